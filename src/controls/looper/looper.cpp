@@ -320,7 +320,8 @@ bool CChampZoneRepetee::bDonneFocusPremier(int32_t nMode) {
 }
 
 void CChampZoneRepetee::SousChampModifie(CChamp* pclSousChamp, int32_t nCode) {
-  if (!pclSousChamp || !(m_clConteneurModeles.bContientDescendant(pclSousChamp) || pclGetSupportDeCopie(pclSousChamp)))
+  if (!pclSousChamp || !(m_clConteneurModeles.bContientDescendant(pclSousChamp) || pclGetSupportDeCopie(pclSousChamp) ||
+                         bDansZoneRupture(pclSousChamp)))
     return;
   if (nCode == ox::kSubControlRepaint)
     TraiteDemandeRedessin(pclSousChamp, 0);

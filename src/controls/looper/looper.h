@@ -723,6 +723,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   bool bLigneSansChampSaisissable(int64_t nLigne) { return !bLigneAChampSaisissable(nLigne, 0); }
   // Whether an attribute column keeps a control's state or visibility per row.
   bool bAttributsEtatLies();
+  // Whether an attribute keeps a template control's visibility or place per row.
+  bool bAttributsPlaceLies();
   bool bQuitteChampEnCours(int64_t nLigneCible, CChamp* pclCible);
   void QuitteSaisie(bool bAvant);
   // Tab's move to another row during entry: the row selected and made the caret row, the selection event sent,

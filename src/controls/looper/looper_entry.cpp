@@ -4,6 +4,7 @@
 #include <stdio.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,11 @@ constexpr int32_t kModeSaisieDirecte = 5;
 // The attribute kinds whose row values the row test applies before it looks: the state and the visibility.
 constexpr int32_t kGenreEtat = 22;
 constexpr int32_t kGenreVisible = 73;
+// The attribute kinds that place a control in its row: its X and its Y.
+constexpr int32_t kGenreX = 8;
+constexpr int32_t kGenreY = 9;
+// The kinds that the search for the control under a point of another row than the caret row reads from that row.
+constexpr int32_t kGenresRecherche[] = {kGenreVisible, kGenreY, kGenreX};
 // The control types that a row's entry counts as enterable.
 constexpr int32_t kTypesSaisissables[] = {2, 5, 6, 7, 14};
 constexpr int32_t kTypeImage = 8;
@@ -218,6 +224,17 @@ bool CChampZoneRepetee::bAttributsEtatLies() {
     const CElementBase907* pclAttribut = pclGetColonne(c)->pclEstAttribut();
     if (pclAttribut && pclAttribut->pclGetChampLie() &&
         (pclAttribut->m_nProprieteLiee == kGenreEtat || pclAttribut->m_nProprieteLiee == kGenreVisible))
+      return true;
+  }
+  return false;
+}
+
+bool CChampZoneRepetee::bAttributsPlaceLies() {
+  for (int32_t c = 0; c < nGetNbColonnes(); ++c) {
+    const CElementBase907* pclAttribut = pclGetColonne(c)->pclEstAttribut();
+    if (pclAttribut && pclAttribut->pclGetChampLie() &&
+        std::find(std::begin(kGenresRecherche), std::end(kGenresRecherche), pclAttribut->m_nProprieteLiee) !=
+            std::end(kGenresRecherche))
       return true;
   }
   return false;
@@ -894,26 +911,43 @@ bool CChampZoneRepetee::bPerdFocus() {
 }
 
 namespace {
-// The control of a set under a point given in the set's own coordinates; the controls of a container stand above
-// it, and the deepest one under the point answers.
-CChamp* pclChampSousPoint(CConteneurChamps& conteneur, int32_t nX, int32_t nY, int32_t nNiveaux) {
-  CListeChainee<CChamp*> champs;
-  for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i)
-    if (CChamp* pclChamp = conteneur.pclGetChamp(i)) champs.pInsere(pclChamp, false);
-  CChamp* pclChamp = ox::pclControleSousPoint(champs, nX, nY);
-  for (int32_t nNiveau = 0; pclChamp && nNiveau < nNiveaux; ++nNiveau) {
-    auto* pclConteneur = dynamic_cast<CChampConteneur*>(pclChamp);
-    CConteneurChamps* pclEnfants = pclConteneur ? pclConteneur->pclGetConteneurEnfants() : nullptr;
-    if (!pclEnfants) break;
-    const ox::ControlGeometry& g = pclChamp->Geometrie();
-    nX -= g.nX + g.ptOrigineClient.x;
-    nY -= g.nY + g.ptOrigineClient.y;
-    CListeChainee<CChamp*> enfants;
-    for (int32_t i = 0; i < pclEnfants->nGetNbChamps(); ++i)
-      if (CChamp* pclEnfant = pclEnfants->pclGetChamp(i)) enfants.pInsere(pclEnfant, false);
-    CChamp* pclEnfant = ox::pclControleSousPoint(enfants, nX, nY);
-    if (!pclEnfant) break;
-    pclChamp = pclEnfant;
+// The control of a set under a point given in the set's own coordinates, the topmost first; the controls of a
+// container stand above it, and the deepest one under the point answers. `pLigne`, when given, says whether a
+// control is shown and where it stands in the row searched, from what the templates show.
+using PlaceLigne = std::function<void(CChamp&, bool&, RECT&)>;
+CChamp* pclChampSousPoint(CConteneurChamps& conteneur, int32_t nX, int32_t nY, int32_t nNiveaux,
+                          const PlaceLigne* pLigne) {
+  CChamp* pclChamp = nullptr;
+  for (int32_t nNiveau = 0; nNiveau <= nNiveaux; ++nNiveau) {
+    CConteneurChamps* pclEnfants = &conteneur;
+    if (pclChamp) {
+      auto* pclConteneur = dynamic_cast<CChampConteneur*>(pclChamp);
+      pclEnfants = pclConteneur ? pclConteneur->pclGetConteneurEnfants() : nullptr;
+      if (!pclEnfants) break;
+      const ox::ControlGeometry& g = pclChamp->Geometrie();
+      nX -= g.nX + g.ptOrigineClient.x;
+      nY -= g.nY + g.ptOrigineClient.y;
+    }
+    CChamp* pclSous = nullptr;
+    if (!pLigne) {
+      CListeChainee<CChamp*> champs;
+      for (int32_t i = 0; i < pclEnfants->nGetNbChamps(); ++i)
+        if (CChamp* pclEnfant = pclEnfants->pclGetChamp(i)) champs.pInsere(pclEnfant, false);
+      pclSous = ox::pclControleSousPoint(champs, nX, nY);
+    } else {
+      // The last control is drawn last, over the others.
+      for (int32_t i = pclEnfants->nGetNbChamps() - 1; i >= 0 && !pclSous; --i) {
+        CChamp* pclEnfant = pclEnfants->pclGetChamp(i);
+        if (!pclEnfant) continue;
+        const ox::ControlGeometry& g = pclEnfant->Geometrie();
+        RECT rect{g.nX, g.nY, g.nX + g.nLargeur, g.nY + g.nHauteur};
+        bool bVisible = pclEnfant->EtatAffichage().bVisible;
+        (*pLigne)(*pclEnfant, bVisible, rect);
+        if (bVisible && PtInRect(&rect, POINT{nX, nY})) pclSous = pclEnfant;
+      }
+    }
+    if (!pclSous) break;
+    pclChamp = pclSous;
   }
   return pclChamp;
 }
@@ -931,14 +965,32 @@ CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t
       MapWindowPoints(nullptr, hGetHwnd(), reinterpret_cast<POINT*>(&bande), 2);
       if (!PtInRect(&bande, POINT{x, y})) continue;
       if (CChamp* pclCopie =
-              pclChampSousPoint(pclSupport->Conteneur(), x - bande.left, y - bande.top, kNiveauxConteneurs))
+              pclChampSousPoint(pclSupport->Conteneur(), x - bande.left, y - bande.top, kNiveauxConteneurs, nullptr))
         return pclCopie;
     }
     return nullptr;
   }
   RECT rect{};
   GetRectangleLigne(nLigne, rect);
-  return pclChampSousPoint(m_clConteneurModeles, x - rect.left, y - rect.top, kNiveauxConteneurs);
+  // The templates hold the caret row's values. Another row shows its controls as its own values of their
+  // visibility and place say, which the search reads from the row rather than giving them to the templates: those
+  // are the live row's controls, which would move or lose the input.
+  const PlaceLigne ligne = [&](CChamp& champ, bool& bVisible, RECT& place) {
+    const auto valeur = [&](int32_t nGenre) -> const CValeur* {
+      int32_t nAttribut = -1;
+      if (!pclGetAttributDuChamp(&champ, nGenre, &nAttribut) || nAttribut < 0) return nullptr;
+      const CCelluleTable* pclCellule = pclGetCellule(nAttribut, nLigne, 1);
+      return pclCellule && pclCellule->valeur.nCode() != 0 ? &pclCellule->valeur : nullptr;
+    };
+    if (const CValeur* pclVisible = valeur(kGenreVisible)) bVisible = bValeurBooleen(*pclVisible) != 0;
+    if (const CValeur* pclX = valeur(kGenreX))
+      OffsetRect(&place, champ.nValeurEnLongueurEchelle(*pclX) - champ.nGetBordureX() - place.left, 0);
+    if (const CValeur* pclY = valeur(kGenreY))
+      OffsetRect(&place, 0, champ.nValeurEnLongueurEchelle(*pclY) - champ.nGetBordureY() - place.top);
+  };
+  const bool bAutreLigne = nLigne != m_nLigneCurseur && nLigne >= 0 && nLigne < nGetNbLignes() && bAttributsPlaceLies();
+  return pclChampSousPoint(m_clConteneurModeles, x - rect.left, y - rect.top, kNiveauxConteneurs,
+                           bAutreLigne ? &ligne : nullptr);
 }
 
 int64_t CChampZoneRepetee::nRechercheFrappe(wchar_t c) {

@@ -91,6 +91,15 @@ void CChampZoneRepetee::CreeFenetres(HWND, int32_t) {
   } catch (const CXError&) {
   }
   if (!alive.HasNativeWindow() || !m_pclSupportDefaut) return;
+  // The break zones' controls stand on the caret row's bands: what is typed into them reaches the looper too, which
+  // writes it to the row.
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+    for (bool bEntete : {true, false}) {
+      ox::ReferenceSnapshot<CChamp> champs;
+      pclGetRupture(n)->Zone(bEntete).Conteneur().CopieDescendants(champs);
+      for (CChamp* pclChamp : champs)
+        if (!pclChamp->Hierarchie().pclProprietaire) pclChamp->Hierarchie().pclProprietaire = this;
+    }
   RangeFenSupport();
   if (m_bAscenseurVertical && bDepasseHauteur(Geometrie().nHauteurClient)) {
     // The bar's width comes off the width; the frame stays off both extents.

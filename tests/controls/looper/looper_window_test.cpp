@@ -1059,11 +1059,13 @@ TEST_F(LooperOnAWindow, AReleaseOnTheCaretRowsBreakHeaderIsNoClickOnTheRow) {
 }
 
 // A press on another group's header in the painted rows is the header's: the row that opens the group becomes the
-// caret row, and the header's edit under the pointer, come to that row, takes the press and the keys; beside the
-// header's controls the press only moves the caret row. The caret row's header edit shows in its header.
+// caret row, and the header's edit under the pointer, come to that row, takes the press and the keys, and what is
+// typed goes to that row; beside the header's controls the press only moves the caret row. The caret row's header
+// edit shows in its header.
 TEST_F(LooperOnAWindow, APressOnAnotherGroupsHeaderEditGivesItTheInputInTheRowThatOpensTheGroup) {
   headerEdit = true;
   OpenPeople(1, false, 0, true);
+  const int32_t note = BindAttribute(L"Note", L"GroupNote");
   const int header = Screen::Scaled(kHeader96);
   ClickAt(POINT{Screen::Scaled(190), header + Screen::Scaled(18)});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0 && TownHasFocus(); }));
@@ -1087,6 +1089,9 @@ TEST_F(LooperOnAWindow, APressOnAnotherGroupsHeaderEditGivesItTheInputInTheRowTh
   ClickAt(POINT{Screen::Scaled(320), headerC + Screen::Scaled(12)});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; })) << Current();
   EXPECT_NE(GetFocus(), edit) << "the press beside the header's controls gives the input to none of them";
+  EXPECT_EQ(CellOf(note, 2), L"Zed") << "what was typed went to the row that opens group B";
+  EXPECT_EQ(CellOf(note, 0), L"") << "group A's header keeps its own";
+  EXPECT_EQ(CellOf(note, 4), L"");
 }
 
 TEST_F(LooperOnAWindow, ARightClickOnARowChoosesItAndShowsTheLoopersMenu) {
@@ -1336,6 +1341,51 @@ TEST_F(LooperOnAWindow, AFirstClickOnAPaintedRowsCheckBoxTogglesItInThatRow) {
   EXPECT_EQ(RowValue(4), L"Name3\tTown3\t1");
   EXPECT_EQ(RowValue(5), L"Name4\tTown4\t0");
   EXPECT_EQ(RowValue(7), L"Name6\tTown6\t1") << "a row only visited keeps its value";
+}
+
+// A row that keeps a place of its own for a control has it there for the mouse too: a click where row 3 puts its
+// check box, over its name at the left edge, toggles the box in row 3; the other rows keep theirs where designed.
+TEST_F(LooperOnAWindow, AClickWhereARowPlacesItsCheckBoxTogglesItInThatRow) {
+  OpenPeople();
+  const std::wstring designed = window->Member(L"Member").Text(Property::kX);
+  const int32_t place = face->nGetNbAttributs();
+  ASSERT_NE(face->pclAjouteAttribut(L"MemberX"), nullptr);
+  face->LieAttribut(place, L"Member", static_cast<int32_t>(Property::kX));
+  for (int row = 0; row < kRows; ++row) SetCell(place, row, row == 3 ? L"0" : designed);
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  ASSERT_EQ(RowValue(4), L"Name3\tTown3\t0");
+  ClickAt(POINT{Screen::Scaled(40), 3 * Pitch() + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; })) << Current();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowValue(4) == L"Name3\tTown3\t1"; })) << RowValue(4);
+  // Row 5's name stays a name: the click chooses the row and toggles nothing.
+  ClickAt(POINT{Screen::Scaled(40), 5 * Pitch() + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; })) << Current();
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(RowValue(6), L"Name5\tTown5\t0");
+  EXPECT_EQ(RowValue(4), L"Name3\tTown3\t1");
+}
+
+// The search for the control under the pointer in another row, which the mouse's moves run, leaves the live row as
+// it stands: its edit keeps the input while the pointer passes over a row that hides its own edit.
+TEST_F(LooperOnAWindow, ThePointerOverARowThatHidesItsEditLeavesTheLiveEditTypedInto) {
+  OpenPeople();
+  const int32_t shown = face->nGetNbAttributs();
+  ASSERT_NE(face->pclAjouteAttribut(L"TownShown"), nullptr);
+  face->LieAttribut(shown, L"Town", static_cast<int32_t>(Property::kVisible));
+  for (int row = 0; row < kRows; ++row) SetCell(shown, row, row == 2 ? L"0" : L"1");
+  ClickAt(EditOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1 && TownHasFocus(); }));
+  keyboard.Press(VK_END);
+  for (int row : {2, 3, 2, 5}) {
+    mouse.MoveTo(ToScreen(EditOf(row)));
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+  }
+  keyboard.Type(L"Q");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Town() == L"Town1Q"; })) << Town();
+  EXPECT_TRUE(TownHasFocus());
+  EXPECT_TRUE(IsWindowVisible(window->Member(L"Town").Hwnd()));
+  EXPECT_EQ(LiveTop(), Pitch() + Screen::Scaled(6));
 }
 
 // With several rows to select, a click with Ctrl adds its row to the selection and takes it off again, one with
