@@ -26,14 +26,11 @@ bool CChampVolet::bAccueilleChamp(CChamp* pclChamp) {
 }
 
 void CChampVolet::RecreeFenetreEnfant(CChamp& champ) {
-  const HWND hPage = hGetHwnd();
-  if (!hPage) return;
+  if (!hGetHwnd()) return;
   champ.DetruitFenetre();
-  // Its window shows with its own visibility (the page's hides it with the page). A control whose window cannot be
-  // made stays on the pane without one, as at the pane's creation.
-  constexpr int32_t kCreationVisible = 1;
+  // A control whose window cannot be made stays on the pane without one, as at the pane's creation.
   try {
-    champ.bCreeFenetre(hPage, kCreationVisible, nullptr, nullptr);
+    bCreeFenetreEnfant(champ, nullptr);
   } catch (const CXError&) {
   }
 }
