@@ -378,6 +378,22 @@ TEST_F(TabOnAWindow, AControlBesideThePageShowsWithItsPaneOutsideTheTabAndTakesC
   EXPECT_TRUE(Shows(Child(inside).Hwnd()) == false);
   mouse.Click(Header(1));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); })) << "and shows again";
+
+  // Shown on both panes, it stays beside the tab on each.
+  button.Set(Property::kPanes, L"1,2");
+  mouse.Click(Header(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); })) << "on the first pane too";
+  EXPECT_EQ(GetParent(hwnd), GetParent(tab_));
+  RECT shared{};
+  GetWindowRect(hwnd, &shared);
+  EXPECT_EQ(shared.left, where.left) << "at the same place";
+  EXPECT_EQ(shared.top, where.top);
+  mouse.Click(Header(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); })) << "and on the second";
+  GetWindowRect(hwnd, &shared);
+  EXPECT_EQ(shared.left, where.left);
 }
 
 // A tab that stretches with its window: the control beside its current page follows its anchoring by the tab's
