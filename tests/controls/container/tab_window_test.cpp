@@ -375,9 +375,25 @@ TEST_F(TabOnAWindow, AControlBesideThePageShowsWithItsPaneOutsideTheTabAndTakesC
   mouse.Click(Header(0));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !Shows(hwnd); })) << "it hides with its pane";
-  EXPECT_TRUE(Shows(Child(inside).Hwnd()) == false);
+  EXPECT_FALSE(Shows(Child(inside).Hwnd()));
+  // The program's visibility: shown while its pane is not current, it waits for its pane.
+  button.Set(Property::kVisible, 0);
+  button.Set(Property::kVisible, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_FALSE(Shows(hwnd)) << "not while the first pane shows";
   mouse.Click(Header(1));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); })) << "and shows again";
+  // Hidden by the program, it stays hidden when its pane opens again.
+  button.Set(Property::kVisible, 0);
+  EXPECT_FALSE(Shows(hwnd));
+  mouse.Click(Header(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
+  mouse.Click(Header(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_FALSE(Shows(hwnd)) << "its own visibility holds";
+  button.Set(Property::kVisible, 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); }));
 
   // Shown on both panes, it stays beside the tab on each.
   button.Set(Property::kPanes, L"1,2");
