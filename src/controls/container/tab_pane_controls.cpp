@@ -2,7 +2,9 @@
 #include "controls/container/tab_pane.h"
 
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
+#include "controls/container/tab_base.h"
 #include "core/errors/error.h"
 
 // ---- Controls added at run time
@@ -21,6 +23,16 @@ bool CChampVolet::bAccueilleChamp(CChamp* pclChamp) {
   g.nY = y;
   const ox::KeepAlive alive(*this);
   Conteneur().AjouteChamp(pclChamp, ox::kOptionWindowAdd);
+  // Beside the page it stands in the tab's coordinates, taken straight from the window's.
+  CChampOngletBase* pclOnglet = pclGetOngletBase();
+  if (pclOnglet && pclOnglet->hGetHwnd() && bHorsVolet(*pclChamp)) {
+    const int32_t xOnglet = x + origine.x - pclOnglet->nGetBordureX();
+    const int32_t yOnglet = y + origine.y - pclOnglet->nGetBordureY();
+    pclChamp->Hierarchie().bHorsVolet = true;
+    pclChamp->SetPositionDpi(xOnglet, yOnglet, 0);
+    g.nX = xOnglet;
+    g.nY = yOnglet;
+  }
   if (alive.HasNativeWindow()) RecreeFenetreEnfant(*pclChamp);
   return true;
 }

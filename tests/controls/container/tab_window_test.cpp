@@ -724,6 +724,25 @@ TEST_F(TabOnAWindow, ThePanesInterfaceObjectGivesItsPageAndPutsAControlMadeAtRun
 
   mouse.Click(Header(1));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(made); })) << "it shows with its pane";
+
+  // One placed beside the page gets its window beside the tab, where it was placed in the window.
+  void* besideFace = nullptr;
+  ASSERT_EQ(module->bCreeChamp(static_cast<int32_t>(ControlType::kButton), &besideFace), 0);
+  auto* besideButton = static_cast<IInterfaceChampType*>(besideFace);
+  besideButton->SetPosition(Px(352), Px(60));
+  besideButton->SetTaille96(20, 20);
+  EXPECT_EQ(pane->bAccueilleChamp(reinterpret_cast<CChamp*>(besideButton->pclGetElement())), OXTRUE);
+  const HWND beside = besideButton->hGetHwnd();
+  ASSERT_NE(beside, nullptr);
+  EXPECT_EQ(GetParent(beside), GetParent(tab_));
+  GetWindowRect(beside, &where);
+  MapWindowPoints(nullptr, window_->Hwnd(), reinterpret_cast<POINT*>(&where), 2);
+  EXPECT_NEAR(where.left, Px(352), 1);
+  EXPECT_NEAR(where.top, Px(60), 1);
+  EXPECT_TRUE(Shows(beside)) << "its pane is current";
+  mouse.Click(Header(0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !Shows(beside); })) << "it hides with its pane";
+  module->LibereObjet(besideFace);
   module->LibereObjet(face);
   pane->nLibere();
 }
