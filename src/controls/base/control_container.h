@@ -316,10 +316,11 @@ class CConteneurChamps {
   CChamp* pclChampEnPoint(POINT point);
   // The windowless children painted into a drawing context, lowest first, each at its position plus (dx, dy).
   void PeintEnfants(CContexteDessin& contexte, int32_t dx, int32_t dy, uint32_t nDrapeaux);
+  // The children in the native stacking order, the order their windows are made in: stacked first, then by
+  // decreasing stacking number.
+  void TriEmpilementNatif(ox::ReferenceSnapshot<CChamp>& liste) const;
 
  private:
-  // The children in the native stacking order: stacked first, then by decreasing stacking number.
-  void TriEmpilementNatif(ox::ReferenceSnapshot<CChamp>& liste) const;
   bool bRetireDeLaListe(CChamp* pclChamp);
   int32_t nOrdreMaxCourant() const;
   // Every child forgets its overlaps; false (and an empty stacking array) without children.

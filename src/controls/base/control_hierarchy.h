@@ -18,6 +18,9 @@ struct ControlHierarchy {
   CChamp* pclProprietaire = nullptr;         // the control that owns this one (a table's cell control, a looper's row)
   CChaine sGroupes;                          // the window's control groups the control belongs to, comma-separated
   CChaine sNomModele;  // the name of the first control of the chain of copies it comes from; empty for no copy
+  // A tab pane's control that lies beside the pane's page: its window is made in the tab's parent window and its
+  // position is in the tab's own coordinates, not the page's. The pane sets and clears it.
+  bool bHorsVolet = false;
 };
 
 // A control that a host control keeps out of every container's list (a hosted internal window, a column's cell

@@ -365,6 +365,10 @@ void CChamp::SetVisible(bool bVisible, HDWP* phLot, HWND hParent) {
   if (bDansHoteFenetreInterne() &&
       !m_hierarchie.pclConteneur->Proprietaire().ChampProprietaire().bEnfantsVisibiliteDirecte())
     return;
+  // A tab pane's control beside the page is no child of the page's window: it shows only while its pane does.
+  if (m_etat.bVisible && m_hierarchie.bHorsVolet && m_hierarchie.pclConteneur &&
+      !m_hierarchie.pclConteneur->Proprietaire().bProprietaireAffiche())
+    return;
   SetVisibiliteFenetre(m_etat.bVisible ? SW_SHOW : SW_HIDE, phLot, hParent);
 }
 

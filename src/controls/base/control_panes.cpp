@@ -9,6 +9,7 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/counted_reference.h"
@@ -86,10 +87,13 @@ void CVoletsChamp::DeplaceVersVolet(CChamp& champ, int32_t nIndice) {
   if (!pclCible || pclCible == m_pclVolet) return;
   // The control passes between two containers: a reference of our own keeps it alive in between.
   const ox::Reference<CChamp> garde(&champ);
+  const bool bHorsVolet = champ.Hierarchie().bHorsVolet;
   m_pclVolet->ConteneurVolet().RetireChamp(&champ, ox::kPaneMoveOptions);
   pclCible->ConteneurVolet().AjouteChamp(&champ, ox::kPaneMoveOptions);
   m_pclVolet = pclCible;
-  if (HWND hWnd = champ.hGetHwnd()) SetParent(hWnd, pclCible->hGetHwndVolet());
+  // Beside the pages it stays where it is, in the tab's parent window and coordinates, whichever pane holds it.
+  champ.Hierarchie().bHorsVolet = bHorsVolet;
+  if (HWND hWnd = champ.hGetHwnd(); hWnd && !bHorsVolet) SetParent(hWnd, pclCible->hGetHwndVolet());
 }
 
 bool CVoletsChamp::bContientVolet(int32_t nIndice) const {

@@ -59,6 +59,11 @@ void CChamp::CadreModifie(int32_t /*dx*/, int32_t /*dy*/) {
 }
 
 void CChamp::GetOrigineConteneurs(POINT& point) {
+  // A pane's control outside the page stands where the tab's own children stand.
+  if (CChamp* pclOnglet = nullptr; m_hierarchie.bHorsVolet && bDansVoletOnglet(pclOnglet)) {
+    pclOnglet->GetOrigineConteneurs(point);
+    return;
+  }
   for (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur; pclConteneur;
        pclConteneur = pclConteneur->Proprietaire().pclGetConteneurParent()) {
     // The window's own container adds nothing: positions are in its client area already.

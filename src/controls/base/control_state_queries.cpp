@@ -47,6 +47,8 @@ void CChamp::SetConteneur(CConteneurChamps* pclConteneur) {
     OublieChevauchements();
     VideListesChevauchement();
   }
+  // Only the pane that set it knows what the flag means.
+  if (pclConteneur != m_hierarchie.pclConteneur) m_hierarchie.bHorsVolet = false;
   m_hierarchie.pclConteneur = pclConteneur;
   if (!pclConteneur) m_nGenreRepetition = ox::kRepetitionUnknown;
   for (int32_t nGenre : {ox::kScrollBarHorizontal, ox::kScrollBarVertical})

@@ -7,6 +7,8 @@
 
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_panes.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/name_index.h"
@@ -38,7 +40,55 @@ void CChampVoletBase::Masque() {
   m_bMasquage = false;
 }
 
-void CChampVoletBase::AfficheOuMasque(bool bAffiche) { MontrePage(bAffiche); }
+void CChampVoletBase::AfficheOuMasque(bool bAffiche) {
+  const ox::KeepAlive alive(*this);
+  MontrePage(bAffiche);
+  if (!alive.Continue()) return;
+  // The controls beside the page are no children of its window: they follow it in one batch. On hide every one
+  // goes, shown or not; on show only those whose own flag says so.
+  std::vector<CChamp*> exterieurs;
+  GetEnfantsExterieurs(exterieurs);
+  if (exterieurs.empty()) return;
+  constexpr UINT kMontre = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_SHOWWINDOW;
+  constexpr UINT kCache = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_HIDEWINDOW;
+  HDWP hLot = BeginDeferWindowPos(int(exterieurs.size()) + 1);
+  for (CChamp* pclChamp : exterieurs) {
+    const HWND hWnd = pclChamp->hGetHwnd();
+    if (!hWnd || !hLot || (bAffiche && !pclChamp->bVisibleHorsRangee())) continue;
+    hLot = DeferWindowPos(hLot, hWnd, nullptr, 0, 0, 0, 0, bAffiche ? kMontre : kCache);
+  }
+  if (hLot) EndDeferWindowPos(hLot);
+}
+
+void CChampVoletBase::GetEnfantsExterieurs(std::vector<CChamp*>& champs) {
+  champs.clear();
+  for (int32_t i = 0; i < Conteneur().nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = Conteneur().pclGetChamp(i); pclChamp && pclChamp->Hierarchie().bHorsVolet)
+      champs.push_back(pclChamp);
+}
+
+void CChampVoletBase::RetireEnfantExterieur(CChamp& champ) { champ.Hierarchie().bHorsVolet = false; }
+
+void CChampVoletBase::GetOrigine(POINT& point) {
+  point = POINT{};
+  if (!m_pclOnglet) return;
+  CChampOngletBase& onglet = *m_pclOnglet;
+  const HWND hOnglet = onglet.hGetHwnd();
+  const HWND hParent = hOnglet ? GetParent(hOnglet) : nullptr;
+  if (hGetHwnd() && hParent) {
+    // The page's window in the owner's parent window, less what the containers round the owner add there.
+    MapWindowPoints(hGetHwnd(), hParent, &point, 1);
+    POINT conteneurs{};
+    onglet.GetOrigineConteneurs(conteneurs);
+    point.x -= conteneurs.x;
+    point.y -= conteneurs.y;
+    return;
+  }
+  RECT page{};
+  onglet.GetRectanglePage(page, 0);
+  const ox::ControlGeometry& g = onglet.Geometrie();
+  point = POINT{page.left + onglet.nDpiDepuis96(g.nX96), page.top + onglet.nDpiDepuis96(g.nY96)};
+}
 
 void CChampVoletBase::DeplaceEnfantsPartages(int32_t n) {
   if (!m_pclOnglet || n == m_nIndice || n < 0) return;

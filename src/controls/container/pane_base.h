@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "controls/container/pane_window.h"
 
 class CChampOngletBase;
@@ -49,6 +51,14 @@ class CChampVoletBase : public CChampSupportVolet {
   // The owner opens pane n: each control of this pane that is shown on pane n too moves into that pane, and keeps
   // this one among its panes, so that it comes back when this pane opens again.
   void DeplaceEnfantsPartages(int32_t n);
+  // The pane's controls that lie beside its page (`ox::ControlHierarchy::bHorsVolet`): their windows are in the
+  // owner's parent window, shown and hidden with the pane one by one.
+  void GetEnfantsExterieurs(std::vector<CChamp*>& champs);
+  // The control is the page's again, or leaves the pane: its flag goes.
+  void RetireEnfantExterieur(CChamp& champ);
+  // Where the page's (0, 0) lies in the owner's own coordinates, those of the controls beside the page; device
+  // pixels. {0, 0} without an owner.
+  void GetOrigine(POINT& point);
 
   // The state: 3 is refused, the rest goes through the restriction level (`nEtatRestreint`).
   int32_t nGetNiveauRestriction() const { return m_nNiveauRestriction; }

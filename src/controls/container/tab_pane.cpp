@@ -5,11 +5,15 @@
 
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_anchoring.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_images.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
@@ -20,9 +24,11 @@
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/deferred_window_positions.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/effects/value_list.h"
 #include "draw/elements/control_elements.h"
+#include "draw/services/deferred_updates.h"
 #include "draw/styles/versioned_record.h"
 #include "ox220obj/painter_image.h"
 #include "windows/window/image_value.h"
@@ -148,11 +154,62 @@ void CChampVolet::PlaceDans(const RECT& rect) {
   m_rectPage = rect;
   SetPosition(rect.left, rect.top);
   SetTaille(rect.right - rect.left, rect.bottom - rect.top);
+  if (hGetHwnd()) RepositionneEnfantsExterieurs();
+}
+
+void CChampVolet::RepositionneEnfantsExterieurs() {
+  std::vector<CChamp*> exterieurs;
+  GetEnfantsExterieurs(exterieurs);
+  CChampOngletBase* pclOnglet = pclGetOngletBase();
+  const HWND hOnglet = pclOnglet ? pclOnglet->hGetHwnd() : nullptr;
+  const HWND hParent = hOnglet ? GetParent(hOnglet) : nullptr;
+  if (exterieurs.empty() || !hParent) return;
+  const RECT taille{0, 0, m_rectPage.right - m_rectPage.left, m_rectPage.bottom - m_rectPage.top};
+  if (IsRectEmpty(&m_rectReferenceExterieurs)) {
+    // The windows were made before the tab's first layout: the page's first real place is where the controls
+    // beside it were meant to stand from, and their anchoring starts from its size.
+    if (IsRectEmpty(&taille)) return;
+    POINT origine{};
+    GetOrigine(origine);
+    const POINT d{origine.x - m_ptOrigineExterieurs.x, origine.y - m_ptOrigineExterieurs.y};
+    m_rectReferenceExterieurs = taille;
+    m_ptOrigineExterieurs = origine;
+    if (d.x == 0 && d.y == 0) return;
+    const ox::KeepAlive alive(*this);
+    for (CChamp* pclChamp : exterieurs) {
+      if (!alive.Continue()) return;
+      RECT rect{};
+      pclChamp->GetRectangleDpi(rect);
+      pclChamp->SetPositionDpi(rect.left + d.x, rect.top + d.y, 0);
+      pclChamp->SetPosition(rect.left + d.x, rect.top + d.y);
+    }
+    return;
+  }
+  const int32_t dx = taille.right - m_rectReferenceExterieurs.right;
+  const int32_t dy = taille.bottom - m_rectReferenceExterieurs.bottom;
+  const bool bDroiteAGauche = CChamp::bFenetreDroiteAGauche(hParent);
+  CListeMajDifferee maj;
+  {
+    CDeferWindowPos lot(int32_t(exterieurs.size()));
+    const CParamAncrage parametres{&lot, hParent, dx, dy, &maj};
+    const ox::KeepAlive alive(*this);
+    for (CChamp* pclChamp : exterieurs) {
+      if (!alive.Continue()) break;
+      if ((pclChamp->bEstAncre() || bDroiteAGauche) && pclChamp->bAFenetreSysteme())
+        pclChamp->AppliqueAncrage(parametres);
+    }
+    lot.Applique();
+  }
+  maj.Execute();
 }
 
 void CChampVolet::ChangeEchelle(const stEchelle& changement) {
   CChampVoletBase::ChangeEchelle(changement);
   AdapteRectDpi(reinterpret_cast<int32_t*>(&m_rectPage), changement);
+  AdapteRectDpi(reinterpret_cast<int32_t*>(&m_rectReferenceExterieurs), changement);
+  RECT origine{m_ptOrigineExterieurs.x, m_ptOrigineExterieurs.y, m_ptOrigineExterieurs.x, m_ptOrigineExterieurs.y};
+  AdapteRectDpi(reinterpret_cast<int32_t*>(&origine), changement);
+  m_ptOrigineExterieurs = POINT{origine.left, origine.top};
 }
 
 void CChampVolet::SetLibelle(const wchar_t* pszTexte) {
@@ -221,11 +278,63 @@ void CChampVolet::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
   CChampConteneur::TraiteCreationFenetre(bTraite, wPremier, lSecond);
   m_nCouleurFondInitiale = m_nCouleurFond;
   m_nCouleurLibelleInitiale = m_nCouleurLibelle;
-  // No exception leaves a window procedure: a child whose window cannot be made stays without one.
-  try {
-    Conteneur().CreeFenetresChamps(hGetHwnd(), 1);
-  } catch (const CXError&) {
+  m_rectReferenceExterieurs = RECT{0, 0, m_rectPage.right - m_rectPage.left, m_rectPage.bottom - m_rectPage.top};
+  GetOrigine(m_ptOrigineExterieurs);
+  // No exception leaves a window procedure: a child whose window cannot be made stays without one, and the
+  // children after it get none.
+  ox::ReferenceSnapshot<CChamp> ordre;
+  Conteneur().TriEmpilementNatif(ordre);
+  for (CChamp* pclChamp : ordre) {
+    if (pclChamp->bAFenetreSysteme()) continue;
+    if (!bCreeFenetreEnfant(*pclChamp, nullptr)) break;
   }
+}
+
+bool CChampVolet::bHorsVolet(CChamp& champ) {
+  if (champ.nGetTypeChamp() == ox::nIdType(ox::ControlType::Note)) return false;
+  RECT zone{0, 0, m_rectPage.right - m_rectPage.left, m_rectPage.bottom - m_rectPage.top};
+  // A page whose tab has no size yet (its windows are made before its first layout) is taken as large as the tab.
+  if (!hGetHwnd() || IsRectEmpty(&zone))
+    if (CChampOngletBase* pclOnglet = pclGetOngletBase())
+      zone = RECT{0, 0, pclOnglet->nDpiDepuis96(pclOnglet->Geometrie().nLargeur96),
+                  pclOnglet->nDpiDepuis96(pclOnglet->Geometrie().nHauteur96)};
+  RECT rect{};
+  champ.GetRectangleDpi(rect);
+  if (champ.Hierarchie().bHorsVolet) {
+    POINT origine{};
+    GetOrigine(origine);
+    OffsetRect(&rect, -origine.x, -origine.y);
+  }
+  RECT commun{};
+  return !IntersectRect(&commun, &rect, &zone) || IsRectEmpty(&commun);
+}
+
+bool CChampVolet::bCreeFenetreEnfant(CChamp& champ, CChaine* psRaison) {
+  CChampOngletBase* pclOnglet = pclGetOngletBase();
+  const HWND hOnglet = pclOnglet ? pclOnglet->hGetHwnd() : nullptr;
+  const HWND hParentOnglet = hOnglet ? GetParent(hOnglet) : nullptr;
+  POINT origine{};
+  GetOrigine(origine);
+  const bool bAvant = champ.Hierarchie().bHorsVolet;
+  // Without the tab's parent window nothing can lie beside the page.
+  const bool bApres = hParentOnglet && bHorsVolet(champ);
+  RECT rect{};
+  champ.GetRectangleDpi(rect);
+  POINT position{rect.left, rect.top};
+  if (!bAvant && bApres) position = POINT{origine.x + rect.left, origine.y + rect.top};
+  if (bAvant && !bApres) position = POINT{rect.left - origine.x, rect.top - origine.y};
+  if (bAvant != bApres) {
+    champ.SetPositionDpi(position.x, position.y, 0);
+    champ.Geometrie().nX = position.x;
+    champ.Geometrie().nY = position.y;
+  }
+  champ.Hierarchie().bHorsVolet = bApres;
+  if (bApres) {
+    const bool bVisible = champ.bVisibleHorsRangee() && bEstVoletCourant() && m_bPageAffichee;
+    return champ.bCreeFenetre(hParentOnglet, bVisible ? 1 : 0, psRaison, nullptr);
+  }
+  const int32_t nMode = champ.bCreationDiffereePossible() ? 1 : 0;
+  return champ.bCreeFenetre(hGetHwnd(), nMode, psRaison, nullptr);
 }
 
 // ---- Colours

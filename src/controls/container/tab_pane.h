@@ -136,8 +136,18 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   // becomes the page's, and its window is made again in the page when the page has one. False for null, the pane
   // itself, or a control that already belongs to a container.
   bool bAccueilleChamp(CChamp* pclChamp);
-  // The control's window is destroyed and made again in the page.
+  // The control's window is destroyed and made again, in the page or beside it.
   void RecreeFenetreEnfant(CChamp& champ);
+  // Whether the control lies wholly outside the page (a note never does); such a control gets its window in the
+  // tab's parent window, where it shows only while the pane is current.
+  bool bHorsVolet(CChamp& champ);
+  // Makes the control's window in the page, or beside it: a control that goes out of the page or comes back into
+  // it has its position carried into the tab's coordinates or the page's first. False when the window cannot be
+  // made.
+  bool bCreeFenetreEnfant(CChamp& champ, CChaine* psRaison);
+  // The controls beside the page follow their anchoring in the tab's parent window, by how much the page has
+  // grown since their windows were made.
+  void RepositionneEnfantsExterieurs();
 
  protected:
   void MontrePage(bool bAffiche) override;
@@ -168,6 +178,11 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   uint32_t m_nCouleurLibelleInitiale = ox::kCouleurNonFixee;
   bool m_bPageAffichee = false;
   RECT m_rectPage{};
+  // The page's size, {0, 0, width, height}, when the windows of its controls were made: the controls beside the
+  // page are anchored from it.
+  RECT m_rectReferenceExterieurs{};
+  // The page's origin then (`CChampVoletBase::GetOrigine`).
+  POINT m_ptOrigineExterieurs{};
 };
 
 class CChampFenInterne;

@@ -2,7 +2,9 @@
 #include "controls/container/tab_pane.h"
 
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
+#include "controls/container/tab_base.h"
 #include "core/errors/error.h"
 
 // ---- Controls added at run time
@@ -21,19 +23,26 @@ bool CChampVolet::bAccueilleChamp(CChamp* pclChamp) {
   g.nY = y;
   const ox::KeepAlive alive(*this);
   Conteneur().AjouteChamp(pclChamp, ox::kOptionWindowAdd);
+  // Beside the page it stands in the tab's coordinates, taken straight from the window's.
+  CChampOngletBase* pclOnglet = pclGetOngletBase();
+  if (pclOnglet && pclOnglet->hGetHwnd() && bHorsVolet(*pclChamp)) {
+    const int32_t xOnglet = x + origine.x - pclOnglet->nGetBordureX();
+    const int32_t yOnglet = y + origine.y - pclOnglet->nGetBordureY();
+    pclChamp->Hierarchie().bHorsVolet = true;
+    pclChamp->SetPositionDpi(xOnglet, yOnglet, 0);
+    g.nX = xOnglet;
+    g.nY = yOnglet;
+  }
   if (alive.HasNativeWindow()) RecreeFenetreEnfant(*pclChamp);
   return true;
 }
 
 void CChampVolet::RecreeFenetreEnfant(CChamp& champ) {
-  const HWND hPage = hGetHwnd();
-  if (!hPage) return;
+  if (!hGetHwnd()) return;
   champ.DetruitFenetre();
-  // Its window shows with its own visibility (the page's hides it with the page). A control whose window cannot be
-  // made stays on the pane without one, as at the pane's creation.
-  constexpr int32_t kCreationVisible = 1;
+  // A control whose window cannot be made stays on the pane without one, as at the pane's creation.
   try {
-    champ.bCreeFenetre(hPage, kCreationVisible, nullptr, nullptr);
+    bCreeFenetreEnfant(champ, nullptr);
   } catch (const CXError&) {
   }
 }

@@ -323,6 +323,139 @@ TEST_F(TabOnAWindow, AControlDescribedOnTwoPanesShowsOnEachOfThem) {
   EXPECT_FALSE(Shows(button)) << "not on pane 2";
 }
 
+// A button described on the second pane beside the page, not on it: its window is the tab's sibling, so nothing
+// clips it, and it shows and hides with its pane.
+TEST_F(TabOnAWindow, AControlBesideThePageShowsWithItsPaneOutsideTheTabAndTakesClicks) {
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+  TabPart& part = tab.Own<TabPart>();
+  part.maximumTabLength = kHeader;
+  Control inside = Button(L"Inside").Caption(L"On the page").At(12, 12, 100, 26);
+  Control beside = Button(L"Beside").Caption(L"Beside").At(350, 40, 100, 26);
+  part.AddPane(kLong, {Button(L"First").Caption(L"Pane 1").At(12, 12, 100, 26)});
+  part.AddPane(kLong, {inside, beside});
+  part.style.pane.background = kPageColour;
+  window_ = &Open(Window(L"BesideWindow").Size(500, 240).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  ControlHandle button = Child(beside);
+  const HWND hwnd = button.Hwnd();
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_EQ(GetParent(hwnd), GetParent(tab_)) << "made in the tab's parent window";
+  EXPECT_FALSE(Shows(hwnd)) << "its pane is not the current one";
+
+  mouse.Click(Header(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); })) << "it shows with its pane";
+  // Where the page's (350, 40) lies, beyond the tab's right edge.
+  const HWND page = GetParent(Child(inside).Hwnd());
+  POINT expected{Px(350), Px(40)};
+  ClientToScreen(page, &expected);
+  RECT where{};
+  GetWindowRect(hwnd, &where);
+  EXPECT_NEAR(where.left, expected.x, 1);
+  EXPECT_NEAR(where.top, expected.y, 1);
+  RECT tabRect{};
+  GetWindowRect(tab_, &tabRect);
+  EXPECT_GE(where.left, tabRect.right);
+  EXPECT_EQ(where.right - where.left, Px(100));
+  EXPECT_EQ(WindowFromPoint(button.Centre()), hwnd) << "nothing covers it";
+  // The program reads its place in the window, in the units it reads the tab's (at 10, 10).
+  POINT inWindow{where.left, where.top};
+  ScreenToClient(window_->Hwnd(), &inWindow);
+  const double unit = std::stoi((*window_)[L"Tabs"].Text(Property::kX)) / double(Px(10));
+  EXPECT_NEAR(std::stoi(button.Text(Property::kX)), inWindow.x * unit, 1);
+  EXPECT_NEAR(std::stoi(button.Text(Property::kY)), inWindow.y * unit, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ox::test::SaveWindowSheet(window_->Hwnd(), L"tab-control-beside-the-page");
+
+  int32_t clicks = 0;
+  button.On(Event::kClick, [&] { ++clicks; });
+  mouse.Click(button.Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; })) << "its click code runs";
+
+  mouse.Click(Header(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !Shows(hwnd); })) << "it hides with its pane";
+  EXPECT_FALSE(Shows(Child(inside).Hwnd()));
+  // The program's visibility: shown while its pane is not current, it waits for its pane.
+  button.Set(Property::kVisible, 0);
+  button.Set(Property::kVisible, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_FALSE(Shows(hwnd)) << "not while the first pane shows";
+  mouse.Click(Header(1));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); })) << "and shows again";
+  // Hidden by the program, it stays hidden when its pane opens again.
+  button.Set(Property::kVisible, 0);
+  EXPECT_FALSE(Shows(hwnd));
+  mouse.Click(Header(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
+  mouse.Click(Header(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_FALSE(Shows(hwnd)) << "its own visibility holds";
+  button.Set(Property::kVisible, 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); }));
+
+  // Shown on both panes, it stays beside the tab on each.
+  button.Set(Property::kPanes, L"1,2");
+  mouse.Click(Header(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); })) << "on the first pane too";
+  EXPECT_EQ(GetParent(hwnd), GetParent(tab_));
+  RECT shared{};
+  GetWindowRect(hwnd, &shared);
+  EXPECT_EQ(shared.left, where.left) << "at the same place";
+  EXPECT_EQ(shared.top, where.top);
+  mouse.Click(Header(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); })) << "and on the second";
+  GetWindowRect(hwnd, &shared);
+  EXPECT_EQ(shared.left, where.left);
+}
+
+// A tab that stretches with its window: the control beside its current page follows its anchoring by the tab's
+// own change, in the tab's parent window; one without anchoring stays.
+TEST_F(TabOnAWindow, AControlBesideThePageFollowsItsAnchoringWhenTheTabGrows) {
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200).StretchWidth();
+  TabPart& part = tab.Own<TabPart>();
+  part.maximumTabLength = kHeader;
+  Control follows = Button(L"Follows").Caption(L"Follows").At(350, 40, 100, 26).AnchorRight();
+  Control stays = Button(L"Stays").Caption(L"Stays").At(350, 80, 100, 26);
+  Control inside = Button(L"Inside").Caption(L"Inside").At(12, 12, 100, 26);
+  part.AddPane(kLong, {follows, stays, inside});
+  window_ = &Open(Window(L"GrowingTab").Size(500, 240).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  const HWND moving = Child(follows).Hwnd();
+  const HWND fixed = Child(stays).Hwnd();
+  ASSERT_TRUE(Shows(moving));
+  ASSERT_TRUE(Shows(fixed));
+  ASSERT_EQ(GetParent(moving), GetParent(tab_));
+  const auto left = [](HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    return rect.left;
+  };
+  const LONG movingBefore = left(moving);
+  const LONG fixedBefore = left(fixed);
+  POINT start{Px(350), Px(40)};
+  ClientToScreen(GetParent(Child(inside).Hwnd()), &start);
+  EXPECT_NEAR(movingBefore, start.x, 1) << "at its place beside the page when the window opens";
+  EXPECT_NEAR(fixedBefore, start.x, 1);
+  RECT tabBefore{};
+  GetWindowRect(tab_, &tabBefore);
+  RECT outer{};
+  GetWindowRect(window_->Hwnd(), &outer);
+  SetWindowPos(window_->Hwnd(), nullptr, 0, 0, outer.right - outer.left + Px(60), outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT tabAfter{};
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    GetWindowRect(tab_, &tabAfter);
+    return tabAfter.right == tabBefore.right + Px(60);
+  })) << "the tab stretches with its window";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return left(moving) == movingBefore + Px(60); })) << left(moving);
+  EXPECT_EQ(left(fixed), fixedBefore) << "without anchoring it keeps its place";
+  EXPECT_GE(left(moving), tabAfter.right) << "still beside the page";
+}
+
 // Until the program stores a value of its own, the tab's user value says whether it has a pane.
 TEST_F(TabOnAWindow, ItsUserValueSaysWhetherItHasAPaneUntilTheProgramStoresOne) {
   Control empty = Tab(L"Empty").At(10, 10, 150, 100);
@@ -591,6 +724,25 @@ TEST_F(TabOnAWindow, ThePanesInterfaceObjectGivesItsPageAndPutsAControlMadeAtRun
 
   mouse.Click(Header(1));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(made); })) << "it shows with its pane";
+
+  // One placed beside the page gets its window beside the tab, where it was placed in the window.
+  void* besideFace = nullptr;
+  ASSERT_EQ(module->bCreeChamp(static_cast<int32_t>(ControlType::kButton), &besideFace), 0);
+  auto* besideButton = static_cast<IInterfaceChampType*>(besideFace);
+  besideButton->SetPosition(Px(352), Px(60));
+  besideButton->SetTaille96(20, 20);
+  EXPECT_EQ(pane->bAccueilleChamp(reinterpret_cast<CChamp*>(besideButton->pclGetElement())), OXTRUE);
+  const HWND beside = besideButton->hGetHwnd();
+  ASSERT_NE(beside, nullptr);
+  EXPECT_EQ(GetParent(beside), GetParent(tab_));
+  GetWindowRect(beside, &where);
+  MapWindowPoints(nullptr, window_->Hwnd(), reinterpret_cast<POINT*>(&where), 2);
+  EXPECT_NEAR(where.left, Px(352), 1);
+  EXPECT_NEAR(where.top, Px(60), 1);
+  EXPECT_TRUE(Shows(beside)) << "its pane is current";
+  mouse.Click(Header(0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !Shows(beside); })) << "it hides with its pane";
+  module->LibereObjet(besideFace);
   module->LibereObjet(face);
   pane->nLibere();
 }
