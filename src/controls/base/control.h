@@ -311,6 +311,14 @@ class CChamp : public CObjet, public CFenetreWin {
   // The control checks that its data binding reaches its records, the failure put into the details and reported
   // on the control: false then. Controls without binding pass.
   virtual bool bVerifieLiaison(CInfoErreur& /*info*/) { return true; }
+  // Whether a container up the control's chain keeps its value from being stored where its holder (a table's row,
+  // a looper's) would store it. No container of this library keeps its children's values so: every control
+  // answers false, as its interface object's slot of that test does.
+  virtual bool bValeurNonStockee() { return false; }
+  // The loading mark: raised while a holder (a container column's row) puts one of its rows' values into the
+  // control, lowered after. A control that behaves otherwise while it is loaded (an edit follows its formatting
+  // rules for the row) keeps it; the others have nothing to do.
+  virtual void SetMarqueChargement(bool /*bChargement*/) {}
 
   // Names. `SetNom` re-keys the control in every ancestor's name index, whatever the window's state.
   void SetNom(const wchar_t* pszNom) override;
@@ -594,6 +602,9 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bPeutAfficherMessage();
   // Whether the application handles a mouse button or move message on the control.
   bool bAEvenementsSouris();
+  // The control's click test: whether a click on it does something of the application's (code for its click, or
+  // its mouse buttons handled).
+  bool bReagitAuClic();
   // End-user modification rights: bit n + 1 grants right n; a control inside a type-88 control never has bits
   // 3 and 4.
   int32_t nGetDroitsModif();

@@ -138,6 +138,13 @@ bool CChamp::bAEvenementsSouris() {
   return false;
 }
 
+bool CChamp::bReagitAuClic() {
+  if (m_pclInterceptions &&
+      (m_pclInterceptions->bContient(WM_LBUTTONDOWN) || m_pclInterceptions->bContient(WM_LBUTTONUP)))
+    return true;
+  return bCodeEvenement(ox::kEventClick);
+}
+
 int32_t CChamp::bChangeVisibiliteUtilisateur(CValeur& valeur) {
   if (!bSetProprieteParId(Property::Visible, valeur, nullptr)) return 0;
   // A control that the end user hid is left out of saving while it stays hidden.

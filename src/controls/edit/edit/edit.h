@@ -856,6 +856,7 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void GetRectangleTexteEcran(RECT& rect);
   void ReinitialiseCadres();
   void SetChargement(bool bChargement);
+  void SetMarqueChargement(bool bChargement) override { SetChargement(bChargement); }
   void SetCouleurTexte(uint32_t nCouleur);
   void SetCouleurFond(uint32_t nCouleur) override;
   CPolice* pclGetPolice() override;

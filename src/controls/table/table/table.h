@@ -787,7 +787,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The blank input row becomes a row of its own, which is answered (-1 when none could be made); the editing goes
   // on in it (table_container_table.cpp).
   int64_t nTransformeLigneAjout(int64_t nLigne);
-  void ValideLigneAjout();
+  // The row just made from the blank input row becomes a row like the others: the whole table is drawn again (the
+  // new input row shows below it) and the selection's change is told. False when the table went away meanwhile or
+  // its window closed (table_container_table.cpp).
+  bool bValideLigneAjout(int64_t nLigne);
+  // A control that shows a cell (a container column's value child) validated it: the row is drawn again, and a table
+  // that writes its cells to its source at once writes that cell (table_container_table.cpp).
+  void ValideCelluleParControle(int64_t nLigne, int32_t nColonne);
   // Delivers a column's event; true only when the table's window is still there, its current row unchanged and its
   // in-place editing still on (table_container_table.cpp).
   bool bDeclencheEvenementColonne(int32_t nColonne, int32_t nEvenement);

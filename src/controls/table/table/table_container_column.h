@@ -126,6 +126,9 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
                            bool& bTraite);
   void TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& nResultat,
                         bool& bTraite);
+  // Whether the container takes the focus that a press on one of its children brings from outside it: it is
+  // active and its entry check (for a focus given on behalf of its holder) lets it in.
+  bool bConteneurActivable();
   bool bActiveEnfantLigne(int64_t nLigne, CChamp* pclChamp);
   bool bPeutChangerPosition(int64_t nAncienneLigne, CChamp* pclAncien, int64_t nNouvelleLigne, CChamp* pclNouveau);
   bool bSaisissable(int32_t nDrapeaux) override;

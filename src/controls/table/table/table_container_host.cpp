@@ -35,9 +35,9 @@ constexpr LPARAM kPointHorsZone = MAKELPARAM(0x8000, 0x8000);
 // ---- Slots
 
 bool CColonneConteneur::bStockageVoulu(CChamp* pclChamp) {
-  // TODO(base): a control whose chain of containers refuses to store its value, once controls answer that test.
-  // The column that owns the child may refuse it too: its own container-chain test.
-  return pclChamp != nullptr && !bTestChaineConteneurs();
+  // The child's chain of containers may keep its value from being stored, and the column that owns the child may
+  // refuse it too: its own container-chain test.
+  return pclChamp != nullptr && !pclChamp->bValeurNonStockee() && !bTestChaineConteneurs();
 }
 
 bool CColonneConteneur::bEstLie(CChamp* pclChamp, int32_t nPropriete) {
@@ -184,7 +184,8 @@ void CColonneConteneur::StockeValeurEnfant(CChamp* pclChamp, int32_t nIndice, in
 void CColonneConteneur::EnfantModifie(CChamp* pclChamp) {
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable || !pclChamp || m_bChargement) return;
-  int64_t nLigne = pclTable->m_nLigneCurseur;
+  const int64_t nLigneDepart = pclTable->m_nLigneCurseur;
+  int64_t nLigne = nLigneDepart;
   if (nLigne < 0) return;
   const bool bLigneAjout = pclTable->bEstLigneSaisie(nLigne);
   const int32_t nPropriete = ox::nProprieteRepetee(pclChamp);
@@ -208,9 +209,13 @@ void CColonneConteneur::EnfantModifie(CChamp* pclChamp) {
   // The column's change event comes first; its code may close the editing, move the row or close the window, after
   // which the table hears nothing.
   if (bValeur && !pclTable->bDeclencheEvenementColonne(nGetIndice(), kNotificationModifie)) return;
+  const ox::KeepAlive alive(*pclTable);
+  const HWND hTable = pclTable->hGetHwnd();
   pclTable->nEnvoieNotification(kNotificationModifie);
-  // TODO(table): a new row made from the input row is validated by the table while its editing goes on, once the
-  // table validates new rows.
+  // A row made from the input row, while its editing goes on there, becomes a row like the others.
+  if (!alive.Continue() || !hTable || !IsWindow(hTable)) return;
+  if (bLigneAjout && pclTable->m_bEnSaisie && pclTable->m_nLigneCurseur == nLigneDepart)
+    pclTable->bValideLigneAjout(nLigne);
 }
 
 void CColonneConteneur::EnfantValide(CChamp* pclChamp) {
@@ -220,11 +225,11 @@ void CColonneConteneur::EnfantValide(CChamp* pclChamp) {
   if (nLigne < 0 || pclTable->bEstLigneSaisie(nLigne)) return;
   if (m_pclEnfantValeur && pclChamp == m_pclEnfantValeur) {
     StockeValeurEnfant(pclChamp, nGetIndice(), nLigne);
-    // TODO(table): the table hears that the control validated the cell, once the table validates cells.
+    pclTable->ValideCelluleParControle(nLigne, nGetIndice());
     return;
   }
-  // TODO(base): a child that refuses its validation stores nothing, once controls answer their validation test.
-  if (!bStockageVoulu(pclChamp)) return;
+  // A child whose input fails its own check stores nothing.
+  if (!bStockageVoulu(pclChamp) || !pclChamp->bVerifieSaisie()) return;
   const int32_t nPropriete = ox::nProprieteRepetee(pclChamp);
   int32_t nIndice = -1;
   if (!pclGetAttribut(pclChamp, nPropriete, &nIndice)) pclCreeAttribut(pclChamp, nPropriete, &nIndice);

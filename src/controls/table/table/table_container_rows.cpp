@@ -14,6 +14,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/paint_options.h"
 #include "controls/edit/edit/edit.h"
@@ -176,7 +177,11 @@ void CColonneConteneur::AppliqueAttribut(int64_t nLigne, int32_t nIndice, int32_
     return;
   const CValeur* pclValeur = pclTable->pclGetValeurCellule(nIndice, nLigne, 1);
   if (!pclValeur) return;
+  // The child knows that the value comes from a row while it takes it.
+  const ox::Reference<CChamp> champ(pclChamp);
+  pclChamp->SetMarqueChargement(true);
   AppliqueValeurAttribut(pclChamp, nPropriete, pclValeur);
+  pclChamp->SetMarqueChargement(false);
 }
 
 void CColonneConteneur::AppliqueValeurAttribut(CChamp* pclChamp, int32_t nPropriete, const CValeur* pclValeur) {
@@ -536,8 +541,10 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
   const bool bDansConteneur = pclEnCours && (pclEnCours == m_pclChampCellule ||
                                              pclEnCours->pclGetChampConteneurBaseEnglobant() == m_pclChampCellule);
   if (!bDansConteneur) {
-    // The focus comes from elsewhere: the cell being edited must be left and validated first.
-    if (pclTable->m_bEnSaisie && !pclTable->bValideCellule()) {
+    // The focus comes from elsewhere: the container must be able to take it (a greyed or disabled one, or one
+    // whose table refuses it, keeps the press from its children), and the cell being edited must be left and
+    // validated first.
+    if (!bConteneurActivable() || (alive.Continue() && pclTable->m_bEnSaisie && !pclTable->bValideCellule())) {
       nResultat = 0;
       bTraite = true;
       return;
@@ -571,6 +578,11 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
   SetEnfantCourant(pclChamp);
 }
 
+bool CColonneConteneur::bConteneurActivable() {
+  if (!m_pclChampCellule) return false;
+  return m_pclChampCellule->bEstActif() && m_pclChampCellule->bPeutRecevoirFocus(ox::kFocusReasonHolder);
+}
+
 bool CColonneConteneur::bActiveEnfantLigne(int64_t nLigne, CChamp* pclChamp) {
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable) return false;
@@ -589,8 +601,10 @@ bool CColonneConteneur::bPeutChangerPosition(int64_t nAncienneLigne, CChamp* pcl
   CChamp* pclFenetre = nNouvelleLigne != -1 ? pclTable->pclGetChampFenetreMere() : nullptr;
   if (pclFenetre) pclFenetre->SetChampFocusDemande(pclNouveau);
   const ox::KeepAlive alive(*pclTable);
-  // The child that had the focus must accept to lose it: its input check.
-  bool bAccepte = !pclAncien || pclAncien->bVerifieSaisie();
+  // The child that had the focus must accept to lose it: one that may be left without checks always does; any
+  // other must be let go by its holder (its leaving test) and pass its input check.
+  bool bAccepte = !pclAncien || pclAncien->bSansValidation() ||
+                  (pclAncien->bPeutPerdreFocus() && alive.Continue() && pclAncien->bVerifieSaisie());
   if (bAccepte && (nAncienneLigne != nNouvelleLigne || nAncienneLigne == -1))
     bAccepte = pclTable->bQuitteLigne(nAncienneLigne, nNouvelleLigne);
   if (!bAccepte && pclFenetre && alive.HasNativeWindow()) pclFenetre->SetChampFocusDemande(nullptr);
@@ -605,8 +619,9 @@ bool CColonneConteneur::bSaisissable(int32_t nDrapeaux) {
   if (nDrapeaux & ox::kContainerEditableClick) {
     std::vector<ox::Reference<CChamp>> enfants;
     CopieEnfants(enfants);
+    // A child that a click does something with: one with its own click test passed, or an enabled button.
     for (const ox::Reference<CChamp>& enfant : enfants)
-      if (enfant->nGetTypeChamp() == kTypeBouton && enfant->bEstActif()) return true;
+      if (enfant->bReagitAuClic() || (enfant->nGetTypeChamp() == kTypeBouton && enfant->bEstActif())) return true;
   }
   return false;
 }

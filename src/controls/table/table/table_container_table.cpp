@@ -75,6 +75,20 @@ int64_t CChampTable::nTransformeLigneAjout(int64_t nLigne) {
   return nNouvelle;
 }
 
+void CChampTable::ValideCelluleParControle(int64_t nLigne, int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  if (hGetHwnd()) RedessineLigne(nLigne, 0);
+  if (nGetModeContenu() != ox::kListRowsInMemory) EcritCelluleSource(nLigne, nColonne);
+}
+
+bool CChampTable::bValideLigneAjout(int64_t nLigne) {
+  if (!hGetHwnd()) return false;
+  // No row was made: nothing to validate.
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return true;
+  InvalideTout(0);
+  return bNotifieSelection();
+}
+
 bool CChampTable::bClicEnfantConteneur(const ox::MouseEvent& evenement) {
   if (!hGetHwnd() || m_bTransposee || m_nLigneCurseur < 0) return false;
   const int64_t nLigne = nGetLigneEnPoint(evenement.x, evenement.y);

@@ -172,11 +172,7 @@ void CChampTable::OnNotificationControle(CChamp* pclChamp, int32_t nCode) {
   }
   CopieValeurControle(pclChamp, nColonne, nLigne);
   if (!bEvenementColonneApres(nColonne, nCode) || !alive.Continue()) return;
-  if (bCreee) {
-    // The new row is a row like the others: drawn, and the selection's change told.
-    InvalideTout(0);
-    if (!bNotifieSelection() || !alive.Continue()) return;
-  }
+  if (bCreee && (!bValideLigneAjout(nLigne) || !alive.Continue())) return;
   RafraichitLigne(nLigne, nColonne, 0);
 }
 

@@ -42,7 +42,9 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
  protected:
   // With `valueEdit`, the row's text is shown by an edit in place of the label; with `noteEdit`, an edit of its own
   // (a note kept row by row) stands in place of the button.
-  void OpenTable(int32_t editMode, bool anchorButton = false, bool valueEdit = false, bool noteEdit = false) {
+  // With `inputRow`, a blank row after the last one takes a new row.
+  void OpenTable(int32_t editMode, bool anchorButton = false, bool valueEdit = false, bool noteEdit = false,
+                 bool inputRow = false) {
     Control box = Container(L"cellBox");
     Control button = noteEdit ? Edit(L"edNote").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight)
                               : Button(L"btnGo").Caption(L"Go").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
@@ -62,6 +64,7 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     tableId = design.Identifier();
     boxColumnId = part.columns.back().identifier;
     part.editMode = editMode;
+    part.inputRow = inputRow ? 1 : 0;
     ASSERT_NE(OpenOrders(std::move(design), kNameWidth + kBoxWidth + 80, 240), nullptr);
     for (int32_t r = 1; r <= kRows; ++r) {
       const std::wstring row = L"n" + std::to_wstring(r) + L"\tRow " + std::to_wstring(r);
@@ -120,6 +123,17 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     keyboard.Press(VK_TAB);
     ox::test::PumpFor(std::chrono::milliseconds(50));
   }
+  // Down from the last row's name goes on to the blank input row below it, then Tab into its container's value
+  // edit.
+  void IntoTheInputRowsValueEdit(ox::test::Keyboard& keyboard) {
+    const RECT name = ColumnRect(0);
+    Click(POINT{name.left + Screen::Scaled(20), RowTop(kRows - 1) + Screen::Scaled(8)});
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n5"; })) << FocusText();
+    keyboard.Press(VK_DOWN);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    keyboard.Press(VK_TAB);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
   void Click(POINT client) {
     ClientToScreen(hwnd, &client);
     mouse.Click(client);
@@ -155,6 +169,15 @@ TEST_F(WarmUp, AFirstButtonPressed) {
   face->SetLargeurColonne(1, cell.right - cell.left + Screen::Scaled(40));
   Repainted();
   Click(ButtonPoint(2));
+}
+
+// The input row's editors and the row that typing makes keep handles of their own on first use too.
+TEST_F(WarmUp, AKeyTypedIntoTheInputRow) {
+  OpenTable(1, false, true, false, true);
+  ox::test::Keyboard keyboard;
+  IntoTheInputRowsValueEdit(keyboard);
+  keyboard.Type(L"W");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
 }
 
 // Every row draws the container with its own label text and its button; the texts differ from row to row, and a
@@ -483,6 +506,30 @@ TEST_F(ContainerColumnOnAWindow, APressOnARowsNoteLeavesTheEditedNameThroughItsE
   Click(note);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "the note has the focus: " << FocusText();
   EXPECT_EQ(Orders().Text(Property::kValue), L"3");
+}
+
+// The first key typed into the value edit of the blank input row's container makes a row of it, which the table
+// then treats as any row: the selection's change is told once, and the next keys go into the same row.
+TEST_F(ContainerColumnOnAWindow, AKeyTypedIntoTheInputRowsEditMakesARowThatTheTableTellsOfOnce) {
+  OpenTable(1, false, true, false, true);
+  int selections = 0;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kListSelection), [&] { ++selections; });
+  ox::test::Keyboard keyboard;
+  IntoTheInputRowsValueEdit(keyboard);
+  ASSERT_NE(GetFocus(), hwnd);
+  ASSERT_EQ(face->nGetNbLignes(), kRows) << Orders().Text(Property::kValue);
+  EXPECT_EQ(Orders().Text(Property::kValue), std::to_wstring(kRows + 1)) << "the input row is current";
+  selections = 0;
+  keyboard.Press(VK_END);
+  keyboard.Type(L"Z");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == kRows + 1; }))
+      << "the row is made; current " << Orders().Text(Property::kValue) << " focus " << FocusText();
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(selections, 1) << "the new row's selection is told";
+  keyboard.Type(L"Y");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(face->nGetNbLignes(), kRows + 1) << "one row for the whole typing";
+  EXPECT_EQ(selections, 1) << "and told once";
 }
 
 }  // namespace
