@@ -199,6 +199,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // The container of the object's own children: windows, container controls and the elements that hold
   // controls answer theirs; null for every other control.
   virtual CConteneurChamps* pclGetConteneurEnfants() { return nullptr; }
+  // (mode 0, amount) moves the control's content down by the amount (up when negative): the controls that it
+  // holds. A control that holds none has nothing to move.
+  virtual void DecaleContenu(int32_t nMode, int32_t nDecalage);
   // The window answers whether it is being destroyed; a control never is in this sense.
   virtual bool bEnDestruction() { return false; }
   // Whether the control's owner control is cleared when the control leaves its container.

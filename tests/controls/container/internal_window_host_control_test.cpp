@@ -121,6 +121,45 @@ TEST_P(InternalWindowHost, ItsControlStandsBesideTheHostNamedColouredAndIndexed)
   second->nLibereReference();
 }
 
+TEST_P(InternalWindowHost, TheHostsContentMakesRoomWhileTheInternalWindowShows) {
+  // A control inside the host, with its native window in the host's.
+  CChamp& inner = Make(nIdType(ControlType::Label));
+  ASSERT_NE(host->pclGetConteneurEnfants(), nullptr);
+  host->pclGetConteneurEnfants()->AjouteChamp(&inner, 0);
+  const CRectangle place = Place(inner, RECT{8, 10, 108, 30});
+  CChaine reason;
+  ASSERT_TRUE(inner.bCreeFenetre(host->hGetHwnd(), 1, &reason, &place)) << reason.pszOuVide();
+  auto innerTop = [&] {
+    RECT rect{};
+    inner.GetRectangle(rect);
+    RECT native{};
+    GetWindowRect(inner.hGetHwnd(), &native);
+    MapWindowPoints(nullptr, host->hGetHwnd(), reinterpret_cast<POINT*>(&native), 2);
+    EXPECT_EQ(native.top, rect.top) << "the native window follows";
+    return rect.top;
+  };
+  const int top = innerTop();
+  const int height = host->nDpiDepuis96(24);
+
+  auto* bar = new ToolbarHost();
+  ASSERT_TRUE(bar->bCree(host, InternalWindowPlacement{0, 0, 200, height, false, kCouleurPlacementNonDefinie}));
+  EXPECT_EQ(innerTop(), top) << "made hidden, it takes no room";
+  const InternalWindowPlacement shown{0, 0, 200, height, true, kCouleurPlacementNonDefinie};
+  const InternalWindowPlacement hidden{0, 0, 200, height, false, kCouleurPlacementNonDefinie};
+  struct Step {
+    const InternalWindowPlacement* placement;
+    int offset;
+  };
+  // Shown twice, the content moves once; hidden twice, it comes back once.
+  for (const Step& step :
+       {Step{&shown, height}, Step{&shown, height}, Step{&hidden, 0}, Step{&hidden, 0}, Step{&shown, height}}) {
+    bar->Affiche(*step.placement);
+    EXPECT_EQ(innerTop(), top + step.offset) << "shown " << step.placement->bVisible;
+  }
+  bar->Detruit();
+  bar->nLibereReference();
+}
+
 TEST_P(InternalWindowHost, AHostThatRefusesTheControlHasNone) {
   auto* refusing = new ToolbarHost(true);
   EXPECT_FALSE(refusing->bCree(host, InternalWindowPlacement{}));
