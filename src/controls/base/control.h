@@ -1877,6 +1877,11 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bHebergeFenetreInterne();
   // The internal window that an internal-window control shows once it has loaded one; null for any other control.
   virtual CChamp* pclGetFenetreInterneAffichee() { return nullptr; }
+  // The control that an internal-window control was made in and shows its window for; null for any other.
+  virtual CChamp* pclGetChampHoteFenInterne() { return nullptr; }
+  // Whether the control lies in an internal window that is shown for a host control: the nearest internal-window
+  // control that holds it and has a host gives that host.
+  bool bChercheHote(CChamp*& pclHote);
   // Whether the controls that the control holds are left out of the search of a control by name.
   virtual bool bEnfantsHorsRecherche() { return false; }
   // Whether the native windows of the controls that the control holds show and hide with their visibility.
@@ -2022,8 +2027,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // (`bAppelleProcedure`, a 92-byte call record), once the runtime interface runs a procedure from such a record.
   // TODO(list): whether the parent window's current data source is the control's bound one (`bSourceCourante`)
   // comes with data binding. TODO(media): the control's image source object (`SetSourceImage`) comes with the
-  // image controls. TODO(containers): an internal-window control made inside a control and opened on a named
-  // internal window (`pclCreeFenetreInterneChamp`) comes with the internal-window control.
+  // image controls.
   // The enclosing container-base control (an internal-window control and the like) whose key prefixes this
   // control's key: found from the control's container, through panes to their owner's container; null when
   // there is none.

@@ -65,6 +65,7 @@ bool CHoteFenInterne::bCree(CChamp* pclHote, const ox::InternalWindowPlacement& 
 
   pclControle->SetNom(sNomControle().pszOuVide());
   pclFenetre->AjouteOptionsHote(ox::kOptionFenInterneParHote);
+  pclFenetre->SetChampHote(pclHote);
   if (CCadre* pclCadre = pclControle->pclGetCadre()) pclCadre->SetGenre(ox::kFrameBackground);
   uint32_t nCouleur = placement.nCouleur;
   if (nCouleur == ox::kCouleurPlacementNonDefinie) pclHote->GetCouleurFond(nCouleur);
@@ -109,6 +110,7 @@ void CHoteFenInterne::Affiche(const ox::InternalWindowPlacement& placement) {
 void CHoteFenInterne::Detruit() {
   CChamp* pclControle = std::exchange(m_pclControle, nullptr);
   if (!pclControle) return;
+  if (auto* pclFenetre = dynamic_cast<ox::FenetreInterneHebergee*>(pclControle)) pclFenetre->SetChampHote(nullptr);
   if (CConteneurChamps* pclConteneur = std::exchange(m_pclConteneur, nullptr))
     pclConteneur->DesindexeChamp(pclControle);
   pclControle->SetFenetreMere(nullptr);

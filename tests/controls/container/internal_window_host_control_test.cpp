@@ -13,6 +13,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_type.h"
+#include "controls/container/internal_window.h"
 #include "draw/frames/frame_style.h"
 #include "windows/window/window.h"
 
@@ -82,6 +83,7 @@ TEST_P(InternalWindowHost, ItsControlStandsBesideTheHostNamedColouredAndIndexed)
   CChamp* control = first->pclGetControle();
   ASSERT_NE(control, nullptr);
   EXPECT_EQ(control->nGetTypeChamp(), nIdType(ControlType::InternalWindow));
+  EXPECT_EQ(control->pclGetChampHoteFenInterne(), host);
   EXPECT_EQ(std::wstring(control->pszGetNom()), std::wstring(first->sNomControle().psz()));
   EXPECT_NE(std::wstring(control->pszGetNom()), std::wstring(second->pclGetControle()->pszGetNom()));
   uint32_t colour = 0;
@@ -165,6 +167,49 @@ TEST_P(InternalWindowHost, AHostThatRefusesTheControlHasNone) {
   EXPECT_FALSE(refusing->bCree(host, InternalWindowPlacement{}));
   EXPECT_EQ(refusing->pclGetControle(), nullptr);
   refusing->nLibereReference();
+}
+
+TEST_P(InternalWindowHost, AnInternalWindowMadeInAControlIsItsChildAndNamesItAsHost) {
+  namespace opt = internal_window_in_control;
+  struct Case {
+    int32_t options;
+    uint32_t opening;
+    POINT place96;
+  };
+  // Unplaced, or centred in the 320 x 80 host (the window that loads nothing gives no size of its own).
+  const Case cases[] = {
+      {0,
+       internal_window::kNoLinkOnCreation | internal_window::kWindowSize | internal_window::kSourceHandle,
+       {kPositionNonPlacee, kPositionNonPlacee}},
+      {opt::kOwnSize | opt::kCentred | opt::kKeepWindowLink,
+       internal_window::kWindowSize | internal_window::kOwnSizeOpening | internal_window::kInControlKeepsLink,
+       {160, 40}},
+  };
+  for (const Case& c : cases) {
+    CChampFenInterne* made = pclCreeFenetreInterneChamp(L"IW_Tools", L"Second", c.options | opt::kKeepSecondName, host);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(std::wstring(made->pszGetNom()), L"IW_Tools");
+    EXPECT_EQ(made->nGetOptions() & ~internal_window::kChildrenVisibility, c.opening) << c.options;
+    EXPECT_EQ(made->Geometrie().nX96, c.place96.x);
+    EXPECT_EQ(made->Geometrie().nY96, c.place96.y);
+    EXPECT_EQ(made->nGetAncrage() & 0xF, kAnchorHeight | kAnchorWidth);
+    EXPECT_EQ(std::wstring(made->EtatFenetre().sSecondNom.pszOuVide()), L"Second");
+    ASSERT_NE(made->hGetHwnd(), nullptr);
+    EXPECT_EQ(GetParent(made->hGetHwnd()), host->hGetHwnd());
+    EXPECT_EQ(made->pclGetChampHoteFenInterne(), host);
+
+    // A control inside it lies in an internal window shown for the host; the host itself lies in none.
+    CChamp& inner = Make(nIdType(ControlType::Label));
+    made->pclGetConteneurEnfants()->AjouteChamp(&inner, 0);
+    CChamp* found = nullptr;
+    EXPECT_TRUE(inner.bChercheHote(found));
+    EXPECT_EQ(found, host);
+    EXPECT_FALSE(host->bChercheHote(found));
+    EXPECT_EQ(found, nullptr);
+    made->pclGetConteneurEnfants()->RetireChamp(&inner, 0);
+    made->DetruitFenetre();
+    made->nLibereReference();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, InternalWindowHost, ::testing::Values(96, 144));
