@@ -199,6 +199,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // The container of the object's own children: windows, container controls and the elements that hold
   // controls answer theirs; null for every other control.
   virtual CConteneurChamps* pclGetConteneurEnfants() { return nullptr; }
+  // (mode 0, amount) moves the control's content down by the amount (up when negative): the controls that it
+  // holds. A control that holds none has nothing to move.
+  virtual void DecaleContenu(int32_t nMode, int32_t nDecalage);
   // The window answers whether it is being destroyed; a control never is in this sense.
   virtual bool bEnDestruction() { return false; }
   // Whether the control's owner control is cleared when the control leaves its container.
@@ -1885,6 +1888,11 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bHebergeFenetreInterne();
   // The internal window that an internal-window control shows once it has loaded one; null for any other control.
   virtual CChamp* pclGetFenetreInterneAffichee() { return nullptr; }
+  // The control that an internal-window control was made in and shows its window for; null for any other.
+  virtual CChamp* pclGetChampHoteFenInterne() { return nullptr; }
+  // Whether the control lies in an internal window that is shown for a host control: the nearest internal-window
+  // control that holds it and has a host gives that host.
+  bool bChercheHote(CChamp*& pclHote);
   // Whether the controls that the control holds are left out of the search of a control by name.
   virtual bool bEnfantsHorsRecherche() { return false; }
   // Whether the native windows of the controls that the control holds show and hide with their visibility.
@@ -2030,8 +2038,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // (`bAppelleProcedure`, a 92-byte call record), once the runtime interface runs a procedure from such a record.
   // TODO(list): whether the parent window's current data source is the control's bound one (`bSourceCourante`)
   // comes with data binding. TODO(media): the control's image source object (`SetSourceImage`) comes with the
-  // image controls. TODO(containers): an internal-window control made inside a control and opened on a named
-  // internal window (`pclCreeFenetreInterneChamp`) comes with the internal-window control.
+  // image controls.
   // The enclosing container-base control (an internal-window control and the like) whose key prefixes this
   // control's key: found from the control's container, through panes to their owner's container; null when
   // there is none.

@@ -138,6 +138,17 @@ int32_t CConteneurChamps::nGetOrdreMax() const {
   return nMax;
 }
 
+void CConteneurChamps::DecaleChamps(int32_t dy) {
+  if (dy == 0) return;
+  for (int32_t i = 0; i < nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = pclGetChampI(i)) {
+      RECT rc{};
+      pclChamp->GetRectangle(rc);
+      OffsetRect(&rc, 0, dy);
+      pclChamp->SetRectangle(CRectangle(rc), 0);
+    }
+}
+
 void CConteneurChamps::DecaleOrdres(int32_t nDepuis, int32_t nDelta) {
   for (CChamp* pclChamp : m_lstChamps) {
     if (!ox::bDansOrdreTab(*pclChamp)) continue;

@@ -280,6 +280,8 @@ class CConteneurChamps {
   CChamp* pclGetDernierOrdre();
   int32_t nGetOrdreMax() const;
   void DecaleOrdres(int32_t nDepuis, int32_t nDelta);
+  // Moves every child down by dy pixels (up when negative), its native window with it.
+  void DecaleChamps(int32_t dy);
   // A child joins (leaves) the navigation order after its flag changed: the others' numbers make room for it
   // (close up behind it).
   void EntreOrdre(CChamp* pclChamp);

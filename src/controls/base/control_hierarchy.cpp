@@ -56,6 +56,10 @@ ox::WindowDisplayServices* CChamp::pclGetServicesAffichageMere() {
   return m_hierarchie.pclFenetreMere ? m_hierarchie.pclFenetreMere->pclGetServicesAffichage() : nullptr;
 }
 
+void CChamp::DecaleContenu(int32_t /*nMode*/, int32_t nDecalage) {
+  if (CConteneurChamps* pclEnfants = pclGetConteneurEnfants()) pclEnfants->DecaleChamps(nDecalage);
+}
+
 CChamp* CChamp::pclGetChampParent() {
   // TODO(containers): with a host container, its own answer, the first hosting element that names a control, and
   // the host's other holders come first.

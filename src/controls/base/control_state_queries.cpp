@@ -410,6 +410,22 @@ bool CChamp::pclGetProprietaireLecture(int32_t nMode, CChamp*& pclSortie) {
   return pclHote->pclGetProprietaireLecture(nMode, pclSortie);
 }
 
+bool CChamp::bChercheHote(CChamp*& pclHote) {
+  pclHote = nullptr;
+  constexpr int32_t kNiveauxMax = 64;
+  CChamp* pclChamp = this;
+  for (int32_t nNiveau = 0; nNiveau < kNiveauxMax; ++nNiveau) {
+    CChamp* pclInterne = nullptr;
+    if (!pclChamp->pclGetProprietaireLecture(0, pclInterne) || !pclInterne || pclInterne == pclChamp) return false;
+    if (CChamp* pclTrouve = pclInterne->pclGetChampHoteFenInterne()) {
+      pclHote = pclTrouve;
+      return true;
+    }
+    pclChamp = pclInterne;
+  }
+  return false;
+}
+
 void CChamp::PointEcranVersClient(LPARAM nPoint, POINT& sortie) {
   sortie = POINT{static_cast<int16_t>(LOWORD(nPoint)), static_cast<int16_t>(HIWORD(nPoint))};
   if (HWND hWnd = hGetHwnd()) ScreenToClient(hWnd, &sortie);

@@ -6,6 +6,7 @@
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
 #include "core/errors/error.h"
@@ -64,6 +65,7 @@ bool CHoteFenInterne::bCree(CChamp* pclHote, const ox::InternalWindowPlacement& 
 
   pclControle->SetNom(sNomControle().pszOuVide());
   pclFenetre->AjouteOptionsHote(ox::kOptionFenInterneParHote);
+  pclFenetre->SetChampHote(pclHote);
   if (CCadre* pclCadre = pclControle->pclGetCadre()) pclCadre->SetGenre(ox::kFrameBackground);
   uint32_t nCouleur = placement.nCouleur;
   if (nCouleur == ox::kCouleurPlacementNonDefinie) pclHote->GetCouleurFond(nCouleur);
@@ -96,14 +98,19 @@ bool CHoteFenInterne::bCree(CChamp* pclHote, const ox::InternalWindowPlacement& 
 
 void CHoteFenInterne::Affiche(const ox::InternalWindowPlacement& placement) {
   if (!m_pclControle || !m_pclHote) return;
+  // The host's content makes room for the internal window while it shows, and takes the room back when it hides;
+  // asked again for the visibility it has, the content stays where it is.
+  const bool bAvant = m_pclControle->EtatAffichage().bVisible;
   m_pclControle->SetVisible(placement.bVisible, nullptr, nullptr);
-  // TODO(containers): the host's content moves down by the placement's height when shown, up when hidden.
+  if (bAvant != placement.bVisible)
+    m_pclHote->DecaleContenu(0, placement.bVisible ? placement.nHauteur : -placement.nHauteur);
   m_pclHote->InvalideRect(nullptr, true);
 }
 
 void CHoteFenInterne::Detruit() {
   CChamp* pclControle = std::exchange(m_pclControle, nullptr);
   if (!pclControle) return;
+  if (auto* pclFenetre = dynamic_cast<ox::FenetreInterneHebergee*>(pclControle)) pclFenetre->SetChampHote(nullptr);
   if (CConteneurChamps* pclConteneur = std::exchange(m_pclConteneur, nullptr))
     pclConteneur->DesindexeChamp(pclControle);
   pclControle->SetFenetreMere(nullptr);

@@ -30,6 +30,8 @@ class FenetreInterneHebergee {
  public:
   virtual void AjouteOptionsHote(uint32_t nOptions) = 0;
   virtual bool bChargeFenetreHote(const wchar_t* pszNom, CXError* pclErreur) = 0;
+  // The control that the internal window is shown for, null when it no longer is.
+  virtual void SetChampHote(CChamp* pclHote) = 0;
 
  protected:
   ~FenetreInterneHebergee() = default;

@@ -91,7 +91,10 @@ inline constexpr uint32_t kNoHostNotice = 0x1000;
 // The content of a table's cell: out of the name indexes, and opened at its own designed size.
 inline constexpr uint32_t kTableCell = 0x2000;
 inline constexpr uint32_t kTemplateColour = 0x8000;
-inline constexpr uint32_t kTemplateThroughHost = 0x10000;  // also: the full name is the control's own name
+inline constexpr uint32_t kTemplateThroughHost = 0x10000;
+// Made in a control: opened at the window's own size (with kWindowSize), and keeping its window link.
+inline constexpr uint32_t kOwnSizeOpening = 0x40;
+inline constexpr uint32_t kInControlKeepsLink = 0x4000;  // also: the full name is the control's own name
 static_assert(kTemplateThroughHost == ox::kOptionFenInterneParHote && kNotIndexedEarly == ox::kOptionFenInterneEdition);
 // The colour codes of an inner control's background that leave the control's own.
 inline constexpr uint32_t kColourDefault = 0xFF000000;
@@ -144,6 +147,11 @@ struct InternalWindowState {
   RECT rcExclu{};
   int32_t nValeurHoteAgencements = 0;
   uint32_t nOptionsModification = 0;
+  // The control that the internal-window control was made in and shows its window for (not owned; it outlives
+  // the internal-window control), with what that control asked: the library loaded first, and a second name.
+  CChamp* pclChampHote = nullptr;
+  bool bBibliothequeDemandee = false;
+  CChaine sSecondNom;
 };
 }  // namespace ox
 
@@ -197,6 +205,8 @@ class CChampFenInterne : public CChampConteneurBase,
   bool bChargeFenetreHote(const wchar_t* pszNom, CXError* pclErreur) override {
     return bChargeFenetre(pszNom, pclErreur);
   }
+  void SetChampHote(CChamp* pclHote) override { m_fen.pclChampHote = pclHote; }
+  CChamp* pclGetChampHoteFenInterne() override { return m_fen.pclChampHote; }
   void SetOptions(uint32_t nOptions) { m_fen.nOptions = nOptions; }
   void SetSource(IMachineVirtuelle* pclSource) { m_fen.pclSource = pclSource; }
   void SetNomAlternatif(const wchar_t* pszNom, bool bMode);
@@ -436,5 +446,28 @@ class CInterfaceChampFenInterne : public CInterfaceChamp {
  private:
   CTableConteneurChamps m_table;
 };
+
+namespace ox {
+// The options of `pclCreeFenetreInterneChamp`.
+namespace internal_window_in_control {
+inline constexpr int32_t kLoadLibrary = 0x1;  // the runtime's compiled library is loaded first (kept)
+inline constexpr int32_t kKeepSecondName = 0x2;
+inline constexpr int32_t kOwnSize = 0x4;  // opened at the window's own size, no library loaded for it
+inline constexpr int32_t kLoadLibraryToo = 0x10;
+inline constexpr int32_t kParentsWindow = 0x20;  // the control and its children belong to the parent's window
+inline constexpr int32_t kCentred = 0x40;        // centred in the parent
+inline constexpr int32_t kKeepWindowLink = 0x80;
+}  // namespace internal_window_in_control
+// The reading order that a control made in a right-to-left parent takes.
+inline constexpr int32_t kLectureDroiteAGaucheFenInterne = 2;
+// The position of a control that is not placed yet, at 96 dpi.
+inline constexpr int32_t kPositionNonPlacee = -4000;
+}  // namespace ox
+
+// Makes an internal-window control inside the parent control, opens the named internal window in it and answers
+// it; null when it cannot be made. Its native window is a child of the parent's, its size follows the parent's,
+// and the parent is recorded as its host.
+CChampFenInterne* pclCreeFenetreInterneChamp(const wchar_t* pszNomFenetre, const wchar_t* pszSecondNom,
+                                             int32_t nOptions, CChamp* pclParent);
 
 #endif  // CONTROLS_CONTAINER_INTERNAL_WINDOW_H_

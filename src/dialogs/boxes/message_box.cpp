@@ -168,17 +168,22 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
 
   // 2, 3. The focused window, and the window that the box belongs to.
   HWND hFocus = GetFocus();
-  if (pclFenetre == nullptr) pclFenetre = pclGetFenetreCourante(appelant);
-  // TODO(containers): the running code's hosting element (an internal-window control), whose window becomes the
-  // provisional owner.
   HWND hProvisoire = nullptr;
+  if (pclFenetre == nullptr) {
+    pclFenetre = pclGetFenetreCourante(appelant);
+    // Code that runs in an internal window shown for a host control: the host's window owns the box.
+    CObjet* pclObjet = pclGetObjetCourant(appelant);
+    CChamp* pclHote = nullptr;
+    if (CChamp* pclChamp = pclObjet ? pclObjet->pclGetChamp() : nullptr; pclChamp && pclChamp->bChercheHote(pclHote))
+      if (CChamp* pclFenetreHote = pclHote->pclGetChampFenetreMere()) hProvisoire = pclFenetreHote->hGetHwnd();
+  }
 
   // 4. The caption: the window's title, else the application's (or the one-shot owner's text).
   CChaine sTitre;
   if (pclFenetre != nullptr) {
     // A window whose opening effect still plays is on screen first.
     if (pclFenetre->nGetNbTraitementsEnCours()) pclFenetre->AttendFinTraitements();
-    hProvisoire = pclFenetre->hGetHwnd();
+    if (hProvisoire == nullptr) hProvisoire = pclFenetre->hGetHwnd();
     sTitre.Affecte(pclFenetre->pszGetTitre());
     // A title with markup shows the window's plain title, else its text with the markup left out.
     if (wcschr(sTitre.pszOuVide(), kDebutBalise) != nullptr) {
