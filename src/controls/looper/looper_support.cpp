@@ -483,12 +483,19 @@ void CChampZoneRepetee::RafraichitSupports(bool bRuptures) {
   m_bRafraichissementEnCours = 1;
   {
     const SuspensionFenetre suspension(pclGetChampFenetreMere());
-    // The rows whose headers stand pinned at the top of the view keep their windows through the refresh.
-    ConstruitLignesGardees(true);
-    m_clPlageSupport.Resserre();
-    m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRefreshed);
-    if (alive.Continue()) ConstruitLignesGardees(false);
+    // The rows whose headers stand pinned at the top of the view keep their windows through the refresh, and the
+    // rows beside the range that were kept for a header no longer pinned give theirs up.
+    const bool bGardees = bRuptures && bAEntetesFixes();
+    if (bGardees) {
+      ConstruitLignesGardees(true);
+      m_clPlageSupport.SynchroniseGardees();
+    }
+    if (alive.Continue()) {
+      m_clPlageSupport.Resserre();
+      m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRefreshed);
+    }
     if (alive.Continue()) PlaceSupportsVisibles();
+    if (bGardees && alive.Continue()) ConstruitLignesGardees(false);
     if (alive.Continue()) {
       Invalide(nullptr, 0);
       const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();

@@ -1621,6 +1621,34 @@ TEST_F(LooperPainter, WithWindowsPerRowAValueThatOpensAGroupGivesTheRowItsHeader
   edit->nLibereReference();
 }
 
+// With windows per row and a pinned header, a row that left the rows around the view while its header stood pinned
+// keeps its windows; once another group's header is pinned, the next full refresh takes them back.
+TEST_F(LooperPainter, WithWindowsPerRowARowNoLongerPinnedGivesUpItsWindowsAtTheNextFullRefresh) {
+  int32_t group = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &group, false), nullptr);
+  for (int r = 0; r < 40; ++r) zone->nAjouteTexte(r < 20 ? L"A" : L"B", 0);
+  const int32_t level = zone->nAjouteRupture();
+  zone->SetColonneRupture(level, group);
+  zone->pclGetEntete(level)->SetEpinglee(true);
+  CChamp* edit = EnterableEditOnRow(0);
+  ASSERT_NE(edit, nullptr);
+  const WindowsPerRow perRow(*zone);
+  const int32_t margin = zone->nGetNbLignesPage();
+  ASSERT_GE(margin, 1);
+  ASSERT_LT(margin, 18);
+  // Group A's header stands pinned while row 0 leaves the rows around the view.
+  zone->SetPremiereLigneVisible(margin + 1, 0);
+  ASSERT_GT(zone->PlageSupport().GetPlage().nPremiere, 0);
+  EXPECT_NE(zone->nGetInfoFenSupport(0, 0), nullptr) << "kept for its pinned header";
+  // Group B's header is pinned now: row 0 is kept for nothing.
+  zone->SetPremiereLigneVisible(22, 0);
+  zone->RafraichitToutAvecRuptures();
+  EXPECT_EQ(zone->nGetInfoFenSupport(0, 0), nullptr);
+  EXPECT_EQ(zone->nGetInfoFenSupport(0, 1), nullptr);
+  EXPECT_NE(zone->nGetInfoFenSupport(20, 1), nullptr) << "group B's header keeps its window";
+  edit->nLibereReference();
+}
+
 // With windows per row, a row still to be completed is completed as its windows are made for it.
 TEST_F(LooperPainter, WithWindowsPerRowARowMarkedToBeCompletedIsCompletedWhenItsWindowsAreMade) {
   AddRows(3);
