@@ -262,7 +262,6 @@ bool CChampSaisie::bBorneDefinie(const CValeur& borne) {
 
 bool CChampSaisie::bHorsBornes(const CValeur& valeur, int32_t nMode) {
   CValeur v(valeur);
-  // TODO(edit): a duration is brought to its canonical form before it is compared, and so are its bounds.
   const uint16_t nTypeValeur = static_cast<uint16_t>(v.nType() & ox::kTypeCodeMask);
   int32_t nReponse = 0;
   if (bBorneDefinie(m_clValeurMin)) {

@@ -101,6 +101,9 @@ void RetireDecoupe(HWND hWnd) {
 // Touch input, looked up by name: older systems have none.
 using PfnRegisterTouchWindow = BOOL(WINAPI*)(HWND, ULONG);
 using PfnGetTouchInputInfo = BOOL(WINAPI*)(HTOUCHINPUT, UINT, PTOUCHINPUT, int);
+using PfnPhysicalToLogicalPoint = BOOL(WINAPI*)(HWND, LPPOINT);
+constexpr LONG kCentiemesParPixel = 100;  // a touch position's unit: a hundredth of a physical pixel
+constexpr int kMargeToucherBouton = 10;   // pixels around the reveal button that a tap still hits
 template <typename Fonction>
 Fonction pfnUser32(const char* pszNom) {
   const HMODULE hUser = GetModuleHandleW(L"User32.dll");
@@ -912,6 +915,34 @@ void CControleurSaisieBase::InscritToucher() {
   if (const auto pfnInscrit = pfnUser32<PfnRegisterTouchWindow>("RegisterTouchWindow")) pfnInscrit(hWnd, 0);
 }
 
+void CControleurSaisieBase::TapeRevelation(const TOUCHINPUT& contact) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const HWND hWnd = hGetHwnd();
+  if (!pclSaisie || !hWnd || !pclSaisie->bBoutonRevelation() || !pclSaisie->bBoutonIntegreVisible()) return;
+  // The contact comes in hundredths of a physical pixel of the screen.
+  POINT point{contact.x / kCentiemesParPixel, contact.y / kCentiemesParPixel};
+  if (const auto pfnLogique = pfnUser32<PfnPhysicalToLogicalPoint>("PhysicalToLogicalPoint")) pfnLogique(hWnd, &point);
+  ScreenToClient(hWnd, &point);
+  // The button lies in the frame: its rectangle counts from the window's corner, the client area after the frame.
+  POINT decalage{};
+  pclSaisie->GetDecalageCadre(decalage);
+  point.x += decalage.x;
+  point.y += decalage.y;
+  RECT bouton{};
+  pclSaisie->GetRectangleBouton(bouton);
+  // A finger is wider than the glyph: the button takes taps a little around it.
+  InflateRect(&bouton, kMargeToucherBouton, kMargeToucherBouton);
+  if (!PtInRect(&bouton, point)) return;
+  // Each tap toggles the reveal: there is no release of a finger to wait for.
+  if (!m_bPressionToucher) {
+    m_bPressionToucher = true;
+    pclSaisie->EnfonceRevelation();
+  } else {
+    m_bPressionToucher = false;
+    pclSaisie->RelacheRevelation();
+  }
+}
+
 LRESULT CControleurSaisieBase::OnToucher(WPARAM wParam, LPARAM lParam) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie) return 0;
@@ -921,9 +952,7 @@ LRESULT CControleurSaisieBase::OnToucher(WPARAM wParam, LPARAM lParam) {
       pfnLit(reinterpret_cast<HTOUCHINPUT>(lParam), 1, &contact, static_cast<int>(sizeof(TOUCHINPUT))) &&
       contact.dwID != m_nDernierContact) {
     m_nDernierContact = contact.dwID;
-    // TODO(edit): a tap within 10 pixels of the password's reveal button (the contact's hundredths of a physical
-    // pixel made logical, client and frame-relative) presses it, and the next tap releases it, in
-    // `m_bPressionToucher`.
+    TapeRevelation(contact);
   }
   return nProcDefaut(WM_TOUCH, wParam, lParam);
 }

@@ -94,6 +94,8 @@ class CControleurSaisieBase : public CControleurStandard {
   // Touch input, looked up by name in the system's user library: a tap on the password's reveal button toggles it.
   LRESULT OnToucher(WPARAM wParam, LPARAM lParam);
   void InscritToucher();
+  // A tap on the password's reveal button, or near it, presses it; the next one releases it.
+  void TapeRevelation(const TOUCHINPUT& contact);
   // The hit-test code of a point of the non-client area: a frame button or the system's answer.
   LRESULT nTesteZone(WPARAM wParam, LPARAM lParam);
   // A press on the frame button runs it; the mouse over it draws it hovered.

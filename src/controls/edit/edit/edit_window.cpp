@@ -550,7 +550,12 @@ void CChampSaisie::OnDefilementFenetre(bool bVertical) {
   // The control's own bar of that direction takes the window's new position.
   const int32_t nBarre = bVertical ? ox::kScrollBarVertical : ox::kScrollBarHorizontal;
   if (CChamp* pclBarre = pclGetBarreDefilement(nBarre)) pclBarre->MetAJourDepuisProprietaire(nBarre);
-  // TODO(edit): a rich edit on the newer rich-edit library moves both of its bars.
+  // On the newer rich edit both bars follow each scroll, the scrolled direction's first.
+  if (bEstRTF() && !m_bRichEditAncien) {
+    const int32_t nAutre = bVertical ? ox::kScrollBarHorizontal : ox::kScrollBarVertical;
+    for (const int32_t n : {nBarre, nAutre})
+      if (CChamp* pclBarre = pclGetBarreDefilement(n)) pclBarre->MetAJourDepuisProprietaire(n);
+  }
   if (bVertical) m_bDefilementVEnCours = false;
 }
 

@@ -407,9 +407,9 @@ void CChampListe::DefileFin(bool bSynchroLiaison, bool bSiPasEnFin) {
   RecalculeAffichage(2, &bRecharge);
   if (bRecharge) return;
   if (!bEstLiee() && !bDerniereLigneEntiere(m_nPremiereLigneVisible) && m_nNbLignesPage > 1 && !bMultiColonne()) {
-    // TODO(tree): a looper laid out in lines of cells moves down by a whole line, and one that places rows of
-    // different heights itself by its own step.
-    PlacePremiereLigne(m_nPremiereLigneVisible + 1, 0);
+    // Rows laid out in lines of cells move down by a whole line.
+    // TODO(tree): a looper that places rows of different heights itself moves down by its own step.
+    PlacePremiereLigne(m_nPremiereLigneVisible + (bEnGrille() ? std::max(m_nNbColonnes, 1) : 1), 0);
     RecalculeAffichage(2, &bRecharge);
     if (bRecharge) return;
   }

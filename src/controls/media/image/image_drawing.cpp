@@ -77,8 +77,6 @@ HBITMAP CChampImage::hGetBitmapDessin() {
 }
 
 void CChampImage::FinDessin() {
-  // TODO(functions): the editor object that the drawing functions open on the drawing picture is closed here (when
-  // still open) and forgotten.
   if (!m_pclImageDessin) return;
   std::exchange(m_pclImageDessin, nullptr)->nLibere();
   if (hGetHwnd()) Invalide(nullptr, 0);

@@ -168,7 +168,6 @@ void CProprietaireSourceImage::GetEchelles(double* pdX, double* pdY) {
 // ---- The control's side
 
 void CChampImage::EditeImage() {
-  // TODO(functions): the editor object of the drawing picture closes here, once the drawing functions open one.
   IGestionnaireModules* pclModules =
       gpclContexteApplication ? gpclContexteApplication->pclGetGestionnaireModules() : nullptr;
   const ox::ModuleKey& cle = ox::kModulePainting;

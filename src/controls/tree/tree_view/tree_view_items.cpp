@@ -300,7 +300,6 @@ void CChampArbre::CopieBranche(const CNoeudTableHierarchique& source, int64_t nD
   pclCopie->sNomImage2 = source.sNomImage2;
   pclCopie->sIdentifiant = source.sIdentifiant;
   // A procedure source is held once and cannot be shared: the copy fills its branch from the copied children.
-  // TODO(tree): the copy gets a copy of the source's expansion procedure, once procedure sources can be shared.
   for (const CNoeudTableHierarchique* pclEnfant : enfants) {
     // The copy's row moves while its children go in: it is found again from its node each time.
     CopieBranche(*pclEnfant, nLigne, ox::kTreeAddLast, bReussi);
