@@ -5,7 +5,10 @@
 
 #include <string.h>
 
+#include <type_traits>
+
 #include <ox220obj/byte_buffer.h>
+#include <ox220obj/frame_interface.h>
 #include <ox220obj/style_element_interface.h>
 
 #include "core/containers/growable_array.h"
@@ -19,6 +22,16 @@ inline void CopieVersTampon(const CTampon& octets, ITampon* tampon) {
   if (tampon->nTaille == octets.nTaille() && octets.nTaille() != 0)
     memcpy(tampon->pDonnees, octets.pOctets(), octets.nTaille());
 }
+
+namespace ox::elements {
+// Writes a value out through a pointer that the caller may leave null.
+template <typename T>
+void Sortie(T* destination, std::type_identity_t<T> valeur) {
+  if (destination) *destination = valeur;
+}
+// A plain frame's interface object, with a reference added.
+inline ICadre* pclCadre(CCadre& cadre) { return static_cast<ICadre*>(cadre.pclGetInterface()); }
+}  // namespace ox::elements
 
 // The slots that every element's interface object has, forwarding to an element of class `Element`.
 template <class Interface, class Element>

@@ -24,15 +24,9 @@
 #include "draw/text/text_style_interface.h"
 
 namespace {
-void Ecrit(uint32_t* destination, uint32_t valeur) {
-  if (destination) *destination = valeur;
-}
-void Ecrit(int32_t* destination, int32_t valeur) {
-  if (destination) *destination = valeur;
-}
+using ox::elements::pclCadre;
+using ox::elements::Sortie;
 
-// A plain frame's interface object, with a reference added.
-ICadre* pclInterface(CCadre& cadre) { return static_cast<ICadre*>(cadre.pclGetInterface()); }
 // Display parameters handed out "with a reference added": embedded ones are not counted.
 IParamImage* pclParametres(CParamImage& parametres) {
   parametres.nAjouteReference();
@@ -45,18 +39,18 @@ class InterfaceEtats final : public InterfaceElementDe<IElementStyleEtats, CElem
  public:
   using InterfaceElementDe::InterfaceElementDe;
   void OXTHISCALL SetCouleurBoutons(uint32_t couleur) override { m_element->SetCouleurBoutons(couleur); }
-  ICadre* OXTHISCALL pclGetInterfacePiste() override { return pclInterface(m_element->piste); }
+  ICadre* OXTHISCALL pclGetInterfacePiste() override { return pclCadre(m_element->piste); }
   void OXTHISCALL SetMarges(int32_t horizontale, int32_t verticale) override {
     m_element->nMargeH = horizontale;
     m_element->nMargeV = verticale;
   }
   void OXTHISCALL GetMarges(int32_t* horizontale, int32_t* verticale) override {
-    Ecrit(horizontale, m_element->nMargeH);
-    Ecrit(verticale, m_element->nMargeV);
+    Sortie(horizontale, m_element->nMargeH);
+    Sortie(verticale, m_element->nMargeV);
   }
-  ICadre* OXTHISCALL pclGetInterfaceFleche2() override { return pclInterface(m_element->fleche2); }
-  ICadre* OXTHISCALL pclGetInterfaceFleche1() override { return pclInterface(m_element->fleche1); }
-  ICadre* OXTHISCALL pclGetInterfaceCurseur() override { return pclInterface(m_element->curseur); }
+  ICadre* OXTHISCALL pclGetInterfaceFleche2() override { return pclCadre(m_element->fleche2); }
+  ICadre* OXTHISCALL pclGetInterfaceFleche1() override { return pclCadre(m_element->fleche1); }
+  ICadre* OXTHISCALL pclGetInterfaceCurseur() override { return pclCadre(m_element->curseur); }
   void OXTHISCALL SetCouleurFleches(uint32_t couleur) override { m_element->nCouleurFleches = couleur; }
   uint32_t OXTHISCALL nGetCouleurFleches() override { return m_element->nCouleurFleches; }
   void OXTHISCALL Neutre26() override {}
@@ -85,7 +79,7 @@ class InterfaceFenetre final : public InterfaceElementDe<IElementStyleFenetre, C
 class InterfaceBarreOutils final : public InterfaceElementDe<IElementStyleBarreOutils, CElementStyleBarreOutils> {
  public:
   using InterfaceElementDe::InterfaceElementDe;
-  ICadre* OXTHISCALL pclGetInterfaceCadre1() override { return pclInterface(m_element->cadre1); }
+  ICadre* OXTHISCALL pclGetInterfaceCadre1() override { return pclCadre(m_element->cadre1); }
 };
 
 class InterfaceFondFenetre final : public InterfaceElementDe<IElementStyleFondFenetre, CElementStyleFondFenetre> {
@@ -100,14 +94,14 @@ class InterfaceFondFenetre final : public InterfaceElementDe<IElementStyleFondFe
     m_element->image1.SetEtendueY(y);
   }
   void OXTHISCALL GetEtendues(int32_t* x, int32_t* y) override {
-    Ecrit(x, m_element->image1.nGetEtendueX());
-    Ecrit(y, m_element->image1.nGetEtendueY());
+    Sortie(x, m_element->image1.nGetEtendueX());
+    Sortie(y, m_element->image1.nGetEtendueY());
   }
   IParamImage* OXTHISCALL pclGetParamImage1() override { return pclParametres(m_element->image1); }
   IParamImage* OXTHISCALL pclGetParamImage2() override { return pclParametres(m_element->image2); }
   void OXTHISCALL SetCouleurEspaceTravail(uint32_t couleur) override { m_element->nCouleurEspaceTravail = couleur; }
   uint32_t OXTHISCALL nGetCouleurEspaceTravail() override { return m_element->nCouleurEspaceTravail; }
-  ICadre* OXTHISCALL pclGetInterfaceFond() override { return pclInterface(m_element->fond); }
+  ICadre* OXTHISCALL pclGetInterfaceFond() override { return pclCadre(m_element->fond); }
 };
 
 // The internal window and the container elements share one table.
@@ -156,8 +150,8 @@ class InterfaceCurseurDe : public InterfaceElementDe<Interface, Element> {
   IParamImage* OXTHISCALL pclGetParamImage2() override { return pclParametres(this->m_element->image2); }
   uint32_t OXTHISCALL nGetCouleur() override { return this->m_element->nCouleur; }
   void OXTHISCALL SetCouleur(uint32_t couleur) override { this->m_element->nCouleur = couleur; }
-  ICadre* OXTHISCALL pclGetInterfaceCadre1() override { return pclInterface(this->m_element->cadre1); }
-  ICadre* OXTHISCALL pclGetInterfaceCadre2() override { return pclInterface(this->m_element->cadre2); }
+  ICadre* OXTHISCALL pclGetInterfaceCadre1() override { return pclCadre(this->m_element->cadre1); }
+  ICadre* OXTHISCALL pclGetInterfaceCadre2() override { return pclCadre(this->m_element->cadre2); }
 };
 
 using InterfaceCurseur = InterfaceCurseurDe<IElementStyleCurseur, CElementStyleCurseur>;
@@ -183,9 +177,9 @@ class InterfaceOnglet final : public InterfaceElementDe<IElementStyleOnglet, CEl
   }
   ICadre* OXTHISCALL pclGetInterfaceCadreN(int32_t index) override {
     CCadre* cadre = pclCadre(index);
-    return cadre ? pclInterface(*cadre) : nullptr;
+    return cadre ? ox::elements::pclCadre(*cadre) : nullptr;
   }
-  ICadre* OXTHISCALL pclGetInterfaceCadre3() override { return pclInterface(m_element->cadre3); }
+  ICadre* OXTHISCALL pclGetInterfaceCadre3() override { return ox::elements::pclCadre(m_element->cadre3); }
   void OXTHISCALL SetCouleurFondCadre(int32_t index, uint32_t couleur) override {
     if (CCadre* cadre = pclCadre(index)) cadre->nCouleurFond = couleur;
   }
@@ -221,9 +215,9 @@ class InterfaceSpin final : public InterfaceElementDe<IElementStyleSpin, CElemen
   }
   void OXTHISCALL SetCouleur2(uint32_t couleur) override { m_element->SetCouleur2(couleur); }
   void OXTHISCALL GetCouleurs(uint32_t* couleur2, uint32_t* couleur3, uint32_t* couleur1) override {
-    Ecrit(couleur2, m_element->nCouleur2);
-    Ecrit(couleur3, m_element->nCouleur3);
-    Ecrit(couleur1, m_element->nCouleur1);
+    Sortie(couleur2, m_element->nCouleur2);
+    Sortie(couleur3, m_element->nCouleur3);
+    Sortie(couleur1, m_element->nCouleur1);
   }
   void OXTHISCALL SetCouleur4(uint32_t couleur) override { m_element->nCouleur4 = couleur; }
   uint32_t OXTHISCALL nGetCouleur4() override { return m_element->nCouleur4; }
@@ -264,8 +258,8 @@ class InterfaceBouton final : public InterfaceElementDe<IElementStyleBouton, CEl
   }
   void OXTHISCALL GetValeursEtat(int32_t etat, int32_t* valeur1, int32_t* valeur2) override {
     if (!bEtat(etat)) return;
-    Ecrit(valeur1, m_element->etat(etat).valeur1);
-    Ecrit(valeur2, m_element->etat(etat).valeur2);
+    Sortie(valeur1, m_element->etat(etat).valeur1);
+    Sortie(valeur2, m_element->etat(etat).valeur2);
   }
   void OXTHISCALL SetMargeH(int32_t marge) override { m_element->nMargeH = marge; }
   void OXTHISCALL SetMargeV(int32_t marge) override { m_element->nMargeV = marge; }
@@ -301,7 +295,7 @@ class InterfaceBouton final : public InterfaceElementDe<IElementStyleBouton, CEl
 class InterfaceInterrupteur final : public InterfaceElementDe<IElementStyleInterrupteur, CElementStyleInterrupteur> {
  public:
   using InterfaceElementDe::InterfaceElementDe;
-  ICadre* OXTHISCALL pclGetInterfaceCadre1() override { return pclInterface(m_element->cadre1); }
+  ICadre* OXTHISCALL pclGetInterfaceCadre1() override { return pclCadre(m_element->cadre1); }
   IStyleTexte* OXTHISCALL pclGetInterfaceStyle1() override { return m_element->style1.pclGetInterface(); }
   void OXTHISCALL SetGenre(int32_t genre) override { m_element->nGenre = uint8_t(genre); }
   int32_t OXTHISCALL nGetGenre() override { return m_element->nGenre; }
@@ -315,12 +309,12 @@ class InterfaceInterrupteur final : public InterfaceElementDe<IElementStyleInter
     m_element->nCouleur4 = couleur4;
   }
   void OXTHISCALL GetCouleurs34(uint32_t* couleur3, uint32_t* couleur4) override {
-    Ecrit(couleur3, m_element->nCouleur3);
-    Ecrit(couleur4, m_element->nCouleur4);
+    Sortie(couleur3, m_element->nCouleur3);
+    Sortie(couleur4, m_element->nCouleur4);
   }
   void OXTHISCALL SetDrapeau1(int32_t drapeau) override { m_element->nDrapeau1 = drapeau; }
   int32_t OXTHISCALL nGetDrapeau1() override { return m_element->nDrapeau1; }
-  ICadre* OXTHISCALL pclGetInterfaceCadre2() override { return pclInterface(m_element->cadre2); }
+  ICadre* OXTHISCALL pclGetInterfaceCadre2() override { return pclCadre(m_element->cadre2); }
   IStyleTexte* OXTHISCALL pclGetInterfaceStyle2() override { return m_element->style2.pclGetInterface(); }
   IParamImage* OXTHISCALL pclGetParamImage() override { return pclParametres(m_element->image); }
   int32_t OXTHISCALL nGetMot2() override { return m_element->nMot2; }
@@ -342,10 +336,10 @@ class InterfaceInterrupteur final : public InterfaceElementDe<IElementStyleInter
   int32_t OXTHISCALL nGetMot4() override { return m_element->nMot4; }
   void OXTHISCALL SetMot4(int32_t mot) override { m_element->nMot4 = mot; }
   void OXTHISCALL GetRectangle(int32_t* gauche, int32_t* haut, int32_t* droite, int32_t* bas) override {
-    Ecrit(gauche, m_element->rect.left);
-    Ecrit(haut, m_element->rect.top);
-    Ecrit(droite, m_element->rect.right);
-    Ecrit(bas, m_element->rect.bottom);
+    Sortie(gauche, m_element->rect.left);
+    Sortie(haut, m_element->rect.top);
+    Sortie(droite, m_element->rect.right);
+    Sortie(bas, m_element->rect.bottom);
   }
   void OXTHISCALL SetRectangle(int32_t gauche, int32_t haut, int32_t droite, int32_t bas) override {
     m_element->rect = RECT{gauche, haut, droite, bas};
@@ -370,17 +364,17 @@ class InterfaceSaisie final : public InterfaceElementDe<IElementStyleSaisie, CEl
   uint32_t OXTHISCALL nGetCouleurPolice() override { return m_element->police.nGetCouleur(); }
   void OXTHISCALL GetRectLibelle(int32_t* gauche, int32_t* haut, int32_t* droite, int32_t* bas) override {
     const RECT& rect = m_element->cadre().margesLibelle;
-    Ecrit(gauche, rect.left);
-    Ecrit(haut, rect.top);
-    Ecrit(droite, rect.right);
-    Ecrit(bas, rect.bottom);
+    Sortie(gauche, rect.left);
+    Sortie(haut, rect.top);
+    Sortie(droite, rect.right);
+    Sortie(bas, rect.bottom);
   }
   void OXTHISCALL SetRectLibelle(int32_t gauche, int32_t haut, int32_t droite, int32_t bas) override {
     m_element->cadre().margesLibelle = RECT{gauche, haut, droite, bas};
   }
   void OXTHISCALL SetCouleurTexte(uint32_t couleur) override { m_element->nCouleurTexte = couleur; }
   uint32_t OXTHISCALL nGetCouleurTexte() override { return m_element->nCouleurTexte; }
-  ICadre* OXTHISCALL pclGetInterfaceCadreChamp() override { return pclInterface(m_element->cadreChamp); }
+  ICadre* OXTHISCALL pclGetInterfaceCadreChamp() override { return pclCadre(m_element->cadreChamp); }
   IElementStyleEtats* OXTHISCALL pclGetInterfaceEtats() override {
     return static_cast<IElementStyleEtats*>(m_element->etats.pclGetInterface());
   }
@@ -391,7 +385,7 @@ class InterfaceSaisie final : public InterfaceElementDe<IElementStyleSaisie, CEl
   }
   void OXTHISCALL SetMotChamp(int32_t mot) override { m_element->nMotChamp = mot; }
   int32_t OXTHISCALL nGetMotChamp() override { return m_element->nMotChamp; }
-  ICadre* OXTHISCALL pclGetInterfaceCadreImage() override { return pclInterface(m_element->cadreImage); }
+  ICadre* OXTHISCALL pclGetInterfaceCadreImage() override { return pclCadre(m_element->cadreImage); }
   const wchar_t* OXTHISCALL pszGetNomImage() override { return m_element->cadreImage.sImage.pszOuVide(); }
   void OXTHISCALL SetNomImage(const wchar_t* nom) override { m_element->SetNomImage(nom); }
   void OXTHISCALL Neutre35() override {}

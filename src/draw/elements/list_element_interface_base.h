@@ -12,12 +12,6 @@
 #include "draw/text/text_style_interface.h"
 
 namespace ox::elements {
-template <typename T>
-void Sortie(T* destination, T valeur) {
-  if (destination) *destination = valeur;
-}
-
-inline ICadre* pclCadre(CCadre& cadre) { return static_cast<ICadre*>(cadre.pclGetInterface()); }
 inline ICadreLibelle* pclCadreLibelle(CCadreLibelle& cadre) {
   return static_cast<ICadreLibelle*>(cadre.pclGetInterface());
 }

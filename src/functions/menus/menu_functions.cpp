@@ -219,22 +219,49 @@ void EtatOptionsSuivantes(CObjetComposante& appelant, const wchar_t* pszFenetre,
 
 // ---- Adapters of functions 140 and 155 to 161 (the window name is a VM string)
 
+// The four forms of a call on one option, around `Corps::Fait(appelant, window name, designation)`: by identifier
+// or by name, with or without a window name.
+template <typename Corps>
+struct FormesOption {
+  static auto ParId(CObjetComposante& a, int32_t n) { return Corps::Fait(a, L"", n); }
+  static auto FenetreParId(CObjetComposante& a, CChaineVM f, int32_t n) { return Corps::Fait(a, f.pszTexte(), n); }
+  static auto ParNom(CObjetComposante& a, const wchar_t* o) { return Corps::Fait(a, L"", o); }
+  static auto FenetreParNom(CObjetComposante& a, CChaineVM f, const wchar_t* o) {
+    return Corps::Fait(a, f.pszTexte(), o);
+  }
+};
 template <int32_t Etat>
-void EtatParId(CObjetComposante& a, int32_t n) {
-  SetEtatOption<Etat>(a, L"", n);
-}
+struct CorpsEtat {
+  template <typename D>
+  static void Fait(CObjetComposante& a, const wchar_t* f, D d) {
+    SetEtatOption<Etat>(a, f, d);
+  }
+};
+template <bool Coche>
+struct CorpsCoche {
+  template <typename D>
+  static void Fait(CObjetComposante& a, const wchar_t* f, D d) {
+    CocheOption<Coche>(a, f, d);
+  }
+};
+struct CorpsLitEtat {
+  template <typename D>
+  static int32_t Fait(CObjetComposante& a, const wchar_t* f, D d) {
+    return nGetEtatOption(a, f, d);
+  }
+};
 template <int32_t Etat>
-void EtatFenetreParId(CObjetComposante& a, CChaineVM f, int32_t n) {
-  SetEtatOption<Etat>(a, f.pszTexte(), n);
-}
-template <int32_t Etat>
-void EtatParNom(CObjetComposante& a, const wchar_t* o) {
-  SetEtatOption<Etat>(a, L"", o);
-}
-template <int32_t Etat>
-void EtatFenetreParNom(CObjetComposante& a, CChaineVM f, const wchar_t* o) {
-  SetEtatOption<Etat>(a, f.pszTexte(), o);
-}
+using FormesEtat = FormesOption<CorpsEtat<Etat>>;
+template <bool Coche>
+using FormesCoche = FormesOption<CorpsCoche<Coche>>;
+using FormesLitEtat = FormesOption<CorpsLitEtat>;
+struct CorpsEstCochee {
+  template <typename D>
+  static bool Fait(CObjetComposante& a, const wchar_t* f, D d) {
+    return bOptionCochee(a, f, d);
+  }
+};
+using FormesEstCochee = FormesOption<CorpsEstCochee>;
 
 // Functions 159 and 160 with identifiers: the first, then the further ones. Function 159 without a window name
 // skips a first identifier of 0 and applies only the further ones.
@@ -247,37 +274,6 @@ template <int32_t Etat>
 void EtatFenetreParIdEtSuivants(CObjetComposante& a, CChaineVM f, int32_t n) {
   SetEtatOption<Etat>(a, f.pszTexte(), n);
   EtatOptionsSuivantes<Etat>(a, f.pszTexte(), 3);
-}
-
-template <bool Coche>
-void CocheParId(CObjetComposante& a, int32_t n) {
-  CocheOption<Coche>(a, L"", n);
-}
-template <bool Coche>
-void CocheFenetreParId(CObjetComposante& a, CChaineVM f, int32_t n) {
-  CocheOption<Coche>(a, f.pszTexte(), n);
-}
-template <bool Coche>
-void CocheParNom(CObjetComposante& a, const wchar_t* o) {
-  CocheOption<Coche>(a, L"", o);
-}
-template <bool Coche>
-void CocheFenetreParNom(CObjetComposante& a, CChaineVM f, const wchar_t* o) {
-  CocheOption<Coche>(a, f.pszTexte(), o);
-}
-
-int32_t nEtatParId(CObjetComposante& a, int32_t n) { return nGetEtatOption(a, L"", n); }
-int32_t nEtatFenetreParId(CObjetComposante& a, CChaineVM f, int32_t n) { return nGetEtatOption(a, f.pszTexte(), n); }
-int32_t nEtatParNom(CObjetComposante& a, const wchar_t* o) { return nGetEtatOption(a, L"", o); }
-int32_t nEtatFenetreParNom(CObjetComposante& a, CChaineVM f, const wchar_t* o) {
-  return nGetEtatOption(a, f.pszTexte(), o);
-}
-
-bool bCocheeParId(CObjetComposante& a, int32_t n) { return bOptionCochee(a, L"", n); }
-bool bCocheeFenetreParId(CObjetComposante& a, CChaineVM f, int32_t n) { return bOptionCochee(a, f.pszTexte(), n); }
-bool bCocheeParNom(CObjetComposante& a, const wchar_t* o) { return bOptionCochee(a, L"", o); }
-bool bCocheeFenetreParNom(CObjetComposante& a, CChaineVM f, const wchar_t* o) {
-  return bOptionCochee(a, f.pszTexte(), o);
 }
 
 void sGetLibelleOptionParId(CObjetComposante& a, CChaineVM& r, CChaineVM f, int32_t n) {
@@ -669,23 +665,27 @@ constexpr uint32_t kNom = ox::arg::kText;
 constexpr uint32_t kLibelle = ox::arg::kTextValue;
 
 template <Fonction F, int32_t Etat>
-constexpr DescSyntaxe kSyntaxesEtat[] = {
-    Syntaxe<F, EtatParId<Etat>, kRien, kEntier>(), Syntaxe<F, EtatFenetreParId<Etat>, kRien, kFenetre, kEntier>(),
-    Syntaxe<F, EtatParNom<Etat>, kRien, kNom>(), Syntaxe<F, EtatFenetreParNom<Etat>, kRien, kFenetre, kNom>()};
+constexpr DescSyntaxe kSyntaxesEtat[] = {Syntaxe<F, FormesEtat<Etat>::ParId, kRien, kEntier>(),
+                                         Syntaxe<F, FormesEtat<Etat>::FenetreParId, kRien, kFenetre, kEntier>(),
+                                         Syntaxe<F, FormesEtat<Etat>::ParNom, kRien, kNom>(),
+                                         Syntaxe<F, FormesEtat<Etat>::FenetreParNom, kRien, kFenetre, kNom>()};
 template <Fonction F, int32_t Etat, bool SauteZero>
 constexpr DescSyntaxe kSyntaxesEtatSuivants[] = {
     SyntaxeVariable<F, EtatParIdEtSuivants<Etat, SauteZero>, kRien, kEntier>(),
     SyntaxeVariable<F, EtatFenetreParIdEtSuivants<Etat>, kRien, kFenetre, kEntier>(),
-    Syntaxe<F, EtatParNom<Etat>, kRien, kNom>(), Syntaxe<F, EtatFenetreParNom<Etat>, kRien, kFenetre, kNom>()};
+    Syntaxe<F, FormesEtat<Etat>::ParNom, kRien, kNom>(),
+    Syntaxe<F, FormesEtat<Etat>::FenetreParNom, kRien, kFenetre, kNom>()};
 template <Fonction F, bool Coche>
-constexpr DescSyntaxe kSyntaxesCoche[] = {
-    Syntaxe<F, CocheParId<Coche>, kRien, kEntier>(), Syntaxe<F, CocheFenetreParId<Coche>, kRien, kFenetre, kEntier>(),
-    Syntaxe<F, CocheParNom<Coche>, kRien, kNom>(), Syntaxe<F, CocheFenetreParNom<Coche>, kRien, kFenetre, kNom>()};
+constexpr DescSyntaxe kSyntaxesCoche[] = {Syntaxe<F, FormesCoche<Coche>::ParId, kRien, kEntier>(),
+                                          Syntaxe<F, FormesCoche<Coche>::FenetreParId, kRien, kFenetre, kEntier>(),
+                                          Syntaxe<F, FormesCoche<Coche>::ParNom, kRien, kNom>(),
+                                          Syntaxe<F, FormesCoche<Coche>::FenetreParNom, kRien, kFenetre, kNom>()};
 
 constexpr Fonction F157 = Fonction::kMenuOptionState;
-constexpr DescSyntaxe k157[] = {
-    Syntaxe<F157, nEtatParId, kEntier, kEntier>(), Syntaxe<F157, nEtatFenetreParId, kEntier, kFenetre, kEntier>(),
-    Syntaxe<F157, nEtatParNom, kEntier, kNom>(), Syntaxe<F157, nEtatFenetreParNom, kEntier, kFenetre, kNom>()};
+constexpr DescSyntaxe k157[] = {Syntaxe<F157, FormesLitEtat::ParId, kEntier, kEntier>(),
+                                Syntaxe<F157, FormesLitEtat::FenetreParId, kEntier, kFenetre, kEntier>(),
+                                Syntaxe<F157, FormesLitEtat::ParNom, kEntier, kNom>(),
+                                Syntaxe<F157, FormesLitEtat::FenetreParNom, kEntier, kFenetre, kNom>()};
 constexpr Fonction F158 = Fonction::kMenuOptionLabel;
 constexpr DescSyntaxe k158[] = {Syntaxe<F158, sGetLibelleOptionParId, kChaine, kFenetre, kEntier>(),
                                 Syntaxe<F158, sModifieLibelleOptionParId, kChaine, kFenetre, kEntier, kLibelle>(),
@@ -695,9 +695,10 @@ constexpr DescSyntaxe k158[] = {Syntaxe<F158, sGetLibelleOptionParId, kChaine, k
                                 Syntaxe<F158, sGetLibelleOptionCourante, kChaine, kEntier>(),
                                 Syntaxe<F158, sModifieLibelleOptionCourante, kChaine, kEntier, kLibelle>()};
 constexpr Fonction F161 = Fonction::kMenuOptionChecked;
-constexpr DescSyntaxe k161[] = {
-    Syntaxe<F161, bCocheeParId, kBooleen, kEntier>(), Syntaxe<F161, bCocheeFenetreParId, kBooleen, kFenetre, kEntier>(),
-    Syntaxe<F161, bCocheeParNom, kBooleen, kNom>(), Syntaxe<F161, bCocheeFenetreParNom, kBooleen, kFenetre, kNom>()};
+constexpr DescSyntaxe k161[] = {Syntaxe<F161, FormesEstCochee::ParId, kBooleen, kEntier>(),
+                                Syntaxe<F161, FormesEstCochee::FenetreParId, kBooleen, kFenetre, kEntier>(),
+                                Syntaxe<F161, FormesEstCochee::ParNom, kBooleen, kNom>(),
+                                Syntaxe<F161, FormesEstCochee::FenetreParNom, kBooleen, kFenetre, kNom>()};
 
 constexpr Fonction F305 = Fonction::kMenuDeleteOption;
 constexpr DescSyntaxe k305[] = {Syntaxe<F305, SupprimeOption, kRien, kReference>(),

@@ -316,35 +316,30 @@ bool bDeplaceArbre(CObjetComposante& a, CObjet* o, const wchar_t* s, const wchar
   CChampArbre* pclTree = pclArbre(a, o);
   return pclTree != nullptr && pclTree->bDeplaceElement(pszOuVide(s), d, static_cast<uint32_t>(n), nullptr) != 0;
 }
-bool bDeplaceArbre1(CObjetComposante& a, CObjet* o, const wchar_t* s, const wchar_t* d) {
-  return bDeplaceArbre(a, o, s, pszOuVide(d), kOptionDefaut);
-}
-bool bDeplaceArbre2(CObjetComposante& a, CObjet* o, const wchar_t* s, const wchar_t* d, int32_t n) {
-  return bDeplaceArbre(a, o, s, pszOuVide(d), n);
-}
-bool bDeplaceRacineArbre(CObjetComposante& a, CObjet* o, const wchar_t* s, int32_t d, int32_t n) {
-  if (!bDestinationRacine(a, d)) return false;
-  return bDeplaceArbre(a, o, s, nullptr, n);
-}
-bool bDeplaceRacineArbre1(CObjetComposante& a, CObjet* o, const wchar_t* s, int32_t d) {
-  return bDeplaceRacineArbre(a, o, s, d, kOptionDefaut);
-}
 bool bCopieArbre(CObjetComposante& a, CObjet* o, const wchar_t* s, const wchar_t* d, int32_t n) {
   CChampArbre* pclTree = pclArbre(a, o);
   return pclTree != nullptr && pclTree->bCopieElement(s, d, static_cast<uint32_t>(n), a.pclGetErreur()) != 0;
 }
-bool bCopieArbre1(CObjetComposante& a, CObjet* o, const wchar_t* s, const wchar_t* d) {
-  return bCopieArbre(a, o, s, pszOuVide(d), kOptionDefaut);
+
+// The syntaxes of a move and of a copy, around the one that does it: a destination path, or the top level given as
+// the integer 0, with or without options.
+using OperationBranche = bool (*)(CObjetComposante&, CObjet*, const wchar_t*, const wchar_t*, int32_t);
+template <OperationBranche Operation>
+bool bBrancheVers(CObjetComposante& a, CObjet* o, const wchar_t* s, const wchar_t* d) {
+  return Operation(a, o, s, pszOuVide(d), kOptionDefaut);
 }
-bool bCopieArbre2(CObjetComposante& a, CObjet* o, const wchar_t* s, const wchar_t* d, int32_t n) {
-  return bCopieArbre(a, o, s, pszOuVide(d), n);
+template <OperationBranche Operation>
+bool bBrancheVersOptions(CObjetComposante& a, CObjet* o, const wchar_t* s, const wchar_t* d, int32_t n) {
+  return Operation(a, o, s, pszOuVide(d), n);
 }
-bool bCopieRacineArbre(CObjetComposante& a, CObjet* o, const wchar_t* s, int32_t d, int32_t n) {
+template <OperationBranche Operation>
+bool bBrancheVersRacineOptions(CObjetComposante& a, CObjet* o, const wchar_t* s, int32_t d, int32_t n) {
   if (!bDestinationRacine(a, d)) return false;
-  return bCopieArbre(a, o, s, nullptr, n);
+  return Operation(a, o, s, nullptr, n);
 }
-bool bCopieRacineArbre1(CObjetComposante& a, CObjet* o, const wchar_t* s, int32_t d) {
-  return bCopieRacineArbre(a, o, s, d, kOptionDefaut);
+template <OperationBranche Operation>
+bool bBrancheVersRacine(CObjetComposante& a, CObjet* o, const wchar_t* s, int32_t d) {
+  return bBrancheVersRacineOptions<Operation>(a, o, s, d, kOptionDefaut);
 }
 
 // ---- Counting (52)
@@ -680,14 +675,16 @@ constexpr DescSyntaxe k51[] = {
     Syntaxe<Fonction::kTreeModify, bModifieArbreT5<void*, int32_t>, kBool, kDes, kVal, kVal, kFic, kEnt, kTxtOpt,
             kVal>()};
 
-constexpr DescSyntaxe k44[] = {Syntaxe<Fonction::kTreeMove, bDeplaceArbre1, kBool, kDes, kVal, kVal>(),
-                               Syntaxe<Fonction::kTreeMove, bDeplaceArbre2, kBool, kDes, kVal, kVal, kEnt>(),
-                               Syntaxe<Fonction::kTreeMove, bDeplaceRacineArbre1, kBool, kDes, kVal, kEnt>(),
-                               Syntaxe<Fonction::kTreeMove, bDeplaceRacineArbre, kBool, kDes, kVal, kEnt, kEnt>()};
-constexpr DescSyntaxe k247[] = {Syntaxe<Fonction::kTreeCopy, bCopieArbre1, kBool, kDes, kVal, kVal>(),
-                                Syntaxe<Fonction::kTreeCopy, bCopieArbre2, kBool, kDes, kVal, kVal, kEnt>(),
-                                Syntaxe<Fonction::kTreeCopy, bCopieRacineArbre1, kBool, kDes, kVal, kEnt>(),
-                                Syntaxe<Fonction::kTreeCopy, bCopieRacineArbre, kBool, kDes, kVal, kEnt, kEnt>()};
+constexpr DescSyntaxe k44[] = {
+    Syntaxe<Fonction::kTreeMove, bBrancheVers<bDeplaceArbre>, kBool, kDes, kVal, kVal>(),
+    Syntaxe<Fonction::kTreeMove, bBrancheVersOptions<bDeplaceArbre>, kBool, kDes, kVal, kVal, kEnt>(),
+    Syntaxe<Fonction::kTreeMove, bBrancheVersRacine<bDeplaceArbre>, kBool, kDes, kVal, kEnt>(),
+    Syntaxe<Fonction::kTreeMove, bBrancheVersRacineOptions<bDeplaceArbre>, kBool, kDes, kVal, kEnt, kEnt>()};
+constexpr DescSyntaxe k247[] = {
+    Syntaxe<Fonction::kTreeCopy, bBrancheVers<bCopieArbre>, kBool, kDes, kVal, kVal>(),
+    Syntaxe<Fonction::kTreeCopy, bBrancheVersOptions<bCopieArbre>, kBool, kDes, kVal, kVal, kEnt>(),
+    Syntaxe<Fonction::kTreeCopy, bBrancheVersRacine<bCopieArbre>, kBool, kDes, kVal, kEnt>(),
+    Syntaxe<Fonction::kTreeCopy, bBrancheVersRacineOptions<bCopieArbre>, kBool, kDes, kVal, kEnt, kEnt>()};
 
 constexpr DescSyntaxe k45[] = {Syntaxe<Fonction::kTreeDelete, bSupprimeElementArbre, kBool, kDes, kVal>()};
 constexpr DescSyntaxe k46[] = {Syntaxe<Fonction::kTreeDeleteAll, bSupprimeToutArbre, kBool, kDes>()};

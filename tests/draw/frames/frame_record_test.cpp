@@ -17,13 +17,39 @@ constexpr uint32_t kNext = 0xC0FFEE;
 // The 68-byte nine-zone record: margins 1, 2, 3, 4, repeats 1, 0, 1, zones all drawn but the centre.
 Words NineZoneWords() { return {701, 1, 2, 3, 4, 1, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1}; }
 
+// Appends a frame's block: its size word (itself included), then its bytes.
+void AppendBlock(CFluxMemoire& stream, const CFluxMemoire& block) {
+  Append(stream, {block.nTaille() + 4});
+  stream.Ecrit(block.pDonnees(), block.nTaille());
+}
+// Appends an image frame's block: the image's name, the nine-zone record, then `after`.
+void AppendImageBlock(CFluxMemoire& stream, const wchar_t* name, const Words& after) {
+  CFluxMemoire block;
+  block.EcritChaineUTF8(name, false);
+  Append(block, NineZoneWords());
+  Append(block, after);
+  AppendBlock(stream, block);
+}
+// Reads the frame at the start of the stream.
+void ReadFromStart(CFluxMemoire& stream, CCadre& frame) {
+  stream.Positionne(0, kSeekFromStart);
+  CCadre::Lit(stream, frame);
+}
+// Writing what was read gives the stream's bytes again, but for its last word (the next record).
+void ExpectWrittenBack(const CFluxMemoire& stream, const CCadre& read) {
+  CFluxMemoire written;
+  CCadre::Ecrit(written, read);
+  std::vector<uint8_t> original = Bytes(stream);
+  original.resize(original.size() - 4);
+  EXPECT_EQ(Bytes(written), original);
+}
+
 TEST(FrameRecord, CurrentVersionByHand) {
   CFluxMemoire stream;
   // Kind 23 with corners, then a block of 12 bytes: fill flag 0, side flag 1.
   Append(stream, {610, 23, 0x00FFFFFF, 0x000000FF, 0x00FF0000, 2, 6, 8, 12, 0, 1, kNext});
-  stream.Positionne(0, kSeekFromStart);
   CCadre frame;
-  CCadre::Lit(stream, frame);
+  ReadFromStart(stream, frame);
   EXPECT_EQ(frame.nGenre, 23);
   EXPECT_EQ(frame.nCouleurFond, 0x00FFFFFFu);
   EXPECT_EQ(frame.nCouleurLigne, 0x000000FFu);
@@ -33,11 +59,7 @@ TEST(FrameRecord, CurrentVersionByHand) {
   EXPECT_EQ(frame.nHauteurCoin, 8);
   EXPECT_EQ(stream.LitEntier(), kNext);
 
-  CFluxMemoire written;
-  CCadre::Ecrit(written, frame);
-  std::vector<uint8_t> original = Bytes(stream);
-  original.resize(original.size() - 4);
-  EXPECT_EQ(Bytes(written), original);
+  ExpectWrittenBack(stream, frame);
 }
 
 // A damaged record's widths are the nearest bound: a title's frame read from one gave an interior whose width
@@ -45,9 +67,8 @@ TEST(FrameRecord, CurrentVersionByHand) {
 TEST(FrameRecord, WidthsPastTheBoundAreBounded) {
   CFluxMemoire stream;
   Append(stream, {610, kFrameRoundedButton, 0, 0, 0, 0x7F000001, 0x80000000, 0x4001, 12, 0, 0, kNext});
-  stream.Positionne(0, kSeekFromStart);
   CCadre frame;
-  CCadre::Lit(stream, frame);
+  ReadFromStart(stream, frame);
   EXPECT_EQ(frame.nLargeur, kStyleMostLength);
   EXPECT_EQ(frame.nLargeurCoin, -kStyleMostLength);
   EXPECT_EQ(frame.nHauteurCoin, kStyleMostLength);
@@ -60,18 +81,11 @@ TEST(FrameRecord, WidthsPastTheBoundAreBounded) {
 TEST(FrameRecord, ImageFrameWithFillByHand) {
   CFluxMemoire stream;
   Append(stream, {610, 24, 0xFFFFFFFF, 1, 2, 3});
-  CFluxMemoire block;
-  block.EcritChaineUTF8(L"skin.png", false);
-  Append(block, NineZoneWords());
-  Append(block, {5});                                   // image count
-  Append(block, {1, 1908, 28, 10, 20, 90, 3, 30, 50});  // fill flag and fill record
-  Append(block, {1});                                   // side flag
-  Append(stream, {block.nTaille() + 4});
-  stream.Ecrit(block.pDonnees(), block.nTaille());
+  // The image count, the fill flag and fill record, the side flag.
+  AppendImageBlock(stream, L"skin.png", {5, 1, 1908, 28, 10, 20, 90, 3, 30, 50, 1});
   Append(stream, {kNext});
-  stream.Positionne(0, kSeekFromStart);
   CCadre frame;
-  CCadre::Lit(stream, frame);
+  ReadFromStart(stream, frame);
   ASSERT_NE(frame.pclImageCadre, nullptr);
   EXPECT_STREQ(frame.sNomImage.pszOuVide(), L"skin.png");
   EXPECT_EQ(frame.pclImageCadre->nMargeDroite, 2);
@@ -84,11 +98,7 @@ TEST(FrameRecord, ImageFrameWithFillByHand) {
   EXPECT_EQ(frame.pclFond->anPositions[0], 50);
   EXPECT_EQ(stream.LitEntier(), kNext);
 
-  CFluxMemoire written;
-  CCadre::Ecrit(written, frame);
-  std::vector<uint8_t> original = Bytes(stream);
-  original.resize(original.size() - 4);
-  EXPECT_EQ(Bytes(written), original);
+  ExpectWrittenBack(stream, frame);
 }
 
 TEST(FrameRecord, OlderVersionsByHand) {
@@ -96,9 +106,8 @@ TEST(FrameRecord, OlderVersionsByHand) {
     // No version word: the kind comes first, five words and no block.
     CFluxMemoire stream;
     Append(stream, {2, 0xFF000000, 7, 8, 3, kNext});
-    stream.Positionne(0, kSeekFromStart);
     CCadre frame;
-    CCadre::Lit(stream, frame);
+    ReadFromStart(stream, frame);
     EXPECT_EQ(frame.nGenre, 2);
     EXPECT_EQ(frame.nLargeur, 3);
     EXPECT_EQ(stream.LitEntier(), kNext);
@@ -107,15 +116,10 @@ TEST(FrameRecord, OlderVersionsByHand) {
     // 603, kind 24: image name and nine-zone record, no image count, no fill flag.
     CFluxMemoire stream;
     Append(stream, {603, 24, 1, 2, 3, 1});
-    CFluxMemoire block;
-    block.EcritChaineUTF8(L"a.png", false);
-    Append(block, NineZoneWords());
-    Append(stream, {block.nTaille() + 4});
-    stream.Ecrit(block.pDonnees(), block.nTaille());
+    AppendImageBlock(stream, L"a.png", {});
     Append(stream, {kNext});
-    stream.Positionne(0, kSeekFromStart);
     CCadre frame;
-    CCadre::Lit(stream, frame);
+    ReadFromStart(stream, frame);
     EXPECT_EQ(frame.nGenre, 24);
     EXPECT_EQ(frame.nNombreImages, 4);
     EXPECT_EQ(stream.LitEntier(), kNext);
@@ -124,9 +128,8 @@ TEST(FrameRecord, OlderVersionsByHand) {
     // 602, kind 24: no image yet, so the frame becomes a plain background.
     CFluxMemoire stream;
     Append(stream, {602, 24, 1, 2, 3, 1, 4, kNext});
-    stream.Positionne(0, kSeekFromStart);
     CCadre frame;
-    CCadre::Lit(stream, frame);
+    ReadFromStart(stream, frame);
     EXPECT_EQ(frame.nGenre, 1);
     EXPECT_EQ(stream.LitEntier(), kNext);
   }
@@ -134,9 +137,8 @@ TEST(FrameRecord, OlderVersionsByHand) {
     // 700: a newer writer's bytes at the end of the block are skipped.
     CFluxMemoire stream;
     Append(stream, {700, 2, 1, 2, 3, 1, 20, 0, 1, 0xAAAA, 0xBBBB, kNext});
-    stream.Positionne(0, kSeekFromStart);
     CCadre frame;
-    CCadre::Lit(stream, frame);
+    ReadFromStart(stream, frame);
     EXPECT_EQ(stream.LitEntier(), kNext);
   }
 }
@@ -168,10 +170,9 @@ TEST(FrameRecord, EveryOldVersionByHand) {
       Append(stream, block);
     }
     Append(stream, {kNext});
-    stream.Positionne(0, kSeekFromStart);
     CCadre frame;
     frame.nCote = 7;
-    CCadre::Lit(stream, frame);
+    ReadFromStart(stream, frame);
     EXPECT_EQ(frame.nGenre, c.kind) << c.version;
     EXPECT_EQ(frame.bAvecFond, c.fillFlag) << c.version;
     if (c.fillFlag) EXPECT_EQ(frame.pclFond->anPositions[0], 50) << c.version;
@@ -182,16 +183,10 @@ TEST(FrameRecord, EveryOldVersionByHand) {
     // 604, kind 24: the image count arrives; no fill flag yet.
     CFluxMemoire stream;
     Append(stream, {604, 24, 1, 2, 3, 1});
-    CFluxMemoire block;
-    block.EcritChaineUTF8(L"b.png", false);
-    Append(block, NineZoneWords());
-    Append(block, {3});
-    Append(stream, {block.nTaille() + 4});
-    stream.Ecrit(block.pDonnees(), block.nTaille());
+    AppendImageBlock(stream, L"b.png", {3});
     Append(stream, {kNext});
-    stream.Positionne(0, kSeekFromStart);
     CCadre frame;
-    CCadre::Lit(stream, frame);
+    ReadFromStart(stream, frame);
     EXPECT_EQ(frame.nNombreImages, 3);
     EXPECT_EQ(frame.pclImageCadre->nColonnes, 3);
     EXPECT_FALSE(frame.bAvecFond);
@@ -337,8 +332,7 @@ TEST(ResourceImageFrameRecord, ByHandAndCut) {
   Append(stream, {130});
   CFluxMemoire block;
   block.EcritChaineUTF8(L"glyphs.png", false);
-  Append(stream, {block.nTaille() + 4});
-  stream.Ecrit(block.pDonnees(), block.nTaille());
+  AppendBlock(stream, block);
   Append(stream, {kNext});
   stream.Positionne(0, kSeekFromStart);
   CCadreImageRessource frame;

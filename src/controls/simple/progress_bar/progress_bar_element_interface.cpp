@@ -10,9 +10,7 @@
 #include "draw/text/text_style_interface.h"
 
 namespace {
-void Ecrit(uint32_t* pDestination, uint32_t nValeur) {
-  if (pDestination) *pDestination = nValeur;
-}
+using ox::elements::Sortie;
 
 class InterfaceJauge final : public InterfaceElementDe<IElementStyleJauge, CElementStyleJauge> {
  public:
@@ -38,9 +36,9 @@ class InterfaceJauge final : public InterfaceElementDe<IElementStyleJauge, CElem
   void OXTHISCALL SetCouleurFinDegrade(uint32_t n) override { m_element->nCouleurFinDegrade = n; }
   uint32_t OXTHISCALL nGetCouleurFinDegrade() override { return m_element->nCouleurFinDegrade; }
   void OXTHISCALL GetCouleursBarre(uint32_t* pnPositive, uint32_t* pnNegative, uint32_t* pnCentre) override {
-    Ecrit(pnPositive, m_element->nCouleurPositive);
-    Ecrit(pnNegative, m_element->nCouleurNegative);
-    Ecrit(pnCentre, m_element->nCouleurCentre);
+    Sortie(pnPositive, m_element->nCouleurPositive);
+    Sortie(pnNegative, m_element->nCouleurNegative);
+    Sortie(pnCentre, m_element->nCouleurCentre);
   }
   void OXTHISCALL SetCouleursBarre(uint32_t nPositive, uint32_t nNegative, uint32_t nCentre) override {
     m_element->nCouleurPositive = nPositive;

@@ -90,6 +90,46 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
       Repainted();
     }
   }
+  // Gives the test a settings store of its own, a file of the temporary folder named from `prefix` and the process,
+  // empty at the start: what one test saves would otherwise come back at the next one's opening.
+  void UseOwnStore(const wchar_t* prefix, const wchar_t* extension = L"") {
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    store = std::wstring(folder) + prefix + std::to_wstring(GetCurrentProcessId()) + extension;
+    DeleteFileW(store.c_str());
+    host::UsePersistence(store);
+  }
+  // Lets go of the test's own store and deletes its file.
+  void DropOwnStore() {
+    host::UsePersistence(L"");
+    DeleteFileW(store.c_str());
+  }
+  // The window "Tables" with the table `design`, whose code fills the table with `rows` rows "n\tTown n\t3n" from 0
+  // on when the window initialises.
+  static Window TownsWindow(Control design, int rows) {
+    Window tables = Window(L"Tables").Size(380, 220).Add(std::move(design));
+    tables.On(Event::kInitialise, [rows] {
+      auto* root = static_cast<IObjetRacine*>(TheHost().FindControlObject(L"Tables", L"Orders"));
+      void* raw = root ? root->pclGetInterface() : nullptr;
+      auto* table = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+      if (!table) return;
+      for (int r = 0; r < rows; ++r) {
+        const std::wstring row = std::to_wstring(r) + L"\tTown " + std::to_wstring(r) + L"\t" + std::to_wstring(r * 3);
+        table->nAjouteLigneTexte(row.c_str(), 0);
+      }
+      table->nLibere();
+    });
+    return tables;
+  }
+  // Closes the window and lets go of the table's interface and its cells, as the fixture does after a test.
+  void CloseOrders() {
+    for (CChamp* cell : cells) static_cast<IObjetRacine*>(static_cast<void*>(cell))->nLibereReference();
+    cells.clear();
+    if (face) face->nLibere();
+    face = nullptr;
+    window->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+  }
   // Takes the table "Orders" of an open window, and waits until it shows.
   IInterfaceChampTable* FindOrders(OpenWindow& opened) {
     window = &opened;
@@ -195,6 +235,8 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
   }
 
   std::vector<CChamp*> cells;
+  // The test's own settings store, once `UseOwnStore` made it.
+  std::wstring store;
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
   IInterfaceChampTable* face = nullptr;

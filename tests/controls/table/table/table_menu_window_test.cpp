@@ -112,17 +112,12 @@ class TableMenus : public ColumnsOnAWindowBase {
   void SetUp() override {
     ColumnsOnAWindowBase::SetUp();
     TheHost().Library().UseHostTexts(kTexts);
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    store = std::wstring(folder) + L"ox_table_menus_" + std::to_wstring(GetCurrentProcessId()) + L".bin";
-    DeleteFileW(store.c_str());
-    host::UsePersistence(store);
+    UseOwnStore(L"ox_table_menus_", L".bin");
   }
   void TearDown() override {
     ColumnsOnAWindowBase::TearDown();
     TheHost().Library().StopHostTexts();
-    host::UsePersistence(L"");
-    DeleteFileW(store.c_str());
+    DropOwnStore();
   }
   // Columns "Code", "Town" and "Price", 80 pixels wide; the window's code adds the rows "n\tTown n\t3n".
   // `filterKind`: the filter that a letter typed on the table enters, 0 for the search.
@@ -141,29 +136,10 @@ class TableMenus : public ColumnsOnAWindowBase {
     part.rememberFilters = rememberFilters ? 1 : 0;
     part.filterKind = filterKind;
     design.Common().base.identifier = kOrdersIdentifier;
-    Window tables = Window(L"Tables").Size(380, 220).Add(std::move(design));
-    tables.On(Event::kInitialise, [rows] {
-      auto* root = static_cast<IObjetRacine*>(TheHost().FindControlObject(L"Tables", L"Orders"));
-      void* raw = root ? root->pclGetInterface() : nullptr;
-      auto* table = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
-      if (!table) return;
-      for (int r = 0; r < rows; ++r) {
-        const std::wstring row = std::to_wstring(r) + L"\tTown " + std::to_wstring(r) + L"\t" + std::to_wstring(r * 3);
-        table->nAjouteLigneTexte(row.c_str(), 0);
-      }
-      table->nLibere();
-    });
+    Window tables = TownsWindow(std::move(design), rows);
     ASSERT_NE(FindOrders(Open(tables)), nullptr);
     SetForegroundWindow(window->Hwnd());
     ox::test::PumpPending();
-  }
-  void Close() {
-    for (CChamp* cell : cells) static_cast<IObjetRacine*>(static_cast<void*>(cell))->nLibereReference();
-    cells.clear();
-    if (face) face->nLibere();
-    face = nullptr;
-    window->Close();
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
   }
   // The centre of a cell, and of a column's title, on the screen.
   POINT CellPoint(int32_t row, int32_t column) {
@@ -265,7 +241,6 @@ class TableMenus : public ColumnsOnAWindowBase {
     ox::test::PumpPending();
   }
 
-  std::wstring store;
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
@@ -283,7 +258,7 @@ TEST_F(WarmUp, AFirstTableMenuShownWithItsSubMenusAndTheHeaderEntry) {
   keyboard.Type(L"Town");
   keyboard.Press(VK_RETURN);
   ox::test::PumpFor(std::chrono::milliseconds(100));
-  Close();
+  CloseOrders();
 }
 // And the first popup that the library draws itself, with its shadow captured again.
 TEST_F(WarmUp, AFirstDrawnTableMenuWithItsColumnsSubMenu) { HideTheThirdColumnFromTheDrawnMenu(); }
@@ -493,7 +468,7 @@ TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRows
   EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; })) << "before Enter";
   keyboard.Press(VK_RETURN);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; }));
-  Close();
+  CloseOrders();
   EXPECT_EQ(ox::test::Persisted(store, L"FiltreXev"), L"1\tTown\t31979\tTown 1\t110");
   host::UsePersistence(store);
   OpenTable(40, true);
@@ -622,7 +597,7 @@ TEST_F(TableMenus, TheRememberSortOptionTurnsOnAndIsSavedForTheNextOpening) {
   EXPECT_EQ(Orders().Text(Property::kRememberSort), L"0");
   ASSERT_TRUE(Choose(Title(0), kRememberSort));
   EXPECT_EQ(Orders().Text(Property::kRememberSort), L"1");
-  Close();
+  CloseOrders();
   EXPECT_EQ(ox::test::Persisted(store, L"MemoriseTriXev"), L"1");
   host::UsePersistence(store);
   OpenTable(3);

@@ -89,16 +89,11 @@ class TableSavedState : public ColumnsOnAWindowBase {
  protected:
   void SetUp() override {
     ColumnsOnAWindowBase::SetUp();
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    store = std::wstring(folder) + L"ox-table-state-" + std::to_wstring(GetCurrentProcessId());
-    DeleteFileW(store.c_str());
-    host::UsePersistence(store);
+    UseOwnStore(L"ox-table-state-");
   }
   void TearDown() override {
     ColumnsOnAWindowBase::TearDown();
-    host::UsePersistence(L"");
-    DeleteFileW(store.c_str());
+    DropOwnStore();
   }
   // A table of three edit columns 80 pixels wide at 96 dpi; its window's code fills it with `rows` rows
   // "code\ttown\tprice" when the window initialises; it may remember its position and its filter.
@@ -113,28 +108,8 @@ class TableSavedState : public ColumnsOnAWindowBase {
     part.rememberFilters = rememberFilters ? 1 : 0;
     // The same compiled table at each opening: its identifier takes part in the identity of its design.
     design.Common().base.identifier = kOrdersIdentifier;
-    Window tables = Window(L"Tables").Size(380, 220).Add(std::move(design));
-    tables.On(Event::kInitialise, [rows] {
-      auto* root = static_cast<IObjetRacine*>(TheHost().FindControlObject(L"Tables", L"Orders"));
-      void* raw = root ? root->pclGetInterface() : nullptr;
-      auto* table = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
-      if (!table) return;
-      for (int r = 0; r < rows; ++r) {
-        const std::wstring row = std::to_wstring(r) + L"\tTown " + std::to_wstring(r) + L"\t" + std::to_wstring(r * 3);
-        table->nAjouteLigneTexte(row.c_str(), 0);
-      }
-      table->nLibere();
-    });
+    Window tables = TownsWindow(std::move(design), rows);
     ASSERT_NE(FindOrders(Open(tables)), nullptr);
-  }
-  // Closes the window and lets go of the table's interface, as the fixture does after a test.
-  void Close() {
-    for (CChamp* cell : cells) static_cast<IObjetRacine*>(static_cast<void*>(cell))->nLibereReference();
-    cells.clear();
-    if (face) face->nLibere();
-    face = nullptr;
-    window->Close();
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
   }
   // Reads the persistence file again, as the next process would.
   void Reload() { host::UsePersistence(store); }
@@ -181,7 +156,6 @@ class TableSavedState : public ColumnsOnAWindowBase {
     ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   }
 
-  std::wstring store;
   ox::test::Mouse mouse;
 };
 
@@ -193,7 +167,7 @@ TEST_F(WarmUp, AFirstTableOnAWindowAndAFirstTitleDragged) {
   OpenTable(40, false);
   DragFirstColumnAfterTheSecond();
   SendMessageW(hwnd, WM_VSCROLL, SB_LINEDOWN, 0);
-  Close();
+  CloseOrders();
 }
 // And those of the first horizontal scroll bar that it shows: a first table is zoomed wider than itself.
 TEST_F(WarmUp, AFirstTableZoomedWiderThanItself) {
@@ -202,7 +176,7 @@ TEST_F(WarmUp, AFirstTableZoomedWiderThanItself) {
   Orders().Set(kListZoom, 120);
   InvalidateRect(hwnd, nullptr, TRUE);
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  Close();
+  CloseOrders();
 }
 
 TEST_F(TableSavedState, TheOrderWidthsAndZoomComeBackAndAChangedMenuOrASavedZoomOfNineRefusesTheLayout) {
@@ -214,7 +188,7 @@ TEST_F(TableSavedState, TheOrderWidthsAndZoomComeBackAndAChangedMenuOrASavedZoom
   ASSERT_EQ(order, (std::vector<int32_t>{1, 0, 2}));
   const std::vector<int32_t> widths = Widths();
   ASSERT_EQ(widths[1], Screen::Scaled(130) * 120 / 100);
-  Close();
+  CloseOrders();
   EXPECT_EQ(Saved(L"Zoom"), L"120");
 
   Reload();
@@ -224,7 +198,7 @@ TEST_F(TableSavedState, TheOrderWidthsAndZoomComeBackAndAChangedMenuOrASavedZoom
   EXPECT_EQ(Widths(), widths);
   // Saved with another context menu, the layout no longer fits the table's design.
   Orders().Set(Property::kPopupMenu, std::wstring(L"<NO CONTEXT MENU>"));
-  Close();
+  CloseOrders();
 
   Reload();
   OpenTable(3, false);
@@ -232,7 +206,7 @@ TEST_F(TableSavedState, TheOrderWidthsAndZoomComeBackAndAChangedMenuOrASavedZoom
   EXPECT_EQ(Order(), (std::vector<int32_t>{0, 1, 2}));
   EXPECT_EQ(Widths()[1], Screen::Scaled(80));
   Orders().Set(kListZoom, 150);
-  Close();
+  CloseOrders();
   EXPECT_EQ(Saved(L"Zoom"), L"150");
 
   // A zoom of 9 refuses the whole layout, the zoom with it.
@@ -241,7 +215,7 @@ TEST_F(TableSavedState, TheOrderWidthsAndZoomComeBackAndAChangedMenuOrASavedZoom
   OpenTable(3, false);
   EXPECT_EQ(Zoom(), 100);
   EXPECT_EQ(Order(), (std::vector<int32_t>{0, 1, 2}));
-  Close();
+  CloseOrders();
 }
 
 TEST_F(TableSavedState, TheTopRowAndTheSelectedRowsAreSavedAsTextAndComeBackAtTheNextOpening) {
@@ -251,7 +225,7 @@ TEST_F(TableSavedState, TheTopRowAndTheSelectedRowsAreSavedAsTextAndComeBackAtTh
   face->AjouteSelection(15);
   ox::test::PumpFor(std::chrono::milliseconds(30));
   ASSERT_EQ(TopRow(), 12);
-  Close();
+  CloseOrders();
   const std::wstring saved = L"<POS & SEL OZ>\r\n12,0\r\n12,15\r\n";
   EXPECT_EQ(Saved(kPositionSetting), saved);
 
@@ -259,7 +233,7 @@ TEST_F(TableSavedState, TheTopRowAndTheSelectedRowsAreSavedAsTextAndComeBackAtTh
   Reload();
   OpenTable(40, true);
   EXPECT_EQ(TopRow(), 12);
-  Close();
+  CloseOrders();
   EXPECT_EQ(Saved(kPositionSetting), saved);
 
   // A text edited by hand: the rows are read up to the first that is not a number.
@@ -267,7 +241,7 @@ TEST_F(TableSavedState, TheTopRowAndTheSelectedRowsAreSavedAsTextAndComeBackAtTh
   Reload();
   OpenTable(40, true);
   EXPECT_EQ(TopRow(), 3);
-  Close();
+  CloseOrders();
   EXPECT_EQ(Saved(kPositionSetting), L"<POS & SEL OZ>\r\n3,0\r\n3\r\n");
 
   // A negative first row refuses the text: the table opens at its top.
@@ -275,18 +249,18 @@ TEST_F(TableSavedState, TheTopRowAndTheSelectedRowsAreSavedAsTextAndComeBackAtTh
   Reload();
   OpenTable(40, true);
   EXPECT_EQ(TopRow(), 0);
-  Close();
+  CloseOrders();
 
   // A table without rows writes an empty text.
   Reload();
   OpenTable(0, true);
-  Close();
+  CloseOrders();
   EXPECT_EQ(Saved(kPositionSetting), L"");
 }
 
 TEST_F(TableSavedState, ASavedFilterIsAppliedAtTheNextOpeningAndAFilterTextEndingInALineEndNone) {
   OpenTable(40, false, true);
-  Close();
+  CloseOrders();
   EXPECT_EQ(Saved(L"FiltreXev"), L"");
   // The towns that start with "Town 1": 1 and 10 to 19.
   const std::wstring filter = L"1\tTown\t31979\tTown 1\t110";
@@ -295,14 +269,14 @@ TEST_F(TableSavedState, ASavedFilterIsAppliedAtTheNextOpeningAndAFilterTextEndin
   OpenTable(40, false, true);
   EXPECT_EQ(face->nGetNbLignes(), 11);
   CloseToast();
-  Close();
+  CloseOrders();
   EXPECT_EQ(Saved(L"FiltreXev"), filter);
   // A last record left empty refuses the whole text: every row shows.
   ASSERT_TRUE(Rewrite(store, L"FiltreXev", filter + L"\r\n"));
   Reload();
   OpenTable(40, false, true);
   EXPECT_EQ(face->nGetNbLignes(), 40);
-  Close();
+  CloseOrders();
   EXPECT_EQ(Saved(L"FiltreXev"), L"");
 }
 

@@ -52,17 +52,12 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
   void SetUp() override {
     ColumnsOnAWindowBase::SetUp();
     TheHost().Library().UseHostTexts(kTexts);
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    store = std::wstring(folder) + L"ox_table_totals_" + std::to_wstring(GetCurrentProcessId()) + L".bin";
-    DeleteFileW(store.c_str());
-    host::UsePersistence(store);
+    UseOwnStore(L"ox_table_totals_", L".bin");
   }
   void TearDown() override {
     ColumnsOnAWindowBase::TearDown();
     TheHost().Library().StopHostTexts();
-    host::UsePersistence(L"");
-    DeleteFileW(store.c_str());
+    DropOwnStore();
   }
   // Columns "Code" and "Price" (a number edit), the rows "n\t3n" from 0 on, the rows' separators drawn.
   void OpenTable(int rows) {
@@ -162,7 +157,6 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
     EXPECT_GT(InkBetween(Repainted(), 0, client.bottom, 0, &Highlight), 0) << "the current row stays in view";
   }
 
-  std::wstring store;
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
