@@ -3347,7 +3347,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The list box's variable row height option, which the table switches on: rows fit their multi-line cells.
   int32_t m_bHauteurLigneAuto = 1;
   // The saved state: the position was restored at the first display; the widths are being restored; the width that
-  // the columns hidden again at opening gave back, which the layout adds to the columns; the saved filter.
+  // the columns hidden again at opening gave back, which the layout adds to the columns (a column shown or hidden
+  // while the columns fill the width takes its anchoring width from it or gives it back); the saved filter.
   int32_t m_bPositionRestauree = 0;
   int32_t m_bFiltreRestaure = 0;         // the saved filter was applied before the window's code added its rows
   int32_t m_bResumeFiltreEnAttente = 0;  // the restored filter's summary shows as a toast once the table shows
