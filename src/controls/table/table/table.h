@@ -1470,8 +1470,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // of the column that names it, converted into its own currency (table_control_values.cpp).
   void CompleteValeursLiees(const CValeur* pValeurs, int64_t nLigne);
   // A currency column's amount goes to the column that its edit names, in that column's currency, in the list's
-  // forced row (else the current row).
-  void RemplitValeurLiee(int32_t nColonne, const CValeur& valeur);
+  // forced row (else the current row), and on along the links until it comes to a column it went through (the
+  // chain of their names, the sending column's first when none is given).
+  void RemplitValeurLiee(int32_t nColonne, const CValeur& valeur, const wchar_t* pszChaine = nullptr);
+  // An amount in a currency goes to a currency column's cell of the forced row (else the current row) in the
+  // column's own currency, and on to the column linked to it with the chain; a column without a conversion takes
+  // nothing.
+  void SetMontantColonne(int32_t nColonne, const CValeur& montant, uint16_t nDevise, const wchar_t* pszChaine);
   void AppliqueStyleEdition(int64_t nLigne, int32_t nColonne);
   void FormateValeurColonne(int32_t nColonne, const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte);
   // A row made of an element of the browsed variable: with `bEnTexte`, its member named as the search source is the
