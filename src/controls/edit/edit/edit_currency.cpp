@@ -16,6 +16,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
@@ -300,6 +301,30 @@ void CConvertisseurMonetaire::PropageChampLie(CChampSaisie& saisie, const CValeu
   CValeur valeur;
   SetMontant(valeur, a);
   pclLie->SetMontantDepuisDevise(valeur, m_nDeviseValeur, sChaine.psz());
+}
+
+void CConvertisseurMonetaire::PropageColonneLiee(CChampTable& table, int32_t nLiee, const CValeur& montant,
+                                                 const wchar_t* pszChaine) const {
+  CColonne* pclLiee = table.pclGetColonne(nLiee);
+  if (pclLiee == nullptr) return;
+  CValeur source(montant);
+  CMonetaire a{};
+  if ((source.nCode() != ox::kVmTypeCurrency && source.nConvertitType(ox::kVmTypeCurrency) != 0) ||
+      nGetMontant(source, a) != 0)
+    CMonetaire::DeEntier(&a, 0);
+  CChaine sPropre(pclLiee->pszGetNom());
+  sPropre.AjouteCaractere(L',');
+  CChaine sChaine;
+  if (pszChaine == nullptr || *pszChaine == L'\0') {
+    sChaine = sPropre;
+  } else {
+    if (bChaineContientNom(pszChaine, pclLiee->pszGetNom())) return;
+    sChaine.Affecte(pszChaine);
+    sChaine.Ajoute(sPropre.psz());
+  }
+  CValeur valeur;
+  SetMontant(valeur, a);
+  table.SetMontantColonne(nLiee, valeur, m_nDeviseValeur, sChaine.psz());
 }
 
 void CConvertisseurMonetaire::CalculeEcart(CChampSaisie& saisie, CMonetaire& ecart, uint16_t& nDevise) const {

@@ -11,6 +11,7 @@
 #include "core/strings/wide_string.h"
 
 class CChampSaisie;
+class CChampTable;
 class CFluxMemoire;
 class CMasque;
 class CValeur;
@@ -75,9 +76,10 @@ class CConvertisseurMonetaire {
   void sTexteBulle(const CValeur& montant, CChaine& sTexte) const;
   CChampSaisie* pclGetChampLie(CChampSaisie& saisie) const;
   void PropageChampLie(CChampSaisie& saisie, const CValeur& montant, const wchar_t* pszChaine) const;
-  // TODO(table): `PropageColonneLiee`, run on the conversion of a table's edit column for the column linked to it:
-  // the amount in this conversion's value currency goes to the linked column's current row, with the chain of
-  // the columns that it went through (a column already in the chain stops it).
+  // Run on the conversion of a table's edit column for the column nLiee linked to it: the amount, in this
+  // conversion's value currency (0 when it reads as no amount), goes to that column's current row with the chain
+  // of the columns it went through, each name ended by a comma; a column already in the chain stops it.
+  void PropageColonneLiee(CChampTable& table, int32_t nLiee, const CValeur& montant, const wchar_t* pszChaine) const;
   // The difference with the linked edit, and the currency it is counted in.
   void CalculeEcart(CChampSaisie& saisie, CMonetaire& ecart, uint16_t& nDevise) const;
   void AfficheEcart(CChampSaisie& saisie) const;

@@ -545,7 +545,7 @@ bool CChampSaisie::bFondTransparent() {
   const bool bSansCouleur = bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur;
   if (!m_bMultiligne && bSansCouleur && m_nDecalageV > 1) return true;
   if (bEstPartieCombo() && bCouleurParDefaut(nCouleur)) return true;
-  // TODO(table): the editor of a column is transparent when its column answers so.
+  // A table column's editor answers as any edit does: no column answers a transparency of its own.
   return CChampWin32::bFondTransparent();
 }
 

@@ -1476,8 +1476,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // of the column that names it, converted into its own currency (table_control_values.cpp).
   void CompleteValeursLiees(const CValeur* pValeurs, int64_t nLigne);
   // A currency column's amount goes to the column that its edit names, in that column's currency, in the list's
-  // forced row (else the current row).
-  void RemplitValeurLiee(int32_t nColonne, const CValeur& valeur);
+  // forced row (else the current row), and on along the links until it comes to a column it went through (the
+  // chain of their names, the sending column's first when none is given).
+  void RemplitValeurLiee(int32_t nColonne, const CValeur& valeur, const wchar_t* pszChaine = nullptr);
+  // An amount in a currency goes to a currency column's cell of the forced row (else the current row) in the
+  // column's own currency, and on to the column linked to it with the chain; a column without a conversion takes
+  // nothing.
+  void SetMontantColonne(int32_t nColonne, const CValeur& montant, uint16_t nDevise, const wchar_t* pszChaine);
   void AppliqueStyleEdition(int64_t nLigne, int32_t nColonne);
   void FormateValeurColonne(int32_t nColonne, const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte);
   // A row made of an element of the browsed variable: with `bEnTexte`, its member named as the search source is the
@@ -3353,7 +3358,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The list box's variable row height option, which the table switches on: rows fit their multi-line cells.
   int32_t m_bHauteurLigneAuto = 1;
   // The saved state: the position was restored at the first display; the widths are being restored; the width that
-  // the columns hidden again at opening gave back, which the layout adds to the columns; the saved filter.
+  // the columns hidden again at opening gave back, which the layout adds to the columns (a column shown or hidden
+  // while the columns fill the width takes its anchoring width from it or gives it back); the saved filter.
   int32_t m_bPositionRestauree = 0;
   int32_t m_bFiltreRestaure = 0;         // the saved filter was applied before the window's code added its rows
   int32_t m_bResumeFiltreEnAttente = 0;  // the restored filter's summary shows as a toast once the table shows

@@ -400,11 +400,20 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
       tampon->rect = rectCible;
       contexteTampon.emplace(tampon->hDC, POINT{0, 0}, copie.nDrapeaux | kContexteTampon);
       rectCellule = RECT{0, 0, rect.right - rect.left, rect.bottom - rect.top};
-      // TODO(table): with the per-cell-style flag, the background of the cell's own style.
-      if (bCouleurDefinie(pclStyle->nGetCouleurFond()))
-        RemplitFondCellule(*contexteTampon, rectCellule, pclStyle, nLigne, bStyleCellule);
+      // With the per-cell-style flag, a table whose cells have attributes gives the background of the cell's own
+      // style; else it is the given style's. Without a colour, what lies under the cell shows through.
+      CStyleTexte* pclStyleFond = pclStyle;
+      CStyleTexte* pclStylePropre = nullptr;
+      if (bStyleCellule && pclTable && pclTable->m_bCellulesAvecAttributs) {
+        if (const int32_t nColonne = pclTable->nGetIndiceColonne(this); nColonne >= 0)
+          pclStylePropre = pclTable->pclGetStyleCellule(pclTable->pclGetCellulesLigne(nLigne), nLigne, nColonne, false);
+        if (pclStylePropre) pclStyleFond = pclStylePropre;
+      }
+      if (bCouleurDefinie(pclStyleFond->nGetCouleurFond()))
+        RemplitFondCellule(*contexteTampon, rectCellule, pclStyleFond, nLigne, bStyleCellule);
       else
         tampon->CopieDepuisCible();
+      if (pclStylePropre) ::nLibereReference(pclStylePropre);
       pclCible = &*contexteTampon;
     } else {
       tampon.reset();

@@ -255,8 +255,10 @@ void CColonne::SetVisibilite(bool bVisible) {
   const bool bAvant = m_bVisible != 0;
   // TODO(table): the table's answer that the row layout takes back at the end, with the table's visibility
   // bookkeeping.
-  // TODO(table): when the table has no anchored column and its columns fill its width (within 10 pixels), its free
-  // width takes back or gives the column's anchoring width, with the anchored columns' free width.
+  // A table with no stretching column whose columns fill its width (within 10 pixels) gives the column's anchoring
+  // width out of its free width when the column shows, and takes it back when it hides.
+  if (bVisible != bAvant && pclTable && pclTable->m_nColonneEtiree == -1 && pclTable->bColonnesRemplissentLargeur())
+    pclTable->m_nLargeurRendue += bVisible ? -m_nLargeurRefAncrage : m_nLargeurRefAncrage;
   if (bVisible != bAvant && m_pclChampCellule && m_pclChampCellule->bAFenetreSysteme()) {
     HWND hCellule = m_pclChampCellule->hGetHwnd();
     if (!bVisible)

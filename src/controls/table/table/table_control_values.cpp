@@ -55,22 +55,32 @@ bool bValeurVide(const CValeur& valeur) {
 
 // ---- Linked currency columns
 
-void CChampTable::RemplitValeurLiee(int32_t nColonne, const CValeur& valeur) {
+void CChampTable::RemplitValeurLiee(int32_t nColonne, const CValeur& valeur, const wchar_t* pszChaine) {
   if (!bIndiceColonneValide(nColonne)) return;
   CConvertisseurMonetaire* pclSource = pclConversionLiee(*m_tabColonnes[nColonne]);
   if (!pclSource) return;
   const int32_t nLiee = nChercheColonne(pclSource->m_sChampLie.psz());
   if (nLiee < 0 || nLiee == nColonne) return;
-  // The linked column takes the amount in its own currency, as a linked edit does; one without a conversion takes
-  // nothing.
-  CConvertisseurMonetaire* pclCible = pclConversion(*m_tabColonnes[nLiee]);
+  CChaine sChaine;
+  if (pszChaine == nullptr || *pszChaine == L'\0') {
+    sChaine.Affecte(m_tabColonnes[nColonne]->pszGetNom());
+    sChaine.AjouteCaractere(L',');
+    pszChaine = sChaine.psz();
+  }
+  pclSource->PropageColonneLiee(*this, nLiee, valeur, pszChaine);
+}
+
+void CChampTable::SetMontantColonne(int32_t nColonne, const CValeur& montant, uint16_t nDevise,
+                                    const wchar_t* pszChaine) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  // The column takes the amount in its own currency, as a linked edit does.
+  CConvertisseurMonetaire* pclCible = pclConversion(*m_tabColonnes[nColonne]);
   const int64_t nLigne = m_nLigneForcee >= 0 ? m_nLigneForcee : m_nLigneCurseur;
   if (!pclCible || nLigne < 0 || nLigne >= nGetNbLignes()) return;
-  CValeur montant(valeur);
-  if (montant.nCode() != ox::kVmTypeCurrency && montant.nConvertitType(ox::kVmTypeCurrency) != 0) return;
   CValeur converti;
-  pclCible->ConvertitDepuis(montant, pclSource->m_nDeviseValeur, converti);
-  SetValeurCellule(nLiee, nLigne, converti);
+  pclCible->ConvertitDepuis(montant, nDevise, converti);
+  SetValeurCellule(nColonne, nLigne, converti);
+  RemplitValeurLiee(nColonne, converti, pszChaine);
 }
 
 void CChampTable::CompleteValeursLiees(const CValeur* pValeurs, int64_t nLigne) {

@@ -1,7 +1,7 @@
 // A table's columns on a table of the test without a window: the width left over shared out in display order, a
 // width change that the stretching column takes up or refuses, a hidden column's width, the frozen columns that a
 // moved column leaves at the front, the removal of generated columns, a deleted column's effect on the kept sort,
-// and the columns' links following a new source name.
+// the columns' links following a new source name, and the free width that a column hidden or shown gives or takes.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -103,6 +103,34 @@ TEST_F(TableWidths, AHiddenColumnKeepsItsNewWidthRaisedToItsMinimum) {
   EXPECT_EQ(Widths(), (std::vector<int32_t>{100, 30, 100}));
   table->SetLargeurColonne(1, -5);
   EXPECT_EQ(b.nGetValeurZoom(), 30);
+}
+
+// Columns that fill the width hand a hidden column's anchoring width to the table's free width and take it back
+// when it shows again; a table with a stretching column, or whose columns fall short of its width, keeps it.
+TEST_F(TableWidths, AColumnHiddenOrShownWhileTheColumnsFillTheWidthGivesOrTakesItsAnchoringWidth) {
+  for (int32_t c = 0; c < 3; ++c) table->pclGetColonne(c)->m_nLargeurRefAncrage = 100;
+  CColonne& a = *table->pclGetColonne(0);
+  CColonne& b = *table->pclGetColonne(1);
+  a.m_nLargeur = 296;  // within 10 pixels of the 500 of the client area
+  ASSERT_TRUE(table->bColonnesRemplissentLargeur());
+  b.SetVisibilite(false);
+  EXPECT_EQ(table->m_nLargeurRendue, 100);
+  b.SetVisibilite(false);
+  EXPECT_EQ(table->m_nLargeurRendue, 100) << "a column already hidden gives nothing more";
+  // The two shown columns fall 104 pixels short now: showing B again takes nothing back.
+  b.SetVisibilite(true);
+  EXPECT_EQ(table->m_nLargeurRendue, 100);
+  // Shown, the three fill the width again; hidden, B gives its width once more, and shown over columns that fill
+  // the width without it, takes it back.
+  b.SetVisibilite(false);
+  EXPECT_EQ(table->m_nLargeurRendue, 200);
+  a.m_nLargeur = 396;
+  b.SetVisibilite(true);
+  EXPECT_EQ(table->m_nLargeurRendue, 100);
+  table->m_nColonneEtiree = 2;
+  a.m_nLargeur = 296;
+  b.SetVisibilite(false);
+  EXPECT_EQ(table->m_nLargeurRendue, 100) << "a stretching column takes the width itself";
 }
 
 TEST_F(TableWidths, AColumnMovedInFrontOfFrozenOnesThawsThoseThatEndUpAfterIt) {

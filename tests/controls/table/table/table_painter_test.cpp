@@ -471,6 +471,42 @@ TEST_F(TablePainter, ACellsDisplayDataGivesItAHatchOrAGradientUnderItsContent) {
   delete gradient;
 }
 
+// A cell drawn through a buffer with the per-cell-style flag takes the background of its own style, made from its
+// row and its attributes, once the table's cells have attributes; else what lies under the cell shows through.
+TEST_F(TablePainter, ABufferedCellWithThePerCellStyleFlagTakesItsOwnStylesBackground) {
+  Columns(1);
+  Rows(2);
+  CCelluleTable* cells = table->pclGetCellulesMemoire(0);
+  auto* info = new CInfoCellule(table->pclGetMesure());
+  info->SetCouleurFond(kColumn);
+  cells[0].pclInfo = info;
+  CColonne& column = *table->pclGetColonne(0);
+  const int32_t w = table->nDpiDepuis96(60);
+  const int32_t h = RowHeight();
+  // The style given has no background: the cell's own style alone colours it.
+  CStyleTexte given(table->pclGetMesure());
+  given.SetCouleur(kBlack);
+  given.SetCouleurFond(0xFF000000);
+  const CValeur empty;
+  auto draw = [&](int64_t row, bool ownStyle) {
+    MemoryBitmap canvas(w, h, kFrozen);
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+    RECT rect{0, 0, w, h};
+    column.DessineCellule(context, empty, row, rect, &given, nullptr, true, ownStyle, true, nullptr, false);
+    context.LiberePeintre();
+    return canvas.Pixel(w / 2, h / 2);
+  };
+  EXPECT_EQ(draw(0, false), kFrozen);
+  EXPECT_EQ(draw(0, true), kFrozen) << "cells without attributes keep no styles of their own";
+  table->m_bCellulesAvecAttributs = 1;
+  EXPECT_EQ(draw(0, true), kColumn);
+  EXPECT_EQ(draw(1, true), kOdd) << "a cell without attributes takes its row's";
+  EXPECT_EQ(draw(0, false), kFrozen);
+  table->m_bCellulesAvecAttributs = 0;
+  cells[0].pclInfo = nullptr;
+  delete info;
+}
+
 TEST_F(TablePainter, AColumnWideGradientRunsUnderAllTheColumnsCells) {
   Columns(2);
   Rows(4);

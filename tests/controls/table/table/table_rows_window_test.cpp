@@ -383,25 +383,30 @@ TEST_F(TableRowsOnAWindow, AWorkerThreadsAppendsAnswerTheSameRowNumbersAsTheWind
 // are 110 dollars): a row added with an amount in one of them and the other left empty gets the converted amount
 // there; an amount given in both keeps both, and a row without an amount leaves the other empty (an empty amount
 // reads 0).
+// A currency column with a conversion that names another column, in its own currency.
+Control CurrencyColumn(const wchar_t* name, uint16_t code, const wchar_t* linked) {
+  RecordWriter out;
+  out.Word(701);
+  out.Half(code);
+  out.Half(code);
+  out.Signed(1);
+  out.Signed(1);
+  out.Signed(1);
+  out.Text(linked);
+  out.Signed(0);
+  out.Signed(2);
+  out.Half(0xFFFF);
+  Control edit = Edit(name);
+  EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
+  part.vmType = 10;
+  part.conversion = 1;
+  part.conversionRecord = out.Take();
+  return edit;
+}
+
 TEST_F(TableRowsOnAWindow, ARowAddedWithAnAmountFillsTheEmptyLinkedCurrencyColumn) {
   const auto currency = [](const wchar_t* name, uint16_t code, const wchar_t* linked) {
-    RecordWriter out;
-    out.Word(701);
-    out.Half(code);
-    out.Half(code);
-    out.Signed(1);
-    out.Signed(1);
-    out.Signed(1);
-    out.Text(linked);
-    out.Signed(0);
-    out.Signed(2);
-    out.Half(0xFFFF);
-    Control edit = Edit(name);
-    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
-    part.vmType = 10;
-    part.conversion = 1;
-    part.conversionRecord = out.Take();
-    return edit;
+    return CurrencyColumn(name, code, linked);
   };
   Control design = Table(L"Orders").At(16, 16, 220, 120);
   auto& part = design.Own<TablePart>();
@@ -424,6 +429,27 @@ TEST_F(TableRowsOnAWindow, ARowAddedWithAnAmountFillsTheEmptyLinkedCurrencyColum
     EXPECT_EQ(GetCell(row, 0, Property::kValue).text, expected[row].euros) << row;
     EXPECT_EQ(GetCell(row, 1, Property::kValue).text, expected[row].dollars) << row;
   }
+}
+
+// Three currency columns linked in a ring, euros to dollars to pounds and back to euros (100 euros are 110 dollars
+// and 85 pounds): an amount in one goes round the ring and stops before the column it started from, which keeps
+// what was given.
+TEST_F(TableRowsOnAWindow, AnAmountGoesOnAlongTheLinkedCurrencyColumnsAndStopsWhereItStarted) {
+  Control design = Table(L"Orders").At(16, 16, 300, 120);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"EUROS", CurrencyColumn(L"cellEuros", 0, L"DOLLARS"), 90)
+      .Column(L"DOLLARS", CurrencyColumn(L"cellDollars", 1, L"POUNDS"), 90)
+      .Column(L"POUNDS", CurrencyColumn(L"cellPounds", 2, L"EUROS"), 90);
+  Stripe(part);
+  IInterfaceChampTable* t = OpenOrders(std::move(design), 360, 200);
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"100\t\t", 1);
+  t->nAjouteLigneTexte(L"\t110\t", 1);
+  ASSERT_EQ(t->nGetNbLignes(), 2);
+  const wchar_t* const expected[2][3] = {{L"100", L"110", L"85"}, {L"100", L"110", L"85"}};
+  for (int32_t row = 0; row < 2; ++row)
+    for (int32_t column = 0; column < 3; ++column)
+      EXPECT_EQ(GetCell(row, column, Property::kValue).text, expected[row][column]) << row << ", " << column;
 }
 
 // A click on the down arrow of the table's own scroll bar moves its rows' pixels up one row: a mark put on the
