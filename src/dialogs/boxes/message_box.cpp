@@ -172,9 +172,9 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
   if (pclFenetre == nullptr) {
     pclFenetre = pclGetFenetreCourante(appelant);
     // Code that runs in an internal window shown for a host control: the host's window owns the box.
-    CObjet* pclObjet = pclGetObjetCourant(appelant);
     CChamp* pclHote = nullptr;
-    if (CChamp* pclChamp = pclObjet ? pclObjet->pclGetChamp() : nullptr; pclChamp && pclChamp->bChercheHote(pclHote))
+    if (CChamp* pclChamp = pclGetChampCourant(appelant, ox::fn::kChampSeul);
+        pclChamp && pclChamp->bChercheHote(pclHote))
       if (CChamp* pclFenetreHote = pclHote->pclGetChampFenetreMere()) hProvisoire = pclFenetreHote->hGetHwnd();
   }
 
