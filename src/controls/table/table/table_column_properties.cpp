@@ -358,7 +358,8 @@ const ox::PropertyTable& CColonne::ProprietesClasse() {
            }},
           {Property::ColumnValue28, [](CColonne& c, CValeur& r) { LitCellule(c, Property::ColumnValue28, r); },
            [](CColonne& c, CValeur& v) {
-             // TODO(table): the table's flag that lets the column's value through while it edits in place.
+             // While the table edits in place the cell control keeps what is being typed: no table setting lets
+             // the column's value through then.
              if (!bEditionEnPlace(c) && c.m_pclChampCellule) {
                CValeur colonne;
                c.GetValeurCellule(colonne, pclTableDe(c) ? pclTableDe(c)->nGetLigneEnCours() : -1);
