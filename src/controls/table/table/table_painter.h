@@ -145,8 +145,12 @@ class CPeintreTable : public CPeintreListe {
   void DessineFondsFusion(CContexteDessin& contexte, RECT& rect, int64_t nLigne, CCadre& cadre);
   bool bDessineCadreSelection(int64_t nLigne, CContexteDessin& contexte, RECT& rect);
   bool bDessineCadreSurvol(int64_t nLigne, CContexteDessin& contexte, RECT& rect);
+  // Whether the caret row is edited in place so that its frames give way to the editor.
+  bool bSansCadresEnSaisie(int64_t nLigne);
+  // The selection and hover frames of a row; `nDetail` is the height of its expanded detail below `rect`, which the
+  // frames of a caret row edited in place take in.
   void DessineCadresLigne(int64_t nLigne, CContexteDessin& contexte, RECT& rect, bool bSelectionnee, bool bSurvolee,
-                          bool bCellulesSelectionnees);
+                          bool bCellulesSelectionnees, int32_t nDetail = 0);
   void DessineCadreImageLigne(int64_t nLigne, CContexteDessin& contexte, RECT& rect);
   void DessineFondLigne(int64_t nLigne, CContexteDessin& contexte);
   void DessineCaseBandeau(CContexteDessin& contexte, RECT& rect, bool bEnfonce, bool bFleche);

@@ -137,9 +137,12 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   if (h <= 0) return;
   // An expanded row's detail window covers the strip below its cells: that strip shows the rows' background where
   // the window leaves it (its indent), and the cells keep the row's own height.
-  if (const int32_t nDetail = bTransp ? 0 : pclTable->nGetHauteurDetailDeployee(nLigne); nDetail > 0 && nDetail < h) {
+  int32_t nDetail = bTransp ? 0 : pclTable->nGetHauteurDetailDeployee(nLigne);
+  if (nDetail > 0 && nDetail < h) {
     h -= nDetail;
     RemplitFond(contexte, W - x, x, y + h, nDetail);
+  } else {
+    nDetail = 0;
   }
   // The row's break zones come first: its headers on top, its footers at the bottom; a row of a collapsed group
   // shows only them.
@@ -178,6 +181,8 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   // A cell merged downwards runs on over the rows below, whose covered cells draw nothing.
   RECT clip = rangee;
   if (pclTable->m_bCellulesFusionnees) (bTransp ? clip.right : clip.bottom) = bTransp ? W : H;
+  // The frames of a caret row edited in place take in its expanded detail: its strip is drawn on too.
+  if (nDetail > 0 && bSansCadresEnSaisie(nLigne)) clip.bottom = std::max<LONG>(clip.bottom, rangee.bottom + nDetail);
   const int32_t nEtat = contexte.nRestreintRect(clip, 0);
 
   bool bCellulesSelectionnees = false;
@@ -185,7 +190,7 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
     for (int32_t c = 0; c < pclTable->nGetNbColonnes() && !bCellulesSelectionnees; ++c)
       bCellulesSelectionnees = CChampTable::pclGetCelluleTableau(pclCellules, c)->bSelectionnee != 0;
   if (bSelectionnee || bSurvolee || bCellulesSelectionnees)
-    DessineCadresLigne(nLigne, contexte, rangee, bSelectionnee, bSurvolee, bCellulesSelectionnees);
+    DessineCadresLigne(nLigne, contexte, rangee, bSelectionnee, bSurvolee, bCellulesSelectionnees, nDetail);
   else
     DessineCadreImageLigne(nLigne, contexte, rangee);
 
@@ -603,22 +608,30 @@ bool CPeintreTable::bDessineCadreLigne(int64_t nLigne, CContexteDessin& contexte
   return true;
 }
 
+bool CPeintreTable::bSansCadresEnSaisie(int64_t nLigne) {
+  CChampTable* pclTable = pclGetTable();
+  return pclTable && nLigne >= 0 && nLigne == pclTable->m_nLigneCurseur &&
+         (pclTable->m_bEnSaisie || pclTable->m_nModeSelection == ox::kTableSelectionNone) && !bEditeurAutreGenre();
+}
+
 void CPeintreTable::DessineCadresLigne(int64_t nLigne, CContexteDessin& contexte, RECT& rect, bool bSelectionnee,
-                                       bool bSurvolee, bool bCellulesSelectionnees) {
+                                       bool bSurvolee, bool bCellulesSelectionnees, int32_t nDetail) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return;
-  // On the caret row, editing in place shows no frame, unless the editor leaves the cells visible.
-  // TODO(table): unless the row's detail is expanded, then over the row and its detail, with the row details.
-  if (nLigne == pclTable->m_nLigneCurseur &&
-      (pclTable->m_bEnSaisie || pclTable->m_nModeSelection == ox::kTableSelectionNone) && !bEditeurAutreGenre())
-    return;
+  // On the caret row, editing in place shows no frame, unless the editor leaves the cells visible, or unless the
+  // row's detail is expanded: then the frames go round the row and its detail.
+  RECT cadres = rect;
+  if (bSansCadresEnSaisie(nLigne)) {
+    if (nDetail <= 0) return;
+    cadres.bottom += nDetail;
+  }
   if (bCellulesSelectionnees) {
-    if (bSurvolee) bDessineCadreSurvol(nLigne, contexte, rect);
-    bDessineCadreSelection(nLigne, contexte, rect);
+    if (bSurvolee) bDessineCadreSurvol(nLigne, contexte, cadres);
+    bDessineCadreSelection(nLigne, contexte, cadres);
     return;
   }
-  if (bSelectionnee && bDessineCadreSelection(nLigne, contexte, rect)) return;
-  if (bSurvolee) bDessineCadreSurvol(nLigne, contexte, rect);
+  if (bSelectionnee && bDessineCadreSelection(nLigne, contexte, cadres)) return;
+  if (bSurvolee) bDessineCadreSurvol(nLigne, contexte, cadres);
 }
 
 void CPeintreTable::DessineCadreImageLigne(int64_t nLigne, CContexteDessin& contexte, RECT& rect) {
