@@ -149,11 +149,16 @@ void CChampZoneRepetee::AfficheNiveaux(CChampInterneZoneRepetee& support) {
       if (bVisible) {
         POINT dessin{};
         pclModele->GetPosition96(dessin);
-        // In the band window's own coordinates, as the copy was made.
+        // In the band window's own coordinates, as the copy was made. The copy keeps its own x, where the
+        // anchoring may have put it; its reference follows its zone's place in the band, so that the next
+        // anchoring counts from there.
         ox::ControlGeometry& g = pclCopie->Geometrie();
-        if (g.nX != dessin.x || g.nY != yZone + dessin.y || !pclCopie->hGetHwnd()) {
-          g.nX = dessin.x;
-          g.nY = yZone + dessin.y;
+        const int32_t yReference = yZone + pclModele->Geometrie().ptReferenceHautGauche.y;
+        const int32_t yAncre = yReference + (g.nY - g.ptReferenceHautGauche.y);
+        pclCopie->SetReferencePosition(0, yReference, ox::kKeepFirst);
+        const int32_t yCible = (pclCopie->nGetAncrage() & ox::kAnchorTop) ? yAncre : yZone + dessin.y;
+        if (g.nY != yCible) {
+          g.nY = yCible;
           if (pclCopie->hGetHwnd())
             SetWindowPos(pclCopie->hGetHwnd(), nullptr, g.nX, g.nY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }

@@ -519,12 +519,18 @@ void CChampZoneRepetee::AncreChampsModeles(int32_t dx, int32_t dy) {
 
 void CChampZoneRepetee::AncreLigneInterne(int64_t nLigne) {
   if (!bAvecFenetresSupport()) return;
-  CChampInterneZoneRepetee* pclSupport = nullptr;
-  for (int32_t b = 0; b < 4 && !pclSupport; ++b) pclSupport = nGetInfoFenSupport(nLigne, b);
-  if (!pclSupport || !pclSupport->hGetHwnd()) return;
   SIZE d{};
   GetAgrandissementRepetition(nLigne, d);
-  pclSupport->Conteneur().AppliqueAncrageDiffere(pclSupport->hGetHwnd(), d.cx, d.cy, true);
+  // The body's window and, under breaks, the row's header and footer windows: each band's copies follow the row's
+  // growth from their places in their band.
+  const int32_t nBandes = nGetNbNiveauxRupture() > 0 ? 4 : 1;
+  for (int32_t b = 0; b < nBandes; ++b) {
+    CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(nLigne, b);
+    if (!pclSupport || !pclSupport->hGetHwnd()) continue;
+    const ox::KeepAlive support(*pclSupport);
+    pclSupport->Conteneur().AppliqueAncrageDiffere(pclSupport->hGetHwnd(), d.cx, d.cy, true);
+    if (support.ObjectGone() || nGetInfoFenSupport(nLigne, b) != pclSupport) return;
+  }
 }
 
 void RelitPositionsChamps(ox::ReferenceSnapshot<CChamp>& champs) {

@@ -211,6 +211,14 @@ void CChampInterneZoneRepetee::CopieModele(CChamp* pclModele) {
   demande.pszNom = sNom.psz();
   demande.x = pclModele->Geometrie().nX;
   demande.y = pclModele->Geometrie().nY;
+  // A break zone's templates wait out of sight: a band's copy starts at its template's designed place, which the
+  // band's anchoring and the showing of its levels then move.
+  if (nBande != 0) {
+    POINT dessin{};
+    pclModele->GetPosition96(dessin);
+    demande.x = dessin.x;
+    demande.y = dessin.y;
+  }
   demande.nMode = ox::kCopieRangee;
   demande.hParent = hGetHwnd();
   CXError erreur;

@@ -105,6 +105,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
   void OpenPeople(int perLine = 1, bool resizable = false, uint16_t townAnchoring = 0, bool grouped = false,
                   bool rowLines = false) {
     Control design = Looper(L"People").At(16, 48, 360, 240);
+    design.Common().anchoring = loopersAnchoring;
     auto& part = design.Own<LooperPart>();
     if (grouped) {
       TableBreak group;
@@ -119,7 +120,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
       group.header.height = kHeader96;
       group.header.background = kHeaderColour;
       group.header.pinned = pinnedHeader;
-      group.header.controls.push_back(Label(L"GroupTitle").Caption(L"Group").At(24, 2, 120, 20));
+      Control title = Label(L"GroupTitle").Caption(L"Group").At(24, 2, 120, 20);
+      title.Common().anchoring = titleAnchoring;
+      group.header.controls.push_back(std::move(title));
       if (headerEdit) group.header.controls.push_back(Edit(L"GroupNote").At(160, 1, 120, 22));
       part.breaks.push_back(std::move(group));
     }
@@ -501,6 +504,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool pinnedHeader = false;
   // Grouped rows' header zone also holds an edit, GroupNote (set before OpenPeople).
   bool headerEdit = false;
+  // The anchoring of the looper in its window and of the header's title in its zone (set before OpenPeople).
+  uint16_t loopersAnchoring = 0, titleAnchoring = 0;
   // Grouped rows also show a footer zone kFooter96 high on this background (set before OpenPeople).
   std::optional<uint32_t> footerBackground;
   static constexpr uint16_t kOpenCommand = 401;
@@ -2509,6 +2514,59 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachGroupsHeaderAndFooterHaveWindowsWit
   face->SetOptionN(2);
   ox::test::PumpFor(std::chrono::milliseconds(40));
   EXPECT_EQ(ChildAt(hwnd, 0), nullptr) << "back to painted rows, the bands' windows go";
+}
+
+// With windows per row under a break, a header title anchored to the right: when the window widens and the looper
+// with it, each group's header copy moves by the growth, and stays there when its header leaves the view and comes
+// back.
+TEST_F(LooperOnAWindow, WithWindowsPerRowAHeadersCopyAnchoredToTheRightFollowsTheLooperWidening) {
+  loopersAnchoring = kAnchorWidth;
+  titleAnchoring = kAnchorLeft;
+  OpenPeople(1, false, 0, true);
+  const POINT arrow = ShowWindowsPerRow();
+  const int header = Screen::Scaled(kHeader96);
+  // The title's copy in the header window at `y` of the looper: its left in that window.
+  const auto titleLeft = [&](int y) {
+    HWND band = ChildAt(hwnd, y);
+    if (!band) return -1;
+    const std::vector<HWND> copies = DirectChildren(band);
+    if (copies.size() != 1) return -2;
+    RECT r{};
+    GetWindowRect(copies[0], &r);
+    POINT corner{r.left, r.top};
+    ScreenToClient(band, &corner);
+    return static_cast<int>(corner.x);
+  };
+  const int headerB = header + 2 * Pitch();
+  const int designed = titleLeft(0);
+  ASSERT_EQ(designed, Screen::Scaled(24));
+  ASSERT_EQ(titleLeft(headerB), designed);
+  RECT looper{};
+  GetWindowRect(hwnd, &looper);
+  RECT frame{};
+  GetWindowRect(window->Hwnd(), &frame);
+  const int growth = Screen::Scaled(80);
+  SetWindowPos(window->Hwnd(), nullptr, 0, 0, frame.right - frame.left + growth, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  RECT wider{};
+  GetWindowRect(hwnd, &wider);
+  ASSERT_EQ(wider.right - wider.left, looper.right - looper.left + growth) << "the looper widens with its window";
+  EXPECT_EQ(titleLeft(0), designed + growth) << "group A's header copy";
+  EXPECT_EQ(titleLeft(headerB), designed + growth) << "group B's header copy";
+  // Down a line and back: group A's header leaves the view and is shown again.
+  HWND headerA = ChildAt(hwnd, 0);
+  mouse.Click(arrow);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ChildAt(hwnd, 0) != headerA; })) << "scrolled a line down";
+  const RECT bar = ScrollBar();
+  mouse.Click(POINT{(bar.left + bar.right) / 2, bar.top + (bar.right - bar.left) / 2});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return titleLeft(0) >= 0 && ClientHeight(ChildAt(hwnd, 0)) == header; }))
+      << "back at the top";
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(titleLeft(0), designed + growth) << "group A's header copy, shown again";
+  EXPECT_EQ(titleLeft(headerB), designed + growth) << "group B's header copy, shown again";
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
 // With windows per row, what is typed into a group's header, in its own window's copy of the header's edit, goes to
