@@ -146,22 +146,6 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     ox::test::Keyboard().Type(text);
     ox::test::PumpFor(std::chrono::milliseconds(50));
   }
-  void Press(WORD key) {
-    ox::test::Keyboard().Press(key);
-    ox::test::PumpFor(std::chrono::milliseconds(50));
-  }
-  std::wstring CellText(int32_t row, int32_t column) {
-    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
-    if (!reference) return L"?";
-    CObjet* cell = reference->pclGetElementIndice(row + 1);
-    reference->nLibere();
-    if (!cell) return L"?";
-    host::HostValue value;
-    window->GetHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
-                                             static_cast<CValeur*>(value.Raw()));
-    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
-    return value.Read().text;
-  }
   // The row and column events raised since the last call, as "entry Town", "row entry" and so on.
   std::vector<std::wstring> Events() {
     std::vector<std::wstring> names;

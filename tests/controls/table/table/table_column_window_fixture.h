@@ -142,6 +142,24 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
     EXPECT_TRUE(ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); }));
     return face;
   }
+  // A key pressed and released, and its messages handled.
+  void Press(WORD key) {
+    ox::test::Keyboard().Press(key);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  // The value of the cell at a 0-based row and a column, as the language reads it; "?" when there is no such cell.
+  std::wstring CellText(int32_t row, int32_t column) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    if (!reference) return L"?";
+    CObjet* cell = reference->pclGetElementIndice(row + 1);
+    reference->nLibere();
+    if (!cell) return L"?";
+    host::HostValue value;
+    window->GetHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                             static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+    return value.Read().text;
+  }
   // The library's object of a column, or of the cell of a 1-based row in it.
   CChamp* Column(int32_t n, int32_t row = 0) {
     auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(n));

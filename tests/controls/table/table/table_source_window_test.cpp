@@ -94,22 +94,6 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
     ox::test::InputBatch().MoveTo(point).Click().Send();
     ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   }
-  void Press(WORD key) {
-    ox::test::Keyboard().Press(key);
-    ox::test::PumpFor(std::chrono::milliseconds(50));
-  }
-  std::wstring CellText(int32_t row, int32_t column) {
-    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
-    if (!reference) return L"?";
-    CObjet* cell = reference->pclGetElementIndice(row + 1);
-    reference->nLibere();
-    if (!cell) return L"?";
-    host::HostValue value;
-    window->GetHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
-                                             static_cast<CValeur*>(value.Raw()));
-    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
-    return value.Read().text;
-  }
 };
 
 // A check box of a bound table clicked with the real mouse: its value goes into the row's record at once, and only
