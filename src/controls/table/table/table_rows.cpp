@@ -38,8 +38,10 @@ constexpr uint32_t kSelectionnePremiere = 0x4;
 constexpr uint32_t kDecoupeRemplacement = ox::kAddRedraw;
 // An append option: the new row does not become the current one.
 constexpr uint32_t kSansLigneCourante = 0x8;
+// An append option: the row is made from the input row, whose selection it takes while the user goes on typing.
+constexpr uint32_t kDepuisLigneSaisie = 0x1000;
 // The options of the row that a typed empty row gets after it: appended at the end, sorted or not.
-constexpr uint32_t kOptionsLigneApresVide = 0x1080;
+constexpr uint32_t kOptionsLigneApresVide = ox::kTableRowAtEnd | kDepuisLigneSaisie;
 
 // A piece of a row text with its escapes decoded: two backslashes give one, "\n" a line feed, "\t" a tab; any
 // other backslash stays as it is, and the character after it is read normally.
@@ -305,10 +307,12 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
   const int64_t nLigne = nAjouteLigneMemoire(pValeurs, nOptions);
   if (nLigne != -1) ApresAjoutLigne(pValeurs, nLigne);
   if (bReselectionne && nLigne != -1) {
+    // The row made from the input row keeps its selection: the user types on in it.
+    const int64_t nSelection = (nOptions & kDepuisLigneSaisie) ? nLigne : nLigne + 1;
     if (m_bMultiSelection)
-      AjouteSelection(nLigne + 1);
+      AjouteSelection(nSelection);
     else
-      SelectionneLigne(nLigne + 1);
+      SelectionneLigne(nSelection);
   }
   // The input row moved down to the place after the new row.
   if (nLigne != -1 && bLigneSaisieVisible() && hGetHwnd()) RedessineLigne(nLigne + 1, 0);

@@ -951,9 +951,11 @@ TEST_F(TableEditedInPlace, TheFirstKeyInTheInputRowMakesTheRowBeforeTheColumnsEv
   EXPECT_EQ(rowsAtEvent, 2) << "the row exists when the column's event runs";
   EXPECT_EQ(t->nGetNbLignes(), 2);
   EXPECT_EQ(CellText(1, 0), L"C");
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2") << "the new row is current, not the input row after it";
   Type(L"3");
   EXPECT_EQ(t->nGetNbLignes(), 2) << "one row for the whole typing";
   EXPECT_EQ(CellText(1, 0), L"C3");
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2");
   EXPECT_TRUE(EditorOver(1, 20)) << "the editing goes on in the new row";
   host::ClearEventCode(codeId);
   Press(VK_ESCAPE);

@@ -526,10 +526,12 @@ TEST_F(ContainerColumnOnAWindow, AKeyTypedIntoTheInputRowsEditMakesARowThatTheTa
       << "the row is made; current " << Orders().Text(Property::kValue) << " focus " << FocusText();
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(selections, 1) << "the new row's selection is told";
+  EXPECT_EQ(Orders().Text(Property::kValue), std::to_wstring(kRows + 1)) << "the new row is current, not the input row";
   keyboard.Type(L"Y");
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(face->nGetNbLignes(), kRows + 1) << "one row for the whole typing";
   EXPECT_EQ(selections, 1) << "and told once";
+  EXPECT_EQ(Orders().Text(Property::kValue), std::to_wstring(kRows + 1)) << "and stays current";
 }
 
 }  // namespace
