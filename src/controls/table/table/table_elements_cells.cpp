@@ -589,7 +589,7 @@ void CChampTable::AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur
     return;
   }
   CColonne* pclColonne = pclGetColonne(nColonne);
-  // TODO(pivot): the pivot table answers the cell's column.
+  // TODO(sheet): the pivot table answers the cell's column.
   // TODO(table): a combo cell being edited shows what its combo shows.
   const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
   if (!pclCellule || pclCellule->valeur.nCode() == 0) {
