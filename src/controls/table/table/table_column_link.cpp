@@ -7,6 +7,7 @@
 #include "controls/base/control.h"
 #include "controls/base/data_link.h"
 #include "controls/list/list/list.h"
+#include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 
 namespace {
@@ -30,8 +31,8 @@ std::vector<CChaine> Parties(const CChaine& s) {
 }  // namespace
 
 bool CColonne::bTableLieeParTexte() {
-  // TODO(table): a table bound through a binding text of its own leaves its columns' link texts as they stand.
-  return false;
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  return pclTable && *pclTable->pszGetTexteLiaison();
 }
 
 void CColonne::SetLiaison(const wchar_t* pszLiaison) {
