@@ -142,7 +142,7 @@ bool CColonne::bLiaisonSurSource(const wchar_t* pszSource) {
 bool CColonne::bLitValeurLiee(CValeur& valeur) {
   if (!bEstLiee() || !m_pclProprietaire || bTableLieeParTexte()) return false;
   CChampTable* pclTable = m_pclProprietaire->pclGetChampTable();
-  // TODO(table): the table tells whether it is browsing its source; until then a table with a source is.
+  // A table browses its source whenever it has one: it keeps no state that tells apart a source it does not browse.
   if (!pclTable || !*pszGetSourceProprietaire(-1)) return false;
   CContexteQF* pclContexte = ox::ContexteQF(*m_pclProprietaire);
   if (!pclContexte) return false;

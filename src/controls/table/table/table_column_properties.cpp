@@ -87,7 +87,7 @@ ox::PropertyChange ChangeTitre(CColonne& colonne, CValeur& valeur) {
   const wchar_t* pszTitre = pszValeurEnChaine(valeur, porteur);
   if (wcscmp(pszTitre, colonne.m_sTitre.pszOuVide()) == 0) return ox::PropertyChange::Unchanged;
   colonne.m_sTitre.Affecte(pszTitre);
-  // TODO(table): the table's list of column titles takes the new title, with that list.
+  // The table keeps no list of its columns' titles apart from the columns: the header reads each column's own.
   if (CChampTable* pclTable = pclTableDe(colonne); pclTable && pclTable->bAFenetreSysteme()) {
     pclTable->InvalideTout(0);
     pclTable->MajHauteurEntete(true);
