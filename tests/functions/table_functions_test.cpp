@@ -896,6 +896,29 @@ TEST_F(TableFunctions, SavingTheCurrentRowOfASourceFilledTableIsCarriedOut) {
   face->SetModeContenu(0);
 }
 
+// A duration column keeps its durations as texts of digits ("HHMMSSLLL", a minus sign first when negative): they
+// sort as durations, so that two hours back come before one hour back.
+TEST_F(TableFunctions, ADurationColumnSortsByItsDurations) {
+  Control design = Table(L"Grid").At(16, 16, 260, 160);
+  Control delay = Edit(L"cellDelay");
+  delay.Own<EditPart>().Kind(EditKind::kDuration);
+  design.Own<TablePart>()
+      .Column(L"Code", Edit(L"cellCode"), 60)
+      .Column(L"Delay", std::move(delay), 100)
+      .Column(L"Qty", Edit(L"cellQty"), 60);
+  OpenLedger(std::move(design));
+  Fill({L"A\t230000000\t1", L"B\t020000000\t2", L"C\t-010000000\t3", L"D\t-020000000\t4"});
+  const auto codes = [&] {
+    std::wstring codes;
+    for (int32_t r = 0; r < face->nGetNbLignes(); ++r) codes += Cell(r, 0);
+    return codes;
+  };
+  ASSERT_FALSE(Call(kSort, {grid, Word(L"Delay")}).Failed());
+  EXPECT_EQ(codes(), L"DCBA");
+  ASSERT_FALSE(Call(kSort, {grid, Word(L"-Delay")}).Failed());
+  EXPECT_EQ(codes(), L"ABCD");
+}
+
 TEST_F(TableFunctions, SortingOnColumnsAndSwitchingTheSortOffAndOn) {
   OpenGrid();
   Fill({L"B\tRome\t2", L"A\tParis\t2", L"C\tOslo\t1"});

@@ -795,9 +795,7 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                                  const wchar_t* pszTexte =
                                                                      pszValeurEnChaine(valeur, porteur);
                                                                  // While the window is being marked the text is only
-                                                                 // kept.
-                                                                 // TODO(table): a column whose owner's edit layer
-                                                                 // refuses the change keeps it only too.
+                                                                 // kept; no column's owner refuses the change.
                                                                  if (champ.bFenetreMarquee()) {
                                                                    champ.SetBulle(pszTexte, 0);
                                                                  } else {

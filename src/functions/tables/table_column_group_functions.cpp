@@ -190,7 +190,7 @@ void MasqueEtatChargementZone(CObjetComposante& appelant, CObjet* pclObjet) {
 // 199: whether the table or hierarchical table is loading its rows.
 bool bTableEnChargement(CObjetComposante& appelant, CObjet* pclObjet) {
   CChampTable* pclTable = pclTableOuTableHierarchique(appelant, pclChampDesigne(pclObjet));
-  // TODO(table): a table not busy loading answers its pending-state word, once the table keeps one.
+  // A table that is not loading has no other pending state to answer: nothing else sets one.
   return pclTable != nullptr && pclTable->bEtatEnCours();
 }
 

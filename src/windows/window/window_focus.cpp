@@ -163,7 +163,7 @@ void CFenetre::OnChampSupprime(CChamp* pclChamp) {
   // tells it that it has no window any more, and the window forgets it.
   CConteneurChamps* pclConteneur = pclChamp->pclGetConteneur();
   if (!pclConteneur) pclConteneur = &Conteneur();
-  // TODO(table): a control of a column whose owner refuses the removal stays where it is.
+  // A column's control leaves too: no column's owner refuses the removal.
   if (pclConteneur->bContient(pclChamp)) pclConteneur->RetireChamp(pclChamp, ox::kOptionStrict);
   OublieChamp(pclChamp);
 }

@@ -182,7 +182,7 @@ void CChampSaisie::SauveTexteEtSelection() {
   GetTexteFenetre(sTexte, 0);
   delete[] m_pszTexteSauve;
   m_pszTexteSauve = pszCopie(sTexte.pszOuVide());
-  // TODO(table): a column's editor whose column and table leave the selection alone keeps no selection.
+  // The selection is saved with the text, a column's editor's too: no column or table asks to leave it alone.
   GetSelection(m_nSelDebutSauve, m_nSelFinSauve);
 }
 

@@ -217,8 +217,8 @@ void CChampSaisie::SetValeurInterne(const CValeur& valeur) {
   }
   // While loading, the editing form needs the focus and a host that takes it.
   bool bEdition = bAFocus();
-  // TODO(table): while loading, the editing form also needs the table or looper that holds the control as its cell
-  // control (`pclGetDetenteur`) to accept it.
+  // While loading it also needs its holder's consent, and no holder (table, looper or container) gives one: the
+  // display form is used.
   if (m_bChargement) bEdition = false;
   AfficheValeur(bEdition, false);
 }

@@ -1133,6 +1133,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // A data source given as a text: the part before the first "." names the source (table_overrides.cpp). Always true.
   bool bSetSourceTexte(const wchar_t* pszTexte);
   void ChangeSource(const wchar_t* pszSource) override { SetNomSource(pszSource); }
+  // The table's own binding text, by which a table reads its records without its columns' links: a plain table
+  // keeps none (empty); the hierarchical table keeps the one of its node source.
+  virtual const wchar_t* pszGetTexteLiaison() { return L""; }
   // The per-row step of a multi-level source that rebinds the tree column to the row's level: a plain table has
   // no levels and binds nothing (false); the hierarchical table does.
   virtual bool LieColonneArbreNiveau(int64_t /*nLigne*/, const CValeur& /*valeur*/, int32_t /*nOption*/) {

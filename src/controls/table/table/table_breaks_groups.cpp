@@ -78,9 +78,10 @@ int64_t CChampTable::nGetLigneBorne(int32_t nNiveau, int64_t nLigne, bool bEntet
     for (int64_t r = nLigne; r >= 0 && nBorne < 0; --r)
       if (bEstBorne(r, nNiveau, ox::kBreakStart | ox::kBreakEvenHidden)) nBorne = r;
   } else {
-    // TODO(table): a table whose rows go on past the last one read (the end-of-rows option) has no last row there
-    // yet, once the table keeps that option.
-    for (int64_t r = nLigne; r < n && nBorne < 0; ++r)
+    // A table that asks for more rows once its last is reached (its extra-elements option) may have more of the
+    // last group to come: no group has its last row there yet.
+    const int64_t nFin = m_nOptionElementsEnFin != 0 ? n - 1 : n;
+    for (int64_t r = nLigne; r < nFin && nBorne < 0; ++r)
       if (bEstBorne(r, nNiveau, ox::kBreakEvenHidden)) nBorne = r;
   }
   if (nBorne >= 0 && ppCellule && bIndiceColonneValide(nColonne))

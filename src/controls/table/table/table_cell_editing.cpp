@@ -436,8 +436,8 @@ bool CChampTable::bOuvreSaisie(int32_t nColonne, int32_t nFacon) {
   m_bEnSaisie = 1;
   m_tabEtatSaisie[kSlotOuverture] = 1;
   m_tabEtatSaisie[kSlotColonneOuverture] = nColonne;
-  // TODO(table): the current row's cells lend their attribute objects to the column controls, with the cells'
-  // attributes.
+  // The current row's cells lend the column controls nothing more: what their attribute objects give a control
+  // (its colours, font and state) it takes from the cell as it is placed (`PrepareControleColonne`).
   RedessineLigne(m_nLigneCurseur, 0);
   ReplaceControlesEdition(1);
   m_tabEtatSaisie[kSlotOuverture] = 0;

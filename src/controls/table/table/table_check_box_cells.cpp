@@ -205,8 +205,11 @@ void CChampTable::EcritCaseACocher(int32_t nColonne, int64_t nLigne, const CVale
     CXError erreur;
     if (!bEcritLigneSource(nLigne, &erreur)) ::SignaleErreur(this, false, erreur);
     if (detruite()) return;
+  } else if (m_nModeContenu != ox::kListRowsInMemory && m_clLiaison.bEstLiee() && m_clLiaison.bLieeVariable()) {
+    // A table bound to a variable writes the row into the variable's element, and says so when it cannot.
+    CXError erreur;
+    if (!bEcritLigneVariable(nLigne, &erreur)) ::SignaleErreur(this, false, erreur);
+    if (detruite()) return;
   }
-  // TODO(table): a table bound to a variable writes the row into the variable's element, once the host's variables
-  // take written elements.
   rend();
 }

@@ -81,6 +81,10 @@ inline constexpr int32_t kColumnKindTable = 23;      // a table as the cell cont
 inline constexpr int32_t kColumnKindContainer = 40;  // the column class with an element part
 inline constexpr int32_t kColumnKindPlanning = 110;  // the progress planning
 inline constexpr int32_t kColumnKindComboEdit = 70;  // the combo box with a formatted edit part
+// A column's text-comparison options in a sort: the default comparison, and the bit that reduces marked-up texts
+// to their plain text first (the table's own, never passed to the text comparison).
+inline constexpr int32_t kColumnCompareDefault = -1;
+inline constexpr uint32_t kColumnCompareMarkedUpAsPlain = 0x1000000;
 // The restriction level that keeps a column hidden whatever its visibility.
 inline constexpr int32_t kColumnRestrictionHidden = 4;
 // What a column tells those that follow it (a container column's content, a pivot's axis): its width, its position
@@ -572,6 +576,10 @@ class CColonne : public CObjetElement {
   uint32_t m_nCouleurProp345 = ox::kColumnColourUnset;
   int32_t m_nLongueurProp268 = 3;
   int32_t m_nProp176 = -1;
+  // How the column's texts compare in a sort: `ox::kColumnCompareDefault`, or option bits of `nCompareTexteOptions`
+  // to which `ox::kColumnCompareMarkedUpAsPlain` adds that marked-up texts compare by their plain text. No
+  // description field or property gives other options yet, so every column compares by default.
+  int32_t m_nOptionsComparaison = ox::kColumnCompareDefault;
   uint32_t m_nLienColonne = 0;
   uint32_t m_nDrapeauxEntete = 0;                   // `ox::kColumnHeaderSpans`, `ox::kColumnHeaderZeroWidth`
   ox::ColumnScreenLength m_largeurMinEcran;         // the minimum width as it was last given in device pixels

@@ -221,8 +221,8 @@ void DessineCaseACocher(CColonne& colonne, CContexteDessin& contexte, const CVal
   RECT rectCase = rect;
   rectCase.right = rectCase.left;
   if (bCase) {
-    // TODO(table): a column cell whose first option shows in mode 2 draws no box while the table says that this
-    // column's or row's box cannot be toggled now, with in-place editing.
+    // The box shows whether or not the table lets it be toggled now: a check box's options have no display mode
+    // that would hide it then.
     // The glyph takes the column's horizontal alignment in the cell; it stands in the middle of the row's height
     // unless the column puts its contents at the bottom.
     if (auto* pclCellule = dynamic_cast<CChampInterrupteurColonne*>(pclCase)) {

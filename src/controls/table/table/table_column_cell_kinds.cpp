@@ -108,7 +108,8 @@ void CColonne::GetValeurDefautCellule(CValeur& valeur, CChamp* pclChamp, int32_t
 bool CColonne::bCelluleEnTexte(int32_t nTypeCellule, CChamp* pclChamp) {
   if (nTypeCellule == kTypeCelluleLibelle) return true;
   if (nTypeCellule == ox::kColumnKindEdit) return ox::nGenreSaisieCellule(nTypeCellule, pclChamp) == ox::kEditText;
-  // TODO(table): a combo box whose list shows a text in text mode is a text cell, with the combo's texts.
+  // A combo box cell would be one when its list shows a text in a text mode, but no combo box keeps such a mode:
+  // its cells are never text cells.
   return false;
 }
 
@@ -154,8 +155,8 @@ bool CColonne::bEstColonneDesignee() {
 }
 
 bool CColonne::bMasqueeParP170() {
-  // TODO(table): the table's own tests may keep such a column shown, with the table's display modes; property 170
-  // alone decides until then.
+  // A column whose property 170 is false is hidden; the table keeps no display mode that would keep it shown, so
+  // the property alone decides.
   return m_pclProprietaire && m_bNonProp170 != 0;
 }
 

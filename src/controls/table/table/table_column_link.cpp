@@ -7,6 +7,7 @@
 #include "controls/base/control.h"
 #include "controls/base/data_link.h"
 #include "controls/list/list/list.h"
+#include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 
 namespace {
@@ -30,8 +31,8 @@ std::vector<CChaine> Parties(const CChaine& s) {
 }  // namespace
 
 bool CColonne::bTableLieeParTexte() {
-  // TODO(table): a table bound through a binding text of its own leaves its columns' link texts as they stand.
-  return false;
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  return pclTable && *pclTable->pszGetTexteLiaison();
 }
 
 void CColonne::SetLiaison(const wchar_t* pszLiaison) {
@@ -141,7 +142,7 @@ bool CColonne::bLiaisonSurSource(const wchar_t* pszSource) {
 bool CColonne::bLitValeurLiee(CValeur& valeur) {
   if (!bEstLiee() || !m_pclProprietaire || bTableLieeParTexte()) return false;
   CChampTable* pclTable = m_pclProprietaire->pclGetChampTable();
-  // TODO(table): the table tells whether it is browsing its source; until then a table with a source is.
+  // A table browses its source whenever it has one: it keeps no state that tells apart a source it does not browse.
   if (!pclTable || !*pszGetSourceProprietaire(-1)) return false;
   CContexteQF* pclContexte = ox::ContexteQF(*m_pclProprietaire);
   if (!pclContexte) return false;

@@ -130,8 +130,7 @@ void CColonne::PlaceCellule(const RECT* prc, const CValeur* pclValeur, HDWP& hLo
         SetWindowPos(m_pclChampCellule->hGetHwnd(), nullptr, rc.left, rc.top, nLargeur, nHauteur, nDrapeaux);
       }
     }
-    // TODO(table): an edit cell takes the frame of the cell at the caret row when the table frames cells one by
-    // one, with the cells' frames.
+    // An edit cell keeps its own frame: the table draws no frame for each cell that the edit could take.
   }
   if (HWND hCellule = m_pclChampCellule->hGetHwnd()) {
     RedrawWindow(hCellule, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

@@ -38,12 +38,13 @@ bool bEditionEnPlace(const CColonne& colonne) {
   return pclTable && pclTable->m_bEnSaisie;
 }
 
-// After a column was shown, hidden or made multi-line: the rows fit their cells again when asked, and the table is
-// drawn again.
+// After a column was shown, hidden or made multi-line: the rows fit their cells again when asked, the list counts
+// the rows that it shows again, the controls of the row edited in place go to their cells' new places, and the
+// table is drawn again.
 void RafraichitApresChangement(CChampTable& table, bool bHauteurs) {
-  // TODO(table): the list recounts its rows and the controls edited in place are placed again, with the table's
-  // refresh after a column change.
   if (bHauteurs) table.RecalculeHauteursLignes(0);
+  table.RecalculeAffichage(0, nullptr);
+  if (table.m_bEnSaisie) table.ReplaceControlesEdition(0);
   if (table.bAFenetreSysteme()) table.InvalideTout(0);
 }
 
@@ -86,7 +87,7 @@ ox::PropertyChange ChangeTitre(CColonne& colonne, CValeur& valeur) {
   const wchar_t* pszTitre = pszValeurEnChaine(valeur, porteur);
   if (wcscmp(pszTitre, colonne.m_sTitre.pszOuVide()) == 0) return ox::PropertyChange::Unchanged;
   colonne.m_sTitre.Affecte(pszTitre);
-  // TODO(table): the table's list of column titles takes the new title, with that list.
+  // The table keeps no list of its columns' titles apart from the columns: the header reads each column's own.
   if (CChampTable* pclTable = pclTableDe(colonne); pclTable && pclTable->bAFenetreSysteme()) {
     pclTable->InvalideTout(0);
     pclTable->MajHauteurEntete(true);
@@ -253,8 +254,8 @@ void CColonne::SupprimeStylePropre() {
 void CColonne::SetVisibilite(bool bVisible) {
   CChampTable* pclTable = pclTableDe(*this);
   const bool bAvant = m_bVisible != 0;
-  // TODO(table): the table's answer that the row layout takes back at the end, with the table's visibility
-  // bookkeeping.
+  // The row layout at the end takes no answer of the table noted here: the table keeps no visibility state of its
+  // own for it to hand back.
   // A table with no stretching column whose columns fill its width (within 10 pixels) gives the column's anchoring
   // width out of its free width when the column shows, and takes it back when it hides.
   if (bVisible != bAvant && pclTable && pclTable->m_nColonneEtiree == -1 && pclTable->bColonnesRemplissentLargeur())

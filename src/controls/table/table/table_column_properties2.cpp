@@ -1,5 +1,6 @@
 // A column's properties that pass to its cell control or to its table, and those it keeps itself beyond its
 // geometry and texts: merging with the next column, ellipsis, colours, spacing and image name.
+#include "controls/base/control_warnings.h"
 #include "controls/base/property_table.h"
 #include "controls/media/image/image.h"
 #include "controls/table/table/table_column_property_access.h"
@@ -43,8 +44,13 @@ uint32_t nCouleur(CColonne& colonne, const CValeur& valeur) {
 // Property 157: this column and the one displayed after it merge their cells, or stop.
 void SetFusionSuivante(CColonne& colonne, const CValeur& valeur) {
   const int32_t n = nEntier(colonne, valeur);
-  // TODO(table): a value other than 0 and 2 raises the typed-value warning, with the warnings of typed values.
-  if (n != kFusionActive && n != 0) return;
+  // Any other value is refused with the warning of a value that the property does not take, and changes nothing.
+  if (n != kFusionActive && n != 0) {
+    CValeur porteur;
+    ErreurAvertissement(colonne.pclGetProprietaire(), false, ox::kWarningValueNotConverted,
+                        pszValeurEnChaine(valeur, porteur));
+    return;
+  }
   CChampTable* pclTable = pclTableDe(colonne);
   const int32_t nIndice = pclTable ? pclTable->nGetIndiceColonne(&colonne) : -1;
   const int32_t nSuivante = nIndice >= 0 ? pclTable->nGetColonneSuivante(nIndice) : -1;

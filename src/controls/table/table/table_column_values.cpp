@@ -99,8 +99,8 @@ void CColonne::ConvertitValeurPourType(CValeur& resultat, const CValeur& source,
       break;
     }
     case ox::kColumnKindCheckBox:
-      // TODO(table): a check box whose free-value option is on keeps its values as they come, with the check
-      // box's cell settings.
+      // A check box keeps no option that would let its cells keep their values as they come: the value is
+      // converted to the box's type as below.
       break;
     case kTypeCelluleConteneur31:
     case ox::kColumnKindContainer:

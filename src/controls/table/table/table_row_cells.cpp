@@ -19,7 +19,8 @@ constexpr uint32_t kComparaisonNoms = ox::kCompareTrimEnds | ox::kCompareMapsWit
 }  // namespace
 
 void CChampTable::SetDerniereModification(int32_t nGenre) {
-  // TODO(table): the data derived from the rows since the last change goes too, once the table caches any.
+  // The kind of the last change is all that is kept: the table caches nothing derived from its rows that the
+  // change would make stale.
   m_nDerniereModification = nGenre;
 }
 
@@ -180,7 +181,7 @@ bool bDrapeauxLigne(CChampTable& table, int64_t nLigne, uint32_t& nDrapeaux) {
 // The state bits of the cell's attribute object.
 uint32_t nEtatCellule(CChampTable& table, int64_t nLigne, int32_t nColonne) {
   if (!table.bIndiceColonneValide(nColonne)) return 0;
-  // TODO(table): a cell without attribute object answers its column's default one, once the columns keep one.
+  // A cell without attribute object has no state bits: its column keeps no attribute object for all its cells.
   const CInfoCellule* pclInfo = table.pclGetInfoCellule(nLigne, nColonne);
   return pclInfo ? pclInfo->nEtatCellule : 0;
 }

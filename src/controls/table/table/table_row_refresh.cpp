@@ -54,8 +54,8 @@ void CChampTable::EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32
   if (nOptions & ox::kTableRefreshInserted) RecalculeControlesCellules(nLigne);
   // TODO(base): with a redraw asked and the control in mode 1, a secondary view of the control with a drawing
   // target redraws that target entirely, once the control core keeps such views.
-  // TODO(table): a cell of a break column moves the row to the boundary row of its break group and drops the cached
-  // break positions, with the breaks.
+  // A cell of a column with a break level would move the row to the boundary row of its break group; the columns'
+  // break level stays -1 (nothing gives a column one), so the row stays as it is.
   const int64_t r = nLigne;
   uint32_t nHauteur = (nOptions & ox::kTableRefreshHeightFlag4) ? kHauteurDrapeau4 : 0;
   if (!(nOptions & ox::kTableRefreshNoPrepare)) {

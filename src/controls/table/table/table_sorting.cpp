@@ -20,6 +20,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_data_source.h"
 #include "core/strings/text_compare.h"
+#include "draw/markup/markup_drawing.h"
 #include "draw/text/cell_attributes.h"
 
 namespace {
@@ -33,6 +34,10 @@ constexpr int32_t kComparaisonTextesAffiches = 1;
 constexpr uint32_t kComparaisonTexteVM = ox::kFlagCurrentLocale | ox::kIgnoreCaseAndWidth;
 // The value type of a text, to which values that the runtime cannot compare are converted.
 constexpr uint16_t kTypeTexte = 110;
+// The value type of a duration, to which the texts of a duration column are converted to compare them.
+constexpr uint16_t kTypeDuree = 27;
+// The character that starts a marked-up segment of a text.
+constexpr wchar_t kCaractereBalise = 0x1B;
 // A saved sort text carries at most this many keys.
 constexpr int32_t kClesTriSauveMax = 16;
 // Merge flags of a cell: merged with the cell below, covered by the cell above.
@@ -90,6 +95,14 @@ int32_t nCompareTextesVM(const CValeur& a, const CValeur& b) {
   return nSigne(
       nCompareTexteVM(pszValeurTexte(a, porteurA, nullptr), pszValeurTexte(b, porteurB, nullptr), kComparaisonTexteVM));
 }
+// Two values of a duration column compared as durations: equal when either is no duration or the runtime cannot
+// compare them.
+int32_t nCompareDurees(const CValeur& a, const CValeur& b) {
+  CValeur dureeA(a), dureeB(b);
+  if (dureeA.nConvertitType(kTypeDuree) != 0 || dureeB.nConvertitType(kTypeDuree) != 0) return 0;
+  int32_t r = 0;
+  return bCompareParVM(dureeA, dureeB, r) ? r : 0;
+}
 // Two byte texts, byte by byte when bOrdinal, else by the runtime ignoring case.
 int32_t nCompareOctets(const CValeur& a, const CValeur& b, bool bOrdinal) {
   CChaineVMA sA, sB;
@@ -142,15 +155,47 @@ int32_t CChampTable::nCompareOrdinal(const wchar_t* psz1, const wchar_t* psz2) {
 
 int32_t CChampTable::nCompareTextesCellules(const CCelluleTable& cellule1, const CCelluleTable& cellule2,
                                             int32_t nColonne) {
-  (void)nColonne;
-  // TODO(table): a column's own comparison options (plain text of marked-up texts, the foundation's option bits),
-  // a bound item's comparison through the data binding, and an edit column of durations, once the column keeps
-  // its comparison options; until then every column compares by default.
   const CValeur& a = cellule1.valeur;
   const CValeur& b = cellule2.valeur;
-  if (bTexteOctets(a.nCode()) && bTexteOctets(b.nCode())) return nCompareOctets(a, b, m_bModeEdition != 0);
+  CColonne* pclColonne = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne] : nullptr;
+  const int32_t nOptions = pclColonne ? pclColonne->m_nOptionsComparaison : ox::kColumnCompareDefault;
+  const bool bDefaut = nOptions == ox::kColumnCompareDefault;
+  // TODO(table): in content mode 2 a column bound to an item that the source knows compares through the data
+  // binding, with the bound tables.
+  // A duration edit keeps its durations as texts of digits, which only compare rightly as durations.
+  if (bDefaut && pclColonne && pclColonne->m_nTypeCellule == ox::kColumnKindEdit && pclColonne->bEstSaisieDuree())
+    return nCompareDurees(a, b);
+  const bool bTexteBrut = !bDefaut && (static_cast<uint32_t>(nOptions) & ox::kColumnCompareMarkedUpAsPlain) != 0;
+  const uint32_t nBits = static_cast<uint32_t>(nOptions) & ~ox::kColumnCompareMarkedUpAsPlain;
+  if (bTexteOctets(a.nCode()) && bTexteOctets(b.nCode())) {
+    if (bDefaut) return nCompareOctets(a, b, m_bModeEdition != 0);
+    CChaineVMA sA, sB;
+    a.nLitType19(sA);
+    b.nLitType19(sB);
+    if (bTexteBrut) {
+      CChaineVMA sBrutA, sBrutB;
+      ExtraitTexteBaliseA(sA.pszTexte() ? sA.pszTexte() : "", sBrutA, pclGetFenetreMere());
+      ExtraitTexteBaliseA(sB.pszTexte() ? sB.pszTexte() : "", sBrutB, pclGetFenetreMere());
+      return nSigne(nCompareTexteOptionsA(sBrutA.pszTexte() ? sBrutA.pszTexte() : "", -1,
+                                          sBrutB.pszTexte() ? sBrutB.pszTexte() : "", -1, nBits));
+    }
+    return nSigne(
+        nCompareTexteOptionsA(sA.pszTexte() ? sA.pszTexte() : "", -1, sB.pszTexte() ? sB.pszTexte() : "", -1, nBits));
+  }
   // TODO(draw): a multilingual text gives its text in the table's current language, once such texts are resolved.
-  return nCompareLarges(a, b, m_bModeEdition != 0);
+  if (bDefaut) return nCompareLarges(a, b, m_bModeEdition != 0);
+  CValeur porteurA, porteurB;
+  const wchar_t* pszA = pszValeurTexte(a, porteurA, nullptr);
+  const wchar_t* pszB = pszValeurTexte(b, porteurB, nullptr);
+  if (!pszA) pszA = L"";
+  if (!pszB) pszB = L"";
+  if (bTexteBrut && (wcschr(pszA, kCaractereBalise) || wcschr(pszB, kCaractereBalise))) {
+    CChaine sBrutA, sBrutB;
+    ExtraitTexteBalise(pszA, sBrutA, pclGetFenetreMere(), ox::kExtraitSansSeparateurs);
+    ExtraitTexteBalise(pszB, sBrutB, pclGetFenetreMere(), ox::kExtraitSansSeparateurs);
+    return nSigne(nCompareTexteOptions(sBrutA.pszOuVide(), -1, sBrutB.pszOuVide(), -1, nBits));
+  }
+  return nSigne(nCompareTexteOptions(pszA, -1, pszB, -1, nBits));
 }
 
 int32_t CChampTable::nCompareLignes(int64_t nLigne1, int64_t nLigne2, int32_t nColonne) {
@@ -180,7 +225,8 @@ int32_t CChampTable::nCompareLignes(int64_t nLigne1, int64_t nLigne2, int32_t nC
 
 bool CChampTable::bColonneTrieeParTexteAffiche(int32_t nColonne) {
   if (!bIndiceColonneValide(nColonne)) return false;
-  // TODO(table): and the column has no comparison options of its own, once the column keeps them.
+  // A column with comparison options of its own compares its values' texts by them.
+  if (m_tabColonnes[nColonne]->m_nOptionsComparaison != ox::kColumnCompareDefault) return false;
   CChamp* pclChamp = m_tabColonnes[nColonne]->pclGetChampCellule();
   if (!pclChamp || pclChamp->nGetType() != ox::kComboType) return false;
   const CChampListe* pclListe = static_cast<CChampCombo*>(pclChamp)->pclGetListe();
@@ -269,6 +315,11 @@ void CChampTable::DetacheFusionsLigne(int64_t nLigne, int64_t /*nPorte*/) {
 void CChampTable::LitTextesCle(int32_t nColonne, int32_t nLignes, std::vector<const wchar_t*>& textes) {
   textes.clear();
   if (!bIndiceColonneValide(nColonne) || m_tabColonnes[nColonne]->m_nTypeCellule == ox::kTableKindPlanning) return;
+  // Texts compared by the column's own options, or as durations, compare one by one too.
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  if (colonne.m_nOptionsComparaison != ox::kColumnCompareDefault ||
+      (colonne.m_nTypeCellule == ox::kColumnKindEdit && colonne.bEstSaisieDuree()))
+    return;
   textes.resize(static_cast<size_t>(nLignes));
   for (int32_t i = 0; i < nLignes; ++i) {
     const CCelluleTable* pclCellules = pclGetCellulesMemoire(i);

@@ -310,6 +310,8 @@ class CChampTableHierarchique : public CChampTable {
   const CChaine& sGetSourceNiveau() const { return m_sSourceNiveaux; }
   void SetSourceNiveau(const wchar_t* pszSource) { m_sSourceNiveaux.Affecte(pszSource); }
   const CChaine& sGetTexteLiaison() const { return m_sTexteLiaison; }
+  const wchar_t* pszGetTexteLiaison() override { return m_sTexteLiaison.pszOuVide(); }
+  void SetTexteLiaison(const wchar_t* pszTexte) { m_sTexteLiaison.Affecte(pszTexte); }
   // The tree column reads the item of the row's level (fields 0 and 2 of the level of the row's depth).
   bool LieColonneArbreNiveau(int64_t nLigne, const CValeur& valeur, int32_t nOption) override;
   // The table's new source name, then field 0 of its level 0 kept as the level-0 source.

@@ -77,6 +77,12 @@ TEST_F(TableBreaks, GroupsStartWhereAnOuterOrTheirOwnValueChangesAndEndBeforeIt)
   EXPECT_EQ(Bounds(1, false), (std::vector<int64_t>{1, 2, 3}));
   EXPECT_EQ(table->nGetLigneBorne(1, 1, true), 0);
   EXPECT_EQ(table->nGetLigneBorne(0, 2, false), 3);
+  // A table that asks for more rows at its end has no last row of its last group yet; the first group has one.
+  table->m_nOptionElementsEnFin = 1;
+  EXPECT_EQ(table->nGetLigneBorne(0, 2, false), -1);
+  EXPECT_EQ(table->nGetLigneBorne(0, 3, false), -1);
+  EXPECT_EQ(table->nGetLigneBorne(0, 0, false), 1);
+  table->m_nOptionElementsEnFin = 0;
   // A break whose item is named ignores its column index.
   table->SetRubriqueRupture(1, L"X");
   EXPECT_EQ(Bounds(1, true), (std::vector<int64_t>{0, 2}));

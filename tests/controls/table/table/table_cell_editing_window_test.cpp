@@ -564,6 +564,22 @@ TEST_F(TableEditedInPlace, TheEditorFollowsItsRowWhenTheRowsAboveItFitTheirCells
   Press(VK_ESCAPE);
 }
 
+// A column hidden or shown left of the cell edited in place moves its editor with the cell.
+TEST_F(TableEditedInPlace, TheEditorFollowsItsCellWhenAColumnBeforeItIsHiddenOrShown) {
+  ASSERT_TRUE(EditTheLastTown());
+  const RECT before = FocusedEditor();
+  Set(Column(0), Property::kVisible, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const RECT hidden = FocusedEditor();
+  EXPECT_EQ(hidden.left, before.left - ox::test::Screen::Scaled(kCodeWidth));
+  EXPECT_EQ(hidden.top, before.top);
+  EXPECT_EQ(hidden.right - hidden.left, before.right - before.left);
+  Set(Column(0), Property::kVisible, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(FocusedEditor().left, before.left);
+  Press(VK_ESCAPE);
+}
+
 // A row of eight lines is taller than the view: moving the caret down through them scrolls the table by pixels so
 // that the caret's line stays in the view, and on the way back up no line leaves it above.
 TEST_F(TableEditedInPlace, TheCaretOfATallRowsEditorStaysInTheViewAsItMovesThroughTheLines) {

@@ -131,6 +131,26 @@ TEST_F(ColumnProperties, WhatAColumnKeepsReadsBackAndWhatItRefusesLeavesTheLastV
   EXPECT_EQ(Get(Column(kCode), Property::kCaption).text, L"Ref");
 }
 
+// A merge other than 0 or 2 is a value that the property does not take: it is reported about the table, with the
+// value, and the columns stay merged as they were.
+TEST_F(ColumnProperties, AMergeValueOtherThanZeroOrTwoIsReportedAndChangesNothing) {
+  constexpr uint32_t kValueNotTaken = 10629;
+  OpenTable();
+  host::RuntimeAnswers& answers = host::Answers();
+  answers.warnings = true;
+  host::ClearReportedErrors();
+  Set(Column(kCode), Property::kMergeWithNext, 2);
+  EXPECT_TRUE(host::ReportedErrors().empty());
+  Set(Column(kCode), Property::kMergeWithNext, 5);
+  answers.warnings = false;
+  EXPECT_EQ(Get(Column(kCode), Property::kMergeWithNext).text, L"2");
+  const std::vector<host::ReportedError> reported = host::ReportedErrors();
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0].identifier, kValueNotTaken);
+  EXPECT_NE(reported[0].message.find(L"Orders"), std::wstring::npos) << reported[0].message;
+  EXPECT_NE(reported[0].message.find(L"5"), std::wstring::npos) << reported[0].message;
+}
+
 TEST_F(ColumnProperties, LengthsReadInTheTablesUnitAndAnInitialWidthLeavesTheCurrentWidth) {
   OpenTable();
   CChamp* code = Column(kCode);

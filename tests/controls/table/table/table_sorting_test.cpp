@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "core/strings/text_compare.h"
 
 namespace ox::test {
 namespace {
@@ -77,6 +80,38 @@ TEST_F(TableSorting, TiesGoToTheNextKeyAndAColumnOfMixedValuesSortsAsItsRowsComp
   Sort({1}, {1}, 0);
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"B", L"b", L"c", L"a"}));
   EXPECT_EQ(Cell(3, 1), L"9");
+}
+
+// A column with comparison options of its own compares its texts by them, and with the marked-up bit by their plain
+// text; a column of combo texts then no longer sorts by what the combo shows.
+TEST_F(TableSorting, AColumnsOwnComparisonOptionsDecideHowItsTextsCompare) {
+  Rows({L"a10", L"a2", L"\x1BKzz\x1BKb", L"a1", L"c", L"B"});
+  // Where each of the names stands after a sort.
+  const auto places = [&] {
+    std::map<std::wstring, size_t> places;
+    const std::vector<std::wstring> names = Names();
+    for (size_t i = 0; i < names.size(); ++i) places[names[i]] = i;
+    return places;
+  };
+  CColonne& names = *table->pclGetColonne(0);
+  names.m_nOptionsComparaison = static_cast<int32_t>(kCompareNatural);
+  Sort({0}, {1}, 0);
+  std::map<std::wstring, size_t> at = places();
+  EXPECT_LT(at[L"a1"], at[L"a2"]);
+  EXPECT_LT(at[L"a2"], at[L"a10"]);
+  // The hidden "zz" no longer counts: the text compares as the "b" that it shows, between "a10" and "c".
+  names.m_nOptionsComparaison = static_cast<int32_t>(kCompareNatural | kColumnCompareMarkedUpAsPlain);
+  Sort({0}, {1}, 0);
+  at = places();
+  EXPECT_LT(at[L"a2"], at[L"a10"]);
+  EXPECT_LT(at[L"a10"], at[L"\x1BKzz\x1BKb"]);
+  EXPECT_LT(at[L"\x1BKzz\x1BKb"], at[L"c"]);
+  EXPECT_FALSE(table->bColonneTrieeParTexteAffiche(0));
+  // Back to the default, the texts compare as the runtime compares them: "a10" before "a2".
+  names.m_nOptionsComparaison = kColumnCompareDefault;
+  Sort({0}, {1}, 0);
+  at = places();
+  EXPECT_LT(at[L"a10"], at[L"a2"]);
 }
 
 TEST_F(TableSorting, EmptyCellsAreEqualAndTheOrderTestAnswersByColumn) {

@@ -12,6 +12,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/table/table/table_column.h"
 #include "controls/tree/tree_table/tree_table.h"
 #include "controls/tree/tree_table/tree_table_fixture.h"
 #include "core/strings/wide_string.h"
@@ -90,6 +91,28 @@ TEST_F(TreeTableSource, TheLevelZeroSourceFollowsTheSourceName) {
   EXPECT_STREQ(arbre->InterfaceSource().pszGetTexteLiaison(), L"");
   EXPECT_EQ(arbre->InterfaceSource().pclGetChamp(), arbre);
   EXPECT_EQ(arbre->InterfaceSource().pclGetObjet(), static_cast<CObjet*>(arbre));
+}
+
+// A table that reads its records through a binding text of its own leaves its columns' link texts as they are
+// given: they name no item of the table's source.
+TEST_F(TreeTableSource, WithABindingTextOfItsOwnAColumnKeepsItsLinkTextAsItStands) {
+  arbre->ChangeSource(L"Customer");
+  CColonne* linked = arbre->AjouteNouvelleColonne(L"COL_Linked", kColumnKindEdit);
+  CColonne* kept = arbre->AjouteNouvelleColonne(L"COL_Kept", kColumnKindEdit);
+  ASSERT_NE(linked, nullptr);
+  ASSERT_NE(kept, nullptr);
+  linked->SetLiaison(L"Name");
+  EXPECT_STREQ(linked->m_clLien.sFichier().pszOuVide(), L"Customer");
+  EXPECT_STREQ(linked->pszGetNomLiaison(), L"Name");
+
+  arbre->SetTexteLiaison(L"Customer.Name, Customer.Town");
+  EXPECT_STREQ(arbre->pszGetTexteLiaison(), L"Customer.Name, Customer.Town");
+  kept->SetLiaison(L"Town");
+  EXPECT_TRUE(kept->bALiaison());
+  EXPECT_TRUE(kept->m_clLien.sFichier().bVide());
+  EXPECT_STREQ(kept->pszGetNomLiaison(), L"Town");
+  CValeur value;
+  EXPECT_FALSE(kept->bLitValeurLiee(value));
 }
 
 // ---- Rows from the source
