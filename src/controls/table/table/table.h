@@ -138,12 +138,7 @@ inline constexpr uint32_t kTableVersionListWords = 640;
 inline constexpr uint32_t kTableVersionLoading = 641;
 inline constexpr uint32_t kTableVersionRowDetail = 642;
 inline constexpr uint32_t kTableVersionExpandOnHover = 643;
-// The special-row block and its records, and the break and pull-to-refresh records inside the table's block.
-inline constexpr uint32_t kTableSpecialRowsVersion = 1;
-inline constexpr uint32_t kTableSpecialRowsVersionLowest = 1;
-inline constexpr uint32_t kTableSpecialRowsVersionHighest = 101;
-inline constexpr int32_t kTableSpecialRowsWithChecks = 10;  // records written when some column shows check boxes
-inline constexpr int32_t kTableSpecialRowsPlain = 5;
+// The break and pull-to-refresh records inside the table's block.
 inline constexpr uint32_t kTableBreakBlockWord = 1012;
 inline constexpr uint32_t kTableBreakSubRecordVersion = 1005;
 inline constexpr uint32_t kTablePullRecordVersion = 1;
