@@ -625,6 +625,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // gives, in two states half its width wide, or the library's strip of four 16-pixel states
   // (table_tree_images.cpp).
   void ChargeImagesArbre();
+  // The pictures of the style's row frames (selection, hover and the row's own picture) that are image frames:
+  // the table becomes their owner, which loads them now and again whenever their name changes; and lets them go.
+  void ChargeImagesCadresLignes();
+  void LibereImagesCadresLignes();
   // Lets both go and loads them again from the style's names.
   void RechargeImagesArbre();
   // A tree image, loaded: 0 the first (the marks, the nodes' pictures and the row details' button), 1 the second.
