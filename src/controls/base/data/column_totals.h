@@ -117,6 +117,9 @@ class TotalledTable {
   virtual uint32_t nGetPageCode() = 0;
   // The label reader of a description: the table's own text reader.
   virtual void LitTexte(CFluxMemoire& flux, CChaine& sTexte) = 0;
+  // Whether the lines are attached to the table (its totals in use): only then does a saved form count the
+  // custom lines.
+  virtual bool bLignesAttachees() { return true; }
   // The text of a total in a column, formatted with a mask.
   virtual void FormateTotal(int32_t nColonne, const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte) = 0;
   // A line's height kept at 96 dpi as the table shows it.

@@ -421,7 +421,7 @@ void CTotauxTable::Ecrit(CFluxMemoire& flux) const {
   flux.EcritEntier(kVersion);
   ox::BlocEcrit bloc(flux);
   bool bCalcul = false;
-  if (m_pclTable)
+  if (m_pclTable && m_pclTable->bLignesAttachees())
     for (int32_t c = 0; c < m_pclTable->nGetNbColonnes(); ++c) {
       ox::TotalledColumn* pclColonne = m_pclTable->pclGetColonne(c);
       const uint32_t nBit = ox::nBitTotal(ox::kTotalFirstCustom);

@@ -40,6 +40,7 @@ class CTotauxTable {
   ~CTotauxTable() { LibereColonnes(); }
 
   void Initialise(ox::TotalledTable* pclTableau);
+  bool bInitialise() const { return m_pclTable != nullptr; }
   void LibereColonnes();
   bool bActualiseActifs();
   // Recomputes a column's totals (-1: every column); in deferred mode only empties them.

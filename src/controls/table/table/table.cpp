@@ -51,6 +51,8 @@ CChampTable::CChampTable() : m_pclDetails(std::make_unique<ox::EtatDetailsLignes
 }
 
 CChampTable::~CChampTable() {
+  // The style may outlive the table: its row frames keep no pointer to it.
+  LibereImagesCadresLignes();
   LibereConversionsCellules();
   DetruitDetailsLignes();
   LibereZoneTirer();
@@ -233,6 +235,7 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
   // The expand and collapse images are loaded from the style now for a table that shows them: the buttons of its
   // row details are drawn with them (a tree table draws its own signs).
   if (bDetailLigneActif()) ChargeImagesArbre();
+  ChargeImagesCadresLignes();
   AjusteColonnesCreation();
 }
 

@@ -138,12 +138,7 @@ inline constexpr uint32_t kTableVersionListWords = 640;
 inline constexpr uint32_t kTableVersionLoading = 641;
 inline constexpr uint32_t kTableVersionRowDetail = 642;
 inline constexpr uint32_t kTableVersionExpandOnHover = 643;
-// The special-row block and its records, and the break and pull-to-refresh records inside the table's block.
-inline constexpr uint32_t kTableSpecialRowsVersion = 1;
-inline constexpr uint32_t kTableSpecialRowsVersionLowest = 1;
-inline constexpr uint32_t kTableSpecialRowsVersionHighest = 101;
-inline constexpr int32_t kTableSpecialRowsWithChecks = 10;  // records written when some column shows check boxes
-inline constexpr int32_t kTableSpecialRowsPlain = 5;
+// The break and pull-to-refresh records inside the table's block.
 inline constexpr uint32_t kTableBreakBlockWord = 1012;
 inline constexpr uint32_t kTableBreakSubRecordVersion = 1005;
 inline constexpr uint32_t kTablePullRecordVersion = 1;
@@ -630,6 +625,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // gives, in two states half its width wide, or the library's strip of four 16-pixel states
   // (table_tree_images.cpp).
   void ChargeImagesArbre();
+  // The pictures of the style's row frames (selection, hover and the row's own picture) that are image frames:
+  // the table becomes their owner, which loads them now and again whenever their name changes; and lets them go.
+  void ChargeImagesCadresLignes();
+  void LibereImagesCadresLignes();
   // Lets both go and loads them again from the style's names.
   void RechargeImagesArbre();
   // A tree image, loaded: 0 the first (the marks, the nodes' pictures and the row details' button), 1 the second.

@@ -28,8 +28,6 @@ constexpr int32_t kAncienneSelectionMultiple = 2;
 constexpr int32_t kAncienneSelectionEtatInitial = 2;
 // The least a described column takes: its kind, its name and its own version word.
 constexpr uint32_t kOctetsColonneMin = 2 * ox::kRecordWordSize + 1;
-// The least a special-row record takes.
-constexpr uint32_t kOctetsLigneSpecialeMin = 2 * ox::kRecordWordSize + 1;
 
 void Ecrit(CFluxMemoire& flux, int32_t n) { ox::EcritSigne(flux, n); }
 void EcritTexte(CFluxMemoire& flux, const CChaine& s) { flux.EcritChaineUTF8(s.psz(), true); }
@@ -160,17 +158,10 @@ CObjet* CChampTable::pclGetObjetPlanning() {
 }
 
 void CChampTable::EcritLignesSpeciales(CFluxMemoire& flux) {
-  flux.EcritEntier(ox::kTableSpecialRowsVersion);
-  ox::BlocEcrit bloc(flux);
-  bool bCases = false;
-  for (const CColonne* pclColonne : m_tabColonnes)
-    bCases = bCases || pclColonne->nGetTypeCellule() == ox::kColumnKindCheckBox;
-  Ecrit(flux, m_bTotauxActifs && bCases ? ox::kTableSpecialRowsWithChecks : ox::kTableSpecialRowsPlain);
-  for (int32_t k = 0; k < ox::kTableSpecialRowCount; ++k) {
-    flux.EcritEntier(ox::kTableSpecialRowsVersion);
-    EcritTexte(flux, m_totaux.sLibelle(k));
-    ox::BlocEcrit record(flux);
-  }
+  // The totals object writes its lines' captions and counts the calculated rows from the table's columns; the
+  // totals it keeps stay.
+  if (!m_totaux.bInitialise()) PrepareTotaux();
+  m_totaux.Ecrit(flux);
 }
 
 void CChampTable::EcritTirerRafraichir(CFluxMemoire& flux) { pclGetParamTirer()->Ecrit(flux); }
@@ -354,20 +345,9 @@ void CChampTable::AppliqueModeSelection(int32_t nMode) {
 }
 
 void CChampTable::LitLignesSpeciales(CFluxMemoire& flux) {
-  nLitVersion(flux, ox::kTableSpecialRowsVersionLowest, ox::kTableSpecialRowsVersionHighest);
-  ox::BlocLu bloc(flux);
-  bloc.Ouvre();
-  const uint32_t n = std::min<uint32_t>(ox::nLitNombre(flux, kOctetsLigneSpecialeMin), ox::kTableSpecialRowCount);
-  for (uint32_t k = 0; k < n; ++k) {
-    nLitVersion(flux, ox::kTableSpecialRowsVersionLowest, ox::kTableSpecialRowsVersionHighest);
-    // The records are the table's: a caption of older tools is 8-bit text in the code page of its texts.
-    const uint32_t nPageCode = nGetPageCode();
-    ox::LitTexte(flux, m_totaux.sLibelle(k), nPageCode != 0 ? nPageCode : ox::kLegacyCodePage);
-    ox::BlocLu record(flux);
-    record.Ouvre();
-    record.Ferme();
-  }
-  bloc.Ferme();
+  // The columns are read: the lines know their table, whose text reader reads the captions of older tools.
+  PrepareTotaux();
+  m_totaux.Lit(flux);
 }
 
 void CChampTable::LitTirerRafraichir(CFluxMemoire& flux) { pclGetParamTirer()->Lit(flux); }

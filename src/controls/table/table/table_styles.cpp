@@ -6,12 +6,14 @@
 
 #include <utility>
 
+#include "controls/base/control_measure.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_painter.h"
 #include "core/colours/colour.h"
 #include "draw/elements/table_element.h"
+#include "draw/frames/frame_style.h"
 #include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 
@@ -160,4 +162,37 @@ CStyleTexte* CChampTable::pclGetStyleCellule(CCelluleTable* pclCellules, int64_t
   const uint32_t nCouleur = nCouleurValeur(*this, colonne, pclCellules, nLigne, nColonne);
   if (nCouleur != ox::kCouleurNonFixee) fusion.Modifiable().SetCouleurFond(nCouleur);
   return fusion.pclReponse();
+}
+
+// ---- The pictures of the row frames
+
+namespace {
+// The frames that draw over a row: the selection, the hover and the row's own picture.
+template <typename Visite>
+void PourChaqueCadreLigne(CElementStyleTable& style, Visite visite) {
+  for (CCadre* pclCadre : {&ox::cadreSelection(style), &ox::cadreSurvol(style), &ox::cadreImageLigne(style)})
+    visite(*pclCadre);
+}
+}  // namespace
+
+void CChampTable::ChargeImagesCadresLignes() {
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (!pclStyle || !hGetHwnd()) return;
+  ox::FrameOwner* pclProprietaire = ox::pclProprietaireCadres(*this);
+  PourChaqueCadreLigne(*pclStyle, [&](CCadre& cadre) {
+    if (cadre.nGenre != ox::kFrameImage) return;
+    if (cadre.pclProprietaire != pclProprietaire)
+      cadre.SetProprietaire(pclProprietaire, nullptr);  // which loads the picture
+    else
+      cadre.bChargeImage();
+  });
+}
+
+void CChampTable::LibereImagesCadresLignes() {
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (!pclStyle) return;
+  ox::FrameOwner* pclProprietaire = ox::pclProprietaireCadres(*this);
+  PourChaqueCadreLigne(*pclStyle, [&](CCadre& cadre) {
+    if (cadre.pclProprietaire == pclProprietaire) cadre.pclProprietaire = nullptr;
+  });
 }

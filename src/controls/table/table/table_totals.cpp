@@ -94,7 +94,7 @@ bool CChampTable::bActualiseTotauxActifs() {
 
 void CChampTable::PrepareTotaux() {
   // The totals object keeps one total per column and kind: a change of columns gives it new ones.
-  if (m_totaux.nGetNbColonnes() != m_nNbColonnes) m_totaux.Initialise(&m_lienTotaux);
+  if (!m_totaux.bInitialise() || m_totaux.nGetNbColonnes() != m_nNbColonnes) m_totaux.Initialise(&m_lienTotaux);
 }
 
 void CChampTable::RecalculeTotaux() {

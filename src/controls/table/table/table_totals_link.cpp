@@ -17,6 +17,7 @@
 #include "controls/table/table/table_painter.h"
 #include "controls/table/table/table_total_procedures.h"
 #include "core/colours/colour.h"
+#include "draw/styles/versioned_record.h"
 #include "draw/text/text_style.h"
 #include "masks/numeric_mask.h"
 
@@ -187,7 +188,13 @@ int32_t CTableTotaux::nGetDecalageHorizontal() { return m_table.m_nPositionHoriz
 
 uint32_t CTableTotaux::nGetPageCode() { return m_table.nGetPageCode(); }
 
-void CTableTotaux::LitTexte(CFluxMemoire& flux, CChaine& sTexte) { m_table.LitTexte(flux, sTexte); }
+void CTableTotaux::LitTexte(CFluxMemoire& flux, CChaine& sTexte) {
+  // As the table's other texts: a caption of older tools is 8-bit text in the code page of the table's texts.
+  const uint32_t nPageCode = m_table.nGetPageCode();
+  ox::LitTexte(flux, sTexte, nPageCode != 0 ? nPageCode : ox::kLegacyCodePage);
+}
+
+bool CTableTotaux::bLignesAttachees() { return m_table.m_bTotauxActifs != 0; }
 
 void CTableTotaux::FormateTotal(int32_t nColonne, const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte) {
   sTexte.Vide();

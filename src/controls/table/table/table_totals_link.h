@@ -101,6 +101,7 @@ class CTableTotaux final : public ox::TotalledTable {
   void GetValeurCellule(int64_t nLigne, int32_t nColonne, CValeur& valeur) override;
   bool bALigne(int64_t nLigne) override;
   bool bZoneTotauxPropre() override { return true; }
+  bool bLignesAttachees() override;
   RECT GetRectTotaux(bool bPropre) override;
   POINT GetOrigine() override { return POINT{}; }
   void InvalideRect(const RECT& rect, uint32_t nDrapeaux) override;

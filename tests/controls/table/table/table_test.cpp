@@ -429,6 +429,32 @@ TEST_F(Table, TheSpecialRowsComeBeforeTheColumnHidingOptionOnlyWhenTheTotalsAreA
   }
 }
 
+// The captions of the calculated rows are kept only when a shown column has one: a check-box column alone does not
+// make the record count them.
+TEST_F(Table, TheCalculatedRowsCaptionsAreSavedOnlyWhenAColumnShowsOne) {
+  TablePart part;
+  part.Column(L"Code", Edit(L"cellCode"));
+  for (bool calculated : {false, true}) {
+    CChampTable* written = NewTable();
+    ASSERT_EQ(Load(*written, OwnPart(part)), 0u);
+    ASSERT_NE(written->AjouteNouvelleColonne(L"Done", ox::kColumnKindCheckBox), nullptr);
+    written->ActiveTotal(0, 1, true);
+    ASSERT_EQ(written->m_bTotauxActifs, 1);
+    written->m_totaux.SetLibelle(1, L"Rows");
+    CXError error;
+    if (calculated)
+      ASSERT_GE(written->nAjouteTotalPersonnalise(0, L"Margin", L"", L"", L"", &error), 0);
+    else
+      written->m_totaux.SetLibelle(5, L"Margin");
+    CChampTable* read = NewTable();
+    ASSERT_EQ(Load(*read, Saved(*written)), 0u) << calculated;
+    EXPECT_STREQ(read->sGetLibelleLigneSpeciale(1).pszOuVide(), L"Rows") << calculated;
+    EXPECT_STREQ(read->sGetLibelleLigneSpeciale(5).pszOuVide(), calculated ? L"Margin" : L"") << calculated;
+    written->nLibereReference();
+    read->nLibereReference();
+  }
+}
+
 // The grid of header cells is written under titles that are not slanted (or stand on the left), and a grid that
 // reads back without rows is none, its flag cleared.
 TEST_F(Table, TheHeaderGridIsWrittenOnlyUnderUnslantedTitlesAndAGridWithoutRowsIsNone) {
