@@ -64,6 +64,7 @@ class CTampon;
 class CXError;
 
 namespace ox {
+struct CouleursPropres;
 struct EtatDetailsLignes;
 struct InputStateRecord;
 class KeepAlive;
@@ -754,7 +755,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // ---- Container column
   CColonne* pclCreeColonneParType();
   // ---- Container column rows: loading, fitting, drawing and input
-  void AppliqueAttributsCellule();
+  // Hands a control the attributes of the cell of (row, column) for modes 1 and 5 (other modes do nothing): the
+  // cell's own text and background colours, or the control's own colours given for a cell that sets none
+  // (table_container_table.cpp).
+  void AppliqueAttributsCellule(int64_t nLigne, int32_t nColonne, CChamp* pclChamp, int32_t nMode,
+                                const ox::CouleursPropres& propres);
   bool bAppliqueAttributSpecial();
   bool bImageCelluleChargee();
   void PlanifieChargementImage();

@@ -101,6 +101,7 @@ void CColonneConteneur::MetAJourCellule() {
     for (const ox::Reference<CChamp>& enfant : enfants) {
       ox::EnregistreControleRepete(*this, enfant.Get());
       EcouteEnfant(enfant.Get());
+      GardeCouleursPropres(enfant.Get());
     }
   }
   m_pclChampCellule->SetVisible(true, nullptr, nullptr);
@@ -121,6 +122,7 @@ void CColonneConteneur::ChargeLigne(int64_t nLigne, const CValeur* pclValeur, co
     // The user's typing in the focused value child is not overwritten by its own row.
     const bool bGarde = m_pclEnfantValeur->bAFocus() && nLigne == pclTable->m_nLigneCurseur;
     if (!bGarde) {
+      AppliqueAttributsCellule(nLigne, nGetIndice(), m_pclEnfantValeur, ox::kAttributeValue);
       const DrapeauChargement chargement(m_bChargement);
       CValeur copie(*pclValeur);
       if (m_pclEnfantValeur->nGetTypeChamp() == kTypeSaisie) {
@@ -177,6 +179,7 @@ void CColonneConteneur::AppliqueAttribut(int64_t nLigne, int32_t nIndice, int32_
     return;
   const CValeur* pclValeur = pclTable->pclGetValeurCellule(nIndice, nLigne, 1);
   if (!pclValeur) return;
+  AppliqueAttributsCellule(nLigne, nIndice, pclChamp, nPropriete);
   // The child knows that the value comes from a row while it takes it.
   const ox::Reference<CChamp> champ(pclChamp);
   pclChamp->SetMarqueChargement(true);
@@ -223,6 +226,31 @@ void CColonneConteneur::AppliqueValeurAttribut(CChamp* pclChamp, int32_t nPropri
     }
   }
   pclChamp->bSetProprieteParId(static_cast<Property>(nPropriete), copie, nullptr);
+}
+
+void CColonneConteneur::GardeCouleursPropres(CChamp* pclChamp) {
+  if (!pclChamp || pclCouleursPropres(pclChamp)) return;
+  const auto lit = [pclChamp](Property nPropriete) {
+    CValeur valeur;
+    int32_t bLue = 0;
+    const int32_t n = pclChamp->bGetProprieteParId(nPropriete, valeur, nullptr) ? nValeurEntierEx(valeur, &bLue) : 0;
+    return bLue ? static_cast<uint32_t>(n) : static_cast<uint32_t>(ox::kCouleurNonFixee);
+  };
+  m_tabCouleursPropres.emplace_back(ox::Reference<CChamp>(pclChamp),
+                                    ox::CouleursPropres{lit(Property::TextColour), lit(Property::BackgroundColour)});
+}
+
+const ox::CouleursPropres* CColonneConteneur::pclCouleursPropres(CChamp* pclChamp) const {
+  for (const auto& [champ, couleurs] : m_tabCouleursPropres)
+    if (champ.Get() == pclChamp) return &couleurs;
+  return nullptr;
+}
+
+void CColonneConteneur::AppliqueAttributsCellule(int64_t nLigne, int32_t nIndice, CChamp* pclChamp, int32_t nMode) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  // A child whose own colours are not kept (one added since the layout) keeps the colours it has.
+  const ox::CouleursPropres* pclPropres = pclCouleursPropres(pclChamp);
+  if (pclTable && pclPropres) pclTable->AppliqueAttributsCellule(nLigne, nIndice, pclChamp, nMode, *pclPropres);
 }
 
 // ---- Fitting the container to a row's cell
