@@ -19,6 +19,7 @@
 #include "controls/base/paint_options.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
+#include "controls/media/image/image.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
@@ -125,7 +126,9 @@ void CColonneConteneur::ChargeLigne(int64_t nLigne, const CValeur* pclValeur, co
       AppliqueAttributsCellule(nLigne, nGetIndice(), m_pclEnfantValeur, ox::kAttributeValue);
       const DrapeauChargement chargement(m_bChargement);
       CValeur copie(*pclValeur);
-      if (m_pclEnfantValeur->nGetTypeChamp() == kTypeSaisie) {
+      if (bDonneImageLigne(m_pclEnfantValeur, nLigne, nGetIndice(), copie)) {
+        // Given, or waiting for the table's picture.
+      } else if (m_pclEnfantValeur->nGetTypeChamp() == kTypeSaisie) {
         if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclEnfantValeur))
           pclSaisie->SetValeur(copie);
         else
@@ -183,8 +186,29 @@ void CColonneConteneur::AppliqueAttribut(int64_t nLigne, int32_t nIndice, int32_
   // The child knows that the value comes from a row while it takes it.
   const ox::Reference<CChamp> champ(pclChamp);
   pclChamp->SetMarqueChargement(true);
-  AppliqueValeurAttribut(pclChamp, nPropriete, pclValeur);
+  if (nPropriete != ox::kAttributeValue || !bDonneImageLigne(pclChamp, nLigne, nIndice, *pclValeur))
+    AppliqueValeurAttribut(pclChamp, nPropriete, pclValeur);
   pclChamp->SetMarqueChargement(false);
+}
+
+bool CColonneConteneur::bDonneImageLigne(CChamp* pclChamp, int64_t nLigne, int32_t nIndice, const CValeur& valeur) {
+  auto* pclImage = dynamic_cast<CChampImage*>(pclChamp);
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclImage || !pclImage->bChargementAsynchroneDemande() || !pclTable) return false;
+  // A text that names a picture is converted by the table first; the rows' pictures are never read by the child
+  // itself in the background, where each row's value would replace the one before it.
+  const bool bTexte = valeur.bEstChaine() && valeur.nCode() != uint8_t(ox::TypeCode::kVmBytes) && !bTexteVide(valeur);
+  if (bTexte && pclTable->bImageCelluleChargee(nLigne, nIndice))
+    pclTable->PlanifieChargementImage(nLigne, nIndice, pclImage);
+  if (!pclTable->bImageCelluleChargee(nLigne, nIndice)) {
+    pclImage->SetChargementEnCours(true);
+    return true;
+  }
+  pclImage->AbandonneChargementAsynchrone();
+  pclImage->SetChargementEnCours(false);
+  CValeur copie(valeur);
+  pclImage->AffecteValeur(copie);
+  return true;
 }
 
 void CColonneConteneur::AppliqueValeurAttribut(CChamp* pclChamp, int32_t nPropriete, const CValeur* pclValeur) {
