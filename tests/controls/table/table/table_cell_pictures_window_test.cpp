@@ -140,10 +140,21 @@ TEST_F(CellPictures, AContainersImageChildTakesEachRowsPictureFromTheTablesWorke
       << "the cells hold their pictures";
   ox::test::PumpFor(std::chrono::milliseconds(100));
   const RECT cell = ColumnRect(1);
-  const POINT centre{cell.left + ox::test::Screen::Scaled(20), ox::test::Screen::Scaled(22)};
-  EXPECT_EQ(Repainted().Pixel(centre), RGB(255, 0, 0)) << "row 1 shows its red picture";
-  ox::test::PumpFor(std::chrono::milliseconds(300));
-  EXPECT_EQ(Repainted().Pixel(centre), RGB(255, 0, 0)) << "and still once the drawings settled";
+  // A point of the picture's place in a row, at 96 dpi from the row's top.
+  const auto centre = [&](int32_t row) {
+    int32_t column = -1;
+    for (int32_t y = 0; y < ox::test::Screen::Scaled(200); ++y)
+      if (face->nGetCelluleEnPoint(ox::test::Screen::Scaled(10), y, &column) == row)
+        return POINT{cell.left + ox::test::Screen::Scaled(32), y + ox::test::Screen::Scaled(22)};
+    return POINT{-1, -1};
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "first drawing" : "once the drawings settled");
+    const ox::test::Capture capture = Repainted();
+    EXPECT_EQ(capture.Pixel(centre(0)), RGB(255, 0, 0)) << "row 1 shows its red picture";
+    EXPECT_EQ(capture.Pixel(centre(1)), RGB(0, 0, 255)) << "row 2 shows its blue picture";
+    ox::test::PumpFor(std::chrono::milliseconds(300));
+  }
 }
 
 }  // namespace
