@@ -165,9 +165,9 @@ void CRenduControle::DessineContenu(CContexteDessin& contexte) {
       DessineImage(contexte, 0, 0, 0, 0);
     } else {
       SetWindowOrgEx(hdc, 0, 0, nullptr);
-      CContexteDessin copie(contexte);
-      copie.nOrigineX -= origine.x;
-      copie.nOrigineY -= origine.y;
+      // A painter of its own: one made before the origin moved would draw at the old origin as well.
+      CContexteDessin copie(hdc, POINT{contexte.nOrigineX - origine.x, contexte.nOrigineY - origine.y},
+                            contexte.nDrapeaux);
       DessineImage(copie, 0, 0, 0, 0);
       SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
     }

@@ -30,6 +30,7 @@
 class CAttributsLigne;
 class CParamTirerRafraichir;
 class CParamImage;
+class CChampImage;
 class IImagePeintre;
 class CCadreImages;
 class CChamp;
@@ -64,6 +65,7 @@ class CTampon;
 class CXError;
 
 namespace ox {
+struct CouleursPropres;
 struct EtatDetailsLignes;
 struct InputStateRecord;
 class KeepAlive;
@@ -753,10 +755,17 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // ---- Container column
   CColonne* pclCreeColonneParType();
   // ---- Container column rows: loading, fitting, drawing and input
-  void AppliqueAttributsCellule();
+  // Hands a control the attributes of the cell of (row, column) for modes 1 and 5 (other modes do nothing): the
+  // cell's own text and background colours, or the control's own colours given for a cell that sets none
+  // (table_container_table.cpp).
+  void AppliqueAttributsCellule(int64_t nLigne, int32_t nColonne, CChamp* pclChamp, int32_t nMode,
+                                const ox::CouleursPropres& propres);
   bool bAppliqueAttributSpecial();
-  bool bImageCelluleChargee();
-  void PlanifieChargementImage();
+  // Whether the picture of a cell that an image loading in the background shows is ready: no conversion of the
+  // cell runs; `PlanifieChargementImage` starts the cell's conversion for that image control
+  // (table_cell_value_task.cpp).
+  bool bImageCelluleChargee(int64_t nLigne, int32_t nColonne);
+  void PlanifieChargementImage(int64_t nLigne, int32_t nColonne, CChampImage* pclImage);
   bool bValideCellule();
   // Whether the row being edited may be left for another: the edited cell is left with its checks, then the row's
   // own checks and exit event; true when no row is edited (table_cell_editing.cpp).

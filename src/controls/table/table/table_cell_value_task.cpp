@@ -16,7 +16,9 @@
 #include "controls/media/background_worker/value_task.h"
 #include "controls/media/image/image.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_container_column.h"
 #include "core/files/file_system.h"
 #include "draw/text/cell_attributes.h"
 
@@ -37,11 +39,22 @@ bool bImageLocale(const CValeur& valeur) {
   return !(bSeparateur0 && bSeparateur1) && !bCheminDistant(psz);
 }
 
-// The column's image control when it loads its pictures in the background, else null.
-CChampImage* pclImageChargeantEnFond(CColonne* pclColonne) {
-  if (!pclColonne || pclColonne->nGetTypeCellule() != kTypeCelluleImage) return nullptr;
-  auto* pclImage = dynamic_cast<CChampImage*>(pclColonne->pclGetChampCellule());
+CChampImage* pclSiChargeEnFond(CChamp* pclChamp) {
+  auto* pclImage = dynamic_cast<CChampImage*>(pclChamp);
   return pclImage && pclImage->bChargementAsynchroneDemande() ? pclImage : nullptr;
+}
+
+// The image control that shows a column's cells when it loads its pictures in the background, else null: an image
+// column's control, a container column's value child, or the child whose value an attribute column keeps.
+CChampImage* pclImageChargeantEnFond(CColonne* pclColonne) {
+  if (!pclColonne) return nullptr;
+  if (pclColonne->nGetTypeCellule() == kTypeCelluleImage) return pclSiChargeEnFond(pclColonne->pclGetChampCellule());
+  if (auto* pclConteneur = dynamic_cast<CColonneConteneur*>(pclColonne))
+    return pclSiChargeEnFond(pclConteneur->pclGetEnfantValeur());
+  if (CElementBase907* pclAttribut = pclColonne->pclEstAttribut();
+      pclAttribut && pclAttribut->m_nProprieteLiee == ox::kAttributeValue)
+    return pclSiChargeEnFond(pclAttribut->pclGetChampLie());
+  return nullptr;
 }
 }  // namespace
 
@@ -126,11 +139,26 @@ void CChampTable::SurValeurCelluleModifiee(int32_t nColonne, int64_t nLigne) {
       if (!pclTache->bAnnulee() && pclTache->nGetLigne() == nLigne && pclTache->nGetColonne() == nColonne)
         AnnuleConversionCellule(*pclTache);
   }
-  if (!pclImageChargeantEnFond(m_tabColonnes[nColonne]) || !hGetHwnd() || !gpclContexteApplication) return;
-  if (m_nConversionsFond >= kConversionsFondLimite) return;
+  PlanifieChargementImage(nLigne, nColonne, pclImageChargeantEnFond(m_tabColonnes[nColonne]));
+}
+
+bool CChampTable::bImageCelluleChargee(int64_t nLigne, int32_t nColonne) {
+  return !bCelluleEnChargement(nLigne, nColonne);
+}
+
+void CChampTable::PlanifieChargementImage(int64_t nLigne, int32_t nColonne, CChampImage* pclImage) {
+  if (!pclSiChargeEnFond(pclImage) || !hGetHwnd() || !gpclContexteApplication) return;
+  if (!bIndiceColonneValide(nColonne) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  if (bCelluleEnChargement(nLigne, nColonne) || m_nConversionsFond >= kConversionsFondLimite) return;
   const CValeur* pclValeur = pclGetValeurCellule(nColonne, nLigne, 1);
   if (!pclValeur || (pclValeur->nCode() != uint8_t(ox::TypeCode::kVmBytes) && !pclValeur->bEstChaine())) return;
   if (pclValeur->bEstChaine() && (bValeurTexteVide(*pclValeur) || !bImageLocale(*pclValeur))) return;
+  // A text that names no file has nothing to read.
+  if (pclValeur->bEstChaine()) {
+    CChaine sChemin;
+    nTexteValeur(sChemin, pclValeur);
+    if (!bFichierExiste(sChemin.pszOuVide())) return;
+  }
   CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, nColonne);
   if (!pclInfo) return;
   auto* pclTache = new CTacheValeurCellule(*this, nLigne, nColonne, *pclValeur);

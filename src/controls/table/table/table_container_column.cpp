@@ -39,6 +39,7 @@ CColonneConteneur::CColonneConteneur(CChamp* pclProprietaire, const wchar_t* psz
 CColonneConteneur::~CColonneConteneur() {
   OublieEnfants();
   m_enfantCourant.Reset();
+  m_tabCouleursPropres.clear();
 }
 
 void* CColonneConteneur::pclCreeInterface() {

@@ -7,11 +7,13 @@
 #include <stdint.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "controls/base/event_raising.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_container_row_host.h"
+#include "core/colours/colour.h"
 #include "core/objects/counted_reference.h"
 #include "core/strings/wide_string.h"
 
@@ -33,6 +35,12 @@ inline constexpr int32_t kContainerColumnParked = -2000;
 inline constexpr int32_t kContainerColumnLeastWidth = 20;
 // The colour word of "no row colour".
 inline constexpr uint32_t kContainerColumnNoColour = 0xFBADC0DE;
+// A child's own text and background colours, which a row whose cell sets none gives back to it
+// (`kCouleurNonFixee` for one that the child does not answer).
+struct CouleursPropres {
+  uint32_t nTexte = kCouleurNonFixee;
+  uint32_t nFond = kCouleurNonFixee;
+};
 // The `bSaisissable` flags: a child takes the focus; a child takes clicks.
 inline constexpr int32_t kContainerEditableFocus = 0x1;
 inline constexpr int32_t kContainerEditableClick = 0x2;
@@ -229,6 +237,16 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   };
   void EcouteEnfant(CChamp* pclChamp);
   void OublieEnfants();
+  // The colours that a child had when the table first laid out the column, kept for the rows without their own;
+  // `pclCouleursPropres` answers null for a control that the column does not keep.
+  void GardeCouleursPropres(CChamp* pclChamp);
+  const ox::CouleursPropres* pclCouleursPropres(CChamp* pclChamp) const;
+  // An image child that loads its pictures in the background takes the picture of the cell of (row, column index)
+  // only once the table holds it: meanwhile it shows that it loads, and the table converts the cell. True when the
+  // child is such an image (given the value or waiting for it), false for any other child.
+  bool bDonneImageLigne(CChamp* pclChamp, int64_t nLigne, int32_t nIndice, const CValeur& valeur);
+  // Hands a child the attributes of the cell of (row, column index) in the given mode.
+  void AppliqueAttributsCellule(int64_t nLigne, int32_t nIndice, CChamp* pclChamp, int32_t nMode);
 
   CChaine m_sNomEnfantValeur;
   CChamp* m_pclEnfantValeur = nullptr;  // not counted: a child of the cells' container
@@ -242,6 +260,7 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   // The row whose children the pointer is over, -1 when none.
   int64_t m_nLigneSurvolee = -1;
   std::vector<std::unique_ptr<CrochetEnfant>> m_tabCrochets;
+  std::vector<std::pair<ox::Reference<CChamp>, ox::CouleursPropres>> m_tabCouleursPropres;
 };
 
 #endif  // CONTROLS_TABLE_TABLE_TABLE_CONTAINER_COLUMN_H_

@@ -19,6 +19,7 @@
 #include "controls/base/paint_options.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
+#include "controls/media/image/image.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
@@ -101,6 +102,7 @@ void CColonneConteneur::MetAJourCellule() {
     for (const ox::Reference<CChamp>& enfant : enfants) {
       ox::EnregistreControleRepete(*this, enfant.Get());
       EcouteEnfant(enfant.Get());
+      GardeCouleursPropres(enfant.Get());
     }
   }
   m_pclChampCellule->SetVisible(true, nullptr, nullptr);
@@ -121,9 +123,12 @@ void CColonneConteneur::ChargeLigne(int64_t nLigne, const CValeur* pclValeur, co
     // The user's typing in the focused value child is not overwritten by its own row.
     const bool bGarde = m_pclEnfantValeur->bAFocus() && nLigne == pclTable->m_nLigneCurseur;
     if (!bGarde) {
+      AppliqueAttributsCellule(nLigne, nGetIndice(), m_pclEnfantValeur, ox::kAttributeValue);
       const DrapeauChargement chargement(m_bChargement);
       CValeur copie(*pclValeur);
-      if (m_pclEnfantValeur->nGetTypeChamp() == kTypeSaisie) {
+      if (bDonneImageLigne(m_pclEnfantValeur, nLigne, nGetIndice(), copie)) {
+        // Given, or waiting for the table's picture.
+      } else if (m_pclEnfantValeur->nGetTypeChamp() == kTypeSaisie) {
         if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclEnfantValeur))
           pclSaisie->SetValeur(copie);
         else
@@ -177,11 +182,33 @@ void CColonneConteneur::AppliqueAttribut(int64_t nLigne, int32_t nIndice, int32_
     return;
   const CValeur* pclValeur = pclTable->pclGetValeurCellule(nIndice, nLigne, 1);
   if (!pclValeur) return;
+  AppliqueAttributsCellule(nLigne, nIndice, pclChamp, nPropriete);
   // The child knows that the value comes from a row while it takes it.
   const ox::Reference<CChamp> champ(pclChamp);
   pclChamp->SetMarqueChargement(true);
-  AppliqueValeurAttribut(pclChamp, nPropriete, pclValeur);
+  if (nPropriete != ox::kAttributeValue || !bDonneImageLigne(pclChamp, nLigne, nIndice, *pclValeur))
+    AppliqueValeurAttribut(pclChamp, nPropriete, pclValeur);
   pclChamp->SetMarqueChargement(false);
+}
+
+bool CColonneConteneur::bDonneImageLigne(CChamp* pclChamp, int64_t nLigne, int32_t nIndice, const CValeur& valeur) {
+  auto* pclImage = dynamic_cast<CChampImage*>(pclChamp);
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclImage || !pclImage->bChargementAsynchroneDemande() || !pclTable) return false;
+  // A text that names a picture is converted by the table first; the rows' pictures are never read by the child
+  // itself in the background, where each row's value would replace the one before it.
+  const bool bTexte = valeur.bEstChaine() && valeur.nCode() != uint8_t(ox::TypeCode::kVmBytes) && !bTexteVide(valeur);
+  if (bTexte && pclTable->bImageCelluleChargee(nLigne, nIndice))
+    pclTable->PlanifieChargementImage(nLigne, nIndice, pclImage);
+  if (!pclTable->bImageCelluleChargee(nLigne, nIndice)) {
+    pclImage->SetChargementEnCours(true);
+    return true;
+  }
+  pclImage->AbandonneChargementAsynchrone();
+  pclImage->SetChargementEnCours(false);
+  CValeur copie(valeur);
+  pclImage->AffecteValeur(copie);
+  return true;
 }
 
 void CColonneConteneur::AppliqueValeurAttribut(CChamp* pclChamp, int32_t nPropriete, const CValeur* pclValeur) {
@@ -223,6 +250,31 @@ void CColonneConteneur::AppliqueValeurAttribut(CChamp* pclChamp, int32_t nPropri
     }
   }
   pclChamp->bSetProprieteParId(static_cast<Property>(nPropriete), copie, nullptr);
+}
+
+void CColonneConteneur::GardeCouleursPropres(CChamp* pclChamp) {
+  if (!pclChamp || pclCouleursPropres(pclChamp)) return;
+  const auto lit = [pclChamp](Property nPropriete) {
+    CValeur valeur;
+    int32_t bLue = 0;
+    const int32_t n = pclChamp->bGetProprieteParId(nPropriete, valeur, nullptr) ? nValeurEntierEx(valeur, &bLue) : 0;
+    return bLue ? static_cast<uint32_t>(n) : static_cast<uint32_t>(ox::kCouleurNonFixee);
+  };
+  m_tabCouleursPropres.emplace_back(ox::Reference<CChamp>(pclChamp),
+                                    ox::CouleursPropres{lit(Property::TextColour), lit(Property::BackgroundColour)});
+}
+
+const ox::CouleursPropres* CColonneConteneur::pclCouleursPropres(CChamp* pclChamp) const {
+  for (const auto& [champ, couleurs] : m_tabCouleursPropres)
+    if (champ.Get() == pclChamp) return &couleurs;
+  return nullptr;
+}
+
+void CColonneConteneur::AppliqueAttributsCellule(int64_t nLigne, int32_t nIndice, CChamp* pclChamp, int32_t nMode) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  // A child whose own colours are not kept (one added since the layout) keeps the colours it has.
+  const ox::CouleursPropres* pclPropres = pclCouleursPropres(pclChamp);
+  if (pclTable && pclPropres) pclTable->AppliqueAttributsCellule(nLigne, nIndice, pclChamp, nMode, *pclPropres);
 }
 
 // ---- Fitting the container to a row's cell

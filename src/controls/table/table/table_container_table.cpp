@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/controller.h"
@@ -13,8 +14,13 @@
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_container_row_host.h"
+#include "core/colours/colour.h"
+#include "draw/text/cell_attributes.h"
 
 namespace {
+// The modes in which a control takes a cell's attributes: as a column's value, and mode 5.
+constexpr int32_t kModeAttributsValeur = 1;
+constexpr int32_t kModeAttributsCinq = 5;
 // Makes the attribute column that binds a child of a container column.
 class CreateurAttributConteneur : public ox::CreateurColonne {
  public:
@@ -188,4 +194,31 @@ void CChampTable::EchangeControlesInternes(int64_t nLigne, int32_t nMode, int32_
     ++nNombre;
   }
   if (pnNombre) *pnNombre = nNombre;
+}
+
+void CChampTable::AppliqueAttributsCellule(int64_t nLigne, int32_t nColonne, CChamp* pclChamp, int32_t nMode,
+                                           const ox::CouleursPropres& propres) {
+  if (!pclChamp || (nMode != kModeAttributsValeur && nMode != kModeAttributsCinq)) return;
+  if (!bIndiceColonneValide(nColonne) || !bVerifieIndiceLigne(nLigne, 0, nullptr)) return;
+  // A colour of the cell's own wins; a cell without one gives the control back its own.
+  const CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, nColonne);
+  const auto couleur = [](uint32_t nCellule, uint32_t nPropre) {
+    return bCouleurParDefaut(nCellule) ? nPropre : nCellule;
+  };
+  const uint32_t nTexte = couleur(pclInfo ? pclInfo->nGetCouleur() : ox::kCouleurDefaut, propres.nTexte);
+  const uint32_t nFond = couleur(pclInfo ? pclInfo->nGetCouleurFond() : ox::kCouleurDefaut, propres.nFond);
+  const auto donne = [pclChamp](Property nPropriete, uint32_t nCouleur) {
+    // A colour that the control does not answer is left as it is.
+    if (nCouleur == ox::kCouleurNonFixee) return;
+    CValeur actuelle;
+    int32_t bLue = 0;
+    if (pclChamp->bGetProprieteParId(nPropriete, actuelle, nullptr) &&
+        static_cast<uint32_t>(nValeurEntierEx(actuelle, &bLue)) == nCouleur && bLue)
+      return;
+    CValeur valeur;
+    valeur.SetEntier(static_cast<int32_t>(nCouleur));
+    pclChamp->bSetProprieteParId(nPropriete, valeur, nullptr);
+  };
+  donne(Property::TextColour, nTexte);
+  donne(Property::BackgroundColour, nFond);
 }

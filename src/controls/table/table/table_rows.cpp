@@ -508,9 +508,12 @@ int64_t CChampTable::nCreeLigneSiVide(int64_t nLigne) {
   if (!bLigneVide(nLigne)) return nLigne;
   // The rows no longer keep their sorted order: the new row goes to the end.
   OublieTri(0);
+  // The row that the user types into keeps the selection it had: one that was not selected stays out of it (its
+  // record marked selected would be deleted with a selection that does not hold it).
+  const bool bSelectionnee = bEstLigneSelectionnee(nLigne);
   const int64_t nNouvelle = nAjouteLigneTexte(L"", kOptionsLigneApresVide);
-  if (ox::RowRecord* pclLigne = m_nModeContenu == ox::kListRowsInMemory ? pclGetLigne(nLigne) : nullptr)
-    pclLigne->nDrapeaux |= ox::kRowSelected;
+  ox::RowRecord* pclLigne = m_nModeContenu == ox::kListRowsInMemory ? pclGetLigne(nLigne) : nullptr;
+  if (pclLigne && bSelectionnee) pclLigne->nDrapeaux |= ox::kRowSelected;
   // A table on a child file of a parent record gives the new row the parent's value in its linked item.
   if (nNouvelle != -1 && m_nModeContenu != ox::kListRowsInMemory)
     CopieLienVersLigne(m_clLiaison.pclGetContexte(), nNouvelle);

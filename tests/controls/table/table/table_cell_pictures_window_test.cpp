@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "authoring.h"
+#include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/image.h"
 #include "controls/table.h"
 #include "host/drawing/drawing_fixture.h"
 #include "support/bmp_file.h"
 #include "support/pump.h"
+#include "support/screen.h"
 #include "table_column_window_fixture.h"
 
 namespace ox::authoring {
@@ -26,6 +28,8 @@ constexpr uint8_t kBufferCode = 28;
 constexpr uint8_t kImageValueCode = 30;
 
 uint32_t Halves(int x, int) { return x < 200 ? 0xFFFF0000u : 0xFF0000FFu; }
+uint32_t Red(int, int) { return 0xFFFF0000u; }
+uint32_t Blue(int, int) { return 0xFF0000FFu; }
 
 class CellPictures : public ColumnsOnAWindowBase {
  protected:
@@ -109,6 +113,48 @@ TEST_F(CellPictures, WithoutBackgroundLoadingTheDrawingReadsThePicture) {
   SetPhoto(0, path);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Photo(0).code == kImageValueCode; }));
   EXPECT_NE(Photo(0).code, kBufferCode);
+}
+
+// A container column whose value child is an image that loads in the background: each row's cell naming a picture
+// file gets the picture's bytes from the worker, not the child, and the child shows the row's picture once the cell
+// holds it.
+TEST_F(CellPictures, AContainersImageChildTakesEachRowsPictureFromTheTablesWorker) {
+  Control photo = Image(L"imgPhoto").At(2, 2, 60, 40);
+  photo.Own<ImagePart>().backgroundLoading = 1;
+  Control box = Container(L"cellBox");
+  box.Own<ContainerPart>().Add(std::move(photo));
+  Control design = Table(L"Orders").At(16, 16, 260, 160);
+  auto& part = design.Own<TablePart>();
+  part.style.rowHeight = 46;
+  part.Column(L"Name", Edit(L"cellName"), 80).Column(L"Box", std::move(box), 120);
+  part.columns.back().valueChild = L"imgPhoto";
+  ASSERT_NE(OpenOrders(std::move(design), 320, 220), nullptr);
+  const std::wstring red = ox::test::WriteTemporaryFile(L"ox_table_box_red.png", ox::host::test::MakePng(60, 40, &Red));
+  const std::wstring blue =
+      ox::test::WriteTemporaryFile(L"ox_table_box_blue.png", ox::host::test::MakePng(60, 40, &Blue));
+  face->nAjouteLigneTexte(L"one\t", 1);
+  face->nAjouteLigneTexte(L"two\t", 1);
+  SetPhoto(0, red);
+  SetPhoto(1, blue);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Photo(0).code == kBufferCode && Photo(1).code == kBufferCode; }))
+      << "the cells hold their pictures";
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const RECT cell = ColumnRect(1);
+  // A point of the picture's place in a row, at 96 dpi from the row's top.
+  const auto centre = [&](int32_t row) {
+    int32_t column = -1;
+    for (int32_t y = 0; y < ox::test::Screen::Scaled(200); ++y)
+      if (face->nGetCelluleEnPoint(ox::test::Screen::Scaled(10), y, &column) == row)
+        return POINT{cell.left + ox::test::Screen::Scaled(32), y + ox::test::Screen::Scaled(22)};
+    return POINT{-1, -1};
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "first drawing" : "once the drawings settled");
+    const ox::test::Capture capture = Repainted();
+    EXPECT_EQ(capture.Pixel(centre(0)), RGB(255, 0, 0)) << "row 1 shows its red picture";
+    EXPECT_EQ(capture.Pixel(centre(1)), RGB(0, 0, 255)) << "row 2 shows its blue picture";
+    ox::test::PumpFor(std::chrono::milliseconds(300));
+  }
 }
 
 }  // namespace

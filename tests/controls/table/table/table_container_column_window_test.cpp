@@ -266,6 +266,38 @@ TEST_F(ContainerColumnOnAWindow, AButtonAnchoredRightFollowsTheColumnsNewWidth) 
   EXPECT_EQ(clickedRows, (std::vector<std::wstring>{L"3"}));
 }
 
+// A text colour given to one row's container cell shows in that row's label, drawn or placed over the current row,
+// and the other rows keep the label's own colour.
+TEST_F(ContainerColumnOnAWindow, ACellsTextColourShowsInItsRowsLabelOnly) {
+  constexpr COLORREF kRed = RGB(220, 0, 0);
+  OpenTable(0);
+  SetCell(1, 1, Property::kTextColour, static_cast<int32_t>(kRed));
+  const RECT cell = ColumnRect(1);
+  const auto reds = [&](const ox::test::Capture& capture, int32_t row) {
+    int n = 0;
+    const int32_t top = RowTop(row);
+    for (int32_t y = top + Screen::Scaled(4); y < top + Screen::Scaled(20); ++y)
+      for (int32_t x = cell.left + Screen::Scaled(4); x < cell.left + Screen::Scaled(80); ++x) {
+        const COLORREF c = capture.Pixel(POINT{x, y});
+        if (GetRValue(c) > 150 && GetGValue(c) < 90 && GetBValue(c) < 90) ++n;
+      }
+    return n;
+  };
+  const ox::test::Capture drawn = Repainted();
+  EXPECT_GT(reds(drawn, 1), 0) << "row 2's label, drawn";
+  EXPECT_EQ(reds(drawn, 0), 0) << "row 1's label keeps its colour";
+  EXPECT_EQ(reds(drawn, 2), 0) << "row 3's label keeps its colour";
+  Click(ButtonPoint(1));
+  ASSERT_EQ(clickedRows, (std::vector<std::wstring>{L"2"}));
+  const ox::test::Capture placed = Repainted();
+  EXPECT_GT(reds(placed, 1), 0) << "row 2's label under the container placed on it";
+  EXPECT_EQ(reds(placed, 2), 0);
+  Click(ButtonPoint(2));
+  const ox::test::Capture after = Repainted();
+  EXPECT_EQ(reds(after, 2), 0) << "row 3's label, current, takes its own colour back";
+  EXPECT_GT(reds(after, 1), 0);
+}
+
 // A click on row 3's button runs its code with row 3 current, in a display table and in an edit-mode table; a
 // click on another row's button then runs it with that row current.
 TEST_F(ContainerColumnOnAWindow, AClickOnARowsButtonRunsItsCodeWithThatRowCurrent) {

@@ -652,6 +652,23 @@ TEST_F(TableRows, AnAppendKeepsTheInputRowSelectedAndEmptyRowsAreCreatedOrDelete
   EXPECT_TRUE(table->bEstLigneSaisie(3));
 }
 
+// A row typed into the input row while another row is selected is not selected: deleting the selection deletes
+// only the row that the selection holds, and the typed row stays.
+TEST_F(TableRows, ARowMadeFromAnUnselectedInputRowIsNotSelected) {
+  table->m_bModeEdition = 1;
+  table->nAjouteLigneTexte(L"A1", 0);
+  table->nAjouteLigneTexte(L"B2", 0);
+  table->SelectionneEtAffiche(0);
+  ASSERT_TRUE(table->bEstLigneSaisie(2));
+  ASSERT_FALSE(table->bEstLigneSelectionnee(2));
+  ASSERT_EQ(table->nCreeLigneSiVide(2), 2);
+  EXPECT_FALSE(table->bEstLigneSelectionnee(2));
+  EXPECT_TRUE(table->bEstLigneSelectionnee(0));
+  table->SupprimeSelection(false);
+  ASSERT_EQ(table->nGetNbLignes(), 2);
+  EXPECT_EQ(CellText(0, 0), L"B2");
+}
+
 // A row inserted inside a vertical merge, or deleted from one, ends it: no cell stays covered by a cell that no
 // longer merges into it.
 TEST_F(TableRows, ARowInsertedIntoOrDeletedFromAVerticalMergeEndsIt) {
