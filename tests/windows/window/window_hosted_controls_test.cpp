@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "../../draw/frames/frame_fixture.h"
+#include <ox220obj/control_reference.h>
+#include <ox220obj/vm_code_context.h>
+
+#include "bridge/component/component_object.h"
 #include "bridge/context/application_context.h"
+#include "bridge/vm/vm_string.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
@@ -20,9 +25,14 @@
 #include "controls/base/shortcut_code.h"
 #include "controls/container/internal_window.h"
 #include "draw/context/drawing_module_request.h"
+#include "functions/frame/function_table.h"
+#include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/window_focus.h"
 #include "windows/window/window_opening.h"
+
+// After the window fixture, whose `testing::Test` it would hide.
+#include "bridge/context/context_fakes.h"
 
 namespace {
 
@@ -50,6 +60,30 @@ class Evenements : public ox::EventHook {
  public:
   void AvantEvenement(int32_t nEvenement) override { recus.push_back(nEvenement); }
   std::vector<int32_t> recus;
+};
+
+// The code of a control runs: the VM's code context names the control's interface object.
+class CodeDuChamp : public IContexteCode {
+ public:
+  explicit CodeDuChamp(CChamp& champ) : objet_(champ.pclGetReference()) {}
+  // Asking the control for its interface object took a reference of it.
+  ~CodeDuChamp() { objet_->nLibere(); }
+  CodeDuChamp(const CodeDuChamp&) = delete;
+  CodeDuChamp& operator=(const CodeDuChamp&) = delete;
+  void* OXSTDCALL pclGetObjet() override { return objet_; }
+  IContexteCode* OXSTDCALL pclGetContexteParent() override { return nullptr; }
+  int32_t OXSTDCALL nGetGenre() override { return 0; }
+  int32_t OXSTDCALL nGetIdentifiant() override { return 0; }
+  OXBOOL OXSTDCALL bCreationRefusee() override { return 0; }
+
+ private:
+  IReferenceChamp* objet_;
+};
+
+class VmDuCode : public ox::testing::FakeRuntime {
+ public:
+  IContexteCode* OXSTDCALL pclGetContexteCode() override { return code; }
+  IContexteCode* code = nullptr;
 };
 
 class HostedControls : public WindowTest {
@@ -221,6 +255,50 @@ TEST_F(HostedControls, AWindowOpenedFromThemDoesNotHandTheActivationBackToAModal
   autre->Ouverture().pclChampOuvreur = nullptr;
   fenetre->Ouverture().bFenetrePrincipale = 0;
   fenetre->Ouverture().bCreationAgrandie = 0;
+}
+
+// The language's functions 2 (open a window and wait) and 453 (a toast), called from the code of a control.
+TEST_F(HostedControls, CodeRunningThereMakesTheHostsWindowTheApplicationsHostWindowAndTheToastsOwner) {
+  constexpr int32_t kOpenModal = 2, kToast = 453, kToastText = 5, kCloseToasts = 503;
+  CContexteApplication& application = *gpclContexteApplication;
+  const HWND hoteAvant = application.SetFenetreHote(nullptr);
+  VmDuCode vm;
+  auto* appelant = static_cast<CObjetComposante*>(pclCreeObjetComposante());
+  CContexteAppel contexte{};
+  contexte.pclVM = &vm;
+  appelant->pclSetContexteAppel(&contexte);
+  auto appelle = [&](int32_t fonction, int32_t syntaxe, std::vector<void*> arguments) {
+    const DescFonctions* description = ox::fn::pclDescriptionFonction(fonction);
+    description->pSyntaxes[syntaxe - 1].pfnAdaptateur(&contexte, appelant, arguments.data());
+  };
+  CChaineVM nom(L"WIN_Missing");
+  const wchar_t* texte = L"Saved";
+
+  // Code of a control of the window itself leaves both as they are.
+  CodeDuChamp codeDehors(*dehors);
+  vm.code = &codeDehors;
+  appelle(kOpenModal, 1, {&nom});
+  EXPECT_EQ(application.hGetFenetreHote(), nullptr);
+  appelle(kToast, kToastText, {&texte});
+  EXPECT_EQ(application.hGetProprietaireToasts(), nullptr);
+
+  // Code of a control of the internal window: the host's window is both, and stays so.
+  CodeDuChamp codeDedans(*dedans);
+  vm.code = &codeDedans;
+  appelle(kOpenModal, 1, {&nom});
+  EXPECT_EQ(application.hGetFenetreHote(), fenetre->hGetHwnd());
+  appelle(kToast, kToastText, {&texte});
+  EXPECT_EQ(application.hGetProprietaireToasts(), fenetre->hGetHwnd());
+  vm.code = &codeDehors;
+  appelle(kToast, kToastText, {&texte});
+  EXPECT_EQ(application.hGetProprietaireToasts(), fenetre->hGetHwnd());
+
+  appelle(kCloseToasts, 1, {});
+  ox::test::PumpPending();
+  vm.code = nullptr;
+  application.SetProprietaireToasts(nullptr);
+  application.SetFenetreHote(hoteAvant);
+  appelant->Detruit(1);
 }
 
 }  // namespace
