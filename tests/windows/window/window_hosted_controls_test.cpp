@@ -51,7 +51,12 @@ class Bouton : public ChampTest {
     ++nReinitialisations;
     return true;
   }
+  bool bFichierVersEcran(int32_t, CXError*) override {
+    ++nLectures;
+    return true;
+  }
   int32_t nCode = 0;
+  int32_t nLectures = 0;
   int32_t nReinitialisations = 0;
 };
 
@@ -298,6 +303,33 @@ TEST_F(HostedControls, CodeRunningThereMakesTheHostsWindowTheApplicationsHostWin
   vm.code = nullptr;
   application.SetProprietaireToasts(nullptr);
   application.SetFenetreHote(hoteAvant);
+  appelant->Detruit(1);
+}
+
+// The language's function 4 without a window name reads the bound data into the window of the running code; code
+// of an internal window, or of one of its controls, reads into that internal window alone.
+TEST_F(HostedControls, ReadingTheBoundDataFromTheCodeOfAnInternalWindowReadsIntoItAlone) {
+  constexpr int32_t kReadData = 4;
+  VmDuCode vm;
+  auto* appelant = static_cast<CObjetComposante*>(pclCreeObjetComposante());
+  CContexteAppel contexte{};
+  contexte.pclVM = &vm;
+  appelant->pclSetContexteAppel(&contexte);
+  const DescFonctions* description = ox::fn::pclDescriptionFonction(kReadData);
+  struct Case {
+    CChamp* running;
+    int32_t inside;
+    int32_t outside;
+  };
+  for (const Case& c : {Case{dedans, 1, 0}, Case{interne, 1, 0}, Case{dehors, 1, 1}}) {
+    dedans->nLectures = dehors->nLectures = 0;
+    CodeDuChamp code(*c.running);
+    vm.code = &code;
+    description->pSyntaxes[0].pfnAdaptateur(&contexte, appelant, nullptr);
+    EXPECT_EQ(dedans->nLectures, c.inside) << c.running->pszGetNom();
+    EXPECT_EQ(dehors->nLectures, c.outside);
+  }
+  vm.code = nullptr;
   appelant->Detruit(1);
 }
 
