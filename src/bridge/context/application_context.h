@@ -501,6 +501,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   HWND SetFenetreHote(HWND hFenetre) { return std::exchange(hFenetreHote, hFenetre); }
   uint32_t bEstFenetreHote() const { return bFenetreHote; }
   HWND hGetProprietaireToasts() const { return hProprietaireToasts; }
+  void SetProprietaireToasts(HWND hFenetre) { hProprietaireToasts = hFenetre; }
   using PFN_RappelStatutHote = void(OXSTDCALL*)(void* pDonnees, int32_t nOption, const wchar_t* pszTexte);
   PFN_RappelStatutHote pfnGetRappelStatutHote() const { return pfnRappelStatutHote; }
   void* pGetDonneesRappelStatutHote() const { return pDonneesRappelStatutHote; }

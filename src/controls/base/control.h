@@ -67,6 +67,7 @@ struct NamedTextsDeleter {
 }  // namespace ox
 class CVoletsChamp;
 namespace ox {
+class ElementHote;
 struct DescriptionFields;
 struct MouseEvent;
 struct Stacking;
@@ -1890,8 +1891,15 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual CChamp* pclGetFenetreInterneAffichee() { return nullptr; }
   // The control that an internal-window control was made in and shows its window for; null for any other.
   virtual CChamp* pclGetChampHoteFenInterne() { return nullptr; }
-  // Whether the control lies in an internal window that is shown for a host control: the nearest internal-window
-  // control that holds it and has a host gives that host.
+  // The hosting element of an internal-window control made for a host control; null for any other control.
+  virtual ox::ElementHote* pclGetElementHote() { return nullptr; }
+  // Whether the control is attached to a hosting element: the nearest internal-window control that holds it and
+  // was made for a host control gives its element. False, and null, without one.
+  bool bGetHote(ox::ElementHote*& pclHote);
+  // Whether the control's chain of containers leads to a hosting element, whose control's window is the hosting
+  // window.
+  bool bGetHote(int32_t nMode, CFenetre*& pclFenetre);
+  // Whether the control lies in an internal window that is shown for a host control, and that host control.
   bool bChercheHote(CChamp*& pclHote);
   // Whether the controls that the control holds are left out of the search of a control by name.
   virtual bool bEnfantsHorsRecherche() { return false; }

@@ -14,6 +14,7 @@
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
+#include "controls/base/hosting_element.h"
 #include "controls/base/root_accessors.h"
 #include "controls/base/standard_control.h"
 
@@ -410,20 +411,35 @@ bool CChamp::pclGetProprietaireLecture(int32_t nMode, CChamp*& pclSortie) {
   return pclHote->pclGetProprietaireLecture(nMode, pclSortie);
 }
 
-bool CChamp::bChercheHote(CChamp*& pclHote) {
+bool CChamp::bGetHote(ox::ElementHote*& pclHote) {
   pclHote = nullptr;
   constexpr int32_t kNiveauxMax = 64;
   CChamp* pclChamp = this;
   for (int32_t nNiveau = 0; nNiveau < kNiveauxMax; ++nNiveau) {
     CChamp* pclInterne = nullptr;
     if (!pclChamp->pclGetProprietaireLecture(0, pclInterne) || !pclInterne || pclInterne == pclChamp) return false;
-    if (CChamp* pclTrouve = pclInterne->pclGetChampHoteFenInterne()) {
-      pclHote = pclTrouve;
+    if (ox::ElementHote* pclElement = pclInterne->pclGetElementHote()) {
+      pclHote = pclElement;
       return true;
     }
     pclChamp = pclInterne;
   }
   return false;
+}
+
+bool CChamp::bGetHote(int32_t /*nMode*/, CFenetre*& pclFenetre) {
+  pclFenetre = nullptr;
+  ox::ElementHote* pclHote = nullptr;
+  if (!bGetHote(pclHote)) return false;
+  CChamp* pclRepresentant = pclHote->pclChampRepresentant();
+  pclFenetre = pclRepresentant ? pclRepresentant->pclGetFenetreMere() : nullptr;
+  return pclFenetre != nullptr;
+}
+
+bool CChamp::bChercheHote(CChamp*& pclHote) {
+  ox::ElementHote* pclElement = nullptr;
+  pclHote = bGetHote(pclElement) ? pclElement->pclChampRepresentant() : nullptr;
+  return pclHote != nullptr;
 }
 
 void CChamp::PointEcranVersClient(LPARAM nPoint, POINT& sortie) {

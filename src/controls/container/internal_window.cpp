@@ -103,7 +103,10 @@ void CChampFenInterne::SetNomAlternatif(const wchar_t* pszNom, bool bMode) {
 }
 
 void CChampFenInterne::LibereFenetreChargee() {
-  if (CFenetre* pclFenetre = std::exchange(m_fen.pclFenetreChargee, nullptr)) pclFenetre->nLibereReference();
+  if (CFenetre* pclFenetre = std::exchange(m_fen.pclFenetreChargee, nullptr)) {
+    pclFenetre->Ouverture().nMotHebergement = 0;
+    pclFenetre->nLibereReference();
+  }
 }
 
 const int32_t* CChampFenInterne::pnGetListeIdentifiants1() const { return kEvenementsFenInterne; }
@@ -177,6 +180,8 @@ bool CChampFenInterne::bBoucleFenetres(CFenetre& fenetre, CXError* pclErreur) {
 
 CChamp* CChampFenInterne::pclGetFenetreInterneAffichee() { return m_fen.pclFenetreChargee; }
 
+bool CChampFenInterne::bActivationHote() { return m_fen.pclChampHote && m_fen.pclChampHote->bEstActif(); }
+
 CFenetre* CChampFenInterne::bOuvre(IMachineVirtuelle* pclDonnee, CXError* pclErreur) {
   if (pclErreur) pclErreur->VideInfos();
   if (m_fen.sNomFenetre.bVide() && m_fen.sNomAlternatif.bVide()) return nullptr;
@@ -229,6 +234,7 @@ bool CChampFenInterne::bOuvreFenetreSource(CXError* pclErreur) {
     return false;
   }
   m_fen.pclFenetreChargee = pclFenetre;
+  pclFenetre->Ouverture().nMotHebergement = 1;
   // A table's cell content opens at its own designed size, whatever size the cell gave it meanwhile.
   if (m_fen.nOptions & ox::internal_window::kTableCell) {
     const ox::ControlGeometry& g = Geometrie();

@@ -12,6 +12,7 @@
 #include <ox220obj/container_interface.h>
 
 #include "controls/base/control_type.h"
+#include "controls/base/hosting_element.h"
 #include "controls/base/internal_window_host.h"
 #include "controls/container/container_base.h"
 #include "controls/container/container_interface.h"
@@ -164,7 +165,8 @@ struct InternalWindowState {
 // container, whose paging host is the paged control and which loads the page's window.
 class CChampFenInterne : public CChampConteneurBase,
                          public ox::ControleFenetreInterne,
-                         public ox::FenetreInterneHebergee {
+                         public ox::FenetreInterneHebergee,
+                         public ox::ElementHote {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampFenInterne();
@@ -207,6 +209,11 @@ class CChampFenInterne : public CChampConteneurBase,
   }
   void SetChampHote(CChamp* pclHote) override { m_fen.pclChampHote = pclHote; }
   CChamp* pclGetChampHoteFenInterne() override { return m_fen.pclChampHote; }
+  // Made for a host control, the control is the hosting element of the controls of its window: it takes part while
+  // its host is enabled, and the host stands for it.
+  ox::ElementHote* pclGetElementHote() override { return m_fen.pclChampHote ? this : nullptr; }
+  bool bActivationHote() override;
+  CChamp* pclChampRepresentant() override { return m_fen.pclChampHote; }
   void SetOptions(uint32_t nOptions) { m_fen.nOptions = nOptions; }
   void SetSource(IMachineVirtuelle* pclSource) { m_fen.pclSource = pclSource; }
   void SetNomAlternatif(const wchar_t* pszNom, bool bMode);

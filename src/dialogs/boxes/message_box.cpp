@@ -224,11 +224,10 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
   const bool bCompteRebours = pclContexte != nullptr && pclContexte->nGetDelaiBoiteMessage() != 0;
   if (bCompteRebours) compteRebours.Demarre(pclContexte->nGetDelaiBoiteMessage());
 
-  // 9. The box's window becomes the current window.
+  // 9. The box's window becomes the current window, unless an internal-window control shows it.
   CFenetre* pclCouranteAvant = nullptr;
   bool bCouranteChangee = false;
-  if (pclContexte != nullptr && pclFenetre != nullptr) {
-    // TODO(containers): only a window that no internal-window control hosts becomes current.
+  if (pclContexte != nullptr && pclFenetre != nullptr && pclFenetre->Ouverture().nMotHebergement == 0) {
     pclCouranteAvant = pclContexte->pclGetFenetreEnCours();
     if (pclCouranteAvant != nullptr) pclCouranteAvant->AjouteReference();
     SetFenetreCourante(*pclContexte, pclFenetre);

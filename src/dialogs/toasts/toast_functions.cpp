@@ -32,8 +32,6 @@ constexpr int32_t kAbsent = -1;
 HWND hProprietaireToast(CFenetre* pclFenetre) {
   if (pclFenetre != nullptr && pclFenetre->Mdi().bFilleMdi() && pclFenetre->Mdi().pclPremierActif != nullptr)
     pclFenetre = pclFenetre->Mdi().pclPremierActif;
-  // TODO(hosted): a control whose code runs hosted in another window gives that window, which the application
-  // context then keeps as the owner of every toast (`CContexteApplication::hProprietaireToasts`).
   HWND h = pclFenetre != nullptr ? pclFenetre->hGetHwnd() : nullptr;
   while (h != nullptr && (GetWindowLongW(h, GWL_STYLE) & WS_CHILD) != 0 && GetParent(h) != nullptr) h = GetParent(h);
   return h;
@@ -59,6 +57,17 @@ void AfficheToast(CObjetComposante& appelant, const wchar_t* pszTexte, int32_t n
   pclToast->nPlacement2 = nQuatrieme;
   CFenetre* pclCourante = pclGetFenetreCouranteOuProjet(appelant);
   pclToast->hProprietaire = hProprietaireToast(pclCourante);
+  // Code of a control shown in an internal window for a host control: the host's window owns the toast, and the
+  // application keeps it as the owner of every later one.
+  CChamp* pclHote = nullptr;
+  if (CChamp* pclChamp = pclGetChampCourant(appelant, ox::fn::kChampOuTableDeColonne);
+      pclChamp && pclChamp->bChercheHote(pclHote)) {
+    if (CFenetre* pclFenetreHote = pclHote->pclGetFenetreMere(); pclFenetreHote && pclFenetreHote->hGetHwnd()) {
+      pclToast->hProprietaire = pclFenetreHote->hGetHwnd();
+      if (gpclContexteApplication != nullptr && gpclContexteApplication->hGetProprietaireToasts() == nullptr)
+        gpclContexteApplication->SetProprietaireToasts(pclFenetreHote->hGetHwnd());
+    }
+  }
   // The owner that hosted code gave the toasts once wins.
   if (gpclContexteApplication != nullptr && gpclContexteApplication->hGetProprietaireToasts() != nullptr)
     pclToast->hProprietaire = gpclContexteApplication->hGetProprietaireToasts();

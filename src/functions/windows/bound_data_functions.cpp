@@ -15,6 +15,7 @@
 #include "functions/frame/families.h"
 #include "functions/frame/lookups.h"
 #include "windows/window/window.h"
+#include "windows/window/window_bound_data.h"
 
 namespace {
 
@@ -28,10 +29,32 @@ constexpr int32_t kLectureSimple = 0;
 constexpr int32_t kLectureOption = 1;
 constexpr uint32_t kErreurReferenceVide = 10144;
 
+bool bEstFenetreInterne(CChamp& champ) {
+  const int32_t nType = champ.nGetTypeChamp();
+  return nType == ox::nIdType(ox::ControlType::InternalWindow) ||
+         nType == ox::nIdType(ox::ControlType::InternalWindowLocked);
+}
+
+// Code of an internal-window control, or of a control that one holds: the controls of that internal window read
+// their bound data, and the window's others are left as they are. False when the code runs in neither.
+bool bLitDansFenetreInterne(CObjetComposante& appelant, const wchar_t* pszSelection, int32_t nDrapeau) {
+  CChamp* pclChamp = pclGetChampCourant(appelant, ox::fn::kChampSeul);
+  if (!pclChamp) return false;
+  CChamp* pclInterne = pclChamp;
+  if (!bEstFenetreInterne(*pclChamp) && (!pclChamp->pclGetProprietaireLecture(0, pclInterne) || !pclInterne))
+    return false;
+  CConteneurChamps* pclConteneur = pclInterne->pclGetConteneurEnfants();
+  if (!pclConteneur) return false;
+  ox::bSourceVersChampsConteneur(*pclConteneur, pszSelection, appelant.pclGetErreur(), nDrapeau);
+  return true;
+}
+
 template <int32_t Drapeau>
 void LitDonnees(CObjetComposante& appelant, CChaineVM sNom, const wchar_t* pszSelection) {
-  // TODO(containers): without a window name, an internal-window control that runs the code reads for its own
-  // source first.
+  // Without a window name, code of an internal window reads into that internal window.
+  if (Drapeau == kLectureSimple && (!sNom.pszTexte() || !sNom.pszTexte()[0]) &&
+      bLitDansFenetreInterne(appelant, pszSelection, Drapeau))
+    return;
   if (CFenetre* pclFenetre = pclFenetreNommee(appelant, sNom.pszTexte()))
     pclFenetre->bSourceVersChamps(pszSelection, appelant.pclGetErreur(), Drapeau);
 }

@@ -111,8 +111,14 @@ void OuvreFenetreModale(CObjetComposante& appelant, CValeur& resultat, CChaineVM
   }
   if (pclParent != nullptr && !pclParent->hGetHwnd() && pclParent->Liens().pclProjet == nullptr) pclParent = nullptr;
   if (pclParent != nullptr) RetientContexteCode(appelant);
-  // TODO(containers): the code of a control hosted in another window (an internal window's) records that host's
-  // system window as the application's host window when it holds none yet.
+  // The code of a control shown in an internal window for a host control: the host's window becomes the
+  // application's host window when it holds none yet.
+  CChamp* pclHoteCode = nullptr;
+  if (CChamp* pclChamp = pclGetChampCourant(appelant, ox::fn::kChampSeul);
+      pclContexte != nullptr && pclContexte->hGetFenetreHote() == nullptr && pclChamp &&
+      pclChamp->bChercheHote(pclHoteCode))
+    if (CFenetre* pclFenetreHote = pclHoteCode->pclGetFenetreMere(); pclFenetreHote && pclFenetreHote->hGetHwnd())
+      pclContexte->SetFenetreHote(pclFenetreHote->hGetHwnd());
   CFenetre* pclFenetre = pclOuvreFenetreAppel(appelant, sNom.pszTexte(), pclParent, ox::kOpenModal);
   if (pclFenetre == nullptr) return;
   if (!pclFenetre->hGetHwnd() && pclFenetre->Modal().nNiveauModal > 0) {

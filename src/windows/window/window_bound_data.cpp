@@ -1,5 +1,6 @@
 // The bound data of a window's controls: moved into every control that takes part, or from them, in the window's
 // order, and the controls' values reset.
+#include "windows/window/window_bound_data.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_view.h"
 #include "core/errors/error.h"
@@ -16,7 +17,29 @@ bool bPrendPart(CChamp& champ, const wchar_t* pszSelection) {
   return _wcsicmp(champ.pszGetNom(), pszSelection) == 0 || champ.bLiaisonCorrespond(pszSelection);
 }
 
+// Containers held inside others: a limit against a chain that loops.
+constexpr int32_t kNiveauxMax = 64;
+
+bool bSourceVersChampsNiveau(CConteneurChamps& conteneur, const wchar_t* pszSelection, CXError* pclErreur,
+                             int32_t nMode, int32_t nNiveau) {
+  ox::ReferenceSnapshot<CChamp> champs;
+  conteneur.CopieListeChamps(champs);
+  for (CChamp* pclChamp : champs) {
+    if (bPrendPart(*pclChamp, pszSelection) && !pclChamp->bLitDonnee(pclErreur, nMode)) return false;
+    CConteneurChamps* pclEnfants = pclChamp->pclGetConteneurEnfants();
+    if (pclEnfants && pclEnfants != &conteneur && nNiveau < kNiveauxMax &&
+        !bSourceVersChampsNiveau(*pclEnfants, pszSelection, pclErreur, nMode, nNiveau + 1))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool ox::bSourceVersChampsConteneur(CConteneurChamps& conteneur, const wchar_t* pszSelection, CXError* pclErreur,
+                                    int32_t nMode) {
+  return bSourceVersChampsNiveau(conteneur, pszSelection, pclErreur, nMode, 0);
+}
 
 // Every control of the window takes part, those inside container controls too, in the order of the window's list.
 bool CFenetre::bSourceVersChamps(const wchar_t* pszSelection, CXError* pclErreur, int32_t nMode) {

@@ -412,8 +412,13 @@ bool CFenetre::bPeutEtreReactivee(CFenetre* pclAutre) {
   if (EtatFermeture().bTraitementFermeture || FocusFenetre().bRefuseActivation) return false;
   const bool bActive = hGetHwnd() && IsWindowEnabled(hGetHwnd());
   if (!pclAutre) return bActive;
-  // TODO(containers): a window whose opener control is hosted in the main window, or in a window created maximised,
-  // does not take the activation back.
+  // A window opened by a control hosted in a window created as a main window (the modal open makes those), or in one
+  // being created maximised, does not take the activation back.
+  CFenetre* pclHebergeante = nullptr;
+  if (CChamp* pclOuvreur = pclAutre->Ouverture().pclChampOuvreur;
+      pclOuvreur && pclOuvreur->bGetHote(0, pclHebergeante) &&
+      (pclHebergeante->Ouverture().bFenetrePrincipale || pclHebergeante->Ouverture().bCreationAgrandie))
+    return false;
   if (pclAutre->Mdi().pclFenetreParente != this) return true;
   return bActive;
 }

@@ -122,6 +122,12 @@ CChaine sTexteHote(int32_t nTexte, const wchar_t* pszArgument) {
   return sTexte;
 }
 
+// A control of an internal window shown for a host control.
+bool bAttacheAHote(CChamp& champ) {
+  ox::ElementHote* pclHote = nullptr;
+  return champ.bGetHote(pclHote);
+}
+
 }  // namespace
 
 namespace ox {
@@ -286,8 +292,7 @@ bool CFenetre::bPreTraiteTouche(int32_t nToucheEntree, int32_t nDonneesEntree, i
     const bool bGarde =
         ox::bFocusEstSaisieMultiligne(hFocus) || ox::bFocusGardeEntree(hFocus) ||
         (bEstDeType(pclFocus, ControlType::Calendar) && pclRoutageFocus && pclRoutageFocus->bCalendrierGardeEntree()) ||
-        ox::bFocusEstPlanning(hFocus) || !pclFocus;
-    // TODO(containers): a control attached to a host control keeps Enter too.
+        ox::bFocusEstPlanning(hFocus) || !pclFocus || bAttacheAHote(*pclFocus);
     if (!bGarde && bDeplaceFocusClavier(m.bShift, m.bCtrl)) return true;
   }
 

@@ -52,7 +52,9 @@ struct WindowOpening {
   int32_t bFenetrePrincipale = 0;
   int32_t bFenetrePopup = 0;
   int32_t bCreationAgrandie = 0;  // being created maximised
-  int32_t bApercu = 0;            // print-preview window
+  // Not 0 while an internal-window control shows the window's description as its own content.
+  int32_t nMotHebergement = 0;
+  int32_t bApercu = 0;  // print-preview window
   // The controls' initialisation has run (until then the window refuses every notification but 0), and the
   // window's own initialisation code has run.
   int32_t bChampsInitialises = 0;

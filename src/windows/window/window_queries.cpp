@@ -18,6 +18,7 @@
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
+#include "controls/base/hosting_element.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/key_routing.h"
 #include "controls/base/property_not_implemented.h"
@@ -298,9 +299,14 @@ void Reinitialise(CChamp& champ, int32_t nOptions) {
 }  // namespace
 
 void CFenetre::ReinitialiseChamps(int32_t nOptions) {
-  // TODO(containers): a control whose context object refuses, or whose host is not active, is left as it is.
+  // TODO(containers): a control whose context object refuses is left as it is.
   const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
-  for (CChamp* pclChamp : champs) Reinitialise(*pclChamp, nOptions);
+  for (CChamp* pclChamp : champs) {
+    // A control of an internal window shown for a host keeps its value while the host does not take part.
+    ox::ElementHote* pclHote = nullptr;
+    if (pclChamp->bGetHote(pclHote) && !pclHote->bActivationHote()) continue;
+    Reinitialise(*pclChamp, nOptions);
+  }
 }
 
 void CFenetre::ReinitialiseGroupe(const wchar_t* pszGroupe, int32_t nOptions) {

@@ -148,11 +148,15 @@ void CFenetre::SignaleModificationChamp(CChamp* pclChamp, uint32_t nDrapeaux) {
   if (nDrapeaux & ox::kChangeQuiet) return;
 
   const ox::KeepAlive alive(*this);
-  // The control that encloses the changed one: the container's owner when it is a container control.
+  // The control that encloses the changed one: the container's owner when it is a container control. An internal
+  // window shown in a host control stands for the host there: the host's container is the one asked.
   CChamp* pclEnglobant = nullptr;
-  if (CConteneurChamps* pclConteneur = pclChamp->pclGetConteneur()) {
-    // TODO(containers): an internal window shown in a host control uses the host control's container, and the
-    // container's current row element or designated element gives the enclosing control.
+  CConteneurChamps* pclConteneur = pclChamp->pclGetConteneur();
+  if (CChamp* pclInterne = pclConteneur ? pclConteneur->Proprietaire().pclGetChampConteneur() : nullptr)
+    if (CChamp* pclHote = pclInterne->pclGetChampHoteFenInterne()) pclConteneur = pclHote->pclGetConteneur();
+  if (pclConteneur) {
+    // TODO(containers): the container's current row element, or the element it designates, gives the enclosing
+    // control once containers answer them.
     pclEnglobant = pclConteneur->Proprietaire().pclGetChampConteneur();
   }
   if (pclEnglobant) {

@@ -12,6 +12,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
+#include "controls/base/hosting_element.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/key_routing.h"
 #include "controls/base/shortcut_code.h"
@@ -66,21 +67,25 @@ constexpr uint32_t kChercheRaccourci = 0;
 constexpr int32_t kModeClavier = 1;
 
 // A control may take a shortcut when it is visible and enabled, its enclosing containers being enabled too unless
-// the search keeps to the current control's container.
-bool bChampPeutPrendreRaccourci(CChamp& champ, uint32_t nOptions) {
+// the search keeps to the current control's container. A disabled button of an internal window shown for a host
+// control takes any shortcut but plain Enter when the host takes part and its control may take it.
+bool bChampPeutPrendreRaccourci(CChamp& champ, uint32_t nCode, uint32_t nOptions) {
   if (!champ.bEstVisible()) return false;
   if (champ.EtatAffichage().nEtat == ox::kStateActive) {
     if (nOptions & ox::kShortcutSearchInContainer) return true;
     return champ.bEstActif();
   }
-  // TODO(containers): a disabled button attached to a host control answers as the control that stands for that
-  // host in its outermost owner.
-  return false;
+  ox::ElementHote* pclHote = nullptr;
+  if (champ.nGetTypeChamp() != ox::nIdType(ox::ControlType::Button) || !champ.bGetHote(pclHote)) return false;
+  if (nCode == ox::nCodeRaccourci(VK_RETURN, false, false, false) || !pclHote->bActivationHote()) return false;
+  CChamp* pclRepresentant = pclHote->pclChampRepresentant();
+  if (!pclRepresentant || pclRepresentant == &champ || !pclRepresentant->bEstVisible()) return false;
+  return bChampPeutPrendreRaccourci(*pclRepresentant, nCode, 0);
 }
 
 CChamp* pclChercheRaccourciListe(const ox::ReferenceSnapshot<CChamp>& champs, uint32_t nCode, uint32_t nOptions) {
   for (CChamp* pclChamp : champs) {
-    if (!bChampPeutPrendreRaccourci(*pclChamp, nOptions)) continue;
+    if (!bChampPeutPrendreRaccourci(*pclChamp, nCode, nOptions)) continue;
     if (pclChamp->bRevendiqueTouche(static_cast<int32_t>(nCode), static_cast<intptr_t>(nOptions))) return pclChamp;
   }
   return nullptr;

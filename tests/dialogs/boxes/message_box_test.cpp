@@ -23,6 +23,7 @@
 #include "dialogs/boxes/message_box.h"
 #include "functions/frame/function_table.h"
 #include "windows/window/window.h"
+#include "windows/window/window_opening.h"
 #include "windows/window/window_title.h"
 
 namespace {
@@ -46,6 +47,7 @@ class BoxVm : public ox::testing::FakeRuntime {
   int32_t answer = 6;
   bool opens = true;
   int32_t family = -1, number = -1, count = -1;
+  CFenetre* current = nullptr;   // the application's current window while the box shows
   std::vector<CValeur> further;  // the call's further arguments, from argument 2 on
   CValeur* result = nullptr;
 
@@ -58,6 +60,7 @@ class BoxVm : public ox::testing::FakeRuntime {
     family = f;
     number = n;
     count = c;
+    current = gpclContexteApplication->pclGetFenetreEnCours();
     if (!opens) return 1;
     if (result != nullptr) result->SetEntier(answer);
     return 0;
@@ -171,6 +174,18 @@ TEST_F(MessageBoxTest, AWindowsBoxHasTheWindowsTitleWithoutItsMarkup) {
   vm.pushed.clear();
   nBoiteMessage(*caller, L"a", 0x40, nullptr, window, nullptr, nullptr);
   EXPECT_EQ(vm.pushed[1], L"Plain title");
+  window->nLibereReference();
+}
+
+TEST_F(MessageBoxTest, AWindowShownInsideAnInternalWindowControlDoesNotBecomeCurrent) {
+  auto* window = new CFenetre(true);
+  for (const int32_t hosted : {0, 1}) {
+    window->Ouverture().nMotHebergement = hosted;
+    vm.current = nullptr;
+    nBoiteMessage(*caller, L"a", 0x40, nullptr, window, nullptr, nullptr);
+    EXPECT_EQ(vm.current == window, hosted == 0) << hosted;
+    EXPECT_NE(gpclContexteApplication->pclGetFenetreEnCours(), window);
+  }
   window->nLibereReference();
 }
 
