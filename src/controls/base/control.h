@@ -955,6 +955,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void PlaceFenetre(int32_t x, int32_t y);
   int32_t nGetBordureX();
   int32_t nGetBordureY();
+  // The container whose coordinates the control's position is in: its own, except for a tab pane's control beside
+  // the page, whose position is in the tab's coordinates (the tab's container). Null outside a container.
+  CConteneurChamps* pclGetConteneurCoordonnees();
   bool bPointDansControle(int32_t x, int32_t y);
 
   // State and visibility. The display state is 0 to 4 (`ox::DisplayStateValue`).
