@@ -2192,8 +2192,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // Properties: the common layer's table (`control_properties.cpp`); its layout effect computes the client size
   // and the frame again, its repaint invalidates the control, both only with a window.
   OX_PROPERTY_TABLE
-  // For property 4 only: skipped when the enclosing owner refuses caption writes; otherwise
-  // `bSetProprieteParId`.
+  // The controls' write of a property by number: `bSetProprieteParId`.
   bool bSetProprieteParIdFiltre(Property nPropriete, CValeur& valeur, CXError* pclErreur);
 
  protected:
