@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "controls/containers.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -193,6 +197,85 @@ TEST_F(TabFunctions, TheFocusedControlOfAPageIsNamedWithoutItsPane) {
   const CallResult focused = functions->Call(kFocusedControl, {});
   ASSERT_EQ(focused.members.size(), 2u);
   EXPECT_EQ(focused.members[0].text, L"Home");
+}
+
+// A tab of two panes on a window wider than the tab: the second pane holds a button on its page and one beside it,
+// right of the tab.
+class PaneControls : public RunningCodeTest {
+ protected:
+  void SetUp() override {
+    RunningCodeTest::SetUp();
+    Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+    TabPart& part = tab.Own<TabPart>();
+    part.AddPane(L"First", {Button(L"First").Caption(L"First").At(12, 12, 100, 26)});
+    part.AddPane(L"Second", {inside_, beside_});
+    window_ = &Open(Window(L"PaneControls").Size(500, 240).Add(tab));
+    RunIn(window_->Hwnd());
+    tab_ = (*window_)[L"Tabs"].Hwnd();
+  }
+  ControlHandle Child(const Control& child) {
+    return ControlHandle(window_->GetHost(), window_->Name(), child.Name(), child.Identifier());
+  }
+  // The window's point at the top left corner of a native window.
+  static POINT InWindow(HWND window, HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    POINT corner{rect.left, rect.top};
+    ScreenToClient(window, &corner);
+    return corner;
+  }
+  void SelectPane(int32_t number) {
+    (*window_)[L"Tabs"].Set(Property::kValue, number);
+    ox::test::PumpPending();
+  }
+  std::wstring Read(CChamp* control, Property property) {
+    host::HostValue value;
+    TheHost().Module()->GetPropriete(control, static_cast<int32_t>(property), static_cast<CValeur*>(value.Raw()));
+    return value.Read().text;
+  }
+
+  Control inside_ = Button(L"Inside").Caption(L"Inside").At(12, 12, 100, 26);
+  Control beside_ = Button(L"Beside").Caption(L"Beside").At(350, 40, 100, 26);
+  OpenWindow* window_ = nullptr;
+  HWND tab_ = nullptr;
+};
+
+// A copy of the control beside the page stays beside it, where the program placed it in the window, and shows and
+// hides with its pane; its source stays where it was.
+TEST_F(PaneControls, ACopyOfAControlBesideThePageStandsBesideItWhereTheProgramPutsIt) {
+  const HWND source = Child(beside_).Hwnd();
+  ASSERT_NE(source, nullptr);
+  ASSERT_EQ(GetParent(source), GetParent(tab_));
+  SelectPane(2);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(source) != 0; }));
+  const POINT sourceBefore = InWindow(window_->Hwnd(), source);
+  SelectPane(1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(source) == 0; }));
+
+  const int32_t x = ox::test::Screen::Scaled(360), y = ox::test::Screen::Scaled(120);
+  const CallResult copied =
+      functions->Call(kClone, {Argument::Object(ReferenceOf(Face(source)), 0x1039), Argument::Text(L"Twin", arg::kText),
+                               Argument::Integer(360), Argument::Integer(120)});
+  ASSERT_FALSE(copied.Failed()) << copied.error.number;
+  IReferenceChamp* copy = Keep(copied);
+  ASSERT_NE(copy, nullptr);
+  const HWND twin = copy->hGetHwnd();
+  ASSERT_TRUE(IsWindow(twin));
+  EXPECT_EQ(GetParent(twin), GetParent(tab_)) << "its window is beside the tab too";
+  ox::test::PumpPending();
+  EXPECT_FALSE(IsWindowVisible(twin)) << "its pane is not the current one";
+
+  SelectPane(2);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(twin) != 0; })) << "it shows with its pane";
+  const POINT placed = InWindow(window_->Hwnd(), twin);
+  EXPECT_NEAR(placed.x, x, 1) << "where the program put it in the window";
+  EXPECT_NEAR(placed.y, y, 1);
+  EXPECT_EQ(Read(reinterpret_cast<CChamp*>(copy->pclGetElement()), Property::kX), L"360");
+  const POINT sourceAfter = InWindow(window_->Hwnd(), source);
+  EXPECT_EQ(sourceAfter.x, sourceBefore.x);
+  EXPECT_EQ(sourceAfter.y, sourceBefore.y);
+  SelectPane(1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(twin) == 0; })) << "it hides with its pane";
 }
 
 }  // namespace

@@ -956,6 +956,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void PlaceFenetre(int32_t x, int32_t y);
   int32_t nGetBordureX();
   int32_t nGetBordureY();
+  // The container whose coordinates the control's position is in: its own, except for a tab pane's control beside
+  // the page, whose position is in the tab's coordinates (the tab's container). Null outside a container.
+  CConteneurChamps* pclGetConteneurCoordonnees();
   bool bPointDansControle(int32_t x, int32_t y);
 
   // State and visibility. The display state is 0 to 4 (`ox::DisplayStateValue`).
@@ -2197,8 +2200,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // Properties: the common layer's table (`control_properties.cpp`); its layout effect computes the client size
   // and the frame again, its repaint invalidates the control, both only with a window.
   OX_PROPERTY_TABLE
-  // For property 4 only: skipped when the enclosing owner refuses caption writes; otherwise
-  // `bSetProprieteParId`.
+  // The controls' write of a property by number: `bSetProprieteParId`.
   bool bSetProprieteParIdFiltre(Property nPropriete, CValeur& valeur, CXError* pclErreur);
 
  protected:

@@ -123,12 +123,20 @@ CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CCon
   if (nMode != ox::kCopieSousChamp && nMode != ox::kCopieRangee && nMode != ox::kCopieListe)
     cible.IndexeChamp(pclCopie);
 
-  // Position: the container's offset of the source comes off when the copy stays beside it.
+  // A copy that stays beside a tab's page, as its source does, keeps its window beside the page too, and its
+  // position in the tab's coordinates.
+  const bool bHorsVolet = &cible == pclConteneurSource && source.Hierarchie().bHorsVolet;
+  pclCopie->Hierarchie().bHorsVolet = bHorsVolet;
+  // Position: the container's offset of the source comes off when the copy stays beside it; beside a page, the
+  // offset of the tab's own container.
   if (demande.x != ox::kPositionSource && demande.y != ox::kPositionSource) {
     int32_t x = demande.x, y = demande.y;
     if (nMode == ox::kCopieLangage && &cible == pclConteneurSource) {
       POINT decalage{};
-      pclConteneurSource->Proprietaire().GetDecalageOrigine(decalage);
+      if (bHorsVolet)
+        decalage = POINT{pclCopie->nGetBordureX(), pclCopie->nGetBordureY()};
+      else
+        pclConteneurSource->Proprietaire().GetDecalageOrigine(decalage);
       x -= decalage.x;
       y -= decalage.y;
     }
@@ -163,7 +171,10 @@ CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CCon
       CChaine sRaison;
       // A copy of a hidden control is made hidden: its description only knows how the source was at first.
       const bool bSourceVisible = source.EtatAffichage().bVisible;
-      const int32_t nCreation = nMode == ox::kCopieTransition || !bSourceVisible ? kFenetreCachee : kFenetreSelonEtat;
+      // Beside a page that does not show, the window waits hidden for its pane, which shows it with the others.
+      const bool bPageCachee = bHorsVolet && !cible.Proprietaire().bProprietaireAffiche();
+      const int32_t nCreation =
+          nMode == ox::kCopieTransition || !bSourceVisible || bPageCachee ? kFenetreCachee : kFenetreSelonEtat;
       if (!pclCopie->bCreeFenetre(hParent, nCreation, &sRaison, nullptr)) {
         Signale(pclErreur, ox::kErrorWindowNotCreated, demande.pszNom != nullptr ? demande.pszNom : L"",
                 sRaison.pszOuVide());

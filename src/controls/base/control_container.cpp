@@ -224,6 +224,8 @@ void CConteneurChamps::RetireChamp(CChamp* pclChamp, uint32_t nOptions) {
   if (!pclChamp || std::find(m_lstChamps.begin(), m_lstChamps.end(), pclChamp) == m_lstChamps.end()) return;
   // The container's reference is dropped last; until then the control stays whole.
   const ox::Reference<CChamp> garde(pclChamp);
+  m_proprietaire.PrepareRetrait(*pclChamp, nOptions);
+  if (!bContient(pclChamp)) return;
   if (!m_proprietaire.bSansIndexation(0) && !m_proprietaire.bSansInscription()) DesindexeChamp(pclChamp);
   CChamp* pclFenetre = pclChamp->pclGetChampFenetreMere();
   if (ox::bDansOrdreTab(*pclChamp)) QuitteOrdre(pclChamp);

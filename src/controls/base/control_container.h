@@ -148,6 +148,9 @@ class IProprietaireConteneur {
   virtual uint32_t nOptionsAjoutSimple() { return 0; }
   virtual void PrepareAjout(CChamp&, uint32_t) {}
   virtual void TermineAjout(CChamp&, uint32_t) {}
+  // The owner's step before a child leaves (the options of the removal): a tab pane carries the child's position
+  // out of its page, into the coordinates it will have without the pane.
+  virtual void PrepareRetrait(CChamp&, uint32_t) {}
   // After a load: the plain container computes the overlaps; the window also keeps its topmost controls last.
   virtual void FinChargement(CConteneurChamps& conteneur);
   virtual void ApresChargement(CConteneurChamps&) {}

@@ -353,15 +353,14 @@ POINT DecalageOrigine(CConteneurChamps* pclConteneur) {
   return decalage;
 }
 
-// A tab pane's control beside the page has its position in the tab's coordinates: the tab's container's offset.
-CConteneurChamps* pclConteneurCoordonnees(CChamp& champ) {
-  CChamp* pclOnglet = nullptr;
-  if (champ.Hierarchie().bHorsVolet && champ.bDansVoletOnglet(pclOnglet)) return pclOnglet->pclGetConteneur();
-  return champ.Hierarchie().pclConteneur;
-}
-
 }  // namespace
 
-int32_t CChamp::nGetBordureX() { return DecalageOrigine(pclConteneurCoordonnees(*this)).x; }
+CConteneurChamps* CChamp::pclGetConteneurCoordonnees() {
+  CChamp* pclOnglet = nullptr;
+  if (m_hierarchie.bHorsVolet && bDansVoletOnglet(pclOnglet)) return pclOnglet->pclGetConteneur();
+  return m_hierarchie.pclConteneur;
+}
 
-int32_t CChamp::nGetBordureY() { return DecalageOrigine(pclConteneurCoordonnees(*this)).y; }
+int32_t CChamp::nGetBordureX() { return DecalageOrigine(pclGetConteneurCoordonnees()).x; }
+
+int32_t CChamp::nGetBordureY() { return DecalageOrigine(pclGetConteneurCoordonnees()).y; }

@@ -273,10 +273,6 @@ void CChamp::SetPlan(int32_t nPlan) {
 }
 
 bool CChamp::bSetProprieteParIdFiltre(Property nPropriete, CValeur& valeur, CXError* pclErreur) {
-  if (nPropriete == Property::Tooltip) {
-    // TODO(base): the write is skipped (answer false, no error) when the control's associated object has
-    // an owner that refuses it; until controls have associated objects, every write goes through.
-  }
   return bSetProprieteParId(nPropriete, valeur, pclErreur);
 }
 

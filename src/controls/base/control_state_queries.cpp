@@ -464,7 +464,7 @@ bool CChamp::bTesteMode(int32_t k) {
 }
 
 void* CChamp::nGetContexteSauvegarde() {
-  // TODO(base): a control with a settings object of its own answers that object's context first.
+  // What the control remembers is kept in its execution context.
   return pclGetContexteExecution();
 }
 

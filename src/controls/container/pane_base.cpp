@@ -69,6 +69,25 @@ void CChampVoletBase::GetEnfantsExterieurs(std::vector<CChamp*>& champs) {
 
 void CChampVoletBase::RetireEnfantExterieur(CChamp& champ) { champ.Hierarchie().bHorsVolet = false; }
 
+void CChampVoletBase::PrepareRetrait(CChamp& champ, uint32_t nOptions) {
+  CChampSupportVolet::PrepareRetrait(champ, nOptions);
+  // A move to another pane of the owner keeps the control where that pane places it.
+  if (nOptions == ox::kPaneMoveOptions || !m_pclOnglet) return;
+  if (champ.Hierarchie().bHorsVolet) {
+    RetireEnfantExterieur(champ);
+    return;
+  }
+  POINT origine{};
+  GetOrigine(origine);
+  RECT rect{};
+  champ.GetRectangleDpi(rect);
+  const int32_t x = origine.x + rect.left;
+  const int32_t y = origine.y + rect.top;
+  champ.SetPositionDpi(x, y, 0);
+  champ.Geometrie().nX = x;
+  champ.Geometrie().nY = y;
+}
+
 void CChampVoletBase::GetOrigine(POINT& point) {
   point = POINT{};
   if (!m_pclOnglet) return;

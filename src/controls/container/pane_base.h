@@ -56,6 +56,9 @@ class CChampVoletBase : public CChampSupportVolet {
   void GetEnfantsExterieurs(std::vector<CChamp*>& champs);
   // The control is the page's again, or leaves the pane: its flag goes.
   void RetireEnfantExterieur(CChamp& champ);
+  // A control that leaves the pane (other than for another pane of the owner) keeps its place on the screen: one
+  // on the page takes its position in the owner's coordinates, one beside the page has them already.
+  void PrepareRetrait(CChamp& champ, uint32_t nOptions) override;
   // Where the page's (0, 0) lies in the owner's own coordinates, those of the controls beside the page; device
   // pixels. {0, 0} without an owner.
   void GetOrigine(POINT& point);

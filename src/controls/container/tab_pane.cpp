@@ -154,6 +154,17 @@ void CChampVolet::PlaceDans(const RECT& rect) {
   m_rectPage = rect;
   SetPosition(rect.left, rect.top);
   SetTaille(rect.right - rect.left, rect.bottom - rect.top);
+  if (hGetHwnd() && !m_bZoomEnCours) RepositionneEnfantsExterieurs();
+}
+
+void CChampVolet::DebutZoom() {
+  CChampVoletBase::DebutZoom();
+  m_bZoomEnCours = true;
+}
+
+void CChampVolet::FinZoom() {
+  CChampVoletBase::FinZoom();
+  m_bZoomEnCours = false;
   if (hGetHwnd()) RepositionneEnfantsExterieurs();
 }
 
@@ -210,6 +221,13 @@ void CChampVolet::ChangeEchelle(const stEchelle& changement) {
   RECT origine{m_ptOrigineExterieurs.x, m_ptOrigineExterieurs.y, m_ptOrigineExterieurs.x, m_ptOrigineExterieurs.y};
   AdapteRectDpi(reinterpret_cast<int32_t*>(&origine), changement);
   m_ptOrigineExterieurs = POINT{origine.left, origine.top};
+  // The tab, rescaled before its panes, has laid its pages out at the new scale already: rescaled once more, the
+  // page would stand twice as far and be twice as large. It goes back to the tab's page.
+  auto* pclOnglet = dynamic_cast<CChampOnglet*>(pclGetOngletBase());
+  if (!pclOnglet || !pclOnglet->hGetHwnd() || !hGetHwnd() || bEstFlottant()) return;
+  RECT page{};
+  pclOnglet->GetRectanglePage(page, 2);
+  PlaceDans(page);
 }
 
 void CChampVolet::SetLibelle(const wchar_t* pszTexte) {

@@ -93,6 +93,10 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   // A zoom or DPI change rescales the page rectangle with the pane's own place, each side snapping back to its
   // remembered value as a control's coordinates do.
   void ChangeEchelle(const stEchelle& changement) override;
+  // While the window rescales, the tab lays its pages out before the pane and the controls beside it are rescaled:
+  // those controls follow their anchoring only once every length is at the new scale.
+  void DebutZoom() override;
+  void FinZoom() override;
   // The designed visibility and state that each window creation starts from.
   void ReprendEtatInitial();
   // Whether a control of the pane carries the mark (the "checked" property): one of its own controls; a tab
@@ -183,6 +187,7 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   RECT m_rectReferenceExterieurs{};
   // The page's origin then (`CChampVoletBase::GetOrigine`).
   POINT m_ptOrigineExterieurs{};
+  bool m_bZoomEnCours = false;
 };
 
 class CChampFenInterne;

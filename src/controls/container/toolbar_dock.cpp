@@ -917,10 +917,12 @@ POINT CChampBarreOutils::GetPositionDansFenetre() {
     ScreenToClient(pclFenetre->hGetHwnd(), &point);
     return point;
   }
+  // The offset of the container whose coordinates the bar's position is in.
   POINT origine{};
-  if (pclFenetre)
-    if (CConteneurChamps* pclConteneur = pclFenetre->pclGetConteneurEnfants())
-      pclConteneur->Proprietaire().GetDecalageOrigine(origine);
+  if (CConteneurChamps* pclConteneur = pclGetConteneurCoordonnees())
+    pclConteneur->Proprietaire().GetDecalageOrigine(origine);
+  else if (CConteneurChamps* pclEnfants = pclFenetre ? pclFenetre->pclGetConteneurEnfants() : nullptr)
+    pclEnfants->Proprietaire().GetDecalageOrigine(origine);
   return POINT{Geometrie().nX - origine.x, Geometrie().nY - origine.y};
 }
 

@@ -13,7 +13,11 @@
 #include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/control_panes.h"
 #include "controls/container/tab.h"
 #include "controls/container/tab_header_positions.h"
 #include "controls/container/tab_pane.h"
@@ -349,6 +353,45 @@ TEST_F(TabPanes, TheDescriptionKeepsThePanesAndRefusesVersionsOutsideItsRange) {
     }
     other->nLibereReference();
     (void)size;
+  }
+}
+
+// A control that leaves a pane keeps its place: one on the page takes the tab's coordinates (the page's corner in
+// the tab's container added), one beside the page has them already and only loses its mark, and one moved to
+// another pane of the tab keeps its page's position.
+TEST_F(TabPanes, AControlTakenOffAPaneKeepsItsPlaceInTheTabsCoordinates) {
+  tab->SetPositionDpi(10, 20, 0);
+  tab->SetTaille96(340, 200);
+  CChampVolet* pane = AddPane(3);
+  CConteneurChamps& controls = pane->Conteneur();
+  std::vector<CChamp*> buttons;
+  for (int32_t i = 0; i < 3; ++i) {
+    buttons.push_back(controls.pclGetChamp(i));
+    buttons.back()->AjouteReference();
+  }
+  buttons[0]->SetPositionDpi(12, 14, 0);
+  buttons[1]->SetPositionDpi(350, 40, 0);
+  buttons[1]->Hierarchie().bHorsVolet = true;
+  buttons[2]->SetPositionDpi(30, 32, 0);
+  RECT page{};
+  tab->GetRectanglePage(page, 0);
+
+  controls.RetireChamp(buttons[0], 0);
+  controls.RetireChamp(buttons[1], 0);
+  controls.RetireChamp(buttons[2], ox::kPaneMoveOptions);
+  EXPECT_EQ(controls.nGetNbChamps(), 0);
+  struct Case {
+    POINT expected;
+    const char* what;
+  };
+  const Case cases[] = {{{10 + page.left + 12, 20 + page.top + 14}, "on the page"},
+                        {{350, 40}, "beside the page"},
+                        {{30, 32}, "moved to another pane"}};
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_EQ(buttons[i]->Geometrie().nX96, cases[i].expected.x) << cases[i].what;
+    EXPECT_EQ(buttons[i]->Geometrie().nY96, cases[i].expected.y) << cases[i].what;
+    EXPECT_FALSE(buttons[i]->Hierarchie().bHorsVolet) << cases[i].what;
+    buttons[i]->nLibereReference();
   }
 }
 

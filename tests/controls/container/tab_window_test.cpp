@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -454,6 +455,125 @@ TEST_F(TabOnAWindow, AControlBesideThePageFollowsItsAnchoringWhenTheTabGrows) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return left(moving) == movingBefore + Px(60); })) << left(moving);
   EXPECT_EQ(left(fixed), fixedBefore) << "without anchoring it keeps its place";
   EXPECT_GE(left(moving), tabAfter.right) << "still beside the page";
+}
+
+// The control beside the page where the tab stands in other settings: in a group, after a change of the screen's
+// resolution, and in a window laid out from right to left.
+class BesideThePage : public TabOnAWindow {
+ protected:
+  // A tab of one pane with a button on its page and one beside it, right of the tab; in a group when asked.
+  void OpenBeside(bool inGroup, bool stretching = false) {
+    Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+    if (stretching) tab.StretchWidth();
+    TabPart& part = tab.Own<TabPart>();
+    part.maximumTabLength = kHeader;
+    part.AddPane(kLong, {inside_, beside_});
+    Window window = Window(L"BesideTab").Size(560, 260);
+    if (inGroup) {
+      Control group = Group(L"Holder").At(20, 10, 500, 230);
+      group.Own<ContainerPart>().Add(tab);
+      window.Add(group);
+    } else {
+      window.Add(tab);
+    }
+    window_ = &Open(std::move(window));
+    tab_ = window_->Member(L"Tabs").Hwnd();
+  }
+  // Where the page's point lies on the screen.
+  POINT OnPage(int32_t x, int32_t y) {
+    POINT point{x, y};
+    ClientToScreen(GetParent(Child(inside_).Hwnd()), &point);
+    return point;
+  }
+  static RECT ScreenRect(HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    return rect;
+  }
+
+  Control inside_ = Button(L"Inside").Caption(L"Inside").At(12, 12, 100, 26);
+  Control beside_ = Button(L"Beside").Caption(L"Beside").At(350, 40, 100, 26).AnchorRight();
+};
+
+// In a group the control's window is the group's child, beside the tab, where the page's (350, 40) lies; the
+// program reads its place in the window, and its click code runs.
+TEST_F(BesideThePage, InAGroupItStandsBesideTheTabInTheGroupsWindow) {
+  OpenBeside(true);
+  ControlHandle button = Child(beside_);
+  const HWND hwnd = button.Hwnd();
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_EQ(GetParent(hwnd), GetParent(tab_)) << "the tab's parent window, the group's";
+  EXPECT_EQ(GetParent(hwnd), (*window_)[L"Holder"].Hwnd());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); }));
+  const RECT where = ScreenRect(hwnd);
+  const POINT expected = OnPage(Px(350), Px(40));
+  EXPECT_NEAR(where.left, expected.x, 1);
+  EXPECT_NEAR(where.top, expected.y, 1);
+  EXPECT_GE(where.left, ScreenRect(tab_).right);
+  POINT inWindow{where.left, where.top};
+  ScreenToClient(window_->Hwnd(), &inWindow);
+  const double unit = std::stoi((*window_)[L"Holder"].Text(Property::kX)) / double(Px(20));
+  EXPECT_NEAR(std::stoi(button.Text(Property::kX)), inWindow.x * unit, 1) << "its place in the window";
+  EXPECT_NEAR(std::stoi(button.Text(Property::kY)), inWindow.y * unit, 1);
+  // Moved by the program, it goes where the program says in the window.
+  button.Set(Property::kX, static_cast<int32_t>((inWindow.x + Px(5)) * unit + 0.5));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return std::abs(ScreenRect(hwnd).left - (where.left + Px(5))) <= 1; }))
+      << ScreenRect(hwnd).left;
+  int32_t clicks = 0;
+  button.On(Event::kClick, [&] { ++clicks; });
+  mouse.Click(button.Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; })) << "its click code runs";
+}
+
+// When the window moves to a screen of twice the resolution, the control stays beside the page at twice its
+// distance from the tab, and twice its width; anchored to the page's right side, it also follows the page's growth
+// beyond the scale (the page's frame keeps its width).
+TEST_F(BesideThePage, AfterAResolutionChangeItStandsBesideThePageAtTheNewScale) {
+  OpenBeside(false);
+  const HWND hwnd = Child(beside_).Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); }));
+  const HWND page = GetParent(Child(inside_).Hwnd());
+  const RECT before = ScreenRect(hwnd), tabBefore = ScreenRect(tab_), pageBefore = ScreenRect(page);
+  const int32_t dpi = 2 * ox::test::Screen::Dpi();
+  RECT suggested{};
+  GetWindowRect(window_->Hwnd(), &suggested);
+  suggested.right = suggested.left + 2 * (suggested.right - suggested.left);
+  suggested.bottom = suggested.top + 2 * (suggested.bottom - suggested.top);
+  SendMessageW(window_->Hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const RECT where = ScreenRect(hwnd), tab = ScreenRect(tab_), pageAfter = ScreenRect(page);
+  EXPECT_NEAR(pageAfter.left - tab.left, pageBefore.left - tabBefore.left, 1) << "the page keeps its place in the tab";
+  EXPECT_NEAR(pageAfter.right - pageAfter.left, 2 * (pageBefore.right - pageBefore.left), 6) << "at the new scale";
+  EXPECT_EQ(where.right - where.left, 2 * (before.right - before.left));
+  const int32_t growth = (pageAfter.right - pageAfter.left) - 2 * (pageBefore.right - pageBefore.left);
+  EXPECT_NEAR(where.left - tab.left, 2 * (before.left - tabBefore.left) + growth, 1) << "beside the page";
+  EXPECT_NEAR(where.top - tab.top, 2 * (before.top - tabBefore.top), 1);
+  EXPECT_GE(where.left, tab.right);
+  EXPECT_EQ(GetParent(hwnd), GetParent(tab_));
+  EXPECT_TRUE(Shows(hwnd));
+}
+
+// In a window laid out from right to left the page and the control beside it are mirrored: the control stands left
+// of the tab, its place counted from the page's right edge, and, anchored to the page's far side, it follows that
+// side when the tab grows with the window.
+TEST_F(BesideThePage, InAWindowLaidOutFromRightToLeftItStandsLeftOfTheTab) {
+  OpenBeside(false, true);
+  const HWND hwnd = Child(beside_).Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); }));
+  const HWND window = window_->Hwnd();
+  SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  RECT outer = ScreenRect(window);
+  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + Px(60), outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const RECT tab = ScreenRect(tab_);
+  const RECT page = ScreenRect(GetParent(Child(inside_).Hwnd()));
+  const RECT where = ScreenRect(hwnd);
+  EXPECT_LE(where.right, tab.left) << "left of the tab";
+  EXPECT_NEAR(page.right - where.right, Px(350) + Px(60), 2)
+      << "the page's 350 counted from its right edge, and the growth";
+  EXPECT_NEAR(where.top - page.top, Px(40), 2);
+  EXPECT_TRUE(Shows(hwnd));
 }
 
 // Until the program stores a value of its own, the tab's user value says whether it has a pane.

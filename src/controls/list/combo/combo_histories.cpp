@@ -364,7 +364,7 @@ void CChampCombo::AjouteOptionsMenuAuto(CMenu* pclMenu) {
   if (bTriComboPossible() && bEstAutorise(int32_t(ox::kComboCommandSort)))
     AjouteOptionMenu(pclMenu, kTexteTri, ox::kComboCommandSort, nGetNbLignes() >= 2 && !m_pclListe->bLignesTriees(), 0,
                      false);
-  // TODO(base): the base's journal option (0x7CCB) when the base offers it.
+  // TODO(dialogs): the record journal of data-bound controls adds its option (0x7CCB) once the journal exists.
   if (bHistoriqueSaisieActive()) {
     t->AjouteSeparateur(ox::kPositionFin);
     AjouteOptionMenu(t, kTexteVideSaisie, ox::kComboCommandClearInputHistory, !m_historiques.sHistoriqueSaisie.bVide(),

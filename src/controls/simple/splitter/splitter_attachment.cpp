@@ -66,8 +66,9 @@ std::vector<CConteneurChamps*> CChampSeparateur::ConteneursCandidats() {
 }
 
 int32_t CChampSeparateur::nOrigineConteneur(CChamp& c) {
-  CConteneurChamps* pclPropre = pclGetConteneur();
-  CConteneurChamps* pclAutre = c.pclGetConteneur();
+  // Each in the container whose coordinates its position is in: a control beside a tab's page is in the tab's.
+  CConteneurChamps* pclPropre = pclGetConteneurCoordonnees();
+  CConteneurChamps* pclAutre = c.pclGetConteneurCoordonnees();
   if (!pclPropre || !pclAutre || pclPropre == pclAutre) return 0;
   POINT propre{}, autre{};
   pclPropre->Proprietaire().AjouteOrigineClient(propre);
@@ -76,7 +77,7 @@ int32_t CChampSeparateur::nOrigineConteneur(CChamp& c) {
 }
 
 int32_t CChampSeparateur::nCorrectionDefilement(CChamp& c) {
-  CConteneurChamps* pclAutre = c.pclGetConteneur();
+  CConteneurChamps* pclAutre = c.pclGetConteneurCoordonnees();
   if (!pclAutre) return 0;
   CChamp& proprietaire = pclAutre->ChampProprietaire();
   if (proprietaire.nGetTypeChamp() != ox::nIdType(ox::ControlType::InternalWindow)) return 0;
