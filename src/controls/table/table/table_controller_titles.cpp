@@ -239,8 +239,8 @@ int32_t CChampTable::nGetPositionAffichageColonne(int32_t nColonne) const {
 
 bool CChampTable::bDeplaceColonne(int32_t nColonne, int32_t nPosition) {
   if (!bIndiceColonneValide(nColonne)) return false;
-  // TODO(table): a column with a lock bit stays, and the move is told to the column's layout and saved, with
-  // the column operations.
+  // A column keeps no lock bits of its own (its description and properties give none): any column may move. The
+  // new order is saved with the rest of the layout when the window closes.
   const int32_t s = nGetPositionAffichageColonne(nColonne);
   // The position is the place before which the column lands: past its own place it moves one less.
   int32_t p = std::clamp(nPosition, 0, m_nNbColonnes);
@@ -265,6 +265,9 @@ bool CChampTable::bDeplaceColonne(int32_t nColonne, int32_t nPosition) {
   CalculeDefilementHorizontal();
   InvalideTout(0);
   RedessineZoneTitres();
+  // The totals follow their columns, and an editor open on the row moves over its column's new place.
+  DemandeRafraichissementLignesSpeciales();
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
   return true;
 }
 

@@ -152,9 +152,11 @@ bool CChampTable::bRepartitionAncrage(int32_t nDelta, int32_t& nPoidsTotal, int3
 }
 
 void CChampTable::AppliqueAncrage(int32_t nNouvelleLargeur, int32_t nMode) {
-  // TODO(table): bit 0 of the control's state word, a window whose controls keep their own origin and the loading
-  // layout stop the distribution here, with those states.
+  // A window shown for the editing of its layout keeps the columns' described widths, unless the width adjuster
+  // asks (mode 2). The table keeps no style bit that would let its columns follow there, and no state bit of the
+  // control or loading layout of the table holds the distribution back: nothing else stops it.
   if (!hGetFenetreParente() || m_tabEtatLargeurs[ox::kTableWidthSlotLayoutFrozen]) return;
+  if (nMode != 2 && bDansFenetreEditee()) return;
   const int32_t T = nGetLargeurPlage(0, m_nNbColonnes, ox::kTableWidthAnchorReference);
   RECT client{};
   GetRectClient(client);
@@ -225,13 +227,18 @@ void CChampTable::AjusteColonneEtiree(int32_t nColonne) {
   colonne.m_nLargeur = nGetZoom() == 100 || nGetZoom() <= 0 ? nLargeur : nLargeur * 100 / nGetZoom();
 }
 
-int32_t CChampTable::nGetColonneEtiree(uint32_t /*nOptions*/) {
+bool CChampTable::bDansFenetreEditee() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return pclFenetre && pclFenetre->bFenetreAvecOrigine();
+}
+
+int32_t CChampTable::nGetColonneEtiree(uint32_t nOptions) {
   const int32_t c = m_nColonneEtiree;
   if (!bIndiceColonneValide(c) || !m_tabColonnes[c]->bEstAffichee() || nGetZoom() != 100) return -1;
   for (int32_t n = 0; n < m_nNbColonnes; ++n)
     if (m_tabColonnes[n]->bEstAffichee() && m_tabColonnes[n]->nGetPourcentageAncrage() != 0) return -1;
-  // TODO(table): a window whose controls keep their own origin has no stretching column unless 0x200 is in the
-  // table's style bits or the options, with that window state.
+  // The table keeps no style bits of its own: only the caller's option lets a window being edited stretch it.
+  if (!(nOptions & ox::kTableStretchInEditedWindow) && bDansFenetreEditee()) return -1;
   return c;
 }
 
