@@ -230,7 +230,7 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   DessineFondsColonnes(contexte);
   // The rows from the top one until the control's edge; nothing above the top row is read but the rows of a merge
   // that covers it.
-  // TODO(table): a table on a data source whose source flag is set draws no rows, with the bound tables.
+  // The list keeps no source flag that would leave a table on a data source without rows to draw.
   int64_t nPremiere = pclTable->m_nPremiereLigneVisible;
   // A cell merged downwards is drawn whole from its first row, above the top one when it starts there.
   if (pclTable->m_bCellulesFusionnees)
@@ -283,7 +283,7 @@ void CPeintreTable::DessineLignesTransposees(CContexteDessin& contexte) {
   DessineFondsColonnes(contexte);
   const int64_t nPremiere = pclTable->m_nPremiereLigneVisible;
   // The rows from the top one until the control's edge; nothing above the top row is read.
-  // TODO(table): a table on a data source whose source flag is set draws no rows, with the bound tables.
+  // The list keeps no source flag that would leave a table on a data source without rows to draw.
   const int64_t nNombre = std::max<int64_t>(pclTable->nGetNbLignesTotal() - nPremiere, 0);
   int64_t i = 0;
   for (; i < nNombre && x < nLargeur; ++i) {
