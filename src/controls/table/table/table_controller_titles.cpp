@@ -172,8 +172,9 @@ void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
         m_nEtatSouris != kEtatSourisReserve)
       SetCurseur(ox::kTableMouseNone);
   }
-  // TODO(table): the drop-down's grip and its cursor come with the list's drop-down; a column's border in the rows
-  // follows the column's resizing option once columns keep one.
+  // A column keeps no option that refuses its resizing by the user: every border in the rows offers it.
+  // TODO(table): over a drop-down's grip (zone 7) the table enters mouse state 5, once its cursor is settled with
+  // the list's own grip cursor.
   // The pointer came down from the band into the rows: a hot title, or a title's border that offered resizing,
   // is left behind (else a double click on a row's border would not fit it).
   if (m_nEtatSouris == ox::kTableMouseHeaderHot || m_nEtatSouris == ox::kTableMouseOverColumnBorder)
