@@ -111,7 +111,7 @@ ox::Handled CControleurTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
     LibereCapture();
     return ox::Handled::Yes;
   }
-  // TODO(list): a drop-down whose combo box keeps the capture keeps it, once the combo box has that setting.
+  // A combo box keeps no setting that would have its drop-down keep the capture: the release lets it go.
   ReleaseCapture();
   bool bTraite = false;
   pclTable->OnBoutonGaucheRelache(evenement, bTraite);

@@ -74,8 +74,9 @@ CPeintreTable* CChampTable::pclCreePeintre() { return new CPeintreTable(this); }
 void CPeintreTable::Dessine(CContexteDessin& contexte) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable || !contexte.hDC || !pclTable->pclGetStyleTable()) return;
-  // TODO(table): a control shown in a column title is drawn into the image and kept out of the clip, and an
-  // opaque title frame keeps the list's background off the title area, with the header band.
+  // The titles and the header entry over them lie outside the client area (the band is in the frame, the entry a
+  // window of the parent), so nothing of the client's pass needs keeping off them; no control asks to have its
+  // children printed into its image.
   CPeintreListe::Dessine(contexte);
   // The titles are drawn with the window's frame, in the band above the client area (`CChampTable::PeintNonClient`).
   // The row selector band's corner cell is drawn with the titles, and the totals at the bottom with the rows. The
@@ -146,8 +147,7 @@ void CPeintreTable::DessineContenu(CContexteDessin& contexte) {
   if (!pclTable || !contexte.hDC || !pclTable->pclGetStyleTable()) return;
   // An event run during the pass may ask for another: it does nothing.
   if (m_bEnPeinture) return;
-  // TODO(table): while the parent window's first display is pending with a forced current row, the cached image
-  // of the table is copied instead, once the list keeps a forced current row.
+  // The list painter keeps no picture of the table from before its window's first display: the rows are drawn.
   PrepareEditeurs();
   m_bEnPeinture = 1;
   // TODO(table): the columns' controls drop the caret row's cell attributes for the pass, once a column's control
