@@ -271,6 +271,9 @@ inline constexpr int32_t kTableWidthSlotResizing = 2;
 inline constexpr int32_t kTableWidthSlotLayoutFrozen = 3;
 inline constexpr int32_t kTableWidthSlotMoveX96 = 4;
 inline constexpr int32_t kTableWidthSlotReferenceWidth = 5;  // the table's width when the references were taken
+// An option of `nGetColonneEtiree`: the stretching column is answered in a window shown for the editing of its
+// layout too, where the columns otherwise keep their described widths.
+inline constexpr uint32_t kTableStretchInEditedWindow = 0x200;
 // The zones under the pointer: none, a column title, a column border (the column at its left), the button of a
 // title, the grip at a title's left, the grip of a drop-down list, the menu button of the band, the totals band,
 // the bottom border of row 0 and the top edge of the rows.
@@ -1299,7 +1302,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // brought to it through the anchored columns, and the anchoring starts from that width.
   void AjusteColonnesCreation();
   bool bColonnesTiennent(int32_t nLargeur, int32_t nDisponible);
+  // The stretching column, or -1: none, hidden, with anchored columns beside it, at a zoom, or in a window shown
+  // for the editing of its layout unless the options carry `ox::kTableStretchInEditedWindow`.
   int32_t nGetColonneEtiree(uint32_t nOptions);
+  // The table stands in a window shown for the editing of its layout (a table with no window is in none).
+  bool bDansFenetreEditee();
   // The table's size change: the list's, then the data area, the stretching column and the anchored columns.
   void RedimensionneTable(int32_t dx, int32_t dy, int32_t nMode);
   void CadreModifie(int32_t dx, int32_t dy) override;

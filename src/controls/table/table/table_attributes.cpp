@@ -121,7 +121,7 @@ CAttributsLigne* CChampTable::pclCreeAttributsLigne(int64_t nLigne) {
     if (!pclAttributs) return nullptr;
     if (CElementStyleListe* pclStyle = pclGetStyleListe()) pclAttributs->Copie(pclStyle->ligne);
     if (CStyleTexte* pclStyle = pclGetStyleLigne(nLigne)) pclAttributs->styleNormal.Copie(*pclStyle);
-    // TODO(table): the row-entry array's entry for the row, once the table keeps one.
+    // The row record alone holds the attributes: the table tracks its rows in no second array of entries.
     // The attributes keep the row's height at 96 dpi.
     pclAttributs->nHauteur = nHauteurLigneDefaut96();
     pclLigne->pObjet = pclAttributs;
@@ -171,7 +171,7 @@ int32_t CChampTable::nSurligneCellule(int64_t nLigne, int32_t nColonne, const De
 
 int32_t CChampTable::nSurligneLigne(int64_t nLigne, const DescRechercheTexte& recherche) {
   int32_t nNombre = 0;
-  // TODO(table): the column's own test whether its cells take part in the search, with the columns' search.
+  // A column has no test of its own that would keep its cells out of the highlight: every shown column's are in.
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
     if (pclGetColonne(c)->bEstAffichee()) nNombre += nSurligneCellule(nLigne, c, recherche);
   return nNombre;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "controls/base/control_geometry.h"
 #include "controls/base/interface_thread.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
@@ -337,7 +338,8 @@ ox::Handled CControleurTable::OnDeplacement(ox::SizeEvent& evenement) {
 LRESULT CControleurTable::nSurChangementPosition(WPARAM wParam, LPARAM lParam) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
-  // TODO(table): the layout's position lock answers 0 at once, with the column position locks.
+  // A table that its container places leaves the change to it, as any control does.
+  if (pclTable->Geometrie().nDrapeauxPlacement & ox::kPlacedByContainer) return 0;
   // A table being hidden takes its title control with it.
   if (const auto* pPosition = reinterpret_cast<const WINDOWPOS*>(lParam);
       pPosition && (pPosition->flags & SWP_HIDEWINDOW))
@@ -398,8 +400,8 @@ LRESULT CControleurTable::nSurBoutonGaucheEnfonceNonClient(WPARAM wParam, LPARAM
   const int32_t nZone = nZoneEnPointEcran(*pclTable, lParam, point, nColonne);
   if (pclTable->bBoutonGaucheEnfonceEntete(nZone, nColonne, point.x, point.y)) return 0;
   if (!alive.Continue()) return 0;
+  // The header's press handling draws what it changes itself: no further refresh follows the list's handling.
   OnNcLButtonDown(wParam, lParam);
-  // TODO(table): the table refreshes itself after a non-client press, with the header's mouse handling.
   return 0;
 }
 

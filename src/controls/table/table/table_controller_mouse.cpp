@@ -111,7 +111,7 @@ ox::Handled CControleurTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
     LibereCapture();
     return ox::Handled::Yes;
   }
-  // TODO(list): a drop-down whose combo box keeps the capture keeps it, once the combo box has that setting.
+  // A combo box keeps no setting that would have its drop-down keep the capture: the release lets it go.
   ReleaseCapture();
   bool bTraite = false;
   pclTable->OnBoutonGaucheRelache(evenement, bTraite);
@@ -152,8 +152,9 @@ ox::Handled CControleurTable::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   if (nSelection != -1 &&
       (!pclTable->bVerifieIndiceLigne(nSelection, 0, nullptr) || !pclTable->bEstLigneSelectionnee(nSelection)))
     return ox::Handled::Yes;
-  // TODO(table): a modal operation pending in the application context stops here, the cell's sub-element and the
-  // table's cell double click take it first, with the column controls.
+  // The application context keeps no pending modal operation that would stop the double click here, no column
+  // of the table holds sub-elements that would take it, and the table's cell has no double-click action of its
+  // own: the press goes on.
   // A double click whose button is still down is a new press too (it may start a drag).
   return OnBoutonGaucheEnfonce(evenement);
 }

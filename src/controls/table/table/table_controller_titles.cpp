@@ -172,8 +172,9 @@ void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
         m_nEtatSouris != kEtatSourisReserve)
       SetCurseur(ox::kTableMouseNone);
   }
-  // TODO(table): the drop-down's grip and its cursor come with the list's drop-down; a column's border in the rows
-  // follows the column's resizing option once columns keep one.
+  // A column keeps no option that refuses its resizing by the user: every border in the rows offers it.
+  // TODO(table): over a drop-down's grip (zone 7) the table enters mouse state 5, once its cursor is settled with
+  // the list's own grip cursor.
   // The pointer came down from the band into the rows: a hot title, or a title's border that offered resizing,
   // is left behind (else a double click on a row's border would not fit it).
   if (m_nEtatSouris == ox::kTableMouseHeaderHot || m_nEtatSouris == ox::kTableMouseOverColumnBorder)
@@ -239,8 +240,8 @@ int32_t CChampTable::nGetPositionAffichageColonne(int32_t nColonne) const {
 
 bool CChampTable::bDeplaceColonne(int32_t nColonne, int32_t nPosition) {
   if (!bIndiceColonneValide(nColonne)) return false;
-  // TODO(table): a column with a lock bit stays, and the move is told to the column's layout and saved, with
-  // the column operations.
+  // A column keeps no lock bits of its own (its description and properties give none): any column may move. The
+  // new order is saved with the rest of the layout when the window closes.
   const int32_t s = nGetPositionAffichageColonne(nColonne);
   // The position is the place before which the column lands: past its own place it moves one less.
   int32_t p = std::clamp(nPosition, 0, m_nNbColonnes);
@@ -265,6 +266,9 @@ bool CChampTable::bDeplaceColonne(int32_t nColonne, int32_t nPosition) {
   CalculeDefilementHorizontal();
   InvalideTout(0);
   RedessineZoneTitres();
+  // The totals follow their columns, and an editor open on the row moves over its column's new place.
+  DemandeRafraichissementLignesSpeciales();
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
   return true;
 }
 

@@ -163,7 +163,7 @@ void CElementColonne::SetHauteurLigne(int32_t nHauteur, bool bAjuste, bool bGard
     pclTable->m_totaux.SetHauteur96(nGenre, nHauteur == ox::kTableSpecialRowOrdinaryHeight
                                                 ? nHauteur
                                                 : ox::nHauteurLigneHorsEchelle(*pclTable, nHauteur));
-    // TODO(table): a table that keeps a layout of its special rows lays it out again.
+    // The table keeps no layout of its own for its special rows: the height is all that changes.
   } else {
     CAttributsLigne* pclAttributs = pclTable->pclCreeAttributsLigne(m_nLigne);
     if (!pclAttributs) return;
@@ -273,8 +273,8 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                               return PropertyChange::Unchanged;
                                                             // TODO(table): a row showing its attached control resizes
                                                             // the control by the difference.
-                                                            // TODO(table): a table that defers its layout lays the row
-                                                            // out later and redraws whole.
+                                                            // The table keeps no deferred-layout flag: the row is laid
+                                                            // out at once.
                                                             ligne.SetHauteurLigne(nHauteur, true, false);
                                                             return PropertyChange::Changed;
                                                           }},

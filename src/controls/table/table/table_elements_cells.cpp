@@ -272,7 +272,8 @@ bool CElementCellule::bEstVisible() {
 int32_t CElementCellule::nGetEtat() {
   CColonne* pclColonne = pclGetColonne();
   if (!m_table.Get()) return 0;
-  // TODO(table): a table that keeps its states by column answers the column's state.
+  // The cell's own state, else its column's. A table's description keeps no flag that would make every state the
+  // column's.
   const CInfoCellule* pclInfo = pclGetInfo();
   if (!pclInfo || !(pclInfo->nEtatCellule & ox::kCellOwnState)) return pclColonne ? pclColonne->nGetEtat() : 0;
   if (pclInfo->nEtatCellule & ox::kCellStateGreyed) return ox::kTableStateGreyed;
@@ -429,8 +430,8 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
                                                 }},
                                                {Property::State, nullptr,
                                                 [](CElementCellule& cellule, CValeur& valeur) {
-                                                  // TODO(table): a table that keeps its states by column gives the
-                                                  // state to the column.
+                                                  // The state is the cell's own: no table keeps its states by
+                                                  // column alone (its description has no such flag).
                                                   if (!cellule.bResoutLigne(false)) return PropertyChange::Unchanged;
                                                   CChampTable* pclTable = cellule.pclGetTable();
                                                   CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(
@@ -590,7 +591,8 @@ void CChampTable::AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur
   }
   CColonne* pclColonne = pclGetColonne(nColonne);
   // TODO(sheet): the pivot table answers the cell's column.
-  // TODO(table): a combo cell being edited shows what its combo shows.
+  // A combo cell shows its stored value formatted, while it is edited as well: the combo keeps no drop-down flag
+  // that would make its own displayed value stand for the cell's.
   const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
   if (!pclCellule || pclCellule->valeur.nCode() == 0) {
     // The empty text in the column's value type, as the column reads a cell that is not there.

@@ -11,7 +11,8 @@ int32_t ox::ColonneEnteteTable::nAngleEntete() const { return int32_t(std::lroun
 bool ox::ColonneEnteteTable::bRefuseOblique() const { return m_table.m_bTransposee != 0; }
 
 uint32_t ox::ColonneEnteteTable::nCouleurTexteEntete() const {
-  // TODO(table): the column's own title text colour, with the column's title properties.
+  // A column keeps no title colour of its own (its description and properties give none): the caption keeps the
+  // style's colour, as the title's drawing keeps the style's background.
   return ox::kCouleurDefaut2;
 }
 

@@ -218,8 +218,8 @@ void CChampTable::BoutonDroitEnfonce(int32_t x, int32_t y, bool& bTraite) {
   const int64_t nLigne = nGetLigneEnPoint(x, y);
   const int32_t nColonne = nLigne >= 0 ? nGetColonneCelluleEnPoint(x, y) : -1;
   const bool bColonne = bIndiceColonneValide(nColonne);
-  // TODO(table): a column control that takes the right press itself stops here, and the others hear that a right
-  // press started, with the column controls.
+  // No column control answers that a press on it is its own, nor hears that a right press started: the table
+  // handles the press.
   const ox::KeepAlive alive(*this);
   // A progress planning's cells that neither are edited nor can be keep their selection under a right press.
   const bool bPlanningFige = bColonne && m_tabColonnes[nColonne]->bEstColonnePlanning() &&
@@ -260,14 +260,12 @@ bool CChampTable::bMenuContextuelPermis(int32_t x, int32_t y) {
     const CChamp* pclControle = m_tabColonnes[nColonne]->pclGetChampCellule();
     if (pclControle && pclControle->sGetNomMenuContextuel().bEgalSansCasse(ox::kNoContextMenu)) return false;
   }
-  // TODO(table): a cell's embedded control that takes the right button itself refuses the menu too, with the cell
-  // controls' mouse.
+  // No control inside a cell answers that the right button is its own: the table's menu is let open.
   return true;
 }
 
 bool CChampTable::bDoubleClic(int32_t x, int32_t y) {
-  // TODO(base): the table's own double-click action runs first, once the control core runs a control's
-  // double-click action.
+  // A control keeps no double-click action text (its description gives none), so only the row details answer.
   if (!bDetailLigneActif()) return false;
   const int64_t nLigne = nGetLigneEnPoint(x, y);
   if (nLigne < 0 || !bIndiceColonneValide(nGetColonneCelluleEnPoint(x, y))) return false;

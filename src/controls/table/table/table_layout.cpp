@@ -189,7 +189,7 @@ void CChampTable::DefilePixelsHorizontal(int32_t dx, int32_t nHaut) {
   PlaceSaisieEntete();
   // The totals rows are redrawn first.
   if (bZoneTotauxAffichee()) RedessineZoneTotaux();
-  // TODO(table): a pending header or selection state keeps the pixels from moving, once in-place editing exists.
+  // The table keeps no pending header or selection state that would forbid moving the pixels sideways.
   RECT client{};
   GetRectClient(client);
   // A hierarchical table is drawn again whole too: its tree part moves with the tree column.

@@ -74,8 +74,9 @@ CPeintreTable* CChampTable::pclCreePeintre() { return new CPeintreTable(this); }
 void CPeintreTable::Dessine(CContexteDessin& contexte) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable || !contexte.hDC || !pclTable->pclGetStyleTable()) return;
-  // TODO(table): a control shown in a column title is drawn into the image and kept out of the clip, and an
-  // opaque title frame keeps the list's background off the title area, with the header band.
+  // The titles and the header entry over them lie outside the client area (the band is in the frame, the entry a
+  // window of the parent), so nothing of the client's pass needs keeping off them; no control asks to have its
+  // children printed into its image.
   CPeintreListe::Dessine(contexte);
   // The titles are drawn with the window's frame, in the band above the client area (`CChampTable::PeintNonClient`).
   // The row selector band's corner cell is drawn with the titles, and the totals at the bottom with the rows. The
@@ -146,8 +147,7 @@ void CPeintreTable::DessineContenu(CContexteDessin& contexte) {
   if (!pclTable || !contexte.hDC || !pclTable->pclGetStyleTable()) return;
   // An event run during the pass may ask for another: it does nothing.
   if (m_bEnPeinture) return;
-  // TODO(table): while the parent window's first display is pending with a forced current row, the cached image
-  // of the table is copied instead, once the list keeps a forced current row.
+  // The list painter keeps no picture of the table from before its window's first display: the rows are drawn.
   PrepareEditeurs();
   m_bEnPeinture = 1;
   // TODO(table): the columns' controls drop the caret row's cell attributes for the pass, once a column's control
@@ -230,7 +230,7 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   DessineFondsColonnes(contexte);
   // The rows from the top one until the control's edge; nothing above the top row is read but the rows of a merge
   // that covers it.
-  // TODO(table): a table on a data source whose source flag is set draws no rows, with the bound tables.
+  // The list keeps no source flag that would leave a table on a data source without rows to draw.
   int64_t nPremiere = pclTable->m_nPremiereLigneVisible;
   // A cell merged downwards is drawn whole from its first row, above the top one when it starts there.
   if (pclTable->m_bCellulesFusionnees)
@@ -283,7 +283,7 @@ void CPeintreTable::DessineLignesTransposees(CContexteDessin& contexte) {
   DessineFondsColonnes(contexte);
   const int64_t nPremiere = pclTable->m_nPremiereLigneVisible;
   // The rows from the top one until the control's edge; nothing above the top row is read.
-  // TODO(table): a table on a data source whose source flag is set draws no rows, with the bound tables.
+  // The list keeps no source flag that would leave a table on a data source without rows to draw.
   const int64_t nNombre = std::max<int64_t>(pclTable->nGetNbLignesTotal() - nPremiere, 0);
   int64_t i = 0;
   for (; i < nNombre && x < nLargeur; ++i) {

@@ -135,6 +135,12 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   const int32_t H = geometrie.nHauteurClient;
   int32_t h = pclTable->nHauteurLigne(nLigne);
   if (h <= 0) return;
+  // A row marked for a later fill has its columns' cells refreshed and is filled before it is drawn; one that
+  // cannot be filled is not drawn. A bound table's rows come from their source.
+  if (nLigne >= 0 && pclTable->nGetModeContenu() != ox::kListRowsBound && pclTable->bEstLigneMarquee(nLigne)) {
+    pclTable->RafraichitColonnesLigne(nLigne, -1);
+    if (!pclTable->bPrepareLigne(nLigne, 0)) return;
+  }
   // An expanded row's detail window covers the strip below its cells: that strip shows the rows' background where
   // the window leaves it (its indent), and the cells keep the row's own height.
   int32_t nDetail = bTransp ? 0 : pclTable->nGetHauteurDetailDeployee(nLigne);
@@ -161,8 +167,7 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   const bool bLigneInactive = pclEnregistrement && pclTable->nGetModeContenu() != ox::kListRowsInMemory &&
                               (pclEnregistrement->nDrapeaux & kLigneInactive);
   const bool bSansGrille = (contexte.nDrapeaux & ox::kTableDrawNoGrid) != 0;
-  // TODO(table): a marked row has its cells refreshed and is drawn only when the table lets it, with the row
-  // refresh; the row being drawn is noted for the controls shown in cells, with the container column.
+  // TODO(table): the row being drawn is noted for the controls shown in cells, with the container column.
 
   CCelluleTable* pclCellules = nLigne >= 0 ? pclTable->pclGetCellulesMemoire(nLigne) : nullptr;
   const int32_t x0 = x;
@@ -392,7 +397,7 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
   if (!pclTable || !pclTable->bIndiceColonneValide(nColonne)) return;
   CColonne& colonne = *pclTable->pclGetColonne(nColonne);
   // The cell's own properties are lent to the column's control by the column's drawing itself.
-  // TODO(table): a column that ignores selection colours draws unselected, once a column keeps that setting.
+  // A column keeps no setting that would have it ignore the selection colours: a selected cell takes them.
   CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(pclCellules, nLigne, nColonne, bSelectionnee);
   if (!pclStyle) return;
   // The background goes down first; the column then draws on it, whatever its kind draws of its own.
@@ -495,8 +500,7 @@ void CPeintreTable::DessineSeparateurCellule(CContexteDessin& contexte, RECT& re
 void CPeintreTable::DessineModeleCellule(CContexteDessin& /*contexte*/, RECT& /*rect*/, CCelluleTable* pclCellules,
                                          int32_t nColonne) {
   if (!pclCellules || !CChampTable::pclGetCelluleTableau(pclCellules, nColonne)->pclInfo) return;
-  // TODO(table): a model that the cell's attribute object holds is drawn over the cell in a frame of kind 30, once
-  // attribute objects hold models.
+  // A cell's attribute object holds no model (no cell property gives it one), so no model frame is drawn over it.
 }
 
 // ---- Skinned frames of a row
@@ -583,7 +587,7 @@ bool CPeintreTable::bDessineCadreSurvol(int64_t nLigne, CContexteDessin& context
   if (!pclStyle || nLigne < 0) return false;
   CCadre& cadre = ox::cadreSurvol(*pclStyle);
   if (cadre.nGenre != ox::kFrameImage) return false;
-  // TODO(table): a table that tracks the hovered cell frames that cell only, with the controller.
+  // The table keeps no setting that has the hover frame follow the hovered cell alone: it frames the hovered row.
   return bDessineCadreLigne(nLigne, contexte, rect, cadre);
 }
 

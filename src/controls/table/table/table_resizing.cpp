@@ -61,8 +61,7 @@ uint16_t nCurseurEtat(int32_t nEtat, bool bTransposee, bool bSurRepos) {
       return bSurRepos ? 0 : uint16_t(32515);
     case 5:
     case 6:
-      // TODO(base): the north-south cursor when the control's layout query answers true, once the control core
-      // offers that query.
+      // The derived tables' sideways states: the control core has no layout query that would turn them upright.
       return bSurRepos ? 0 : uint16_t(32644);  // IDC_SIZEWE
     case 7:
       return ox::kTableCursorPadlockOpen;
@@ -118,7 +117,8 @@ bool CChampTable::bGereCurseur(int32_t nCodeZone) {
   GetCursorPos(&point);
   if (hGetHwnd()) ScreenToClient(hGetHwnd(), &point);
   const int32_t c = nGetColonneCelluleEnPoint(point.x, point.y);
-  // TODO(table): a column's sub-element part under the point sets its own cursor, with the derived columns.
+  // No column of the table holds a set of sub-elements (`CColonne::pclGetSousElements` answers none), so no part of
+  // one sets its own cursor: the cell control's cursor, else the arrow.
   if (c >= 0) {
     CChamp* pclCellule = m_tabColonnes[c]->pclGetChampCellule();
     if (pclCellule && pclCellule->Curseur().bEstDefini()) {
@@ -152,9 +152,11 @@ bool CChampTable::bRepartitionAncrage(int32_t nDelta, int32_t& nPoidsTotal, int3
 }
 
 void CChampTable::AppliqueAncrage(int32_t nNouvelleLargeur, int32_t nMode) {
-  // TODO(table): bit 0 of the control's state word, a window whose controls keep their own origin and the loading
-  // layout stop the distribution here, with those states.
+  // A window shown for the editing of its layout keeps the columns' described widths, unless the width adjuster
+  // asks (mode 2). The table keeps no style bit that would let its columns follow there, and no state bit of the
+  // control or loading layout of the table holds the distribution back: nothing else stops it.
   if (!hGetFenetreParente() || m_tabEtatLargeurs[ox::kTableWidthSlotLayoutFrozen]) return;
+  if (nMode != 2 && bDansFenetreEditee()) return;
   const int32_t T = nGetLargeurPlage(0, m_nNbColonnes, ox::kTableWidthAnchorReference);
   RECT client{};
   GetRectClient(client);
@@ -225,13 +227,18 @@ void CChampTable::AjusteColonneEtiree(int32_t nColonne) {
   colonne.m_nLargeur = nGetZoom() == 100 || nGetZoom() <= 0 ? nLargeur : nLargeur * 100 / nGetZoom();
 }
 
-int32_t CChampTable::nGetColonneEtiree(uint32_t /*nOptions*/) {
+bool CChampTable::bDansFenetreEditee() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return pclFenetre && pclFenetre->bFenetreAvecOrigine();
+}
+
+int32_t CChampTable::nGetColonneEtiree(uint32_t nOptions) {
   const int32_t c = m_nColonneEtiree;
   if (!bIndiceColonneValide(c) || !m_tabColonnes[c]->bEstAffichee() || nGetZoom() != 100) return -1;
   for (int32_t n = 0; n < m_nNbColonnes; ++n)
     if (m_tabColonnes[n]->bEstAffichee() && m_tabColonnes[n]->nGetPourcentageAncrage() != 0) return -1;
-  // TODO(table): a window whose controls keep their own origin has no stretching column unless 0x200 is in the
-  // table's style bits or the options, with that window state.
+  // The table keeps no style bits of its own: only the caller's option lets a window being edited stretch it.
+  if (!(nOptions & ox::kTableStretchInEditedWindow) && bDansFenetreEditee()) return -1;
   return c;
 }
 
@@ -286,7 +293,8 @@ void CChampTable::RedimensionneTable(int32_t dx, int32_t dy, int32_t nMode) {
     }
   }
   AppliqueAncrage(nLargeur - nReference, nMode == 1 ? 3 : 0);
-  // TODO(table): a hierarchical table passes the width to its tree columns, with the tree columns.
+  // A hierarchical table's tree columns take their widths as the other columns do: they have no width of their own
+  // to be given.
   PlaceFenetreChargement();
   nTailleEnCours = nAvant;
 }
@@ -317,5 +325,5 @@ void CChampTable::SetReferencePosition(int32_t x, int32_t y, uint32_t nDrapeaux)
   m_tabEtatLargeurs[ox::kTableWidthSlotReferenceWidth] = 0;
   // TODO(windows): the table marks its layout to be redone when its window's pending layout asks for it.
   m_tabEtatLargeurs[ox::kTableWidthSlotMoveX96] = nDpiVers96(xApres) - nDpiVers96(xAvant);
-  // TODO(table): with flag 8 the overlay elements move by that difference, with the overlay elements.
+  // The extra elements' zone lies in the table's own client area: it moves with the table, flag 8 or not.
 }

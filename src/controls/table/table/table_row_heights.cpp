@@ -111,8 +111,7 @@ void CChampTable::HauteurLigneChangee(int64_t nLigne, int32_t /*nHauteur*/, int3
 }
 
 void CChampTable::ApresChangementHauteurLigne(int64_t nLigne, uint32_t nOptions, int32_t /*nDelta*/) {
-  // TODO(list): a zoomed table stops the list's pixel-offset tracking, and a tracking list adds the change to its
-  // tracked total, once the list tracks its pixel offset.
+  // The list keeps no tracked total of its pixel offset that a height change would have to follow.
   InvalideHauteurTotale();
   if (!hGetHwnd()) return;
   // Inside a row refresh the bound rows' cache stays as it is.

@@ -6,6 +6,7 @@
 
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_titles_layout.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "windows/drag_feedback/drag_feedback_window.h"
@@ -205,10 +206,32 @@ void CDeplaceurColonne::DeplaceFenetre(int32_t x, int32_t y) {
 }
 
 void CDeplaceurColonne::GetRectTitre(int32_t nColonne, RECT& rect, uint32_t nDrapeaux) {
-  // TODO(table): the title cells of a header grid or of merged titles are walked with the title layout, each
-  // united with the rectangle held when flag bit 0 is set; a single title's rectangle meanwhile.
   // The rectangles stay in client coordinates (the titles lie above the rows, at negative y): the ghost's is
   // converted to the screen from them.
+  // Titles laid out on several lines: the shown cells that start at the column, its group titles among them, from
+  // the top line down; the first one alone, or all of them united.
+  if (m_table.bTitresDisposes() && m_table.bIndiceColonneValide(nColonne)) {
+    struct Cellules final : VisiteurTitres {
+      const CColonne* pclColonne;
+      uint32_t nDrapeaux;
+      RECT& rect;
+      Cellules(const CColonne* c, uint32_t d, RECT& r) : pclColonne(c), nDrapeaux(d), rect(r) {}
+      bool bVisite(CCelluleTitre& cellule, const RECT& r) override {
+        if (cellule.pclColonne != pclColonne) return true;
+        if ((nDrapeaux & ox::kTitleRectUnite) && !IsRectEmpty(&rect))
+          UnionRect(&rect, &rect, &r);
+        else
+          rect = r;
+        return (nDrapeaux & ox::kTitleRectWalk) != 0;
+      }
+    } cellules(m_table.pclGetColonne(nColonne), nDrapeaux, rect);
+    // The layout walks from the band, which lies in the control's outer coordinates.
+    POINT cadre{};
+    m_table.GetDecalageCadre(cadre);
+    const POINT decalage{-cadre.x, -cadre.y};
+    m_table.pclGetDispositionTitres(false)->Visite(cellules, &decalage);
+    return;
+  }
   const RECT titre = m_table.rcGetTitreColonne(nColonne);
   if ((nDrapeaux & ox::kTitleRectUnite) && !IsRectEmpty(&rect))
     UnionRect(&rect, &rect, &titre);

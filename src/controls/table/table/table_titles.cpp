@@ -56,7 +56,7 @@ class CDessinTitreDispose final : public VisiteurTitres {
       CDispositionTitres& disposition = *cellule.pclDisposition;
       // A cell on the last line, or that reaches it, is a column title; the others are group titles.
       const bool bColonne = disposition.bAtteintDerniereLigne(cellule);
-      // TODO(table): the column takes the cell's own value for the drawing, with the cell values of titles.
+      // A title cell keeps no value of its own for its column to draw with: the column draws as it is.
       ox::TitreColonne titre{cellule.pclColonne, c, cellule.pszGetLibelle(),
                              bColonne ? ox::kTitleKindColumn : ox::kTitleKindGroup, cellule.nLigne};
       RECT r = rect;
@@ -89,8 +89,7 @@ void CPeintreTable::DessineTitres(CContexteDessin& contexte, int32_t nColonne) {
   if (!pclStyle || !pclTable->bEnteteAffichee()) return;
   RECT zone = pclTable->rcGetZoneTitres();
   if (IsRectEmpty(&zone) || !contexte.bRectVisible(&zone)) return;
-  // TODO(table): a drawing for another (context flag 0x80) leaves out the titles of a control that hides them from
-  // such drawings, with that control flag.
+  // A drawing for another shows the titles too: no control keeps a flag that hides them from such drawings.
   // While a column is moved, the titles are drawn in display order with the mover's marks.
   const CDeplaceurColonne* pclDeplaceur = pclTable->m_pclDeplaceurColonne;
   if (pclTable->bTitresDisposes() && !(pclDeplaceur && pclDeplaceur->bDeplacementEffectif())) {
@@ -272,8 +271,7 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
     cadre.SetRectExterieur(rect);
     const ox::ColonneEnteteTable entete(table, c);
     const bool bPremier = (table.m_bTransposee ? rect.top <= zone.top : rect.left <= zone.left);
-    // TODO(table): a title with the styled-runs option draws an empty caption and then its runs, with the column's
-    // title options.
+    // A column keeps no title options, so no title asks for its caption in styled runs: the caption is plain.
     cadre.DessineEntete(contexte, titre.pszLibelle, nullptr, bTri, !bCroissant, bInactif, false, nBouton, bPremier,
                         &entete);
     cadre.nGenre = nGenreSauve;

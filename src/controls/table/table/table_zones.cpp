@@ -291,7 +291,7 @@ bool CChampTable::bBordureLigne(int32_t x, int32_t y, int64_t& nLigne) {
     const RECT bande{0, ligne.bottom - kToleranceBordure, client.right - client.left, ligne.bottom + kToleranceBordure};
     if (!PtInRect(&bande, POINT{x, y})) continue;
     if (bLigneMasquee(n, pclGetLigne(n))) return false;
-    // TODO(list): none for a row that cannot be resized, once the list answers its two tests of a row.
+    // The list has no test that would refuse one row its resizing: every shown row's border offers it.
     // No border under a cell merged downwards: the point is inside the merged cell.
     if (m_bCellulesFusionnees && bCelluleFusionneeBas(n, nGetColonneEnX(x, y, n))) return false;
     nLigne = n;

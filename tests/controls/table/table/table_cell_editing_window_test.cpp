@@ -29,6 +29,7 @@
 #include "support/pump.h"
 #include "support/screen.h"
 #include "table_column_window_fixture.h"
+#include "title_drag_gesture.h"
 
 namespace ox::authoring {
 namespace {
@@ -459,6 +460,42 @@ TEST_F(TableEditedInPlace, APressOnAnotherColumnsControlMovesTheEditorWithItsEve
   Click(CellPoint(1, kCodeWidth + 20));
   EXPECT_TRUE(EditorOver(1, 20));
   host::ClearEventCode(codeId);
+}
+
+// The edited column's title dragged before the first column: the editor goes with its column to the new place, and
+// the typing goes on into it.
+TEST_F(TableEditedInPlace, AColumnDraggedWhileItsCellIsEditedTakesTheEditorAlong) {
+  ASSERT_TRUE(EditTheLastTown());
+  const HWND editor = GetFocus();
+  auto title = [&](int32_t column, int dx) {
+    RECT rect{};
+    face->GetRectangleTitreColonne(column, &rect);
+    POINT point{(rect.left + rect.right) / 2 + dx, (rect.top + rect.bottom) / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  };
+  ox::test::Mouse mouse;
+  const POINT from = title(1, 0);
+  const POINT step = title(1, ox::test::Screen::Scaled(7));
+  const POINT to = title(0, -ox::test::Screen::Scaled(20));
+  Gesture(mouse, from, [&] {
+    ox::test::Mouse other;
+    other.MoveTo(step);
+    Pause();
+    other.MoveTo(to);
+    Pause();
+    other.Release(to);
+  });
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  RECT town{}, code{};
+  face->GetRectangleTitreColonne(1, &town);
+  face->GetRectangleTitreColonne(0, &code);
+  ASSERT_LT(town.left, code.left) << "the Town column shows first";
+  EXPECT_EQ(GetFocus(), editor);
+  EXPECT_TRUE(EditorOver(1, 20)) << "the editor stands over Town's new place";
+  const RECT rc = FocusedEditor();
+  EXPECT_LT(rc.left, ox::test::Screen::Scaled(5));
+  EXPECT_NEAR(rc.right - rc.left, ox::test::Screen::Scaled(kTownWidth), ox::test::Screen::Scaled(4));
 }
 
 // A column entered where it runs past the view's right edge scrolls the table until it shows whole, and its editor

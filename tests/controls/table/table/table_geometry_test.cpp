@@ -8,10 +8,12 @@
 #include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/native_window.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "draw/context/drawing_context.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -363,6 +365,29 @@ TEST_F(TableGeometry, TheStretchingColumnTakesTheWidthThatTheOthersLeave) {
   table->pclGetColonne(2)->m_nOptionEC = 0;
   table->SetZoom(115);
   EXPECT_EQ(table->nGetColonneEtiree(0), -1);
+}
+
+// A window shown for the editing of its layout keeps the columns as described: no stretching column unless the
+// caller asks for it, and a size change shares nothing, except through the width adjuster's mode.
+TEST_F(TableGeometry, InAWindowShownForEditingTheColumnsKeepTheirDescribedWidths) {
+  OnAWindow();
+  auto* edited = new CFenetre(true);
+  table->Hierarchie().pclFenetreMere = edited;
+  Columns({50, 60, 40});
+  table->m_nColonneEtiree = 1;
+  EXPECT_EQ(table->nGetColonneEtiree(0), 1);
+  edited->SetAffichageEdition(true);
+  EXPECT_EQ(table->nGetColonneEtiree(0), -1);
+  EXPECT_EQ(table->nGetColonneEtiree(kTableStretchInEditedWindow), 1);
+  table->m_nColonneEtiree = -1;
+  for (int32_t c = 0; c < 3; ++c) table->pclGetColonne(c)->m_nOptionEC = 1;
+  table->AppliqueAncrage(30, 0);
+  table->AppliqueAncrage(30, 1);
+  EXPECT_EQ(Width(0) + Width(1) + Width(2), 150);
+  table->AppliqueAncrage(30, 2);
+  EXPECT_EQ(Width(0) + Width(1) + Width(2), 180);
+  table->Hierarchie().pclFenetreMere = nullptr;
+  edited->nLibereReference();
 }
 
 // The only column, filling the table, keeps filling it at every zoom, without a horizontal scroll bar.

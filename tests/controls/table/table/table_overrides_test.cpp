@@ -275,6 +275,21 @@ TEST_F(TableOverrides, TheTableTellsTheControlCoreWhereItShowsWhatLiesUnderIt) {
 }
 
 // Drawing suspended through the control core holds for the columns' cell controls too, and resumes for them.
+// A table that its container places leaves every change of its position to it: hiding it then keeps its title
+// entry, which a table that places itself closes.
+TEST_F(TableOverrides, ATablePlacedByItsContainerLeavesItsPositionChangesToIt) {
+  OnAShownWindow();
+  const UINT hide = SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+  table->Geometrie().nDrapeauxPlacement |= kPlacedByContainer;
+  table->m_saisieEntete.bAffichee = true;
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, hide);
+  EXPECT_TRUE(table->bSaisieEnteteAffichee());
+  table->Geometrie().nDrapeauxPlacement &= ~kPlacedByContainer;
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, hide);
+  EXPECT_FALSE(table->bSaisieEnteteAffichee());
+}
+
 TEST_F(TableOverrides, TheColumnsCellControlsFollowTheTablesDrawingSuspension) {
   CChamp& champ = *table;
   for (const bool suspended : {true, false}) {

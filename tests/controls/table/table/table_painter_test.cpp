@@ -559,6 +559,18 @@ TEST_F(TablePainter, TheFocusRectangleGoesRoundTheCaretRowUnlessASkinnedFrameSho
   cadreSelection(*style).nGenre = 0;
 }
 
+// A row marked for a later fill is filled as it is drawn, and drawn as any other.
+TEST_F(TablePainter, AMarkedRowIsFilledAsItIsDrawn) {
+  Columns(2);
+  Rows(3);
+  table->MarqueLigne(1, true);
+  ASSERT_TRUE(table->bEstLigneMarquee(1));
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  EXPECT_FALSE(table->bEstLigneMarquee(1));
+  EXPECT_EQ(At(canvas, 1), kOdd);
+}
+
 // ---- Effective cell styles
 
 TEST_F(TablePainter, RowStylesAlternateOnTheLowWordOfTheRowPlusTheOffset) {

@@ -14,6 +14,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_grid.h"
+#include "controls/table/table/table_title_drag.h"
 #include "controls/table/table/table_titles_layout.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -251,6 +252,36 @@ TEST_F(TitleLayout, TheRightEdgeOfAGroupTitleIsTheBorderOfTheLastColumnThatItSpa
     EXPECT_EQ(Zone(c.x, c.y, &column), c.zone) << c.x << "," << c.y;
     EXPECT_EQ(column, c.column) << c.x << "," << c.y;
   }
+}
+
+// The dragged title's rectangle on titles laid out on two lines: the first column with its group above it, or the
+// group alone as the first cell met; a column inside the group has its own title only.
+TEST_F(TitleLayout, ADraggedTitleTakesTheGroupTitlesThatStartAtItsColumn) {
+  Sized();
+  layout->SetNbLignes(2);
+  SetFlags(0, 0, kTitleMergedRight, L"Group");
+  SetFlags(1, 0, kTitleCoveredLeft);
+  table->MajHauteurEntete(false);
+  const int32_t line = layout->nGetHauteurLigne();
+  CDeplaceurColonne* mover = table->pclGetDeplaceurColonne();
+  ASSERT_NE(mover, nullptr);
+  const RECT first = table->rcGetTitreColonne(0);
+  const RECT second = table->rcGetTitreColonne(1);
+  RECT rect{};
+  mover->GetRectTitre(0, rect, kTitleRectUnite | kTitleRectWalk);
+  EXPECT_EQ(rect.left, first.left);
+  EXPECT_EQ(rect.right, second.right) << "the group spans the first two columns";
+  EXPECT_EQ(rect.top, first.bottom - 2 * line);
+  EXPECT_EQ(rect.bottom, first.bottom);
+  mover->GetRectTitre(0, rect, 0);
+  EXPECT_EQ(rect.right, second.right);
+  EXPECT_EQ(rect.bottom, first.bottom - line) << "the group's cell on the top line comes first";
+  rect = RECT{};
+  mover->GetRectTitre(1, rect, kTitleRectUnite | kTitleRectWalk);
+  EXPECT_EQ(rect.left, second.left);
+  EXPECT_EQ(rect.right, second.right);
+  EXPECT_EQ(rect.top, second.bottom - line);
+  EXPECT_EQ(rect.bottom, second.bottom);
 }
 
 // A filter typed over a group's header covers the columns that the group spans on its line: a row passes when one
