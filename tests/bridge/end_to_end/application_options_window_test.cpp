@@ -26,6 +26,7 @@
 #include "runtime/host_runtime.h"
 #include "support/clipboard.h"
 #include "support/input.h"
+#include "support/own_store.h"
 #include "support/persisted_settings.h"
 #include "support/pump.h"
 
@@ -131,11 +132,7 @@ class ApplicationOptions : public ::testing::Test {
   // opens it twice over a library started with the settings, and answers the toast's duration as it was asked for
   // (hundredths of a second).
   std::wstring ToastDurationOfARestoredFilter(int32_t duration) {
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    const std::wstring store = std::wstring(folder) + L"ox-options-" + std::to_wstring(GetCurrentProcessId());
-    DeleteFileW(store.c_str());
-    host::UsePersistence(store);
+    const std::wstring store = test::UseOwnStore(L"ox-options-");
     Start(false, duration);
     auto open = [&] {
       Control table = Table(L"Orders").At(16, 16, 240, 120);
@@ -179,8 +176,7 @@ class ApplicationOptions : public ::testing::Test {
     }
     close();
     Stop();
-    host::UsePersistence(L"");
-    DeleteFileW(store.c_str());
+    test::DropOwnStore(store);
     return shown;
   }
 

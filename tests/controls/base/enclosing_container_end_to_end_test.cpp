@@ -13,6 +13,7 @@
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/own_store.h"
 #include "support/persisted_settings.h"
 #include "support/pump.h"
 
@@ -27,16 +28,11 @@ class EnclosedRememberedValue : public AuthoredWindowTest {
  protected:
   void SetUp() override {
     AuthoredWindowTest::SetUp();
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    store_ = std::wstring(folder) + L"ox-enclosed-remembered-" + std::to_wstring(GetCurrentProcessId());
-    DeleteFileW(store_.c_str());
-    host::UsePersistence(store_);
+    store_ = test::UseOwnStore(L"ox-enclosed-remembered-");
   }
   void TearDown() override {
     AuthoredWindowTest::TearDown();
-    host::UsePersistence(L"");
-    DeleteFileW(store_.c_str());
+    test::DropOwnStore(store_);
   }
   // A field that remembers its value, under a fixed identifier.
   static Control Field() {

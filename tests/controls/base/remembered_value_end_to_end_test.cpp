@@ -11,6 +11,7 @@
 #include "controls/options.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/own_store.h"
 #include "support/processes.h"
 #include "support/pump.h"
 
@@ -55,9 +56,7 @@ TEST_F(RememberedAcrossRuns, ChildTicksTheOptionAndCloses) {
 
 TEST_F(RememberedAcrossRuns, AnOptionTickedInOneRunIsTickedInTheNextUnlessItsIdentifierChanged) {
   if (!ox::test::CanStartChildProcesses()) GTEST_SKIP() << "no child processes when emulated";
-  wchar_t folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring store = std::wstring(folder) + L"ox-remembered-" + std::to_wstring(GetCurrentProcessId());
+  const std::wstring store = test::OwnStorePath(L"ox-remembered-");
   DeleteFileW(store.c_str());
   ASSERT_TRUE(RunChild(store));
 
@@ -70,8 +69,7 @@ TEST_F(RememberedAcrossRuns, AnOptionTickedInOneRunIsTickedInTheNextUnlessItsIde
   EXPECT_EQ(changed[L"News"].Text(Property::kValue), L"0");
   CloseAndWait(changed);
 
-  host::UsePersistence(L"");
-  DeleteFileW(store.c_str());
+  test::DropOwnStore(store);
 }
 
 }  // namespace

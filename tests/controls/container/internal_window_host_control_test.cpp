@@ -9,12 +9,12 @@
 #include <string>
 
 #include "../base/dpi_fixture.h"
-#include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_type.h"
 #include "controls/container/internal_window.h"
 #include "draw/frames/frame_style.h"
+#include "support/application_context_suite.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -35,18 +35,12 @@ class ToolbarHost : public CHoteFenInterne {
   bool refuse_;
 };
 
-class InternalWindowHost : public ControlsAtDpi<CChamp, ::testing::TestWithParam<int>> {
+class InternalWindowHost : public WithApplicationContext<ControlsAtDpi<CChamp, ::testing::TestWithParam<int>>> {
  protected:
   static void SetUpTestSuite() {
-    ControlsAtDpi::SetUpTestSuite();
-    gpclContexteApplication = new CContexteApplication();
+    WithApplicationContext::SetUpTestSuite();
     // The runtime's compiled library counts as loaded: no runtime serves the window, which stays empty.
     gpclContexteApplication->SetBibliothequeChargee1(1);
-  }
-  static void TearDownTestSuite() {
-    gpclContexteApplication->nLibereReference();
-    gpclContexteApplication = nullptr;
-    ControlsAtDpi::TearDownTestSuite();
   }
   void SetUp() override {
     Open(GetParam());

@@ -21,6 +21,7 @@
 #include "runtime/host_runtime.h"
 #include "support/context_menu.h"
 #include "support/input.h"
+#include "support/own_store.h"
 #include "support/persisted_settings.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -77,16 +78,11 @@ class FloatingTab : public AuthoredWindowTest {
  protected:
   void SetUp() override {
     AuthoredWindowTest::SetUp();
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    store_ = std::wstring(folder) + L"ox-tab-floating-" + std::to_wstring(GetCurrentProcessId());
-    DeleteFileW(store_.c_str());
-    host::UsePersistence(store_);
+    store_ = test::UseOwnStore(L"ox-tab-floating-");
   }
   void TearDown() override {
     AuthoredWindowTest::TearDown();
-    host::UsePersistence(L"");
-    DeleteFileW(store_.c_str());
+    test::DropOwnStore(store_);
   }
 
   // A dynamic tab that lets its panes float and saves them, with one pane of its description; new panes, named

@@ -19,6 +19,7 @@
 #include "runtime/host_runtime.h"
 #include "support/context_menu.h"
 #include "support/input.h"
+#include "support/own_store.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
@@ -77,17 +78,12 @@ class AutomaticMenu : public AuthoredWindowTest {
  protected:
   void SetUp() override {
     AuthoredWindowTest::SetUp();
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    store_ = std::wstring(folder) + L"ox-automenu-" + std::to_wstring(GetCurrentProcessId());
-    DeleteFileW(store_.c_str());
-    host::UsePersistence(store_);
+    store_ = test::UseOwnStore(L"ox-automenu-");
   }
   void TearDown() override {
     AuthoredWindowTest::TearDown();
     TheHost().Library().StopHostTexts();
-    host::UsePersistence(L"");
-    DeleteFileW(store_.c_str());
+    test::DropOwnStore(store_);
   }
   static Window Design() {
     Window design(L"MenuOptions");

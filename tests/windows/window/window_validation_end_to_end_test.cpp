@@ -14,6 +14,7 @@
 #include "runtime/host_runtime.h"
 #include "support/context_menu.h"
 #include "support/input.h"
+#include "support/own_store.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -32,19 +33,14 @@ class AutomaticValidation : public AuthoredWindowTest {
  protected:
   void SetUp() override {
     AuthoredWindowTest::SetUp();
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    store_ = std::wstring(folder) + L"ox-validation-" + std::to_wstring(GetCurrentProcessId());
-    DeleteFileW(store_.c_str());
-    host::UsePersistence(store_);
+    store_ = test::UseOwnStore(L"ox-validation-");
     TheHost().Library().UseHostTexts({{kCountdownText, L"Press automatically..."}, {kStopText, L"Stop"}});
   }
   void TearDown() override {
     host::SetVmWindow(kTimerWindow, {});
     AuthoredWindowTest::TearDown();
     TheHost().Library().StopHostTexts();
-    host::UsePersistence(L"");
-    DeleteFileW(store_.c_str());
+    test::DropOwnStore(store_);
   }
   static Window Design() {
     return Window(L"AutoConfirm").Size(260, 90).Add(Button(L"OK").Caption(L"Confirm").At(70, 30, 120, 28));

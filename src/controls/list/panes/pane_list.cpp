@@ -153,6 +153,26 @@ void CChampListePanneaux::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
   CChampListe::LibereLigne(ligne, nMode);
 }
 
+int64_t CChampListePanneaux::nAjouteTexte(const wchar_t* /*pszTexte*/, uint32_t /*nOptions*/) {
+  return nInsereTexte(nullptr, nGetNbLignes());
+}
+
+int64_t CChampListePanneaux::nInsereTexte(const wchar_t* /*pszTexte*/, int64_t nPosition) {
+  const int32_t nLigne = int32_t(std::clamp<int64_t>(nPosition, 0, nGetNbLignes()));
+  return pclInserePanneauHote(nLigne) ? nLigne : -1;
+}
+
+int64_t CChampListePanneaux::nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne, int64_t& nPremiere) {
+  nPremiere = nLigne < 0 || nLigne > nGetNbLignes() ? nGetNbLignes() : nLigne;
+  // One row per line, the piece after the last line feed included.
+  int64_t nLignes = 1;
+  for (const wchar_t* p = pszTexte; p && *p; ++p)
+    if (*p == L'\n') ++nLignes;
+  int64_t n = 0;
+  while (n < nLignes && nInsereTexte(nullptr, nPremiere + n) >= 0) ++n;
+  return n;
+}
+
 void CChampListePanneaux::SupprimeTout() {
   m_rangees.Vide();
   CChampListe::SupprimeTout();

@@ -106,6 +106,12 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   // A row holds a pane, no text: a new text leaves the row as it is and the pane draws its controls again.
   void ModifieTexteLigne(int64_t nLigne, const wchar_t* pszTexte) override;
   void LibereLigne(ox::RowRecord& ligne, int32_t nMode) override;
+  // The list box's ways of adding rows from texts (the program's list functions, a drop, a fill from a text, saved
+  // rows) make each row's pane instead: a new empty pane per row, the text itself kept nowhere. The row; for the
+  // lines of a text, their count.
+  int64_t nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptions) override;
+  int64_t nInsereTexte(const wchar_t* pszTexte, int64_t nPosition) override;
+  int64_t nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne, int64_t& nPremiere) override;
   void SupprimeTout() override;
   void ApresDefilement() override;
   // The rows are drawn again rather than scrolled: the panes' controls are moved by the list itself.

@@ -19,8 +19,8 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
-#include "record_writer.h"
 #include "support/context_menu.h"
+#include "support/currency_field.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -58,38 +58,16 @@ class CurrencyEdit : public AuthoredWindowTest {
     text.resize(size_t(length));
     return text;
   }
-  // A conversion whose user types in that currency, the value being in euros.
-  static std::vector<uint8_t> Conversion(uint16_t entry, uint16_t value = 0, const wchar_t* linked = L"",
-                                         int32_t approximation = 0, int32_t decimals = 2) {
-    RecordWriter out;
-    out.Word(701);
-    out.Half(entry);
-    out.Half(value);
-    out.Signed(1);
-    out.Signed(1);
-    out.Signed(1);
-    out.Text(linked);
-    out.Signed(approximation);
-    out.Signed(decimals);
-    out.Half(0xFFFF);
-    return out.Take();
-  }
   // A currency edit named "Price" typed in euros.
   static Control EuroField() {
-    Control edit = Edit(L"Price").At(20, 20, 240, 24);
-    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
-    part.vmType = 10;
-    part.conversion = 1;
-    part.conversionRecord = Conversion(0);
+    Control edit = test::CurrencyField(L"Price", L"999 999,99", test::CurrencyConversion(0));
+    edit.At(20, 20, 240, 24);
     return edit;
   }
   // A currency edit typed in that currency, holding its value in it, linked to the named edit.
   static Control LinkedField(const wchar_t* name, int y, uint16_t currency, const wchar_t* linked) {
-    Control edit = Edit(name).At(20, y, 240, 24);
-    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
-    part.vmType = 10;
-    part.conversion = 1;
-    part.conversionRecord = Conversion(currency, currency, linked);
+    Control edit = test::CurrencyField(name, L"999 999,99", test::CurrencyConversion(currency, currency, linked));
+    edit.At(20, y, 240, 24);
     return edit;
   }
 };
@@ -111,11 +89,8 @@ TEST_F(CurrencyEdit, TheMaskShowsTheSymbolOfTheEntryCurrencyFromTheRuntimesRates
     const wchar_t* symbol;
   };
   for (const Case& c : {Case{1, L"USD"}, Case{3, L"JPY"}}) {
-    Control edit = Edit(L"Price").At(20, 20, 240, 24);
-    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99 $");
-    part.vmType = 10;
-    part.conversion = 1;
-    part.conversionRecord = Conversion(c.entry);
+    Control edit = test::CurrencyField(L"Price", L"999 999,99 $", test::CurrencyConversion(c.entry));
+    edit.At(20, 20, 240, 24);
     // The button comes first and takes the focus: the edit shows its display form.
     OpenWindow& window = Open(Window(L"Prices" + std::to_wstring(c.entry))
                                   .Size(300, 110)
@@ -150,11 +125,8 @@ TEST_F(CurrencyEdit, AnAmountTypedIntoAnEditFollowsIntoItsLinkedEditOnce) {
 // rounded to the conversion's two decimals, halves away from zero, negative ones too; the edit shows what was typed.
 TEST_F(CurrencyEdit, ATypedDecimalAmountFollowsRoundedToTwoDecimals) {
   const auto field = [](const wchar_t* name, int y, const wchar_t* linked) {
-    Control edit = Edit(name).At(20, y, 240, 24);
-    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"-999 999,999");
-    part.vmType = 10;
-    part.conversion = 1;
-    part.conversionRecord = Conversion(0, 0, linked);
+    Control edit = test::CurrencyField(name, L"-999 999,999", test::CurrencyConversion(0, 0, linked));
+    edit.At(20, y, 240, 24);
     return edit;
   };
   OpenWindow& window =
@@ -269,11 +241,8 @@ TEST_F(CurrencyEdit, TheConversionsInterfaceReadsAndWritesItsSettingsAndAnswersT
 // A linked edit named through the interface of an open edit follows what the user types into it.
 TEST_F(CurrencyEdit, ALinkedEditNamedThroughTheInterfaceFollowsTheTypedAmount) {
   const auto field = [](const wchar_t* name, int y, uint16_t currency) {
-    Control edit = Edit(name).At(20, y, 240, 24);
-    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
-    part.vmType = 10;
-    part.conversion = 1;
-    part.conversionRecord = Conversion(currency, currency);
+    Control edit = test::CurrencyField(name, L"999 999,99", test::CurrencyConversion(currency, currency));
+    edit.At(20, y, 240, 24);
     return edit;
   };
   OpenWindow& window = Open(Window(L"Named").Size(300, 110).Add(field(L"EUROS", 10, 0)).Add(field(L"POUNDS", 50, 1)));
@@ -296,11 +265,8 @@ TEST_F(CurrencyEdit, ALinkedEditNamedThroughTheInterfaceFollowsTheTypedAmount) {
 // The value is held in euros and shown in dollars: a value given by the program shows converted, and an amount
 // typed in dollars is held converted back, its display then marked as the approximation of what was typed.
 TEST_F(CurrencyEdit, TheValueIsShownAndTypedInTheEntryCurrency) {
-  Control edit = Edit(L"Price").At(20, 20, 240, 24);
-  EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
-  part.vmType = 10;
-  part.conversion = 1;
-  part.conversionRecord = Conversion(1, 0, L"", 1);
+  Control edit = test::CurrencyField(L"Price", L"999 999,99", test::CurrencyConversion(1, 0, L"", 1));
+  edit.At(20, 20, 240, 24);
   OpenWindow& window =
       Open(Window(L"Dollars").Size(300, 110).Add(Button(L"OK").At(20, 60, 80, 26)).Add(std::move(edit)));
   ControlHandle price = window[L"Price"];
@@ -326,11 +292,9 @@ TEST_F(CurrencyEdit, TheValueIsShownAndTypedInTheEntryCurrency) {
 // amount follows in pounds rounded to whole pounds, and the euros weigh more.
 TEST_F(CurrencyEdit, TheStatusBarShowsTheDifferenceWithTheLinkedEdit) {
   const auto field = [](const wchar_t* name, int y, uint16_t currency, const wchar_t* linked, int32_t decimals) {
-    Control edit = Edit(name).At(20, y, 240, 24);
-    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
-    part.vmType = 10;
-    part.conversion = 1;
-    part.conversionRecord = Conversion(currency, currency, linked, 0, decimals);
+    Control edit =
+        test::CurrencyField(name, L"999 999,99", test::CurrencyConversion(currency, currency, linked, 0, decimals));
+    edit.At(20, y, 240, 24);
     return edit;
   };
   OpenWindow& window = Open(Window(L"Difference")

@@ -13,7 +13,7 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
-#include "record_writer.h"
+#include "support/currency_field.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -297,28 +297,10 @@ TEST_F(EditProperties, EditsNamedWithAnIndexFormAnArray) {
   EXPECT_EQ(window.Member(L"plain").Text(Property::kName), L"Plain");
 }
 
-// A currency edit's conversion: its record with the currency the user types in and the one the value is held in,
-// euros (0) by default, and the edit's tooltip after the typed amount.
-std::vector<uint8_t> ConversionRecord(uint16_t entry, uint16_t value, const wchar_t* linked) {
-  RecordWriter out;
-  out.Word(701);
-  out.Half(entry);
-  out.Half(value);
-  out.Signed(1);
-  out.Signed(1);
-  out.Signed(1);
-  out.Text(linked);
-  out.Signed(0);
-  out.Signed(2);
-  out.Half(0xFFFF);
-  return out.Take();
-}
+// A currency edit whose currency the user types in is the one its value is held in, euros (0) by default.
 Control CurrencyField(const wchar_t* name, int y, uint16_t currency, const wchar_t* linked, const wchar_t* mask) {
-  Control edit = Edit(name).At(20, y, 240, 24);
-  EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(mask);
-  part.vmType = 10;
-  part.conversion = 1;
-  part.conversionRecord = ConversionRecord(currency, currency, linked);
+  Control edit = test::CurrencyField(name, mask, test::CurrencyConversion(currency, currency, linked));
+  edit.At(20, y, 240, 24);
   return edit;
 }
 

@@ -11,6 +11,7 @@
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/own_store.h"
 #include "support/persisted_settings.h"
 #include "support/pump.h"
 
@@ -27,16 +28,11 @@ class RememberedEdit : public AuthoredWindowTest {
  protected:
   void SetUp() override {
     AuthoredWindowTest::SetUp();
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    store = std::wstring(folder) + L"ox-edit-remembered-" + std::to_wstring(GetCurrentProcessId());
-    DeleteFileW(store.c_str());
-    host::UsePersistence(store);
+    store = test::UseOwnStore(L"ox-edit-remembered-");
   }
   void TearDown() override {
     AuthoredWindowTest::TearDown();
-    host::UsePersistence(L"");
-    DeleteFileW(store.c_str());
+    test::DropOwnStore(store);
   }
   // A window with one field that remembers its value, under a fixed identifier.
   static Window Design(EditKind kind, const wchar_t* mask, bool password) {

@@ -19,6 +19,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/services/scaling_memory.h"
+#include "support/application_context_suite.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "windows/window/window.h"
@@ -86,18 +87,12 @@ TEST(RichEditCallback, GivesStorageInMemoryAndAnswersOnlyAsItself) {
   EXPECT_EQ(callback->Release(), 0u);
 }
 
-class RichTextBarCommands : public ControlsAtDpi<CChampSaisie, testing::TestWithParam<int>> {
+class RichTextBarCommands : public WithApplicationContext<ControlsAtDpi<CChampSaisie, testing::TestWithParam<int>>> {
  protected:
   // The application context loads the rich-edit library, once for the suite.
   static void SetUpTestSuite() {
-    ControlsAtDpi::SetUpTestSuite();
-    gpclContexteApplication = new CContexteApplication();
+    WithApplicationContext::SetUpTestSuite();
     ASSERT_TRUE(gpclContexteApplication->bChargeRichEdit());
-  }
-  static void TearDownTestSuite() {
-    gpclContexteApplication->nLibereReference();
-    gpclContexteApplication = nullptr;
-    ControlsAtDpi::TearDownTestSuite();
   }
   void SetUp() override {
     Open(GetParam());

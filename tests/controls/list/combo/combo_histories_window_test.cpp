@@ -17,6 +17,7 @@
 #include "runtime/host_runtime.h"
 #include "support/context_menu.h"
 #include "support/input.h"
+#include "support/own_store.h"
 #include "support/persisted_settings.h"
 #include "support/pump.h"
 
@@ -91,18 +92,13 @@ class ComboHistories : public AuthoredWindowTest {
  protected:
   void SetUp() override {
     AuthoredWindowTest::SetUp();
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    store = std::wstring(folder) + L"ox-combo-histories-" + std::to_wstring(GetCurrentProcessId());
-    DeleteFileW(store.c_str());
-    host::UsePersistence(store);
+    store = test::UseOwnStore(L"ox-combo-histories-");
     TheHost().Library().UseHostTexts(kTexts);
   }
   void TearDown() override {
     AuthoredWindowTest::TearDown();
     TheHost().Library().StopHostTexts();
-    host::UsePersistence(L"");
-    DeleteFileW(store.c_str());
+    test::DropOwnStore(store);
   }
   void CloseAndWait(OpenWindow& window) {
     window.Close();

@@ -15,6 +15,7 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
+#include "support/own_store.h"
 #include "support/persisted_settings.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -55,16 +56,11 @@ class RememberedSize : public AuthoredWindowTest {
  protected:
   void SetUp() override {
     AuthoredWindowTest::SetUp();
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    store = std::wstring(folder) + L"ox-combo-size-" + std::to_wstring(GetCurrentProcessId());
-    DeleteFileW(store.c_str());
-    host::UsePersistence(store);
+    store = test::UseOwnStore(L"ox-combo-size-");
   }
   void TearDown() override {
     AuthoredWindowTest::TearDown();
-    host::UsePersistence(L"");
-    DeleteFileW(store.c_str());
+    test::DropOwnStore(store);
   }
   void CloseAndWait(OpenWindow& window) {
     window.Close();

@@ -14,6 +14,7 @@
 #include "runtime/host_runtime.h"
 #include "support/clipboard.h"
 #include "support/input.h"
+#include "support/own_store.h"
 #include "support/persisted_settings.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -41,16 +42,11 @@ class RememberedList : public AuthoredWindowTest {
  protected:
   void SetUp() override {
     AuthoredWindowTest::SetUp();
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    store = std::wstring(folder) + L"ox-list-remembered-" + std::to_wstring(GetCurrentProcessId());
-    DeleteFileW(store.c_str());
-    host::UsePersistence(store);
+    store = test::UseOwnStore(L"ox-list-remembered-");
   }
   void TearDown() override {
     AuthoredWindowTest::TearDown();
-    host::UsePersistence(L"");
-    DeleteFileW(store.c_str());
+    test::DropOwnStore(store);
   }
   OpenWindow& OpenPlaces(int rows) { return Open(Places(rows)); }
   void CloseAndWait(OpenWindow& window) {

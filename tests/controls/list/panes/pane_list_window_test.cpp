@@ -644,6 +644,31 @@ TEST_F(PaneListWindow, TheHostBuildsAndOrdersThePanesThroughTheInterfaceObject) 
   EXPECT_FALSE(IsWindow(second)) << "every row's controls went with their windows";
 }
 
+// The list box's fills from a text make a new empty pane for each line: no row of a list of panes holds a text,
+// and the window closes with every row's pane.
+TEST_F(PaneListWindow, ATextGivenAsTheListsRowsMakesAPaneOfEachLine) {
+  for (const Property property : {Property::kInitialContent, Property::kSecondLine}) {
+    SCOPED_TRACE(static_cast<int32_t>(property));
+    OpenWindow& window = OpenList(false, 2 * kDesigned + 2 * kFrame);
+    const HWND hwnd = window.Hwnd();
+    const HWND list = window[L"Orders"].Hwnd();
+    ox::test::PumpPending();
+    window[L"Orders"].Set(property, L"North\r\nSouth\r\nEast");
+    ox::test::PumpPending();
+    auto* panes = static_cast<IInterfaceChampListePanneaux*>(static_cast<IInterfaceChampType*>(Face(list)));
+    ASSERT_EQ(panes->nGetNbLignesPanneaux(), 3);
+    for (int32_t row = 0; row < 3; ++row) {
+      void* pane = panes->pclGetInterfacePanneau(row);
+      ASSERT_NE(pane, nullptr) << row;
+      static_cast<IReferenceChamp*>(pane)->nLibere();
+    }
+    EXPECT_FALSE(window.Member(L"First").Exists()) << "the designed panes went with the rows they held";
+    window.Close();
+    ox::test::PumpPending();
+    EXPECT_FALSE(IsWindow(hwnd));
+  }
+}
+
 // A pane's own interface object: a height set at once grows its row, the rows after it and the list; a height set
 // as the host's leaves the rows after it where they are; a pane that a click may not select is not selected; the
 // pane draws its row into a device context.

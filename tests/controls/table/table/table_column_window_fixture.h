@@ -24,6 +24,7 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "support/context_menu.h"
 #include "support/input.h"
+#include "support/own_store.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -89,20 +90,6 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
       ox::test::PumpFor(std::chrono::milliseconds(100));
       Repainted();
     }
-  }
-  // Gives the test a settings store of its own, a file of the temporary folder named from `prefix` and the process,
-  // empty at the start: what one test saves would otherwise come back at the next one's opening.
-  void UseOwnStore(const wchar_t* prefix, const wchar_t* extension = L"") {
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    store = std::wstring(folder) + prefix + std::to_wstring(GetCurrentProcessId()) + extension;
-    DeleteFileW(store.c_str());
-    host::UsePersistence(store);
-  }
-  // Lets go of the test's own store and deletes its file.
-  void DropOwnStore() {
-    host::UsePersistence(L"");
-    DeleteFileW(store.c_str());
   }
   // The window "Tables" with the table `design`, whose code fills the table with `rows` rows "n\tTown n\t3n" from 0
   // on when the window initialises.
@@ -253,7 +240,7 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
   }
 
   std::vector<CChamp*> cells;
-  // The test's own settings store, once `UseOwnStore` made it.
+  // The test's own settings store, once `ox::test::UseOwnStore` made it.
   std::wstring store;
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;

@@ -112,12 +112,12 @@ class TableMenus : public ColumnsOnAWindowBase {
   void SetUp() override {
     ColumnsOnAWindowBase::SetUp();
     TheHost().Library().UseHostTexts(kTexts);
-    UseOwnStore(L"ox_table_menus_", L".bin");
+    store = ox::test::UseOwnStore(L"ox_table_menus_", L".bin");
   }
   void TearDown() override {
     ColumnsOnAWindowBase::TearDown();
     TheHost().Library().StopHostTexts();
-    DropOwnStore();
+    ox::test::DropOwnStore(store);
   }
   // Columns "Code", "Town" and "Price", 80 pixels wide; the window's code adds the rows "n\tTown n\t3n".
   // `filterKind`: the filter that a letter typed on the table enters, 0 for the search.

@@ -22,7 +22,7 @@
 #include "controls/edit.h"
 #include "controls/list/library_scroll_bars.h"
 #include "controls/table.h"
-#include "record_writer.h"
+#include "support/currency_field.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -385,23 +385,7 @@ TEST_F(TableRowsOnAWindow, AWorkerThreadsAppendsAnswerTheSameRowNumbersAsTheWind
 // reads 0).
 // A currency column with a conversion that names another column, in its own currency.
 Control CurrencyColumn(const wchar_t* name, uint16_t code, const wchar_t* linked) {
-  RecordWriter out;
-  out.Word(701);
-  out.Half(code);
-  out.Half(code);
-  out.Signed(1);
-  out.Signed(1);
-  out.Signed(1);
-  out.Text(linked);
-  out.Signed(0);
-  out.Signed(2);
-  out.Half(0xFFFF);
-  Control edit = Edit(name);
-  EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
-  part.vmType = 10;
-  part.conversion = 1;
-  part.conversionRecord = out.Take();
-  return edit;
+  return test::CurrencyField(name, L"999 999,99", test::CurrencyConversion(code, code, linked));
 }
 
 TEST_F(TableRowsOnAWindow, ARowAddedWithAnAmountFillsTheEmptyLinkedCurrencyColumn) {

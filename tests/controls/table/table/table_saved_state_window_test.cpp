@@ -89,11 +89,11 @@ class TableSavedState : public ColumnsOnAWindowBase {
  protected:
   void SetUp() override {
     ColumnsOnAWindowBase::SetUp();
-    UseOwnStore(L"ox-table-state-");
+    store = ox::test::UseOwnStore(L"ox-table-state-");
   }
   void TearDown() override {
     ColumnsOnAWindowBase::TearDown();
-    DropOwnStore();
+    ox::test::DropOwnStore(store);
   }
   // A table of three edit columns 80 pixels wide at 96 dpi; its window's code fills it with `rows` rows
   // "code\ttown\tprice" when the window initialises; it may remember its position and its filter.

@@ -52,12 +52,12 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
   void SetUp() override {
     ColumnsOnAWindowBase::SetUp();
     TheHost().Library().UseHostTexts(kTexts);
-    UseOwnStore(L"ox_table_totals_", L".bin");
+    store = ox::test::UseOwnStore(L"ox_table_totals_", L".bin");
   }
   void TearDown() override {
     ColumnsOnAWindowBase::TearDown();
     TheHost().Library().StopHostTexts();
-    DropOwnStore();
+    ox::test::DropOwnStore(store);
   }
   // Columns "Code" and "Price" (a number edit), the rows "n\t3n" from 0 on, the rows' separators drawn.
   void OpenTable(int rows) {
