@@ -71,23 +71,24 @@ bool ShowsATip(HWND list) {
 }
 
 // The width of the range tip that shows, 0 when none does.
+struct TipWidthSearch {
+  HWND list;
+  int width = 0;
+};
+
+BOOL CALLBACK MeasureTip(HWND top, LPARAM context) {
+  auto& search = *reinterpret_cast<TipWidthSearch*>(context);
+  TipSearch one{search.list};
+  FindTip(top, reinterpret_cast<LPARAM>(&one));
+  RECT rect{};
+  if (one.found && GetWindowRect(top, &rect)) search.width = std::max<int>(search.width, rect.right - rect.left);
+  return TRUE;
+}
+
 int TipWidth(HWND list) {
-  struct Widest {
-    HWND list;
-    int width = 0;
-  } widest{list};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND top, LPARAM context) -> BOOL {
-        auto& w = *reinterpret_cast<Widest*>(context);
-        TipSearch one{w.list};
-        FindTip(top, reinterpret_cast<LPARAM>(&one));
-        RECT rect{};
-        if (one.found && GetWindowRect(top, &rect)) w.width = std::max<int>(w.width, rect.right - rect.left);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&widest));
-  return widest.width;
+  TipWidthSearch search{list};
+  EnumThreadWindows(GetCurrentThreadId(), MeasureTip, reinterpret_cast<LPARAM>(&search));
+  return search.width;
 }
 
 // A point on the thumb of the list's vertical bar at its top, and the bar's screen rectangle: the thumb lies just
