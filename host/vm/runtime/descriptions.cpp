@@ -258,6 +258,16 @@ void AnswerEvent(int32_t value) {
     StoreDatum(receptacle, Datum::Integer(BigInteger::FromInt64(value)), static_cast<uint8_t>(TypeCode::kInt32));
 }
 
+void AnswerEventText(const std::wstring& text) {
+  void* receptacle = nullptr;
+  {
+    EventCode& events = TheEventCode();
+    std::lock_guard guard(events.lock);
+    receptacle = events.receptacle;
+  }
+  if (receptacle) StoreDatum(receptacle, Datum::Text(text), static_cast<uint8_t>(TypeCode::kHeapTextW));
+}
+
 void EndEventCall() {
   EventCode& events = TheEventCode();
   std::lock_guard guard(events.lock);

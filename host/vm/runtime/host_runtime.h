@@ -232,6 +232,8 @@ OX_HOST_API std::vector<ObserverNotification> ObserverNotifications();
 // The value that the running event code returns: the library reads it for the events that can refuse (the
 // others ignore it); event code that does not call it returns nothing.
 OX_HOST_API void AnswerEvent(int32_t value);
+// The same, for event code that returns a text.
+OX_HOST_API void AnswerEventText(const std::wstring& text);
 // The interface object of the object whose event code runs; null outside event code.
 OX_HOST_API void* CurrentEventObject();
 // The values, as texts, that the library handed to the running event's code before raising it (the parameters of a

@@ -8,6 +8,7 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_measure.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
 #include "core/streams/memory_stream.h"
@@ -450,9 +451,10 @@ void* CMenu::pclGetCadreSelection() {
     m_pclCadreSelection = std::make_unique<CCadre>(kGenreCadreSelection);
     m_pclCadreSelection->SetNomImage(m_sImageSelection.psz());
   }
-  // TODO(base): the frame's owner link is set to the window's control each time, once a control answers as the owner
-  // that resolves and loads a frame's picture; until then the frame holds no picture and selected options are drawn
-  // in their own colours.
+  // The window resolves and loads the frame's picture; the menu may have moved to another window since.
+  m_pclCadreSelection->pclProprietaire = ox::pclProprietaireCadres(*pclFenetre);
+  // TODO(draw): a frame of kind 1 loads the picture that its image name gives; until then the selection frame holds
+  // no picture and selected options are drawn in their own colours.
   if (!m_pclCadreSelection->pclGetImageCadre()) m_pclCadreSelection->bChargeImage();
   m_pclCadreSelection->SetEtatImageCourant(0);
   return m_pclCadreSelection->pclGetImageCadre() ? m_pclCadreSelection.get() : nullptr;

@@ -105,7 +105,6 @@ CFenetre* pclChargeGabarit(IMachineVirtuelle& vm, const std::wstring& sDemande, 
     pclGabarit->nLibereReference();
     return nullptr;
   }
-  // TODO(base): each control's description object prepares itself for its control.
   return pclGabarit;
 }
 }  // namespace

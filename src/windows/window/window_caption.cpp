@@ -302,8 +302,6 @@ void CFenetre::RestaureTitre(ox::EtatProtectionTitre& etat) {
     ox::GdiObject<HRGN> region = std::move(etat.regionPrecedente);
     if (!region && Cadre().bFormePersonnalisee) region.reset(hCopieRegion(Cadre().regionFenetre.get()));
     if (SetWindowRgn(hWnd, region.get(), FALSE)) static_cast<void>(region.release());
-    // TODO(base): what depends on the window's region (its shaped controls) follows the restored region, once a control
-    // cuts a region to its own shape.
   }
   etat.regionPrecedente.reset();
   if (hWnd && etat.bStyleChange) SetStyleFenetre(static_cast<DWORD>(etat.nStyle));

@@ -280,10 +280,10 @@ void CVueChampSaisieRTF_Win32::SetFormatSelection(CHARFORMAT2W& format) {
   nEnvoie(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (pclSaisie->bEstEditeurDeColonne() && (format.dwMask & kMasqueFormatPolice)) m_bFormate = true;
-  ApresFormat(true);
+  ApresFormat();
 }
 
-void CVueChampSaisieRTF_Win32::ApresFormat(bool bSelectionSeule) {
+void CVueChampSaisieRTF_Win32::ApresFormat() {
   const HWND hWnd = hFenetre();
   CChampSaisie* pclSaisie = pclGetSaisie();
   pclSaisie->ActualiseVerificationOrthographe();
@@ -294,15 +294,12 @@ void CVueChampSaisieRTF_Win32::ApresFormat(bool bSelectionSeule) {
     pclLiens->MetAJourCopieRTF();
     pclLiens->MetAJourRegionRTF();
   }
-  // TODO(base): the container object associated with the edit is told that its format changed (for a
-  // character format, only when the selection is not empty).
-  static_cast<void>(bSelectionSeule);
 }
 
 void CVueChampSaisieRTF_Win32::SetFormatParagraphe(PARAFORMAT2& format) {
   if (!hFenetre()) return;
   nEnvoie(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
-  ApresFormat(false);
+  ApresFormat();
 }
 
 void CVueChampSaisieRTF_Win32::BasculeSouligne() {

@@ -114,8 +114,8 @@ class CVueChampSaisieRTF_Win32 : public CVueChampSaisie_Win32 {
  private:
   // Streams bytes in with the format (SF_RTF or SF_TEXT, with SFF_SELECTION or not).
   void EnvoieFlux(WPARAM nFormat, const void* pOctets, size_t nOctets);
-  // What follows a format change: the spelling marks and the links' copy of the text, the container told.
-  void ApresFormat(bool bSelectionSeule);
+  // What follows a format change: the spelling marks, the repaint and the links' copy of the text.
+  void ApresFormat();
   // Renders the characters [nDebut, nFin) (nFin -1: to the end) into the rectangle in twips, with room below it
   // (bMargeBas) so that a cut line is drawn whole; bRendu false measures and answers the rectangle that the text took.
   RECT FormateZone(HDC hdc, RECT rectTwips, bool bRendu, int32_t nDebut, int32_t nFin, bool bMargeBas = true);

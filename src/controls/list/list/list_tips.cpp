@@ -6,7 +6,9 @@
 #include <string>
 
 #include <ox220obj/events.h>
+#include <ox220obj/vm_runtime.h>
 
+#include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_services.h"
 #include "controls/base/cursor_tooltip.h"
@@ -170,9 +172,12 @@ bool CChampListe::bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t
                                static_cast<OXMOT>(static_cast<uint32_t>(nTotal))};
   m_bLibelleBulle = 1;
   m_sLibelleBulle.Affecte(sTexte.pszOuVide());
-  // TODO(base): a result holder that the event raising registers with the virtual machine (its result receptacle)
-  // gives the event's returned text, which replaces the tip's text, once the control base raises an event with one.
+  // The code may also return the tip's text: the runtime puts it in this value for the length of the event.
+  CValeur retour;
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  pclVM->SetReceptacleResultat(&retour);
   nEnvoieNotificationArgs(ox::kEventListRangeTip, 3, anArguments);
+  pclVM->SetReceptacleResultat(nullptr);
   if (vivante.ObjectGone()) return false;
   m_bLibelleBulle = 0;
   if (!hGetHwnd()) return false;
@@ -181,6 +186,10 @@ bool CChampListe::bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t
     bChange = true;
   }
   m_sLibelleBulle.Affecte(L"");
+  if (retour.nType() != 0) {
+    nTexteValeur(sTexte, &retour);
+    bChange = true;
+  }
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cwctype>
 #include <string>
@@ -67,6 +68,27 @@ bool ShowsATip(HWND list) {
   TipSearch search{list};
   EnumThreadWindows(GetCurrentThreadId(), FindTip, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+// The width of the range tip that shows, 0 when none does.
+struct TipWidthSearch {
+  HWND list;
+  int width = 0;
+};
+
+BOOL CALLBACK MeasureTip(HWND top, LPARAM context) {
+  auto& search = *reinterpret_cast<TipWidthSearch*>(context);
+  TipSearch one{search.list};
+  FindTip(top, reinterpret_cast<LPARAM>(&one));
+  RECT rect{};
+  if (one.found && GetWindowRect(top, &rect)) search.width = std::max<int>(search.width, rect.right - rect.left);
+  return TRUE;
+}
+
+int TipWidth(HWND list) {
+  TipWidthSearch search{list};
+  EnumThreadWindows(GetCurrentThreadId(), MeasureTip, reinterpret_cast<LPARAM>(&search));
+  return search.width;
 }
 
 // A point on the thumb of the list's vertical bar at its top, and the bar's screen rectangle: the thumb lies just
@@ -187,6 +209,42 @@ TEST_F(ListScrollOnAWindow, TheThumbAtMidBarOfAHundredThousandRowsShowsAboutRowF
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !ShowsATip(list); }));
   EXPECT_GT(FirstRow(list), 45000);
   EXPECT_LT(FirstRow(list), 55000);
+}
+
+// The range tip's event may return the tip's text: the tip then shows that text, as wide as it needs, in place of
+// the rows' numbers; an event that returns nothing leaves the numbers.
+TEST_F(ListScrollOnAWindow, TheRangeTipShowsTheTextThatItsEventReturns) {
+  Control design = ListBox(L"Rows").At(16, 16, 140, 400);
+  design.Own<ListPart>().Rows(Lines(1000, L"r")).RowHeight(kRowHeight);
+  OpenWindow& window = Open(Window(L"Lists").Size(220, 520).Add(design));
+  const HWND list = window[L"Rows"].Hwnd();
+  std::wstring answer;
+  int raised = 0;
+  window[L"Rows"].On(Event::kListRangeTip, [&] {
+    ++raised;
+    if (!answer.empty()) host::AnswerEventText(answer);
+  });
+  const auto drag = [&] {
+    RECT r{};
+    const POINT thumb = Thumb(list, r);
+    mouse.MoveTo(thumb);
+    mouse.Press(thumb);
+    const int before = raised;
+    mouse.MoveTo(POINT{thumb.x, thumb.y + ox::test::Screen::Scaled(40)});
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return raised > before && ShowsATip(list); }));
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    const int width = TipWidth(list);
+    mouse.Release(POINT{thumb.x, thumb.y + ox::test::Screen::Scaled(40)});
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return !ShowsATip(list); }));
+    SendMessageW(list, WM_VSCROLL, SB_TOP, 0);
+    ox::test::PumpPending();
+    return width;
+  };
+  const int numbers = drag();
+  ASSERT_GT(numbers, 0);
+  answer = L"A text that the event returned, far longer than the numbers of the rows";
+  const int returned = drag();
+  EXPECT_GT(returned, numbers + ox::test::Screen::Scaled(100)) << "the returned text, wider than the numbers";
 }
 
 // Paged down, then to the end and home, the bar shows the thumb where the rows put it, each time as a fresh paint of
