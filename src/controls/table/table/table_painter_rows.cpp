@@ -167,7 +167,8 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   const bool bLigneInactive = pclEnregistrement && pclTable->nGetModeContenu() != ox::kListRowsInMemory &&
                               (pclEnregistrement->nDrapeaux & kLigneInactive);
   const bool bSansGrille = (contexte.nDrapeaux & ox::kTableDrawNoGrid) != 0;
-  // TODO(table): the row being drawn is noted for the controls shown in cells, with the container column.
+  // The controls shown in cells find the row being drawn through their container column's row in hand
+  // (`CColonneConteneur::nGetLigneEnMain`), which the column loads as it draws the cell.
 
   CCelluleTable* pclCellules = nLigne >= 0 ? pclTable->pclGetCellulesMemoire(nLigne) : nullptr;
   const int32_t x0 = x;
