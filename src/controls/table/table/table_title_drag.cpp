@@ -286,7 +286,7 @@ void CDeplaceurColonne::GetRectMarque(int32_t nPosition, int32_t nMode, RECT& re
   }
   GetRectTitre(m_table.nGetColonneAffichee(nPosition), rect, 0);
   // The mark fills the gap that it opens where that title starts: the title and the cells below it are drawn past
-  // the gap (`CPeintreTable::DessineTitresColonnes`, `CPeintreTable::DessineLigneDepuis`).
+  // the gap (`CPeintreTable::DessineTitresColonnes`, `CPeintreTable::DessineCellule`).
   const int32_t w = nGetLargeurMarque();
   if (bTransposee)
     rect.bottom = rect.top + w;
