@@ -167,7 +167,8 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   const bool bLigneInactive = pclEnregistrement && pclTable->nGetModeContenu() != ox::kListRowsInMemory &&
                               (pclEnregistrement->nDrapeaux & kLigneInactive);
   const bool bSansGrille = (contexte.nDrapeaux & ox::kTableDrawNoGrid) != 0;
-  // TODO(table): the row being drawn is noted for the controls shown in cells, with the container column.
+  // The controls shown in cells find the row being drawn through their container column's row in hand
+  // (`CColonneConteneur::nGetLigneEnMain`), which the column loads as it draws the cell.
 
   CCelluleTable* pclCellules = nLigne >= 0 ? pclTable->pclGetCellulesMemoire(nLigne) : nullptr;
   const int32_t x0 = x;
@@ -276,8 +277,15 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   if (!colonne.bEstAffichee()) return;
   const bool bTransp = bTransposee();
   const ox::ControlGeometry& geometrie = pclTable->Geometrie();
-  // TODO(table): the column mover opens a gap as wide as its insertion mark, once the title drawing gives that width,
-  // with the header band.
+  // Where the column being dragged by its title would land, the row opens a gap as wide as the insertion mark and
+  // shows the mark in it, as the titles do.
+  if (CDeplaceurColonne* pclDeplaceur = pclTable->m_pclDeplaceurColonne;
+      pclDeplaceur && pclDeplaceur->bMarqueVisible(nPosition)) {
+    const int32_t w = pclDeplaceur->nGetLargeurMarque();
+    const RECT marque = bTransp ? RECT{x, y, x + nHauteur, y + w} : RECT{x, y, x + w, y + nHauteur};
+    contexte.RemplitRect(marque, pclDeplaceur->nGetCouleurMarque());
+    (bTransp ? y : x) += w;
+  }
   // A cell merged downwards is as high as the rows it covers; one covered from above draws nothing and is never
   // selected.
   int32_t hCellule = nHauteur;

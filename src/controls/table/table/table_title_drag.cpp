@@ -285,16 +285,16 @@ void CDeplaceurColonne::GetRectMarque(int32_t nPosition, int32_t nMode, RECT& re
     return;
   }
   GetRectTitre(m_table.nGetColonneAffichee(nPosition), rect, 0);
-  // The mark is two pixels wide before the title.
-  const int32_t w = m_table.nDpiDepuis96(2);
-  if (bTransposee) {
-    rect.bottom = rect.top;
-    rect.top -= w;
-  } else {
-    rect.right = rect.left;
-    rect.left -= w;
-  }
+  // The mark fills the gap that it opens where that title starts: the title and the cells below it are drawn past
+  // the gap (`CPeintreTable::DessineTitresColonnes`, `CPeintreTable::DessineCellule`).
+  const int32_t w = nGetLargeurMarque();
+  if (bTransposee)
+    rect.bottom = rect.top + w;
+  else
+    rect.right = rect.left + w;
 }
+
+int32_t CDeplaceurColonne::nGetLargeurMarque() const { return m_table.nDpiDepuis96(ox::kTitleMarkWidth96); }
 
 uint32_t CDeplaceurColonne::nGetCouleurMarque() {
   // The background colour that the window's style gives, else silver: neither a table nor a style container keeps

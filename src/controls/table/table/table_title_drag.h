@@ -26,6 +26,9 @@ inline constexpr int32_t kTitleGhostOptions = kGhostLayeredTranslucent | kGhostM
 inline constexpr uint32_t kTitleRectUnite = 0x1;
 inline constexpr uint32_t kTitleRectOuter = 0x2;
 inline constexpr uint32_t kTitleRectWalk = 0x4;
+// The insertion mark's width at 96 dpi: the gap that it opens in the titles and the rows before the column where
+// the dragged one would land.
+inline constexpr int32_t kTitleMarkWidth96 = 2;
 // The column colour that stands for none, and the mark's last colour (silver).
 inline constexpr uint32_t kTitleMarkColourLast = 0x00C0C0C0;
 // The animation kind of the sliding mark.
@@ -66,6 +69,8 @@ class CDeplaceurColonne : public IDessinateurFantome {
   bool bMarqueVisible(int32_t nPosition) const;
   void DessineMarques(CContexteDessin& contexte, int32_t nMode);
   void GetRectMarque(int32_t nPosition, int32_t nMode, RECT& rect);
+  // The mark's width at the table's DPI.
+  int32_t nGetLargeurMarque() const;
   uint32_t nGetCouleurMarque();
   void DessineTitre(HDC hdc);
   // The move carried out at the release, to a display position.

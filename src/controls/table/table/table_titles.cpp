@@ -146,12 +146,13 @@ void CPeintreTable::DessineTitresColonnes(CContexteDessin& contexte, int32_t nCo
                          bTransposee);
     }
     if (bDeplacement && pclDeplaceur->bMarqueVisible(nPosition)) {
-      // The insertion mark where the column would land, from the table's client coordinates (over the gap, as in
-      // the rows).
+      // The insertion mark where the column would land, from the table's client coordinates, in the gap that it
+      // opens: this title and the ones after it stand that much further on, as the cells do.
       RECT marque{};
       pclDeplaceur->GetRectMarque(nPosition, 1, marque);
       OffsetRect(&marque, cadre.x, cadre.y);
       contexte.RemplitRect(marque, pclDeplaceur->nGetCouleurMarque());
+      p += pclDeplaceur->nGetLargeurMarque();
     }
     const int32_t c = table.nGetColonneAffichee(nPosition);
     if (!table.bIndiceColonneValide(c)) continue;

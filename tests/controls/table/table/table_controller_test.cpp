@@ -649,11 +649,12 @@ TEST_F(TableControllerOnAWindow, TheTablesWindowAsksNoQuestionAndTakesNoPointerT
   EXPECT_EQ(Order(), (std::vector<int32_t>{0, 1, 2}));
 }
 
+// The mark opens its own gap where Town's title started: Town's title is drawn past it.
 TEST_F(TableControllerOnAWindow, ASilverMarkShowsBeforeTheTitleWhereTheDraggedColumnWouldLand) {
   OpenTable();
   RECT town{};
   face->GetRectangleTitreColonne(1, &town);
-  // Two pixels before the title of Town, and one pixel further.
+  // In the mark's gap, where Town's title started, and the pixel before it.
   auto at = [&](int32_t dx) {
     POINT point{town.left + dx, (town.top + town.bottom) / 2};
     ClientToScreen(hwnd, &point);
@@ -666,8 +667,8 @@ TEST_F(TableControllerOnAWindow, ASilverMarkShowsBeforeTheTitleWhereTheDraggedCo
     other.MoveTo(Title(2, -Screen::Scaled(20)));
     other.MoveTo(Title(1, Screen::Scaled(30)));
     Pause();
-    mark = at(-1);
-    beside = at(-Screen::Scaled(2) - 1);
+    mark = at(Screen::Scaled(2) - 1);
+    beside = at(-1);
     other.Release(Title(1, Screen::Scaled(30)));
   });
   EXPECT_TRUE(ox::test::Near(mark, RGB(0xC0, 0xC0, 0xC0), 8)) << std::hex << mark;
@@ -702,7 +703,8 @@ TEST_F(TableControllerOnAWindow, ADraggedColumnPartsTheRowsWhereItWouldLandAndGo
   const int lyon = dark(town.left);
   ASSERT_GT(lyon, 0);
   int gap = -1, moved = -1;
-  // Price dragged over the right half of Town would land before it: Town's cells move right by Price's width.
+  // Price dragged over the right half of Town would land before it: Town's cells move right by Price's width and
+  // the insertion mark's.
   Gesture(mouse, Title(2), [&] {
     ox::test::Mouse other;
     other.MoveTo(Title(2, -Screen::Scaled(20)));
@@ -710,7 +712,7 @@ TEST_F(TableControllerOnAWindow, ADraggedColumnPartsTheRowsWhereItWouldLandAndGo
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     ox::test::SaveWindowSheet(GetAncestor(hwnd, GA_ROOT), L"table-column-parted", false);
     gap = dark(town.left);
-    moved = dark(town.left + width);
+    moved = dark(town.left + width + Screen::Scaled(2));
     other.Release(Title(1, Screen::Scaled(30)));
   });
   EXPECT_EQ(gap, 0) << "the gap where Price lands shows no text";

@@ -43,11 +43,13 @@ constexpr int32_t kMergeDown = 4;
 
 class TablePaintingOnAWindow : public ColumnsOnAWindowBase {
  protected:
-  // A table of a code and a town column with striped rows and the grid's lines below the rows, at 16, 16.
-  IInterfaceChampTable* OpenTable(uint32_t windowBackground = kDefaultColour) {
+  // A table of a code and a town column (and a note column of that width when asked) with striped rows and the
+  // grid's lines below the rows, at 16, 16.
+  IInterfaceChampTable* OpenTable(uint32_t windowBackground = kDefaultColour, int noteWidth96 = 0) {
     Control design = Table(L"Orders").At(16, 16, 200, 120);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Town", Edit(L"cellTown"), kTownWidth96);
+    if (noteWidth96 > 0) part.Column(L"Note", Edit(L"cellNote"), noteWidth96);
     Stripe(part);
     part.style.selected.background = kSelectedColour;
     part.tableStyle.layout[0] = 1;  // the rows' separators
@@ -235,6 +237,39 @@ TEST_F(TablePaintingOnAWindow, TheCellsOfAColumnDraggedOverItselfTakeTheWindowsB
   DragCodeOverTown([&] { during = ox::test::Capture::Window(hwnd).Pixel(InCell(3, 0)); }, false);
   EXPECT_EQ(during, kWindowColour);
   EXPECT_EQ(Redrawn().Pixel(InCell(3, 0)), kOddRowColour) << "the cells come back after Escape";
+}
+
+// The Code title dragged over the right half of the Town title would land before the Note column: the rows open a
+// gap as wide as the insertion mark there and show the mark in it, in the window's background colour.
+TEST_F(TablePaintingOnAWindow, TheRowsShowTheInsertionMarkInAGapWhereTheDraggedColumnWouldLand) {
+  constexpr COLORREF kWindowColour = RGB(30, 160, 60);
+  ASSERT_NE(OpenTable(kWindowColour, 30), nullptr);
+  int marked = -1;
+  int firstMarked = -1;
+  DragCodeOverTown([&] {
+    // The dragged column's cells close up with an animation: the mark is read once they have gone.
+    const int y = 3 * RowPitch() + RowPitch() / 2;
+    for (int tries = 0; tries < 20; ++tries) {
+      const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+      if (capture.Pixel(POINT{1, y}) == kWindowColour) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        continue;
+      }
+      ox::test::SaveWindowSheet(hwnd, L"table-insertion-mark-gap", false);
+      marked = 0;
+      for (int x = 0; x < Screen::Scaled(200); ++x)
+        if (capture.Pixel(POINT{x, y}) == kWindowColour && marked++ == 0) firstMarked = x;
+      break;
+    }
+  });
+  EXPECT_EQ(marked, Screen::Scaled(2)) << "the mark's width, once";
+  EXPECT_GE(firstMarked, Screen::Scaled(kTownWidth96) - 1) << "after the Town cells";
+  EXPECT_EQ(face->nGetColonneAffichee(0), 0) << "Escape cancels the move";
+  const ox::test::Capture after = Redrawn();
+  int left = 0;
+  for (int x = 0; x < Screen::Scaled(200); ++x)
+    left += after.Pixel(POINT{x, 3 * RowPitch() + RowPitch() / 2}) == kWindowColour;
+  EXPECT_EQ(left, 0) << "no mark after Escape";
 }
 
 // The ink of a cell's text in a capture: the columns and rows of its pixels that are not the row's stripe.
