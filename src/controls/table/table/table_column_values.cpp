@@ -206,8 +206,8 @@ void CColonne::GetValeurCellule(CValeur& resultat, int64_t nLigne) {
     TexteVideEnType(resultat, nType);
     return;
   }
-  // TODO(table): row 0 of a table in its single-row mode is resolved by the table, and the column that the
-  // table edits with its own edit field answers that field's text, with in-place editing.
+  // The row is read as it is given: the table has no row mode that would resolve row 0 to another row, and it edits
+  // in place through the columns' own controls, never through an edit field of its own whose text would answer.
   const CValeur* pclStockee = pclTable->pclGetValeurCellule(nColonne, nLigne, 0);
   if (!pclStockee || pclStockee->nCode() == 0) {
     TexteVideEnType(resultat, nType);
