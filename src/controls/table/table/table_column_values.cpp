@@ -282,8 +282,8 @@ void CColonne::SetValeurLigneEnCours(const CValeur& valeur) {
   if (nColonne < 0 || nLigne < 0) return;
   // The adding row becomes a row of its own first.
   if (pclTable->bEstLigneSaisie(nLigne)) pclTable->nAjoute(kAjoutDepuisColonne);
-  // TODO(table): row 0 of a table whose browse is empty and that keeps no empty row takes nothing, with the
-  // table's browsing; the edit cell's input state follows the value, with in-place editing.
+  // The table reports no empty-browse state that would leave row 0 untouched, and an edit cell keeps no input
+  // state for the value to update: the cell takes the value and is drawn again.
   pclTable->SetValeurCellule(nColonne, nLigne, valeur);
   RedessineCellule(nLigne);
 }
