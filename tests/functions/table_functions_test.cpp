@@ -897,7 +897,7 @@ TEST_F(TableFunctions, SavingTheCurrentRowOfASourceFilledTableIsCarriedOut) {
 }
 
 // A duration column keeps its durations as texts of digits ("HHMMSSLLL", a minus sign first when negative): they
-// sort as durations, so that two hours back come before one hour back.
+// sort as durations, so that two hours back come before one hour back; an empty cell counts as no time.
 TEST_F(TableFunctions, ADurationColumnSortsByItsDurations) {
   Control design = Table(L"Grid").At(16, 16, 260, 160);
   Control delay = Edit(L"cellDelay");
@@ -907,16 +907,16 @@ TEST_F(TableFunctions, ADurationColumnSortsByItsDurations) {
       .Column(L"Delay", std::move(delay), 100)
       .Column(L"Qty", Edit(L"cellQty"), 60);
   OpenLedger(std::move(design));
-  Fill({L"A\t230000000\t1", L"B\t020000000\t2", L"C\t-010000000\t3", L"D\t-020000000\t4"});
+  Fill({L"A\t230000000\t1", L"B\t020000000\t2", L"E\t\t5", L"C\t-010000000\t3", L"D\t-020000000\t4"});
   const auto codes = [&] {
     std::wstring codes;
     for (int32_t r = 0; r < face->nGetNbLignes(); ++r) codes += Cell(r, 0);
     return codes;
   };
   ASSERT_FALSE(Call(kSort, {grid, Word(L"Delay")}).Failed());
-  EXPECT_EQ(codes(), L"DCBA");
+  EXPECT_EQ(codes(), L"DCEBA");
   ASSERT_FALSE(Call(kSort, {grid, Word(L"-Delay")}).Failed());
-  EXPECT_EQ(codes(), L"ABCD");
+  EXPECT_EQ(codes(), L"ABECD");
 }
 
 TEST_F(TableFunctions, SortingOnColumnsAndSwitchingTheSortOffAndOn) {

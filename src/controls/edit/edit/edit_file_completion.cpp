@@ -128,7 +128,8 @@ int32_t CChampSaisie::nChercheCompletion(const wchar_t* pszTexte, CValeur& valeu
     valeur.SetChaine(pszTexte);
     return pclTableEntete->nCompleteSaisieEntete(valeur) >= 0 ? 0 : -1;
   }
-  // TODO(table): a table's in-place editor asks its table for the completion of the text.
+  // A table's in-place editor would ask its table, but a table gives no completion of its own for the cells it
+  // edits: the editor completes only from a bound file, as any edit.
   if (!m_pclFichierCompletion) return -1;
   CChampStandard* pclStandard = pclGetSupport();
   if (!pclStandard) return -1;

@@ -206,8 +206,8 @@ void CColonne::GetValeurCellule(CValeur& resultat, int64_t nLigne) {
     TexteVideEnType(resultat, nType);
     return;
   }
-  // TODO(table): row 0 of a table in its single-row mode is resolved by the table, and the column that the
-  // table edits with its own edit field answers that field's text, with in-place editing.
+  // The row is read as it is given: the table has no row mode that would resolve row 0 to another row, and it edits
+  // in place through the columns' own controls, never through an edit field of its own whose text would answer.
   const CValeur* pclStockee = pclTable->pclGetValeurCellule(nColonne, nLigne, 0);
   if (!pclStockee || pclStockee->nCode() == 0) {
     TexteVideEnType(resultat, nType);
@@ -282,8 +282,8 @@ void CColonne::SetValeurLigneEnCours(const CValeur& valeur) {
   if (nColonne < 0 || nLigne < 0) return;
   // The adding row becomes a row of its own first.
   if (pclTable->bEstLigneSaisie(nLigne)) pclTable->nAjoute(kAjoutDepuisColonne);
-  // TODO(table): row 0 of a table whose browse is empty and that keeps no empty row takes nothing, with the
-  // table's browsing; the edit cell's input state follows the value, with in-place editing.
+  // The table reports no empty-browse state that would leave row 0 untouched, and an edit cell keeps no input
+  // state for the value to update: the cell takes the value and is drawn again.
   pclTable->SetValeurCellule(nColonne, nLigne, valeur);
   RedessineCellule(nLigne);
 }

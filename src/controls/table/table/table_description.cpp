@@ -306,8 +306,9 @@ bool CChampTable::bLitDescription(CFluxMemoire& flux) {
   // The fields of later versions are skipped.
   if (bloc.nTaille() != 0) bloc.Ferme();
   // The option of titles on several lines is the header text style's own: the style read above already has it.
-  // TODO(table): a record older than the progress cells' upgrade upgrades its first progress column's cell style,
-  // and every column is prepared for its kind, once the columns from a data source come.
+  // Every column was prepared for its kind as it was added (a planning column sets the table's planning flag
+  // there). A record older than `kTableVersionProgressUpgrade` changes nothing in the first progress column's style:
+  // what that upgrade would change is given nowhere.
   return true;
 }
 

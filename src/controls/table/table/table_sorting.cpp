@@ -95,14 +95,6 @@ int32_t nCompareTextesVM(const CValeur& a, const CValeur& b) {
   return nSigne(
       nCompareTexteVM(pszValeurTexte(a, porteurA, nullptr), pszValeurTexte(b, porteurB, nullptr), kComparaisonTexteVM));
 }
-// Two values of a duration column compared as durations: equal when either is no duration or the runtime cannot
-// compare them.
-int32_t nCompareDurees(const CValeur& a, const CValeur& b) {
-  CValeur dureeA(a), dureeB(b);
-  if (dureeA.nConvertitType(kTypeDuree) != 0 || dureeB.nConvertitType(kTypeDuree) != 0) return 0;
-  int32_t r = 0;
-  return bCompareParVM(dureeA, dureeB, r) ? r : 0;
-}
 // Two byte texts, byte by byte when bOrdinal, else by the runtime ignoring case.
 int32_t nCompareOctets(const CValeur& a, const CValeur& b, bool bOrdinal) {
   CChaineVMA sA, sB;
@@ -120,6 +112,18 @@ int32_t nCompareLarges(const CValeur& a, const CValeur& b, bool bOrdinal) {
   const wchar_t* pszB = pszValeurTexte(b, porteurB, nullptr);
   if (bOrdinal) return CChampTable::nCompareOrdinal(pszA, pszB);
   return nSigne(nCompareTexteVM(pszA ? pszA : L"", pszB ? pszB : L"", kComparaisonTexteVM));
+}
+// Two values of a duration column compared as durations. A text that is no duration (an empty cell) comes before
+// every duration, and such texts compare as texts among themselves: were they equal to everything, the sort would
+// have no consistent order to go by.
+int32_t nCompareDurees(const CValeur& a, const CValeur& b, bool bOrdinal) {
+  CValeur dureeA(a), dureeB(b);
+  const bool bDureeA = dureeA.nConvertitType(kTypeDuree) == 0;
+  const bool bDureeB = dureeB.nConvertitType(kTypeDuree) == 0;
+  int32_t r = 0;
+  if (bDureeA && bDureeB && bCompareParVM(dureeA, dureeB, r)) return r;
+  if (bDureeA != bDureeB) return bDureeA ? 1 : -1;
+  return nCompareLarges(a, b, bOrdinal);
 }
 }  // namespace
 
@@ -164,7 +168,7 @@ int32_t CChampTable::nCompareTextesCellules(const CCelluleTable& cellule1, const
   // binding, with the bound tables.
   // A duration edit keeps its durations as texts of digits, which only compare rightly as durations.
   if (bDefaut && pclColonne && pclColonne->m_nTypeCellule == ox::kColumnKindEdit && pclColonne->bEstSaisieDuree())
-    return nCompareDurees(a, b);
+    return nCompareDurees(a, b, m_bModeEdition != 0);
   const bool bTexteBrut = !bDefaut && (static_cast<uint32_t>(nOptions) & ox::kColumnCompareMarkedUpAsPlain) != 0;
   const uint32_t nBits = static_cast<uint32_t>(nOptions) & ~ox::kColumnCompareMarkedUpAsPlain;
   if (bTexteOctets(a.nCode()) && bTexteOctets(b.nCode())) {

@@ -12,6 +12,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/strings/text_compare.h"
@@ -112,6 +113,19 @@ TEST_F(TableSorting, AColumnsOwnComparisonOptionsDecideHowItsTextsCompare) {
   Sort({0}, {1}, 0);
   at = places();
   EXPECT_LT(at[L"a10"], at[L"a2"]);
+}
+
+// Texts of a duration column that are no durations (here none is: the test's runtime converts nothing) come before
+// the durations and compare as texts among themselves, so that the sort keeps one consistent order.
+TEST_F(TableSorting, TextsOfADurationColumnThatAreNoDurationsSortAsTexts) {
+  auto* durations = dynamic_cast<CChampSaisie*>(table->pclGetColonne(1)->pclGetChampCellule());
+  ASSERT_NE(durations, nullptr);
+  durations->SetTypeSaisie(kEditDuration);
+  Rows({L"c\tlater", L"a\tsoon", L"b\tnever", L"d\tsoon"});
+  Sort({1}, {1}, 0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"c", L"b", L"a", L"d"}));
+  Sort({1}, {0}, 0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"a", L"d", L"b", L"c"}));
 }
 
 TEST_F(TableSorting, EmptyCellsAreEqualAndTheOrderTestAnswersByColumn) {
