@@ -6,10 +6,15 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
+
+#include <ox220obj/table_interface.h>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "controls/containers.h"
+#include "controls/edit.h"
+#include "controls/table.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/bmp_file.h"
@@ -61,6 +66,18 @@ class WarmUp : public StyleTemplatesEndToEnd {};
 TEST_F(WarmUp, TheTemplateIsLoadedAndKept) {
   OpenWindow& window = Open(Window(L"First").Size(300, 100).Add(Button(L"Send").Caption(L"Send").At(20, 20, 100, 30)));
   EXPECT_EQ(Applique(window, L"Send", L"Model").integer, 1);
+}
+// The system keeps the bitmaps and regions of the first table it draws, its scroll bar's among them.
+TEST_F(WarmUp, AFirstTableIsDrawn) {
+  Control table = Table(L"First").At(10, 10, 200, 120);
+  table.Own<TablePart>().Column(L"Code", Edit(L"cellFirst"), 120);
+  OpenWindow& window = Open(Window(L"Warm").Size(240, 160).Add(std::move(table)));
+  const HWND first = window[L"First"].Hwnd();
+  ASSERT_NE(first, nullptr);
+  auto* face = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(Face(first)));
+  for (int i = 0; i < 12; ++i) ASSERT_GE(face->nAjouteLigneTexte(L"a", 0), 0);
+  RedrawWindow(first, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
+  ox::test::PumpPending();
 }
 
 TEST_F(StyleTemplatesEndToEnd, AControlTakesTheLookOfTheTemplatesModel) {
@@ -143,6 +160,50 @@ TEST_F(StyleTemplatesEndToEnd, AToolBoxTakesItsModelsHeaderImage) {
   EXPECT_TRUE(shows(client.bottom - h, kStates[0])) << "the closed one, the image's height up from the bottom";
   host::UnregisterDescription(L"Boxes");
   DeleteFileW(image.c_str());
+}
+
+// A table restyled like a model table whose style draws its rows over a picture shows that picture behind its rows.
+TEST_F(StyleTemplatesEndToEnd, ATableTakesItsModelsRowPicture) {
+  constexpr COLORREF kVert = RGB(40, 170, 90);
+  const std::wstring picture =
+      ox::test::WriteTemporaryFile(L"template_table_rows.bmp", ox::test::BmpFile(24, 12, kVert));
+  ASSERT_FALSE(picture.empty());
+  const auto table = [](const wchar_t* name, const std::wstring& rows) {
+    Control control = Table(name).At(10, 10, 200, 120);
+    auto& part = control.Own<TablePart>();
+    part.Column(L"Code", Edit(std::wstring(L"cell") + name), 120);
+    if (!rows.empty()) {
+      part.tableStyle.version = TableElementRecord::kVersion;
+      part.tableStyle.frame4Image = rows;
+      part.tableStyle.frame4.kind = static_cast<int32_t>(FrameKind::kImage);
+      part.tableStyle.frame4.image = rows;
+      part.tableStyle.frame4.imageCells = 1;
+    }
+    return control;
+  };
+  host::RegisterDescription(L"Rows", Window(L"Rows").Size(240, 160).Add(table(L"ModelTable", picture)).Bytes(),
+                            kGenreGabarit);
+  OpenWindow& window = Open(Window(L"Ledger").Size(240, 160).Add(table(L"Orders", L"")));
+  const HWND orders = window[L"Orders"].Hwnd();
+  ASSERT_NE(orders, nullptr);
+  auto* face = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(Face(orders)));
+  for (const wchar_t* row : {L"a", L"b"}) ASSERT_GE(face->nAjouteLigneTexte(row, 0), 0);
+  // The rows' free part right of their text, short of the row's edges.
+  const auto vertes = [&] {
+    RedrawWindow(orders, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ox::test::PumpPending();
+    return ox::test::Capture::Window(orders).Count({ox::test::Px(40), 3, ox::test::Px(110), ox::test::Px(30)}, kVert,
+                                                   8);
+  };
+  EXPECT_EQ(vertes(), 0);
+
+  const host::CallResult result = Applique(window, L"Orders", L"ModelTable", L"Rows");
+  EXPECT_FALSE(result.Failed()) << result.error.number;
+  EXPECT_EQ(result.integer, 1);
+  const int32_t area = (ox::test::Px(110) - ox::test::Px(40)) * (ox::test::Px(30) - 3);
+  EXPECT_GT(vertes(), area / 2) << "the two rows drawn over the model's picture";
+  host::UnregisterDescription(L"Rows");
+  DeleteFileW(picture.c_str());
 }
 
 }  // namespace

@@ -83,7 +83,10 @@ void CChampTable::CopieStyle(CChampTable& source, uint32_t nOptions) {
     HauteurLigneStyleChangee(nHauteurAvant, pclStyle->ligne.nHauteur);
   }
   AppliqueStylesColonnes(1);
-  if (hGetHwnd()) InvalideTout(0);
+  if (!hGetHwnd()) return;
+  // The row frames that the copy made pictures load theirs.
+  ChargeImagesCadresLignes();
+  InvalideTout(0);
 }
 
 void CChampTable::AppliqueStylesColonnes(int32_t nCasesEtCombosSeuls) {

@@ -160,12 +160,13 @@ bool CColonneConteneur::bEnEditionTable() {
 }
 
 void CColonneConteneur::GetCouleurTexteLigne(uint32_t& nCouleur) {
-  // TODO(table): the text colour of the row whose values the table restores, once the table restores rows.
+  // The table restores no row's values into a container's children outside the drawing, which lends the row's
+  // colours itself: no row gives its text colour here.
   nCouleur = ox::kCouleurDefaut;
 }
 
 bool CColonneConteneur::bDessineFondEnfant(CContexteDessin& /*contexte*/, CChamp* /*pclChamp*/) {
-  // TODO(table): the background of the row whose values the table restores, once the table restores rows.
+  // Nor its background: the drawing of the column's cells paints the row under the children.
   return false;
 }
 

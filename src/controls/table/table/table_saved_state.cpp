@@ -189,8 +189,12 @@ bool CChampTable::bEtatSauveValide() {
   if (nZoom < kZoomMinimum) return false;
   // The zoom holds even when the columns' layout is refused below.
   SetZoom(nZoom);
-  // TODO(containers): a table shown in an internal window whose layout flag is set must also keep its width, with
-  // the internal-window control.
+  // An internal window that changes its layout with its size (it has layouts of its own) places its table anew at
+  // another width: the columns' layout holds only at the width that it was saved at.
+  CChamp* pclInterne = nullptr;
+  if (pclGetProprietaireLecture(kProprietaireDansConteneurs, pclInterne) && pclInterne &&
+      pclInterne->bAAgencementsPropres() && nChargeParametreEntier(pszCle, kNomLargeur, 0) != Geometrie().nLargeur)
+    return false;
   CTableau<int32_t> tabPositionsVues{8};
   tabPositionsVues.Remplit(0, m_nNbColonnes);
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {

@@ -179,6 +179,10 @@ void CChampTable::ChargeImagesCadresLignes() {
   CElementStyleTable* pclStyle = pclGetStyleTable();
   if (!pclStyle || !hGetHwnd()) return;
   ox::FrameOwner* pclProprietaire = ox::pclProprietaireCadres(*this);
+  // The row's own frame draws nothing unless it is a picture: it takes its owner in any case, so that a picture
+  // named for it later (the element's row-picture setter) loads.
+  CCadre& image = ox::cadreImageLigne(*pclStyle);
+  if (image.nGenre != ox::kFrameImage && !image.pclProprietaire) image.pclProprietaire = pclProprietaire;
   PourChaqueCadreLigne(*pclStyle, [&](CCadre& cadre) {
     if (cadre.nGenre != ox::kFrameImage) return;
     if (cadre.pclProprietaire != pclProprietaire)

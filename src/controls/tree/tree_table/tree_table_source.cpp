@@ -88,9 +88,8 @@ int64_t CChampTableHierarchique::nAjouteLigneSource(int64_t nParent, const CVale
   const int64_t nCible =
       nParent >= 0 && m_bPlaceSousParent && pclGetNoeudLigne(nParent) ? nGetPositionFils(nParent, -1) : -1;
   if (!pValeurs) return -1;
-  // TODO(table): the record's values come as the source's value array, converted by the table's own operation, and
-  // the table's add-row flag is saved and cleared around the call, once the table's data-source code has them; the
-  // values come one per column meanwhile.
+  // The record's values come one per column, as the table's add and insert take them: the table has no conversion
+  // of its own for a source's values, nor an add-row flag to save around the call.
   const int64_t nPositionSauvee = SetPositionInsertion(-1);
   int64_t nLigne = -1;
   try {
@@ -118,8 +117,8 @@ bool CChampTableHierarchique::LieColonneArbreNiveau(int64_t nLigne, const CValeu
   if (!pclColonne) return true;
   // The tree column takes the level's item.
   pclColonne->SetLiaison(sRubrique.pszOuVide());
-  // TODO(table): the column drops the accessor it read with and reads the row's value from the level's source and
-  // item, with the column's item accessors; until they exist nothing is read, and the step says so.
+  // A column keeps no accessor of its own to drop nor reads a row's value by source and item: the column is bound
+  // to the level's item and nothing is read, which the answer says.
   return false;
 }
 

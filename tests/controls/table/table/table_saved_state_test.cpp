@@ -16,6 +16,9 @@
 #include "controls/container/internal_window.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "core/objects/counted_reference.h"
+#include "draw/layouts/control_layout.h"
+#include "draw/layouts/window_layouts.h"
 #include "standard_fixture.h"
 
 namespace ox::test {
@@ -112,6 +115,34 @@ TEST_F(TableSavedLayout, AnInternalWindowShownAtAnotherSizeKeepsTheColumnsAnchor
     EXPECT_EQ(Colonne(0).m_nLargeur, n120) << c.name;
     EXPECT_EQ(Colonne(0).m_nLargeurRefAncrage, c.referenceLue ? n120 : nReferenceDuReglage) << c.name;
     if (!c.referenceLue) EXPECT_NE(Colonne(0).m_nLargeurRefAncrage, n120) << c.name;
+  }
+}
+
+// In an internal window that changes its layout with its size, the saved layout comes back only at the width the
+// table was saved at; without such layouts, at any width.
+TEST_F(TableSavedLayout, InAnInternalWindowWithLayoutsOfItsOwnTheColumnsComeBackOnlyAtTheSavedWidth) {
+  const int32_t n120 = table->nDpiDepuis96(120);
+  const int32_t n80 = table->nDpiDepuis96(80);
+  const int32_t nLargeur = table->nDpiDepuis96(200);
+  struct Case {
+    bool layouts;
+    int32_t largeur;
+    bool restored;
+  };
+  for (const Case& c :
+       {Case{false, nLargeur + 40, true}, Case{true, nLargeur, true}, Case{true, nLargeur + 40, false}}) {
+    if (c.layouts && !interne->bAAgencementsPropres())
+      for (int i = 0; i < 2; ++i)
+        ox::Reference<CDispositionChamps>::Adopt(
+            static_cast<CChampFenInterne*>(interne)->Agencements().pclNouvelAgencement());
+    ASSERT_EQ(interne->bAAgencementsPropres(), c.layouts);
+    table->Geometrie().nLargeur = nLargeur;
+    Colonne(0).SetLargeur(n120, 0);
+    table->SauveEtat(0);
+    Colonne(0).SetLargeur(n80, 0);
+    table->Geometrie().nLargeur = c.largeur;
+    table->RestaureEtat();
+    EXPECT_EQ(Colonne(0).m_nLargeur, c.restored ? n120 : n80) << c.layouts << " " << c.largeur;
   }
 }
 

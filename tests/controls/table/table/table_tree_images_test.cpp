@@ -1,5 +1,6 @@
 // The table's two tree images: the library's strip of four states when no picture is named or the named one does
-// not load, a named picture of two states side by side otherwise, each at the table's DPI.
+// not load, a named picture of two states side by side otherwise, each at the table's DPI. And the picture of its
+// rows, named for its style's row frame once its window is made.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,10 +13,15 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/native_window.h"
 #include "controls/base/property.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_painter.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/table_element.h"
+#include "draw/frames/frame_style.h"
+#include "draw/frames/nine_zone_image.h"
 #include "draw/images/image_parameters.h"
 #include "draw/services/scaling_memory.h"
 #include "support/bmp_file.h"
@@ -107,6 +113,40 @@ TEST_F(TableTreeImages, ANewRowDetailWindowLoadsTheImagesAgainFromTheStylesNames
   EXPECT_EQ(table->ImageArbre(0).nEtats, 2);
   EXPECT_EQ(table->ImageArbre(0).nLargeur, Scaled(12));
   EXPECT_EQ(table->ImageArbre(1).nEtats, 4);
+}
+
+// A picture named for the rows' frame after the table's window is made loads at once, as one the style named at
+// the making does.
+class TableRowPicture : public TableTreeImages {
+ protected:
+  void SetUp() override {
+    TableTreeImages::SetUp();
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr),
+                             nullptr);
+    table->Geometrie().nLargeur96 = 200;
+    table->Geometrie().nHauteur96 = 100;
+  }
+  void TearDown() override {
+    if (table) table->DetruitFenetre();
+    if (parent) DestroyWindow(parent);
+    TableTreeImages::TearDown();
+  }
+  HWND parent = nullptr;
+};
+
+TEST_F(TableRowPicture, APictureNamedForTheRowsAfterTheWindowIsMadeLoads) {
+  const std::wstring path = WriteTemporaryFile(L"row_picture.bmp", BmpFile(24, 12, RGB(200, 100, 0)));
+  ASSERT_FALSE(path.empty());
+  CElementStyleTable* style = table->pclGetStyleTable();
+  ASSERT_NE(style, nullptr);
+  ASSERT_NE(ox::cadreImageLigne(*style).nGenre, ox::kFrameImage);
+  ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+  style->SetNomImageCadre4(path.c_str());
+  const CImageCadre* image = ox::cadreImageLigne(*style).pclGetImageCadre();
+  DeleteFileW(path.c_str());
+  ASSERT_NE(image, nullptr);
+  EXPECT_NE(image->pclGetSource(), nullptr);
 }
 
 }  // namespace
