@@ -41,14 +41,17 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
     face = nullptr;
     AuthoredWindowTest::TearDown();
   }
-  // Opens a window with the tree table "Plan" of one column and fills it: A (A1 (A11), A2), B (B1), C; its style's
-  // first default node image given, and its table style's tree images named.
-  void OpenPlan(const std::wstring& firstImage = L"", const std::wstring& treeImage = L"") {
+  // Opens a window with the tree table "Plan" whose one column's cell is the control given (a container shows its
+  // value in the child named), its style's first default node image given, and its table style's tree images
+  // named, and finds its interface.
+  void OpenTree(Control cell, const std::wstring& valueChild, const std::wstring& firstImage = L"",
+                const std::wstring& treeImage = L"") {
     Control design = TreeTable(L"Plan").At(16, 16, 260, 200);
     auto& part = design.Own<TreeTablePart>();
     part.firstImage = firstImage;
     if (!treeImage.empty()) part.tableStyle.TreeImages(treeImage, treeImage);
-    part.Column(L"Task", Edit(L"cellTask"), kColumnWidth96);
+    part.Column(L"Task", std::move(cell), kColumnWidth96);
+    if (!valueChild.empty()) part.columns.back().valueChild = valueChild;
     part.tableStyle.header.background = RGB(255, 255, 255);
     part.tableStyle.header2.background = RGB(255, 255, 255);
     window = &Open(Window(L"Trees").Size(300, 240).Add(std::move(design)));
@@ -58,6 +61,11 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
     auto* root = static_cast<IObjetRacine*>(plan.Object());
     void* raw = root ? root->pclGetInterface() : nullptr;
     face = static_cast<IInterfaceChampTableHierarchique*>(static_cast<IInterfaceChampType*>(raw));
+  }
+  // Opens a window with the tree table "Plan" of one column and fills it: A (A1 (A11), A2), B (B1), C; its style's
+  // first default node image given, and its table style's tree images named.
+  void OpenPlan(const std::wstring& firstImage = L"", const std::wstring& treeImage = L"") {
+    OpenTree(Edit(L"cellTask"), L"", firstImage, treeImage);
     ASSERT_NE(face, nullptr);
     const int a = face->nAjouteFilsTexte(-1, L"A");
     const int a1 = face->nAjouteFilsTexte(a, L"A1");
@@ -519,18 +527,7 @@ TEST_F(TreeTableOnAWindow, AContainerTreeColumnsRightAnchoredButtonKeepsItsPlace
   Control button = Button(L"btnGo").Caption(L"Go").At(kButtonX, 1, kButtonWidth, 16);
   button.AnchorRight();
   box.Own<ContainerPart>().Add(Label(L"lblTask").At(4, 2, 100, 14)).Add(std::move(button));
-  Control design = TreeTable(L"Plan").At(16, 16, 260, 200);
-  auto& part = design.Own<TreeTablePart>();
-  part.Column(L"Task", std::move(box), kColumnWidth96);
-  part.columns.back().valueChild = L"lblTask";
-  part.tableStyle.header.background = RGB(255, 255, 255);
-  part.tableStyle.header2.background = RGB(255, 255, 255);
-  window = &Open(Window(L"Trees").Size(300, 240).Add(std::move(design)));
-  ControlHandle plan = (*window)[L"Plan"];
-  ASSERT_TRUE(plan.Exists());
-  hwnd = plan.Hwnd();
-  auto* root = static_cast<IObjetRacine*>(plan.Object());
-  face = static_cast<IInterfaceChampTableHierarchique*>(static_cast<IInterfaceChampType*>(root->pclGetInterface()));
+  OpenTree(std::move(box), L"lblTask");
   ASSERT_NE(face, nullptr);
   const int a = face->nAjouteFilsTexte(-1, L"A");
   const int a1 = face->nAjouteFilsTexte(a, L"A1");
