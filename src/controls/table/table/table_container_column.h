@@ -245,6 +245,10 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   // only once the table holds it: meanwhile it shows that it loads, and the table converts the cell. True when the
   // child is such an image (given the value or waiting for it), false for any other child.
   bool bDonneImageLigne(CChamp* pclChamp, int64_t nLigne, int32_t nIndice, const CValeur& valeur);
+  // The rectangle of a row's cell that the container takes: in a tree column, what the row's tree part leaves;
+  // `nDecalageContenuArbre`, the first row's tree part (0 outside a tree column).
+  RECT rcCelluleContenu(int64_t nLigne);
+  int32_t nDecalageContenuArbre();
   // Hands a child the attributes of the cell of (row, column index) in the given mode.
   void AppliqueAttributsCellule(int64_t nLigne, int32_t nIndice, CChamp* pclChamp, int32_t nMode);
 

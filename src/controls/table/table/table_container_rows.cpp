@@ -46,6 +46,8 @@ constexpr int32_t kProprieteVisible = 73;
 constexpr int32_t kProprieteX = 8;
 constexpr int32_t kProprieteY = 9;
 constexpr int32_t kTousAttributs = -1;
+// The room between a tree column's tree part and the children laid out for it.
+constexpr int32_t kEcartContenuArbre = 4;
 // The container painted into a row with its children: frame, client and background, whatever its window shows, and
 // no clip to a layout cell.
 constexpr uint32_t kOptionsConteneur = ox::kPaintInto | ox::kPaintHidden | ox::kPaintForCapture | ox::kPaintNoCellClip;
@@ -279,6 +281,21 @@ void CColonneConteneur::AppliqueAttributsCellule(int64_t nLigne, int32_t nIndice
 
 // ---- Fitting the container to a row's cell
 
+RECT CColonneConteneur::rcCelluleContenu(int64_t nLigne) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable) return RECT{};
+  RECT rect = pclTable->rcGetCellule(nLigne, pclTable->nGetPositionAffichageColonne(nGetIndice()), nullptr);
+  // In a tree column the container stands after the row's tree part, as the table draws it.
+  if (const int32_t nArbre = pclTable->nLargeurPartieArbre(nLigne, nGetIndice()); nArbre > 0)
+    rect.left = std::min(rect.right, rect.left + nArbre);
+  return rect;
+}
+
+int32_t CColonneConteneur::nDecalageContenuArbre() {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  return pclTable && pclTable->nGetNbLignes() > 0 ? pclTable->nLargeurPartieArbre(0, nGetIndice()) : 0;
+}
+
 void CColonneConteneur::AjusteConteneur(int64_t nLigne, bool bRedimensionne, const RECT* prc) {
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable || !m_pclChampCellule) return;
@@ -289,11 +306,13 @@ void CColonneConteneur::AjusteConteneur(int64_t nLigne, bool bRedimensionne, con
   // position: the row's height is what changes from row to row.
   const bool bAncreTaille = pclEnfants && pclEnfants->bUnEnfantAncreX();
   if (!pclTable->bHauteursVariables() && !bHauteurNulle && !bAncreTaille) return;
-  const bool bAncrage = bHauteurNulle || (pclEnfants && pclEnfants->bUnEnfantAncreY());
+  // The tree column of a tree table always lays its children out again: its content starts after the row's tree
+  // part, which differs from level to level.
+  const bool bArbre = bEstColonneDesignee();
+  const bool bAncrage = bHauteurNulle || (pclEnfants && pclEnfants->bUnEnfantAncreY()) || bArbre;
   RECT rect{0, 0, -1, pclTable->nGetHauteurLigneTotale(nLigne, 0)};
   if (pclTable->m_bTransposee || bAncrage || bRedimensionne) {
-    const int32_t nPosition = pclTable->nGetPositionAffichageColonne(nGetIndice());
-    rect = pclTable->rcGetCellule(nLigne, nPosition, nullptr);
+    rect = rcCelluleContenu(nLigne);
   } else if (prc) {
     rect = *prc;
   }
@@ -324,6 +343,8 @@ void CColonneConteneur::AjusteConteneur(int64_t nLigne, bool bRedimensionne, con
     dx = nLargeur - m_nLargeurRefAncrage;
     dy = nHauteur - pclTable->nHauteurLigneDefaut();
   }
+  // The tree column's children are laid out for the first row's content, which starts after its tree part.
+  if (bArbre) dx = bModeRegles(*pclTable) ? 0 : dx + nDecalageContenuArbre() + kEcartContenuArbre;
   if (pclEnfants && m_pclChampCellule->hGetHwnd())
     pclEnfants->AppliqueAncrageDiffere(m_pclChampCellule->hGetHwnd(), dx, dy, bRedimensionne);
 }
@@ -541,7 +562,7 @@ CChamp* CColonneConteneur::pclGetEnfantSousPoint(int32_t x, int32_t y) {
   const bool bEchange = nLigne != nLigneInterne;
   if (bEchange) EchangeLigneInterne(*pclTable, nLigneInterne, nLigne);
   AjusteConteneur(nLigne, false, nullptr);
-  const RECT cellule = pclTable->rcGetCellule(nLigne, pclTable->nGetPositionAffichageColonne(nGetIndice()), nullptr);
+  const RECT cellule = rcCelluleContenu(nLigne);
   CChamp* pclTrouve = ox::pclControleSousPoint(*this, x - cellule.left, y - cellule.top);
   // The current row's visibility and internal controls come back when it is edited.
   if (pclTable->m_bEnSaisie && pclTable->m_nLigneCurseur >= 0) {

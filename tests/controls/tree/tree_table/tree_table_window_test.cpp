@@ -17,6 +17,7 @@
 #include <ox220obj/tree_table_interface.h>
 
 #include "authoring.h"
+#include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/tree_table.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -40,14 +41,17 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
     face = nullptr;
     AuthoredWindowTest::TearDown();
   }
-  // Opens a window with the tree table "Plan" of one column and fills it: A (A1 (A11), A2), B (B1), C; its style's
-  // first default node image given, and its table style's tree images named.
-  void OpenPlan(const std::wstring& firstImage = L"", const std::wstring& treeImage = L"") {
+  // Opens a window with the tree table "Plan" whose one column's cell is the control given (a container shows its
+  // value in the child named), its style's first default node image given, and its table style's tree images
+  // named, and finds its interface.
+  void OpenTree(Control cell, const std::wstring& valueChild, const std::wstring& firstImage = L"",
+                const std::wstring& treeImage = L"") {
     Control design = TreeTable(L"Plan").At(16, 16, 260, 200);
     auto& part = design.Own<TreeTablePart>();
     part.firstImage = firstImage;
     if (!treeImage.empty()) part.tableStyle.TreeImages(treeImage, treeImage);
-    part.Column(L"Task", Edit(L"cellTask"), kColumnWidth96);
+    part.Column(L"Task", std::move(cell), kColumnWidth96);
+    if (!valueChild.empty()) part.columns.back().valueChild = valueChild;
     part.tableStyle.header.background = RGB(255, 255, 255);
     part.tableStyle.header2.background = RGB(255, 255, 255);
     window = &Open(Window(L"Trees").Size(300, 240).Add(std::move(design)));
@@ -57,6 +61,11 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
     auto* root = static_cast<IObjetRacine*>(plan.Object());
     void* raw = root ? root->pclGetInterface() : nullptr;
     face = static_cast<IInterfaceChampTableHierarchique*>(static_cast<IInterfaceChampType*>(raw));
+  }
+  // Opens a window with the tree table "Plan" of one column and fills it: A (A1 (A11), A2), B (B1), C; its style's
+  // first default node image given, and its table style's tree images named.
+  void OpenPlan(const std::wstring& firstImage = L"", const std::wstring& treeImage = L"") {
+    OpenTree(Edit(L"cellTask"), L"", firstImage, treeImage);
     ASSERT_NE(face, nullptr);
     const int a = face->nAjouteFilsTexte(-1, L"A");
     const int a1 = face->nAjouteFilsTexte(a, L"A1");
@@ -507,6 +516,47 @@ TEST_F(TreeTableOnAWindow, ARowStandsForItsNodeItsChildrenAndItsLevelsWidth) {
   ox::test::PumpFor(std::chrono::milliseconds(80));
   EXPECT_TRUE(ox::test::Capture::Window(hwnd).SameAs(childRow, before, POINT{childRow.left, childRow.top}));
   for (CObjet* row : {a, b, c}) reinterpret_cast<IObjetRacine*>(row)->nLibereReference();
+}
+
+// A container column as the tree column: its button anchored to the right keeps to the cell at every level, one
+// place for all the levels, where the tree's indentation would push a button placed at its design x past the
+// cell's edge.
+TEST_F(TreeTableOnAWindow, AContainerTreeColumnsRightAnchoredButtonKeepsItsPlaceAtEveryLevel) {
+  constexpr int kButtonX = 130, kButtonWidth = 50;
+  Control box = Container(L"cellBox");
+  Control button = Button(L"btnGo").Caption(L"Go").At(kButtonX, 1, kButtonWidth, 16);
+  button.AnchorRight();
+  box.Own<ContainerPart>().Add(Label(L"lblTask").At(4, 2, 100, 14)).Add(std::move(button));
+  OpenTree(std::move(box), L"lblTask");
+  ASSERT_NE(face, nullptr);
+  const int a = face->nAjouteFilsTexte(-1, L"A");
+  const int a1 = face->nAjouteFilsTexte(a, L"A1");
+  face->nAjouteFilsTexte(a1, L"A11");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != 0; }));
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+  ox::test::SaveWindowSheet(hwnd, L"tree-table-container-column");
+  // The middle of a row's button caption: the mean x of the dark pixels in the right half of the row's cell.
+  const int cellRight = Screen::Scaled(kColumnWidth96);
+  const auto caption = [&](int shown) {
+    long sum = 0, n = 0;
+    for (int y = RowY(shown) - Screen::Scaled(5); y <= RowY(shown) + Screen::Scaled(5); ++y)
+      for (int x = cellRight / 2; x < cellRight; ++x) {
+        const COLORREF c = capture.Pixel(POINT{x, y});
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 110) {
+          sum += x;
+          ++n;
+        }
+      }
+    return n > 0 ? int(sum / n) : -1;
+  };
+  const int first = caption(0);
+  ASSERT_GT(first, 0) << "the first level's caption";
+  for (int shown : {1, 2}) {
+    SCOPED_TRACE(shown);
+    EXPECT_NEAR(caption(shown), first, 1) << "the caption at the first level's place";
+  }
 }
 
 }  // namespace
