@@ -309,7 +309,14 @@ CChampInterneZoneRepetee* CChampZoneRepetee::pclCreeSupport(int64_t nLigne, int3
   if (m_nIndiceAttributSupport < 0 || nBande < 0 || nBande >= kNbBandes) return nullptr;
   CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, m_nIndiceAttributSupport);
   if (!pclInfo) return nullptr;
-  if (!pclInfo->apclSupports[nBande]) pclInfo->apclSupports[nBande] = new CChampInterneZoneRepetee(this, nBande);
+  // A support control that cannot be had leaves the slot empty: the row is shown without its window.
+  if (!pclInfo->apclSupports[nBande]) {
+    try {
+      pclInfo->apclSupports[nBande] = new CChampInterneZoneRepetee(this, nBande);
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
   return static_cast<CChampInterneZoneRepetee*>(pclInfo->apclSupports[nBande]);
 }
 
