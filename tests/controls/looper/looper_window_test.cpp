@@ -31,6 +31,7 @@
 #include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "host/authoring/library_error.h"
+#include "support/bmp_file.h"
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/memory_bitmap.h"
@@ -169,6 +170,15 @@ class LooperOnAWindow : public AuthoredWindowTest {
     if (perLineDesigned) part.ListPart::columns = perLine;
     part.tableStyle.layout[0] = rowLines ? 1 : 0;  // a line between the rows, or none
     part.tableStyle.layout[2] = rowLines ? 1 : 0;  // a line between the rows of a line, or none
+    // The style's selection and hover frames: pictures of one colour stretched over the row.
+    const auto pictureFrame = [](FrameRecord& frame, const std::wstring& picture) {
+      frame.kind = static_cast<int32_t>(FrameKind::kImage);
+      frame.image = picture;
+      frame.imageCells = 4;
+    };
+    if (!selectionPicture.empty() || !hoverPicture.empty()) part.tableStyle.version = TableElementRecord::kVersion;
+    if (!selectionPicture.empty()) pictureFrame(part.tableStyle.frame2, selectionPicture);
+    if (!hoverPicture.empty()) pictureFrame(part.tableStyle.frame3, hoverPicture);
     part.acrossResize = resizable ? 1 : 0;
     part.forcedPixelScrolling = dragScrolling ? 1 : 0;
     if (directInput) part.selectionMode = 5;
@@ -545,6 +555,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   uint16_t loopersAnchoring = 0, titleAnchoring = 0;
   // Grouped rows also show a footer zone kFooter96 high on this background (set before OpenPeople).
   std::optional<uint32_t> footerBackground;
+  // The pictures of the style's selection and hover frames, none when empty (set before OpenPeople).
+  std::wstring selectionPicture, hoverPicture;
   static constexpr uint16_t kOpenCommand = 401;
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
@@ -921,6 +933,47 @@ TEST_F(LooperOnAWindow, InAZoomedWindowTheRowsAndTheLiveRowTakeTheZoom) {
   EXPECT_EQ(back.left, before.left);
   EXPECT_EQ(back.top - 2 * Pitch(), before.top);
   EXPECT_EQ(back.bottom - back.top, before.bottom - before.top);
+}
+
+// A style whose selected row and row under the mouse show picture frames: a row with a window of its own shows them
+// as a drawn row does, and a row left no longer does.
+TEST_F(LooperOnAWindow, TheSelectedRowAndTheRowUnderTheMouseShowTheStylesFramesDrawnOrWithWindowsOfTheirOwn) {
+  selectionPicture =
+      ox::test::WriteTemporaryFile(L"ox_looper_selection.bmp", ox::test::BmpFile(40, 10, RGB(220, 0, 0)));
+  hoverPicture = ox::test::WriteTemporaryFile(L"ox_looper_hover.bmp", ox::test::BmpFile(40, 10, RGB(0, 170, 0)));
+  ASSERT_FALSE(selectionPicture.empty());
+  ASSERT_FALSE(hoverPicture.empty());
+  OpenPeople();
+  // The colour between a row's label and its edit.
+  const auto at = [&](int row) {
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+    return ox::test::Capture::Window(hwnd).Pixel(GapOf(row));
+  };
+  const auto hover = [&](int row) {
+    mouse.MoveTo(ToScreen(POINT{GapOf(row).x, GapOf(row).y + 4}));
+    mouse.MoveTo(ToScreen(GapOf(row)));
+  };
+  ClickAt(GapOf(4));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  hover(6);
+  const COLORREF plain = at(1), chosen = at(4), hovered = at(6);
+  ASSERT_NE(chosen, plain) << "a drawn row chosen shows the selection frame";
+  ASSERT_NE(hovered, plain) << "a drawn row under the mouse shows the hover frame";
+  ShowWindowsPerRow();
+  ClickAt(GapOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  hover(5);
+  EXPECT_EQ(at(3), chosen) << "a row with a window of its own chosen";
+  EXPECT_EQ(at(5), hovered) << "a row with a window of its own under the mouse";
+  hover(2);
+  EXPECT_EQ(at(2), hovered);
+  EXPECT_EQ(at(5), plain) << "the row left";
+  EXPECT_EQ(at(4), plain) << "the row chosen before";
+  ox::test::SaveWindowSheet(hwnd, L"looper-frames-windows-per-row");
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  DeleteFileW(selectionPicture.c_str());
+  DeleteFileW(hoverPicture.c_str());
 }
 
 // A grouped looper on a window zoomed to 200 %: the headers are twice as tall, and the header's edit, shown over
