@@ -223,6 +223,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // colour of the row being drawn put aside meanwhile (they show their own backgrounds).
   void PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy) override;
   void DessineChampsConteneur(CContexteDessin& contexte, CConteneurChamps& conteneur, POINT decalage);
+  // A break zone's control at its place in a zone whose corner is (x, y): its designed place at its window's zoom,
+  // at its size; and the zone's topmost control under a point, with its rectangle.
+  static RECT rcChampZone(CChamp& champ, int32_t x, int32_t y);
+  static CChamp* pclChampZoneAuPoint(CZoneRupture& zone, const RECT& rectZone, POINT point, RECT& rectChamp);
   // A row's attribute record when it has one, never made by the asking; null past the rows.
   const CAttributsLigne* pclAttributsExistants(int64_t nLigne);
   // The style of a row: its record's when it has one, else the odd or even row style. With `bSelection`, the
@@ -582,8 +586,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The template controls come first among the controls the looper hosts.
   void ListeChampsHeberges(ox::ReferenceSnapshot<CChamp>& champs) override;
   void AncreChampsModeles(int32_t dx, int32_t dy);
-  // In the mode with windows per row, the copies in a row's first support control follow the row's growth.
+  // In the mode with windows per row, the copies in each of a row's band windows follow the row's growth.
   void AncreLigneInterne(int64_t nLigne);
+  // A break band's window just made: its copies take the row's growth so far.
+  void AncreBandeNeuve(CChampInterneZoneRepetee& support);
   // The template controls' places and sizes read back from their windows.
   void RelitPositionsModeles();
   // The looper's own anchoring, then the rows' support controls and the break zones follow.
@@ -628,6 +634,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // out of sight while it is out of view. The rows' windows are painted again.
   void PlaceSupportsVisibles();
   void RedessineSupportsVisibles();
+  // A zoom or DPI change passed to the copies in the windows of the range's rows, of the rows whose headers stand
+  // pinned and of the caret row, each row once.
+  void ChangeEchelleSupports(const stEchelle& changement);
   // Everything drawn again. With windows per row, the drawing of the looper's window is suspended meanwhile, the
   // range of rows with windows is narrowed and refreshed, the visible rows' windows are placed again and every
   // visible row is drawn again; with breaks the table's own refresh follows. Otherwise the table's.
@@ -846,9 +855,13 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // height, every row counted even when several share a line.
   int32_t nHauteurTable(int64_t nLigne);
   void RafraichitSupports(bool bRuptures);
+  // The break zones' heights, kept at 96 dpi as the line height is, take a zoom of the window with it; back at
+  // 100 % they are the heights they had there.
+  void ZoomeZonesRupture(const stEchelle& zoom);
 
   CConteneurChamps m_clConteneurModeles;
   int32_t m_nHauteurLigne = ox::kLooperLineHeight;  // at 96 dpi
+  std::vector<int32_t> m_tabHauteursZones100;       // the break zones' heights at 100 %, while zoomed
   int32_t m_bAscenseurVertical = 0;
   int32_t m_nOptionClic = 0;
   int64_t m_nLigneSupportDefaut = -1;                    // -1 while the support window is parked

@@ -156,7 +156,7 @@ void CChampZoneRepetee::AfficheNiveaux(CChampInterneZoneRepetee& support) {
         const int32_t yReference = yZone + pclModele->Geometrie().ptReferenceHautGauche.y;
         const int32_t yAncre = yReference + (g.nY - g.ptReferenceHautGauche.y);
         pclCopie->SetReferencePosition(0, yReference, ox::kKeepFirst);
-        const int32_t yCible = (pclCopie->nGetAncrage() & ox::kAnchorTop) ? yAncre : yZone + dessin.y;
+        const int32_t yCible = (pclCopie->nGetAncrage() & ox::kAnchorTop) ? yAncre : yZone + nZoomFenetre(dessin.y);
         if (g.nY != yCible) {
           g.nY = yCible;
           if (pclCopie->hGetHwnd())

@@ -477,7 +477,7 @@ bool CChampZoneRepetee::bAppuiZoneRupture(POINT point, WPARAM nTouches) {
   if (!pclZone) return false;
   const ox::KeepAlive alive(*this);
   RECT rectChamp{};
-  CChamp* pclChamp = pclGetChampZoneAuPoint(*pclZone, rect, point, rectChamp);
+  CChamp* pclChamp = pclChampZoneAuPoint(*pclZone, rect, point, rectChamp);
   const ox::Reference<CChamp> tenu(pclChamp);
   // The row changes as a click beside its controls changes it: the control being left is validated first.
   if (nLigne != m_nLigneCurseur && (!bClicSurChamp(nLigne, nullptr, nTouches) || !alive.Continue())) return true;

@@ -139,6 +139,29 @@ void CChampZoneRepetee::PeintZone(CZoneRupture& zone, CContexteDessin& contexte,
   DessineChampsConteneur(contexte, zone.Conteneur(), POINT{dx, dy});
 }
 
+RECT CChampZoneRepetee::rcChampZone(CChamp& champ, int32_t x, int32_t y) {
+  POINT place{};
+  champ.GetPosition96(place);
+  const ox::ControlGeometry& g = champ.Geometrie();
+  const int32_t gauche = x + champ.nZoomFenetre(place.x), haut = y + champ.nZoomFenetre(place.y);
+  return RECT{gauche, haut, gauche + g.nLargeur, haut + g.nHauteur};
+}
+
+CChamp* CChampZoneRepetee::pclChampZoneAuPoint(CZoneRupture& zone, const RECT& rectZone, POINT point, RECT& rectChamp) {
+  CChamp* pclTrouve = nullptr;
+  CConteneurChamps& conteneur = zone.Conteneur();
+  // The last one drawn, the topmost, wins.
+  for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i) {
+    CChamp* pclChamp = conteneur.pclGetChamp(i);
+    if (!pclChamp || !pclChamp->bVisibleHorsRangee()) continue;
+    const RECT rc = rcChampZone(*pclChamp, rectZone.left, rectZone.top);
+    if (!PtInRect(&rc, point)) continue;
+    pclTrouve = pclChamp;
+    rectChamp = rc;
+  }
+  return pclTrouve;
+}
+
 void CChampZoneRepetee::DessineChampsConteneur(CContexteDessin& contexte, CConteneurChamps& conteneur, POINT decalage) {
   // The controls of a zone show their own backgrounds, not the colour of the row being drawn.
   const uint32_t nCouleurLigne = std::exchange(m_clCouleurLigne, ox::kCouleurTexteBouton);
@@ -147,7 +170,7 @@ void CChampZoneRepetee::DessineChampsConteneur(CContexteDessin& contexte, CConte
     if (CChamp* pclChamp = conteneur.pclGetChamp(i)) champs.Add(pclChamp);
   for (CChamp* pclChamp : champs) {
     if (!pclChamp->bVisibleHorsRangee()) continue;
-    RECT rect = rcChampDansZone(*pclChamp, decalage.x, decalage.y);
+    RECT rect = rcChampZone(*pclChamp, decalage.x, decalage.y);
     if (!contexte.bRectVisible(&rect)) continue;
     pclChamp->PeintDans(contexte, rect.left, rect.top, 0, 0);
   }

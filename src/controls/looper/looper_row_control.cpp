@@ -94,9 +94,17 @@ void CChampLigneZoneRepetee::Peint(CContexteDessin& contexte, bool /*bPrepare*/,
     const uint32_t nSelection = ox::styleLigneSelectionnee(*pclStyle).nGetCouleurFond();
     if (!bCouleurParDefaut(nSelection)) contexte.RemplitRect(client, nSelection);
   }
-  // A row's own window covers its row: it draws the row's separators over its background, as a drawn row does.
+  // A row's own window covers its row: it draws the row's selection or hover frame and its separators over its
+  // background, as a drawn row does.
   if (nLignePropre < 0) return;
   if (auto* pclPeintre = dynamic_cast<CPeintreZoneRepetee*>(m_pclZoneRepetee->pclGetPeintreTable())) {
+    const bool bSelectionnee = m_pclZoneRepetee->bEstLigneSelectionnee(nLignePropre);
+    const bool bSurvolee = !bSelectionnee && pclStyle && nLignePropre == m_pclZoneRepetee->m_nLigneSurvolee &&
+                           ox::cadreSurvol(*pclStyle).nGenre != ox::kCadreSansSurvol;
+    if (bSelectionnee || bSurvolee) {
+      RECT cadre = client;
+      pclPeintre->DessineCadresLigne(nLignePropre, contexte, cadre, bSelectionnee, bSurvolee, false);
+    }
     const bool bTravers = m_pclZoneRepetee->m_bTransposee != 0;
     const int32_t w = client.right - client.left, h = client.bottom - client.top;
     pclPeintre->DessineSeparateurs(contexte, bTravers ? h : w, bTravers ? w : h);

@@ -92,13 +92,15 @@ void CChampZoneRepetee::CreeFenetres(HWND, int32_t) {
   }
   if (!alive.HasNativeWindow() || !m_pclSupportDefaut) return;
   // The break zones' controls stand on the caret row's bands: what is typed into them reaches the looper too, which
-  // writes it to the row.
+  // writes it to the row. They belong to the looper's window as its templates do, and take its zoom with them.
   for (int32_t n = 0; n < nGetNbRuptures(); ++n)
     for (bool bEntete : {true, false}) {
       ox::ReferenceSnapshot<CChamp> champs;
       pclGetRupture(n)->Zone(bEntete).Conteneur().CopieDescendants(champs);
-      for (CChamp* pclChamp : champs)
+      for (CChamp* pclChamp : champs) {
         if (!pclChamp->Hierarchie().pclProprietaire) pclChamp->Hierarchie().pclProprietaire = this;
+        if (!pclChamp->pclGetChampFenetreMere()) pclChamp->SetFenetreMere(pclGetChampFenetreMere());
+      }
     }
   RangeFenSupport();
   if (m_bAscenseurVertical && bDepasseHauteur(Geometrie().nHauteurClient)) {
@@ -216,7 +218,7 @@ void CChampZoneRepetee::PlaceControlesRuptures(int64_t nLigne) {
           // The control's place in its zone, as designed: its window's own place may be the parked one.
           POINT dessin{};
           pclChamp->GetPosition96(dessin);
-          place = POINT{rc.left + dessin.x, rc.top + dessin.y};
+          place = POINT{rc.left + nZoomFenetre(dessin.x), rc.top + nZoomFenetre(dessin.y)};
         }
         // A control's window shows where it is placed when the control itself is visible, so that it takes the
         // mouse and the keys there; parked, it hides.
@@ -531,6 +533,15 @@ void CChampZoneRepetee::AncreLigneInterne(int64_t nLigne) {
     pclSupport->Conteneur().AppliqueAncrageDiffere(pclSupport->hGetHwnd(), d.cx, d.cy, true);
     if (support.ObjectGone() || nGetInfoFenSupport(nLigne, b) != pclSupport) return;
   }
+}
+
+void CChampZoneRepetee::AncreBandeNeuve(CChampInterneZoneRepetee& support) {
+  if (!bAvecFenetresSupport() || support.nGetBande() == 0 || !support.hGetHwnd()) return;
+  // A header or footer window made after the looper grew starts with its copies at their designed places: they go
+  // where the anchoring passes so far have put those of the other bands.
+  SIZE d{};
+  GetAgrandissementRepetition(support.nGetLigne(), d);
+  if (d.cx != 0 || d.cy != 0) support.Conteneur().AppliqueAncrageDiffere(support.hGetHwnd(), d.cx, d.cy, true);
 }
 
 void RelitPositionsChamps(ox::ReferenceSnapshot<CChamp>& champs) {

@@ -21,6 +21,7 @@
 #include "core/objects/reference_snapshot.h"
 #include "core/strings/wide_string.h"
 #include "draw/context/drawing_context.h"
+#include "draw/services/scaling_memory.h"
 
 namespace {
 // The name of the looper's hidden column whose cells file the rows' support controls, and its attribute kind.
@@ -48,6 +49,25 @@ class SuspensionFenetre {
   ox::Reference<CChamp> m_fenetre;
   bool m_bAvant;
 };
+
+// A copy made on a zoomed window is made from its template's description, at the window's DPI but not at its zoom:
+// its text, frame and the lengths of the controls inside it take the zoom, as the window's zoom gave it to its
+// template. Its own place and size are already its template's, zoomed, and stay.
+void ZoomeCopieNeuve(CChamp& copie) {
+  const int32_t nZoom = copie.nGetZoomFenetre();
+  if (nZoom == ox::kZoomNone || nZoom <= 0) return;
+  // Nothing remembered: the way back to 100 % divides what the copy has, as for a copy made before the zoom.
+  const stEchelle changement{0, ox::kZoomNone, nZoom, 1, 1};
+  ox::ReferenceSnapshot<CChamp> interieur;
+  if (CConteneurChamps* pclEnfants = copie.pclGetConteneurEnfants()) pclEnfants->CopieDescendants(interieur);
+  const ox::ControlGeometry geometrie = copie.Geometrie();
+  copie.ChangeEchelle(changement);
+  copie.Geometrie() = geometrie;
+  if (copie.hGetHwnd())
+    SetWindowPos(copie.hGetHwnd(), nullptr, geometrie.nX, geometrie.nY, geometrie.nLargeur, geometrie.nHauteur,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  for (CChamp* pclChamp : interieur) pclChamp->ChangeEchelle(changement);
+}
 }  // namespace
 
 // ---- The support control
@@ -102,6 +122,12 @@ void CChampInterneZoneRepetee::LieCopie(CChamp* pclModele, CChamp* pclCopie) {
   clModeleDeCopie.emplace(pclCopie, pclModele);
 }
 
+void CChampInterneZoneRepetee::ChangeEchelleCopies(const stEchelle& changement) {
+  ox::ReferenceSnapshot<CChamp> copies;
+  clConteneur.CopieDescendants(copies);
+  for (CChamp* pclCopie : copies) pclCopie->ChangeEchelle(changement);
+}
+
 bool CChampInterneZoneRepetee::bPlace(int64_t nLigneDonnee, const RECT& rect) {
   CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee();
   if (!pclZone || !pclZone->hGetHwnd()) return false;
@@ -119,6 +145,7 @@ bool CChampInterneZoneRepetee::bPlace(int64_t nLigneDonnee, const RECT& rect) {
     pclZone->RemplitCopiesBande(*this);
   // The window is made where its container puts a new control: it goes over its row.
   Deplace(nLigne, rect);
+  if (nBande != 0 && hGetHwnd()) pclZone->AncreBandeNeuve(*this);
   return true;
 }
 
@@ -216,8 +243,8 @@ void CChampInterneZoneRepetee::CopieModele(CChamp* pclModele) {
   if (nBande != 0) {
     POINT dessin{};
     pclModele->GetPosition96(dessin);
-    demande.x = dessin.x;
-    demande.y = dessin.y;
+    demande.x = nZoomFenetre(dessin.x);
+    demande.y = nZoomFenetre(dessin.y);
   }
   demande.nMode = ox::kCopieRangee;
   demande.hParent = hGetHwnd();
@@ -229,6 +256,7 @@ void CChampInterneZoneRepetee::CopieModele(CChamp* pclModele) {
     pclCopie = nullptr;
   }
   if (!pclCopie) return;
+  ZoomeCopieNeuve(*pclCopie);
   // Like its template, the copy tells the looper of the user's changes.
   if (CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee()) pclZone->DonneProprietaire(*pclCopie);
   LieCopie(pclModele, pclCopie);
@@ -281,7 +309,14 @@ CChampInterneZoneRepetee* CChampZoneRepetee::pclCreeSupport(int64_t nLigne, int3
   if (m_nIndiceAttributSupport < 0 || nBande < 0 || nBande >= kNbBandes) return nullptr;
   CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, m_nIndiceAttributSupport);
   if (!pclInfo) return nullptr;
-  if (!pclInfo->apclSupports[nBande]) pclInfo->apclSupports[nBande] = new CChampInterneZoneRepetee(this, nBande);
+  // A support control that cannot be had leaves the slot empty: the row is shown without its window.
+  if (!pclInfo->apclSupports[nBande]) {
+    try {
+      pclInfo->apclSupports[nBande] = new CChampInterneZoneRepetee(this, nBande);
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
   return static_cast<CChampInterneZoneRepetee*>(pclInfo->apclSupports[nBande]);
 }
 
@@ -456,6 +491,27 @@ void CChampZoneRepetee::PlaceSupportsVisibles() {
   Invalide(nullptr, 0);
 }
 
+void CChampZoneRepetee::ChangeEchelleSupports(const stEchelle& changement) {
+  if (m_nIndiceAttributSupport < 0) return;
+  const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();
+  std::vector<int64_t> lignes;
+  for (int64_t r = plage.nPremiere; r < plage.nFin; ++r) lignes.push_back(r);
+  if (bAEntetesFixes())
+    bVisiteEntetesFixes([&](int64_t r, int32_t, const RECT&) { lignes.push_back(r); }, ox::kBreakGapWhole, nullptr);
+  if (m_nLigneCurseur >= 0) lignes.push_back(m_nLigneCurseur);
+  std::sort(lignes.begin(), lignes.end());
+  lignes.erase(std::unique(lignes.begin(), lignes.end()), lignes.end());
+  const ox::KeepAlive alive(*this);
+  for (const int64_t r : lignes)
+    for (int32_t b = 0; b < kNbBandes; ++b) {
+      CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(r, b);
+      if (!pclSupport) continue;
+      const ox::KeepAlive support(*pclSupport);
+      pclSupport->ChangeEchelleCopies(changement);
+      if (!alive.Continue()) return;
+    }
+}
+
 void CChampZoneRepetee::RedessineSupportsVisibles() {
   if (!bAvecFenetresSupport() || !hGetHwnd()) return;
   const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();
@@ -538,6 +594,7 @@ void CChampZoneRepetee::LibereSupports() {
       if (ISupportCellule* pcl = std::exchange(pclSlot, nullptr)) pcl->LibereSupport();
   }
   m_clPlageSupport.Notifie(ox::SupportRangeEvent::kAllDeleted);
+  m_clPlageSupport.Oublie();
 }
 
 void CChampZoneRepetee::SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) {

@@ -37,6 +37,8 @@ class CChampInterneZoneRepetee : public CChampLigneZoneRepetee,
   CChamp* pclGetCopie(CChamp* pclModele) const;
   CChamp* pclGetModeleDeCopie(CChamp* pclCopie) const;
   void LieCopie(CChamp* pclModele, CChamp* pclCopie);
+  // A zoom or DPI change of the looper's window reaches every copy and the controls inside them.
+  void ChangeEchelleCopies(const stEchelle& changement);
   int64_t nGetLigne() const override;
   int32_t nGetBande() const { return nBande; }
   // Band 1 shown at the top of the view, over the rows of its group.

@@ -68,6 +68,9 @@ class CPlageLignesSupport {
   void Resserre();
   // Rows outside the range: a kept row gets its windows, a row no longer kept loses them.
   void SynchroniseGardees();
+  // The looper let go of every row's windows itself (out of the mode with windows per row): the range is empty, so
+  // that the mode taken again gives the rows in view their windows.
+  void Oublie() { clPlage = clPlageVisible = clPlageDonnees = Plage{}; }
 
   const Plage& GetPlage() const { return clPlage; }
   const Plage& GetPlageVisible() const { return clPlageVisible; }

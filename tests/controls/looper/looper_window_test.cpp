@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cwchar>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +31,7 @@
 #include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "host/authoring/library_error.h"
+#include "support/bmp_file.h"
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/memory_bitmap.h"
@@ -79,6 +82,41 @@ std::wstring TextsUnder(HWND parent) {
   std::wstring texts;
   EnumChildWindows(parent, &AppendWindowText, reinterpret_cast<LPARAM>(&texts));
   return texts;
+}
+
+// The edit among the copies in a row's band window: its rectangle in that window and the height of its font; a
+// rectangle at -1 when the window holds none.
+struct EditCopy {
+  RECT rect{-1, -1, -1, -1};
+  int font = 0;
+};
+EditCopy EditCopyIn(HWND band) {
+  EditCopy copy;
+  for (HWND h = band ? GetWindow(band, GW_CHILD) : nullptr; h; h = GetWindow(h, GW_HWNDNEXT)) {
+    wchar_t kind[64] = {};
+    GetClassNameW(h, kind, 64);
+    if (!wcsstr(_wcsupr(kind), L"EDIT")) continue;
+    GetWindowRect(h, &copy.rect);
+    MapWindowPoints(nullptr, band, reinterpret_cast<POINT*>(&copy.rect), 2);
+    LOGFONTW font{};
+    if (auto f = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)); f && GetObjectW(f, sizeof font, &font))
+      copy.font = std::abs(font.lfHeight);
+    break;
+  }
+  return copy;
+}
+void ExpectTwice(const EditCopy& zoomed, const EditCopy& at100, const char* what) {
+  EXPECT_NEAR(zoomed.rect.left, 2 * at100.rect.left, 2) << what;
+  EXPECT_NEAR(zoomed.rect.top, 2 * at100.rect.top, 2) << what;
+  EXPECT_NEAR(zoomed.rect.right - zoomed.rect.left, 2 * (at100.rect.right - at100.rect.left), 2) << what;
+  EXPECT_NEAR(zoomed.rect.bottom - zoomed.rect.top, 2 * (at100.rect.bottom - at100.rect.top), 2) << what;
+  EXPECT_NEAR(zoomed.font, 2 * at100.font, 1) << what;
+}
+void ExpectSame(const EditCopy& a, const EditCopy& b, const char* what) {
+  EXPECT_TRUE(EqualRect(&a.rect, &b.rect))
+      << what << ": " << a.rect.left << "," << a.rect.top << " " << a.rect.right << "," << a.rect.bottom << " against "
+      << b.rect.left << "," << b.rect.top << " " << b.rect.right << "," << b.rect.bottom;
+  EXPECT_EQ(a.font, b.font) << what;
 }
 
 class LooperOnAWindow : public AuthoredWindowTest {
@@ -132,6 +170,15 @@ class LooperOnAWindow : public AuthoredWindowTest {
     if (perLineDesigned) part.ListPart::columns = perLine;
     part.tableStyle.layout[0] = rowLines ? 1 : 0;  // a line between the rows, or none
     part.tableStyle.layout[2] = rowLines ? 1 : 0;  // a line between the rows of a line, or none
+    // The style's selection and hover frames: pictures of one colour stretched over the row.
+    const auto pictureFrame = [](FrameRecord& frame, const std::wstring& picture) {
+      frame.kind = static_cast<int32_t>(FrameKind::kImage);
+      frame.image = picture;
+      frame.imageCells = 4;
+    };
+    if (!selectionPicture.empty() || !hoverPicture.empty()) part.tableStyle.version = TableElementRecord::kVersion;
+    if (!selectionPicture.empty()) pictureFrame(part.tableStyle.frame2, selectionPicture);
+    if (!hoverPicture.empty()) pictureFrame(part.tableStyle.frame3, hoverPicture);
     part.acrossResize = resizable ? 1 : 0;
     part.forcedPixelScrolling = dragScrolling ? 1 : 0;
     if (directInput) part.selectionMode = 5;
@@ -508,6 +555,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   uint16_t loopersAnchoring = 0, titleAnchoring = 0;
   // Grouped rows also show a footer zone kFooter96 high on this background (set before OpenPeople).
   std::optional<uint32_t> footerBackground;
+  // The pictures of the style's selection and hover frames, none when empty (set before OpenPeople).
+  std::wstring selectionPicture, hoverPicture;
   static constexpr uint16_t kOpenCommand = 401;
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
@@ -884,6 +933,90 @@ TEST_F(LooperOnAWindow, InAZoomedWindowTheRowsAndTheLiveRowTakeTheZoom) {
   EXPECT_EQ(back.left, before.left);
   EXPECT_EQ(back.top - 2 * Pitch(), before.top);
   EXPECT_EQ(back.bottom - back.top, before.bottom - before.top);
+}
+
+// A style whose selected row and row under the mouse show picture frames: a row with a window of its own shows them
+// as a drawn row does, and a row left no longer does.
+TEST_F(LooperOnAWindow, TheSelectedRowAndTheRowUnderTheMouseShowTheStylesFramesDrawnOrWithWindowsOfTheirOwn) {
+  selectionPicture =
+      ox::test::WriteTemporaryFile(L"ox_looper_selection.bmp", ox::test::BmpFile(40, 10, RGB(220, 0, 0)));
+  hoverPicture = ox::test::WriteTemporaryFile(L"ox_looper_hover.bmp", ox::test::BmpFile(40, 10, RGB(0, 170, 0)));
+  ASSERT_FALSE(selectionPicture.empty());
+  ASSERT_FALSE(hoverPicture.empty());
+  OpenPeople();
+  // The colour between a row's label and its edit.
+  const auto at = [&](int row) {
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+    return ox::test::Capture::Window(hwnd).Pixel(GapOf(row));
+  };
+  const auto hover = [&](int row) {
+    mouse.MoveTo(ToScreen(POINT{GapOf(row).x, GapOf(row).y + 4}));
+    mouse.MoveTo(ToScreen(GapOf(row)));
+  };
+  ClickAt(GapOf(4));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  hover(6);
+  const COLORREF plain = at(1), chosen = at(4), hovered = at(6);
+  ASSERT_NE(chosen, plain) << "a drawn row chosen shows the selection frame";
+  ASSERT_NE(hovered, plain) << "a drawn row under the mouse shows the hover frame";
+  ShowWindowsPerRow();
+  ClickAt(GapOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  hover(5);
+  EXPECT_EQ(at(3), chosen) << "a row with a window of its own chosen";
+  EXPECT_EQ(at(5), hovered) << "a row with a window of its own under the mouse";
+  hover(2);
+  EXPECT_EQ(at(2), hovered);
+  EXPECT_EQ(at(5), plain) << "the row left";
+  EXPECT_EQ(at(4), plain) << "the row chosen before";
+  ox::test::SaveWindowSheet(hwnd, L"looper-frames-windows-per-row");
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  DeleteFileW(selectionPicture.c_str());
+  DeleteFileW(hoverPicture.c_str());
+}
+
+// A grouped looper on a window zoomed to 200 %: the headers are twice as tall, and the header's edit, shown over
+// the caret row's header, twice as large at twice its place with a font twice as high; zoomed back, as it was.
+TEST_F(LooperOnAWindow, InAZoomedWindowTheBreakHeadersAndTheirControlsTakeTheZoom) {
+  headerEdit = true;
+  OpenPeople(1, false, 0, true);
+  const int header = Screen::Scaled(kHeader96);
+  ClickAt(POINT{Screen::Scaled(190), header + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0 && TownHasFocus(); }));
+  const HWND note = window->Member(L"GroupNote").Hwnd();
+  const auto shape = [&] {
+    EditCopy shown;
+    GetWindowRect(note, &shown.rect);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&shown.rect), 2);
+    LOGFONTW font{};
+    if (auto f = reinterpret_cast<HFONT>(SendMessageW(note, WM_GETFONT, 0, 0)); f && GetObjectW(f, sizeof font, &font))
+      shown.font = std::abs(font.lfHeight);
+    return shown;
+  };
+  const EditCopy before = shape();
+  ASSERT_TRUE(IsWindowVisible(note));
+  ASSERT_GT(before.font, 0);
+  window->Self().Set(Property::kZoom, 200);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ExpectTwice(shape(), before, "the header's edit");
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture zoomed = ox::test::Capture::Window(hwnd);
+  const int x = Screen::Scaled(120), w = Screen::Scaled(20);
+  const RECT low{x, 2 * header - 3, x + w, 2 * header - 2};
+  EXPECT_EQ(zoomed.Count(low, kHeaderColour, 8), w) << "the header's band is twice as tall";
+  ox::test::SaveWindowSheet(hwnd, L"looper-grouped-zoomed");
+  // A press at twice the place of group B's header edit gives it the input there, in the row that opens group B.
+  const int headerB = header + 2 * Pitch();
+  ClickAt(POINT{2 * Screen::Scaled(200), 2 * (headerB + Screen::Scaled(12))});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && GetFocus() == note; }))
+      << "row " << Current() << ", the header's edit has the focus: " << (GetFocus() == note);
+  EXPECT_NEAR(shape().rect.top, 2 * (headerB + before.rect.top), 2) << "the edit stands in group B's header";
+  window->Self().Set(Property::kZoom, 100);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EditCopy back = shape();
+  OffsetRect(&back.rect, 0, -headerB);
+  ExpectSame(back, before, "the header's edit back at 100 %, in group B's header");
 }
 
 // Groups B|A|B|A A|B|A|B B|A sorted by the looper's own sort into A A A A A and B B B B B, three rows a line: the
@@ -2565,6 +2698,75 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowAHeadersCopyAnchoredToTheRightFollowsTh
   ox::test::PumpFor(std::chrono::milliseconds(60));
   EXPECT_EQ(titleLeft(0), designed + growth) << "group A's header copy, shown again";
   EXPECT_EQ(titleLeft(headerB), designed + growth) << "group B's header copy, shown again";
+  // The rows' windows made afresh on the wider looper: their header copies stand where the anchoring put the others.
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  face->SetOptionN(1);
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_EQ(titleLeft(0), designed + growth) << "group A's header copy in a window made after the widening";
+  EXPECT_EQ(titleLeft(headerB), designed + growth) << "group B's header copy in a window made after the widening";
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
+// With windows per row, the window zoomed to 200 %: each row's window is twice as tall at twice its place, and its
+// copy of the edit twice as large at twice its place, with a font twice as high, as copies made afresh at 200 %
+// are; zoomed back, all is as it was.
+TEST_F(LooperOnAWindow, WithWindowsPerRowAZoomGivesTheRowsCopiesTheSizeAndPlaceOfCopiesMadeAtThatZoom) {
+  OpenPeople();
+  ShowWindowsPerRow();
+  const EditCopy before = EditCopyIn(ChildAt(hwnd, 2 * Pitch()));
+  ASSERT_GT(before.rect.right, 0);
+  ASSERT_GT(before.font, 0);
+  window->Self().Set(Property::kZoom, 200);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  HWND row2 = ChildAt(hwnd, 4 * Pitch());
+  ASSERT_NE(row2, nullptr) << "row 2's window at twice its place";
+  EXPECT_EQ(ClientHeight(row2), 2 * Pitch());
+  EXPECT_NE(TextsUnder(row2).find(L"Town2"), std::wstring::npos);
+  const EditCopy zoomed = EditCopyIn(row2);
+  ExpectTwice(zoomed, before, "row 2's copy, zoomed");
+  ExpectTwice(EditCopyIn(ChildAt(hwnd, 2 * Pitch())), before, "row 1's copy, zoomed");
+  ox::test::SaveWindowSheet(hwnd, L"looper-per-row-zoomed");
+  // The rows' windows made again at 200 %, and a row that comes into view with windows handed over.
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  face->SetOptionN(1);
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  ExpectSame(EditCopyIn(ChildAt(hwnd, 4 * Pitch())), zoomed, "row 2's copy made at 200 %");
+  window->Self().Set(Property::kZoom, 100);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ExpectSame(EditCopyIn(ChildAt(hwnd, 2 * Pitch())), before, "row 2's copy back at 100 %");
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
+// The same for a group's header window and its copy of the header's edit: the band twice as tall, the copy at
+// twice its place in it, zoomed or made at the zoom.
+TEST_F(LooperOnAWindow, WithWindowsPerRowAZoomGivesTheHeadersCopiesTheSizeAndPlaceOfCopiesMadeAtThatZoom) {
+  headerEdit = true;
+  OpenPeople(1, false, 0, true);
+  ShowWindowsPerRow();
+  const int header = Screen::Scaled(kHeader96);
+  const int headerB = header + 2 * Pitch();
+  const EditCopy before = EditCopyIn(ChildAt(hwnd, headerB));
+  ASSERT_GT(before.rect.right, 0);
+  window->Self().Set(Property::kZoom, 200);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_NE(ChildAt(hwnd, 2 * headerB), nullptr) << "group B's header window at twice its place";
+  EXPECT_EQ(ClientHeight(ChildAt(hwnd, 0)), 2 * header) << "group A's header window";
+  const EditCopy zoomed = EditCopyIn(ChildAt(hwnd, 2 * headerB));
+  ExpectTwice(zoomed, before, "group B's header copy, zoomed");
+  ExpectTwice(EditCopyIn(ChildAt(hwnd, 0)), before, "group A's header copy, zoomed");
+  ox::test::SaveWindowSheet(hwnd, L"looper-per-row-headers-zoomed");
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  face->SetOptionN(1);
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  ExpectSame(EditCopyIn(ChildAt(hwnd, 2 * headerB)), zoomed, "group B's header copy made at 200 %");
+  window->Self().Set(Property::kZoom, 100);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ExpectSame(EditCopyIn(ChildAt(hwnd, headerB)), before, "group B's header copy back at 100 %");
   face->SetOptionN(2);
   ox::test::PumpFor(std::chrono::milliseconds(40));
 }
