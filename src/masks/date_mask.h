@@ -124,6 +124,7 @@ class CMasqueDate : public CMasque {
     m_nAnneeMax = maximum;
   }
   void SetDroiteAGauche(bool set) { m_bDroiteAGauche = set; }
+  bool bDroiteAGauche() const { return m_bDroiteAGauche; }
   bool bEstDate() const { return m_bDate; }
   const wchar_t* pszGetFormatStockage() const { return m_sFormat.pszOuVide(); }
   bool bHorodatage() const { return m_bHorodatage; }

@@ -10,3 +10,9 @@ bool nNombreImagesBouton(IImagePeintre* image, int32_t* nombre) {
   if (nombre) *nombre = images;
   return true;
 }
+
+int32_t nDureeImageAnimee(IAnimationImage* animation, int32_t image) {
+  constexpr int32_t kDureeParDefaut = 100, kDureeMinimum = 10;
+  const int32_t delai = animation ? animation->nGetDelaiImage(image) : 0;
+  return delai > kDureeMinimum ? delai : kDureeParDefaut;
+}

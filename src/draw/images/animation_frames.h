@@ -11,4 +11,9 @@ class IImagePeintre;
 // is given. False for a still picture or no image.
 bool nNombreImagesBouton(IImagePeintre* image, int32_t* nombre);
 
+class IAnimationImage;
+// How long a frame of an animated picture shows, in milliseconds: its own length, or 100 ms for a frame of 10 ms
+// or less (a file that gives none, or a length no screen keeps up with).
+int32_t nDureeImageAnimee(IAnimationImage* animation, int32_t image);
+
 #endif  // DRAW_IMAGES_ANIMATION_FRAMES_H_

@@ -176,6 +176,21 @@ inline constexpr uint32_t kEditVersionLowest = 601;
 inline constexpr uint32_t kEditVersionHighest = 710;
 }  // namespace ox
 
+// What a control that shows its values through a mask (an edit, or a list's rows) tells the mask's set-up: a
+// numeric kind, a currency conversion, a currency value, a date kind, and the code page the mask works in.
+struct ReglagesMasque {
+  bool bNumerique = false;
+  bool bConversion = false;
+  bool bMonnaie = false;
+  bool bDate = false;
+  uint32_t nPageCode = 0;
+};
+// The mask's set-up for its host control: a numeric mask without conversion takes the plain currency text "$" and,
+// when it is a system mask and the host is bound to an integer item, that type's digit count; the mask takes its
+// option word and code page; a date mask reads right to left with its host unless its text begins with the day.
+// A hexadecimal mask is left as it is.
+void AppliqueReglagesMasque(CMasque& masque, CChamp& hote, const ReglagesMasque& reglages);
+
 // The edit field: one typed value (`m_clValeur`) shown as editable text in a native child window, a plain
 // "EDIT", a rich edit or an HTML editing host, each with its own view (`CVueChampSaisie_Win32` for the plain one)
 // and controller (`CControleurSaisieBase`). Over the text it carries an input mask (`m_pclMasque`, built from the

@@ -195,26 +195,39 @@ uint32_t CChampSaisie::nGetPageCodeMasque() {
 
 // ---- The mask's set-up for the edit
 
-void CChampSaisie::AppliqueMasqueSaisie() {
-  CMasque* pclMasque = m_pclMasque;
-  if (pclMasque && pclMasque->nGetType() != ox::kTypeHexa) {
-    CMasqueNumerique* pclNumerique = m_eTypeSaisie == ox::kEditNumeric ? pclMasque->pclGetMasqueNumerique() : nullptr;
-    if (pclNumerique && m_nConversion == 0) {
-      pclNumerique->SetSymboleMonetaire(kSymboleSansConversion);
-      // A system number mask shows as many integer digits as the bound item's integer type holds.
-      if (pclNumerique->bMasqueSysteme() && bAUneLiaison())
-        if (CContexteQF* pclSource = pclGetSourceLiaison())
-          if (const int32_t nChiffres = nChiffresTypeEntier(pclGetSupport()->FormuleLiee().nGetTypeLangage(pclSource)))
-            pclNumerique->SetNombreChiffres(nChiffres);
-    }
-    uint32_t nOptions = kOptionsMasque;
-    if (m_nConversion != 0) nOptions += kOptionConversion;
-    if (m_eTypeSaisie == ox::kEditNumeric && m_wTypeVM == ox::kVmTypeCurrency) nOptions += kOptionMonnaie;
-    // TODO(windows): the window's format object replaces the mask's own regional settings.
-    pclMasque->SetContexte(pclMasque->pclGetContexte(), nOptions, nGetPageCodeMasque());
-    if (m_eTypeSaisie == ox::kEditDate)
-      if (CMasqueDate* pclDate = pclMasque->pclGetMasqueDate()) pclDate->SetDroiteAGauche(bDateDroiteAGauche());
+void AppliqueReglagesMasque(CMasque& masque, CChamp& hote, const ReglagesMasque& reglages) {
+  if (masque.nGetType() == ox::kTypeHexa) return;
+  CMasqueNumerique* pclNumerique = reglages.bNumerique ? masque.pclGetMasqueNumerique() : nullptr;
+  if (pclNumerique && !reglages.bConversion) {
+    pclNumerique->SetSymboleMonetaire(kSymboleSansConversion);
+    // A system number mask shows as many integer digits as the bound item's integer type holds.
+    if (pclNumerique->bMasqueSysteme() && hote.bAUneLiaison())
+      if (CContexteQF* pclSource = hote.pclGetSourceLiaison())
+        if (const int32_t nChiffres =
+                nChiffresTypeEntier(hote.pclGetSupport()->FormuleLiee().nGetTypeLangage(pclSource)))
+          pclNumerique->SetNombreChiffres(nChiffres);
   }
+  uint32_t nOptions = kOptionsMasque;
+  if (reglages.bConversion) nOptions += kOptionConversion;
+  if (reglages.bNumerique && reglages.bMonnaie) nOptions += kOptionMonnaie;
+  // TODO(windows): the window's format object replaces the mask's own regional settings.
+  masque.SetContexte(masque.pclGetContexte(), nOptions, reglages.nPageCode);
+  if (reglages.bDate)
+    if (CMasqueDate* pclDate = masque.pclGetMasqueDate()) {
+      const wchar_t* pszMasque = pclDate->pszGetMasque(false);
+      const bool bJourDabord = pszMasque && (*pszMasque == L'J' || *pszMasque == L'D');
+      pclDate->SetDroiteAGauche(!bJourDabord && hote.bLectureDroiteAGauche());
+    }
+}
+
+void CChampSaisie::AppliqueMasqueSaisie() {
+  if (m_pclMasque)
+    AppliqueReglagesMasque(*m_pclMasque, *this,
+                           {.bNumerique = m_eTypeSaisie == ox::kEditNumeric,
+                            .bConversion = m_nConversion != 0,
+                            .bMonnaie = m_wTypeVM == ox::kVmTypeCurrency,
+                            .bDate = m_eTypeSaisie == ox::kEditDate,
+                            .nPageCode = nGetPageCodeMasque()});
   // A currency conversion gives the mask the entry currency's symbol.
   if (m_nConversion != 0 && m_pclConversion != nullptr && m_pclMasque != nullptr)
     m_pclConversion->AppliqueSymbole(*m_pclMasque);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bridge/values/value_readers.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
@@ -97,10 +98,15 @@ bool CChampListe::bAppliqueMasque(const CValeur& valeurDonnee, CXError* pclErreu
       ox::ChoisitMasque(GenreMasque(m_nTypeSaisie), masque, nullptr, nullptr, nullptr, true, pclErreur);
   std::unique_ptr<CMasque> pclMasque(choix.mask);
   if (!choix.ok || !pclMasque) return false;
-  // The painter shows each row text through the mask from now on.
-  // TODO(edit): the input settings of the mask apply to the list (`CChampSaisie::AppliqueMasqueSaisie`) once the
-  // edit offers them to another control.
   if (bDeroulanteEnTable()) return true;
+  // The mask works with the list's settings, as an edit's with the edit's; the painter then shows each row text
+  // through it.
+  const int32_t nGenre = m_nTypeSaisie == kGenreMonetaire ? kGenreNumerique : m_nTypeSaisie;
+  AppliqueReglagesMasque(*pclMasque, *this,
+                         {.bNumerique = nGenre == kGenreNumerique,
+                          .bMonnaie = m_nTypeSaisie == kGenreMonetaire,
+                          .bDate = nGenre == kGenreDate,
+                          .nPageCode = nGetPageCodeListe()});
   pclGetPeintre()->SetConvertisseur(pclMasque.release());
   if (hGetHwnd()) Invalide(nullptr, 0);
   return true;

@@ -16,12 +16,10 @@
 #include "core/containers/identifier_allocator.h"
 #include "core/errors/error_definitions.h"
 #include "core/system/remote_session.h"
+#include "draw/images/animation_frames.h"
 
 namespace {
-// How long a frame of a picture's own animation shows when its file gives no usable length (as browsers do, a
-// length of 10 ms or less counts as none), and how many times longer it may become when painting falls behind.
-constexpr int32_t kDelaiImageParDefaut = 100;
-constexpr int32_t kDelaiImageMinimum = 10;
+// How many times longer a frame of a picture's own animation may show when painting falls behind.
 constexpr int32_t kRalentiMaximum = 10;
 constexpr int32_t kMillisecondes = 1000;
 }  // namespace
@@ -270,8 +268,7 @@ bool CChampImage::bAccelereAnimation() {
 }
 
 int32_t CChampImage::nDureeImage(IAnimationImage* pclAnimation, int32_t nImage) const {
-  const int32_t nDelai = pclAnimation->nGetDelaiImage(nImage);
-  return (nDelai > kDelaiImageMinimum ? nDelai : kDelaiImageParDefaut) * m_nRalentiAnimation;
+  return nDureeImageAnimee(pclAnimation, nImage) * m_nRalentiAnimation;
 }
 
 void CChampImage::ArmeImageSuivante(HWND hWnd, IAnimationImage* pclAnimation, int32_t nImage) {

@@ -313,6 +313,10 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   int32_t nGetHauteurImageValeur();
   void DemarreImagesEtats();
   void ArreteImagesEtats();
+  // A content image that is an animation plays its own frames on the button's window timer, each for its own
+  // length, round and round. A tick of that timer steps it: true when it was its.
+  bool bContenuAnime() const { return m_nMinuterieContenu != 0; }
+  bool bMinuterieContenu(uint32_t nIdentifiant);
   void DessineImagesAnimees();
   void ReinitialiseImagesAnimees();
   bool bGetImagesEtats(CImagesEtats** ppImages);
@@ -408,6 +412,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   SIZE m_tailleImage{};
   CImageAnimee m_imageAnimee;
   IImagePeintre* m_pclImageValeur = nullptr;  // the content image, one reference
+  uint32_t m_nMinuterieContenu = 0;           // the timer of the content image's own frames while they play
   CChaine m_sNomImageValeur;
   // The content image's width and height, kept as two lengths that a zoom rescales.
   struct TailleZoomable {

@@ -327,8 +327,9 @@ ox::Handled CControleurBouton::OnMinuterie(ox::StateEvent& evenement) {
   CChampBouton& bouton = Bouton();
   CChamp* pclFenetre = bouton.pclGetChampFenetreMere();
   if (pclFenetre && pclFenetre->hGetHwnd() && !IsWindowEnabled(pclFenetre->hGetHwnd())) return ox::Handled::Yes;
-  // The animated button image steps on this window's timer.
   const uint32_t nIdentifiant = uint32_t(evenement.wParam);
+  if (bouton.bMinuterieContenu(nIdentifiant)) return ox::Handled::Yes;
+  // The animated button image steps on this window's timer.
   if (bouton.ImageAnimee().bOnTimer(nIdentifiant, bouton.nGetEtatAnimation(ox::kRequestFace))) return ox::Handled::Yes;
   return ox::Handled::No;
 }

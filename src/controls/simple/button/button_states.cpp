@@ -938,10 +938,44 @@ void CChampBouton::DemarreImagesEtats() {
     m_imagesEtats.Prepare();
     return;
   }
-  // TODO(media): a content image that is an animation plays its own frames in the button's window.
+  const HWND hWnd = hGetHwnd();
+  IAnimationImage* pclAnimation = m_pclImageValeur ? m_pclImageValeur->pclGetAnimation() : nullptr;
+  ISourceImages* pclImages = m_pclImageValeur ? m_pclImageValeur->pclGetSourceImages() : nullptr;
+  // Pages and an icon's sizes are frames that are not played.
+  if (!hWnd || !pclAnimation || !pclImages || !pclAnimation->bEstActive() || pclAnimation->nGetNombreImages() < 2)
+    return;
+  pclImages->nSelectionneImage(0);
+  // The identifier comes from the sequence of the animated images, so that the button's own animated image never
+  // takes it.
+  m_nMinuterieContenu = CImageAnimee::nSequenceSuivante();
+  SetTimer(hWnd, m_nMinuterieContenu, UINT(nDureeImageAnimee(pclAnimation, 0)), nullptr);
 }
 
-void CChampBouton::ArreteImagesEtats() { m_imagesEtats.Arrete(); }
+void CChampBouton::ArreteImagesEtats() {
+  m_imagesEtats.Arrete();
+  if (!m_nMinuterieContenu) return;
+  if (const HWND hWnd = hGetHwnd()) KillTimer(hWnd, m_nMinuterieContenu);
+  m_nMinuterieContenu = 0;
+}
+
+bool CChampBouton::bMinuterieContenu(uint32_t nIdentifiant) {
+  if (!m_nMinuterieContenu || nIdentifiant != m_nMinuterieContenu) return false;
+  const HWND hWnd = hGetHwnd();
+  IAnimationImage* pclAnimation = m_pclImageValeur ? m_pclImageValeur->pclGetAnimation() : nullptr;
+  ISourceImages* pclImages = m_pclImageValeur ? m_pclImageValeur->pclGetSourceImages() : nullptr;
+  const int32_t nImages = pclAnimation ? pclAnimation->nGetNombreImages() : 0;
+  if (!hWnd || !pclImages || nImages < 2) {
+    ArreteImagesEtats();
+    return true;
+  }
+  const int32_t nPrecedente = pclImages->nSelectionneImage(0);
+  const int32_t nSuivante = (nPrecedente + 1) % nImages;
+  pclImages->nSelectionneImage(nSuivante);
+  // Each frame shows for its own length: the timer is set again for the frame now shown.
+  SetTimer(hWnd, m_nMinuterieContenu, UINT(nDureeImageAnimee(pclAnimation, nSuivante)), nullptr);
+  if (bEstVisible()) Invalide(nullptr, 0);
+  return true;
+}
 
 void CChampBouton::DessineImagesAnimees() {
   if (bPasPret()) return;

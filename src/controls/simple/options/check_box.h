@@ -217,7 +217,9 @@ class CChampInterrupteur : public CChampWin32 {
 
   // Glyph animation (check_box_glyph_animation.cpp): the custom glyph image's own animation, played on the
   // window's timers for the option whose look changed last (the animating option). It is allowed once the
-  // control is attached to a window that is built.
+  // control is attached to a window that is built. An animated glyph image plays its rows as frames, one each
+  // 100 ms, once through; the animating option draws the row of the frame, and the image shows its own frame of
+  // that number when it has one. The last frame stays until the option's look changes again.
   void AutoriseAnimationCoche();
   bool bAnimationCochePermise() const { return m_bAnimationPermise; }
   // Stops any running animation and makes the option the animating one.
@@ -225,8 +227,10 @@ class CChampInterrupteur : public CChampWin32 {
   // No animating option any more, and the image's animation stopped.
   void ArreteAnimationCoche();
   int32_t nGetOptionAnimee() const { return m_nOptionAnimee; }
-  // Whether the custom glyph image's animation runs.
+  // Whether the custom glyph image's animation runs (from its start to its stop, its last frame held).
   bool bAnimationCocheEnCours();
+  // The frame of the glyph animation (from 1).
+  int32_t nGetImageAnimationCoche() const { return m_nImageAnimee; }
   // A tick of the window's timer: true when it was the glyph animation's and it stepped.
   bool bMinuterieAnimationCoche(uint32_t nIdentifiant);
   // In the whole-option look, the timer offered to each option's own animated image: true when one took it.
@@ -349,6 +353,8 @@ class CChampInterrupteur : public CChampWin32 {
   int32_t m_nStyleCadre2 = 0;
   bool m_bAnimationPermise = false;
   int32_t m_nOptionAnimee = ox::kNoOption;  // the option whose look change the glyph animation plays
+  CAnimation m_animationCoche;              // the glyph image's frames: one a row, on the window's timer
+  int32_t m_nImageAnimee = 0;               // its frame shown (from 1); 0 when it does not run
   bool m_bCocheOptionEntiere = false;
   bool m_bModeValeurRenvoyee = false;
   int32_t m_nDispositionTexte = 1;

@@ -9,33 +9,59 @@
 
 void CChampInterrupteur::AutoriseAnimationCoche() { m_bAnimationPermise = !bMiseAJourRetenue(); }
 
+namespace {
+// Shows the frame (from 1) of the glyph animation on the image itself when the image has that frame.
+void MontreImage(IImagePeintre* pclImage, int32_t nImage) {
+  IAnimationImage* pclAnimation = pclImage ? pclImage->pclGetAnimation() : nullptr;
+  if (pclAnimation && nImage >= 1 && nImage <= pclAnimation->nGetNombreImages())
+    pclAnimation->SetImageCourante(nImage - 1);
+}
+}  // namespace
+
 void CChampInterrupteur::DemarreAnimationCoche(int32_t nIndice) {
   if (!m_bAnimationPermise) return;
   ArreteAnimationCoche();
   m_nOptionAnimee = nIndice;
   IAnimationImage* pclAnimation = m_pclImageCoche ? m_pclImageCoche->pclGetAnimation() : nullptr;
-  if (!hGetHwnd() || !pclAnimation) return;
-  // TODO(media): the image's animation starts on the control's window, with the window's timers, once the
-  // drawing layer's image animation can be started, stepped and stopped and tells its timer and frame.
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || !pclAnimation) return;
+  // The timer's identifier comes from the sequence of the animated images, so that no other animation of the
+  // window takes it.
+  m_animationCoche.Demarre(hWnd, CImageAnimee::nSequenceSuivante(), 0);
+  if (!m_animationCoche.bEnMarche()) return;
+  m_nImageAnimee = m_animationCoche.nGetImageCourante();
+  MontreImage(m_pclImageCoche, m_nImageAnimee);
 }
 
 void CChampInterrupteur::ArreteAnimationCoche() {
   m_nOptionAnimee = ox::kNoOption;
-  // TODO(media): the image's animation is stopped here when it runs.
+  if (!m_nImageAnimee) return;
+  m_nImageAnimee = 0;
+  m_animationCoche.Arrete();
+  MontreImage(m_pclImageCoche, 1);
 }
 
 bool CChampInterrupteur::bAnimationCocheEnCours() {
-  // TODO(media): true while the custom glyph image's animation runs; an image animation that cannot be started
-  // never runs.
-  return false;
+  return m_nImageAnimee > 0 && m_pclImageCoche && m_pclImageCoche->pclGetAnimation();
 }
 
 bool CChampInterrupteur::bMinuterieAnimationCoche(uint32_t nIdentifiant) {
-  if (!m_bAnimationPermise || !bAnimationCocheEnCours()) return bMinuterieImagesOptions(nIdentifiant);
-  // TODO(media): on the animation's own timer the display parameters' counts are saved, the animation steps with
-  // the image's current frame, the control is redrawn (0x800) when the frame changed and redrawing is on, and the
-  // counts are put back.
-  return false;
+  if (!m_bAnimationPermise || !bAnimationCocheEnCours() || !m_animationCoche.bEnMarche() ||
+      nIdentifiant != m_animationCoche.nGetIdMinuterie())
+    return bMinuterieImagesOptions(nIdentifiant);
+  // The step counts frames only: the display parameters keep their columns and rows.
+  const bool bSuite = m_animationCoche.bAvanceEtape();
+  if (!bSuite) {
+    // Once through: the timer stops on the last frame, which stays shown until the option's look changes.
+    m_animationCoche.Arrete();
+    return true;
+  }
+  const int32_t nImage = m_animationCoche.nGetImageCourante();
+  if (nImage == m_nImageAnimee) return true;
+  m_nImageAnimee = nImage;
+  MontreImage(m_pclImageCoche, nImage);
+  if (bRedessinActif()) InvalideTout(0, ox::kRedrawOptionAnimation);
+  return true;
 }
 
 bool CChampInterrupteur::bMinuterieImagesOptions(uint32_t nIdentifiant) {

@@ -13,6 +13,8 @@
 namespace {
 // The glyph colour used in place of a colour that is not set.
 constexpr uint32_t kCouleurCocheDefaut = 0x00FF00FF;
+// How long each frame of an animated glyph image shows, in milliseconds.
+constexpr int32_t kDelaiImageCoche = 100;
 
 uint32_t nCouleurCoche(uint32_t nCouleur) {
   return nCouleurRGB(bCouleurParDefaut(nCouleur) ? kCouleurCocheDefaut : nCouleur);
@@ -76,8 +78,14 @@ void CChampInterrupteur::ChargeImageCoche() {
     else if (nColonne > 0 && m_tailleImageCoche.cy / nColonne > 0)
       nLignes = m_tailleImageCoche.cy / nColonne;
     m_pclParamImage->SetNombreDessins(ox::kGlyphColumns, nLignes);
-    // TODO(media): an animated image whose animation does not run gets a frame delay of 100 and the rows as its
-    // frame count, once the drawing layer's image animation takes its settings.
+    if (m_pclImageCoche->pclGetAnimation() && !bAnimationCocheEnCours()) {
+      // An animated glyph image plays its rows once through, a frame each 100 ms.
+      m_pclParamImage->SetNombreDessins(ox::kGlyphColumns, nLignes);
+      m_animationCoche.SetPeriode(kDelaiImageCoche);
+      m_animationCoche.SetNbImages(nLignes);
+      m_animationCoche.SetBoucle(false);
+      m_animationCoche.SetAllerRetour(false);
+    }
   }
   if (!hGetHwnd()) return;
   for (COptionInterrupteur* pclOption : m_options) pclOption->AjusteRectCoche();

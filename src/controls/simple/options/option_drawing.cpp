@@ -438,9 +438,11 @@ void COptionInterrupteur::Dessine(CContexteDessin& contexte, IImagePeintre* pclI
   const bool bGlyphe = !(nDrapeauxDessin & ox::kOptionSkipBackground) && !(nDrapeaux & ox::kOptionDrawOwnGlyph) &&
                        (!bCadre || style.nMot2 != 0);
   if (bGlyphe) {
-    // TODO(media): the animating option draws the row of the glyph animation's current frame (minus 1) while the
-    // animation runs, once the drawing layer's image animation tells its frame.
-    const int32_t nLigne = pclImage ? 0 : (m_pclProprietaire && m_pclProprietaire->nGetStyleCoche() == 0 ? 1 : 0);
+    // The animating option draws the row of the glyph animation's frame.
+    int32_t nLigne = pclImage ? 0 : (m_pclProprietaire && m_pclProprietaire->nGetStyleCoche() == 0 ? 1 : 0);
+    if (pclImage && m_pclProprietaire && m_pclProprietaire->nGetOptionAnimee() == m_nIndice &&
+        m_pclProprietaire->bAnimationCocheEnCours())
+      nLigne = m_pclProprietaire->nGetImageAnimationCoche() - 1;
     DessineCocheImage(contexte, m_rcCoche, pclImage, hBitmap, nLigne, bDesactive, pParametres);
   }
   const bool bCoche = m_nValeur == ox::kOptionChecked;

@@ -10,12 +10,16 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/list.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_painter.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/list_element.h"
 #include "draw/styles/versioned_record.h"
+#include "masks/date_mask.h"
+#include "masks/numeric_mask.h"
 #include "support/saved_description.h"
 
 namespace ox::test {
@@ -427,6 +431,35 @@ TEST_F(List, TheValueKindOfTheRowMaskTakesSevenAsNumericAndRefusesOthers) {
   list->GetProprieteParId(Property::DisplayFormat, text);
   EXPECT_EQ(Text(text), L"DD/MM/YYYY");
   EXPECT_TRUE(list->bAMasque());
+}
+
+// The mask that shows the rows works with the list's settings, as an edit's mask with the edit's: the list's code
+// page, the plain currency text of a number, and a date read right to left with a right-to-left list unless the
+// mask begins with the day.
+TEST_F(List, TheRowMaskTakesTheListsCodePageCurrencyTextAndReadingOrder) {
+  list->Geometrie().nOrdreLecture = 2;  // right to left
+  Set(Property::InputType, CValeur(4));
+  Set(Property::DisplayMask, CValeur(L"999 999.99 $"));
+  CMasque* mask = list->pclGetPeintre() ? list->pclGetPeintre()->pclGetConvertisseur() : nullptr;
+  ASSERT_NE(mask, nullptr);
+  ASSERT_NE(mask->pclGetMasqueNumerique(), nullptr);
+  EXPECT_EQ(mask->nGetPageCode(), list->nGetPageCodeListe());
+  EXPECT_EQ(mask->pclGetMasqueNumerique()->sGetSymboleMonetaire(), L"$");
+  struct Case {
+    const wchar_t* text;
+    bool rightToLeft;
+  };
+  Set(Property::InputType, CValeur(3));
+  for (const Case& c : {Case{L"YYYY/MM/DD", true}, Case{L"DD/MM/YYYY", false}}) {
+    Set(Property::DisplayMask, CValeur(c.text));
+    mask = list->pclGetPeintre()->pclGetConvertisseur();
+    ASSERT_NE(mask, nullptr);
+    ASSERT_NE(mask->pclGetMasqueDate(), nullptr) << c.text;
+    EXPECT_EQ(mask->pclGetMasqueDate()->bDroiteAGauche(), c.rightToLeft) << c.text;
+  }
+  list->Geometrie().nOrdreLecture = 1;
+  Set(Property::DisplayMask, CValeur(L"YYYY/MM/DD"));
+  EXPECT_FALSE(list->pclGetPeintre()->pclGetConvertisseur()->pclGetMasqueDate()->bDroiteAGauche());
 }
 
 TEST_F(List, AMaskOfNoKindCountsOnlyWhenItIsAFilledTextOrANonZeroNumber) {

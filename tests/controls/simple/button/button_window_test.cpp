@@ -15,7 +15,9 @@
 #include "authoring.h"
 #include "controls/splitter.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "host/drawing/drawing_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/bmp_file.h"
 #include "support/holders.h"
 #include "support/input.h"
 #include "support/leak_check.h"
@@ -109,6 +111,25 @@ TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
   window[L"Picture"].Set(Property::kState, 4);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[2], kColourTolerance); }))
       << "greyed";
+  DeleteFileW(path.c_str());
+}
+
+// A content picture that is an animation plays its frames in the button, each for its own length, round and round.
+TEST_F(ButtonOnAWindow, AnAnimatedContentPicturePlaysItsFramesInTheButton) {
+  const COLORREF colours[3] = {RGB(0xE0, 0x20, 0x20), RGB(0x20, 0xA0, 0x20), RGB(0x20, 0x20, 0xE0)};
+  const std::wstring path = ox::test::WriteTemporaryFile(
+      L"ox_button_frames.gif", ox::host::test::MakeGif(24, 24, {0xE02020, 0x20A020, 0x2020E0}, {10, 10, 10}));
+  Control play = Button(L"Play").At(16, 16, 60, 40);
+  play.ButtonOwnPart().contentImageName = path;
+  OpenWindow& window = Open(Window(L"Frames").Size(120, 80).Add(play));
+  const HWND button = window[L"Play"].Hwnd();
+  const auto shown = [&](COLORREF colour) {
+    const auto capture = ox::test::Capture::Window(button);
+    return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, colour, 24);
+  };
+  // Every frame comes in turn, and the first comes back after the last.
+  for (const COLORREF colour : {colours[0], colours[1], colours[2], colours[0]})
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return shown(colour) > 0; })) << std::hex << colour;
   DeleteFileW(path.c_str());
 }
 

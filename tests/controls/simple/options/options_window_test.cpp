@@ -4,11 +4,14 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 
 #include "authoring.h"
 #include "controls/options.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "host/drawing/drawing_fixture.h"
+#include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/memory_bitmap.h"
 #include "support/pump.h"
@@ -112,6 +115,38 @@ TEST_F(OptionsOnAWindow, ACheckBoxWithAGlyphPictureDrawsTheColumnOfItsState) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return shown(kChecked) > 0 && shown(kUnchecked) == 0; }))
       << shown(kChecked) << " checked, " << shown(kUnchecked) << " unchecked";
   EXPECT_TRUE(ox::test::SaveWindowSheet(window.Hwnd(), L"check_box_glyph_picture"));
+  DeleteFileW(path.c_str());
+}
+
+// An animated glyph picture plays its frames once through while the mouse is over the option, a row and a frame of
+// the picture each 100 ms, and holds the last; moving away shows the first frame again.
+TEST_F(OptionsOnAWindow, AnAnimatedGlyphPicturePlaysWhileTheMouseIsOverItsOption) {
+  constexpr COLORREF kFirst = RGB(0xE0, 0x20, 0x20), kLast = RGB(0x20, 0xA0, 0x20);
+  // Twelve columns and two rows of 16-pixel cells: two frames, so two rows to play.
+  const std::wstring path = ox::test::WriteTemporaryFile(
+      L"ox_glyphs_animated.gif", ox::host::test::MakeGif(12 * 16, 2 * 16, {0xE02020, 0x20A020}, {10, 10}));
+  Control agree = CheckBox(L"Agree").At(16, 16, 200, 40);
+  agree.Own<OptionsPart>().Options({L"I agree"}).style.glyphImage = path;
+  OpenWindow& window = Open(Window(L"Animated glyphs").Size(260, 80).Add(agree));
+  ControlHandle box = window[L"Agree"];
+  const auto shown = [&](COLORREF colour) {
+    const auto capture = ox::test::Capture::Window(box.Hwnd());
+    return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, colour, 24);
+  };
+  const RECT rect = box.ScreenRect();
+  mouse.MoveTo(POINT{rect.right + 20, rect.bottom + 20});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return shown(kFirst) > 0; }));
+  EXPECT_EQ(shown(kLast), 0) << "a still option shows the first frame";
+  mouse.MoveTo(FirstGlyph(box));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shown(kLast) > 0 && shown(kFirst) == 0; }))
+      << shown(kFirst) << " first, " << shown(kLast) << " last";
+  // The run is over: the last frame stays while the mouse stays.
+  ox::test::PumpFor(std::chrono::milliseconds(400));
+  EXPECT_GT(shown(kLast), 0);
+  EXPECT_EQ(shown(kFirst), 0);
+  EXPECT_TRUE(ox::test::SaveWindowSheet(window.Hwnd(), L"check_box_animated_glyph"));
+  mouse.MoveTo(POINT{rect.right + 20, rect.bottom + 20});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shown(kFirst) > 0 && shown(kLast) == 0; }));
   DeleteFileW(path.c_str());
 }
 
