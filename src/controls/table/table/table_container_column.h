@@ -161,6 +161,8 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   void DessineCopieEstompee(CContexteDessin& contexte, const RECT& rect);
   // The container is over a cell (not parked).
   bool bConteneurPlace();
+  // The rectangle of a row's cell that the container takes: in a tree column, what the row's tree part leaves.
+  RECT rcCelluleContenu(int64_t nLigne);
   // The container was placed over that row for a press outside in-place editing.
   void MarqueLigneClic(int64_t nLigne) { m_nLigneClic = nLigne; }
 
@@ -245,9 +247,7 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   // only once the table holds it: meanwhile it shows that it loads, and the table converts the cell. True when the
   // child is such an image (given the value or waiting for it), false for any other child.
   bool bDonneImageLigne(CChamp* pclChamp, int64_t nLigne, int32_t nIndice, const CValeur& valeur);
-  // The rectangle of a row's cell that the container takes: in a tree column, what the row's tree part leaves;
-  // `nDecalageContenuArbre`, the first row's tree part (0 outside a tree column).
-  RECT rcCelluleContenu(int64_t nLigne);
+  // The first row's tree part (0 outside a tree column).
   int32_t nDecalageContenuArbre();
   // Hands a child the attributes of the cell of (row, column index) in the given mode.
   void AppliqueAttributsCellule(int64_t nLigne, int32_t nIndice, CChamp* pclChamp, int32_t nMode);

@@ -108,8 +108,7 @@ bool CChampTable::bClicEnfantConteneur(const ox::MouseEvent& evenement) {
   if (!pclEnfant || !pclEnfant->bEstActif()) return false;
   const ox::KeepAlive alive(*this);
   const ox::Reference<CChamp> enfant(pclEnfant);
-  const int32_t nPosition = nGetPositionAffichageColonne(nColonne);
-  const RECT cellule = rcGetCellule(nLigne, nPosition, nullptr);
+  const RECT cellule = pclColonne->rcCelluleContenu(nLigne);
   // Outside in-place editing of this cell, the container stands over the cell for the time of the press.
   if (!(m_bEnSaisie && m_nColonneSaisie == nColonne) || !pclColonne->bConteneurPlace()) {
     HDWP hLot = nullptr;

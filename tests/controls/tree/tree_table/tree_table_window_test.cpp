@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/exports.h>
@@ -526,6 +527,7 @@ TEST_F(TreeTableOnAWindow, AContainerTreeColumnsRightAnchoredButtonKeepsItsPlace
   Control box = Container(L"cellBox");
   Control button = Button(L"btnGo").Caption(L"Go").At(kButtonX, 1, kButtonWidth, 16);
   button.AnchorRight();
+  const uint64_t buttonId = button.Identifier();
   box.Own<ContainerPart>().Add(Label(L"lblTask").At(4, 2, 100, 14)).Add(std::move(button));
   OpenTree(std::move(box), L"lblTask");
   ASSERT_NE(face, nullptr);
@@ -557,6 +559,13 @@ TEST_F(TreeTableOnAWindow, AContainerTreeColumnsRightAnchoredButtonKeepsItsPlace
     SCOPED_TRACE(shown);
     EXPECT_NEAR(caption(shown), first, 1) << "the caption at the first level's place";
   }
+  // A click on the third level's button, where it is drawn, runs its code with that row current.
+  std::vector<int> clicked;
+  host::SetEventCode(buttonId, static_cast<int32_t>(Event::kClick), [&] { clicked.push_back(Current()); });
+  mouse.Click(ToScreen(POINT{first, RowY(2)}));
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  host::ClearEventCode(buttonId);
+  EXPECT_EQ(clicked, std::vector<int>{2});
 }
 
 }  // namespace
