@@ -54,7 +54,7 @@ bool CChampTable::FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LP
   if (nMessage == ox::kMessageControlQuery || nMessage == CB_GETDROPPEDSTATE) return false;
   CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFils);
   const int32_t nColonne = pclChamp ? nGetIndiceColonneDuChamp(pclChamp) : -1;
-  // TODO(table): a window of no column goes to the sub-element set that owns it, with the columns' sub-elements.
+  // A window of no column is not the table's: no column keeps a set of sub-elements that could own it.
   if (nColonne < 0) return false;
   CColonne* pclColonne = m_tabColonnes[nColonne];
   // A planning's control handles its own messages.

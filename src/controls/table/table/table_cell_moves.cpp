@@ -7,6 +7,7 @@
 
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/window_display_services.h"
 #include "controls/base/window_input.h"
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
@@ -238,11 +239,30 @@ void CChampTable::QuitteTable(bool bArriere) {
   const ox::KeepAlive alive(*this);
   if (m_bEnSaisie && !bValideCellule()) return;
   if (!alive.Continue()) return;
-  // TODO(table): in edit mode on an active table the editing stays on while the focus moves and the controls follow
-  // a row that changed meanwhile, once the table's focus loss keeps editing on; the editing ends meanwhile.
-  TermineSaisieCellule(0);
+  // A table that edits in place row by row keeps editing while the focus leaves it: it only looks idle while the
+  // focus moves, so that its exit raises the row's exit; any other table ends the editing.
+  const int64_t nLigne = m_nLigneCurseur;
+  const bool bGardeSaisie = nGetModeSelectionEffectif() == ox::kTableEffectiveEdit;
+  const int32_t bEnSaisie = m_bEnSaisie;
+  if (bGardeSaisie)
+    m_bEnSaisie = 0;
+  else
+    TermineSaisieCellule(0);
   if (!alive.Continue()) return;
   if (ox::WindowInput* pclFenetre = pclGetSaisieFenetreMere()) pclFenetre->bDeplaceFocusClavier(bArriere, false);
+  if (!alive.Continue() || !bGardeSaisie) return;
+  m_bEnSaisie = bEnSaisie;
+  if (!m_bEnSaisie) return;
+  // The row's exit may have moved the caret: the controls follow it.
+  if (m_nLigneCurseur != nLigne) {
+    ReplaceControlesEdition(0);
+    RecalculeAffichage(0, nullptr);
+  }
+  // The focus stayed with the table: its edited column takes it back.
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  if (pclServices && pclServices->pclGetChampEnCours() == this && bIndiceColonneValide(m_nColonneSaisie) &&
+      bEntreSaisieCellule(m_nLigneCurseur, m_nColonneSaisie, 1, 0) && alive.Continue())
+    SetColonneEditee(m_nColonneSaisie, false);
 }
 
 // ---- The combo box of a column

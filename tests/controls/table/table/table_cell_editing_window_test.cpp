@@ -361,8 +361,11 @@ TEST_F(TableEditedInPlace, F2AndEnterEditTheCurrentRowFromItsFirstColumn) {
   }
 }
 
+// A table edited in place row by row keeps editing while the focus is away: its editors stay over the row, and
+// Shift+Tab brings the keyboard back to the row's first cell.
 TEST_F(TableEditedInPlace, TabInTheLastCellGivesTheFocusToTheNextControl) {
   ASSERT_TRUE(EditTheLastTown());
+  const HWND town = GetFocus();
   Press(VK_END);
   Type(L"x");
   Events();
@@ -370,13 +373,16 @@ TEST_F(TableEditedInPlace, TabInTheLastCellGivesTheFocusToTheNextControl) {
   EXPECT_EQ(GetFocus(), (*window)[L"After"].Hwnd());
   EXPECT_EQ(CellText(1, 1), L"Romex");
   EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Town", L"row exit"})) << "the row is left once";
-  // No edit stays over the rows.
-  for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    RECT rc{};
-    GetWindowRect(child, &rc);
-    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rc), 2);
-    EXPECT_LT(rc.right, 0) << "a column control is parked off the cells";
-  }
+  RECT rc{};
+  GetWindowRect(town, &rc);
+  EXPECT_TRUE(IsWindowVisible(town));
+  EXPECT_TRUE(PtInRect(&rc, CellPoint(1, kCodeWidth + 20))) << "the town's editor stays over its cell";
+  ox::test::Keyboard().Chord({VK_SHIFT, VK_TAB});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(EditorOver(1, 20));
+  wchar_t text[32] = {};
+  GetWindowTextW(GetFocus(), text, 32);
+  EXPECT_STREQ(text, L"B2");
 }
 
 // The blank row after the last one: while a cell is edited a click below the rows edits it, text typed into it and
