@@ -413,9 +413,16 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
   if (!bHabillee && !(!bSelectionnee && bFondCelluleSpecial(contexte, nLigne, nColonne, pclCellules, rect)))
     contexte.RemplitRect(rect, nFond);
   pclStyle->SetCouleurFond(ox::kCouleurDefaut);
-  // TODO(table): a cell that matches the table's search is drawn highlighted, a masked cell inactive, and the
-  // column is told the current and inactive states, with the search, the masked cells and the column's drawing
-  // of those states.
+  // A masked cell (its row's mark or its own greyed state) and the cells of an inactive row draw inactive: their
+  // text takes the system's grey of disabled text, as an edit control's does.
+  const ox::RowRecord* pclEnregistrement = nLigne >= 0 ? pclTable->pclGetLigne(nLigne) : nullptr;
+  const bool bGrisee = pclTable->bCelluleMasquee(nLigne, nColonne) ||
+                       (pclEnregistrement && pclTable->nGetModeContenu() != ox::kListRowsInMemory &&
+                        (pclEnregistrement->nDrapeaux & kLigneInactive));
+  const uint32_t nTexte = pclStyle->nGetCouleur();
+  if (bGrisee) pclStyle->SetCouleur(GetSysColor(COLOR_GRAYTEXT));
+  // TODO(table): a cell that matches the table's search is drawn highlighted, and the column is told the current
+  // and inactive states, with the column's drawing of those states.
   CCelluleTable& cellule = *CChampTable::pclGetCelluleTableau(pclCellules, nColonne);
   // The tree column of a tree table draws its tree part first; the cell's content takes what is left.
   RECT contenu = rect;
@@ -431,6 +438,7 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
   colonne.DessineCellule(contexte, cellule.valeur, nLigne, contenu, pclStyle,
                          sLibelle.empty() ? nullptr : sLibelle.c_str(), false, false, bCase, nullptr, false);
   pclStyle->SetCouleurFond(nFond);
+  if (bGrisee) pclStyle->SetCouleur(nTexte);
   ::nLibereReference(pclStyle);
   // The cell is drawn: nothing of it waits for a redraw, and what it shows is measured again for its tooltip.
   cellule.nEtat = 0;

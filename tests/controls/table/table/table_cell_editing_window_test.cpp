@@ -298,6 +298,32 @@ TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseThe
 
 // A press on a greyed cell of another row moves to its row without editing the cell; on that row, now selected, it
 // takes nothing; the row's other cell is edited as usual.
+// A greyed cell draws inactive: its text takes the grey of disabled text, where its row's other cells stay black.
+TEST_F(TableEditedInPlace, AGreyedCellShowsItsTextInTheGreyOfDisabledText) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  SetCell(1, 1, Property::kState, 4);
+  // The darkest pixel of a cell: its text's ink.
+  auto darkest = [&](const ox::test::Capture& capture, int row, int left96, int right96) {
+    int least = 3 * 255;
+    for (int y = row * RowPitch() + 2; y < (row + 1) * RowPitch() - 2; ++y)
+      for (int x = ox::test::Screen::Scaled(left96) + 2; x < ox::test::Screen::Scaled(right96) - 2; ++x) {
+        const COLORREF c = capture.Pixel(POINT{x, y});
+        least = std::min(least, GetRValue(c) + GetGValue(c) + GetBValue(c));
+      }
+    return least;
+  };
+  const ox::test::Capture capture = Repainted();
+  const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
+  const int greyInk = GetRValue(grey) + GetGValue(grey) + GetBValue(grey);
+  EXPECT_LT(darkest(capture, 1, 0, kCodeWidth), 3 * 60) << "the row's code stays black";
+  EXPECT_LT(darkest(capture, 0, kCodeWidth, kCodeWidth + kTownWidth), 3 * 60) << "Paris stays black";
+  EXPECT_NEAR(darkest(capture, 1, kCodeWidth, kCodeWidth + kTownWidth), greyInk, 3 * 24) << "Rome is greyed";
+  ox::test::SaveWindowSheet(hwnd, L"table-greyed-cell", false);
+}
+
 TEST_F(TableEditedInPlace, AGreyedCellMovesToItsRowButIsNotEdited) {
   IInterfaceChampTable* t = OpenEditable();
   ASSERT_NE(t, nullptr);
