@@ -2047,6 +2047,12 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void* pclGetContexteExecution();
   // TODO(bridge): a named procedure of the application runs with one parameter through the execution context
   // (`bAppelleProcedure`, a 92-byte call record), once the runtime interface runs a procedure from such a record.
+  // A list whose rows hold controls (a list of panes) takes a press (kind 0) or a release (kind 1) on one of them
+  // before the control does: `pclGetListeSousChamps` is the nearest such list that holds this control in a row,
+  // null when none does, and `bTraiteClicSousChamp` is that list's handling, true when it consumed the click.
+  CChamp* pclGetListeSousChamps();
+  virtual bool bListeSousChamps() const { return false; }
+  virtual bool bTraiteClicSousChamp(CChamp& /*sousChamp*/, int32_t /*nGenre*/) { return false; }
   // TODO(list): whether the parent window's current data source is the control's bound one (`bSourceCourante`)
   // comes with data binding. TODO(media): the control's image source object (`SetSourceImage`) comes with the
   // image controls.

@@ -27,6 +27,15 @@ constexpr uint32_t kMemoireSansObjet = 0x1;
 
 }  // namespace
 
+CChamp* CChamp::pclGetListeSousChamps() {
+  for (CConteneurChamps* pclConteneur = Hierarchie().pclConteneur; pclConteneur;
+       pclConteneur = pclConteneur->Proprietaire().pclGetConteneurParent()) {
+    CChamp& proprietaire = pclConteneur->Proprietaire().ChampProprietaire();
+    if (&proprietaire != this && proprietaire.bListeSousChamps()) return &proprietaire;
+  }
+  return nullptr;
+}
+
 void CChamp::MemoriseAppelantMenu() {
   if (ox::WindowMenuHost* pclServices = pclGetMenusFenetreMere()) pclServices->SetChampMenuContextuel(this);
   // A control held by another one (a table's column, a container) lets its owner answer, except in a looper.

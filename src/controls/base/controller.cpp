@@ -448,6 +448,16 @@ void CControleur::SignaleClicDansFenetreHebergee(const ox::MouseEvent& evenement
   }
 }
 
+bool CControleur::bListePrendClic(int32_t nGenre) {
+  CChamp* pclListe = m_pclChamp ? m_pclChamp->pclGetListeSousChamps() : nullptr;
+  if (!pclListe) return true;
+  // The list's handling may destroy the control, or the list.
+  const ox::KeepAlive alive(m_pclChamp);
+  const ox::Reference<CChamp> liste(pclListe);
+  if (pclListe->bTraiteClicSousChamp(*m_pclChamp, nGenre)) return false;
+  return alive.HasNativeWindow();
+}
+
 LRESULT CControleur::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
   const ox::KeepAlive alive(m_pclChamp);
   ox::MouseEvent evenement = ox::EvenementSouris(WM_LBUTTONDOWN, wParam, lParam);
@@ -457,7 +467,7 @@ LRESULT CControleur::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
     SignaleClicDansFenetreHebergee(evenement);
     if (!alive.Continue()) return 0;
   }
-  // TODO(list): a sub-control of a repeated row of a list-based control gives the list the press first.
+  if (!bListePrendClic(ox::kClicSousChampPresse)) return 0;
   if (ox::InputRelay* pclRelais = pclGetRelaisSaisie();
       pclRelais && pclRelais->BoutonGaucheEnfonce(evenement) == ox::Handled::Yes)
     return 0;
@@ -469,7 +479,7 @@ LRESULT CControleur::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
   const ox::KeepAlive alive(m_pclChamp);
   ox::MouseEvent evenement = ox::EvenementSouris(WM_LBUTTONUP, wParam, lParam);
   if (m_pclChamp && !m_pclChamp->bPreTraiteSouris(WM_LBUTTONUP, evenement)) return 0;
-  // TODO(list): a sub-control of a row of a list-based control gives the list the release first.
+  if (!bListePrendClic(ox::kClicSousChampRelache)) return 0;
   if (ox::InputRelay* pclRelais = pclGetRelaisSaisie();
       pclRelais && pclRelais->BoutonGaucheRelache(evenement) == ox::Handled::Yes)
     return 0;

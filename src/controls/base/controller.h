@@ -23,6 +23,8 @@ enum InputModifier : uint32_t {
 };
 // Whether a key or a mouse button is down, in this thread's key state.
 bool bToucheEnfoncee(int nTouche);
+// The kinds of click that a list whose rows hold controls takes before one of those controls.
+enum SubControlClick : int32_t { kClicSousChampPresse = 0, kClicSousChampRelache = 1 };
 
 // The common head of the input event records that the controller's handlers build and pass to its event
 // operations: the message triple, a single key or modifier, and the modifiers when two or more are down.
@@ -234,6 +236,9 @@ class CControleur {
   LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
   // Tells the owner of the internal-window control that holds the control, when there is one, of the press.
   void SignaleClicDansFenetreHebergee(const ox::MouseEvent& evenement);
+  // Gives the list whose row holds the control, when there is one, the click first: false when the list consumed
+  // it or the control lost its window.
+  bool bListePrendClic(int32_t nGenre);
   LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
   LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam);
   LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam);

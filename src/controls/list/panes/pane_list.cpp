@@ -10,6 +10,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/move_batch.h"
 #include "controls/base/object_creator.h"
@@ -564,6 +565,12 @@ bool CChampListePanneaux::bSelectionSouris(int64_t nLigne, bool bRafraichit) {
   SelectionneLigne(nLigne);
   if (vivante.ObjectGone()) return true;
   return !hGetHwnd();
+}
+
+bool CChampListePanneaux::bTraiteClicSousChamp(CChamp& sousChamp, int32_t nGenre) {
+  if (nGenre != ox::kClicSousChampPresse || !hGetHwnd() || bEdition()) return false;
+  const int64_t nLigne = nLigneDuChamp(&sousChamp);
+  return nLigne >= 0 && bSelectionSouris(nLigne, false);
 }
 
 // ---- The host's rows

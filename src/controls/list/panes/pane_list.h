@@ -98,6 +98,10 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) override;
   // A click on a row: selects its pane when it may be; true when the control then has no window.
   bool bSelectionSouris(int64_t nLigne, bool bRafraichit);
+  // A press on a pane's control selects the pane, before the control takes the press; the release is the
+  // control's alone.
+  bool bListeSousChamps() const override { return true; }
+  bool bTraiteClicSousChamp(CChamp& sousChamp, int32_t nGenre) override;
 
   // The list box's rows hold panes.
   int32_t nHauteurLigne(int64_t nLigne) override;
@@ -230,9 +234,6 @@ class CControleurListePanneaux : public CControleurListe {
   bool bSelectionEnCours() const { return m_bSelection; }
   // The capture went elsewhere during a drag: the drag ends where it is, without a throw.
   LRESULT OnCapturePerdue(WPARAM wParam, LPARAM lParam);
-  // A press on a pane's control (a child window of the list's) selects the pane when it may be selected by a click,
-  // before the control takes the press.
-  LRESULT OnNotificationEnfant(WPARAM wParam, LPARAM lParam);
 
  private:
   CChampListePanneaux* m_pclListe;

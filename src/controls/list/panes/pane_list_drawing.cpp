@@ -51,8 +51,7 @@ CControleurListePanneaux::CControleurListePanneaux(CChampListePanneaux* pclListe
 
 const CControleur::Carte& CControleurListePanneaux::CarteMessages() const {
   static const Carte carte(CControleurListe::CarteMessages(),
-                           {Entree(WM_CAPTURECHANGED, &CControleurListePanneaux::OnCapturePerdue),
-                            Entree(WM_PARENTNOTIFY, &CControleurListePanneaux::OnNotificationEnfant)});
+                           {Entree(WM_CAPTURECHANGED, &CControleurListePanneaux::OnCapturePerdue)});
   return carte;
 }
 
@@ -60,22 +59,6 @@ LRESULT CControleurListePanneaux::OnCapturePerdue(WPARAM wParam, LPARAM lParam) 
   // Released by the list itself at the end of a drag, the capture leaves nothing to end.
   if (m_pclListe && reinterpret_cast<HWND>(lParam) != m_pclListe->hGetHwnd() && !m_bRelache) m_inertie.Abandonne();
   return OnCaptureChangee(wParam, lParam);
-}
-
-LRESULT CControleurListePanneaux::OnNotificationEnfant(WPARAM wParam, LPARAM lParam) {
-  if (m_pclListe && LOWORD(wParam) == WM_LBUTTONDOWN && m_pclListe->hGetHwnd() && !m_pclListe->bEdition()) {
-    // The point is in the list's client area, where the panes' controls stand.
-    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    HWND hEnfant = ChildWindowFromPointEx(m_pclListe->hGetHwnd(), point, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-    CChamp* pclChamp = hEnfant && hEnfant != m_pclListe->hGetHwnd() ? CChamp::pclGetChampParHwnd(hEnfant) : nullptr;
-    const int64_t nLigne = pclChamp ? m_pclListe->nLigneDuChamp(pclChamp) : -1;
-    if (nLigne >= 0) {
-      const ox::KeepAlive vivante(m_pclListe);
-      m_pclListe->bSelectionSouris(nLigne, false);
-      if (!vivante.HasNativeWindow()) return 0;
-    }
-  }
-  return nProcDefaut(WM_PARENTNOTIFY, wParam, lParam);
 }
 
 ox::Handled CControleurListePanneaux::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {

@@ -18,6 +18,7 @@
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "controls/containers.h"
+#include "controls/edit.h"
 #include "controls/panes.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/input.h"
@@ -449,6 +450,25 @@ TEST_F(PaneListWindow, ClickingAPanesButtonSelectsThePane) {
   SetFocus(list);
   ox::test::PumpPending();
   EXPECT_EQ(window[L"Orders"].Text(Property::kValue), L"4") << "the second added pane is selected";
+}
+
+// An edit tells its parent nothing of its clicks: the list still takes the press on it first and selects its pane.
+TEST_F(PaneListWindow, ClickingAPanesEditSelectsThePane) {
+  Control list = PaneList(L"Notes").At(16, 16, 300, 2 * kFrame + 2 * kDesigned);
+  auto& part = list.Own<PaneListPart>();
+  part.Pane(kDesigned, {Label(L"Title").Caption(L"Title").At(8, 4, 80, 20)}, 1);
+  part.Pane(kDesigned, {Edit(L"Note").At(8, kDesigned + 4, 200, 22)}, 1);
+  OpenWindow& window = Open(Window(L"Memo").Size(360, 140).Add(list));
+  const HWND edit = window.Member(L"Note").Hwnd();
+  ASSERT_NE(edit, nullptr);
+  RECT rc{};
+  GetWindowRect(edit, &rc);
+  mouse.Click(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit || IsChild(edit, GetFocus()); }))
+      << "the edit took the press";
+  SetFocus(window[L"Notes"].Hwnd());
+  ox::test::PumpPending();
+  EXPECT_EQ(window[L"Notes"].Text(Property::kValue), L"2") << "the edit's pane is selected";
 }
 
 // The template's button is anchored to the right: the copies follow the list's width, those made after a change

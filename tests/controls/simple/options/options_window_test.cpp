@@ -31,6 +31,17 @@ class OptionsOnAWindow : public AuthoredWindowTest {
     const RECT rect = control.ScreenRect();
     return POINT{rect.left + ox::test::Screen::Scaled(8), rect.top + ox::test::Screen::Scaled(10)};
   }
+  // A window of one check box, "Agree", that draws its glyphs from the picture file.
+  OpenWindow& OpenGlyphs(const wchar_t* title, const std::wstring& picture) {
+    Control agree = CheckBox(L"Agree").At(16, 16, 200, 40);
+    agree.Own<OptionsPart>().Options({L"I agree"}).style.glyphImage = picture;
+    return Open(Window(title).Size(260, 80).Add(agree));
+  }
+  // How many pixels of the window show the colour.
+  static int Shown(HWND hwnd, COLORREF colour) {
+    const auto capture = ox::test::Capture::Window(hwnd);
+    return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, colour, 24);
+  }
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
@@ -99,14 +110,9 @@ TEST_F(OptionsOnAWindow, ACheckBoxWithAGlyphPictureDrawsTheColumnOfItsState) {
   ASSERT_GT(GetTempPathW(MAX_PATH, folder), 0u);
   const std::wstring path = std::wstring(folder) + L"ox_glyphs_" + std::to_wstring(GetCurrentProcessId()) + L".png";
   ASSERT_TRUE(strip.SavePng(path.c_str()));
-  Control agree = CheckBox(L"Agree").At(16, 16, 200, 40);
-  agree.Own<OptionsPart>().Options({L"I agree"}).style.glyphImage = path;
-  OpenWindow& window = Open(Window(L"Glyphs").Size(260, 80).Add(agree));
+  OpenWindow& window = OpenGlyphs(L"Glyphs", path);
   ControlHandle box = window[L"Agree"];
-  const auto shown = [&](COLORREF colour) {
-    const auto capture = ox::test::Capture::Window(box.Hwnd());
-    return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, colour, 24);
-  };
+  const auto shown = [&](COLORREF colour) { return Shown(box.Hwnd(), colour); };
   EXPECT_TRUE(ox::test::PumpUntil([&] { return shown(kUnchecked) > 0; }));
   EXPECT_EQ(shown(kChecked), 0);
   EXPECT_EQ(shown(kThird), 0);
@@ -125,14 +131,9 @@ TEST_F(OptionsOnAWindow, AnAnimatedGlyphPicturePlaysWhileTheMouseIsOverItsOption
   // Twelve columns and two rows of 16-pixel cells: two frames, so two rows to play.
   const std::wstring path = ox::test::WriteTemporaryFile(
       L"ox_glyphs_animated.gif", ox::host::test::MakeGif(12 * 16, 2 * 16, {0xE02020, 0x20A020}, {10, 10}));
-  Control agree = CheckBox(L"Agree").At(16, 16, 200, 40);
-  agree.Own<OptionsPart>().Options({L"I agree"}).style.glyphImage = path;
-  OpenWindow& window = Open(Window(L"Animated glyphs").Size(260, 80).Add(agree));
+  OpenWindow& window = OpenGlyphs(L"Animated glyphs", path);
   ControlHandle box = window[L"Agree"];
-  const auto shown = [&](COLORREF colour) {
-    const auto capture = ox::test::Capture::Window(box.Hwnd());
-    return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, colour, 24);
-  };
+  const auto shown = [&](COLORREF colour) { return Shown(box.Hwnd(), colour); };
   const RECT rect = box.ScreenRect();
   mouse.MoveTo(POINT{rect.right + 20, rect.bottom + 20});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return shown(kFirst) > 0; }));
