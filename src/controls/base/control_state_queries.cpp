@@ -74,6 +74,12 @@ bool CChamp::bEtatFenetre() {
   return pclFenetre == nullptr || pclFenetre->bEtatFenetre();
 }
 
+bool CChamp::bGetEtatHerite() {
+  CChamp* pclDetenteur = pclGetDetenteur();
+  if (!pclDetenteur || pclDetenteur == this) pclDetenteur = Hierarchie().pclFenetreMere;
+  return pclDetenteur == nullptr || pclDetenteur == this || pclDetenteur->bGetEtatHerite();
+}
+
 CChamp* CChamp::pclGetDetenteur() {
   // TODO(containers): a member control of a container answers the container that holds it.
   return Hierarchie().pclProprietaire;
