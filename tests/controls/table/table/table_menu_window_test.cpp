@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include <ox220obj/procedure_call.h>
 #include <ox220obj/table_interface.h>
 
+#include "../../base/recording_procedure.h"
 #include "authoring.h"
 #include "builtin_windows.h"
 #include "controls/edit.h"
@@ -594,47 +594,6 @@ TEST_F(TableMenus, ALeftClickOnTheHeadersMenuButtonOpensTheTablesMenu) {
   EXPECT_NE(GetCapture(), hwnd) << "the button is up again";
 }
 
-// An application procedure for a control's message: counts its runs, keeps the three integers of the last one and,
-// when asked to, answers the message. The control that it is given to frees it.
-class MessageProcedure : public ISourceProcedureVM {
- public:
-  class Call : public IAppelVM {
-   public:
-    explicit Call(MessageProcedure& procedure) : procedure_(procedure) {}
-    virtual ~Call() = default;
-    void OXSTDCALL Libere() override { delete this; }
-    void OXSTDCALL Debute() override {}
-    void OXSTDCALL SetObjetAppelant(void*) override {}
-    void OXSTDCALL PrepareResultat(CValeur*) override {}
-    OXBOOL OXSTDCALL bAjouteValeur(const CValeur*, OXMOT) override { return 0; }
-    OXBOOL OXSTDCALL bAjouteTexte(const wchar_t*, CXError*) override { return 0; }
-    OXBOOL OXSTDCALL bAjouteEntier(int32_t value, OXMOT) override {
-      arguments_.push_back(value);
-      return 1;
-    }
-    int32_t OXSTDCALL nExecute(ISourceProcedureVM*, int32_t, CXError*, OXMOT) override {
-      ++procedure_.runs;
-      procedure_.last = arguments_;
-      if (procedure_.answers) ox::host::AnswerEvent(1);
-      return 1;
-    }
-
-   private:
-    MessageProcedure& procedure_;
-    std::vector<int32_t> arguments_;
-  };
-
-  void OXTHISCALL Libere() override { delete this; }
-  virtual ~MessageProcedure() = default;
-  OXBOOL OXTHISCALL bUtilisable() override { return 1; }
-  int32_t OXTHISCALL nPrepare() override { return 0; }
-  IAppelVM* OXTHISCALL pclCreeAppel(CXError*) override { return new Call(*this); }
-
-  int runs = 0;
-  bool answers = false;
-  std::vector<int32_t> last;
-};
-
 // The application's procedure for the table's context-menu message hears of the menu of the header's button first,
 // with the table's window and the menu's place on the screen; when it answers the message no menu shows, and when
 // it does not the table's menu shows as before.
@@ -642,32 +601,36 @@ TEST_F(TableMenus, TheProcedureForTheContextMenuMessageAnswersBeforeTheHeadersMe
   OpenTable(3);
   Set(Column(1), Property::kWidth, 300);  // the band ends on the menu button
   ox::test::PumpFor(std::chrono::milliseconds(30));
-  auto* intercepting = new MessageProcedure;
-  MessageProcedure& procedure = *intercepting;
-  face->InterceptMessage(WM_CONTEXTMENU, intercepting);
+  static int released = 0;  // written when the table closes, after the test's own scope
+  auto* procedure = new ox::test::Procedure(released);
+  bool answers = true;
+  procedure->code = [&] {
+    if (answers) ox::host::AnswerEvent(1);
+  };
+  face->InterceptMessage(WM_CONTEXTMENU, procedure);
   RECT client{};
   GetClientRect(hwnd, &client);
   POINT button{client.right - ox::test::Screen::Scaled(8), -face->nGetHauteurEntete() / 2};
   ClientToScreen(hwnd, &button);
 
-  procedure.answers = true;
   MenuOnScreen::Choose(0);
   mouse.Click(button);
   ox::test::PumpFor(std::chrono::milliseconds(100));
-  EXPECT_EQ(procedure.runs, 1);
-  ASSERT_EQ(procedure.last.size(), 3u);
-  EXPECT_EQ(procedure.last[0], int32_t(WM_CONTEXTMENU));
-  EXPECT_EQ(procedure.last[1], int32_t(reinterpret_cast<INT_PTR>(hwnd)));
-  const POINT place{int16_t(LOWORD(procedure.last[2])), int16_t(HIWORD(procedure.last[2]))};
+  EXPECT_EQ(procedure->arguments.size(), 1u);
+  ASSERT_EQ(procedure->entiers.size(), 3u);
+  EXPECT_EQ(procedure->entiers[0], int32_t(WM_CONTEXTMENU));
+  EXPECT_EQ(procedure->entiers[1], int32_t(reinterpret_cast<INT_PTR>(hwnd)));
+  const POINT place{int16_t(LOWORD(procedure->entiers[2])), int16_t(HIWORD(procedure->entiers[2]))};
   EXPECT_LE(std::abs(place.x - button.x), ox::test::Screen::Scaled(16));
   EXPECT_GE(place.y, button.y);
   EXPECT_FALSE(MenuOnScreen::WaitSeenAndClosed()) << "the procedure took the menu's place";
 
-  procedure.answers = false;
+  answers = false;
   MenuOnScreen::Choose(0);
   mouse.Click(button);
   EXPECT_TRUE(MenuOnScreen::WaitSeenAndClosed());
-  EXPECT_EQ(procedure.runs, 2);
+  EXPECT_EQ(procedure->arguments.size(), 2u);
+  procedure->code = nullptr;  // the test's flag leaves with its scope
 }
 
 TEST_F(TableMenus, TheRememberSortOptionTurnsOnAndIsSavedForTheNextOpening) {
