@@ -143,6 +143,18 @@ class TableMenus : public ColumnsOnAWindowBase {
     SetForegroundWindow(window->Hwnd());
     ox::test::PumpPending();
   }
+  // A table of three rows whose columns no longer fit, so that its header band ends on the menu button: the
+  // button's place on the screen.
+  POINT OpenTableEndingOnTheMenuButton() {
+    OpenTable(3);
+    Set(Column(1), Property::kWidth, 300);
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    POINT button{client.right - ox::test::Screen::Scaled(8), -face->nGetHauteurEntete() / 2};
+    ClientToScreen(hwnd, &button);
+    return button;
+  }
   // The centre of a cell, and of a column's title, on the screen.
   POINT CellPoint(int32_t row, int32_t column) {
     RECT title{};
@@ -581,13 +593,7 @@ TEST_F(TableMenus, APressOnTheHeaderBandBesideTheTitlesClosesTheTitlesEntry) {
 }
 
 TEST_F(TableMenus, ALeftClickOnTheHeadersMenuButtonOpensTheTablesMenu) {
-  OpenTable(3);
-  Set(Column(1), Property::kWidth, 300);  // the columns no longer fit: the band ends on the menu button
-  ox::test::PumpFor(std::chrono::milliseconds(30));
-  RECT client{};
-  GetClientRect(hwnd, &client);
-  POINT button{client.right - ox::test::Screen::Scaled(8), -face->nGetHauteurEntete() / 2};
-  ClientToScreen(hwnd, &button);
+  const POINT button = OpenTableEndingOnTheMenuButton();
   MenuOnScreen::Choose(0);
   mouse.Click(button);
   ASSERT_TRUE(MenuOnScreen::WaitSeenAndClosed());
@@ -598,9 +604,7 @@ TEST_F(TableMenus, ALeftClickOnTheHeadersMenuButtonOpensTheTablesMenu) {
 // with the table's window and the menu's place on the screen; when it answers the message no menu shows, and when
 // it does not the table's menu shows as before.
 TEST_F(TableMenus, TheProcedureForTheContextMenuMessageAnswersBeforeTheHeadersMenu) {
-  OpenTable(3);
-  Set(Column(1), Property::kWidth, 300);  // the band ends on the menu button
-  ox::test::PumpFor(std::chrono::milliseconds(30));
+  const POINT button = OpenTableEndingOnTheMenuButton();
   static int released = 0;  // written when the table closes, after the test's own scope
   auto* procedure = new ox::test::Procedure(released);
   bool answers = true;
@@ -608,10 +612,6 @@ TEST_F(TableMenus, TheProcedureForTheContextMenuMessageAnswersBeforeTheHeadersMe
     if (answers) ox::host::AnswerEvent(1);
   };
   face->InterceptMessage(WM_CONTEXTMENU, procedure);
-  RECT client{};
-  GetClientRect(hwnd, &client);
-  POINT button{client.right - ox::test::Screen::Scaled(8), -face->nGetHauteurEntete() / 2};
-  ClientToScreen(hwnd, &button);
 
   MenuOnScreen::Choose(0);
   mouse.Click(button);
