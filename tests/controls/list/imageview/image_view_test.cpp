@@ -194,7 +194,7 @@ TEST_F(ImageViewObject, ThePrivateSettingsTakeTheFirstBitAndTheCallbackComesOnly
 }
 
 // An empty view shown for the editing of its layout outlines, dotted, each cell that it can show; in a running window
-// it shows nothing, and once a row is in view the other cells are left empty.
+// it shows nothing, and once a row is in view the other cells are left empty. Meanwhile it fills no marked row.
 TEST_F(ImageViewObject, AnEmptyViewBeingLaidOutOutlinesTheCellsItCanShow) {
   ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
   const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 700, 500, nullptr, nullptr,
@@ -235,6 +235,12 @@ TEST_F(ImageViewObject, AnEmptyViewBeingLaidOutOutlinesTheCellsItCanShow) {
   view->SurChangementTaille();
   ASSERT_GT(view->m_nNbLignesAffichees, 0);
   EXPECT_EQ(marked(), 0);
+  // Its rows marked to be filled stay marked: nothing fills them until the window runs.
+  view->MarqueLigne(0, true);
+  EXPECT_FALSE(view->bCompleteLignesMarquees(0));
+  EXPECT_TRUE(view->m_bLignesMarquees);
+  window.Fenetre().SetAffichageEdition(false);
+  EXPECT_TRUE(view->bEstLigneMarquee(0));
 }
 
 TEST_F(ImageViewObject, InARightToLeftWindowTheHorizontalBarOfAVerticalFillScrollsTheOtherWay) {
