@@ -1734,6 +1734,10 @@ class CChamp : public CObjet, public CFenetreWin {
   // run, asked up the parent chain: true without a parent window, else the window's own flag. While it is true,
   // layouts record their geometry at 96 DPI instead of moving native windows and dynamic panes are not made.
   virtual bool bEtatFenetre();
+  // The inherited state: asked of the object that holds the control (its owner control, else its window) up to
+  // the window, which answers its edited-display flag; true for a control that nothing holds. While it is true
+  // the control shows its described layout only: a list marks none of its rows and completes none.
+  virtual bool bGetEtatHerite();
   // Whether the control's window shows its formatting rules rather than runs them: true without a parent window,
   // else the window's own flag. While it is true the rules are not evaluated and every picture they name shows.
   virtual bool bModeAffichageRegles();

@@ -74,6 +74,12 @@ bool CChamp::bEtatFenetre() {
   return pclFenetre == nullptr || pclFenetre->bEtatFenetre();
 }
 
+bool CChamp::bGetEtatHerite() {
+  CChamp* pclDetenteur = pclGetDetenteur();
+  if (!pclDetenteur || pclDetenteur == this) pclDetenteur = Hierarchie().pclFenetreMere;
+  return pclDetenteur == nullptr || pclDetenteur == this || pclDetenteur->bGetEtatHerite();
+}
+
 CChamp* CChamp::pclGetDetenteur() {
   // TODO(containers): a member control of a container answers the container that holds it.
   return Hierarchie().pclProprietaire;
@@ -449,7 +455,9 @@ void CChamp::PointEcranVersClient(LPARAM nPoint, POINT& sortie) {
 }
 
 bool CChamp::bTesteMode(int32_t k) {
-  // TODO(base): a control linked to a source control object is in mode 4, once the control core keeps that link.
+  // The control's mode: 0 without a window or in a window shown for the editing of its layout, else 1. Modes 4 (a
+  // control linked to a source control object) and 8 stand for links that no control here makes, so the tests for
+  // them answer false.
   const int32_t nMode = bFenetreAvecOrigine() ? 0 : 1;
   switch (k) {
     case 0:

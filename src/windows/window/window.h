@@ -1094,6 +1094,8 @@ class CFenetre : public CChamp,
   bool bFenetreAvecOrigine() override { return m_bAffichageEdition; }
   // The edit state answers the same flag: a window shown for editing is the one that the window editor shows.
   bool bEtatFenetre() override { return m_bAffichageEdition; }
+  // The inherited state of its controls ends here, at the same flag.
+  bool bGetEtatHerite() override { return m_bAffichageEdition; }
   void SetAffichageEdition(bool bEdition) { m_bAffichageEdition = bEdition; }
   // The rules-display flag: the window's controls show their formatting rules' pictures instead of running them.
   bool bModeAffichageRegles() override { return m_bAffichageRegles; }

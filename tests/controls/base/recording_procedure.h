@@ -4,12 +4,14 @@
 
 #include <ox220obj/procedure_call.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace ox::test {
 
-// A procedure of the application for the tests: keeps the texts it was given, counts its values and runs, answers 7.
+// A procedure of the application for the tests: keeps the texts and integers it was given, counts its values and
+// runs, runs the test's code when it has some, answers 7.
 class Procedure : public ISourceProcedureVM {
  public:
   class Appel : public IAppelVM {
@@ -28,9 +30,13 @@ class Procedure : public ISourceProcedureVM {
       m_procedure.textes.push_back(pszTexte);
       return 1;
     }
-    OXBOOL OXSTDCALL bAjouteEntier(int32_t, OXMOT) override { return 1; }
+    OXBOOL OXSTDCALL bAjouteEntier(int32_t nValeur, OXMOT) override {
+      m_procedure.entiers.push_back(nValeur);
+      return 1;
+    }
     int32_t OXSTDCALL nExecute(ISourceProcedureVM*, int32_t nArguments, CXError*, OXMOT) override {
       m_procedure.arguments.push_back(nArguments);
+      if (m_procedure.code) m_procedure.code();
       return 7;
     }
 
@@ -49,7 +55,9 @@ class Procedure : public ISourceProcedureVM {
   IAppelVM* OXTHISCALL pclCreeAppel(CXError*) override { return new Appel(*this); }
 
   std::vector<std::wstring> textes;
+  std::vector<int32_t> entiers;
   std::vector<int32_t> arguments;
+  std::function<void()> code;
   int valeurs = 0;
 
  private:

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "../base/running_window.h"
 #include "bridge/context/context_fakes.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
@@ -1476,6 +1477,7 @@ TEST_F(LooperPainter, TheLiveRowsControlsAreDrawnOnlyWhenARepeatedLooperIsPainte
 
 // A row still to be completed on demand is completed as it is painted, and then drawn.
 TEST_F(LooperPainter, ARowMarkedToBeCompletedIsCompletedAsItIsPainted) {
+  ox::test::HeldByARunningWindow running(*zone);
   AddRows(3);
   zone->MarqueLigne(0, true);
   ASSERT_TRUE(zone->bEstLigneMarquee(0));

@@ -58,8 +58,9 @@ void CPeintreListeImage::DessineContenu(CContexteDessin& contexte) {
     SetLayout(contexte.hDC, LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED);
   // The cells not covered by rows take the control's background first.
   pclListe->EffaceFond(contexte);
-  if (pclListe->nGetNbLignes() > 0) {
-    const ox::GrilleImages grille = pclListe->Grille();
+  const bool bDisposition = pclListe->bGetEtatHerite();
+  ox::GrilleImages grille = pclListe->Grille();
+  if (pclListe->nGetNbLignes() > 0 || bDisposition) {
     for (int32_t i = 0; i < grille.nAffichees; ++i) {
       const int64_t nLigne = grille.nPremiere + i;
       RECT cellule = grille.RectangleCellule(nLigne);
@@ -68,6 +69,15 @@ void CPeintreListeImage::DessineContenu(CContexteDessin& contexte) {
       const ox::KeepAlive vivant(*pclListe);
       pclListe->DessineCellule(nLigne, contexte.hDC, cellule, false, contexte.nDrapeaux);
       if (!vivant.Continue()) break;
+    }
+  }
+  // Shown for the editing of its layout with no row in view, the view outlines every cell that it can show.
+  if (bDisposition && grille.nAffichees == 0) {
+    grille.nAffichees = static_cast<int32_t>(std::min<int64_t>(pclListe->m_nCapacite, INT32_MAX));
+    for (int32_t i = 0; i < grille.nAffichees; ++i) {
+      RECT cellule = grille.RectangleCellule(grille.nPremiere + i);
+      contexte.DecaleRect(cellule);
+      DrawFocusRect(contexte.hDC, &cellule);
     }
   }
   contexte.RestaureDC(nEtat, 0);

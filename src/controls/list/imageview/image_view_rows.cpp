@@ -229,7 +229,10 @@ bool CChampListeImage::bRemplitLigne(int64_t nLigne) {
 }
 
 bool CChampListeImage::bCompleteLignesMarquees(uint32_t /*nOptions*/) {
-  if (m_nModeContenu == ox::kListRowsBound || !m_bLignesMarquees) return true;
+  if (m_nModeContenu == ox::kListRowsBound) return true;
+  // Shown for the editing of its layout, the view fills nothing and keeps its rows marked for later.
+  if (bGetEtatHerite()) return false;
+  if (!m_bLignesMarquees) return true;
   m_bLignesMarquees = 0;
   const int64_t nLignes = nGetNbLignes();
   for (int64_t i = 0; i < nLignes; ++i)

@@ -119,7 +119,7 @@ CAttributsLigne* CChampListe::pclGetAttributsLigne(int64_t nLigne) {
 }
 
 bool CChampListe::bEstLigneMarquee(int64_t nLigne) {
-  // TODO(base): no row is marked while the control's inherited state query answers true.
+  if (bGetEtatHerite()) return false;
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
   if (m_nModeContenu == ox::kListRowsBound) {
     const ox::RowRecord* pclLigne = pclGetLigne(nLigne);

@@ -247,6 +247,7 @@ void CChampListe::MarqueToutes() {
 
 bool CChampListe::bCompleteLignesMarquees(uint32_t nOptions) {
   if (m_nModeContenu == ox::kListRowsBound) return true;
+  if (bGetEtatHerite()) return false;
   if (!bOptionFenetre(kOptionCompletionLignes) || !m_bLignesMarquees) return true;
   m_bLignesMarquees = 0;
   return bCompletePlageMarquee(nOptions, 0, nGetNbLignes());

@@ -534,9 +534,15 @@ bool CChampTable::bOptionDisponible(int32_t nIdentifiant) {
 // ---- The menus of the empty area and of the totals band
 
 void CChampTable::AfficheMenuZoneVide(int32_t x, int32_t y) {
-  // TODO(base): the application's handlers of the context-menu message for the control answer first, once controls
-  // hand that message to them.
   const ox::KeepAlive alive(*this);
+  // The application's procedures for the table's context-menu message answer first: one that takes the message
+  // takes the menu's place. They get the message as the system sends it: the window, and the point on the screen.
+  LRESULT lResultat = 0;
+  const LPARAM nPoint = MAKELPARAM(static_cast<int16_t>(x), static_cast<int16_t>(y));
+  if (TraiteInterceptions(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hGetHwnd()), nPoint, lResultat) ==
+          ox::Handled::Yes ||
+      !alive.Continue())
+    return;
   CMenu* pclMenu = pclCreeMenu();
   AjouteOptionsMenuAuto(pclMenu);
   const wchar_t* pszNom = sGetNomMenuContextuel().pszOuVide();

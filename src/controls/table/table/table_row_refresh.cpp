@@ -52,8 +52,8 @@ void CChampTable::EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32
     RafraichitPlanningsLigne(nLigne, nColonne, nOptions, &erreurs);
   }
   if (nOptions & ox::kTableRefreshInserted) RecalculeControlesCellules(nLigne);
-  // TODO(base): with a redraw asked and the control in mode 1, a secondary view of the control with a drawing
-  // target redraws that target entirely, once the control core keeps such views.
+  // A control in the mode of a link to a source control object would have its secondary view redraw its drawing
+  // target here; no control reaches that mode (`CChamp::bTesteMode`), so there is nothing to redraw.
   // A cell of a column with a break level would move the row to the boundary row of its break group; the columns'
   // break level stays -1 (nothing gives a column one), so the row stays as it is.
   const int64_t r = nLigne;

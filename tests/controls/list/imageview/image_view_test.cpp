@@ -7,16 +7,22 @@
 
 #include <ox220obj/image_view_interface.h>
 
+#include "../../base/running_window.h"
 #include "bridge/context/application_texts.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/native_window.h"
 #include "controls/image_view.h"
 #include "controls/list/imageview/image_view.h"
+#include "controls/list/imageview/image_view_painter.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
 #include "draw/styles/versioned_record.h"
+#include "support/holders.h"
+#include "support/memory_bitmap.h"
 
 namespace ox::test {
 namespace {
@@ -185,6 +191,56 @@ TEST_F(ImageViewObject, ThePrivateSettingsTakeTheFirstBitAndTheCallbackComesOnly
   EXPECT_EQ(face->nGetModeContenu(), kListRowsInMemory);
   view->Set3D(false);
   view->nLibereReference();  // the interface object's reference
+}
+
+// An empty view shown for the editing of its layout outlines, dotted, each cell that it can show; in a running window
+// it shows nothing, and once a row is in view the other cells are left empty. Meanwhile it fills no marked row.
+TEST_F(ImageViewObject, AnEmptyViewBeingLaidOutOutlinesTheCellsItCanShow) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 700, 500, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  const ox::ScopeExit destroy([&] {
+    view->DetruitFenetre();
+    DestroyWindow(parent);
+  });
+  view->Geometrie().nLargeur96 = 600;
+  view->Geometrie().nHauteur96 = 400;
+  ASSERT_TRUE(view->bCreeFenetreSimple(parent, 1));
+  view->SurChangementTaille();
+  ASSERT_GT(view->m_nNbCellulesParLigne, 1);
+  ox::GrilleImages grid = view->Grille();
+  grid.nAffichees = 2;
+  const RECT second = grid.RectangleCellule(grid.nPremiere + 1);
+  ASSERT_LE(second.right, 600);
+  // The pixels of the second cell that differ from its middle, where no outline passes.
+  const auto marked = [&] {
+    MemoryBitmap canvas(600, 400, RGB(0, 0, 0));
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+    CPeintreListeImage(view).DessineContenu(context);
+    context.LiberePeintre();
+    const COLORREF background = canvas.Pixel((second.left + second.right) / 2, (second.top + second.bottom) / 2);
+    int n = 0;
+    for (int y = second.top; y < second.bottom; ++y)
+      for (int x = second.left; x < second.right; ++x) n += canvas.Pixel(x, y) != background;
+    return n;
+  };
+  HeldByARunningWindow window(*view);
+  EXPECT_EQ(marked(), 0);
+  window.Fenetre().SetAffichageEdition(true);
+  // A dotted outline: about half the pixels of the cell's edge.
+  const int edge = 2 * ((second.right - second.left) + (second.bottom - second.top));
+  EXPECT_GE(marked(), edge / 2 - 4);
+  EXPECT_LE(marked(), edge / 2 + 4);
+  view->nAjouteTexte(L"Row", kAddRedraw);
+  view->SurChangementTaille();
+  ASSERT_GT(view->m_nNbLignesAffichees, 0);
+  EXPECT_EQ(marked(), 0);
+  // Its rows marked to be filled stay marked: nothing fills them until the window runs.
+  view->MarqueLigne(0, true);
+  EXPECT_FALSE(view->bCompleteLignesMarquees(0));
+  EXPECT_TRUE(view->m_bLignesMarquees);
+  window.Fenetre().SetAffichageEdition(false);
+  EXPECT_TRUE(view->bEstLigneMarquee(0));
 }
 
 TEST_F(ImageViewObject, InARightToLeftWindowTheHorizontalBarOfAVerticalFillScrollsTheOtherWay) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../base/running_window.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -505,6 +506,7 @@ TEST_F(Rows, StepsThatSkipRowsWithAttributesStopAtTheEnds) {
 }
 
 TEST_F(Rows, GroupTestsAnswerNoUntilRowsAreHiddenAndMarksStayOnTheirRows) {
+  ox::test::HeldByARunningWindow window(*list);
   FillNumbered(6);
   list->pclGetLigne(2)->nDrapeaux |= kRowGroupHeader | kRowGroupState2;
   int32_t first = -1;
@@ -534,6 +536,41 @@ TEST_F(Rows, GroupTestsAnswerNoUntilRowsAreHiddenAndMarksStayOnTheirRows) {
   EXPECT_TRUE(list->bEstLigneMarquee(0) && list->bEstLigneMarquee(5));
   EXPECT_FALSE(list->bEstLigneMarquee(6));
   EXPECT_FALSE(list->bEstLigneMarquee(-1));
+}
+
+// Rows are marked only in a list whose window runs: none without a window, none while the window is shown for the
+// editing of its layout, and a list owned by another control asks its owner's window. Marks kept stay hidden while
+// the window is edited, and the completion of marked rows fails meanwhile.
+TEST_F(Rows, RowsAreMarkedOnlyInAListWhoseWindowRuns) {
+  FillNumbered(3);
+  list->MarqueLigne(1, true);
+  EXPECT_TRUE(list->bGetEtatHerite());
+  EXPECT_FALSE(list->bEstLigneMarquee(1));
+  EXPECT_FALSE(list->bCompleteLignesMarquees(0));
+  {
+    ox::test::HeldByARunningWindow window(*list);
+    EXPECT_FALSE(list->bGetEtatHerite());
+    EXPECT_TRUE(list->bEstLigneMarquee(1));
+    window.Fenetre().SetAffichageEdition(true);
+    EXPECT_TRUE(list->bGetEtatHerite());
+    EXPECT_FALSE(list->bEstLigneMarquee(1));
+    EXPECT_FALSE(list->bCompleteLignesMarquees(0));
+    window.Fenetre().SetAffichageEdition(false);
+    EXPECT_TRUE(list->bEstLigneMarquee(1));
+    EXPECT_TRUE(list->bCompleteLignesMarquees(0));
+  }
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kListType, &object), S_OK);
+  auto* owner = static_cast<CChampListe*>(object->pclGetChamp());
+  {
+    ox::test::HeldByARunningWindow window(*owner);
+    list->Hierarchie().pclProprietaire = owner;
+    EXPECT_TRUE(list->bEstLigneMarquee(1));
+    window.Fenetre().SetAffichageEdition(true);
+    EXPECT_FALSE(list->bEstLigneMarquee(1));
+    list->Hierarchie().pclProprietaire = nullptr;
+  }
+  owner->nLibereReference();
 }
 
 // The recent-selection band counts above the rows, shows the rows it holds and, while some of its entries are

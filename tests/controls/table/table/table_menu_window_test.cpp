@@ -15,10 +15,12 @@
 
 #include <ox220obj/table_interface.h>
 
+#include "../../base/recording_procedure.h"
 #include "authoring.h"
 #include "builtin_windows.h"
 #include "controls/edit.h"
 #include "controls/table.h"
+#include "runtime/host_runtime.h"
 #include "support/clipboard.h"
 #include "support/context_menu.h"
 #include "support/input.h"
@@ -140,6 +142,18 @@ class TableMenus : public ColumnsOnAWindowBase {
     ASSERT_NE(FindOrders(Open(tables)), nullptr);
     SetForegroundWindow(window->Hwnd());
     ox::test::PumpPending();
+  }
+  // A table of three rows whose columns no longer fit, so that its header band ends on the menu button: the
+  // button's place on the screen.
+  POINT OpenTableEndingOnTheMenuButton() {
+    OpenTable(3);
+    Set(Column(1), Property::kWidth, 300);
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    POINT button{client.right - ox::test::Screen::Scaled(8), -face->nGetHauteurEntete() / 2};
+    ClientToScreen(hwnd, &button);
+    return button;
   }
   // The centre of a cell, and of a column's title, on the screen.
   POINT CellPoint(int32_t row, int32_t column) {
@@ -579,17 +593,44 @@ TEST_F(TableMenus, APressOnTheHeaderBandBesideTheTitlesClosesTheTitlesEntry) {
 }
 
 TEST_F(TableMenus, ALeftClickOnTheHeadersMenuButtonOpensTheTablesMenu) {
-  OpenTable(3);
-  Set(Column(1), Property::kWidth, 300);  // the columns no longer fit: the band ends on the menu button
-  ox::test::PumpFor(std::chrono::milliseconds(30));
-  RECT client{};
-  GetClientRect(hwnd, &client);
-  POINT button{client.right - ox::test::Screen::Scaled(8), -face->nGetHauteurEntete() / 2};
-  ClientToScreen(hwnd, &button);
+  const POINT button = OpenTableEndingOnTheMenuButton();
   MenuOnScreen::Choose(0);
   mouse.Click(button);
   ASSERT_TRUE(MenuOnScreen::WaitSeenAndClosed());
   EXPECT_NE(GetCapture(), hwnd) << "the button is up again";
+}
+
+// The application's procedure for the table's context-menu message hears of the menu of the header's button first,
+// with the table's window and the menu's place on the screen; when it answers the message no menu shows, and when
+// it does not the table's menu shows as before.
+TEST_F(TableMenus, TheProcedureForTheContextMenuMessageAnswersBeforeTheHeadersMenu) {
+  const POINT button = OpenTableEndingOnTheMenuButton();
+  static int released = 0;  // written when the table closes, after the test's own scope
+  auto* procedure = new ox::test::Procedure(released);
+  bool answers = true;
+  procedure->code = [&] {
+    if (answers) ox::host::AnswerEvent(1);
+  };
+  face->InterceptMessage(WM_CONTEXTMENU, procedure);
+
+  MenuOnScreen::Choose(0);
+  mouse.Click(button);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(procedure->arguments.size(), 1u);
+  ASSERT_EQ(procedure->entiers.size(), 3u);
+  EXPECT_EQ(procedure->entiers[0], int32_t(WM_CONTEXTMENU));
+  EXPECT_EQ(procedure->entiers[1], int32_t(reinterpret_cast<INT_PTR>(hwnd)));
+  const POINT place{int16_t(LOWORD(procedure->entiers[2])), int16_t(HIWORD(procedure->entiers[2]))};
+  EXPECT_LE(std::abs(place.x - button.x), ox::test::Screen::Scaled(16));
+  EXPECT_GE(place.y, button.y);
+  EXPECT_FALSE(MenuOnScreen::WaitSeenAndClosed()) << "the procedure took the menu's place";
+
+  answers = false;
+  MenuOnScreen::Choose(0);
+  mouse.Click(button);
+  EXPECT_TRUE(MenuOnScreen::WaitSeenAndClosed());
+  EXPECT_EQ(procedure->arguments.size(), 2u);
+  procedure->code = nullptr;  // the test's flag leaves with its scope
 }
 
 TEST_F(TableMenus, TheRememberSortOptionTurnsOnAndIsSavedForTheNextOpening) {

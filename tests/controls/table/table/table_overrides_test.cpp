@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "../../base/running_window.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
@@ -111,6 +112,7 @@ TEST_F(TableOverrides, TheControlCoreAsksTheTableWhetherTheFocusIsItsOwn) {
 // A selected row that waits for its fill is filled before the table answers it; rows beyond the selection are -1,
 // and the table's own columns bring no sub-elements.
 TEST_F(TableOverrides, ASelectedRowMarkedForALaterFillIsFilledBeforeItIsAnswered) {
+  ox::test::HeldByARunningWindow running(*table);
   for (int r = 0; r < 4; ++r) table->nAjouteLignesTexte(L"A1\tParis\t12\t7", -1);
   table->MarqueLigne(2, true);
   table->SelectionneLigne(2);
@@ -130,6 +132,7 @@ TEST_F(TableOverrides, ASelectedRowMarkedForALaterFillIsFilledBeforeItIsAnswered
 // A shown row that waits for its fill is filled when it is refreshed; a row that does not exist is not refreshed.
 TEST_F(TableOverrides, AShownRowMarkedForALaterFillIsFilledWhenItIsRefreshed) {
   OnAShownWindow();
+  ox::test::HeldByARunningWindow running(*table);
   for (int r = 0; r < 4; ++r) table->nAjouteLignesTexte(L"A1\tParis\t12\t7", -1);
   const int64_t rows = table->nGetNbLignes();
   table->MarqueLigne(1, true);
