@@ -37,6 +37,16 @@ uint32_t nNuance(uint32_t c, uint32_t a, uint32_t b) {
 }
 }  // namespace
 
+bool ox::bEstReferenceFond(const wchar_t* pszTexte, CChaine* psDescription) {
+  constexpr wchar_t kEchappement = 0x1B;
+  if (!pszTexte || wcslen(pszTexte) <= 3 || pszTexte[0] != kEchappement || pszTexte[1] != L'A' || pszTexte[2] != L'(')
+    return false;
+  const wchar_t* pszFin = wcschr(pszTexte + 3, L')');
+  if (!pszFin) return false;
+  if (psDescription) psDescription->AffecteN(pszTexte + 3, static_cast<int32_t>(pszFin - (pszTexte + 3)));
+  return true;
+}
+
 int32_t CFond::nLibere() {
   const int32_t reste = --m_references;
   if (reste <= 0) delete this;

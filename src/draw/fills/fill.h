@@ -19,6 +19,9 @@ constexpr int32_t kFillIntermediateStops = 2;
 constexpr uint32_t kFillRecordVersion = 1908;
 constexpr uint32_t kFillOldestRecordVersion = 1907;
 constexpr uint32_t kFillNewestReadableVersion = 2007;
+// A text that names a fill by its description: the escape character, "A(", the description and ")" (what the
+// gradient function answers). False for any other text; the description goes to `psDescription` when given.
+bool bEstReferenceFond(const wchar_t* pszTexte, CChaine* psDescription);
 }  // namespace ox
 
 // A gradient fill. Stop 0 is the first colour at 0 %, stops 1 and 2 the intermediate colours at their

@@ -23,6 +23,7 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "draw/elements/list_element.h"
+#include "draw/fills/fill.h"
 #include "draw/text/cell_attributes.h"
 
 namespace {
@@ -192,6 +193,14 @@ void CElementColonne::SetHauteurLigne(int32_t nHauteur, bool bAjuste, bool bGard
 }
 
 // ---- Properties
+
+bool ox::bLitReferenceFond(CValeur& valeur, CFond& fond) {
+  CValeur porteur;
+  CChaine sDescription;
+  if (!bEstReferenceFond(pszValeurEnChaine(valeur, porteur), &sDescription)) return false;
+  fond.SetDescription(sDescription.pszOuVide());
+  return true;
+}
 
 namespace {
 // A special row's caption, the empty text on any other row.
@@ -450,9 +459,16 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                           [](CElementColonne& ligne, CValeur& valeur) {
                                                             if (!ligne.bResoutAjout()) return PropertyChange::Unchanged;
                                                             CChampTable* pclTable = ligne.m_table.Get();
-                                                            // TODO(draw): a text naming a background description
-                                                            // installs it in every cell of the row (kind 3), once named
-                                                            // background descriptions can be looked up.
+                                                            // A fill named by its description goes into every cell of
+                                                            // the row.
+                                                            if (CFond fond; ox::bLitReferenceFond(valeur, fond)) {
+                                                              for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c)
+                                                                if (CInfoCellule* pclInfo =
+                                                                        pclTable->pclCreeInfoCellule(ligne.m_nLigne, c))
+                                                                  pclInfo->SetFond(fond);
+                                                              ligne.RedessineLigne();
+                                                              return PropertyChange::Changed;
+                                                            }
                                                             const int32_t nGenre = nValeurEntier(valeur);
                                                             for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c)
                                                               if (CInfoCellule* pclInfo =

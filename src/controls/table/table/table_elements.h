@@ -12,6 +12,7 @@
 
 class CChampTable;
 class CColonne;
+class CFond;
 class CInfoCellule;
 class CPolice;
 class CRecepteurValeur;
@@ -37,6 +38,9 @@ inline constexpr int32_t kTableStateIgnoredBit = 0x4000;
 inline constexpr uint32_t kCellOwnState = 0x100;
 inline constexpr uint32_t kCellStateGreyed = 0x1;
 inline constexpr uint32_t kCellState5 = 0x2;
+// Whether a written value names a fill by its description (the gradient function's text); the fill then takes
+// that description.
+bool bLitReferenceFond(CValeur& valeur, CFond& fond);
 }  // namespace ox
 
 // Despite its name, a table's row: {table, row}. Its properties are read from and written to the row's cells,

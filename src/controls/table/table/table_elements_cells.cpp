@@ -24,6 +24,7 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "draw/elements/list_element.h"
+#include "draw/fills/fill.h"
 #include "draw/text/cell_attributes.h"
 
 namespace {
@@ -493,8 +494,13 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
                                                   CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(
                                                       cellule.nGetLigne(), cellule.nGetColonne());
                                                   if (!pclInfo) return PropertyChange::Unchanged;
-                                                  // TODO(draw): a text naming a background description installs it
-                                                  // (kind 3), once named background descriptions can be looked up.
+                                                  if (CFond fond; ox::bLitReferenceFond(valeur, fond)) {
+                                                    pclInfo->SetFond(fond);
+                                                    if (CColonne* pclColonne = cellule.pclGetColonne())
+                                                      pclColonne->m_bProp11C = 1;
+                                                    cellule.RedessineLigne();
+                                                    return PropertyChange::Changed;
+                                                  }
                                                   const int32_t nGenre = nValeurEntier(valeur);
                                                   pclInfo->SetGenre(nGenre);
                                                   if (nGenre >= ox::kGenreCelluleBoutonPremier &&

@@ -411,6 +411,22 @@ void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t
   }
 }
 
+void CChampTable::TrieColonneNommee(const wchar_t* pszNom, int32_t nSens) {
+  const int32_t nColonne = pszNom ? nChercheColonne(pszNom) : -1;
+  if (nColonne < 0) return;
+  const int32_t nCroissant = nSens ? 1 : 0;
+  Trie(&nColonne, &nCroissant, 1, 0, -1);
+}
+
+int32_t CChampTable::nGetSensTriColonneNommee(const wchar_t* pszNom) {
+  const int32_t nColonne = pszNom ? nChercheColonne(pszNom) : -1;
+  if (nColonne < 0) return -1;
+  if (nColonne == m_nColonneTri) return m_bParcoursCroissant ? 1 : 0;
+  for (const ox::CleTriTable& cle : m_tabTriMultiple)
+    if (cle.nColonne == nColonne) return cle.bCroissant ? 1 : 0;
+  return 0;
+}
+
 void CChampTable::TrieSurToutesColonnes(int32_t nColonneSautee) {
   if (nGetModeContenu() == ox::kListRowsBound) return;
   std::vector<int32_t> colonnes;

@@ -162,6 +162,10 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
   ControlHandle Orders() { return (*window)[L"Orders"]; }
   // Writes a property of one cell as the language does: the column's element at the row's 1-based index.
   void SetCell(int32_t row, int32_t column, Property property, int32_t value) {
+    host::HostValue v(value);
+    SetCell(row, column, property, v);
+  }
+  void SetCell(int32_t row, int32_t column, Property property, host::HostValue& v) {
     auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
     ASSERT_NE(reference, nullptr);
     CObjet* cell = reference->pclGetElementIndice(row + 1);
@@ -170,7 +174,6 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
     auto* root = reinterpret_cast<IObjetRacine*>(cell);
     auto* element = static_cast<IReferenceChamp*>(root->pclGetInterface());
     ASSERT_NE(element, nullptr);
-    host::HostValue v(value);
     EXPECT_EQ(element->nSetPropriete(static_cast<int32_t>(property), static_cast<CValeur*>(v.Raw())), 1);
     element->nLibere();  // the interface's reference
     root->nLibereReference();
@@ -182,9 +185,12 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
   }
   // Writes a property of a 0-based row through its row element, as the language writes TABLE[row].
   void SetRow(int32_t row, Property property, int32_t number) {
+    host::HostValue value(number);
+    SetRow(row, property, value);
+  }
+  void SetRow(int32_t row, Property property, host::HostValue& value) {
     CObjet* element = Common()->pclGetElementIndice(row + 1);
     ASSERT_NE(element, nullptr);
-    host::HostValue value(number);
     Set(reinterpret_cast<CChamp*>(element), property, value);
     reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
   }

@@ -184,6 +184,36 @@ TEST_F(TablePaintingOnAWindow, ACellMergedDownIsDrawnAsOneCellOverBothRows) {
   ox::test::SaveWindowSheet(hwnd, L"table-merged-down");
 }
 
+// A fill named by its description (the escape character, "A(", the description, ")", as the gradient function
+// writes it) fills every cell of a row written through the row, and one cell written through the cell; the
+// background reads back as kind 3. Without the escape character the text is a kind, and the row stays striped.
+TEST_F(TablePaintingOnAWindow, ARowOrACellGivenAFillByItsDescriptionIsFilledWithIt) {
+  ASSERT_NE(OpenTable(), nullptr);
+  constexpr COLORREF kRowFill = RGB(10, 200, 30);
+  constexpr COLORREF kCellFill = RGB(150, 20, 160);
+  const auto fill = [](COLORREF colour, wchar_t escape) {
+    const std::wstring c = std::to_wstring(static_cast<int32_t>(colour));
+    return std::wstring(1, escape) + L"A(" + c + L"," + c + L",0,2)";
+  };
+  host::HostValue rowFill(fill(kRowFill, 0x1B));
+  SetRow(1, Property::kTextMargin, rowFill);
+  host::HostValue cellFill(fill(kCellFill, 0x1B));
+  SetCell(3, 0, Property::kTextMargin, cellFill);
+  host::HostValue plain(fill(kCellFill, L'x'));
+  SetRow(2, Property::kTextMargin, plain);
+  ox::test::Capture capture = Redrawn();
+  EXPECT_EQ(capture.Pixel(InCell(1, 0)), kRowFill);
+  EXPECT_EQ(capture.Pixel(InCell(1, 1)), kRowFill);
+  EXPECT_EQ(capture.Pixel(InCell(3, 0)), kCellFill);
+  EXPECT_EQ(capture.Pixel(InCell(3, 1)), kOddRowColour) << "the cell's fill stays in its cell";
+  EXPECT_EQ(capture.Pixel(InCell(2, 1)), kRowColour) << "a text without the escape character names no fill";
+  CObjet* element = Common()->pclGetElementIndice(2);
+  ASSERT_NE(element, nullptr);
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(element), Property::kTextMargin).text, L"3");
+  reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+  ox::test::SaveWindowSheet(hwnd, L"table-fills-by-description");
+}
+
 // A click makes a row current: the focus rectangle goes round it, one pixel above its separator, and no other row
 // shows one.
 TEST_F(TablePaintingOnAWindow, TheFocusRectangleGoesRoundTheRowTheMouseMadeCurrent) {

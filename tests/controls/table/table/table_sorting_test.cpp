@@ -225,5 +225,29 @@ TEST_F(TableSorting, TheMemorisedSortSortsTheRowsAgainLedByTheSortIndicator) {
   table->RetrieEtLibere(nullptr);
 }
 
+// The list box's sort by a column's name: the table sorts on that column alone, and tells the direction a column is
+// sorted in; an unknown name changes nothing and answers -1.
+TEST_F(TableSorting, ANamedColumnSortsTheRowsAloneAndAnswersItsDirection) {
+  Rows({L"b\t2\tParis", L"a\t9\tLyon", L"c\t1\tNice"});
+  CChampListe* list = table;
+  EXPECT_EQ(list->nGetSensTriColonneNommee(L"City"), 0);
+  list->TrieColonneNommee(L"City", 1);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"a", L"c", L"b"}));
+  EXPECT_EQ(list->nGetSensTriColonneNommee(L"City"), 1);
+  EXPECT_EQ(list->nGetSensTriColonneNommee(L"Name"), 0);
+  EXPECT_EQ(std::wstring(table->sGetTriEnCours().pszOuVide()), L"City");
+  list->TrieColonneNommee(L"Name", 0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"c", L"b", L"a"}));
+  EXPECT_EQ(list->nGetSensTriColonneNommee(L"Name"), 0);
+  EXPECT_EQ(std::wstring(table->sGetTriEnCours().pszOuVide()), L"-Name");
+  // An unknown name, or none, leaves the rows and the sort as they are.
+  list->TrieColonneNommee(L"Country", 1);
+  list->TrieColonneNommee(nullptr, 1);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"c", L"b", L"a"}));
+  EXPECT_EQ(list->nGetSensTriColonneNommee(L"Country"), -1);
+  EXPECT_EQ(list->nGetSensTriColonneNommee(nullptr), -1);
+  EXPECT_EQ(std::wstring(table->sGetTriEnCours().pszOuVide()), L"-Name");
+}
+
 }  // namespace
 }  // namespace ox::test
