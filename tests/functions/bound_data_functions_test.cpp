@@ -12,6 +12,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/looper.h"
 #include "data/data_engine.h"
 #include "support/leak_check.h"
 #include "support/pump.h"
@@ -120,6 +121,15 @@ class BoundDataFunctions : public ::testing::Test {
     window.Add(Label(L"LIB_OTHER").DataLink(L"TYPESX.NAME").InitialValue(L"?").At(8, y, 400, 20));
     return TheHost().Open(window);
   }
+  // A label bound outside a looper, and one in the looper's rows.
+  OpenWindow OpenRows() {
+    Window design = Window(L"Rows").Size(420, 200);
+    design.Add(Label(L"LIB_OUTSIDE").DataLink(L"TYPES.TEXT").InitialValue(L"?").At(8, 8, 300, 20));
+    Control people = Looper(L"People").At(8, 40, 400, 140);
+    people.Own<LooperPart>().Add(Label(L"LIB_ROW").DataLink(L"TYPES.TEXT8").InitialValue(L"?").At(4, 4, 200, 20));
+    design.Add(people);
+    return TheHost().Open(design);
+  }
   // The file's current record in the application's default context.
   void OnTheRecord(const wchar_t* file = L"TYPES") { ASSERT_TRUE(data::DefaultContext()->bLitPremier(file, L"", 0)); }
   static void CloseAndWait(OpenWindow& window) {
@@ -142,6 +152,15 @@ TEST_F(WarmUp, AFirstBoundWindowFillsTheLibrarysCaches) {
   functions_->Call(kResetControls);
   host::SetRunningObject(nullptr);
   if (face) TheHost().Module()->LibereObjet(face);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  CloseAndWait(window);
+}
+
+// And a first looper fills those of its rows.
+TEST_F(WarmUp, AFirstLooperFillsItsCaches) {
+  OpenWindow window = OpenRows();
+  OnTheRecord();
+  functions_->Call(kReadIntoWindow, {Argument::String(L"Rows")});
   ox::test::PumpFor(std::chrono::milliseconds(100));
   CloseAndWait(window);
 }
@@ -180,6 +199,19 @@ TEST_F(BoundDataFunctions, EveryTypeGoesToTheWindowAndComesBackUnchanged) {
   window[L"LIB_INT32"].Set(Property::kValue, L"0");
   ASSERT_FALSE(functions_->Call(kReadIntoWindowWithOption, {Argument::String(L"Bound")}).Failed());
   EXPECT_EQ(window[L"LIB_INT32"].Text(Property::kValue), L"42");
+  CloseAndWait(window);
+}
+
+// The controls that a looper shows in its rows are the looper's to fill: reading the record into the window leaves
+// them to it, and fills the controls around it.
+TEST_F(BoundDataFunctions, TheControlsOfALoopersRowsAreLeftToTheLooper) {
+  OpenWindow window = OpenRows();
+  ASSERT_TRUE(window.IsOpen());
+  OnTheRecord();
+  const std::wstring before = window.Member(L"LIB_ROW").Text(Property::kValue);
+  ASSERT_FALSE(functions_->Call(kReadIntoWindow, {Argument::String(L"Rows")}).Failed());
+  EXPECT_EQ(window[L"LIB_OUTSIDE"].Text(Property::kValue), L"Unicode \u00FCn\u00EF");
+  EXPECT_EQ(window.Member(L"LIB_ROW").Text(Property::kValue), before);
   CloseAndWait(window);
 }
 

@@ -1932,6 +1932,11 @@ class CChamp : public CObjet, public CFenetreWin {
   // The control is the cell control of a row owner (a column of a table, a tree table or a tree view, or a looper's
   // row), which answers for it: it sends no change notification of its own.
   bool bEstHeberge();
+  // That row owner, the repeated container that manages the control; null for any other control. `bGereChamp` is
+  // its answer whether it handles one of its controls itself, given the concern (1: the bound data, which it moves
+  // between its rows and the data source on its own); a row owner handles every control it shows in its rows.
+  CChamp* pclGetConteneurGestionnaire();
+  virtual bool bGereChamp(CChamp& champ, int32_t nDrapeau);
   bool bAfficheeParCellule();
   // The two signed 16-bit halves of a screen point, in the client coordinates of the control's window plus the
   // frame offsets.

@@ -382,15 +382,21 @@ CChamp* CChamp::pclGetRangeeHote() {
   return nullptr;
 }
 
-bool CChamp::bEstHeberge() {
-  const CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+CChamp* CChamp::pclGetConteneurGestionnaire() {
+  CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
   if (pclProprietaire && pclProprietaire != this) {
     const int32_t nType = pclProprietaire->nGetTypeChamp();
     if (nType == ox::nIdType(ox::ControlType::Table) || nType == ox::nIdType(ox::ControlType::HierarchicalTable) ||
         nType == ox::nIdType(ox::ControlType::TreeView))
-      return true;
+      return pclProprietaire;
   }
-  return pclGetRangeeHote() != nullptr;
+  return pclGetRangeeHote();
+}
+
+bool CChamp::bEstHeberge() { return pclGetConteneurGestionnaire() != nullptr; }
+
+bool CChamp::bGereChamp(CChamp& champ, int32_t /*nDrapeau*/) {
+  return &champ != this && champ.pclGetConteneurGestionnaire() == this;
 }
 
 bool CChamp::bAfficheeParCellule() { return pclGetCellule() && m_hierarchie.pclConteneur; }

@@ -1,6 +1,8 @@
 // The bound data of a window's controls: moved into every control that takes part, or from them, in the window's
 // order, and the controls' values reset.
 #include "windows/window/window_bound_data.h"
+
+#include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_view.h"
 #include "core/errors/error.h"
@@ -17,6 +19,13 @@ bool bPrendPart(CChamp& champ, const wchar_t* pszSelection) {
   return _wcsicmp(champ.pszGetNom(), pszSelection) == 0 || champ.bLiaisonCorrespond(pszSelection);
 }
 
+// The bound data of a control that a repeated container (a looper, a table) shows in its rows is the container's.
+constexpr int32_t kGestionDonnees = 1;
+bool bGereParConteneur(CChamp& champ) {
+  CChamp* pclGestionnaire = champ.pclGetConteneurGestionnaire();
+  return pclGestionnaire && pclGestionnaire->bGereChamp(champ, kGestionDonnees);
+}
+
 // Containers held inside others: a limit against a chain that loops.
 constexpr int32_t kNiveauxMax = 64;
 
@@ -25,7 +34,8 @@ bool bSourceVersChampsNiveau(CConteneurChamps& conteneur, const wchar_t* pszSele
   ox::ReferenceSnapshot<CChamp> champs;
   conteneur.CopieListeChamps(champs);
   for (CChamp* pclChamp : champs) {
-    if (bPrendPart(*pclChamp, pszSelection) && !pclChamp->bLitDonnee(pclErreur, nMode)) return false;
+    if (bPrendPart(*pclChamp, pszSelection) && !bGereParConteneur(*pclChamp) && !pclChamp->bLitDonnee(pclErreur, nMode))
+      return false;
     CConteneurChamps* pclEnfants = pclChamp->pclGetConteneurEnfants();
     if (pclEnfants && pclEnfants != &conteneur && nNiveau < kNiveauxMax &&
         !bSourceVersChampsNiveau(*pclEnfants, pszSelection, pclErreur, nMode, nNiveau + 1))
@@ -46,7 +56,7 @@ bool CFenetre::bSourceVersChamps(const wchar_t* pszSelection, CXError* pclErreur
   const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs) {
     if (!bPrendPart(*pclChamp, pszSelection)) continue;
-    // TODO(tree): a control that its repeated container (looper, table) handles itself is left to it.
+    if (bGereParConteneur(*pclChamp)) continue;
     if (!pclChamp->bLitDonnee(pclErreur, nMode)) return false;
   }
   return true;
@@ -56,8 +66,9 @@ bool CFenetre::bChampsVersSource(const wchar_t* pszSelection, CXError* pclErreur
   const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs) {
     if (!bPrendPart(*pclChamp, pszSelection)) continue;
-    // TODO(tree): a control that its repeated container handles itself is left to it, and a control inside
-    // a container whose owning element is another one than that container is passed over.
+    if (bGereParConteneur(*pclChamp)) continue;
+    // TODO(tree): a control inside a container whose owning element is another one than that container is
+    // passed over.
     if (!pclChamp->bEcritDonnee(pclErreur)) return false;
   }
   return true;
