@@ -460,20 +460,18 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                             if (!ligne.bResoutAjout()) return PropertyChange::Unchanged;
                                                             CChampTable* pclTable = ligne.m_table.Get();
                                                             // A fill named by its description goes into every cell of
-                                                            // the row.
-                                                            if (CFond fond; ox::bLitReferenceFond(valeur, fond)) {
-                                                              for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c)
-                                                                if (CInfoCellule* pclInfo =
-                                                                        pclTable->pclCreeInfoCellule(ligne.m_nLigne, c))
-                                                                  pclInfo->SetFond(fond);
-                                                              ligne.RedessineLigne();
-                                                              return PropertyChange::Changed;
-                                                            }
-                                                            const int32_t nGenre = nValeurEntier(valeur);
-                                                            for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c)
-                                                              if (CInfoCellule* pclInfo =
-                                                                      pclTable->pclCreeInfoCellule(ligne.m_nLigne, c))
+                                                            // the row; any other value is a kind.
+                                                            CFond fond;
+                                                            const bool bFond = ox::bLitReferenceFond(valeur, fond);
+                                                            const int32_t nGenre = bFond ? 0 : nValeurEntier(valeur);
+                                                            for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c) {
+                                                              CInfoCellule* pclInfo =
+                                                                  pclTable->pclCreeInfoCellule(ligne.m_nLigne, c);
+                                                              if (pclInfo && bFond)
+                                                                pclInfo->SetFond(fond);
+                                                              else if (pclInfo)
                                                                 pclInfo->SetGenre(nGenre);
+                                                            }
                                                             ligne.RedessineLigne();
                                                             return PropertyChange::Changed;
                                                           }},
