@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "../../base/running_window.h"
 #include "controls/base/container_fixture.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -563,6 +564,7 @@ TEST_F(TablePainter, TheFocusRectangleGoesRoundTheCaretRowUnlessASkinnedFrameSho
 TEST_F(TablePainter, AMarkedRowIsFilledAsItIsDrawn) {
   Columns(2);
   Rows(3);
+  ox::test::HeldByARunningWindow running(*table);
   table->MarqueLigne(1, true);
   ASSERT_TRUE(table->bEstLigneMarquee(1));
   MemoryBitmap canvas(Width(), Height(), kBlack);
