@@ -88,8 +88,8 @@ bool CElementMembreIndice::bEstVisible() { return nLitEntier(kProprieteVisible) 
 int32_t CElementMembreIndice::nGetEtat() { return nLitEntier(kProprieteEtat); }
 
 int32_t CElementMembreIndice::nGetX() {
-  // TODO(base): a member placed row by row (its row-placement test) reads its position on the row from the host,
-  // once controls answer that test; until then property 8 is read as any other.
+  // A member placed row by row would read its position on the row from the host. Nothing says when a control is
+  // placed so, so no member is: property 8 is read as any other.
   return nLitEntier(kProprieteX);
 }
 
