@@ -457,6 +457,17 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bEstLigneSelectionnee(int64_t nLigne);
   bool bEstLigneMarquee(int64_t nLigne);
   void MarqueLigne(int64_t nLigne, bool bMarque);
+  // The row that stands for the selection in a list without selection (`bSansSelection`), while its flag is set.
+  // No list of this library marks one of its own yet: the list of panes reads, moves and clears the mark.
+  bool bLigneDesigneeMarquee() const { return m_bLigneDesignee != 0; }
+  int64_t nGetLigneDesignee() const { return m_nLigneDesignee; }
+  void MarqueLigneDesignee(int64_t nLigne);
+  void DeplaceLigneDesignee(int64_t nLigne) {
+    if (m_bLigneDesignee) m_nLigneDesignee = nLigne;
+  }
+  void EffaceLigneDesignee();  // clears the mark and forgets the row, which is redrawn
+  // Whether the list keeps no selection of its own. No list of this library drops its selection: false.
+  virtual bool bSansSelection() { return false; }
   // The i-th selected row in the order of choice, and in row order.
   // A table fills a row marked for a later fill before it answers it.
   virtual int64_t nGetLigneSelectionnee(int64_t i);
@@ -1401,7 +1412,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   CGestionFenetresLignes m_clFenetresLignes{*this};  // the internal windows that a row swipe uncovers
   int32_t m_nZoom = ox::kListZoomDefault;
   int32_t m_bPropriete304 = 1;
-  int32_t m_bLignesMarquees = 0;      // some row carries the mark bit
+  int32_t m_bLignesMarquees = 0;  // some row carries the mark bit
+  int32_t m_bLigneDesignee = 0;   // `m_nLigneDesignee` stands for the selection (a list without selection)
+  int64_t m_nLigneDesignee = -1;
   int32_t m_bSansContenuInitial = 0;  // derived controls load no initial content at window creation
   int32_t m_nModePanoramique = 0;     // 1 or 2: no touch panning (set by derived controls)
   int32_t m_bTextesUtf8 = 0;          // the description's UTF-8 text flag, kept for the combo box that copies it

@@ -140,6 +140,19 @@ void CChampListe::MarqueLigne(int64_t nLigne, bool bMarque) {
   }
 }
 
+void CChampListe::MarqueLigneDesignee(int64_t nLigne) {
+  m_bLigneDesignee = 1;
+  m_nLigneDesignee = nLigne;
+  RedessineLigne(nLigne, 0);
+}
+
+void CChampListe::EffaceLigneDesignee() {
+  const int64_t nLigne = m_nLigneDesignee;
+  m_bLigneDesignee = 0;
+  m_nLigneDesignee = -1;
+  if (nLigne >= 0) RedessineLigne(nLigne, 0);
+}
+
 // ---- Freeing and copying records
 
 void CChampListe::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {

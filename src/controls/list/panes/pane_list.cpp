@@ -80,9 +80,14 @@ const ox::PropertyTable& CChampListePanneaux::ProprietesClasse() {
   static const ox::PropertyTable table = ox::PropertyTable::De<CChampListePanneaux>(
       CChampListe::ProprietesClasse(),
       {
-          // The value names the pane whose control has the focus, else the list box's selected row.
+          // The value names the marked row, else the pane whose control has the focus, else the list box's
+          // selected row.
           {Property::Value,
            [](CChampListePanneaux& liste, CValeur& resultat) {
+             if (liste.bLigneDesigneeMarquee()) {
+               resultat.SetEntier64(liste.nGetLigneDesignee() + 1);
+               return;
+             }
              const HWND hFocus = GetFocus();
              CChamp* pclFocus = hFocus && hFocus != liste.hGetHwnd() ? CChamp::pclGetChampParHwnd(hFocus) : nullptr;
              const int64_t nLigne = pclFocus ? liste.nLigneDuChamp(pclFocus) : -1;
@@ -92,7 +97,10 @@ const ox::PropertyTable& CChampListePanneaux::ProprietesClasse() {
              }
              CChampListe::ProprietesClasse().Lit(liste, Property::Value, resultat);
            },
-           nullptr},
+           [](CChampListePanneaux& liste, CValeur& valeur) {
+             liste.DeplaceLigneDesignee(int64_t{nValeurEntier(valeur)} - 1);
+             CChampListe::ProprietesClasse().Ecrit(liste, Property::Value, valeur);
+           }},
           // The colour given to the panes' controls; the default one leaves the list's own.
           {Property::Colour323,
            [](CChampListePanneaux& liste, CValeur& resultat) {
@@ -552,8 +560,16 @@ void CChampListePanneaux::MontrePanneau(CElementPanneauListe& panneau, bool bVis
   if (nLigne >= 0) m_rangees.MontrePanneau(int32_t(nLigne), bVisible);
 }
 
+bool CChampListePanneaux::bPanneauSelectionne(int64_t nLigne) {
+  if (!bSansSelection()) return bEstLigneSelectionnee(nLigne);
+  return bLigneDesigneeMarquee() && nLigne >= 0 && nLigne == nGetLigneDesignee();
+}
+
 bool CChampListePanneaux::bSelectionSouris(int64_t nLigne, bool bRafraichit) {
-  if (bRafraichit) Invalide(nullptr, 0);
+  if (bRafraichit) {
+    EffaceLigneDesignee();
+    Invalide(nullptr, 0);
+  }
   if (bEstLigneSelectionnee(nLigne)) {
     if (!bRafraichit) SetLigneCurseur(nLigne, 0);
     return false;

@@ -102,6 +102,8 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   // control's alone.
   bool bListeSousChamps() const override { return true; }
   bool bTraiteClicSousChamp(CChamp& sousChamp, int32_t nGenre) override;
+  // Whether a pane's row shows as selected: its selection, or in a list without selection the marked row.
+  bool bPanneauSelectionne(int64_t nLigne);
 
   // The list box's rows hold panes.
   int32_t nHauteurLigne(int64_t nLigne) override;

@@ -29,9 +29,9 @@ void CPeintreListePanneaux::DessineLigne(int64_t nLigne, CContexteDessin& contex
   const int32_t nHauteur = m_pclListe->nHauteurLigne(nLigne);
   if (nHauteur <= 0) return;
   RECT rect{x, y, x + m_pclListe->Geometrie().nLargeurClient, y + nHauteur};
-  const ox::DessinLignePanneau dessin = ox::DecideDessinLigne(
-      pclPanneau->nGetCouleur(), m_pclListe->bEstLigneSelectionnee(nLigne), m_pclListe->bEdition(), nLigne,
-      m_pclListe->nGetNbLignes(), pclStyle->panneaux.nCouleurSeparateur);
+  const ox::DessinLignePanneau dessin =
+      ox::DecideDessinLigne(pclPanneau->nGetCouleur(), m_pclListe->bPanneauSelectionne(nLigne), m_pclListe->bEdition(),
+                            nLigne, m_pclListe->nGetNbLignes(), pclStyle->panneaux.nCouleurSeparateur);
   if (dessin.bRemplit) contexte.RemplitRect(rect, dessin.nCouleur);
   if (dessin.bCadreSelection) {
     CCadre& cadre = pclStyle->panneaux.cadreSelection;
@@ -58,6 +58,7 @@ const CControleur::Carte& CControleurListePanneaux::CarteMessages() const {
 LRESULT CControleurListePanneaux::OnCapturePerdue(WPARAM wParam, LPARAM lParam) {
   // Released by the list itself at the end of a drag, the capture leaves nothing to end.
   if (m_pclListe && reinterpret_cast<HWND>(lParam) != m_pclListe->hGetHwnd() && !m_bRelache) m_inertie.Abandonne();
+  if (m_pclListe && !m_bRelache) m_pclListe->EffaceLigneDesignee();
   return OnCaptureChangee(wParam, lParam);
 }
 
@@ -107,5 +108,6 @@ ox::Handled CControleurListePanneaux::OnBoutonGaucheRelache(ox::MouseEvent& even
     LibereCapture();
     m_bRelache = false;
   }
+  m_pclListe->EffaceLigneDesignee();
   return ox::Handled::Yes;
 }

@@ -763,7 +763,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // (table_container_table.cpp).
   void AppliqueAttributsCellule(int64_t nLigne, int32_t nColonne, CChamp* pclChamp, int32_t nMode,
                                 const ox::CouleursPropres& propres);
-  bool bAppliqueAttributSpecial();
+  // The table's own handling of a child's attribute property; true when it took the value. No property is the
+  // table's own here: every one the library knows goes to the child's setter, so the answer is false.
+  bool bAppliqueAttributSpecial(CChamp* pclChamp, int32_t nPropriete, const CValeur& valeur);
+  // Whether the table sizes its cells to their content. No table of this library does yet: false.
+  bool bContenuSuivi() const { return false; }
   // Whether the picture of a cell that an image loading in the background shows is ready: no conversion of the
   // cell runs; `PlanifieChargementImage` starts the cell's conversion for that image control
   // (table_cell_value_task.cpp).

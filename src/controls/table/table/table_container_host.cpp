@@ -108,8 +108,8 @@ void CColonneConteneur::GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeu
 // ---- The row being drawn or examined
 
 bool CColonneConteneur::bEstLigneDesignee() {
-  // Nothing ever designates a row of the list: none is the designated one.
-  return false;
+  CChampTable* pclTable = pclGetTableProprietaire();
+  return pclTable && m_nLigneEnMain >= 0 && m_nLigneEnMain == pclTable->nGetLigneDesignee();
 }
 
 bool CColonneConteneur::bLigneAvecDrapeau80() {

@@ -244,6 +244,7 @@ void CColonneConteneur::AppliqueValeurAttribut(CChamp* pclChamp, int32_t nPropri
     default:
       break;
   }
+  if (pclTable && pclTable->bAppliqueAttributSpecial(pclChamp, nPropriete, *pclValeur)) return;
   CValeur copie(*pclValeur);
   if (nPropriete == ox::kAttributeValue && pclChamp->nGetTypeChamp() == kTypeSaisie) {
     if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp)) {
@@ -305,13 +306,13 @@ void CColonneConteneur::AjusteConteneur(int64_t nLigne, bool bRedimensionne, con
   // A child that follows the width (left or width anchoring) is anchored in size; one that follows the height, in
   // position: the row's height is what changes from row to row.
   const bool bAncreTaille = pclEnfants && pclEnfants->bUnEnfantAncreX();
-  if (!pclTable->bHauteursVariables() && !bHauteurNulle && !bAncreTaille) return;
+  if (!pclTable->bHauteursVariables() && !bHauteurNulle && !pclTable->bContenuSuivi() && !bAncreTaille) return;
   // The tree column of a tree table always lays its children out again: its content starts after the row's tree
   // part, which differs from level to level.
   const bool bArbre = bEstColonneDesignee();
   const bool bAncrage = bHauteurNulle || (pclEnfants && pclEnfants->bUnEnfantAncreY()) || bArbre;
   RECT rect{0, 0, -1, pclTable->nGetHauteurLigneTotale(nLigne, 0)};
-  if (pclTable->m_bTransposee || bAncrage || bRedimensionne) {
+  if ((!prc && (pclTable->bContenuSuivi() || bArbre)) || pclTable->m_bTransposee || bAncrage || bRedimensionne) {
     rect = rcCelluleContenu(nLigne);
   } else if (prc) {
     rect = *prc;

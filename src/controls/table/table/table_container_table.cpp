@@ -34,6 +34,10 @@ class CreateurAttributConteneur : public ox::CreateurColonne {
 };
 }  // namespace
 
+bool CChampTable::bAppliqueAttributSpecial(CChamp* /*pclChamp*/, int32_t /*nPropriete*/, const CValeur& /*valeur*/) {
+  return false;
+}
+
 CColonne* CChampTable::pclGetAttributColonne(CColonne* pclConteneur, CChamp* pclChamp, int32_t nPropriete,
                                              int32_t* pnIndice) {
   if (pnIndice) *pnIndice = -1;

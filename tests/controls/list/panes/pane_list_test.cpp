@@ -82,6 +82,38 @@ TEST(PaneListControlRecord, ANewRowTextLeavesThePaneInItsRow) {
   list->nLibereReference();
 }
 
+// A row marked to stand for the selection is the list's value, follows a value written while it is marked, and goes
+// with a click that asks for a refresh.
+TEST(PaneListControlRecord, TheMarkedRowIsTheValueUntilARefreshingClickClearsIt) {
+  CChampListePanneaux* list = NewPaneList();
+  ASSERT_EQ(Load(*list, OwnPart(Orders())), 0u);
+  const auto value = [list] {
+    CValeur v;
+    list->GetProprieteParId(Property::Value, v);
+    return nValeurEntier64(v);
+  };
+  CValeur first(1);
+  list->SetProprieteParId(Property::Value, first);
+  const int64_t unmarked = value();
+  EXPECT_FALSE(list->bLigneDesigneeMarquee());
+
+  list->MarqueLigneDesignee(1);
+  EXPECT_EQ(value(), 2) << "the marked row, 1-based";
+  CValeur written(1);
+  list->SetProprieteParId(Property::Value, written);
+  EXPECT_EQ(list->nGetLigneDesignee(), 0) << "a value written moves the mark";
+  EXPECT_EQ(value(), 1);
+
+  list->bSelectionSouris(1, true);
+  EXPECT_FALSE(list->bLigneDesigneeMarquee());
+  EXPECT_EQ(list->nGetLigneDesignee(), -1);
+  CValeur again(1);
+  list->SetProprieteParId(Property::Value, again);
+  EXPECT_FALSE(list->bLigneDesigneeMarquee()) << "without the mark a value marks nothing";
+  EXPECT_EQ(value(), unmarked);
+  list->nLibereReference();
+}
+
 TEST(PaneListControlRecord, HidingAPaneAtRunTimeShrinksTheListOnceAndItsColourReadsBack) {
   CChampListePanneaux* list = NewPaneList();
   ASSERT_EQ(Load(*list, OwnPart(Orders())), 0u);
