@@ -1726,6 +1726,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // create nothing and pictures load through the application context. A control without a parent window is
   // inert; any other is as inert as its window, which answers its own flag.
   virtual bool bModeInerte();
+  // Whether the control runs in window mode: true without a parent window, else its window's own mode flag. A
+  // table in that mode draws its rows even when empty if it has a container column or breaks.
+  virtual bool bModeFenetre();
   // Whether the control's window is shown for the editing of its layout rather than run: true without a parent
   // window, else the window's own answer (its edited-display flag, which the host sets). Controls then keep
   // their described layout and read no remembered state.
