@@ -107,10 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{110, L"-000001500", 27, 0, L"-000001500"},
         ConversionCase{110, L"1500", 27, 0, L"000001500"},  // a count of milliseconds
         ConversionCase{110, L"00096059990", 27, kInvalidDuration, nullptr},
-        ConversionCase{27, L"000001500", 8, 0, L"1500"}, ConversionCase{25, L"010000000", 27, 0, L"010000000"},
-        ConversionCase{27, L"250000000", 25, kOverflow, nullptr}, ConversionCase{24, L"20240115", 8, 0, L"20240115"},
-        ConversionCase{8, L"20240115", 24, 0, L"20240115"}, ConversionCase{8, L"20241315", 24, kInvalidDate, nullptr},
-        ConversionCase{24, L"20240115", 12, 0, L"20240115"},
+        // Ten digits and more begin with the days: one day is 24 hours, and a duration of a day or more is written
+        // that way back.
+        ConversionCase{110, L"1000000000", 27, 0, L"1000000000"}, ConversionCase{27, L"1000000000", 8, 0, L"86400000"},
+        ConversionCase{8, L"90000000", 27, 0, L"1010000000"},
+        ConversionCase{110, L"-2013000000", 27, 0, L"-2013000000"},
+        ConversionCase{110, L"+013000000", 27, 0, L"013000000"}, ConversionCase{27, L"000001500", 8, 0, L"1500"},
+        ConversionCase{25, L"010000000", 27, 0, L"010000000"}, ConversionCase{27, L"250000000", 25, kOverflow, nullptr},
+        ConversionCase{24, L"20240115", 8, 0, L"20240115"}, ConversionCase{8, L"20240115", 24, 0, L"20240115"},
+        ConversionCase{8, L"20241315", 24, kInvalidDate, nullptr}, ConversionCase{24, L"20240115", 12, 0, L"20240115"},
         ConversionCase{24, L"20240115", 27, kIncompatible, nullptr}));
 
 TEST(Conversion, WithoutTheOverflowFlagIntegersWrap) {

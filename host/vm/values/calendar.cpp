@@ -112,29 +112,38 @@ std::wstring DateTimeText(int64_t milliseconds) {
 }
 
 bool ParseDurationText(const std::wstring& text, int64_t& milliseconds) {
-  const bool negative = !text.empty() && text[0] == L'-';
-  const std::wstring digits = negative ? text.substr(1) : text;
-  // At least one hour digit before "MMSSLLL", and no more hours than a 64-bit count of milliseconds holds.
+  // The stored form: an optional sign, the days (every digit but the last nine), then two digits each of hours,
+  // minutes and seconds and three of milliseconds; a shorter text stands for as many leading zeros as it lacks.
+  const bool hasSign =
+      !text.empty() && (text[0] == L'-' || text[0] == L'+' || text[0] == L'\xFF0B' || text[0] == L'\xFF0D');
+  const bool negative = hasSign && (text[0] == L'-' || text[0] == L'\xFF0D');
+  std::wstring digits = hasSign ? text.substr(1) : text;
+  // At least one hour digit before "MMSSLLL", and no more days than a 64-bit count of milliseconds holds.
   if (digits.size() < 8 || digits.size() > 19) return false;
-  const size_t hourDigits = digits.size() - 7;
-  int64_t hours, minutes, seconds, millis;
-  if (!Digits(digits, 0, hourDigits, hours) || !Digits(digits, hourDigits, 2, minutes) ||
-      !Digits(digits, hourDigits + 2, 2, seconds) || !Digits(digits, hourDigits + 4, 3, millis)) {
+  if (digits.size() < 10) digits.insert(0, 10 - digits.size(), L'0');
+  const size_t dayDigits = digits.size() - 9;
+  int64_t days, hours, minutes, seconds, millis;
+  if (!Digits(digits, 0, dayDigits, days) || !Digits(digits, dayDigits, 2, hours) ||
+      !Digits(digits, dayDigits + 2, 2, minutes) || !Digits(digits, dayDigits + 4, 2, seconds) ||
+      !Digits(digits, dayDigits + 6, 3, millis)) {
     return false;
   }
-  if (minutes > 59 || seconds > 59 || hours > INT64_MAX / 3600000 - 1) return false;
-  const int64_t magnitude = ((hours * 60 + minutes) * 60 + seconds) * 1000 + millis;
+  if (minutes > 59 || seconds > 59 || days > INT64_MAX / kMillisecondsPerDay - 1) return false;
+  const int64_t magnitude = days * kMillisecondsPerDay + ((hours * 60 + minutes) * 60 + seconds) * 1000 + millis;
   milliseconds = negative ? -magnitude : magnitude;
   return true;
 }
 
 std::wstring DurationText(int64_t milliseconds) {
-  // The magnitude of the smallest count does not fit: work unsigned.
+  // The magnitude of the smallest count does not fit: work unsigned. Under a day the days are left out.
   const uint64_t magnitude = milliseconds < 0 ? 0 - static_cast<uint64_t>(milliseconds) : milliseconds;
   const uint64_t seconds = magnitude / 1000;
+  const uint64_t days = seconds / 86400;
+  char dayText[24] = "";
+  if (days > 0) snprintf(dayText, sizeof dayText, "%llu", static_cast<unsigned long long>(days));
   char buffer[48];
-  snprintf(buffer, sizeof buffer, "%s%02llu%02llu%02llu%03llu", milliseconds < 0 ? "-" : "",
-           static_cast<unsigned long long>(seconds / 3600), static_cast<unsigned long long>(seconds / 60 % 60),
+  snprintf(buffer, sizeof buffer, "%s%s%02llu%02llu%02llu%03llu", milliseconds < 0 ? "-" : "", dayText,
+           static_cast<unsigned long long>(seconds / 3600 % 24), static_cast<unsigned long long>(seconds / 60 % 60),
            static_cast<unsigned long long>(seconds % 60), static_cast<unsigned long long>(magnitude % 1000));
   return std::wstring(buffer, buffer + strlen(buffer));
 }

@@ -1726,6 +1726,12 @@ class CChamp : public CObjet, public CFenetreWin {
   // create nothing and pictures load through the application context. A control without a parent window is
   // inert; any other is as inert as its window, which answers its own flag.
   virtual bool bModeInerte();
+  // Whether the control runs in window mode: true without a parent window, else its window's own mode flag. A
+  // table in that mode draws its rows even when empty if it has a container column or breaks.
+  virtual bool bModeFenetre();
+  // Whether a table or a looper is pushing one of its rows into the control, as the control of one of its columns.
+  bool bChargeParLigne() const { return m_bChargeParLigne; }
+  void SetChargeParLigne(bool bCharge) { m_bChargeParLigne = bCharge; }
   // Whether the control's window is shown for the editing of its layout rather than run: true without a parent
   // window, else the window's own answer (its edited-display flag, which the host sets). Controls then keep
   // their described layout and read no remembered state.
@@ -2268,6 +2274,7 @@ class CChamp : public CObjet, public CFenetreWin {
   bool m_bEntreeEnCours = false;     // the entry notification runs
   bool m_bSortieEnCours = false;     // the exit notification or the exit check runs
   bool m_bSansValidation = false;    // the exit check is skipped when a looper's row is left
+  bool m_bChargeParLigne = false;    // a table or a looper pushes one of its rows into the control
 };
 
 // A screen point packed in lParam (signed 16-bit halves), in the control's client coordinates, packed again.

@@ -61,8 +61,9 @@ void CChamp::DecaleContenu(int32_t /*nMode*/, int32_t nDecalage) {
 }
 
 CChamp* CChamp::pclGetChampParent() {
-  // TODO(containers): with a host container, its own answer, the first hosting element that names a control, and
-  // the host's other holders come first.
+  // A host container would answer first with a parent of its own; no host container gives one, and the hosting
+  // element's control is not taken as the parent (the reading owner walks this chain, so it would loop through the
+  // host).
   if (m_hierarchie.pclConteneur) return &m_hierarchie.pclConteneur->ChampProprietaire();
   return m_hierarchie.pclFenetreMere;
 }

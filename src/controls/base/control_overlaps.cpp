@@ -187,7 +187,8 @@ void CChamp::InvalideVoisinsTransparents(const RECT* pRect, uint32_t nDrapeaux) 
     MapWindowPoints(hWnd, pclParent->hGetHwnd(), reinterpret_cast<POINT*>(&dansParent), 2);
     pclParent->InvalideFenetre(&dansParent, nDrapeaux);
   }
-  // TODO(containers): a control in a pane without an owner control invalidates the pane host the same way.
+  // A control in a pane without an owner control has no pane host beyond the pane's own window, which the parent
+  // invalidation above already reached.
   // Every control that shows this one through repaints the part over it. (Whether this control itself is
   // transparent does not matter: what it shows changed.)
   if (!bEstVisible()) return;

@@ -382,8 +382,8 @@ int32_t CChamp::PeintFondParents(HDC hdc, const RECT*, uint32_t, int32_t nEtat, 
     IntersectClipRect(hdc, 0, 0, 0, 0);
     return nEtat;
   }
-  // TODO(containers): the container's background painter, a looper row or pane host, a transparent ancestor
-  // container's owner, and the internal-window host paint what lies under the control.
+  // Containers, looper rows, pane hosts and internal-window hosts have no background painter of their own: the
+  // window's services paint what lies under the control.
   if (pclServices) pclServices->bPeintFondControles(*this, hdc);
   return nEtat;
 }

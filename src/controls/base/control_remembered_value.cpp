@@ -89,7 +89,7 @@ void CChamp::GetNomSauvegarde(CChaine& sNom) {
 void* CChamp::pclGetContexteExecution() {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (!pclFenetre || pclFenetre == this) return nullptr;
-  // TODO(containers): a host container that gives an execution context of its own answers first.
+  // A host container could give an execution context of its own; none does, so the window's answers.
   return pclFenetre->pclGetContexteExecution();
 }
 

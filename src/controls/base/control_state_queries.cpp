@@ -64,6 +64,11 @@ bool CChamp::bModeInerte() {
   return pclFenetre == nullptr || pclFenetre->bModeInerte();
 }
 
+bool CChamp::bModeFenetre() {
+  CChamp* pclFenetre = Hierarchie().pclFenetreMere;
+  return pclFenetre == nullptr || pclFenetre->bModeFenetre();
+}
+
 bool CChamp::bFenetreAvecOrigine() {
   CChamp* pclFenetre = Hierarchie().pclFenetreMere;
   return pclFenetre == nullptr || pclFenetre->bFenetreAvecOrigine();
@@ -81,7 +86,7 @@ bool CChamp::bGetEtatHerite() {
 }
 
 CChamp* CChamp::pclGetDetenteur() {
-  // TODO(containers): a member control of a container answers the container that holds it.
+  // A member control of a container answers its owner: no container holds its members apart from it.
   return Hierarchie().pclProprietaire;
 }
 

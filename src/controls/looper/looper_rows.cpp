@@ -328,10 +328,13 @@ void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInter
     CValeur valeur(*pclValeur);
     // The control's change while it takes the row's value is no user's change.
     const int32_t bChargement = std::exchange(m_bChargementLigne, 1);
+    const bool bParLigne = champ.bChargeParLigne();
+    champ.SetChargeParLigne(true);
     try {
       champ.bSetProprieteParId(static_cast<Property>(entree.nPropriete), valeur, nullptr);
     } catch (const CXError&) {
     }
+    champ.SetChargeParLigne(bParLigne);
     m_bChargementLigne = bChargement;
     if (!alive.Continue()) break;
   }

@@ -1090,6 +1090,9 @@ class CFenetre : public CChamp,
   // The window's inert flag, which its controls follow (`CChamp::bModeInerte`).
   bool bModeInerte() override { return m_bModeInerte; }
   void SetModeInerte(bool bInerte) { m_bModeInerte = bInerte; }
+  // The window's mode flag, which its controls report (`CChamp::bModeFenetre`); clear when the window is made.
+  bool bModeFenetre() override { return m_bModeFenetre; }
+  void SetModeFenetre(bool bMode) { m_bModeFenetre = bMode; }
   // The edited-display flag: the window is shown for the editing of its layout, not run.
   bool bFenetreAvecOrigine() override { return m_bAffichageEdition; }
   // The edit state answers the same flag: a window shown for editing is the one that the window editor shows.
@@ -1858,6 +1861,7 @@ class CFenetre : public CChamp,
   CChaine m_sTexteFond;
   int32_t m_nGenreTexteFond = 0;
   bool m_bModeInerte = false;
+  bool m_bModeFenetre = false;
   bool m_bAffichageEdition = false;
   bool m_bAffichageRegles = false;
   ox::WindowPainting& m_peinture;

@@ -299,7 +299,7 @@ void Reinitialise(CChamp& champ, int32_t nOptions) {
 }  // namespace
 
 void CFenetre::ReinitialiseChamps(int32_t nOptions) {
-  // TODO(containers): a control whose context object refuses is left as it is.
+  // Controls have no context object that could refuse the reset: every control takes part unless its host does not.
   const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs) {
     // A control of an internal window shown for a host keeps its value while the host does not take part.

@@ -155,8 +155,7 @@ void CFenetre::SignaleModificationChamp(CChamp* pclChamp, uint32_t nDrapeaux) {
   if (CChamp* pclInterne = pclConteneur ? pclConteneur->Proprietaire().pclGetChampConteneur() : nullptr)
     if (CChamp* pclHote = pclInterne->pclGetChampHoteFenInterne()) pclConteneur = pclHote->pclGetConteneur();
   if (pclConteneur) {
-    // TODO(containers): the container's current row element, or the element it designates, gives the enclosing
-    // control once containers answer them.
+    // A container has no current row element and designates no element: its own control encloses the change.
     pclEnglobant = pclConteneur->Proprietaire().pclGetChampConteneur();
   }
   if (pclEnglobant) {

@@ -128,8 +128,8 @@ bool CChampSaisie::bEntree(int32_t nRaison) {
   }
   SelectionneToutEnEntree();
   CommenceFondu(nRaison);
-  // TODO(containers): a control in a container's input mode refreshes its links as after a program change and
-  // updates its scroll bars on its own.
+  // No container has an input mode of its own, so no edit refreshes its links or scroll bars here on a container's
+  // behalf.
   m_bChronoSaisie = false;
   return true;
 }

@@ -149,11 +149,11 @@ void CPeintreListe::Dessine(CContexteDessin& contexte) {
     if (pclListe->bUtiliseThemeSysteme() && pclListe->bAFenetreSysteme()) {
       CTheme theme;
       if (bOuvreTheme(theme, pclListe->hGetHwnd(), L"EDIT")) {
-        // TODO(table): a column control that a table fills with a row's values keeps the normal state with the
+        // A column control that a table or a looper fills with a row's values keeps the normal state with the
         // focus.
-        const int32_t nEtat = pclListe->bEstSansSaisie() ? ox::kListThemeReadOnly
-                              : pclListe->bAFocus()      ? ox::kListThemeFocused
-                                                         : ox::kListThemeNormal;
+        const int32_t nEtat = pclListe->bEstSansSaisie()                            ? ox::kListThemeReadOnly
+                              : pclListe->bAFocus() && !pclListe->bChargeParLigne() ? ox::kListThemeFocused
+                                                                                    : ox::kListThemeNormal;
         RECT zone = interieur;
         contexte.DecaleRect(zone);
         nDessineFondTheme(theme, contexte.hDC, ox::kListThemePart, nEtat, zone);

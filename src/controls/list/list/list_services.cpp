@@ -152,9 +152,9 @@ bool CChampListe::bCadreOpaque() {
 }
 
 bool CChampListe::bDessinComplet(CContexteDessin& contexte) {
-  // TODO(table): a table or a looper that fills this list as the column control of one of its rows has it draw
-  // its rows itself meanwhile.
-  return bHistoriqueSelectionAffichee() || m_pclSaisieProprietaire || bDessineDansFenetre(false) ||
+  // A table or a looper that fills this list as the column control of one of its rows has it draw its rows itself
+  // meanwhile.
+  return bChargeParLigne() || bHistoriqueSelectionAffichee() || m_pclSaisieProprietaire || bDessineDansFenetre(false) ||
          bDefilementPixelActif() || (contexte.nDrapeaux & ox::kListDrawDetached) || nGetOpacite() < kOpaciteEntiere;
 }
 

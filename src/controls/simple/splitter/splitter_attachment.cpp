@@ -271,8 +271,8 @@ int32_t CChampSeparateur::nMarge(CChamp& c, int32_t nCote, uint32_t nDrapeaux, i
     }
     const int64_t nReserve = int64_t(nLongueur - nMin) * 1000 / nTaux;
     const int64_t nMarge = nCote == ox::kSplitterSideBefore ? nReserve : nReserve + nCroissance + nDefilement;
-    // TODO(containers): a stretching control that holds an inner container of controls (one whose own check answers
-    // false) lowers its margin to the smallest margin of that container's controls, measured in it.
+    // A stretching control that holds an inner container would lower its margin to that container's smallest;
+    // every inner container passes its own check, so the control's own margin stands.
     return static_cast<int32_t>(std::clamp<int64_t>(nMarge, -ox::kSplitterRoom, ox::kSplitterRoom));
   }
   if (nCote == ox::kSplitterSideBefore) {

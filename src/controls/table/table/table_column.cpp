@@ -13,6 +13,7 @@
 #include "controls/simple/options/check_box.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_check_box_cell.h"
+#include "draw/elements/check_box_element.h"
 #include "draw/elements/edit_element.h"
 #include "draw/elements/list_element.h"
 #include "draw/elements/style_element.h"
@@ -145,6 +146,12 @@ void CColonne::AdapteChampCellule(bool bPremiere) {
       if (pclCase->nGetNbOptions() != 1) pclCase->SetNbOptions(1);
       pclCase->SetLibelleOption(0, L"");
     }
+    // The box takes the default colours and a plain frame.
+    if (auto* pclStyleCase = dynamic_cast<CElementStyleInterrupteur*>(pclStyle)) {
+      pclStyleCase->nCouleur1 = ox::kCouleurDefaut;
+      pclStyleCase->nCouleur2 = ox::kCouleurDefaut;
+      pclStyleCase->cadre1.SetGenre(kGenreCadreFond);
+    }
   }
   if (m_nTypeCellule == ox::kColumnKindCombo) {
     // The combo draws no margin or frame of its own in a cell; its edit part keeps an edit cell's text margins.
@@ -159,8 +166,8 @@ void CColonne::AdapteChampCellule(bool bPremiere) {
       partie.nMargeDroite = kMargeSaisieDroite;
     }
   }
-  // TODO(table): the check box's style colours and box frame, the image's and progress bar's display settings and
-  // the combo box's list part, with the cell controls' settings in a column.
+  // TODO(table): the check box's two option words, the image's and progress bar's display settings and the combo
+  // box's list part, with the cell controls' settings in a column.
 }
 
 void CColonne::SetCouleurTexteCellule(uint32_t nCouleur) {

@@ -16,6 +16,7 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/combo/combo_view.h"
@@ -52,6 +53,21 @@ constexpr wchar_t kEtoileMotDePasse = L'*';
 constexpr uint32_t kPdfNomMax = 260;
 
 constexpr int32_t kBoutonComboToujours = 2;  // the column's combo button mode that always shows the button
+
+// Marks the column's control as filled with a row for the time of a cell's drawing, and puts its mark back after.
+class ChargementParLigne {
+ public:
+  explicit ChargementParLigne(CChamp& champ) : m_champ(champ), m_bAvant(champ.bChargeParLigne()) {
+    champ.SetChargeParLigne(true);
+  }
+  ~ChargementParLigne() { m_champ.SetChargeParLigne(m_bAvant); }
+  ChargementParLigne(const ChargementParLigne&) = delete;
+  ChargementParLigne& operator=(const ChargementParLigne&) = delete;
+
+ private:
+  CChamp& m_champ;
+  bool m_bAvant;
+};
 
 // The combo's list is filled by the program, not from a source.
 bool bListeParProgramme(CChampCombo& combo) {
@@ -352,6 +368,8 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
                               bool bCaseACocher, int32_t* pnMesure, bool bOptionCase) {
   (void)bOptionCase;
   if (!pclStyle || !m_pclChampCellule) return;
+  const ox::KeepAlive vivant(*m_pclChampCellule);
+  const ChargementParLigne chargement(*m_pclChampCellule);
   if (!pnMesure && bDessineCelluleConteneur(contexte, nLigne, &valeur, rect, pclStyle)) return;
   CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
   auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule);

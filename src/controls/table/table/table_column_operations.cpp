@@ -243,8 +243,7 @@ void CColonne::DeclencheEvenement(int32_t nEvenement, intptr_t nArgument) {
 // ---- Root answers taken from the owning table or the cell control
 
 bool CColonne::bTestChaineConteneurs() {
-  // TODO(containers): the owning table's shared container-chain test, with the containers' chain of values
-  // that are not stored.
+  // The containers keep no chain of values beside the stored ones, so the test never holds for a column.
   return false;
 }
 

@@ -160,6 +160,10 @@ bool CColonne::bEstTexteIndice(const CValeur& valeur) {
 
 void CColonne::DonneValeurCellule(const CValeur& valeur, bool bSelection) {
   if (!m_pclChampCellule) return;
+  // The control takes the row's value as the column's control, not as a control of its own.
+  CChamp& champ = *m_pclChampCellule;
+  const bool bParLigne = champ.bChargeParLigne();
+  champ.SetChargeParLigne(true);
   if (m_nTypeCellule == ox::kColumnKindEdit) {
     if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule)) {
       pclSaisie->SetValeur(valeur);
@@ -175,6 +179,7 @@ void CColonne::DonneValeurCellule(const CValeur& valeur, bool bSelection) {
     }
     if (bSelection && m_nTypeCellule != ox::kColumnKindCheckBox) SetSelectionCellule(0, -1);
   }
+  champ.SetChargeParLigne(bParLigne);
   m_valCellule = valeur;
 }
 

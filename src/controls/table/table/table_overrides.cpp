@@ -8,6 +8,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_painter.h"
 #include "core/colours/colour.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr uint32_t kRedessinDefilement = 0x100;
 // The first row set without moving the edit controls.
 constexpr uint32_t kPremiereLigneDiscrete = 0x1;
+// The redraw modes that also redraw the copies of the columns' controls kept for the row.
+constexpr uint32_t kRedessineCopiesLigne = 0x10 | 0x80;
 }  // namespace
 
 // ---- Redrawing
@@ -48,8 +51,15 @@ void CChampTable::RedessineLigne(int64_t nLigne, uint32_t nMode) {
     for (int32_t c = 0; c < m_nNbColonnes; ++c)
       if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule()) pclChamp->Invalide(nullptr, nMode);
   }
-  // TODO(table): with modes 0x10 and 0x80, the columns that show their cells through controls of their own refresh
-  // them once those columns exist.
+  // With modes 0x10 and 0x80 the copies of the columns' controls that the row keeps are redrawn with it.
+  if (nMode & kRedessineCopiesLigne) {
+    for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+      auto* pclColonne = dynamic_cast<CColonneTable*>(m_tabColonnes[c]);
+      CElementBase907* pclAttribut = pclColonne ? pclColonne->m_pclAttributLignes : nullptr;
+      if (CChamp* pclCopie = pclAttribut ? pclAttribut->pclGetFenetreInterneLigne(nLigne) : nullptr)
+        pclCopie->Invalide(nullptr, nMode);
+    }
+  }
 }
 
 void CChampTable::RedessineColonne(int32_t nColonne, uint32_t nMode) {

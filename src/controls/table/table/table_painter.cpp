@@ -28,6 +28,8 @@
 #include "draw/text/text_style.h"
 
 namespace {
+// The rows that a table in window mode with a container column or breaks draws at the least.
+constexpr int64_t kLignesMinimumModeFenetre = 30;
 // The repaint reason that recomputes the title height first.
 constexpr Property kRaisonHauteurTitres = static_cast<Property>(204);
 // A combo box's drop-down list paints on white when its background is left default.
@@ -201,12 +203,13 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
     DessineLignesTransposees(contexte);
     return;
   }
-  // TODO(containers): a container column or breaks in window mode keep an empty table drawing its rows too.
   // The stripes count only the rows drawn as ordinary rows: a hidden row shifts the parity of those after it. An
   // empty table starts its blank rows on the row style, whatever the rows it had before left. An input row keeps an
-  // empty table drawing its rows.
+  // empty table drawing its rows, and so do a container column or breaks in window mode.
   pclTable->m_nDecalageLignesImpaires = 0;
-  if (pclTable->nGetNbLignesTotal() == 0) {
+  const bool bLignesMinimum =
+      pclTable->bModeFenetre() && (pclTable->bAColonneConteneur() || pclTable->bRupturesActives());
+  if (pclTable->nGetNbLignesTotal() == 0 && !bLignesMinimum) {
     RECT totaux = pclTable->rcGetZoneTotaux();
     DessineZoneVide(contexte, 0, 0);
     DessineTotaux(contexte, totaux);
@@ -216,8 +219,6 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   const int32_t nEtatPlanning = nExclutColonnesPlanning(contexte);
   // TODO(list): while rows are loaded progressively, the loading object draws the rows of its own list first, with
   // its mark below them, once the list's progressive loading draws.
-  // TODO(containers): in window mode a table with a container column draws at least 30 rows, its blank cells
-  // ready, with the container column.
   // The totals area keeps the bottom of the rows; the rows are drawn above it.
   RECT totaux = pclTable->rcGetZoneTotaux();
   int32_t nEtatTotaux = 0;
@@ -238,7 +239,16 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
       --nPremiere;
       y -= pclTable->nHauteurLigne(nPremiere);
     }
-  const int64_t nNombre = std::max<int64_t>(pclTable->nGetNbLignesTotal() - nPremiere, 0);
+  const int64_t nTotal = pclTable->nGetNbLignesTotal();
+  int64_t nNombre = std::max<int64_t>(nTotal - nPremiere, 0);
+  // In window mode a table with a container column or breaks draws at least 30 rows (2 are enough for rows read
+  // directly from a binding); the rows past its last are its blank rows.
+  if (bLignesMinimum) {
+    const int32_t nMode = pclTable->nGetModeContenu();
+    const bool bLiee = nMode == ox::kListRowsBound || nMode == ox::kListRowsFromSource;
+    const int64_t nSeuil = bLiee && pclTable->bLectureDirecte() ? 2 : kLignesMinimumModeFenetre;
+    if (nNombre < nSeuil) nNombre = kLignesMinimumModeFenetre;
+  }
   // The pinned break headers stay at the top: the rows drawn after them leave them untouched.
   // The detail windows draw their own areas, which start below the pinned headers.
   const int32_t nEtatFixe =
@@ -246,10 +256,12 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   const bool bRuptures = pclTable->bRupturesActives();
   int64_t i = 0;
   for (; i < nNombre && y < nHauteur; ++i) {
-    const int64_t nLigne = nPremiere + i;
+    int64_t nLigne = nPremiere + i;
+    if (nLigne >= nTotal) nLigne = (nLigne & 1) ? ox::kTableBlankOddRow : ox::kTableBlankEvenRow;
     int32_t h = pclTable->nHauteurLigne(nLigne);
     // A row of a collapsed break group shows its group's zones; a row that the breaks hide has no height.
-    if (pclTable->m_bGroupes && (pclTable->nGetDrapeauxLigne(nLigne) & (ox::kRowHiddenInGroup | ox::kRowGroupHeader)) &&
+    if (nLigne >= 0 && pclTable->m_bGroupes &&
+        (pclTable->nGetDrapeauxLigne(nLigne) & (ox::kRowHiddenInGroup | ox::kRowGroupHeader)) &&
         (!bRuptures || pclTable->bLigneMasqueeRupture(nLigne))) {
       ++pclTable->m_nDecalageLignesImpaires;
       h = 0;

@@ -74,7 +74,7 @@ void CChampTableHierarchique::ChangeSource(const wchar_t* pszSource) {
 }
 
 void CChampTableHierarchique::SignaleErreurSourceNoeuds(CXError& erreur) {
-  if (bModeFenetre(*this)) return;
+  if (::bModeFenetre(*this)) return;
   const wchar_t* pszTexte = erreur.pszMessage;
   nBoiteMessage(pszTexte ? pszTexte : L"", MB_ICONINFORMATION, 0);
 }

@@ -531,6 +531,26 @@ TEST_F(TablePainter, AColumnWideGradientRunsUnderAllTheColumnsCells) {
   EXPECT_EQ(At(canvas, 1, 0), kOdd) << "the other column keeps the stripes";
 }
 
+// An empty table draws only its empty area, unless it runs in window mode (as a table outside any window does) with
+// a container column: then its rows pass draws 30 rows, and those past its last are blank rows that keep the
+// stripes, as the empty area does.
+class EmptyTablePainter : public TablePainter, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EmptyTablePainter, InWindowModeAContainerColumnDrawsBlankRowsInItsRowsPass) {
+  const bool container = GetParam();
+  Columns(1);
+  if (container) ASSERT_NE(table->AjouteNouvelleColonne(L"Box", kColumnKindContainer), nullptr);
+  ASSERT_TRUE(table->bModeFenetre()) << "a table outside any window";
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  ASSERT_GT(Height(), 4 * RowHeight());
+  const std::vector<COLORREF> stripes{kEven, kOdd, kEven, kOdd};
+  for (int32_t r = 0; r < 4; ++r) EXPECT_EQ(At(canvas, r), stripes[r]) << "blank row " << r;
+  EXPECT_NE(canvas.Pixel(Width() / 2, Height() - 1), kBlack) << "blank rows reach the bottom";
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAContainerColumn, EmptyTablePainter, ::testing::Bool());
+
 // The focus rectangle goes round the caret row, one pixel short of the grid line below it; none without a caret row,
 // and none over a selection that a skinned frame shows.
 TEST_F(TablePainter, TheFocusRectangleGoesRoundTheCaretRowUnlessASkinnedFrameShowsTheSelection) {
