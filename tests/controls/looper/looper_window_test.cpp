@@ -2315,6 +2315,27 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowScrollingALineHandsTheLeavingRowsWindow
   EXPECT_EQ(DirectChildren(hwnd).size(), own) << "back to painted rows, the rows' windows go";
 }
 
+// With windows per row, a row's copies are made in the looper's order of its controls, taken from the last: the
+// controls that take the focus by tab number (the town's edit, then the member box), then the others (the name's
+// label, first in the description). Each new window goes under those made before it, so from the top the row's
+// window holds the label, the box, then the edit.
+TEST_F(LooperOnAWindow, WithWindowsPerRowARowsCopiesStackInTheOrderOfTheLoopersControls) {
+  OpenPeople();
+  ShowWindowsPerRow();
+  HWND row2 = ChildAt(hwnd, 2 * Pitch());
+  ASSERT_NE(row2, nullptr);
+  std::wstring stack;
+  for (HWND h = GetWindow(row2, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+    wchar_t kind[64] = {}, text[64] = {};
+    GetClassNameW(h, kind, 64);
+    GetWindowTextW(h, text, 64);
+    stack += std::wstring(kind) + L":" + text + L"|";
+  }
+  EXPECT_EQ(stack, L"Static:|Button:|Edit:Town2|") << "from the top";
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
 // With windows per row, rows deleted, added, inserted and sorted in view: each row's place shows the row's own
 // window with the row's values, and only the rows in view and the one below have windows.
 TEST_F(LooperOnAWindow, WithWindowsPerRowEachChangeOfRowsLeavesEveryRowsWindowInItsPlace) {
