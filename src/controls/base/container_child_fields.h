@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 class CChamp;
 
 namespace ox {
@@ -13,6 +15,9 @@ bool bDansOrdreTab(CChamp& champ);
 int32_t nNumeroOrdre(CChamp& champ);
 // Stores the number as it is: the container keeps the order dense itself.
 void FixeNumeroOrdre(CChamp& champ, int32_t nNumero);
+// Puts controls in a container's own order: those that take the focus first, by tab number, then the others by
+// stacking; equal ones keep their places. The controls may come from several containers.
+void TrieSelonOrdre(std::vector<CChamp*>& tabChamps);
 
 }  // namespace ox
 

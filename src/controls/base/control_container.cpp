@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -366,6 +367,18 @@ bool bAvantDansTri(CChamp* pclA, CChamp* pclB) {
 }
 
 }  // namespace
+
+void ox::TrieSelonOrdre(std::vector<CChamp*>& tabChamps) {
+  std::vector<std::pair<CChamp*, size_t>> tabRangs;
+  tabRangs.reserve(tabChamps.size());
+  for (size_t i = 0; i < tabChamps.size(); ++i) tabRangs.emplace_back(tabChamps[i], i);
+  std::sort(tabRangs.begin(), tabRangs.end(), [](const auto& a, const auto& b) {
+    if (bAvantDansTri(a.first, b.first)) return true;
+    if (bAvantDansTri(b.first, a.first)) return false;
+    return a.second < b.second;
+  });
+  for (size_t i = 0; i < tabRangs.size(); ++i) tabChamps[i] = tabRangs[i].first;
+}
 
 CChamp* CConteneurChamps::pclGetChampTrie(int32_t nIndice) {
   if (nIndice == 0 || !m_ptabTrie) {

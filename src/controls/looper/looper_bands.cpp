@@ -122,8 +122,6 @@ void CChampZoneRepetee::AfficheNiveaux(CChampInterneZoneRepetee& support) {
   const int32_t N = nGetNbNiveauxRupture();
   if (nBande == 0 || N <= 0) return;
   const int64_t nLigne = support.nGetLigne();
-  // A band window shown pinned at the top of the view holds the headers of the row's group from the top level.
-  const bool bEpingle = support.bEnteteEpingle != 0;
   // The headers stack down from the band's top, the outer first; the footers up from its bottom, the outer lowest,
   // so that a footer's place is the height of the inner footers the row closes above it.
   int32_t y = 0;
@@ -131,7 +129,7 @@ void CChampZoneRepetee::AfficheNiveaux(CChampInterneZoneRepetee& support) {
     const bool bEntete = nBande != kBandePieds;
     CZoneRupture& zone = pclGetRupture(n)->Zone(bEntete);
     if (nGetBandeZone(zone) != nBande) continue;
-    const bool bOuvert = bNiveauOuvertDansBande(nLigne, n, nBande) || (bEpingle && nGetHauteurZone(n, true) > 0);
+    const bool bOuvert = bNiveauOuvertDansBande(nLigne, n, nBande);
     int32_t yZone = y;
     if (!bEntete) {
       yZone = 0;
@@ -175,7 +173,6 @@ void CChampZoneRepetee::DessineFondBande(CChampInterneZoneRepetee& support, CCon
   CPeintreTable* pclPeintre = pclGetPeintreTable();
   if (nBande == 0 || N <= 0 || !pclPeintre) return;
   const int64_t nLigne = support.nGetLigne();
-  const bool bEpingle = support.bEnteteEpingle != 0;
   if (nBande == kBandePieds) {
     int32_t y = support.Geometrie().nHauteurClient;
     if (support.hGetHwnd()) {
@@ -193,7 +190,7 @@ void CChampZoneRepetee::DessineFondBande(CChampInterneZoneRepetee& support, CCon
   int32_t y = 0;
   for (int32_t n = 0; n < N; ++n) {
     if (nGetBandeZone(pclGetRupture(n)->Entete()) != nBande) continue;
-    if (!bNiveauOuvertDansBande(nLigne, n, nBande) && !(bEpingle && nGetHauteurZone(n, true) > 0)) continue;
+    if (!bNiveauOuvertDansBande(nLigne, n, nBande)) continue;
     pclPeintre->DessineZoneLigne(nLigne, n, kZoneEnteteSansControles, contexte, 0, y, nLargeur);
     y += nGetHauteurZone(n, true);
   }

@@ -3,10 +3,12 @@
 #include "controls/looper/looper_support.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <utility>
 #include <vector>
 
+#include "controls/base/container_child_fields.h"
 #include "controls/base/control_cloning.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
@@ -212,21 +214,22 @@ void CChampInterneZoneRepetee::CopieModeles() {
   CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee();
   if (!pclZone) return;
   // The body's copies are the template controls'; a break band's, those of the break zones of its band, level by
-  // level. The copies are made from the last to the first.
+  // level. Either way they are taken in the container's own order (the controls that take the focus first, by tab
+  // number, then the others by stacking), and the copies are made from the last to the first.
   std::vector<CChamp*> liste;
-  if (nBande == 0) {
-    CConteneurChamps& modeles = pclZone->ConteneurModeles();
+  const auto ajoute = [&liste](CConteneurChamps& modeles) {
     for (int32_t i = 0; i < modeles.nGetNbChamps(); ++i)
       if (CChamp* pclModele = modeles.pclGetChamp(i)) liste.push_back(pclModele);
+  };
+  if (nBande == 0) {
+    ajoute(pclZone->ConteneurModeles());
   } else {
     for (int32_t n = 0; n < pclZone->nGetNbNiveauxRupture(); ++n) {
       CZoneRupture& zone = pclZone->pclGetRupture(n)->Zone(nBande != 3);
-      if (CChampZoneRepetee::nGetBandeZone(zone) != nBande) continue;
-      CConteneurChamps& modeles = zone.Conteneur();
-      for (int32_t i = 0; i < modeles.nGetNbChamps(); ++i)
-        if (CChamp* pclModele = modeles.pclGetChamp(i)) liste.push_back(pclModele);
+      if (CChampZoneRepetee::nGetBandeZone(zone) == nBande) ajoute(zone.Conteneur());
     }
   }
+  ox::TrieSelonOrdre(liste);
   for (auto it = liste.rbegin(); it != liste.rend(); ++it) CopieModele(*it);
 }
 
@@ -468,17 +471,20 @@ void CChampZoneRepetee::PlaceSupportsVisibles() {
   if (nGetNbNiveauxRupture() > 0) PlaceControlesRuptures(-1);
   m_clPlageSupport.Notifie(ox::SupportRangeEvent::kVisibleCountChanged);
   const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();
-  for (int64_t r = plage.nPremiere; r < plage.nFin; ++r) RepositionneSupports(r);
-  // The rows whose headers stand pinned at the top of the view, in the range or kept beside it: their header windows
-  // go over the rows that scrolled under them, above the windows just made.
+  // First the rows whose headers stand pinned at the top of the view, in the range or kept beside it, the deepest
+  // level first and, within a level, the last row first: each pinned header window comes to the front as it is
+  // placed, so the outermost group's ends on top. Then the range's rows, in order.
   if (bAEntetesFixes()) {
-    std::vector<int64_t> epinglees;
-    bVisiteEntetesFixes([&](int64_t r, int32_t, const RECT&) { epinglees.push_back(r); }, ox::kBreakGapWhole, nullptr);
-    for (const int64_t r : epinglees) {
+    std::vector<std::pair<int32_t, int64_t>> epinglees;
+    bVisiteEntetesFixes([&](int64_t r, int32_t n, const RECT&) { epinglees.emplace_back(n, r); }, ox::kBreakGapWhole,
+                        nullptr);
+    std::sort(epinglees.begin(), epinglees.end(), std::greater<>());
+    for (const auto& [n, r] : epinglees) {
       if (!nGetInfoFenSupport(r, 1)) AfficheLigneSupport(r);
-      RepositionneSupport(r, 1);
+      RepositionneSupports(r);
     }
   }
+  for (int64_t r = plage.nPremiere; r < plage.nFin; ++r) RepositionneSupports(r);
   // The caret row being typed into keeps its windows alive out of sight while it is out of view.
   const int64_t nCurseur = m_nLigneCurseur;
   if (m_bEnSaisie && nCurseur >= 0 && (nCurseur < plage.nPremiere || nCurseur >= plage.nFin)) {

@@ -163,6 +163,17 @@ class LooperOnAWindow : public AuthoredWindowTest {
       group.header.controls.push_back(std::move(title));
       if (headerEdit) group.header.controls.push_back(Edit(L"GroupNote").At(160, 1, 120, 22));
       part.breaks.push_back(std::move(group));
+      if (memberBreak) {
+        TableBreak inner;
+        inner.column = 2;
+        inner.footerShown = 0;
+        inner.header.name = L"MemberHeader";
+        inner.header.height = kHeader96;
+        inner.header.background = kMemberHeaderColour;
+        inner.header.pinned = pinnedHeader;
+        inner.header.controls.push_back(Label(L"MemberTitle").Caption(L"Members").At(40, 2, 120, 20));
+        part.breaks.push_back(std::move(inner));
+      }
     }
     part.LineHeight(kLine96);
     part.transposed = across ? 1 : 0;
@@ -208,7 +219,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
     for (int r = 0; r < kRows; ++r) {
       std::wstring name = grouped ? std::wstring(1, static_cast<wchar_t>(L'A' + r / 2)) : L"Name" + std::to_wstring(r);
       if (grouped && r < static_cast<int>(names.size())) name = names[static_cast<size_t>(r)];
-      const std::wstring row = name + L"\tTown" + std::to_wstring(r) + L"\t" + std::to_wstring(r % 2 == 0 ? 1 : 0);
+      const int member = memberBreak ? (r == 0 ? 1 : 0) : (r % 2 == 0 ? 1 : 0);
+      const std::wstring row = name + L"\tTown" + std::to_wstring(r) + L"\t" + std::to_wstring(member);
       face->nAjouteLigne(row.c_str());
     }
     ASSERT_EQ(Count(), kRows);
@@ -551,6 +563,10 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool pinnedHeader = false;
   // Grouped rows' header zone also holds an edit, GroupNote (set before OpenPeople).
   bool headerEdit = false;
+  // Grouped rows break again inside each group on the member flag, under a header kHeader96 high of this colour,
+  // pinned like the outer one; only row 0 is then a member (set before OpenPeople).
+  bool memberBreak = false;
+  static constexpr COLORREF kMemberHeaderColour = RGB(220, 255, 200);
   // The anchoring of the looper in its window and of the header's title in its zone (set before OpenPeople).
   uint16_t loopersAnchoring = 0, titleAnchoring = 0;
   // Grouped rows also show a footer zone kFooter96 high on this background (set before OpenPeople).
@@ -2315,6 +2331,27 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowScrollingALineHandsTheLeavingRowsWindow
   EXPECT_EQ(DirectChildren(hwnd).size(), own) << "back to painted rows, the rows' windows go";
 }
 
+// With windows per row, a row's copies are made in the looper's order of its controls, taken from the last: the
+// controls that take the focus by tab number (the town's edit, then the member box), then the others (the name's
+// label, first in the description). Each new window goes under those made before it, so from the top the row's
+// window holds the label, the box, then the edit.
+TEST_F(LooperOnAWindow, WithWindowsPerRowARowsCopiesStackInTheOrderOfTheLoopersControls) {
+  OpenPeople();
+  ShowWindowsPerRow();
+  HWND row2 = ChildAt(hwnd, 2 * Pitch());
+  ASSERT_NE(row2, nullptr);
+  std::wstring stack;
+  for (HWND h = GetWindow(row2, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+    wchar_t kind[64] = {}, text[64] = {};
+    GetClassNameW(h, kind, 64);
+    GetWindowTextW(h, text, 64);
+    stack += std::wstring(kind) + L":" + text + L"|";
+  }
+  EXPECT_EQ(stack, L"Static:|Button:|Edit:Town2|") << "from the top";
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
 // With windows per row, rows deleted, added, inserted and sorted in view: each row's place shows the row's own
 // window with the row's values, and only the rows in view and the one below have windows.
 TEST_F(LooperOnAWindow, WithWindowsPerRowEachChangeOfRowsLeavesEveryRowsWindowInItsPlace) {
@@ -2859,6 +2896,33 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowAPinnedHeaderStaysAtTheTopOverItsGroups
   EXPECT_EQ(ClientHeight(windowAt(inHeader)), header);
   const ox::test::Capture second = ox::test::Capture::Window(hwnd);
   EXPECT_TRUE(second.RegionIs(RECT{inHeader.x, 2, inHeader.x + 10, 3}, kHeaderColour, 8));
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
+// With windows per row and two pinned break levels, once the rows opening both groups have scrolled away: each
+// pinned header window shows its own level's header on its own colour, the outer one at the top and the inner one
+// below it (the inner one showed the outer level's title and colour).
+TEST_F(LooperOnAWindow, WithWindowsPerRowTwoPinnedLevelsShowEachItsOwnHeader) {
+  pinnedHeader = true;
+  memberBreak = true;
+  names = std::vector<std::wstring>(kRows, L"A");
+  OpenPeople(1, false, 0, true);
+  // One group A; inside it row 0 alone is a member, rows 1 to 9 are not.
+  const POINT arrow = ShowWindowsPerRow();
+  for (int i = 0; i < 5; ++i) mouse.Click(arrow);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ox::test::SaveWindowSheet(hwnd, L"looper-two-pinned-levels-windows-per-row");
+  const int header = Screen::Scaled(kHeader96);
+  HWND outer = ChildAt(hwnd, 0), inner = ChildAt(hwnd, header);
+  ASSERT_NE(outer, nullptr);
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(ClientHeight(outer), header) << "group A's header, row 0's";
+  EXPECT_EQ(ClientHeight(inner), header) << "the non-members' header, row 1's";
+  const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+  EXPECT_TRUE(shown.RegionIs(RECT{Screen::Scaled(290), 2, Screen::Scaled(300), 3}, kHeaderColour, 8));
+  EXPECT_TRUE(
+      shown.RegionIs(RECT{Screen::Scaled(290), header + 2, Screen::Scaled(300), header + 3}, kMemberHeaderColour, 8));
   face->SetOptionN(2);
   ox::test::PumpFor(std::chrono::milliseconds(40));
 }
