@@ -19,6 +19,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/looper.h"
 #include "controls/table.h"
@@ -351,6 +352,30 @@ TEST_F(LooperFunctions, CodeThatFocusesATemplateControlPutsTheInputInItOverTheCa
   ScreenToClient(hwnd, &top);
   EXPECT_GE(top.y, ox::test::Screen::Scaled(kLine96)) << "over row 2";
   EXPECT_LT(top.y, ox::test::Screen::Scaled(2 * kLine96)) << "over row 2";
+}
+
+// A container repeated in the rows is not one object to the program: a control in it is named by its own full
+// name, not by the container's name and its own.
+TEST_F(LooperFunctions, AControlInAContainerOfItsRowsIsNamedByItsOwnFullName) {
+  constexpr int32_t kFocusedControl = 29;
+  Control people = Looper(L"People").At(16, 16, 300, 200);
+  auto& part = people.Own<LooperPart>();
+  part.LineHeight(kLine96);
+  part.tableStyle.layout[0] = 0;
+  Control box = Container(L"Box").At(4, 2, 200, 26);
+  box.Own<ContainerPart>().Add(Edit(L"Inner").At(2, 2, 90, 22));
+  part.Add(std::move(box));
+  OpenWindow& window = Open(Window(L"Rolls").Size(520, 260).Add(std::move(people)));
+  open = &window;
+  RunIn(window.Hwnd());
+  const CallResult focused = Call(kFocusNow, {TemplateReference(L"Inner")});
+  ASSERT_FALSE(focused.Failed()) << focused.error.number;
+  const HWND inner = open->Member(L"Inner").Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == inner; }));
+  const CallResult name = Call(kFocusedControl, {});
+  ASSERT_EQ(name.members.size(), 2u);
+  EXPECT_NE(name.members[0].text, L"Box.Inner");
+  EXPECT_NE(name.members[0].text.find(L"Inner"), std::wstring::npos) << name.members[0].text;
 }
 
 TEST_F(LooperFunctions, ItsAutomaticMenuCopiesTheRowsAndNeitherRemembersNorSorts) {

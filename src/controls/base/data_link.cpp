@@ -11,6 +11,7 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_warnings.h"
+#include "controls/base/hosting_element.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/name_index.h"
 #include "controls/base/standard_control.h"
@@ -646,12 +647,15 @@ bool CChamp::bConcerne(const wchar_t* pszNom, int32_t nInutilise, CXError* pclEr
     const bool bFichier = pclStandard && ox::bNomsEgaux(pclStandard->FormuleLiee().sFichier().pszOuVide(), pszNom);
     if (!bFichier && !bEstLieA(pszNom)) return true;
   }
-  // TODO(tree): a control whose hosting element (a looper's repeated row) refuses it is not concerned.
+  constexpr int32_t kSujetDonnees = 1;
+  ox::ElementHote* pclHote = nullptr;
+  if (bGetHote(pclHote) && pclHote->bTraiteChamp(*this, kSujetDonnees)) return true;
   return bFichierVersEcran(nInutilise, pclErreur);
 }
 
 void CChamp::RafraichitLien(CContexteQF* pclContexte) {
-  // TODO(tree): nothing is refreshed while the window is being marked and the control has a hosting element.
+  ox::ElementHote* pclHote = nullptr;
+  if (bFenetreMarquee() && bGetHote(pclHote)) return;
   if (CChampStandard* pclStandard = pclGetSupport()) pclStandard->FormuleLiee().FichierVersChamp(this, pclContexte);
 }
 

@@ -180,6 +180,14 @@ bool CChampFenInterne::bBoucleFenetres(CFenetre& fenetre, CXError* pclErreur) {
 
 CChamp* CChampFenInterne::pclGetFenetreInterneAffichee() { return m_fen.pclFenetreChargee; }
 
+// The host control's own row owner, when it sits in a table's or a looper's rows, moves the bound data of the whole
+// row, the controls shown for the host included.
+bool CChampFenInterne::bTraiteChamp(CChamp&, int32_t nSujet) {
+  CChamp* pclHote = m_fen.pclChampHote;
+  CChamp* pclGestionnaire = pclHote ? pclHote->pclGetConteneurGestionnaire() : nullptr;
+  return pclGestionnaire && pclGestionnaire->bGereChamp(*pclHote, nSujet);
+}
+
 bool CChampFenInterne::bActivationHote() { return m_fen.pclChampHote && m_fen.pclChampHote->bEstActif(); }
 
 CFenetre* CChampFenInterne::bOuvre(IMachineVirtuelle* pclDonnee, CXError* pclErreur) {

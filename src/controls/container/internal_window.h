@@ -212,6 +212,7 @@ class CChampFenInterne : public CChampConteneurBase,
   // Made for a host control, the control is the hosting element of the controls of its window: it takes part while
   // its host is enabled, and the host stands for it.
   ox::ElementHote* pclGetElementHote() override { return m_fen.pclChampHote ? this : nullptr; }
+  bool bTraiteChamp(CChamp& champ, int32_t nSujet) override;
   bool bActivationHote() override;
   CChamp* pclChampRepresentant() override { return m_fen.pclChampHote; }
   void SetOptions(uint32_t nOptions) { m_fen.nOptions = nOptions; }

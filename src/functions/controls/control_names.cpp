@@ -65,9 +65,12 @@ void NomCompletChamp(CObjetComposante& appelant, CChamp& champ, CChaine& sNom) {
     const int32_t nColonne = pclTable != nullptr ? pclTable->nGetIndiceColonneDuChamp(&champ) : -1;
     sNom.Affecte(nColonne >= 0 ? pclTable->pclGetColonne(nColonne)->pszGetNom() : pclPorteur->pszGetNom());
   }
-  if (CChamp* pclConteneur = pclChampConteneur(champ)) {
-    // TODO(tree): a container control that lies in a repeated row of a looper names the control by its own full
-    // name.
+  CChamp* pclConteneurChamp = pclChampConteneur(champ);
+  if (pclConteneurChamp != nullptr && pclConteneurChamp->pclGetRangeeHote() != nullptr) {
+    // A container control repeated in a looper's rows is not one object to the program: the control's own full
+    // name designates it.
+    champ.GetNomComplet(sNom);
+  } else if (CChamp* pclConteneur = pclConteneurChamp) {
     const CChaine sBase(L"%s", sNom.pszOuVide());
     sNom.AffecteConcatenation(pclConteneur->pszGetNom(), L".", sBase.pszOuVide());
     // A bare name that designates another object of the program is not enough: the control's own full name.

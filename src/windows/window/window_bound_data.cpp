@@ -78,7 +78,7 @@ void CFenetre::ReinitialiseValeurs(int32_t nMode) {
   ox::ReferenceSnapshot<CChamp> champs;
   Conteneur().CopieListeChamps(champs);
   for (CChamp* pclChamp : champs) {
-    // TODO(tree): a control whose hosting element (a looper's repeated row) refuses the reset is passed over.
+    // TODO(tree): a control whose row owner refuses the reset (that owner's own reset test) is passed over.
     const CVueChamp* pclVue = pclChamp->pclGetVue();
     if (pclVue && !pclVue->bReinitialisable()) continue;
     pclChamp->ReinitialiseValeur(nMode);

@@ -17,7 +17,8 @@
 
 namespace {
 
-// A table of integer cells; the control's own column is 4.
+// A table of integer and text cells; the control's own column is 4. The texts of its duration column read as a
+// count of minutes, in seconds.
 class Table : public ox::TableLiee {
  public:
   int32_t nGetColonneChamp(CChamp*) override { return ownColumn; }
@@ -27,6 +28,10 @@ class Table : public ox::TableLiee {
   bool bAccepteColonne(int32_t column) override { return column == 2; }
   int32_t nColonneDuChamp(const wchar_t* name) override { return std::wstring(name) == L"EDT_Qty" ? 2 : -1; }
   bool bGetValeurCellule(int32_t column, int64_t row, CValeur& value) override {
+    if (auto text = texts.find({column, row}); text != texts.end()) {
+      value.Affecte(CValeur(text->second.c_str()));
+      return true;
+    }
     auto found = cells.find({column, row});
     if (found == cells.end()) return false;
     value.Affecte(CValeur(found->second));
@@ -36,9 +41,19 @@ class Table : public ox::TableLiee {
     written.push_back({column, row, nValeurEntier(value)});
   }
   void RafraichitLigne(int64_t row) override { refreshed.push_back(row); }
+  bool bLitDureeColonne(int32_t column, const CValeur& text, CValeur& duration) override {
+    ++durationReads;
+    if (column != durationColumn) return false;
+    CValeur holder;
+    duration.Affecte(CValeur(static_cast<int32_t>(_wtoi(pszValeurEnChaine(text, holder)) * 60)));
+    return true;
+  }
 
   int32_t ownColumn = 4;
+  int32_t durationColumn = 1;
+  int32_t durationReads = 0;
   std::map<std::pair<int32_t, int64_t>, int32_t> cells;
+  std::map<std::pair<int32_t, int64_t>, std::wstring> texts;
   struct Write {
     int32_t column;
     int64_t row;
@@ -156,6 +171,26 @@ TEST_F(ColumnLink, TotalsOverARangeWrittenOnceOrTwice) {
   table.ownColumn = -1;
   sum->EcritValeur(0);
   EXPECT_TRUE(table.written.empty());
+}
+
+// A sum or an average over a duration column adds the durations its texts read as; a count counts the texts.
+TEST_F(ColumnLink, TotalsOverADurationColumnReadItsTextsAsDurations) {
+  table.texts = {{{1, 0}, L"1"}, {{1, 1}, L"2"}, {{1, 2}, L""}, {{1, 3}, L"3"}};
+  struct Case {
+    int32_t mode;
+    int32_t written;
+    int32_t durationReads;
+  };
+  for (const Case& c : {Case{ox::kLienSomme, 360, 3}, Case{ox::kLienMoyenne, 120, 3}, Case{ox::kLienCompte, 3, 0}}) {
+    table.written.clear();
+    table.durationReads = 0;
+    auto link = Link(c.mode, ox::kSourceNomColonne, L"PRICE");
+    link->CommencePlage(0);
+    for (int64_t row = 0; row < 4; ++row) link->LitValeur(row);  // the empty text takes no part
+    link->EcritValeur(0);
+    EXPECT_EQ(table.written, (std::vector<Table::Write>{{4, 0, c.written}})) << c.mode;
+    EXPECT_EQ(table.durationReads, c.durationReads) << c.mode;
+  }
 }
 
 }  // namespace

@@ -60,6 +60,12 @@ class Bouton : public ChampTest {
   int32_t nReinitialisations = 0;
 };
 
+// A table whose rows hold the host control: it moves the bound data of its rows itself.
+class Table : public ChampTest {
+ public:
+  int32_t nGetType() const override { return ox::nIdType(ox::ControlType::Table); }
+};
+
 // Counts the events that a control raises.
 class Evenements : public ox::EventHook {
  public:
@@ -304,6 +310,21 @@ TEST_F(HostedControls, CodeRunningThereMakesTheHostsWindowTheApplicationsHostWin
   application.SetProprietaireToasts(nullptr);
   application.SetFenetreHote(hoteAvant);
   appelant->Detruit(1);
+}
+
+// Reading the bound data named for a file reads a control shown for a host, unless the host sits in a table's rows,
+// which read it with the row.
+TEST_F(HostedControls, ADataReadByNameLeavesAControlShownForAHostInATablesRowsToTheTable) {
+  auto* table = AjouteChamp(fenetre, new Table, 0, 0, 10, 10);
+  for (CChamp* proprietaire : {static_cast<CChamp*>(nullptr), static_cast<CChamp*>(table)}) {
+    hote->Hierarchie().pclProprietaire = proprietaire;
+    dedans->nLectures = dehors->nLectures = 0;
+    EXPECT_TRUE(dedans->bConcerne(nullptr, 0, nullptr));
+    EXPECT_TRUE(dehors->bConcerne(nullptr, 0, nullptr));
+    EXPECT_EQ(dedans->nLectures, proprietaire ? 0 : 1);
+    EXPECT_EQ(dehors->nLectures, 1);
+  }
+  hote->Hierarchie().pclProprietaire = nullptr;
 }
 
 // The language's function 4 without a window name reads the bound data into the window of the running code; code

@@ -78,9 +78,13 @@ void CLienColonne::LitValeur(int64_t row) {
   }
   CValeur cell;
   if (!m_table->bGetValeurCellule(m_colonneSource, row, cell)) return;
-  // TODO(edit): a total of type 27 takes a text cell (types 16, 18, 19 and 110) through the text conversion of the
-  // followed column's edit first: that edit and its duration mask come from the table's column, which the link
-  // reaches only through its cells today.
+  // A sum or an average over a duration column adds durations, not the texts its cells hold.
+  CValeur duration;
+  if (m_mode != ox::kLienCompte && cell.bEstChaine() && bValeurCumulable(cell) &&
+      m_table->bLitDureeColonne(m_colonneSource, cell, duration)) {
+    AppliqueValeur(duration);
+    return;
+  }
   AppliqueValeur(cell);
 }
 

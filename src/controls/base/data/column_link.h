@@ -36,6 +36,9 @@ class TableLiee {
   // The column that the control of that name in the table's window is linked to, -1 for none.
   virtual int32_t nColonneDuChamp(const wchar_t* controlName) = 0;
   virtual bool bGetValeurCellule(int32_t column, int64_t row, CValeur& value) = 0;
+  // A text cell of a column edited as a duration, read as a duration through the mask of that column's edit;
+  // false for any other column, or a text that is no duration.
+  virtual bool bLitDureeColonne(int32_t column, const CValeur& text, CValeur& duration) = 0;
   virtual void SetValeurCellule(int32_t column, int64_t row, const CValeur& value) = 0;
   virtual void RafraichitLigne(int64_t row) = 0;
 
