@@ -1984,9 +1984,17 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The table's left-release processing: sets bTraite when the release ended a resizing or panning, or the
   // header took it.
   void OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite);
+  // The hand-over flags of a press to a cell's control: a double click, a press of the right button.
+  static constexpr uint32_t kTransmetDoubleClic = 0x1;
+  static constexpr uint32_t kTransmetBoutonDroit = 0x2;
   // A press at (x, y) of the table handed to the control shown in the column's cell of the current row, which is
-  // edited first (flags: 0x1 a double click); false when no control lies there or the cell may not be edited.
+  // edited first; false when no control lies there or the cell may not be edited.
   bool bTransmetSourisControleCellule(int32_t nColonne, int32_t x, int32_t y, int32_t nA, uint32_t nDrapeaux);
+  // Whether the control shown in the column's cell of the current row, being edited, lies at (x, y) of the table.
+  bool bControleCelluleEditeEnPoint(int32_t nColonne, int32_t x, int32_t y);
+  // Whether the control shown in a cell at (x, y) of the table scrolls by dragging itself, and so keeps a press
+  // that would scroll the table.
+  bool bControleCelluleDefileParGlisser(int32_t x, int32_t y);
   // Opens a combo box cell's list when the point lies on the arrow that the column shows on that row.
   void OuvreComboCellule(int64_t nLigne, int32_t nColonne, int32_t x, int32_t y);
   // The press that opened a cell's editing goes on to its control; an edit places its caret there or takes back

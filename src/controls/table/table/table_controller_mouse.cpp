@@ -69,10 +69,12 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   if (bDefileParGlisser()) {
     pclTable->FermeSaisieEntete();
     if (!alive.Continue()) return ox::Handled::Yes;
-    // TODO(table): a cell control that scrolls by dragging itself keeps the press, with the column controls.
-    SetCapture(pclTable->hGetHwnd());
-    m_clInertie.Commence(evenement.x, evenement.y);
-    return ox::Handled::Yes;
+    // A picture in a cell that scrolls by dragging itself keeps the press: the table hands it on as any other.
+    if (!pclTable->bControleCelluleDefileParGlisser(evenement.x, evenement.y)) {
+      SetCapture(pclTable->hGetHwnd());
+      m_clInertie.Commence(evenement.x, evenement.y);
+      return ox::Handled::Yes;
+    }
   }
   if (pclTable->bEstDeroulanteOuPopup()) {
     // A drop-down's frame takes its own presses, unless the pointer rests on the grip; its grip and its bottom edge

@@ -173,8 +173,8 @@ void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
       SetCurseur(ox::kTableMouseNone);
   }
   // A column keeps no option that refuses its resizing by the user: every border in the rows offers it.
-  // TODO(table): over a drop-down's grip (zone 7) the table enters mouse state 5, once its cursor is settled with
-  // the list's own grip cursor.
+  // Over a drop-down's grip the list's own drop-down resizing takes the pointer, with its own cursor: the table
+  // enters no resizing state of its own there.
   // The pointer came down from the band into the rows: a hot title, or a title's border that offered resizing,
   // is left behind (else a double click on a row's border would not fit it).
   if (m_nEtatSouris == ox::kTableMouseHeaderHot || m_nEtatSouris == ox::kTableMouseOverColumnBorder)

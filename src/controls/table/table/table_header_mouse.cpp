@@ -246,8 +246,11 @@ void CChampTable::BoutonDroitEnfonce(int32_t x, int32_t y, bool& bTraite) {
       }
     }
   }
-  // TODO(table): the right press goes on to the cell's embedded control once its row is current, with the cell
-  // controls' mouse.
+  // On the current row, a right press on a control shown in a cell goes on to that control as the right press it
+  // is: the control's own menu, and no click.
+  if (nLigne >= 0 && nLigne == m_nLigneCurseur && bColonne &&
+      (bTransmetSourisControleCellule(nColonne, x, y, 0, kTransmetBoutonDroit) || !alive.Continue()))
+    bTraite = true;
 }
 
 bool CChampTable::bMenuContextuelPermis(int32_t x, int32_t y) {
@@ -260,8 +263,9 @@ bool CChampTable::bMenuContextuelPermis(int32_t x, int32_t y) {
     const CChamp* pclControle = m_tabColonnes[nColonne]->pclGetChampCellule();
     if (pclControle && pclControle->sGetNomMenuContextuel().bEgalSansCasse(ox::kNoContextMenu)) return false;
   }
-  // No control inside a cell answers that the right button is its own: the table's menu is let open.
-  return true;
+  // A right press handed to a control inside a cell is that control's own: the control shows its menu, not the
+  // table.
+  return !bControleCelluleEditeEnPoint(nColonne, x, y);
 }
 
 bool CChampTable::bDoubleClic(int32_t x, int32_t y) {

@@ -12,6 +12,7 @@
 #include "controls/base/window_event_host.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
+#include "controls/media/image/image.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
@@ -29,9 +30,6 @@ constexpr int32_t kEtatBoutonDetail = 23;
 // The list's pan modes that refuse panning.
 constexpr int32_t kPanoramiqueRefuse1 = 1;
 constexpr int32_t kPanoramiqueRefuse2 = 2;
-// The hand-over flags of a press to a cell's control: a double click.
-constexpr uint32_t kTransmetDoubleClic = 0x1;
-
 bool bCtrl(const ox::MouseEvent& evenement) {
   return evenement.nTouche == ox::kModifierCtrl || (evenement.nModificateurs & ox::kModifierCtrl) != 0;
 }
@@ -284,7 +282,11 @@ bool CChampTable::bTransmetSourisControleCellule(int32_t nColonne, int32_t x, in
   const int32_t bAvant = m_bClicTransmis;
   if (!bDouble) m_bClicTransmis = 1;
   const LPARAM lPoint = MAKELPARAM(point.x, point.y);
-  if (bDouble) {
+  if (nDrapeaux & kTransmetBoutonDroit) {
+    // A right press stays one: the control shows its own menu and runs no click.
+    SendMessageW(hControle, WM_RBUTTONDOWN, MK_RBUTTON, lPoint);
+    if (!(GetKeyState(VK_RBUTTON) & 0x8000) && IsWindow(hControle)) SendMessageW(hControle, WM_RBUTTONUP, 0, lPoint);
+  } else if (bDouble) {
     SendMessageW(hControle, WM_LBUTTONDBLCLK, MK_LBUTTON, lPoint);
   } else {
     SendMessageW(hControle, WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
@@ -293,6 +295,22 @@ bool CChampTable::bTransmetSourisControleCellule(int32_t nColonne, int32_t x, in
   }
   if (alive.Continue()) m_bClicTransmis = bAvant;
   return true;
+}
+
+bool CChampTable::bControleCelluleEditeEnPoint(int32_t nColonne, int32_t x, int32_t y) {
+  if (m_nLigneCurseur < 0 || !m_bEnSaisie || m_nColonneSaisie != nColonne || !bIndiceColonneValide(nColonne))
+    return false;
+  if (nGetLigneEnPoint(x, y) != m_nLigneCurseur) return false;
+  CChamp* pclControle = pclControleCelluleEnPoint(*this, *m_tabColonnes[nColonne], x, y);
+  return pclControle && pclControle->hGetHwnd();
+}
+
+bool CChampTable::bControleCelluleDefileParGlisser(int32_t x, int32_t y) {
+  const int32_t nColonne = nGetColonneCelluleEnPoint(x, y);
+  if (!bIndiceColonneValide(nColonne)) return false;
+  // Of the controls shown in cells, only a picture scrolls by dragging itself.
+  auto* pclImage = dynamic_cast<CChampImage*>(pclControleCelluleEnPoint(*this, *m_tabColonnes[nColonne], x, y));
+  return pclImage && pclImage->bDefilementParGlisser();
 }
 
 bool CChampTable::bTransmetSourisColonne(int64_t nLigne, int32_t nColonne, ox::MouseEvent& evenement) {

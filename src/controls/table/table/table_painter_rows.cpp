@@ -334,8 +334,14 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   const bool bEditeurAutre = bEditeurAutreGenre();
   if (pclTable->m_bEnSaisie && !bEditeurAutre) bSelectionnee = false;
   const bool bImageSelection = ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage;
-  const bool bHabillee = ((contexte.nDrapeaux & ox::kTableDrawNoGrid) && (!bSelectionnee || bImageSelection)) ||
-                         (bSelectionnee && bImageSelection) || (nLigne >= 0 && bCadreImageActif(false, false));
+  // A cell selected one by one, or in a marked column outside a row selected as a whole, lies outside the row's
+  // frames: it paints its own selection background, as it does under no picture.
+  const bool bSelectionPropre = bSelectionnee && nLigne >= 0 &&
+                                ((pclCellules && CChampTable::pclGetCelluleTableau(pclCellules, c)->bSelectionnee) ||
+                                 !pclTable->bEstLigneSelectionnee(nLigne));
+  const bool bHabillee =
+      !bSelectionPropre && (((contexte.nDrapeaux & ox::kTableDrawNoGrid) && (!bSelectionnee || bImageSelection)) ||
+                            (bSelectionnee && bImageSelection) || (nLigne >= 0 && bCadreImageActif(false, false)));
 
   // In a table whose rows open a detail, the first column's cells start with the expand button: its area takes the
   // cell's colours, and the cell's content begins after it.
@@ -421,8 +427,8 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
                         (pclEnregistrement->nDrapeaux & kLigneInactive));
   const uint32_t nTexte = pclStyle->nGetCouleur();
   if (bGrisee) pclStyle->SetCouleur(GetSysColor(COLOR_GRAYTEXT));
-  // TODO(table): a cell that matches the table's search is drawn highlighted, and the column is told the current
-  // and inactive states, with the column's drawing of those states.
+  // The column's drawing takes the cell's value, its style and its caption, and no current, inactive or
+  // highlighted state: those reach it through the style given here (the grey above, the selection colours).
   CCelluleTable& cellule = *CChampTable::pclGetCelluleTableau(pclCellules, nColonne);
   // The tree column of a tree table draws its tree part first; the cell's content takes what is left.
   RECT contenu = rect;
@@ -594,7 +600,24 @@ bool CPeintreTable::bDessineCadreSelection(int64_t nLigne, CContexteDessin& cont
   CCadre& cadre = ox::cadreSelection(*pclStyle);
   if (cadre.nGenre != ox::kFrameImage) return false;
   if (pclTable->m_nModeSelection == ox::kTableSelectionNone && nLigne == pclTable->m_nLigneCurseur) return false;
-  return bDessineCadreLigne(nLigne, contexte, rect, cadre);
+  // The cells selected one by one keep out of the frame: they paint their own selection background.
+  const int32_t nEtat = SaveDC(contexte.hDC);
+  if (CCelluleTable* pclCellules = pclTable->pclGetCellulesMemoire(nLigne)) {
+    const bool bTransp = bTransposee();
+    LONG nFinFigees = bTransp ? rect.top : rect.left;
+    ParcourtCellules(*pclTable, bTransp, rect, nLigne, 0, pclCellules, [&](int32_t c, RECT& cellule, bool bDefilee) {
+      // A scrolled cell never reaches into the frozen part, whose cells keep the frame.
+      LONG& nDebut = bTransp ? cellule.top : cellule.left;
+      if (bDefilee)
+        nDebut = std::max(nDebut, nFinFigees);
+      else
+        nFinFigees = bTransp ? cellule.bottom : cellule.right;
+      if (CChampTable::pclGetCelluleTableau(pclCellules, c)->bSelectionnee) contexte.ExclutRect(cellule);
+    });
+  }
+  const bool bDessine = bDessineCadreLigne(nLigne, contexte, rect, cadre);
+  RestoreDC(contexte.hDC, nEtat);
+  return bDessine;
 }
 
 bool CPeintreTable::bDessineCadreSurvol(int64_t nLigne, CContexteDessin& contexte, RECT& rect) {
@@ -618,7 +641,6 @@ bool CPeintreTable::bDessineCadreLigne(int64_t nLigne, CContexteDessin& contexte
                                                                     : kImageCadreNormal);
   }
   cadre.SetRect(rect);
-  // TODO(table): cells selected one by one are kept out of the frame's clip, with the cell selection.
   if (pclTable->m_bCellulesFusionnees) {
     DessineFondsFusion(contexte, rect, nLigne, cadre);
     return true;
@@ -645,9 +667,12 @@ void CPeintreTable::DessineCadresLigne(int64_t nLigne, CContexteDessin& contexte
     if (nDetail <= 0) return;
     cadres.bottom += nDetail;
   }
+  // A row with cells selected one by one takes the selection frame only when it is selected as a whole too;
+  // otherwise its other cells show the row's own picture.
   if (bCellulesSelectionnees) {
-    if (bSurvolee) bDessineCadreSurvol(nLigne, contexte, cadres);
-    bDessineCadreSelection(nLigne, contexte, cadres);
+    const bool bSurvol = bSurvolee && bDessineCadreSurvol(nLigne, contexte, cadres);
+    if (bSelectionnee && bDessineCadreSelection(nLigne, contexte, cadres)) return;
+    if (!bSurvol) DessineCadreImageLigne(nLigne, contexte, cadres);
     return;
   }
   if (bSelectionnee && bDessineCadreSelection(nLigne, contexte, cadres)) return;

@@ -65,7 +65,15 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     boxColumnId = part.columns.back().identifier;
     part.editMode = editMode;
     part.inputRow = inputRow ? 1 : 0;
-    ASSERT_NE(OpenOrders(std::move(design), kNameWidth + kBoxWidth + 80, 240), nullptr);
+    // The window's menus: one that a row's button names, one that the table names.
+    Window tables = Window(L"Tables")
+                        .Size(kNameWidth + kBoxWidth + 80, 240)
+                        .PopupMenu(L"MnuGo", {Option(L"OptGo", L"&Go on", kGoOption)})
+                        .PopupMenu(L"MnuTable", {Option(L"OptTable", L"&Table", kTableOption)})
+                        .Add(std::move(design));
+    goMenuId = tables.MenuIdentifier(L"OptGo");
+    tableMenuId = tables.MenuIdentifier(L"OptTable");
+    ASSERT_NE(FindOrders(Open(tables)), nullptr);
     for (int32_t r = 1; r <= kRows; ++r) {
       const std::wstring row = L"n" + std::to_wstring(r) + L"\tRow " + std::to_wstring(r);
       face->nAjouteLigneTexte(row.c_str(), 0);
@@ -150,6 +158,10 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     return dark;
   }
 
+  static constexpr UINT kGoOption = 301;
+  static constexpr UINT kTableOption = 302;
+  uint64_t goMenuId = 0;
+  uint64_t tableMenuId = 0;
   uint64_t buttonId = 0;
   uint64_t nameId = 0;
   uint64_t tableId = 0;
@@ -169,6 +181,16 @@ TEST_F(WarmUp, AFirstButtonPressed) {
   face->SetLargeurColonne(1, cell.right - cell.left + Screen::Scaled(40));
   Repainted();
   Click(ButtonPoint(2));
+}
+
+// The first menu that the process shows keeps the system's handles for menus.
+TEST_F(WarmUp, AFirstMenuShown) {
+  OpenTable(1);
+  Orders().Set(Property::kPopupMenu, std::wstring(L"MnuTable"));
+  const RECT cell = ColumnRect(1);
+  POINT beside{cell.left + Screen::Scaled(kButtonX + kButtonWidth + 4), RowTop(1) + Screen::Scaled(kButtonY + 4)};
+  ClientToScreen(hwnd, &beside);
+  Choose(beside, 0);
 }
 
 // The input row's editors and the row that typing makes keep handles of their own on first use too.
@@ -321,6 +343,43 @@ TEST_F(ContainerColumnOnAWindow, AClickOnARowsButtonRunsItsCodeWithThatRowCurren
     host::ClearEventCode(buttonId);
     clickedRows.clear();
   }
+}
+
+// A right press on a row's button is the button's own, as it is outside a table: it runs no click code and shows the
+// button's menu, not the table's.
+TEST_F(ContainerColumnOnAWindow, ARightPressOnARowsButtonShowsTheButtonsMenuAndRunsNoClick) {
+  OpenTable(1);
+  Orders().Set(Property::kPopupMenu, std::wstring(L"MnuTable"));
+  int goRuns = 0;
+  int tableRuns = 0;
+  ControlHandle(TheHost(), window->Name(), L"OptGo", goMenuId).On(Event::kMenuOption, [&] { ++goRuns; });
+  ControlHandle(TheHost(), window->Name(), L"OptTable", tableMenuId).On(Event::kMenuOption, [&] { ++tableRuns; });
+  for (int32_t row = 1; row <= kRows; ++row) {
+    CObjet* element = Common()->pclGetElementIndice(row);
+    ASSERT_NE(element, nullptr);
+    auto* member = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+    ASSERT_NE(member, nullptr);
+    host::HostValue menuName(std::wstring(L"MnuGo"));
+    if (auto* button = reinterpret_cast<CChamp*>(member->pclChercheMembre(L"btnGo", 1)))
+      Set(button, Property::kPopupMenu, menuName);
+    member->nLibere();
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+  }
+  POINT onButton = ButtonPoint(2);
+  ClientToScreen(hwnd, &onButton);
+  ASSERT_TRUE(Choose(onButton, kGoOption));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return goRuns == 1; }));
+  EXPECT_EQ(tableRuns, 0);
+  EXPECT_TRUE(clickedRows.empty());
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3");
+  // Beside the controls, the table's menu shows.
+  const RECT cell = ColumnRect(1);
+  POINT beside{cell.left + Screen::Scaled(kButtonX + kButtonWidth + 4), RowTop(3) + Screen::Scaled(kButtonY + 4)};
+  ClientToScreen(hwnd, &beside);
+  ASSERT_TRUE(Choose(beside, kTableOption));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return tableRuns == 1; }));
+  EXPECT_EQ(goRuns, 1);
+  EXPECT_TRUE(clickedRows.empty());
 }
 
 // A program reads and writes a row's controls as "Orders[row].control": the label stands for the column's value of

@@ -131,5 +131,57 @@ TEST_F(TableStyleFramesOnAWindow, TheHoverPictureFollowsThePointerOverTheRows) {
   }
 }
 
+// Cells selected one by one lie outside the selection picture: they show the selected style's colour, and the rest
+// of their rows the row picture.
+TEST_F(TableStyleFramesOnAWindow, CellsSelectedOneByOneShowTheSelectedColourOutsideTheSelectionPicture) {
+  constexpr COLORREF kSelectedColour = RGB(250, 220, 60);
+  constexpr int kNameWidth96 = 90;
+  Control design = Table(L"Orders").At(16, 16, 220, 120);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Name", Edit(L"cellName"), kNameWidth96);
+  part.style.selected.background = kSelectedColour;
+  part.tableStyle.version = TableElementRecord::kVersion;
+  part.tableStyle.frame4Image = rowPicture_;
+  part.tableStyle.frame4 = PictureFrame(rowPicture_);
+  part.tableStyle.frame2 = PictureFrame(selectionPicture_);
+  ASSERT_NE(OpenOrders(std::move(design), 280, 180), nullptr);
+  for (const wchar_t* row : {L"a\tx", L"b\ty", L"c\tz"}) ASSERT_GE(face->nAjouteLigneTexte(row, 0), 0);
+  face->SetOptionS2(2);
+  ox::test::PumpPending();
+  const auto at = [&](int row, int column) {
+    POINT point{Screen::Scaled(column == 0 ? 60 : kCodeWidth96 + 60), row * RowPitch() + RowPitch() / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  };
+  ox::test::Mouse mouse;
+  mouse.Click(at(1, 0));
+  ox::test::InputBatch().KeyDown(VK_CONTROL).MoveTo(at(2, 1)).Click().KeyUp(VK_CONTROL).Send();
+  ox::test::PumpPending();
+  // The pointer rests below the rows, away from the cells looked at.
+  mouse.MoveTo(at(4, 1));
+  const ox::test::Capture shown = Repainted();
+  // The free part of a cell: past the text, short of the edges.
+  const auto pixelsOf = [&](int row, int column, COLORREF colour) {
+    int found = 0;
+    const int left = column == 0 ? 0 : Screen::Scaled(kCodeWidth96);
+    for (int y = row * RowPitch() + 2; y < (row + 1) * RowPitch() - 3; ++y)
+      for (int x = left + Screen::Scaled(40); x < left + Screen::Scaled(kCodeWidth96) - 3; ++x)
+        if (shown.Pixel(POINT{x, y}) == colour) ++found;
+    return found;
+  };
+  ox::test::SaveWindowSheet(hwnd, L"table-cells-selected-under-a-selection-picture");
+  struct Case {
+    int row;
+    int column;
+    bool selected;
+  };
+  for (const Case& cell : {Case{1, 0, true}, Case{2, 1, true}, Case{1, 1, false}, Case{2, 0, false}, Case{0, 0, false},
+                           Case{0, 1, false}}) {
+    const COLORREF expected = cell.selected ? kSelectedColour : kRowPicture;
+    EXPECT_GT(pixelsOf(cell.row, cell.column, expected), RowArea() * 3 / 4) << cell.row << " " << cell.column;
+    EXPECT_EQ(pixelsOf(cell.row, cell.column, kSelectionPicture), 0) << cell.row << " " << cell.column;
+  }
+}
+
 }  // namespace
 }  // namespace ox::authoring
