@@ -1641,6 +1641,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual CControleur* pclCreeControleur(int32_t nGenre);
   void NotifieTailleVue(const RECT& rect, SIZE taille, bool bCreation);
   void SignaleVue(intptr_t nValeur);
+  // Tells the view that a property of one of the control's elements changed (the view repaints as for its
+  // whole-control change); nothing while the view plays an animation.
+  void NotifieVue(Property nPropriete, int64_t nElement);
   intptr_t nQuestionVue();
 
   // Scales: DPI, zoom and code pages; the device value of a 96-dpi length is MulDiv(length, DPI, 96).

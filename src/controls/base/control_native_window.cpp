@@ -635,6 +635,12 @@ void CChamp::SignaleVue(intptr_t nValeur) {
   if (CVueChamp* pclVue = pclGetVue()) pclVue->Signale(nValeur);
 }
 
+void CChamp::NotifieVue(Property nPropriete, int64_t nElement) {
+  CVueChamp* pclVue = pclGetVue();
+  if (pclVue && !pclVue->pclGetAnimation())
+    pclVue->RedessineTout(nPropriete, static_cast<intptr_t>(nElement), ox::kViewElementChange, 0);
+}
+
 intptr_t CChamp::nQuestionVue() {
   CVueChamp* pclVue = pclGetVue();
   return pclVue ? pclVue->nQuestion() : 0;

@@ -32,8 +32,9 @@ inline constexpr int32_t kEffectSubKindScaledLast = 21;
 
 // Flags of `CVueChamp::Affiche` and `CVueChamp::Redessine`.
 enum ViewFlag : uint32_t {
-  kViewForce = 0x1,     // Affiche: skip the mode test; Redessine: repaint whatever the property
-  kViewPaintNow = 0x4,  // paint at once after invalidating
+  kViewForce = 0x1,                 // Affiche: skip the mode test; Redessine: repaint whatever the property
+  kViewPaintNow = 0x4,              // paint at once after invalidating
+  kViewElementChange = 0x80000000,  // RedessineTout: a property of the element whose index comes with it changed
   kViewUpdateScrollBars = 0x10,
 };
 // Display modes of `CVueChamp::Affiche`.

@@ -80,6 +80,8 @@ class CAttributsLigne {
   int32_t nHauteurRepetition = 0;
   // The column whose cell set the row's automatic height, -1 when all columns did.
   int32_t nColonneHauteur = -1;
+  // A hierarchical table's row: its own indentation, at 96 dpi, as the program gave it.
+  int32_t nIndentation = 0;
   // The stored value of a row that a source fed, made on first use.
   std::unique_ptr<CValeur> pValeurMemorisee;
 

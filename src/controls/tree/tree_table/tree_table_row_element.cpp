@@ -12,6 +12,7 @@
 #include "controls/tree/tree_table/tree_table.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "draw/elements/list_element.h"
 
 namespace {
 const ox::FactoryRegistration gEnregistrement(ox::kTreeTableRowElementType, &CElementColonneArbre::hrCree);
@@ -105,6 +106,27 @@ const ox::PropertyTable& CElementColonneArbre::ProprietesClasse() {
            r.SetEntier(pclNoeud ? static_cast<int32_t>(pclNoeud->nNombreEnfants()) : 0);
          },
          nullptr},
+        // The row's own indentation: -1 while the row has no attributes. It is kept at 96 dpi, as the row's
+        // height is, and read back in the window's units; below 0 is 0, as for the height.
+        {Property::SourceWidth,
+         [](CElementColonneArbre& l, CValeur& r) {
+           CChampTableHierarchique* pclArbre = l.pclGetArbre();
+           const ox::RowRecord* pclLigne = pclArbre && l.bARangee() ? pclArbre->pclGetLigne(l.nGetLigne()) : nullptr;
+           const auto* pclAttributs = pclLigne ? static_cast<const CAttributsLigne*>(pclLigne->pObjet) : nullptr;
+           if (pclAttributs)
+             pclArbre->SetLongueurDansValeur(r, pclAttributs->nIndentation);
+           else
+             r.SetEntier(-1);
+         },
+         [](CElementColonneArbre& l, CValeur& v) {
+           CChampTableHierarchique* pclArbre = l.pclGetArbre();
+           if (!pclArbre || !l.bARangee()) return PropertyChange::Unchanged;
+           CAttributsLigne* pclAttributs = pclArbre->pclCreeAttributsLigne(l.nGetLigne());
+           if (!pclAttributs) return PropertyChange::Unchanged;
+           pclAttributs->nIndentation = std::max(0, pclArbre->nValeurEnLongueur(v, 0));
+           pclArbre->NotifieVue(Property::SourceWidth, l.nGetLigne());
+           return PropertyChange::Changed;
+         }},
         // The width of the node's level: -1 for the default; any other length kept at 96 dpi, never below 0.
         {Property::Integer327,
          [](CElementColonneArbre& l, CValeur& r) {

@@ -519,6 +519,47 @@ TEST_F(TreeTableOnAWindow, ARowStandsForItsNodeItsChildrenAndItsLevelsWidth) {
   for (CObjet* row : {a, b, c}) reinterpret_cast<IObjetRacine*>(row)->nLibereReference();
 }
 
+// A row's own indentation: -1 until the row has attributes of its own, the length given read back in the window's
+// units at any dpi (below 0 is 0), and the table's view told of the change (the table is repainted) but nothing else
+// moved.
+TEST_F(TreeTableOnAWindow, ARowKeepsItsIndentationAndTheTableIsRepaintedForIt) {
+  OpenPlan();
+  auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+  IModuleOX* module = window->GetHost().Module();
+  auto Get = [&](CObjet* row, Property property = Property::kSourceWidth) {
+    host::HostValue value;
+    module->GetPropriete(reinterpret_cast<CChamp*>(row), static_cast<int32_t>(property),
+                         static_cast<CValeur*>(value.Raw()));
+    return value.Read().text;
+  };
+  auto Set = [&](CObjet* row, int32_t number) {
+    host::HostValue value(number);
+    module->SetPropriete(reinterpret_cast<CChamp*>(row), static_cast<int32_t>(Property::kSourceWidth),
+                         static_cast<CValeur*>(value.Raw()));
+  };
+  CObjet* a = common->pclGetElementIndice(1);
+  CObjet* c = common->pclGetElementIndice(7);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(c, nullptr);
+  const bool bAttributs = Get(c) != L"-1";
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  const ox::test::Capture before = ox::test::Capture::Window(hwnd);
+  RECT pending{};
+  EXPECT_FALSE(GetUpdateRect(hwnd, &pending, FALSE)) << "nothing waits to be painted";
+
+  for (const auto& [length, read] : {std::pair{20, L"20"}, {0, L"0"}, {35, L"35"}, {-5, L"0"}}) {
+    Set(a, length);
+    EXPECT_EQ(Get(a), read) << length;
+  }
+  EXPECT_TRUE(GetUpdateRect(hwnd, &pending, FALSE)) << "the view was told";
+  EXPECT_EQ(Get(c), bAttributs ? L"0" : L"-1") << "another row keeps its own";
+  EXPECT_EQ(Get(a, Property::kInteger327), L"-1") << "the node's level width is a length of its own";
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_TRUE(ox::test::Capture::Window(hwnd).SameAs(RECT{0, 0, Screen::Scaled(240), RowY(6)}, before, POINT{0, 0}))
+      << "the rows are drawn as before";
+  for (CObjet* row : {a, c}) reinterpret_cast<IObjetRacine*>(row)->nLibereReference();
+}
+
 // A container column as the tree column: its button anchored to the right keeps to the cell at every level, one
 // place for all the levels, where the tree's indentation would push a button placed at its design x past the
 // cell's edge.
