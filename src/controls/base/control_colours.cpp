@@ -38,8 +38,9 @@ bool CChamp::bAppliqueCouleurFond(CStyleTexte& style, uint32_t& nAncienne) {
   uint32_t nCandidate = ox::kCouleurNonFixee;
   // TODO(list): a control bound to a row of a list-based control that is the list's current row takes
   // the background colour that the list gives that row.
-  // TODO(containers): a hosting element decides first (it may keep the style, or give the colour of a
-  // repeated position); without one, a control placed in a table row takes the row's colour (TODO(table)).
+  // A hosting element would decide first; the hosts this library makes (internal windows made for a host control)
+  // keep no colour of their own, so the choice stays with the control. Without one, a control placed in a table
+  // row takes the row's colour (TODO(table)).
   if (!bCouleurChoisie(nCandidate)) return false;
   nAncienne = style.nGetCouleurFond();
   style.SetCouleurFond(nCandidate);

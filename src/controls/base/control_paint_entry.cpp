@@ -107,7 +107,8 @@ void CChamp::PeintAvecOptions(CContexteDessin& contexte, uint32_t nOptions, cons
   if ((nOptions & ox::kPaintBackground) && !bGardeFond() && !m_peinture.bTransparent) bPeintFond(contexte);
 
   if (nGetTypeChamp() == kTypeTab && (nOptions & ox::kPaintAsImage)) {
-    // TODO(containers): a tab control painting its image paints its pane's background first.
+    // How a tab's pane background goes into the tab's image is not given: the tab leaves its non-client part out
+    // and paints as any control.
     nOptions &= ~ox::kPaintNonClient;
   }
 

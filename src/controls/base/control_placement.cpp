@@ -176,7 +176,7 @@ void CChamp::SetPosition(int32_t x, int32_t y) {
 void CChamp::SetParentVolet(int32_t x, int32_t y) {
   // The position is kept relative to the containers; `SetPosition` carries it into the window's coordinates.
   SetPosition(x, y);
-  // TODO(containers): in a marked window, a control anchored to a tab pane whose secondary pane is not its parent
+  // TODO(usermodif): in a marked window, a control anchored to a tab pane whose secondary pane is not its parent
   // yet moves its native window into that pane's window; the pane refreshes its children, the control's origin
   // is recomputed and its size set again at its resolution.
 }

@@ -167,7 +167,7 @@ void CChampOnglet::NouveauVoletUtilisateur() {
 }
 
 bool CChampOnglet::bEvenementChangementVolet() {
-  // TODO(containers): in the dynamic mode the current pane's internal window is published to the window's execution
+  // TODO(bridge): in the dynamic mode the current pane's internal window is published to the window's execution
   // context (entry 57) before the event, once the context holds it.
   const OXMOT nArgument = pclGetVoletDynamique(nGetVoletCourant()) ? 1 : 0;
   return bNotifie(ox::kEventModified, 0x2, 1, &nArgument);

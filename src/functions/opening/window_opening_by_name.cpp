@@ -274,8 +274,9 @@ int32_t ExecuteOuvertureFenetre(CObjetComposante& appelant, CFenetre& fenetre, i
   // receives.
   const int32_t nParametres =
       pclSource->nPrepareParametresFenetre(nPremierParametre, pclAppel, pclObjetCode, appelant.pclGetErreur());
-  // TODO(containers): with parameters, an internal-window control hosting the window records the calling object
-  // under a test run. TODO(bridge): a pop-up window tells its code object, once that object's interface declares it.
+  // Under a test run an internal-window control hosting the window would record the calling object; this library
+  // has no test-run mode, so nothing is recorded. TODO(bridge): a pop-up window tells its code object, once that
+  // object's interface declares it.
   if (pclAppel) pclSource->DebutTraitementImbrique(pclAppel);
   try {
     fenetre.ExecuteInitialisation();

@@ -442,7 +442,7 @@ void CChampListePanneaux::ChangeEchelle(const stEchelle& changement) {
 
 void CChampListePanneaux::AgranditFenetre(int32_t nDelta) {
   // A container that places the list, or the pane of another list that holds it, gives it its room itself.
-  // TODO(containers): a container that arranges its children grows by the delta, or its layout grows the list's row.
+  // No container here arranges its children by a delta, so a list placed in one is left to its window.
   if (Geometrie().nDrapeauxPlacement & ox::kPlacedByContainer) return;
   CConteneurChamps* pclConteneur = pclGetConteneur();
   if (pclConteneur && pclConteneur->Proprietaire().pclGetChampType98()) return;

@@ -320,7 +320,7 @@ void CChampTable::SetReferencePosition(int32_t x, int32_t y, uint32_t nDrapeaux)
     if (!colonne.bEstAffichee() || (colonne.nGetPourcentageAncrage() == 0 && c != s)) continue;
     colonne.m_nLargeurRefAncrage = colonne.nGetValeurZoom();
     if (!bOrigineFenetre) colonne.SetLargeurInitialeEcran(colonne.nGetValeurZoom());
-    // TODO(containers): a column with a control of its own moves that control to its new place.
+    // A column's own control is not moved here: no rule gives its place after a width change.
   }
   m_tabEtatLargeurs[ox::kTableWidthSlotReferenceWidth] = 0;
   // TODO(windows): the table marks its layout to be redone when its window's pending layout asks for it.

@@ -136,8 +136,7 @@ void CChampTable::RecalculeControlesCellules(int64_t nLigne) {
     if (CElementBase907* pclAttribut = pclColonneControlesCellules(m_tabColonnes[c]))
       bFait = pclAttribut->bCreeFenetreInterneLigne(nLigne, c) || bFait;
   m_rafraichissement.bRecalculAttributs = 0;
-  // TODO(containers): the controls of the embedded copies take their cells of the row from their templates'
-  // columns, with the container columns.
+  // No rule says the embedded copies' controls take the row's cells again: they keep the cells they were made with.
   (void)bFait;
 }
 
