@@ -1822,6 +1822,14 @@ TEST_F(TableBreakFunctions, ATreeTableWithoutBreaksTogglesWithoutAnError) {
   constexpr int32_t kClearTotals = 691;
   EXPECT_EQ(Call(kEditCell, {tree}).error.number, kWrongType);
   EXPECT_EQ(Call(kClearTotals, {tree}).error.number, kWrongType);
+  // Its column answers a tree column's type, and a column function takes it as a column.
+  auto* column = static_cast<IReferenceChamp*>(planFace->pclGetInterfaceColonne(0));
+  ASSERT_NE(column, nullptr);
+  EXPECT_EQ(column->nGetTypeChamp(), 68);
+  const Argument task = Argument::Object(column, arg::kControlReference);
+  EXPECT_EQ(Call(kFrozen, {task, Argument::Boolean(true)}).error.number, 0u);
+  EXPECT_EQ(Call(kFrozen, {task}).integer, 1);
+  column->nLibere();
 }
 
 TEST_F(TableBreakFunctions, AddingABreakRefusesWhatItCannotBuild) {

@@ -120,7 +120,7 @@ CChampSaisie* pclSaisieRTFDeColonne(CColonne& colonne) {
 // The rich-text edit of what a reference designates: a control's own, or a table column's; null for anything else.
 CChampSaisie* pclSaisieRTFDeReference(IReferenceChamp* pclReference) {
   CObjet* pclElement = pclReference ? pclReference->pclGetElement() : nullptr;
-  if (pclElement && pclElement->nGetType() == ox::kColumnType)
+  if (pclElement && ox::bEstTypeColonne(pclElement->nGetType()))
     return pclSaisieRTFDeColonne(*static_cast<CColonne*>(pclElement));
   return pclSaisieRTFDe(pclChampDeReference(pclReference));
 }
@@ -688,7 +688,7 @@ void TexteBrutSaisieRTF(CObjetComposante& appelant, CValeur& resultat, IReferenc
   CObjet* pclElement = pclReference ? pclReference->pclGetElement() : nullptr;
   CChamp* pclChamp = pclChampDeReference(pclReference);
   CValeur valeur;
-  if (pclElement && pclElement->nGetType() == ox::kColumnType) {
+  if (pclElement && ox::bEstTypeColonne(pclElement->nGetType())) {
     // A column's value is its cell's in the current row.
     auto* pclColonne = static_cast<CColonne*>(pclElement);
     CChampTable* pclTable = ox::fn::pclGetTableDeColonne(*pclColonne);

@@ -276,7 +276,7 @@ bool bGetZoneRepeteeAttribut(CObjetComposante& appelant, IReferenceChamp* pclRef
                              int32_t& nAttribut) {
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   if (pclElement == nullptr) return false;
-  if (pclElement->nGetType() == kColumnType) {
+  if (bEstTypeColonne(pclElement->nGetType())) {
     auto* pclColonne = static_cast<CColonne*>(pclElement);
     CChamp* pclProprietaire = pclColonne->pclGetProprietaire();
     pclZone = pclCommeZone(pclProprietaire);

@@ -29,7 +29,7 @@ int32_t nColonneReference(IMachineVirtuelle* pclVM, CChampTable& table, const wc
   if (pclReference == nullptr) return -1;
   int32_t nColonne = -1;
   if (CObjet* pclElement = pclReference->pclGetElement();
-      pclElement != nullptr && pclElement->nGetType() == kColumnType)
+      pclElement != nullptr && bEstTypeColonne(pclElement->nGetType()))
     nColonne = table.nChercheColonne(pclElement->pszGetNom());
   pclReference->nLibere();
   return nColonne;
@@ -158,7 +158,7 @@ CColonne* pclColonneDeReference(CObjetComposante& appelant, IReferenceChamp* pcl
                   L"?");
     return nullptr;
   }
-  if (pclElement->nGetType() != kColumnType) {
+  if (!bEstTypeColonne(pclElement->nGetType())) {
     CChaine sGenre;
     SignaleErreur(appelant, kErrorNotAColumn, pszOuVide(pclElement->pszGetNom()),
                   pclElement->sGetTexteHote(sGenre).pszOuVide());

@@ -247,7 +247,7 @@ void* pclAjouteRuptureTable(CObjetComposante& appelant, IReferenceChamp* pclRefe
                             int32_t k, int32_t h) {
   const bool bDeux = k == kRuptureDeux;
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
-  if (pclElement == nullptr || pclElement->nGetType() != kColumnType) {
+  if (pclElement == nullptr || !bEstTypeColonne(pclElement->nGetType())) {
     CChaine sGenre;
     if (pclElement != nullptr) pclElement->sGetTexteHote(sGenre);
     SignaleErreur(appelant, kErrorNotAColumn,

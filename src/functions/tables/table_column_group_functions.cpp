@@ -97,7 +97,7 @@ int32_t nColonneNommee(CObjetComposante& appelant, CChampTable& table, IReferenc
   // A reference named in full designates its column.
   if (nColonne < 0 && pclReference != nullptr)
     if (CObjet* pclElement = pclReference->pclGetElement();
-        pclElement != nullptr && pclElement->nGetType() == kColumnType)
+        pclElement != nullptr && bEstTypeColonne(pclElement->nGetType()))
       nColonne = table.nGetIndiceColonne(static_cast<CColonne*>(pclElement));
   if (nColonne < 0) SignaleErreur(appelant, kErrorNoSuchColumn, pszNom, table.pszGetNom());
   return nColonne;

@@ -196,7 +196,7 @@ int32_t nChercheTable(CObjetComposante& appelant, IReferenceChamp* pclReference,
                       int32_t s) {
   const CValeur valeur = pValeur != nullptr ? *pValeur : CValeur();
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
-  if (pclElement != nullptr && pclElement->nGetType() != kColumnType && pclChampDesigne(pclElement) != nullptr) {
+  if (pclElement != nullptr && !bEstTypeColonne(pclElement->nGetType()) && pclChampDesigne(pclElement) != nullptr) {
     CChampTable* pclTable = nullptr;
     if (!bVerifieChampTable(appelant, pclChampDesigne(pclElement), true, pclTable, kIndiceRechercheLooper)) return -1;
     const int64_t nLigne = pclTable->nChercheDansColonnes(valeur, kTableSearchEquals, 0);

@@ -350,7 +350,7 @@ void InsereLigneCouranteValeursAvecOption(CObjetComposante& a, CObjet* o) { Inse
 bool bInsereLigneTexteTable(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte,
                             int32_t n) {
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
-  if (pclElement != nullptr && pclElement->nGetType() == kColumnType) {
+  if (pclElement != nullptr && bEstTypeColonne(pclElement->nGetType())) {
     auto* pclColonne = static_cast<CColonne*>(pclElement);
     CChampTable* pclTable =
         pclColonne->pclGetProprietaire() != nullptr ? pclColonne->pclGetProprietaire()->pclGetChampTable() : nullptr;

@@ -83,7 +83,7 @@ CChampTable* pclGetTableDeColonneNommee(CObjetComposante& appelant, const wchar_
   if (pclReference == nullptr) return nullptr;
   CChampTable* pclTable = nullptr;
   CObjet* pclElement = pclReference->pclGetElement();
-  if (pclElement != nullptr && pclElement->nGetType() == kColumnType) {
+  if (pclElement != nullptr && bEstTypeColonne(pclElement->nGetType())) {
     auto* pclColonne = static_cast<CColonne*>(pclElement);
     pclTable = pclGetTableDeColonne(*pclColonne);
     if (ppclColonne != nullptr) *ppclColonne = pclColonne;

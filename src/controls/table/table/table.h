@@ -782,7 +782,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // loaded row, -1 for none); the count of internal controls handled (table_container_table.cpp).
   void EchangeControlesInternes(int64_t nLigne, int32_t nMode, int32_t* pnNombre, CHoteZoneRepetee& hote);
   int64_t nGetLigneControlesInternes() const { return m_nLigneControlesInternes; }
-  void TraiteClicCellule();
+  // A left press on a control of a container column's cell (column index): the column takes it as it takes one on
+  // its cells, while the column stands as the one whose control the table hands the press to; the press that the
+  // column sends on to the control goes on as the control's own (table_editor_host.cpp).
+  void TraiteClicCellule(int32_t nColonne, CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                         LRESULT& nResultat, bool& bTraite);
+  // The column whose cell control the table is handing a press to, -1 outside such a press.
+  int32_t nGetColonneClicControle() const { return m_nColonneClicControle; }
   void GetRectangleCelluleColonne();
   // ---- Row-host interface of the container column
   // When the current row is shown, scrolls across so that a control of a container column, placed in the current
@@ -3221,6 +3227,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_tabDrapeauxSaisie[2] = {};
   int32_t m_bSortieLigneEnCours = 0;       // the row-exit guard: the caret row is being left
   int64_t m_nLigneControlesInternes = -1;  // the row whose internal controls the bound controls show
+  int32_t m_nColonneClicControle = -1;     // the column whose cell control is handed a press
   int32_t m_bEvenementRecherche = 0;       // a column's event before a search runs
   int32_t m_bClicImageEnCours = 0;         // an image column's click event runs
   int32_t m_bClicTransmis = 0;             // a press goes on to a column's control: the table's entry and exit wait

@@ -44,6 +44,9 @@ class SpecialRowHandlerVisitor;
 
 namespace ox {
 inline constexpr int32_t kColumnType = 56;
+// The type of a tree's column, which the language takes for a column as well.
+inline constexpr int32_t kTreeColumnType = 68;
+inline bool bEstTypeColonne(int32_t nType) { return nType == kColumnType || nType == kTreeColumnType; }
 inline constexpr int32_t kColumnKindText = 745;
 // The column's description record.
 inline constexpr uint32_t kColumnVersion = 616;

@@ -3,6 +3,8 @@
 #include "controls/table/table/table_container_column.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
@@ -140,10 +142,17 @@ CObjet* CColonneConteneur::pclChercheObjet(const wchar_t* pszNom, int32_t nGenre
 
 void CColonneConteneur::DesindexeNoms(CConteneurChamps& conteneur) {
   if (!m_pclChampCellule) return;
-  conteneur.DesindexeChamp(m_pclChampCellule);
-  std::vector<ox::Reference<CChamp>> enfants;
-  CopieEnfants(enfants);
-  for (const ox::Reference<CChamp>& enfant : enfants) conteneur.DesindexeChamp(enfant.Get());
+  // The names of the controls of inner containers leave the indexes with their containers'.
+  std::vector<ox::Reference<CChamp>> aRetirer{ox::Reference<CChamp>(m_pclChampCellule)};
+  while (!aRetirer.empty()) {
+    const ox::Reference<CChamp> champ = std::move(aRetirer.back());
+    aRetirer.pop_back();
+    if (!champ.Get()) continue;
+    conteneur.DesindexeChamp(champ.Get());
+    if (CConteneurChamps* pclEnfants = champ->pclGetConteneurEnfants())
+      for (int32_t i = 0; i < pclEnfants->nGetNbChamps(); ++i)
+        if (CChamp* pclChamp = pclEnfants->pclGetChampI(i)) aRetirer.emplace_back(pclChamp);
+  }
 }
 
 CObjet* CColonneConteneur::pclCreeMembre(const wchar_t* pszNom, int64_t nLigne) {

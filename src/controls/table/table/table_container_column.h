@@ -152,8 +152,11 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   // The bound controls leave one row's internal controls (stored into them) for another's (loaded from them).
   void EchangeLigneInterne(CChampTable& table, int64_t nQuittee, int64_t nChargee);
   void AjouteEnfant(CChamp* pclChamp);
-  void TraiteMessageEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam);
-  // A point of the container's client area into the table's.
+  // A mouse message of a child's window: a left press that the table is not already handing to this column's child
+  // (or one on a disabled child) goes to the table's cell click handling; the keyboard is left to the child.
+  void TraiteMessageEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& nResultat,
+                           bool& bTraite);
+  // A point of the container's client area into the table's, then into the window that holds the cells.
   void ConvertitPointVersTable(POINT& point);
   // The container painted with the row in hand into the row's cell (context coordinates), and the faded copy of a row
   // that rules display mode shows after the first.

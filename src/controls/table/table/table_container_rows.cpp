@@ -32,6 +32,8 @@
 #include "draw/text/text_style.h"
 #include "windows/window/window.h"
 
+#include <ox220obj/private_messages.h>
+
 namespace {
 
 // The child window to which a column sends a press on: the press that comes back through its messages is its own.
@@ -249,6 +251,16 @@ void CColonneConteneur::AppliqueValeurAttribut(CChamp* pclChamp, int32_t nPropri
   if (nPropriete == ox::kAttributeValue && pclChamp->nGetTypeChamp() == kTypeSaisie) {
     if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp)) {
       pclSaisie->SetValeur(copie);
+      pclSaisie->Rafraichit(nullptr, 0);
+      // The edit of the row being edited, outside a cell's drawing, has its text checked again later, once.
+      if (pclTable && pclTable->m_bEnSaisie && !m_bDessin && pclSaisie->hGetHwnd() &&
+          pclSaisie->bVerificationAutomatique()) {
+        MSG attente;
+        while (PeekMessageW(&attente, pclSaisie->hGetHwnd(), ox::kMessageInputAssistance, ox::kMessageInputAssistance,
+                            PM_REMOVE)) {
+        }
+        PostMessageW(pclSaisie->hGetHwnd(), ox::kMessageInputAssistance, 0, 0);
+      }
       return;
     }
   }
@@ -728,18 +740,26 @@ void CColonneConteneur::AjouteEnfant(CChamp* pclChamp) {
   EcouteEnfant(pclChamp);
 }
 
-void CColonneConteneur::TraiteMessageEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+void CColonneConteneur::TraiteMessageEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                            LRESULT& nResultat, bool& bTraite) {
   if (nMessage >= WM_KEYFIRST && nMessage <= WM_KEYLAST) return;
-  (void)pclChamp;
-  (void)wParam;
-  (void)lParam;
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || !pclChamp) return;
+  // The press that the table hands to an enabled child of this column goes on as the child's own.
+  if (pclTable->nGetColonneClicControle() == nGetIndice() && pclChamp->bEstActif()) return;
+  if (nMessage == WM_LBUTTONDOWN || nMessage == WM_NCLBUTTONDOWN)
+    pclTable->TraiteClicCellule(nGetIndice(), pclChamp, nMessage, wParam, lParam, nResultat, bTraite);
 }
 
 void CColonneConteneur::ConvertitPointVersTable(POINT& point) {
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable) return;
-  const RECT ligne0 = pclTable->rcGetCellule(0, 0, nullptr);
+  RECT ligne0 = pclTable->rcGetCellule(0, 0, nullptr);
   const RECT colonne = pclTable->rcGetColonne(nGetIndice(), 0);
+  // The tree column's container stands after the first row's tree part.
+  if (bEstColonneDesignee()) ligne0.left += nDecalageContenuArbre();
   point.x += colonne.left - pclTable->m_nPositionHorizontale + ligne0.left;
   point.y += pclTable->m_bTransposee ? colonne.top : ligne0.top;
+  // Then into the cells' window, mirrored for a right-to-left table.
+  pclTable->AjouteOrigineClient(point);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
@@ -126,7 +127,9 @@ bool CChampTable::bClicEnfantConteneur(const ox::MouseEvent& evenement) {
   MapWindowPoints(hGetHwnd(), pclEnfant->hGetHwnd(), &point, 1);
   LRESULT nResultat = 0;
   bool bTraite = false;
+  const int32_t nAvant = std::exchange(m_nColonneClicControle, nColonne);
   pclColonne->TraiteClicEnfant(pclEnfant, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y), nResultat, bTraite);
+  if (alive.Continue()) m_nColonneClicControle = nAvant;
   return true;
 }
 

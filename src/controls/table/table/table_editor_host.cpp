@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
@@ -79,11 +80,23 @@ bool CChampTable::bClicControleConteneur(CChamp& conteneur, HWND hFenetre, UINT 
                                          LRESULT& nResultat) {
   const int32_t nColonne = nGetIndiceColonneDuChamp(&conteneur);
   CColonne* pclColonne = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetColonneConteneur() : nullptr;
-  if (!pclColonne) return false;
+  CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFenetre);
+  if (!pclColonne || !pclChamp) return false;
   bool bTraite = false;
   static_cast<CColonneConteneur*>(pclColonne)
-      ->TraiteMessageSouris(hFenetre, nMessage, wParam, lParam, nResultat, bTraite);
+      ->TraiteMessageEnfant(pclChamp, nMessage, wParam, lParam, nResultat, bTraite);
   return bTraite;
+}
+
+void CChampTable::TraiteClicCellule(int32_t nColonne, CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                    LRESULT& nResultat, bool& bTraite) {
+  CColonne* pclColonne = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetColonneConteneur() : nullptr;
+  if (!pclColonne || !pclChamp || !pclChamp->hGetHwnd()) return;
+  const int32_t nAvant = std::exchange(m_nColonneClicControle, nColonne);
+  const ox::KeepAlive alive(*this);
+  static_cast<CColonneConteneur*>(pclColonne)
+      ->TraiteMessageSouris(pclChamp->hGetHwnd(), nMessage, wParam, lParam, nResultat, bTraite);
+  if (alive.Continue()) m_nColonneClicControle = nAvant;
 }
 
 void CChampTable::TermineSaisieSurClicExterieur() {

@@ -9,8 +9,6 @@
 class CChampTableHierarchique;
 
 namespace ox {
-// The factory's type of a tree column made with no owner.
-inline constexpr int32_t kTreeColumnType = 68;
 // The entry flags of a check-box cell that the tree column keeps for its node's own box.
 inline constexpr int32_t kEntryByKeyboard = 2;
 }  // namespace ox
@@ -26,6 +24,7 @@ class CColonneArbre : public CColonneTable {
   CColonneArbre(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nTypeCellule);
 
   OX_PROPERTY_TABLE
+  int32_t nGetType() const override { return ox::kTreeColumnType; }
   int32_t nGetDecalageContenu(int64_t nLigne) override;
   bool bSaisissable(int32_t nDrapeaux) override;
   bool bGetLibelleLigne(int64_t nLigne, CChaine& sTexte) override;

@@ -272,6 +272,28 @@ TEST_F(ContainerColumnRows, AMemberIsAContainerOnlyForAnInternalWindow) {
   }
 }
 
+// Leaving another container's name indexes takes the controls of an inner container out with their container.
+TEST_F(ContainerColumnRows, LeavingANameIndexTakesOutTheControlsOfInnerContainersToo) {
+  auto* group = new ConteneurTest(34);
+  group->SetNom(L"cellGroup");
+  box->Conteneur().AjouteChamp(group, kOptionIndex);
+  group->nLibereReference();
+  auto* inner = new ChampSimple;
+  inner->SetNom(L"cellInner");
+  group->Conteneur().AjouteChamp(inner, kOptionIndex);
+  inner->nLibereReference();
+  auto* outer = new ConteneurTest(34);
+  for (CChamp* champ : std::initializer_list<CChamp*>{group, inner, note}) outer->Conteneur().IndexeChamp(champ);
+  const auto Indexed = [&](const wchar_t* name) { return outer->Conteneur().pclChercheObjet(name, kFindIndexOnly); };
+  EXPECT_EQ(Indexed(L"cellInner"), inner);
+  column->DesindexeNoms(outer->Conteneur());
+  for (const wchar_t* name : {L"cellGroup", L"cellInner", L"cellNote"}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+    EXPECT_EQ(Indexed(name), nullptr);
+  }
+  outer->nLibereReference();
+}
+
 // A child changed by the user in the current row: the row keeps the change and the table shows itself modified.
 TEST_F(ContainerColumnRows, AChildsChangeIsKeptInTheCurrentRowAndMarksTheTableModified) {
   for (const wchar_t* row : {L"1", L"2", L"3"}) table->nAjouteLigneTexte(row, 0);
