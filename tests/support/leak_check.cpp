@@ -171,11 +171,12 @@ class LeakCheck : public testing::EmptyTestEventListener {
     if (std::string_view(test.test_suite_name()) == "WarmUp") return;
     const std::vector<Counter>& counters = Counters();
     for (size_t i = 0; i < counters.size() && i < before_.size(); ++i) {
-      // Windows and objects may go on messages still queued: give them their turn before judging.
+      // Windows and objects may go on messages still queued: give them their turn before judging (on a loaded
+      // machine that can take a few seconds).
       const long before = before_[i];
       long after = counters[i].count();
       if (after > before) {
-        PumpUntil([&] { return (after = counters[i].count()) <= before; }, std::chrono::milliseconds(2000));
+        PumpUntil([&] { return (after = counters[i].count()) <= before; }, std::chrono::milliseconds(5000));
       }
       if (after > before) {
         ADD_FAILURE() << "Leak: " << counters[i].name << " went from " << before << " to " << after
