@@ -174,18 +174,19 @@ void CChampVolet::RepositionneEnfantsExterieurs() {
   CChampOngletBase* pclOnglet = pclGetOngletBase();
   const HWND hOnglet = pclOnglet ? pclOnglet->hGetHwnd() : nullptr;
   const HWND hParent = hOnglet ? GetParent(hOnglet) : nullptr;
-  if (exterieurs.empty() || !hParent) return;
+  if (!hParent) return;
   const RECT taille{0, 0, m_rectPage.right - m_rectPage.left, m_rectPage.bottom - m_rectPage.top};
   if (IsRectEmpty(&m_rectReferenceExterieurs)) {
     // The windows were made before the tab's first layout: the page's first real place is where the controls
-    // beside it were meant to stand from, and their anchoring starts from its size.
+    // beside it were meant to stand from, and their anchoring starts from its size, whether the page has such
+    // controls yet or they come later.
     if (IsRectEmpty(&taille)) return;
     POINT origine{};
     GetOrigine(origine);
     const POINT d{origine.x - m_ptOrigineExterieurs.x, origine.y - m_ptOrigineExterieurs.y};
     m_rectReferenceExterieurs = taille;
     m_ptOrigineExterieurs = origine;
-    if (d.x == 0 && d.y == 0) return;
+    if (exterieurs.empty() || (d.x == 0 && d.y == 0)) return;
     const ox::KeepAlive alive(*this);
     for (CChamp* pclChamp : exterieurs) {
       if (!alive.Continue()) return;
@@ -196,6 +197,7 @@ void CChampVolet::RepositionneEnfantsExterieurs() {
     }
     return;
   }
+  if (exterieurs.empty()) return;
   const int32_t dx = taille.right - m_rectReferenceExterieurs.right;
   const int32_t dy = taille.bottom - m_rectReferenceExterieurs.bottom;
   const bool bDroiteAGauche = CChamp::bFenetreDroiteAGauche(hParent);
@@ -328,31 +330,13 @@ bool CChampVolet::bHorsVolet(CChamp& champ) {
 }
 
 bool CChampVolet::bCreeFenetreEnfant(CChamp& champ, CChaine* psRaison) {
-  CChampOngletBase* pclOnglet = pclGetOngletBase();
-  const HWND hOnglet = pclOnglet ? pclOnglet->hGetHwnd() : nullptr;
-  const HWND hParentOnglet = hOnglet ? GetParent(hOnglet) : nullptr;
-  POINT origine{};
-  GetOrigine(origine);
-  const bool bAvant = champ.Hierarchie().bHorsVolet;
-  // Without the tab's parent window nothing can lie beside the page.
-  const bool bApres = hParentOnglet && bHorsVolet(champ);
-  RECT rect{};
-  champ.GetRectangleDpi(rect);
-  POINT position{rect.left, rect.top};
-  if (!bAvant && bApres) position = POINT{origine.x + rect.left, origine.y + rect.top};
-  if (bAvant && !bApres) position = POINT{rect.left - origine.x, rect.top - origine.y};
-  if (bAvant != bApres) {
-    champ.SetPositionDpi(position.x, position.y, 0);
-    champ.Geometrie().nX = position.x;
-    champ.Geometrie().nY = position.y;
-  }
-  champ.Hierarchie().bHorsVolet = bApres;
-  if (bApres) {
+  const HWND hParent = hPlaceEnfant(champ, false);
+  if (champ.Hierarchie().bHorsVolet) {
     const bool bVisible = champ.bVisibleHorsRangee() && bEstVoletCourant() && m_bPageAffichee;
-    return champ.bCreeFenetre(hParentOnglet, bVisible ? 1 : 0, psRaison, nullptr);
+    return champ.bCreeFenetre(hParent, bVisible ? 1 : 0, psRaison, nullptr);
   }
   const int32_t nMode = champ.bCreationDiffereePossible() ? 1 : 0;
-  return champ.bCreeFenetre(hGetHwnd(), nMode, psRaison, nullptr);
+  return champ.bCreeFenetre(hParent, nMode, psRaison, nullptr);
 }
 
 // ---- Colours

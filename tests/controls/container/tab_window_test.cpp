@@ -867,6 +867,113 @@ TEST_F(TabOnAWindow, ThePanesInterfaceObjectGivesItsPageAndPutsAControlMadeAtRun
   pane->nLibere();
 }
 
+// A hook that refuses every window the thread would make.
+LRESULT CALLBACK RefuseWindows(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND) return 1;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The controls that other modules put on a pane once its window is open, through the pane's interface object.
+class AddedAtRunTime : public TabOnAWindow {
+ protected:
+  // A tab that stretches with its window, one pane with a button on its page.
+  void OpenStretching() {
+    Control tab = Tab(L"Tabs").At(10, 10, 340, 200).StretchWidth();
+    TabPart& part = tab.Own<TabPart>();
+    part.maximumTabLength = kHeader;
+    part.AddPane(kLong, {Button(L"Inside").Caption(L"Inside").At(12, 12, 100, 26)});
+    window_ = &Open(Window(L"AddedAtRunTime").Size(560, 240).Add(tab));
+    tab_ = (*window_)[L"Tabs"].Hwnd();
+    void* object = ControlHandle(window_->GetHost(), window_->Name(), L"ALIAS_S_1", 0).Object();
+    ASSERT_NE(object, nullptr);
+    pane_ = static_cast<IInterfaceChampVolet*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+    ASSERT_NE(pane_, nullptr);
+  }
+  void TearDown() override {
+    for (void* face : made_) window_->GetHost().Module()->LibereObjet(face);
+    if (pane_) pane_->nLibere();
+    TabOnAWindow::TearDown();
+  }
+  // A button made by the module at that place in the window, 60 by 24, anchored to its parent's right side when
+  // asked.
+  IInterfaceChampType* Made(int32_t x, int32_t y, bool anchoredRight) {
+    IModuleOX* module = window_->GetHost().Module();
+    void* face = nullptr;
+    EXPECT_EQ(module->bCreeChamp(static_cast<int32_t>(ControlType::kButton), &face), 0);
+    made_.push_back(face);
+    auto* button = static_cast<IInterfaceChampType*>(face);
+    button->SetPosition(x, y);
+    button->SetTaille96(60, 24);
+    if (anchoredRight) {
+      host::HostValue flags{static_cast<int32_t>(kAnchorLeft)};
+      module->SetPropriete(Element(button), static_cast<int32_t>(Property::kAnchoring),
+                           static_cast<CValeur*>(flags.Raw()));
+    }
+    return button;
+  }
+  static CChamp* Element(IInterfaceChampType* button) { return reinterpret_cast<CChamp*>(button->pclGetElement()); }
+  // Widens the window by that many pixels and waits for the tab to follow.
+  void Widen(int32_t by) {
+    RECT outer{}, before{};
+    GetWindowRect(window_->Hwnd(), &outer);
+    GetWindowRect(tab_, &before);
+    SetWindowPos(window_->Hwnd(), nullptr, 0, 0, outer.right - outer.left + by, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(ox::test::PumpUntil([&] {
+      RECT after{};
+      GetWindowRect(tab_, &after);
+      return after.right == before.right + by;
+    })) << "the tab stretches with its window";
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+  }
+  POINT InWindow(HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    POINT corner{rect.left, rect.top};
+    ScreenToClient(window_->Hwnd(), &corner);
+    return corner;
+  }
+
+  IInterfaceChampVolet* pane_ = nullptr;
+  std::vector<void*> made_;
+};
+
+// A control put beside the page after the tab has grown stays where it was put, and then follows only the growth
+// that comes after it.
+TEST_F(AddedAtRunTime, BesideThePageAfterTheTabGrewItFollowsOnlyTheLaterGrowth) {
+  OpenStretching();
+  Widen(Px(60));
+  IInterfaceChampType* button = Made(Px(420), Px(60), true);
+  ASSERT_EQ(pane_->bAccueilleChamp(Element(button)), OXTRUE);
+  const HWND hwnd = button->hGetHwnd();
+  ASSERT_NE(hwnd, nullptr);
+  ASSERT_EQ(GetParent(hwnd), GetParent(tab_)) << "beside the tab";
+  EXPECT_NEAR(InWindow(hwnd).x, Px(420), 1) << "where it was put";
+  Widen(Px(40));
+  EXPECT_NEAR(InWindow(hwnd).x, Px(460), 1) << "by the later growth alone";
+  EXPECT_TRUE(Shows(hwnd));
+}
+
+// When its window cannot be made, the control is not put on the pane and the caller hears of it; put again once
+// windows can be made, it is.
+TEST_F(AddedAtRunTime, AControlWhoseWindowCannotBeMadeIsNotPutOnThePane) {
+  OpenStretching();
+  IInterfaceChampType* button = Made(Px(60), Px(120), false);
+  HHOOK refusal = SetWindowsHookExW(WH_CBT, &RefuseWindows, nullptr, GetCurrentThreadId());
+  ASSERT_NE(refusal, nullptr);
+  const OXBOOL put = pane_->bAccueilleChamp(Element(button));
+  UnhookWindowsHookEx(refusal);
+  EXPECT_EQ(put, OXFALSE);
+  EXPECT_EQ(button->hGetHwnd(), nullptr);
+  ASSERT_EQ(pane_->bAccueilleChamp(Element(button)), OXTRUE) << "it was left off the pane";
+  const HWND hwnd = button->hGetHwnd();
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_EQ(GetParent(hwnd), pane_->hGetHwndVolet());
+  const POINT where = InWindow(hwnd);
+  EXPECT_NEAR(where.x, Px(60), 1) << "where it was placed in the window";
+  EXPECT_NEAR(where.y, Px(120), 1);
+}
+
 // Six headers of 100 in a strip of 350 make two rows, the current header's row touching the page.
 TEST_F(TabOnAWindow, HeadersThatDoNotFitBreakIntoRowsWithTheCurrentRowNextToThePage) {
   Control tab = Tab(L"Tabs").At(10, 10, 350, 200);
