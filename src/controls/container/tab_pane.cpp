@@ -213,7 +213,8 @@ void CChampVolet::RepositionneEnfantsExterieurs() {
     }
     lot.Applique();
   }
-  maj.Execute();
+  // The updates that follow the moves are for a page that shows: the current pane's, or a floating one's.
+  if (bEstVoletCourant() || bEstFlottant()) maj.Execute();
 }
 
 void CChampVolet::ChangeEchelle(const stEchelle& changement) {

@@ -576,6 +576,55 @@ TEST_F(BesideThePage, InAWindowLaidOutFromRightToLeftItStandsLeftOfTheTab) {
   EXPECT_TRUE(Shows(hwnd));
 }
 
+// The native window whose position messages a hook counts, and the count.
+HWND gWatched = nullptr;
+int32_t gPositionMessages = 0;
+LRESULT CALLBACK CountPositionMessages(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && message->hwnd == gWatched && message->message == WM_WINDOWPOSCHANGING) ++gPositionMessages;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Beside a page that does not show, in a window laid out from right to left, the tab's growth moves the control
+// once (the updates that follow the moves are the showing page's), and it stands in its place when its pane opens.
+TEST_F(TabOnAWindow, BesideAHiddenPageOfARightToLeftWindowTheGrowthMovesTheControlOnce) {
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200).StretchWidth();
+  TabPart& part = tab.Own<TabPart>();
+  part.maximumTabLength = kHeader;
+  Control inside = Button(L"Inside").Caption(L"Inside").At(12, 12, 100, 26);
+  Control beside = Button(L"Beside").Caption(L"Beside").At(350, 40, 100, 26).AnchorRight();
+  part.AddPane(kLong, {Button(L"First").Caption(L"First").At(12, 12, 100, 26)});
+  part.AddPane(kLong, {inside, beside});
+  window_ = &Open(Window(L"HiddenBeside").Size(560, 260).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  const HWND hwnd = Child(beside).Hwnd();
+  ASSERT_NE(hwnd, nullptr);
+  ASSERT_FALSE(Shows(hwnd));
+  const HWND window = window_->Hwnd();
+  SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  gWatched = hwnd;
+  gPositionMessages = 0;
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, &CountPositionMessages, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + Px(60), outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  UnhookWindowsHookEx(hook);
+  gWatched = nullptr;
+  EXPECT_EQ(gPositionMessages, 1) << "one move while its page does not show";
+  (*window_)[L"Tabs"].Set(Property::kValue, 2);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); })) << "it shows with its pane";
+  RECT tabRect{}, where{}, page{};
+  GetWindowRect(tab_, &tabRect);
+  GetWindowRect(hwnd, &where);
+  GetWindowRect(GetParent(Child(inside).Hwnd()), &page);
+  EXPECT_LE(where.right, tabRect.left) << "left of the tab";
+  EXPECT_NEAR(page.right - where.right, Px(350) + Px(60), 2) << "the page's 350 from its right edge, and the growth";
+  EXPECT_NEAR(where.top - page.top, Px(40), 2);
+}
+
 // Until the program stores a value of its own, the tab's user value says whether it has a pane.
 TEST_F(TabOnAWindow, ItsUserValueSaysWhetherItHasAPaneUntilTheProgramStoresOne) {
   Control empty = Tab(L"Empty").At(10, 10, 150, 100);
