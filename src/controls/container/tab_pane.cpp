@@ -405,7 +405,8 @@ void CChampVolet::ChargeDescriptionVolet(CFluxMemoire& flux) {
   if (!ox::bEtatValide(m_nEtatInitial)) m_nEtatInitial = ox::kStateActive;
   if (nVersion >= ox::kTabPaneVersionText) ox::LitTexte(flux, m_sTexte);
   if (nVersion >= ox::kTabPaneVersion) m_bVisibleInitial = ox::nLitMot(flux) != 0;
-  Conteneur().ChargeChamps(flux, false);
+  // As a window reads its controls: a child whose record is damaged is dropped, the others are kept.
+  Conteneur().ChargeChamps(flux, true);
   ReprendEtatInitial();
 }
 
