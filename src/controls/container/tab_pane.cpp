@@ -399,11 +399,16 @@ void CChampVolet::ChargeDescriptionVolet(CFluxMemoire& flux) {
     flux.Positionne(int32_t(nDebut), ox::kSeekFromStart);
     nVersion = ox::kTabPaneVersionNone;
   }
-  ox::LitTexte(flux, m_sLibelle);
+  // The caption and the text of an older description, in 8-bit characters, are in the tab's code page, unless the
+  // stream says they are in the legacy one; the image name is read as the stream reads its names.
+  CChamp* pclOnglet = pclGetOngletBase();
+  const uint32_t nPageCode =
+      flux.nModeTexte() == 1 ? ox::kLegacyCodePage : (pclOnglet ? pclOnglet->nGetPageCode() : nGetPageCode());
+  ox::LitTexte(flux, m_sLibelle, nPageCode);
   ox::LitTexte(flux, m_sNomImage);
   m_nEtatInitial = ox::nLitMotSigne(flux);
   if (!ox::bEtatValide(m_nEtatInitial)) m_nEtatInitial = ox::kStateActive;
-  if (nVersion >= ox::kTabPaneVersionText) ox::LitTexte(flux, m_sTexte);
+  if (nVersion >= ox::kTabPaneVersionText) ox::LitTexte(flux, m_sTexte, nPageCode);
   if (nVersion >= ox::kTabPaneVersion) m_bVisibleInitial = ox::nLitMot(flux) != 0;
   // As a window reads its controls: a child whose record is damaged is dropped, the others are kept.
   Conteneur().ChargeChamps(flux, true);

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../draw/frames/frame_fixture.h"
+#include "bridge/context/display_services.h"
 #include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -275,6 +277,27 @@ TEST_F(TabPanes, ThePanesTextIsItsTooltipPropertyAndItsDescriptionKeepsIt) {
   ASSERT_TRUE(copy->bGetProprieteParId(Property::Tooltip, read, nullptr));
   CValeur holder;
   EXPECT_STREQ(pszValeurEnChaine(read, holder), L"Opens the orders");
+}
+
+// An older description's caption and text, in 8-bit characters, are read in the application's code page.
+TEST_F(TabPanes, AnOlderPanesCaptionAndTextAreReadInTheApplicationsCodePage) {
+  const uint32_t before = std::exchange(nPageCodeApplication, 1251u);
+  // Version 601: caption, image name, initial state, text, then an empty block of children.
+  CFluxMemoire stream;
+  stream.EcritEntier(ox::kTabPaneVersionText);
+  const char caption[] = "\xC7\xE0\xEA\xE0\xE7";  // "Заказ" in code page 1251
+  stream.Ecrit(caption, sizeof caption);
+  stream.Ecrit("", 1);
+  stream.EcritEntier(0u);
+  const char text[] = "\xCE";  // "О"
+  stream.Ecrit(text, sizeof text);
+  stream.EcritEntier(0u);
+  stream.Positionne(0, ox::kSeekFromStart);
+  CChampVolet* pane = AddPane(0);
+  pane->ChargeDescriptionVolet(stream);
+  nPageCodeApplication = before;
+  EXPECT_STREQ(pane->sLibelle().pszOuVide(), L"\u0417\u0430\u043A\u0430\u0437");
+  EXPECT_STREQ(pane->sTexte().pszOuVide(), L"\u041E");
 }
 
 // A pane reads its children as a window does: a child whose record is damaged is dropped and the others are kept.
