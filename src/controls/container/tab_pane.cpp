@@ -23,6 +23,7 @@
 #include "controls/container/tab_style.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/records/drawing_descriptions.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/deferred_window_positions.h"
 #include "draw/context/drawing_module_request.h"
@@ -453,7 +454,8 @@ const ox::PropertyTable& CChampVolet::ProprietesClasse() {
            },
            [](CChampVolet& v, CValeur& valeur) {
              v.m_nCouleurLibelle = nCouleurDepuisValeur(nValeurEntier(valeur), v.m_nCouleurLibelleInitiale);
-             if (v.m_nCouleurLibelle == ox::kCouleurNonFixee) v.m_nCouleurLibelle = ox::kNoir;
+             // None of its own: the library's default text colour, which leaves the style's.
+             if (v.m_nCouleurLibelle == ox::kCouleurNonFixee) v.m_nCouleurLibelle = ox::gnCouleurParDefaut;
              if (v.pclGetOngletBase()) v.pclGetOngletBase()->InvalideTout(0, 0);
            }},
           {Property::BackgroundColour,

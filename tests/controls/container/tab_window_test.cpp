@@ -806,7 +806,8 @@ TEST_F(TabOnAWindow, TheFlatPagesBandTakesTheCurrentPanesColour) {
   })) << "the pane's colour, not the style's page colour";
 }
 
-// The caption colour that a pane reads back while it has none of its own leaves the style's colour when written.
+// The caption colour that a pane reads back while it has none of its own leaves the style's colour when written,
+// and so does the colour it had when its window was made.
 TEST_F(TabOnAWindow, ACaptionColourWrittenBackAsItReadsKeepsTheStylesColour) {
   const COLORREF blue = RGB(0, 0, 200);
   OpenTabs(false, nullptr, [&](TabPart& part) {
@@ -823,6 +824,11 @@ TEST_F(TabOnAWindow, ACaptionColourWrittenBackAsItReadsKeepsTheStylesColour) {
   pane.Set(Property::kTextColour, unset);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_GT(ox::test::Capture::Window(tab_).Count(second, blue, 40), Px(10)) << "still the style's colour";
+  // Given the colour it had when its window was made, which was none of its own, it takes the library's default
+  // again: the style's.
+  pane.Set(Property::kTextColour, -3);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_GT(ox::test::Capture::Window(tab_).Count(second, blue, 40), Px(10)) << "the style's colour after -3";
 }
 
 // A caption with a line break is written on two lines, one above the other in its header.
