@@ -347,7 +347,7 @@ TEST_F(CopiesOnAPane, ACopyGoesOnTheSideOfThePageWhereItIsPut) {
       {&beside_, L"BackOnThePage", {60, 150}, false},
       {&inside_, L"OutBeside", {420, 150}, true},
       {&beside_, L"StillBeside", {420, 190}, true},
-      {&inside_, L"StillOnThePage", {150, 150}, false},
+      {&inside_, L"StillOnThePage", {180, 150}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -363,6 +363,8 @@ TEST_F(CopiesOnAPane, ACopyGoesOnTheSideOfThePageWhereItIsPut) {
     EXPECT_EQ(WindowFromPoint(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}), twin)
         << "nothing covers it";
   }
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ox::test::SaveWindowSheet(window_->Hwnd(), L"tab-copies-on-both-sides-of-the-page");
 }
 
 }  // namespace
