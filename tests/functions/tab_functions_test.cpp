@@ -270,12 +270,101 @@ TEST_F(PaneControls, ACopyOfAControlBesideThePageStandsBesideItWhereTheProgramPu
   const POINT placed = InWindow(window_->Hwnd(), twin);
   EXPECT_NEAR(placed.x, x, 1) << "where the program put it in the window";
   EXPECT_NEAR(placed.y, y, 1);
-  EXPECT_EQ(Read(reinterpret_cast<CChamp*>(copy->pclGetElement()), Property::kX), L"360");
+  // The program reads its place in the units it reads the tab's (at 10).
+  const double unit = std::stoi((*window_)[L"Tabs"].Text(Property::kX)) / double(ox::test::Screen::Scaled(10));
+  EXPECT_NEAR(std::stoi(Read(reinterpret_cast<CChamp*>(copy->pclGetElement()), Property::kX)), x * unit, 1);
   const POINT sourceAfter = InWindow(window_->Hwnd(), source);
   EXPECT_EQ(sourceAfter.x, sourceBefore.x);
   EXPECT_EQ(sourceAfter.y, sourceBefore.y);
   SelectPane(1);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(twin) == 0; })) << "it hides with its pane";
+}
+
+// Copies made by the program on a pane of a tab that stretches with its window: a button on the page, one beside it
+// anchored to the page's right side.
+class CopiesOnAPane : public PaneControls {
+ protected:
+  void SetUp() override {
+    RunningCodeTest::SetUp();
+    Control tab = Tab(L"Tabs").At(10, 10, 340, 200).StretchWidth();
+    tab.Own<TabPart>().AddPane(L"Only", {inside_, beside_.AnchorRight()});
+    window_ = &Open(Window(L"CopiesOnAPane").Size(560, 240).Add(tab));
+    RunIn(window_->Hwnd());
+    tab_ = (*window_)[L"Tabs"].Hwnd();
+  }
+  // The copy of that control, named so, that the program puts at (x, y) of the window.
+  HWND Copy(const Control& source, const wchar_t* name, int32_t x, int32_t y) {
+    const CallResult copied =
+        functions->Call(kClone, {Argument::Object(ReferenceOf(Face(Child(source).Hwnd())), 0x1039),
+                                 Argument::Text(name, arg::kText), Argument::Integer(x), Argument::Integer(y)});
+    EXPECT_FALSE(copied.Failed()) << copied.error.number;
+    IReferenceChamp* copy = Keep(copied);
+    ox::test::PumpPending();
+    return copy ? copy->hGetHwnd() : nullptr;
+  }
+  void Widen(int32_t by) {
+    RECT outer{}, before{};
+    GetWindowRect(window_->Hwnd(), &outer);
+    GetWindowRect(tab_, &before);
+    SetWindowPos(window_->Hwnd(), nullptr, 0, 0, outer.right - outer.left + by, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(ox::test::PumpUntil([&] {
+      RECT after{};
+      GetWindowRect(tab_, &after);
+      return after.right == before.right + by;
+    })) << "the tab stretches with its window";
+    ox::test::PumpPending();
+  }
+  static int32_t Px(int32_t length) { return ox::test::Screen::Scaled(length); }
+};
+
+// A copy that the program puts beside the page after the tab grew stays where it was put, then follows only the
+// growth that comes after it, as its source follows the whole.
+TEST_F(CopiesOnAPane, ACopyPutBesideThePageAfterTheTabGrewFollowsOnlyTheLaterGrowth) {
+  const HWND source = Child(beside_).Hwnd();
+  const POINT sourceAtFirst = InWindow(window_->Hwnd(), source);
+  Widen(Px(60));
+  const HWND twin = Copy(beside_, L"Twin", 420, 120);
+  ASSERT_TRUE(IsWindow(twin));
+  ASSERT_EQ(GetParent(twin), GetParent(tab_));
+  EXPECT_NEAR(InWindow(window_->Hwnd(), twin).x, Px(420), 1) << "where it was put";
+  Widen(Px(40));
+  EXPECT_NEAR(InWindow(window_->Hwnd(), twin).x, Px(420) + Px(40), 1) << "by the later growth alone";
+  EXPECT_NEAR(InWindow(window_->Hwnd(), source).x, sourceAtFirst.x + Px(100), 1) << "its source by the whole";
+}
+
+// A copy goes on the side of the page where the program puts it, whichever side its source is on: on the page its
+// window is the page's child, beside the page the tab's parent's, and each shows where it was put, uncovered.
+TEST_F(CopiesOnAPane, ACopyGoesOnTheSideOfThePageWhereItIsPut) {
+  const HWND page = GetParent(Child(inside_).Hwnd());
+  struct Case {
+    const Control* source;
+    const wchar_t* name;
+    POINT place;
+    bool beside;
+  };
+  const Case cases[] = {
+      {&beside_, L"BackOnThePage", {60, 150}, false},
+      {&inside_, L"OutBeside", {420, 150}, true},
+      {&beside_, L"StillBeside", {420, 190}, true},
+      {&inside_, L"StillOnThePage", {180, 150}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HWND twin = Copy(*c.source, c.name, c.place.x, c.place.y);
+    ASSERT_TRUE(IsWindow(twin));
+    EXPECT_EQ(GetParent(twin), c.beside ? GetParent(tab_) : page);
+    const POINT placed = InWindow(window_->Hwnd(), twin);
+    EXPECT_NEAR(placed.x, Px(c.place.x), 1) << "where the program put it in the window";
+    EXPECT_NEAR(placed.y, Px(c.place.y), 1);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(twin) != 0; }));
+    RECT rect{};
+    GetWindowRect(twin, &rect);
+    EXPECT_EQ(WindowFromPoint(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}), twin)
+        << "nothing covers it";
+  }
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ox::test::SaveWindowSheet(window_->Hwnd(), L"tab-copies-on-both-sides-of-the-page");
 }
 
 }  // namespace

@@ -841,6 +841,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // follows, so that the control stays where it is under the parent's current size.
   void SetDrapeauxAncrage(int32_t nDrapeaux);
   void SetTauxAncrage(Property nPropriete, int32_t nTaux);
+  // The reference becomes what puts the control where it stands now when its parent has changed by (dx, dy): the
+  // next anchoring pass, measured from the same start, leaves it there.
+  void RebaseReferenceAncrage(int32_t dx, int32_t dy);
   int32_t nGetTauxAncrage(Property nPropriete);
   void CorrigeAncrageSeparateurs(ox::AnchoringPositions& positions);
   // A splitter's displacement from its reference position for a parent change: what the user dragged it by,

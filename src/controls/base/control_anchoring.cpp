@@ -260,13 +260,20 @@ void CChamp::SetDrapeauxAncrage(int32_t nDrapeaux) {
   if ((nAncien & ox::kAnchorEdgeMask) != 0 || nNouveau == 0 || bFenetreMarquee() || !m_hierarchie.pclFenetreMere ||
       !bGetVariationParent(dx, dy))
     return;
-  // The reference becomes what puts the control where it is now under the parent's current change: the same
-  // computation as the anchoring pass, so that the next pass does not move it.
+  RebaseReferenceAncrage(dx, dy);
+}
+
+void CChamp::RebaseReferenceAncrage(int32_t dx, int32_t dy) {
+  const ox::Anchoring* pclAncrage = pclGetAncrage();
+  if (!pclAncrage) return;
+  // The same computation as the anchoring pass, so that the next pass does not move the control.
+  const uint16_t nDrapeaux = pclAncrage->nDrapeaux;
   ox::ControlGeometry& g = m_geometrie;
-  if (nNouveau & ox::kAnchorTop) g.ptReferenceHautGauche.y = g.nY - ox::nPartAncree(pclAncrage->nTauxDeplacementY, dy);
-  if (nNouveau & ox::kAnchorHeight) g.nHauteurReference = g.nHauteur - ox::nPartAncree(pclAncrage->nTauxHauteur, dy);
-  if (nNouveau & ox::kAnchorLeft) g.ptReferenceHautGauche.x = g.nX - ox::nPartAncree(pclAncrage->nTauxDeplacementX, dx);
-  if (nNouveau & ox::kAnchorWidth) g.nLargeurReference = g.nLargeur - ox::nPartAncree(pclAncrage->nTauxLargeur, dx);
+  if (nDrapeaux & ox::kAnchorTop) g.ptReferenceHautGauche.y = g.nY - ox::nPartAncree(pclAncrage->nTauxDeplacementY, dy);
+  if (nDrapeaux & ox::kAnchorHeight) g.nHauteurReference = g.nHauteur - ox::nPartAncree(pclAncrage->nTauxHauteur, dy);
+  if (nDrapeaux & ox::kAnchorLeft)
+    g.ptReferenceHautGauche.x = g.nX - ox::nPartAncree(pclAncrage->nTauxDeplacementX, dx);
+  if (nDrapeaux & ox::kAnchorWidth) g.nLargeurReference = g.nLargeur - ox::nPartAncree(pclAncrage->nTauxLargeur, dx);
 }
 
 void CChamp::SetTauxAncrage(Property nPropriete, int32_t nTaux) {

@@ -10,6 +10,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_messages.h"
+#include "controls/base/control_panes.h"
 #include "controls/base/standard_control.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -124,16 +125,26 @@ CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CCon
     cible.IndexeChamp(pclCopie);
 
   // A copy that stays beside a tab's page, as its source does, keeps its window beside the page too, and its
-  // position in the tab's coordinates.
-  const bool bHorsVolet = &cible == pclConteneurSource && source.Hierarchie().bHorsVolet;
-  pclCopie->Hierarchie().bHorsVolet = bHorsVolet;
+  // position in the tab's coordinates, until its own place says otherwise.
+  pclCopie->Hierarchie().bHorsVolet = &cible == pclConteneurSource && source.Hierarchie().bHorsVolet;
+  // A copy made on a tab's pane whose page has its window lies on the side of the page where its place falls; the
+  // repeated copies stay with their rows.
+  const bool bRepetee = nMode == ox::kCopieSousChamp || nMode == ox::kCopieRangee || nMode == ox::kCopieListe;
+  ox::IVoletOnglet* pclVolet =
+      bRepetee || demande.hParent != nullptr ? nullptr : cible.Proprietaire().pclGetVoletPropre();
+  if (pclVolet != nullptr && pclVolet->hGetHwndVolet() == nullptr) pclVolet = nullptr;
+  HWND hParentVolet = nullptr;
+  const bool bPositionDonnee = demande.x != ox::kPositionSource && demande.y != ox::kPositionSource;
   // Position: the container's offset of the source comes off when the copy stays beside it; beside a page, the
   // offset of the tab's own container.
-  if (demande.x != ox::kPositionSource && demande.y != ox::kPositionSource) {
+  if (bPositionDonnee && pclVolet != nullptr && nMode == ox::kCopieLangage && &cible == pclConteneurSource) {
+    const POINT dansFenetre{demande.x, demande.y};
+    hParentVolet = pclVolet->hPlaceNouvelEnfant(*pclCopie, &dansFenetre);
+  } else if (bPositionDonnee) {
     int32_t x = demande.x, y = demande.y;
     if (nMode == ox::kCopieLangage && &cible == pclConteneurSource) {
       POINT decalage{};
-      if (bHorsVolet)
+      if (pclCopie->Hierarchie().bHorsVolet)
         decalage = POINT{pclCopie->nGetBordureX(), pclCopie->nGetBordureY()};
       else
         pclConteneurSource->Proprietaire().GetDecalageOrigine(decalage);
@@ -142,6 +153,8 @@ CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CCon
     }
     pclCopie->SetPositionDpi(x, y, 0);
   }
+  if (pclVolet != nullptr && hParentVolet == nullptr) hParentVolet = pclVolet->hPlaceNouvelEnfant(*pclCopie, nullptr);
+  const bool bHorsVolet = pclCopie->Hierarchie().bHorsVolet;
 
   // Navigation order: after the last child that takes part in it.
   if (ox::bDansOrdreTab(*pclCopie)) {
@@ -156,7 +169,7 @@ CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CCon
   if (nMode != ox::kCopieListe) pclCopie->SetOrdreEmpilement(cible.nGetNbChamps() + 1, false);
 
   // The parent of the copy's native window.
-  HWND hParent = demande.hParent;
+  HWND hParent = demande.hParent != nullptr ? demande.hParent : hParentVolet;
   if (hParent == nullptr && (nMode == ox::kCopieSousChamp || nMode == ox::kCopieRangee)) {
     if (CChamp* pclHote = source.pclGetRangeeHote()) hParent = pclHote->hGetHwnd();
   }

@@ -30,9 +30,11 @@ class IVoletOnglet {
   virtual int32_t nGetIndiceVolet() = 0;
   virtual CConteneurChamps& ConteneurVolet() = 0;
   virtual HWND hGetHwndVolet() = 0;
-
- protected:
-  ~IVoletOnglet() = default;
+  // A control new on the pane (a copy made there) goes on the side of the page where its place falls, and the
+  // answer is the native window its window belongs in: the page's, or the tab's parent beside the page; null while
+  // the page has no window, and nothing changes then. Its place is `pDansFenetre` in the window's coordinates, or
+  // without it its own position. Beside the page it follows the page's later growth from where it stands.
+  virtual HWND hPlaceNouvelEnfant(CChamp& champ, const POINT* pDansFenetre) = 0;
 };
 
 // The tab control as its panes' members see it: its name, its panes and the one it shows.

@@ -210,18 +210,25 @@ DWORD CFenetreWin::bCreeEx(const wchar_t* pszTitre, DWORD nStyle, HWND hParent, 
 
   SetLastError(0);
   m_bEnCreation = true;
+  HWND hCree = nullptr;
   if (bCreeAnsi()) {
     // A text that does not convert reaches the system as null.
     const auto classe = pszVersAnsi(pszGetNomClasse());
     const auto titre = pszVersAnsi(pszTitre);
-    CreateWindowExA(nStyleEtendu, classe.get(), titre.get(), nStyle, rect.left, rect.top, nLargeur, nHauteur, hParent,
-                    hMenuOuId, hInstance, pGetParamCreation());
+    hCree = CreateWindowExA(nStyleEtendu, classe.get(), titre.get(), nStyle, rect.left, rect.top, nLargeur, nHauteur,
+                            hParent, hMenuOuId, hInstance, pGetParamCreation());
   } else {
-    CreateWindowExW(nStyleEtendu, pszGetNomClasse(), pszTitre, nStyle, rect.left, rect.top, nLargeur, nHauteur, hParent,
-                    hMenuOuId, hInstance, pGetParamCreation());
+    hCree = CreateWindowExW(nStyleEtendu, pszGetNomClasse(), pszTitre, nStyle, rect.left, rect.top, nLargeur, nHauteur,
+                            hParent, hMenuOuId, hInstance, pGetParamCreation());
   }
   m_bEnCreation = false;
   const DWORD nResultat = GetLastError();
+  // A creation that a hook refused after the object took the window: the handle is gone, the object has no window.
+  if (!hCree && m_hWnd && !IsWindow(m_hWnd)) {
+    m_hWnd = nullptr;
+    m_pfnProcedurePrecedente = nullptr;
+    m_bFocusSignale = false;
+  }
 
   // No window of the object's class was seen: the hook is still there.
   if (enregistrement.crochet) RetireCrochet(enregistrement);

@@ -23,6 +23,7 @@
 #include "controls/container/tab_style.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/records/drawing_descriptions.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/deferred_window_positions.h"
 #include "draw/context/drawing_module_request.h"
@@ -174,18 +175,19 @@ void CChampVolet::RepositionneEnfantsExterieurs() {
   CChampOngletBase* pclOnglet = pclGetOngletBase();
   const HWND hOnglet = pclOnglet ? pclOnglet->hGetHwnd() : nullptr;
   const HWND hParent = hOnglet ? GetParent(hOnglet) : nullptr;
-  if (exterieurs.empty() || !hParent) return;
+  if (!hParent) return;
   const RECT taille{0, 0, m_rectPage.right - m_rectPage.left, m_rectPage.bottom - m_rectPage.top};
   if (IsRectEmpty(&m_rectReferenceExterieurs)) {
     // The windows were made before the tab's first layout: the page's first real place is where the controls
-    // beside it were meant to stand from, and their anchoring starts from its size.
+    // beside it were meant to stand from, and their anchoring starts from its size, whether the page has such
+    // controls yet or they come later.
     if (IsRectEmpty(&taille)) return;
     POINT origine{};
     GetOrigine(origine);
     const POINT d{origine.x - m_ptOrigineExterieurs.x, origine.y - m_ptOrigineExterieurs.y};
     m_rectReferenceExterieurs = taille;
     m_ptOrigineExterieurs = origine;
-    if (d.x == 0 && d.y == 0) return;
+    if (exterieurs.empty() || (d.x == 0 && d.y == 0)) return;
     const ox::KeepAlive alive(*this);
     for (CChamp* pclChamp : exterieurs) {
       if (!alive.Continue()) return;
@@ -196,6 +198,7 @@ void CChampVolet::RepositionneEnfantsExterieurs() {
     }
     return;
   }
+  if (exterieurs.empty()) return;
   const int32_t dx = taille.right - m_rectReferenceExterieurs.right;
   const int32_t dy = taille.bottom - m_rectReferenceExterieurs.bottom;
   const bool bDroiteAGauche = CChamp::bFenetreDroiteAGauche(hParent);
@@ -211,7 +214,8 @@ void CChampVolet::RepositionneEnfantsExterieurs() {
     }
     lot.Applique();
   }
-  maj.Execute();
+  // The updates that follow the moves are for a page that shows: the current pane's, or a floating one's.
+  if (bEstVoletCourant() || bEstFlottant()) maj.Execute();
 }
 
 void CChampVolet::ChangeEchelle(const stEchelle& changement) {
@@ -328,31 +332,13 @@ bool CChampVolet::bHorsVolet(CChamp& champ) {
 }
 
 bool CChampVolet::bCreeFenetreEnfant(CChamp& champ, CChaine* psRaison) {
-  CChampOngletBase* pclOnglet = pclGetOngletBase();
-  const HWND hOnglet = pclOnglet ? pclOnglet->hGetHwnd() : nullptr;
-  const HWND hParentOnglet = hOnglet ? GetParent(hOnglet) : nullptr;
-  POINT origine{};
-  GetOrigine(origine);
-  const bool bAvant = champ.Hierarchie().bHorsVolet;
-  // Without the tab's parent window nothing can lie beside the page.
-  const bool bApres = hParentOnglet && bHorsVolet(champ);
-  RECT rect{};
-  champ.GetRectangleDpi(rect);
-  POINT position{rect.left, rect.top};
-  if (!bAvant && bApres) position = POINT{origine.x + rect.left, origine.y + rect.top};
-  if (bAvant && !bApres) position = POINT{rect.left - origine.x, rect.top - origine.y};
-  if (bAvant != bApres) {
-    champ.SetPositionDpi(position.x, position.y, 0);
-    champ.Geometrie().nX = position.x;
-    champ.Geometrie().nY = position.y;
-  }
-  champ.Hierarchie().bHorsVolet = bApres;
-  if (bApres) {
+  const HWND hParent = hPlaceEnfant(champ, false);
+  if (champ.Hierarchie().bHorsVolet) {
     const bool bVisible = champ.bVisibleHorsRangee() && bEstVoletCourant() && m_bPageAffichee;
-    return champ.bCreeFenetre(hParentOnglet, bVisible ? 1 : 0, psRaison, nullptr);
+    return champ.bCreeFenetre(hParent, bVisible ? 1 : 0, psRaison, nullptr);
   }
   const int32_t nMode = champ.bCreationDiffereePossible() ? 1 : 0;
-  return champ.bCreeFenetre(hGetHwnd(), nMode, psRaison, nullptr);
+  return champ.bCreeFenetre(hParent, nMode, psRaison, nullptr);
 }
 
 // ---- Colours
@@ -414,13 +400,19 @@ void CChampVolet::ChargeDescriptionVolet(CFluxMemoire& flux) {
     flux.Positionne(int32_t(nDebut), ox::kSeekFromStart);
     nVersion = ox::kTabPaneVersionNone;
   }
-  ox::LitTexte(flux, m_sLibelle);
+  // The caption and the text of an older description, in 8-bit characters, are in the tab's code page, unless the
+  // stream says they are in the legacy one; the image name is read as the stream reads its names.
+  CChamp* pclOnglet = pclGetOngletBase();
+  const uint32_t nPageCode =
+      flux.nModeTexte() == 1 ? ox::kLegacyCodePage : (pclOnglet ? pclOnglet->nGetPageCode() : nGetPageCode());
+  ox::LitTexte(flux, m_sLibelle, nPageCode);
   ox::LitTexte(flux, m_sNomImage);
   m_nEtatInitial = ox::nLitMotSigne(flux);
   if (!ox::bEtatValide(m_nEtatInitial)) m_nEtatInitial = ox::kStateActive;
-  if (nVersion >= ox::kTabPaneVersionText) ox::LitTexte(flux, m_sTexte);
+  if (nVersion >= ox::kTabPaneVersionText) ox::LitTexte(flux, m_sTexte, nPageCode);
   if (nVersion >= ox::kTabPaneVersion) m_bVisibleInitial = ox::nLitMot(flux) != 0;
-  Conteneur().ChargeChamps(flux, false);
+  // As a window reads its controls: a child whose record is damaged is dropped, the others are kept.
+  Conteneur().ChargeChamps(flux, true);
   ReprendEtatInitial();
 }
 
@@ -462,7 +454,8 @@ const ox::PropertyTable& CChampVolet::ProprietesClasse() {
            },
            [](CChampVolet& v, CValeur& valeur) {
              v.m_nCouleurLibelle = nCouleurDepuisValeur(nValeurEntier(valeur), v.m_nCouleurLibelleInitiale);
-             if (v.m_nCouleurLibelle == ox::kCouleurNonFixee) v.m_nCouleurLibelle = ox::kNoir;
+             // None of its own: the library's default text colour, which leaves the style's.
+             if (v.m_nCouleurLibelle == ox::kCouleurNonFixee) v.m_nCouleurLibelle = ox::gnCouleurParDefaut;
              if (v.pclGetOngletBase()) v.pclGetOngletBase()->InvalideTout(0, 0);
            }},
           {Property::BackgroundColour,

@@ -133,6 +133,7 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   int32_t nGetIndiceVolet() override { return nGetIndice(); }
   CConteneurChamps& ConteneurVolet() override { return Conteneur(); }
   HWND hGetHwndVolet() override { return hGetHwnd(); }
+  HWND hPlaceNouvelEnfant(CChamp& champ, const POINT* pDansFenetre) override;
 
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
 
@@ -140,8 +141,8 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   // becomes the page's, and its window is made again in the page when the page has one. False for null, the pane
   // itself, or a control that already belongs to a container.
   bool bAccueilleChamp(CChamp* pclChamp);
-  // The control's window is destroyed and made again, in the page or beside it.
-  void RecreeFenetreEnfant(CChamp& champ);
+  // The control's window is destroyed and made again, in the page or beside it; false when it cannot be made.
+  bool bRecreeFenetreEnfant(CChamp& champ);
   // Whether the control lies wholly outside the page (a note never does); such a control gets its window in the
   // tab's parent window, where it shows only while the pane is current.
   bool bHorsVolet(CChamp& champ);
@@ -152,6 +153,8 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   // The controls beside the page follow their anchoring in the tab's parent window, by how much the page has
   // grown since their windows were made.
   void RepositionneEnfantsExterieurs();
+  // How much the page has grown since the windows of the controls beside it were made.
+  void GetCroissancePage(int32_t& dx, int32_t& dy) const;
 
  protected:
   void MontrePage(bool bAffiche) override;
@@ -161,6 +164,14 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   // The colour properties' values and answers.
   static uint32_t nCouleurDepuisValeur(int32_t nValeur, uint32_t nInitiale);
   static int32_t nValeurDepuisCouleur(uint32_t nCouleur);
+  // Decides the control's side of the page from its own position (in the page's coordinates, or the tab's when it
+  // is beside the page already): one that crosses the edge has its position carried over. The parent window of its
+  // native window. A control that comes beside the page, or a new one there, follows the page's growth from now.
+  HWND hPlaceEnfant(CChamp& champ, bool bNouveau);
+  // The same from a place in the window's coordinates.
+  void PlaceDepuisFenetre(CChamp& champ, POINT dansFenetre);
+  // The control beside the page stands where it is under the page's present growth: its anchoring starts there.
+  void RebaseAncrageExterieur(CChamp& champ);
 
   CChaine m_sLibelle;
   CChaine m_sNomImage;

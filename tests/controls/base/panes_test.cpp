@@ -41,6 +41,7 @@ class VoletTest final : public ox::IVoletOnglet {
   int32_t nGetIndiceVolet() override { return m_nIndice; }
   CConteneurChamps& ConteneurVolet() override { return m_conteneur; }
   HWND hGetHwndVolet() override { return nullptr; }
+  HWND hPlaceNouvelEnfant(CChamp&, const POINT*) override { return nullptr; }
 
  private:
   OngletTest& m_onglet;

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../draw/frames/frame_fixture.h"
+#include "bridge/context/display_services.h"
 #include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -275,6 +277,57 @@ TEST_F(TabPanes, ThePanesTextIsItsTooltipPropertyAndItsDescriptionKeepsIt) {
   ASSERT_TRUE(copy->bGetProprieteParId(Property::Tooltip, read, nullptr));
   CValeur holder;
   EXPECT_STREQ(pszValeurEnChaine(read, holder), L"Opens the orders");
+}
+
+// An older description's caption and text, in 8-bit characters, are read in the application's code page.
+TEST_F(TabPanes, AnOlderPanesCaptionAndTextAreReadInTheApplicationsCodePage) {
+  const uint32_t before = std::exchange(nPageCodeApplication, 1251u);
+  // Version 601: caption, image name, initial state, text, then an empty block of children.
+  CFluxMemoire stream;
+  stream.EcritEntier(ox::kTabPaneVersionText);
+  const char caption[] = "\xC7\xE0\xEA\xE0\xE7";  // "Заказ" in code page 1251
+  stream.Ecrit(caption, sizeof caption);
+  stream.Ecrit("", 1);
+  stream.EcritEntier(0u);
+  const char text[] = "\xCE";  // "О"
+  stream.Ecrit(text, sizeof text);
+  stream.EcritEntier(0u);
+  stream.Positionne(0, ox::kSeekFromStart);
+  CChampVolet* pane = AddPane(0);
+  pane->ChargeDescriptionVolet(stream);
+  nPageCodeApplication = before;
+  EXPECT_STREQ(pane->sLibelle().pszOuVide(), L"\u0417\u0430\u043A\u0430\u0437");
+  EXPECT_STREQ(pane->sTexte().pszOuVide(), L"\u041E");
+}
+
+// A pane reads its children as a window does: a child whose record is damaged is dropped and the others are kept.
+TEST_F(TabPanes, APaneDropsAChildWhoseRecordIsDamagedAndKeepsTheOthers) {
+  CChampVolet* pane = AddPane(3);
+  const wchar_t* names[] = {L"First", L"Damaged", L"Third"};
+  for (int32_t i = 0; i < 3; ++i) pane->Conteneur().pclGetChampI(i)->SetNom(names[i]);
+  CFluxMemoire stream;
+  pane->SauveDescriptionVolet(stream, true);
+  std::vector<uint8_t> bytes(stream.pDonnees(), stream.pDonnees() + stream.nTaille());
+  // The block of children: its marker, version and count, then one sized record each: a size word, the type word
+  // and the version of the common part.
+  const uint8_t marker[] = {0xA7, 0xF2, 0xF4, 0xB3};
+  const auto block = std::search(bytes.begin(), bytes.end(), std::begin(marker), std::end(marker));
+  ASSERT_NE(block, bytes.end());
+  const size_t first = size_t(block - bytes.begin()) + 12;
+  uint32_t size = 0;
+  memcpy(&size, &bytes[first], sizeof size);
+  const size_t second = first + size;
+  ASSERT_LT(second + 12, bytes.size());
+  const uint32_t tooNew = 999;
+  memcpy(&bytes[second + 8], &tooNew, sizeof tooNew);
+  CFluxMemoire damaged;
+  damaged.Ecrit(bytes.data(), uint32_t(bytes.size()));
+  damaged.Positionne(0, ox::kSeekFromStart);
+  CChampVolet* copy = AddPane(0);
+  copy->ChargeDescriptionVolet(damaged);
+  ASSERT_EQ(copy->Conteneur().nGetNbChamps(), 2);
+  EXPECT_STREQ(copy->Conteneur().pclGetChampI(0)->pszGetNom(), L"First");
+  EXPECT_STREQ(copy->Conteneur().pclGetChampI(1)->pszGetNom(), L"Third");
 }
 
 // Given a picture rather than a name, the pane's header shows that picture: an image object's own, shared; a name

@@ -576,6 +576,55 @@ TEST_F(BesideThePage, InAWindowLaidOutFromRightToLeftItStandsLeftOfTheTab) {
   EXPECT_TRUE(Shows(hwnd));
 }
 
+// The native window whose position messages a hook counts, and the count.
+HWND gWatched = nullptr;
+int32_t gPositionMessages = 0;
+LRESULT CALLBACK CountPositionMessages(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && message->hwnd == gWatched && message->message == WM_WINDOWPOSCHANGING) ++gPositionMessages;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Beside a page that does not show, in a window laid out from right to left, the tab's growth moves the control
+// once (the updates that follow the moves are the showing page's), and it stands in its place when its pane opens.
+TEST_F(TabOnAWindow, BesideAHiddenPageOfARightToLeftWindowTheGrowthMovesTheControlOnce) {
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200).StretchWidth();
+  TabPart& part = tab.Own<TabPart>();
+  part.maximumTabLength = kHeader;
+  Control inside = Button(L"Inside").Caption(L"Inside").At(12, 12, 100, 26);
+  Control beside = Button(L"Beside").Caption(L"Beside").At(350, 40, 100, 26).AnchorRight();
+  part.AddPane(kLong, {Button(L"First").Caption(L"First").At(12, 12, 100, 26)});
+  part.AddPane(kLong, {inside, beside});
+  window_ = &Open(Window(L"HiddenBeside").Size(560, 260).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  const HWND hwnd = Child(beside).Hwnd();
+  ASSERT_NE(hwnd, nullptr);
+  ASSERT_FALSE(Shows(hwnd));
+  const HWND window = window_->Hwnd();
+  SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  gWatched = hwnd;
+  gPositionMessages = 0;
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, &CountPositionMessages, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + Px(60), outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  UnhookWindowsHookEx(hook);
+  gWatched = nullptr;
+  EXPECT_EQ(gPositionMessages, 1) << "one move while its page does not show";
+  (*window_)[L"Tabs"].Set(Property::kValue, 2);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); })) << "it shows with its pane";
+  RECT tabRect{}, where{}, page{};
+  GetWindowRect(tab_, &tabRect);
+  GetWindowRect(hwnd, &where);
+  GetWindowRect(GetParent(Child(inside).Hwnd()), &page);
+  EXPECT_LE(where.right, tabRect.left) << "left of the tab";
+  EXPECT_NEAR(page.right - where.right, Px(350) + Px(60), 2) << "the page's 350 from its right edge, and the growth";
+  EXPECT_NEAR(where.top - page.top, Px(40), 2);
+}
+
 // Until the program stores a value of its own, the tab's user value says whether it has a pane.
 TEST_F(TabOnAWindow, ItsUserValueSaysWhetherItHasAPaneUntilTheProgramStoresOne) {
   Control empty = Tab(L"Empty").At(10, 10, 150, 100);
@@ -757,7 +806,8 @@ TEST_F(TabOnAWindow, TheFlatPagesBandTakesTheCurrentPanesColour) {
   })) << "the pane's colour, not the style's page colour";
 }
 
-// The caption colour that a pane reads back while it has none of its own leaves the style's colour when written.
+// The caption colour that a pane reads back while it has none of its own leaves the style's colour when written,
+// and so does the colour it had when its window was made.
 TEST_F(TabOnAWindow, ACaptionColourWrittenBackAsItReadsKeepsTheStylesColour) {
   const COLORREF blue = RGB(0, 0, 200);
   OpenTabs(false, nullptr, [&](TabPart& part) {
@@ -774,6 +824,11 @@ TEST_F(TabOnAWindow, ACaptionColourWrittenBackAsItReadsKeepsTheStylesColour) {
   pane.Set(Property::kTextColour, unset);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_GT(ox::test::Capture::Window(tab_).Count(second, blue, 40), Px(10)) << "still the style's colour";
+  // Given the colour it had when its window was made, which was none of its own, it takes the library's default
+  // again: the style's.
+  pane.Set(Property::kTextColour, -3);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_GT(ox::test::Capture::Window(tab_).Count(second, blue, 40), Px(10)) << "the style's colour after -3";
 }
 
 // A caption with a line break is written on two lines, one above the other in its header.
@@ -865,6 +920,113 @@ TEST_F(TabOnAWindow, ThePanesInterfaceObjectGivesItsPageAndPutsAControlMadeAtRun
   module->LibereObjet(besideFace);
   module->LibereObjet(face);
   pane->nLibere();
+}
+
+// A hook that refuses every window the thread would make.
+LRESULT CALLBACK RefuseWindows(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND) return 1;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The controls that other modules put on a pane once its window is open, through the pane's interface object.
+class AddedAtRunTime : public TabOnAWindow {
+ protected:
+  // A tab that stretches with its window, one pane with a button on its page.
+  void OpenStretching() {
+    Control tab = Tab(L"Tabs").At(10, 10, 340, 200).StretchWidth();
+    TabPart& part = tab.Own<TabPart>();
+    part.maximumTabLength = kHeader;
+    part.AddPane(kLong, {Button(L"Inside").Caption(L"Inside").At(12, 12, 100, 26)});
+    window_ = &Open(Window(L"AddedAtRunTime").Size(560, 240).Add(tab));
+    tab_ = (*window_)[L"Tabs"].Hwnd();
+    void* object = ControlHandle(window_->GetHost(), window_->Name(), L"ALIAS_S_1", 0).Object();
+    ASSERT_NE(object, nullptr);
+    pane_ = static_cast<IInterfaceChampVolet*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+    ASSERT_NE(pane_, nullptr);
+  }
+  void TearDown() override {
+    for (void* face : made_) window_->GetHost().Module()->LibereObjet(face);
+    if (pane_) pane_->nLibere();
+    TabOnAWindow::TearDown();
+  }
+  // A button made by the module at that place in the window, 60 by 24, anchored to its parent's right side when
+  // asked.
+  IInterfaceChampType* Made(int32_t x, int32_t y, bool anchoredRight) {
+    IModuleOX* module = window_->GetHost().Module();
+    void* face = nullptr;
+    EXPECT_EQ(module->bCreeChamp(static_cast<int32_t>(ControlType::kButton), &face), 0);
+    made_.push_back(face);
+    auto* button = static_cast<IInterfaceChampType*>(face);
+    button->SetPosition(x, y);
+    button->SetTaille96(60, 24);
+    if (anchoredRight) {
+      host::HostValue flags{static_cast<int32_t>(kAnchorLeft)};
+      module->SetPropriete(Element(button), static_cast<int32_t>(Property::kAnchoring),
+                           static_cast<CValeur*>(flags.Raw()));
+    }
+    return button;
+  }
+  static CChamp* Element(IInterfaceChampType* button) { return reinterpret_cast<CChamp*>(button->pclGetElement()); }
+  // Widens the window by that many pixels and waits for the tab to follow.
+  void Widen(int32_t by) {
+    RECT outer{}, before{};
+    GetWindowRect(window_->Hwnd(), &outer);
+    GetWindowRect(tab_, &before);
+    SetWindowPos(window_->Hwnd(), nullptr, 0, 0, outer.right - outer.left + by, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(ox::test::PumpUntil([&] {
+      RECT after{};
+      GetWindowRect(tab_, &after);
+      return after.right == before.right + by;
+    })) << "the tab stretches with its window";
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+  }
+  POINT InWindow(HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    POINT corner{rect.left, rect.top};
+    ScreenToClient(window_->Hwnd(), &corner);
+    return corner;
+  }
+
+  IInterfaceChampVolet* pane_ = nullptr;
+  std::vector<void*> made_;
+};
+
+// A control put beside the page after the tab has grown stays where it was put, and then follows only the growth
+// that comes after it.
+TEST_F(AddedAtRunTime, BesideThePageAfterTheTabGrewItFollowsOnlyTheLaterGrowth) {
+  OpenStretching();
+  Widen(Px(60));
+  IInterfaceChampType* button = Made(Px(420), Px(60), true);
+  ASSERT_EQ(pane_->bAccueilleChamp(Element(button)), OXTRUE);
+  const HWND hwnd = button->hGetHwnd();
+  ASSERT_NE(hwnd, nullptr);
+  ASSERT_EQ(GetParent(hwnd), GetParent(tab_)) << "beside the tab";
+  EXPECT_NEAR(InWindow(hwnd).x, Px(420), 1) << "where it was put";
+  Widen(Px(40));
+  EXPECT_NEAR(InWindow(hwnd).x, Px(460), 1) << "by the later growth alone";
+  EXPECT_TRUE(Shows(hwnd));
+}
+
+// When its window cannot be made, the control is not put on the pane and the caller hears of it; put again once
+// windows can be made, it is.
+TEST_F(AddedAtRunTime, AControlWhoseWindowCannotBeMadeIsNotPutOnThePane) {
+  OpenStretching();
+  IInterfaceChampType* button = Made(Px(60), Px(120), false);
+  HHOOK refusal = SetWindowsHookExW(WH_CBT, &RefuseWindows, nullptr, GetCurrentThreadId());
+  ASSERT_NE(refusal, nullptr);
+  const OXBOOL put = pane_->bAccueilleChamp(Element(button));
+  UnhookWindowsHookEx(refusal);
+  EXPECT_EQ(put, OXFALSE);
+  EXPECT_EQ(button->hGetHwnd(), nullptr);
+  ASSERT_EQ(pane_->bAccueilleChamp(Element(button)), OXTRUE) << "it was left off the pane";
+  const HWND hwnd = button->hGetHwnd();
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_EQ(GetParent(hwnd), pane_->hGetHwndVolet());
+  const POINT where = InWindow(hwnd);
+  EXPECT_NEAR(where.x, Px(60), 1) << "where it was placed in the window";
+  EXPECT_NEAR(where.y, Px(120), 1);
 }
 
 // Six headers of 100 in a strip of 350 make two rows, the current header's row touching the page.
