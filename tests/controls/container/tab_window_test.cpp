@@ -128,6 +128,31 @@ TEST_F(TabOnAWindow, ClickingTheSecondHeaderShowsItsPaneAloneWithOneChangeEvent)
   EXPECT_EQ(GetFocus(), Child(buttons[1]).Hwnd()) << "the focus goes to the pane's first control";
 }
 
+// A pane that hides hides its controls' own windows too, and shows again only those that the program left visible.
+TEST_F(TabOnAWindow, APaneThatHidesHidesItsControlsWindowsAndShowsTheVisibleOnesAgain) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons);
+  const HWND button = Child(buttons[0]).Hwnd();
+  ControlHandle edit = Child(edits_[0]);
+  ASSERT_TRUE(Shows(button));
+  edit.Set(Property::kVisible, 0);
+  const auto styled = [](HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; };
+  ASSERT_FALSE(styled(edit.Hwnd()));
+
+  mouse.Click(Header(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  EXPECT_FALSE(styled(button)) << "the first pane's button hides its own window";
+  EXPECT_TRUE(styled(Child(buttons[1]).Hwnd()));
+
+  mouse.Click(Header(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
+  EXPECT_TRUE(Shows(button));
+  EXPECT_FALSE(styled(edit.Hwnd())) << "a control that the program hid stays hidden";
+  EXPECT_FALSE(styled(Child(buttons[1]).Hwnd()));
+  edit.Set(Property::kVisible, 1);
+  EXPECT_TRUE(Shows(edit.Hwnd()));
+}
+
 // A click on a header tells the application's observer first; the control that has the focus then lets it go,
 // and its exit event may keep the page as it is (here it moves the focus to the pane's button). Once the pane
 // changes, its first control takes the focus.
