@@ -221,6 +221,18 @@ void CChampVoletBase::RafraichitProprietaire() {
   m_pclOnglet->RafraichitVolets();
 }
 
+bool CChampVoletBase::bProprietaireActif() {
+  return CChampSupportVolet::bProprietaireActif() && (!m_pclOnglet || m_pclOnglet->bEstActif());
+}
+
+bool CChampVoletBase::bProprietaireInactif() {
+  return CChampSupportVolet::bProprietaireInactif() || (m_pclOnglet && m_pclOnglet->bEstInactif());
+}
+
+bool CChampVoletBase::bProprietaireSansSaisie() {
+  return CChampSupportVolet::bProprietaireSansSaisie() || (m_pclOnglet && m_pclOnglet->bEstSansSaisie());
+}
+
 // ---- Visibility
 
 void CChampVoletBase::SetVisibiliteVolet(bool bVisible, bool bRecompte) {

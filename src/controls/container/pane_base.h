@@ -100,6 +100,12 @@ class CChampVoletBase : public CChampSupportVolet {
   virtual bool bEstNomVolet(const wchar_t* pszNom);
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
 
+  // The state questions that the pane's controls ask: the pane's own state, and then the owner's, so that a
+  // greyed or display-only tab greys or stops its pages' controls as well.
+  bool bProprietaireActif() override;
+  bool bProprietaireInactif() override;
+  bool bProprietaireSansSaisie() override;
+
   // Whether a point of the owner's window lies on the page of its panes; false without an owner.
   virtual bool bContientPoint(int32_t x, int32_t y);
   // Other modules hold a pane through `CInterfaceChampVolet`.

@@ -441,6 +441,29 @@ TEST_F(TabPanes, AControlThatLeavesAPageButKeepsTheWindowTakesItsWindowOutOfTheP
   DestroyWindow(top);
 }
 
+// The controls of a page take the tab's state as well as their pane's: a greyed tab greys them, a display-only one
+// stops their input.
+TEST_F(TabPanes, TheControlsOfAPageTakeTheTabsStateAsWellAsTheirPanes) {
+  CChampVolet* pane = AddPane(1);
+  CChamp* button = pane->Conteneur().pclGetChamp(0);
+  struct Case {
+    int32_t tabState;
+    int32_t paneState;
+    bool active, greyed, noInput;
+  };
+  const Case cases[] = {{ox::kStateActive, ox::kStateActive, true, false, false},
+                        {ox::kStateGreyed, ox::kStateActive, false, true, false},
+                        {ox::kStateNoInput, ox::kStateActive, false, false, true},
+                        {ox::kStateActive, ox::kStateGreyed, false, true, false}};
+  for (const Case& c : cases) {
+    tab->EtatAffichage().nEtat = c.tabState;
+    pane->EtatAffichage().nEtat = c.paneState;
+    EXPECT_EQ(button->bEstActif(), c.active) << "tab " << c.tabState << ", pane " << c.paneState;
+    EXPECT_EQ(button->bEstInactif(), c.greyed) << "tab " << c.tabState << ", pane " << c.paneState;
+    EXPECT_EQ(button->bEstSansSaisie(), c.noInput) << "tab " << c.tabState << ", pane " << c.paneState;
+  }
+}
+
 // Told of each showing and hiding of a pane; counts the references that the pane holds on it.
 class PaneListener : public IEcouteurVolet {
  public:
