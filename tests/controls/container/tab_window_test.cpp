@@ -153,6 +153,68 @@ TEST_F(TabOnAWindow, APaneThatHidesHidesItsControlsWindowsAndShowsTheVisibleOnes
   EXPECT_TRUE(Shows(edit.Hwnd()));
 }
 
+// A greyed tab greys the controls of its pages with it (their captions are drawn grey), and gives them back when
+// it is active again.
+TEST_F(TabOnAWindow, AGreyedTabGreysTheControlsOfItsPages) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons);
+  ControlHandle tab = (*window_)[L"Tabs"];
+  const HWND button = Child(buttons[0]).Hwnd();
+  RECT caption{};
+  GetClientRect(button, &caption);
+  InflateRect(&caption, -Px(5), -Px(5));
+  // The dark pixels of the button's caption, the focus frame left out.
+  const auto dark = [&] {
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+    return ox::test::Capture::Window(button).Count(caption, RGB(0, 0, 0), 60);
+  };
+  const int active = dark();
+  ASSERT_GT(active, 0);
+  tab.Set(Property::kState, 4);
+  EXPECT_EQ(dark(), 0) << "the button's caption is drawn greyed";
+  tab.Set(Property::kState, 0);
+  EXPECT_EQ(dark(), active) << "and black again once the tab is active";
+}
+
+// Tab and Shift+Tab go through the current page's controls in their order: into the page from the control before
+// the tab, and backwards into it from the control after, to its last control; out of it both ways.
+TEST_F(TabOnAWindow, TabAndShiftTabGoThroughTheCurrentPagesControls) {
+  Control tab = Tab(L"Tabs").At(10, 40, 340, 160);
+  TabPart& part = tab.Own<TabPart>();
+  std::vector<Control> page;
+  for (int32_t i = 0; i < 2; ++i) {
+    const std::wstring number = std::to_wstring(i + 1);
+    Control first = Button(L"First" + number).Caption(L"First").At(12, 12, 100, 26);
+    Control last = Button(L"Last" + number).Caption(L"Last").At(12, 50, 100, 26);
+    if (i == 0) page = {first, last};
+    part.AddPane(L"Pane " + number, {first, last});
+  }
+  window_ = &Open(Window(L"TabOrder")
+                      .Size(380, 260)
+                      .Add(Button(L"Before").Caption(L"Before").At(10, 8, 80, 24))
+                      .Add(tab)
+                      .Add(Button(L"After").Caption(L"After").At(10, 210, 80, 24)));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  const HWND before = (*window_)[L"Before"].Hwnd();
+  const HWND after = (*window_)[L"After"].Hwnd();
+  const HWND first = Child(page[0]).Hwnd();
+  const HWND last = Child(page[1]).Hwnd();
+  mouse.Click((*window_)[L"Before"].Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == before; }));
+  struct Step {
+    bool backwards;
+    HWND to;
+  };
+  const Step steps[] = {{false, first}, {false, last}, {false, after}, {true, last}, {true, first}, {true, before}};
+  for (const Step& step : steps) {
+    if (step.backwards)
+      keys.Chord({VK_SHIFT, VK_TAB});
+    else
+      keys.Press(VK_TAB);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == step.to; })) << "step " << (&step - steps);
+  }
+}
+
 // A click on a header tells the application's observer first; the control that has the focus then lets it go,
 // and its exit event may keep the page as it is (here it moves the focus to the pane's button). Once the pane
 // changes, its first control takes the focus.
