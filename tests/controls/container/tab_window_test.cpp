@@ -213,6 +213,12 @@ TEST_F(TabOnAWindow, TabAndShiftTabGoThroughTheCurrentPagesControls) {
       keys.Press(VK_TAB);
     EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == step.to; })) << "step " << (&step - steps);
   }
+  // A hidden tab's page takes no focus.
+  (*window_)[L"Tabs"].Set(Property::kVisible, 0);
+  keys.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == after; })) << "Tab passes over the hidden tab";
+  keys.Chord({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == before; })) << "and so does Shift+Tab";
 }
 
 // A click on a header tells the application's observer first; the control that has the focus then lets it go,
