@@ -119,11 +119,11 @@ class CChampVoletBase : public CChampSupportVolet {
   virtual bool bPageMontree() const = 0;
   // The pane records whether its page shows, before its windows follow.
   virtual void NotePageMontree(bool bAffiche) = 0;
+  // Every control of the pane, at every depth, shows (when it is visible) or hides its own window.
+  void AfficheOuMasqueDescendants(bool bAffiche);
 
  private:
   void AfficheOuMasque(bool bAffiche);
-  // Every control of the pane, at every depth, shows (when it is visible) or hides its own window.
-  void AfficheOuMasqueDescendants(bool bAffiche);
   // A control that leaves the pane but keeps the window (`ox::kOptionKeepWindow`) takes its own window out of the
   // page's.
   void GardeFenetreEnfant(CChamp& champ);
