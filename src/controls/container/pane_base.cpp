@@ -3,6 +3,7 @@
 
 #include <stdio.h>
 
+#include <utility>
 #include <vector>
 
 #include "controls/base/control_container.h"
@@ -15,6 +16,7 @@
 #include "controls/container/tab_base.h"
 #include "controls/container/tab_interface.h"
 #include "controls/container/tab_pane.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/strings/wide_string.h"
 
 void CChampVoletBase::Attache(CChampOngletBase* pclOnglet, int32_t nIndice) {
@@ -40,12 +42,43 @@ void CChampVoletBase::Masque() {
   m_bMasquage = false;
 }
 
+void CChampVoletBase::AjouteEcouteur(IEcouteurVolet* pclEcouteur) {
+  if (!pclEcouteur) return;
+  pclEcouteur->AjouteReference();
+  m_ecouteurs.push_back(pclEcouteur);
+}
+
+CChampVoletBase::~CChampVoletBase() {
+  for (IEcouteurVolet* pclEcouteur : std::exchange(m_ecouteurs, {})) pclEcouteur->Libere();
+}
+
 void CChampVoletBase::AfficheOuMasque(bool bAffiche) {
   const ox::KeepAlive alive(*this);
-  MontrePage(bAffiche);
-  if (!alive.Continue()) return;
-  // The controls beside the page are no children of its window: they follow it in one batch. On hide every one
-  // goes, shown or not; on show only those whose own flag says so.
+  NotePageMontree(bAffiche);
+  const ox::DisplayState* pclEtatOnglet = m_pclOnglet ? &m_pclOnglet->EtatAffichage() : nullptr;
+  // While the tab's redraw is blocked only the page's window follows, without drawing.
+  const bool bFige = pclEtatOnglet && (pclEtatOnglet->nDrapeauxAffichage & ox::kDisplayRedrawBlocked);
+  constexpr UINT kSansChangement = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE;
+  if (const HWND hPage = hGetHwnd()) {
+    SetWindowPos(hPage, nullptr, 0, 0, 0, 0, kSansChangement | (bAffiche ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    if (bAffiche && !bFige && !(pclEtatOnglet && (pclEtatOnglet->nDrapeauxChamp & ox::kControlFlagSuspended))) {
+      // The page and every window on it paint at once.
+      RedrawWindow(hPage, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
+      EtatAffichage().nDemandeRepeint = 0;
+      UpdateWindow(hPage);
+    }
+  }
+  if (!bFige) {
+    AfficheOuMasqueDescendants(bAffiche);
+    if (!alive.Continue()) return;
+    for (IEcouteurVolet* pclEcouteur : std::vector<IEcouteurVolet*>(m_ecouteurs)) {
+      pclEcouteur->AffichageVolet(*this);
+      if (!alive.Continue()) return;
+    }
+  }
+  // The controls beside the page are no children of its window: they follow it in one batch, even while the tab's
+  // redraw is blocked, so that none stays on the screen when its pane has gone. On hide every one goes, shown or
+  // not; on show only those whose own flag says so.
   std::vector<CChamp*> exterieurs;
   GetEnfantsExterieurs(exterieurs);
   if (exterieurs.empty()) return;
@@ -56,6 +89,22 @@ void CChampVoletBase::AfficheOuMasque(bool bAffiche) {
     const HWND hWnd = pclChamp->hGetHwnd();
     if (!hWnd || !hLot || (bAffiche && !pclChamp->bVisibleHorsRangee())) continue;
     hLot = DeferWindowPos(hLot, hWnd, nullptr, 0, 0, 0, 0, bAffiche ? kMontre : kCache);
+  }
+  if (hLot) EndDeferWindowPos(hLot);
+}
+
+void CChampVoletBase::AfficheOuMasqueDescendants(bool bAffiche) {
+  ox::ReferenceSnapshot<CChamp> descendants;
+  Conteneur().CopieDescendants(descendants);
+  const HWND hPage = hGetHwnd();
+  // The windows on the page go in one batch; the others (beside the page, in inner containers) one by one.
+  HDWP hLot = hPage ? BeginDeferWindowPos(descendants.Count()) : nullptr;
+  for (CChamp* pclChamp : descendants) {
+    if (!pclChamp->hGetHwnd()) continue;
+    // A control shows only when it is visible where it stands: not in a hidden container, nor on an inner tab's
+    // page that does not show.
+    if (bAffiche && !pclChamp->bEstVisible()) continue;
+    pclChamp->SetVisibiliteFenetre(bAffiche ? SW_SHOW : SW_HIDE, hLot ? &hLot : nullptr, hPage);
   }
   if (hLot) EndDeferWindowPos(hLot);
 }
@@ -86,6 +135,23 @@ void CChampVoletBase::PrepareRetrait(CChamp& champ, uint32_t nOptions) {
   champ.SetPositionDpi(x, y, 0);
   champ.Geometrie().nX = x;
   champ.Geometrie().nY = y;
+  if (nOptions & ox::kOptionKeepWindow) GardeFenetreEnfant(champ);
+}
+
+void CChampVoletBase::GardeFenetreEnfant(CChamp& champ) {
+  // The control stays in the window but leaves the page: its own window goes from the page's window to the tab's
+  // parent window, at the same place on the screen, and shows there as its flag says, current pane or not.
+  const HWND hWnd = champ.hGetHwnd();
+  const HWND hPage = hGetHwnd();
+  const HWND hOnglet = m_pclOnglet ? m_pclOnglet->hGetHwnd() : nullptr;
+  const HWND hParent = hOnglet ? GetParent(hOnglet) : nullptr;
+  if (!hWnd || !hPage || !hParent || GetParent(hWnd) != hPage) return;
+  RECT rect{};
+  GetWindowRect(hWnd, &rect);
+  MapWindowPoints(HWND_DESKTOP, hParent, reinterpret_cast<POINT*>(&rect), 2);
+  SetParent(hWnd, hParent);
+  SetWindowPos(hWnd, nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (champ.bVisibleHorsRangee() && !IsWindowVisible(hWnd)) ShowWindow(hWnd, SW_SHOWNA);
 }
 
 void CChampVoletBase::GetOrigine(POINT& point) {
@@ -153,6 +219,18 @@ void CChampVoletBase::SetEtatVolet(int32_t nEtat) {
 void CChampVoletBase::RafraichitProprietaire() {
   if (!m_pclOnglet || !m_pclOnglet->hGetHwnd()) return;
   m_pclOnglet->RafraichitVolets();
+}
+
+bool CChampVoletBase::bProprietaireActif() {
+  return CChampSupportVolet::bProprietaireActif() && (!m_pclOnglet || m_pclOnglet->bEstActif());
+}
+
+bool CChampVoletBase::bProprietaireInactif() {
+  return CChampSupportVolet::bProprietaireInactif() || (m_pclOnglet && m_pclOnglet->bEstInactif());
+}
+
+bool CChampVoletBase::bProprietaireSansSaisie() {
+  return CChampSupportVolet::bProprietaireSansSaisie() || (m_pclOnglet && m_pclOnglet->bEstSansSaisie());
 }
 
 // ---- Visibility

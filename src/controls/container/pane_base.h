@@ -26,6 +26,20 @@ inline constexpr uint32_t kPaneFloatingBackground = 0xFF000000;
 inline constexpr uint32_t kPaneBackground = 0x00FFFFFF;
 }  // namespace ox
 
+class CChampVoletBase;
+
+// An object told each time a pane shows or hides its controls; the pane holds a reference on it from the moment
+// it listens until the pane goes.
+class IEcouteurVolet {
+ public:
+  virtual void AjouteReference() = 0;
+  virtual void Libere() = 0;
+  virtual void AffichageVolet(CChampVoletBase& volet) = 0;
+
+ protected:
+  ~IEcouteurVolet() = default;
+};
+
 // The layer of a pane: the tab-like control that owns it (its owner) and its position there (the index, shown from
 // 1 in names and messages), its state with the restriction level that the outside imposes, its visibility, which
 // moves the owner to another pane when the current one is hidden, its name "tab[n]", the look-up of names (itself,
@@ -33,6 +47,8 @@ inline constexpr uint32_t kPaneBackground = 0x00FFFFFF;
 // factory made alone has no owner yet and answers neutrally: no window, no name, never current, never shown.
 class CChampVoletBase : public CChampSupportVolet {
  public:
+  ~CChampVoletBase() override;
+
   // The owner and the index.
   CChampOngletBase* pclGetOngletBase() const { return m_pclOnglet; }
   void SetProprietaire(CChampOngletBase* pclOnglet) { m_pclOnglet = pclOnglet; }
@@ -44,10 +60,13 @@ class CChampVoletBase : public CChampSupportVolet {
 
   // Whether the owner shows this pane now.
   bool bEstVoletCourant() const;
-  // Shows or hides the pane's window and tells the listeners; a floating pane stays as it is.
+  // Shows or hides the pane's window, its controls' windows and those beside the page, and tells the listeners;
+  // a floating pane stays as it is. While the tab's redraw is blocked only the page's window changes.
   void Affiche();
   void Masque();
   bool bMasquageEnCours() const { return m_bMasquage; }
+  // The listener is told of every later showing and hiding (null is ignored).
+  void AjouteEcouteur(IEcouteurVolet* pclEcouteur);
   // The owner opens pane n: each control of this pane that is shown on pane n too moves into that pane, and keeps
   // this one among its panes, so that it comes back when this pane opens again.
   void DeplaceEnfantsPartages(int32_t n);
@@ -57,7 +76,8 @@ class CChampVoletBase : public CChampSupportVolet {
   // The control is the page's again, or leaves the pane: its flag goes.
   void RetireEnfantExterieur(CChamp& champ);
   // A control that leaves the pane (other than for another pane of the owner) keeps its place on the screen: one
-  // on the page takes its position in the owner's coordinates, one beside the page has them already.
+  // on the page takes its position in the owner's coordinates, one beside the page has them already; when it
+  // keeps the window, its own window leaves the page's for the owner's parent window.
   void PrepareRetrait(CChamp& champ, uint32_t nOptions) override;
   // Where the page's (0, 0) lies in the owner's own coordinates, those of the controls beside the page; device
   // pixels. {0, 0} without an owner.
@@ -80,6 +100,12 @@ class CChampVoletBase : public CChampSupportVolet {
   virtual bool bEstNomVolet(const wchar_t* pszNom);
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
 
+  // The state questions that the pane's controls ask: the pane's own state, and then the owner's, so that a
+  // greyed or display-only tab greys or stops its pages' controls as well.
+  bool bProprietaireActif() override;
+  bool bProprietaireInactif() override;
+  bool bProprietaireSansSaisie() override;
+
   // Whether a point of the owner's window lies on the page of its panes; false without an owner.
   virtual bool bContientPoint(int32_t x, int32_t y);
   // Other modules hold a pane through `CInterfaceChampVolet`.
@@ -91,9 +117,16 @@ class CChampVoletBase : public CChampSupportVolet {
   // The page's window shows or hides; the tab's pane keeps what its strip draws.
   virtual void MontrePage(bool bAffiche) = 0;
   virtual bool bPageMontree() const = 0;
+  // The pane records whether its page shows, before its windows follow.
+  virtual void NotePageMontree(bool bAffiche) = 0;
+  // Every control of the pane, at every depth, shows (when it is visible) or hides its own window.
+  void AfficheOuMasqueDescendants(bool bAffiche);
 
  private:
   void AfficheOuMasque(bool bAffiche);
+  // A control that leaves the pane but keeps the window (`ox::kOptionKeepWindow`) takes its own window out of the
+  // page's.
+  void GardeFenetreEnfant(CChamp& champ);
   // The owner lays out again and repaints after a change of state or visibility.
   void RafraichitProprietaire();
 
@@ -101,6 +134,7 @@ class CChampVoletBase : public CChampSupportVolet {
   int32_t m_nIndice = 0;
   int32_t m_nNiveauRestriction = ox::kPaneRestrictionNone;
   bool m_bMasquage = false;
+  std::vector<IEcouteurVolet*> m_ecouteurs;  // one reference held on each
 };
 
 #endif  // CONTROLS_CONTAINER_PANE_BASE_H_

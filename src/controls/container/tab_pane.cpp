@@ -145,6 +145,8 @@ void CChampVolet::MontrePage(bool bAffiche) {
   m_bPageAffichee = bAffiche;
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
+  // A page that its tab hid had its controls hide their own windows: they come back with it.
+  if (bAffiche) AfficheOuMasqueDescendants(true);
   if (bool(IsWindowVisible(hWnd)) == bAffiche &&
       (GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) == (bAffiche ? WS_VISIBLE : 0))
     return;

@@ -159,6 +159,7 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
  protected:
   void MontrePage(bool bAffiche) override;
   bool bPageMontree() const override { return m_bPageAffichee; }
+  void NotePageMontree(bool bAffiche) override { m_bPageAffichee = bAffiche; }
 
  private:
   // The colour properties' values and answers.

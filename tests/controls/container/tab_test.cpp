@@ -448,6 +448,107 @@ TEST_F(TabPanes, AControlTakenOffAPaneKeepsItsPlaceInTheTabsCoordinates) {
   }
 }
 
+// A control that leaves the page but stays in the window takes its own window out of the page's, to the tab's
+// parent window, where it stays on the screen; on a page that does not show, it shows there.
+TEST_F(TabPanes, AControlThatLeavesAPageButKeepsTheWindowTakesItsWindowOutOfThePage) {
+  const auto make = [](HWND parent, int x, int y, int width, int height, DWORD style) {
+    return CreateWindowExW(0, L"STATIC", L"", style, x, y, width, height, parent, nullptr, nullptr, nullptr);
+  };
+  const HWND top = make(nullptr, 100, 100, 500, 400, WS_POPUP | WS_VISIBLE);
+  const HWND tabWindow = make(top, 10, 20, 340, 200, WS_CHILD | WS_VISIBLE);
+  CChampVolet* pane = AddPane(2);
+  struct Case {
+    bool pageShows;
+    const char* what;
+  };
+  for (const Case& c : {Case{true, "on the page that shows"}, Case{false, "on a page that does not show"}}) {
+    const HWND page = make(tabWindow, 4, 24, 332, 172, WS_CHILD | (c.pageShows ? WS_VISIBLE : 0));
+    CChamp* button = pane->Conteneur().pclGetChamp(0);
+    const HWND own = make(page, 12, 14, 80, 24, WS_CHILD | WS_VISIBLE);
+    tab->AttacheFenetre(tabWindow);
+    pane->AttacheFenetre(page);
+    button->AttacheFenetre(own);
+    button->AjouteReference();
+    RECT before{};
+    GetWindowRect(own, &before);
+
+    pane->Conteneur().RetireChamp(button, ox::kOptionKeepWindow);
+    EXPECT_EQ(GetParent(own), top) << c.what;
+    RECT after{};
+    GetWindowRect(own, &after);
+    EXPECT_EQ(after.left, before.left) << c.what;
+    EXPECT_EQ(after.top, before.top) << c.what;
+    EXPECT_TRUE(IsWindowVisible(own)) << c.what;
+    POINT fields{button->Geometrie().nX, button->Geometrie().nY};
+    MapWindowPoints(top, nullptr, &fields, 1);
+    EXPECT_EQ(fields.x, after.left) << c.what << ": its fields say where its window is";
+    EXPECT_EQ(fields.y, after.top) << c.what;
+
+    button->DetacheFenetre();
+    button->nLibereReference();
+    pane->DetacheFenetre();
+    tab->DetacheFenetre();
+    DestroyWindow(own);
+    DestroyWindow(page);
+  }
+  DestroyWindow(top);
+}
+
+// The controls of a page take the tab's state as well as their pane's: a greyed tab greys them, a display-only one
+// stops their input.
+TEST_F(TabPanes, TheControlsOfAPageTakeTheTabsStateAsWellAsTheirPanes) {
+  CChampVolet* pane = AddPane(1);
+  CChamp* button = pane->Conteneur().pclGetChamp(0);
+  struct Case {
+    int32_t tabState;
+    int32_t paneState;
+    bool active, greyed, noInput;
+  };
+  const Case cases[] = {{ox::kStateActive, ox::kStateActive, true, false, false},
+                        {ox::kStateGreyed, ox::kStateActive, false, true, false},
+                        {ox::kStateNoInput, ox::kStateActive, false, false, true},
+                        {ox::kStateActive, ox::kStateGreyed, false, true, false}};
+  for (const Case& c : cases) {
+    tab->EtatAffichage().nEtat = c.tabState;
+    pane->EtatAffichage().nEtat = c.paneState;
+    EXPECT_EQ(button->bEstActif(), c.active) << "tab " << c.tabState << ", pane " << c.paneState;
+    EXPECT_EQ(button->bEstInactif(), c.greyed) << "tab " << c.tabState << ", pane " << c.paneState;
+    EXPECT_EQ(button->bEstSansSaisie(), c.noInput) << "tab " << c.tabState << ", pane " << c.paneState;
+  }
+}
+
+// Told of each showing and hiding of a pane; counts the references that the pane holds on it.
+class PaneListener : public IEcouteurVolet {
+ public:
+  void AjouteReference() override { ++references; }
+  void Libere() override { --references; }
+  void AffichageVolet(CChampVoletBase& pane) override { told.push_back(&pane); }
+  int32_t references = 0;
+  std::vector<CChampVoletBase*> told;
+};
+
+TEST_F(TabPanes, APanesListenersHearItShowAndHideExceptWhileTheTabsRedrawIsBlocked) {
+  CChampVolet* pane = AddPane(1);
+  PaneListener listener;
+  pane->AjouteEcouteur(&listener);
+  pane->AjouteEcouteur(nullptr);
+  EXPECT_EQ(listener.references, 1);
+  pane->Affiche();
+  EXPECT_TRUE(pane->bProprietaireVisible());
+  pane->Masque();
+  EXPECT_FALSE(pane->bProprietaireVisible());
+  ASSERT_EQ(listener.told.size(), 2u);
+  EXPECT_EQ(listener.told[0], pane);
+  tab->SetRedessinBloque(true);
+  pane->Affiche();
+  EXPECT_TRUE(pane->bProprietaireVisible()) << "the page shows all the same";
+  EXPECT_EQ(listener.told.size(), 2u) << "no listener hears of it";
+  tab->SetRedessinBloque(false);
+  tab->nLibereReference();
+  tab = nullptr;
+  EXPECT_EQ(listener.references, 0) << "the pane lets its listeners go with it";
+}
+
 TEST(TabPane, AFactoryPaneHasNoTabAndShowsNothing) {
   auto* pane = static_cast<CChampVolet*>(NewControl(kTabPaneType));
   ASSERT_NE(pane, nullptr);

@@ -128,6 +128,99 @@ TEST_F(TabOnAWindow, ClickingTheSecondHeaderShowsItsPaneAloneWithOneChangeEvent)
   EXPECT_EQ(GetFocus(), Child(buttons[1]).Hwnd()) << "the focus goes to the pane's first control";
 }
 
+// A pane that hides hides its controls' own windows too, and shows again only those that the program left visible.
+TEST_F(TabOnAWindow, APaneThatHidesHidesItsControlsWindowsAndShowsTheVisibleOnesAgain) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons);
+  const HWND button = Child(buttons[0]).Hwnd();
+  ControlHandle edit = Child(edits_[0]);
+  ASSERT_TRUE(Shows(button));
+  edit.Set(Property::kVisible, 0);
+  const auto styled = [](HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; };
+  ASSERT_FALSE(styled(edit.Hwnd()));
+
+  mouse.Click(Header(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  EXPECT_FALSE(styled(button)) << "the first pane's button hides its own window";
+  EXPECT_TRUE(styled(Child(buttons[1]).Hwnd()));
+
+  mouse.Click(Header(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
+  EXPECT_TRUE(Shows(button));
+  EXPECT_FALSE(styled(edit.Hwnd())) << "a control that the program hid stays hidden";
+  EXPECT_FALSE(styled(Child(buttons[1]).Hwnd()));
+  edit.Set(Property::kVisible, 1);
+  EXPECT_TRUE(Shows(edit.Hwnd()));
+}
+
+// A greyed tab greys the controls of its pages with it (their captions are drawn grey), and gives them back when
+// it is active again.
+TEST_F(TabOnAWindow, AGreyedTabGreysTheControlsOfItsPages) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons);
+  ControlHandle tab = (*window_)[L"Tabs"];
+  const HWND button = Child(buttons[0]).Hwnd();
+  RECT caption{};
+  GetClientRect(button, &caption);
+  InflateRect(&caption, -Px(5), -Px(5));
+  // The dark pixels of the button's caption, the focus frame left out.
+  const auto dark = [&] {
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+    return ox::test::Capture::Window(button).Count(caption, RGB(0, 0, 0), 60);
+  };
+  const int active = dark();
+  ASSERT_GT(active, 0);
+  tab.Set(Property::kState, 4);
+  EXPECT_EQ(dark(), 0) << "the button's caption is drawn greyed";
+  tab.Set(Property::kState, 0);
+  EXPECT_EQ(dark(), active) << "and black again once the tab is active";
+}
+
+// Tab and Shift+Tab go through the current page's controls in their order: into the page from the control before
+// the tab, and backwards into it from the control after, to its last control; out of it both ways.
+TEST_F(TabOnAWindow, TabAndShiftTabGoThroughTheCurrentPagesControls) {
+  Control tab = Tab(L"Tabs").At(10, 40, 340, 160);
+  TabPart& part = tab.Own<TabPart>();
+  std::vector<Control> page;
+  for (int32_t i = 0; i < 2; ++i) {
+    const std::wstring number = std::to_wstring(i + 1);
+    Control first = Button(L"First" + number).Caption(L"First").At(12, 12, 100, 26);
+    Control last = Button(L"Last" + number).Caption(L"Last").At(12, 50, 100, 26);
+    if (i == 0) page = {first, last};
+    part.AddPane(L"Pane " + number, {first, last});
+  }
+  window_ = &Open(Window(L"TabOrder")
+                      .Size(380, 260)
+                      .Add(Button(L"Before").Caption(L"Before").At(10, 8, 80, 24))
+                      .Add(tab)
+                      .Add(Button(L"After").Caption(L"After").At(10, 210, 80, 24)));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  const HWND before = (*window_)[L"Before"].Hwnd();
+  const HWND after = (*window_)[L"After"].Hwnd();
+  const HWND first = Child(page[0]).Hwnd();
+  const HWND last = Child(page[1]).Hwnd();
+  mouse.Click((*window_)[L"Before"].Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == before; }));
+  struct Step {
+    bool backwards;
+    HWND to;
+  };
+  const Step steps[] = {{false, first}, {false, last}, {false, after}, {true, last}, {true, first}, {true, before}};
+  for (const Step& step : steps) {
+    if (step.backwards)
+      keys.Chord({VK_SHIFT, VK_TAB});
+    else
+      keys.Press(VK_TAB);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == step.to; })) << "step " << (&step - steps);
+  }
+  // A hidden tab's page takes no focus.
+  (*window_)[L"Tabs"].Set(Property::kVisible, 0);
+  keys.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == after; })) << "Tab passes over the hidden tab";
+  keys.Chord({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == before; })) << "and so does Shift+Tab";
+}
+
 // A click on a header tells the application's observer first; the control that has the focus then lets it go,
 // and its exit event may keep the page as it is (here it moves the focus to the pane's button). Once the pane
 // changes, its first control takes the focus.
