@@ -23,7 +23,10 @@ CGrilleEntete::Ligne CGrilleEntete::NouvelleLigne() const {
 
 void CGrilleEntete::SetNbLignes(int32_t n) {
   n = std::max(n, 0);
+  const bool bMoins = nGetNbLignes() > n;
   while (nGetNbLignes() > n) m_lignes.pop_back();
+  if (bMoins && !m_lignes.empty())
+    for (auto& pclCellule : m_lignes.back()) pclCellule->nDrapeaux &= ~ox::kHeaderCellMergedDown;
   while (nGetNbLignes() < n) m_lignes.push_back(NouvelleLigne());
 }
 
@@ -121,6 +124,12 @@ bool CGrilleEntete::bDernierDeFusion(int32_t nLigne, int32_t nPosition) {
 }
 
 int32_t CGrilleEntete::nGetHauteur() { return nGetNbLignes() * m_table.nGetHauteurLigneEntete(); }
+
+void CGrilleEntete::Notifie(int32_t nNotification, int32_t nLigne, int32_t nPosition, int32_t nGenre) {
+  if (nNotification != ox::kHeaderCellChanged) return;
+  m_derniere = Notification{nLigne, nPosition, nGenre};
+  m_table.MajGrilleEntete();
+}
 
 void CGrilleEntete::Ecrit(CFluxMemoire& flux) {
   flux.EcritEntier(ox::kHeaderGridVersion);
