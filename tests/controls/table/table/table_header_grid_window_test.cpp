@@ -19,6 +19,7 @@
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -83,8 +84,9 @@ class HeaderGrid : public AuthoredWindowTest {
     if (face) face->nLibere();
     AuthoredWindowTest::TearDown();
   }
-  // Three edit columns, Code, Town and Zip, on a window; the grid's interface taken from the table's.
-  void OpenTable() {
+  // Three edit columns, Code, Town and Zip, on a window; the grid's interface taken from the table's. The titles'
+  // frame is raised, or a picture when one is given.
+  void OpenTable(const std::wstring& titlesPicture = {}) {
     Control design = Table(L"Orders").At(16, 16, 300, 150);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), kWidths[0])
@@ -99,6 +101,11 @@ class HeaderGrid : public AuthoredWindowTest {
     titles.captionMode = 3;  // inside the frame
     titles.caption.horizontal = Align::kCentre;
     titles.caption.vertical = Align::kCentre;
+    if (!titlesPicture.empty()) {
+      titles.frame.kind = static_cast<int32_t>(FrameKind::kImage);
+      titles.frame.image = titlesPicture;
+      titles.frame.imageCells = 1;
+    }
     OpenWindow& window = Open(Window(L"Tables").Size(360, 230).Add(std::move(design)));
     ControlHandle table = window[L"Orders"];
     hwnd = table.Hwnd();
@@ -144,6 +151,15 @@ class HeaderGrid : public AuthoredWindowTest {
     GetCursorPos(&cursor);
     ScreenToClient(hwnd, &cursor);
     return grid->bCelluleEnPoint(cursor.x, cursor.y, &position, &row) != 0;
+  }
+
+  void CloseAll() {
+    if (grid) grid->Libere();
+    grid = nullptr;
+    if (face) face->nLibere();
+    face = nullptr;
+    for (auto& window : opened_) window->Close();
+    ox::test::PumpUntil([&] { return !IsWindow(hwnd); });
   }
 
   HWND hwnd = nullptr;
@@ -409,6 +425,30 @@ TEST_F(HeaderGrid, TheGridAndItsCellsOutliveTheirTableSafely) {
   place->GetRect(&rect);
   EXPECT_TRUE(IsRectEmpty(&rect));
   place->Libere();
+}
+
+// The table owns its titles' frame: a picture that the style names for it loads, and the group titles show it too.
+TEST_F(HeaderGrid, TheTitlesPictureOfTheStyleLoadsAndFramesTheGroupTitles) {
+  constexpr COLORREF kPicture = RGB(200, 90, 30);
+  const std::wstring picture =
+      ox::test::WriteTemporaryFile(L"ox_table_titles_picture.bmp", ox::test::BmpFile(24, 12, kPicture));
+  ASSERT_FALSE(picture.empty());
+  OpenTable(picture);
+  GroupPlace();
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ox::test::SaveWindowSheet(hwnd, L"table_header_grid_picture", false);
+  // The picture stretched over each shown cell: over most of the group, of Town's title and of Zip's.
+  for (POINT cell : {POINT{0, 0}, POINT{1, 1}, POINT{2, 0}}) {
+    const RECT rect = RectOf(cell.x, cell.y);
+    const POINT topLeft = OnScreen(POINT{rect.left, rect.top});
+    const ox::test::Capture shown = ox::test::Capture::Screen(
+        RECT{topLeft.x, topLeft.y, topLeft.x + (rect.right - rect.left), topLeft.y + (rect.bottom - rect.top)});
+    const int32_t area = shown.Width() * shown.Height();
+    EXPECT_GT(shown.Count(RECT{0, 0, shown.Width(), shown.Height()}, kPicture, 8), area / 2) << cell.x << "," << cell.y;
+  }
+  CloseAll();
+  DeleteFileW(picture.c_str());
 }
 
 }  // namespace
