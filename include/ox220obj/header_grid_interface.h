@@ -52,8 +52,8 @@ class IInterfaceGrilleEntete {
   // Drops a reference; the last one deletes the object (the grid stays with its table).
   OX_SLOT(1) virtual void OXSTDCALL Libere() = 0;
   OX_SLOT(2) virtual int32_t OXSTDCALL nGetNbLignes() = 0;
-  // Grows the grid with plain rows at the bottom, or shrinks it from the bottom; the table lays its header out
-  // again. A negative count counts as 0.
+  // Grows the grid with plain rows at the top, or shrinks it from the top: the bottom row holds the column titles.
+  // The table lays its header out again. A negative count counts as 0.
   OX_SLOT(3) virtual void OXSTDCALL SetNbLignes(int32_t n) = 0;
   // The display positions the grid covers: the table's described columns.
   OX_SLOT(4) virtual int32_t OXSTDCALL nGetNbColonnes() = 0;

@@ -24,10 +24,11 @@ CGrilleEntete::Ligne CGrilleEntete::NouvelleLigne() const {
 void CGrilleEntete::SetNbLignes(int32_t n) {
   n = std::max(n, 0);
   const bool bMoins = nGetNbLignes() > n;
-  while (nGetNbLignes() > n) m_lignes.pop_back();
+  while (nGetNbLignes() > n) m_lignes.erase(m_lignes.begin());
+  // Nothing covers the new top row from above any more.
   if (bMoins && !m_lignes.empty())
-    for (auto& pclCellule : m_lignes.back()) pclCellule->nDrapeaux &= ~ox::kHeaderCellMergedDown;
-  while (nGetNbLignes() < n) m_lignes.push_back(NouvelleLigne());
+    for (auto& pclCellule : m_lignes.front()) pclCellule->nDrapeaux &= ~ox::kHeaderCellCoveredAbove;
+  while (nGetNbLignes() < n) m_lignes.insert(m_lignes.begin(), NouvelleLigne());
 }
 
 void CGrilleEntete::SetNbColonnes(int32_t n) {

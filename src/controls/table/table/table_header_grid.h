@@ -48,7 +48,8 @@ class CGrilleEntete {
 
   int32_t nGetNbLignes() const { return int32_t(m_lignes.size()); }
   int32_t nGetNbColonnes() const { return m_nColonnes; }
-  // Rows are added and removed at the bottom; the new last row merges down no more.
+  // Rows are added and removed at the top: the bottom row holds the column titles. A new top row is not covered
+  // from above.
   void SetNbLignes(int32_t n);
   // The table's columns changed: each row gets that many cells (new ones plain).
   void SetNbColonnes(int32_t n);

@@ -12,17 +12,13 @@
 
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/header_grid_interface.h>
-#include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
-#include "authoring.h"
-#include "controls/edit.h"
-#include "controls/table.h"
-#include "host/authoring/authored_window_fixture.h"
 #include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "table_column_window_fixture.h"
 
 namespace ox::authoring {
 namespace {
@@ -57,12 +53,12 @@ class Buffer final : public ITampon {
 };
 
 // A header cell held for the time of a test step.
-class Cell {
+class HeaderCell {
  public:
-  explicit Cell(IInterfaceCelluleEntete* cell) : cell_(cell) {}
-  Cell(const Cell&) = delete;
-  Cell& operator=(const Cell&) = delete;
-  ~Cell() {
+  explicit HeaderCell(IInterfaceCelluleEntete* cell) : cell_(cell) {}
+  HeaderCell(const HeaderCell&) = delete;
+  HeaderCell& operator=(const HeaderCell&) = delete;
+  ~HeaderCell() {
     if (cell_) cell_->Libere();
   }
   IInterfaceCelluleEntete* operator->() const { return cell_; }
@@ -77,12 +73,11 @@ class Cell {
   IInterfaceCelluleEntete* cell_;
 };
 
-class HeaderGrid : public AuthoredWindowTest {
+class HeaderGrid : public ColumnsOnAWindowBase {
  protected:
   void TearDown() override {
     if (grid) grid->Libere();
-    if (face) face->nLibere();
-    AuthoredWindowTest::TearDown();
+    ColumnsOnAWindowBase::TearDown();
   }
   // Three edit columns, Code, Town and Zip, on a window; the grid's interface taken from the table's. The titles'
   // frame is raised, or a picture when one is given.
@@ -106,14 +101,7 @@ class HeaderGrid : public AuthoredWindowTest {
       titles.frame.image = titlesPicture;
       titles.frame.imageCells = 1;
     }
-    OpenWindow& window = Open(Window(L"Tables").Size(360, 230).Add(std::move(design)));
-    ControlHandle table = window[L"Orders"];
-    hwnd = table.Hwnd();
-    ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); });
-    auto* root = static_cast<IObjetRacine*>(table.Object());
-    void* raw = root ? root->pclGetInterface() : nullptr;
-    face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
-    ASSERT_NE(face, nullptr);
+    ASSERT_NE(OpenOrders(std::move(design), 360, 230), nullptr);
     grid = static_cast<IInterfaceGrilleEntete*>(face->pclGetInterfaceGrilleEntete());
     ASSERT_NE(grid, nullptr);
   }
@@ -121,10 +109,10 @@ class HeaderGrid : public AuthoredWindowTest {
   void GroupPlace() {
     face->SetGrilleEntete(OXTRUE);
     grid->SetNbLignes(2);
-    Cell place(grid->pclGetCellule(0, 0));
+    HeaderCell place(grid->pclGetCellule(0, 0));
     place->SetTexte(L"Place");
     place->SetSpanColonnes(2);
-    Cell zip(grid->pclGetCellule(2, 0));
+    HeaderCell zip(grid->pclGetCellule(2, 0));
     zip->SetSpanLignes(2);
     ox::test::PumpFor(std::chrono::milliseconds(50));
   }
@@ -132,7 +120,7 @@ class HeaderGrid : public AuthoredWindowTest {
     ClientToScreen(hwnd, &client);
     return client;
   }
-  RECT RectOf(int32_t position, int32_t row) { return Cell(grid->pclGetCellule(position, row)).Rect(); }
+  RECT RectOf(int32_t position, int32_t row) { return HeaderCell(grid->pclGetCellule(position, row)).Rect(); }
   bool Hidden(int32_t position, int32_t row) {
     const RECT rect = RectOf(position, row);
     return IsRectEmpty(&rect) != 0;
@@ -156,14 +144,9 @@ class HeaderGrid : public AuthoredWindowTest {
   void CloseAll() {
     if (grid) grid->Libere();
     grid = nullptr;
-    if (face) face->nLibere();
-    face = nullptr;
-    for (auto& window : opened_) window->Close();
-    ox::test::PumpUntil([&] { return !IsWindow(hwnd); });
+    CloseOrders();
   }
 
-  HWND hwnd = nullptr;
-  IInterfaceChampTable* face = nullptr;
   IInterfaceGrilleEntete* grid = nullptr;
   ox::test::Mouse mouse;
 };
@@ -194,7 +177,7 @@ TEST_F(HeaderGrid, ATableMakesItsGridOnRequestWithOnePlainRowOverItsColumns) {
   EXPECT_EQ(grid->nGetNbLignes(), 1);
   EXPECT_EQ(grid->nGetNbColonnes(), 3);
   EXPECT_FALSE(face->bGetGrilleEntete());
-  Cell code(grid->pclGetCellule(0, 0));
+  HeaderCell code(grid->pclGetCellule(0, 0));
   ASSERT_TRUE(code);
   EXPECT_EQ(code->nGetLigne(), 0);
   EXPECT_EQ(code->nGetColonne(), 0);
@@ -208,11 +191,14 @@ TEST_F(HeaderGrid, ATableMakesItsGridOnRequestWithOnePlainRowOverItsColumns) {
   RECT rect{1, 1, 1, 1};
   grid->GetRectCellule(0, 0, &rect);
   EXPECT_TRUE(IsRectEmpty(&rect));
-  // A second request serves the same grid.
+  // A second request serves the same grid. Rows come at the top: the titles' row keeps its cells at the bottom.
+  code->SetTexte(L"Bottom");
   auto* again = static_cast<IInterfaceGrilleEntete*>(face->pclGetInterfaceGrilleEntete());
   again->SetNbLignes(3);
   EXPECT_EQ(grid->nGetNbLignes(), 3);
   again->Libere();
+  EXPECT_EQ(std::wstring(HeaderCell(grid->pclGetCellule(0, 2))->pszGetTexte()), L"Bottom");
+  EXPECT_EQ(std::wstring(HeaderCell(grid->pclGetCellule(0, 0))->pszGetTexte()), L"");
 }
 
 TEST_F(HeaderGrid, MergedCellsShowAcrossTheColumnsAndLinesThatTheyCover) {
@@ -220,11 +206,11 @@ TEST_F(HeaderGrid, MergedCellsShowAcrossTheColumnsAndLinesThatTheyCover) {
   GroupPlace();
   const int32_t line = ox::test::Screen::Scaled(kLine);
   EXPECT_EQ(face->nGetHauteurEntete(), 2 * line);
-  Cell place(grid->pclGetCellule(0, 0));
+  HeaderCell place(grid->pclGetCellule(0, 0));
   EXPECT_EQ(std::wstring(place->pszGetTexte()), L"Place");
   EXPECT_EQ(place->nGetSpanColonnes(), 2);
   EXPECT_FALSE(place->bDernierDeFusion());
-  Cell zip(grid->pclGetCellule(2, 0));
+  HeaderCell zip(grid->pclGetCellule(2, 0));
   EXPECT_EQ(zip->nGetSpanLignes(), 2);
   EXPECT_TRUE(zip->bDernierDeFusion());
 
@@ -269,7 +255,7 @@ TEST_F(HeaderGrid, MergedCellsShowAcrossTheColumnsAndLinesThatTheyCover) {
 TEST_F(HeaderGrid, TheGroupsRightEdgeSizesItsLastColumnUnderTheRealPointer) {
   OpenTable();
   GroupPlace();
-  Cell place(grid->pclGetCellule(0, 0));
+  HeaderCell place(grid->pclGetCellule(0, 0));
   const RECT group = place.Rect();
   const RECT town = RectOf(1, 1);
   const POINT edge = OnScreen(POINT{group.right - 1, (group.top + group.bottom) / 2});
@@ -298,7 +284,7 @@ TEST_F(HeaderGrid, TheBandDrawsTheGroupCaptionAcrossItsColumnsWithoutATitleBorde
   // One group over the three columns: its caption stands in the middle, away from the Code/Town border.
   grid->SetNbLignes(2);
   {
-    Cell all(grid->pclGetCellule(0, 0));
+    HeaderCell all(grid->pclGetCellule(0, 0));
     all->SetTexte(L"All");
     all->SetSpanColonnes(3);
   }
@@ -334,7 +320,7 @@ TEST_F(HeaderGrid, ASpanStopsAtTheGridsEdgeAndShorterSpansFreeTheCellsTheyLeave)
   face->SetGrilleEntete(OXTRUE);
   grid->SetNbLignes(2);
   // Three cells asked of the second-last column merge two.
-  Cell town(grid->pclGetCellule(1, 1));
+  HeaderCell town(grid->pclGetCellule(1, 1));
   town->SetSpanColonnes(3);
   EXPECT_EQ(town->nGetSpanColonnes(), 2);
   EXPECT_TRUE(town->bDernierDeFusion());
@@ -342,16 +328,17 @@ TEST_F(HeaderGrid, ASpanStopsAtTheGridsEdgeAndShorterSpansFreeTheCellsTheyLeave)
   town->SetSpanColonnes(0);  // below 1 counts as 1
   EXPECT_EQ(town->nGetSpanColonnes(), 1);
   EXPECT_FALSE(Hidden(2, 1));
-  // Rows: a span down shrinks back, and a grid cut below a span leaves the cell merging nothing.
-  Cell code(grid->pclGetCellule(0, 0));
+  // Rows: a span down covers the cell below; once the top row is cut away the titles' row shows whole again.
+  HeaderCell code(grid->pclGetCellule(0, 0));
   code->SetSpanLignes(2);
   EXPECT_EQ(code->nGetSpanLignes(), 2);
   EXPECT_TRUE(Hidden(0, 1));
   grid->SetNbLignes(1);
   EXPECT_EQ(code->nGetSpanLignes(), 1);
+  EXPECT_FALSE(Hidden(0, 0));
   EXPECT_EQ(face->nGetHauteurEntete(), ox::test::Screen::Scaled(kLine));
   // A cell of a row no longer there keeps what it last saw and changes nothing.
-  Cell lower(grid->pclGetCellule(0, 1));
+  HeaderCell lower(grid->pclGetCellule(0, 1));
   EXPECT_FALSE(lower);
   grid->SetNbLignes(-4);
   EXPECT_EQ(grid->nGetNbLignes(), 0);
@@ -376,11 +363,11 @@ TEST_F(HeaderGrid, TheRecordGoesBackIntoATableOfAsManyColumnsOnly) {
 
   // Undone, then read back: the group is there again and shows.
   grid->SetNbLignes(1);
-  Cell(grid->pclGetCellule(0, 0))->SetTexte(L"");
+  HeaderCell(grid->pclGetCellule(0, 0))->SetTexte(L"");
   EXPECT_EQ(face->nGetHauteurEntete(), ox::test::Screen::Scaled(kLine));
   EXPECT_TRUE(grid->bCharge(&saved));
   EXPECT_EQ(grid->nGetNbLignes(), 2);
-  EXPECT_EQ(std::wstring(Cell(grid->pclGetCellule(0, 0))->pszGetTexte()), L"Place");
+  EXPECT_EQ(std::wstring(HeaderCell(grid->pclGetCellule(0, 0))->pszGetTexte()), L"Place");
   EXPECT_EQ(face->nGetHauteurEntete(), 2 * ox::test::Screen::Scaled(kLine));
 
   // A record for two columns, and a damaged one, leave the grid as it was.
@@ -397,7 +384,7 @@ TEST_F(HeaderGrid, TheRecordGoesBackIntoATableOfAsManyColumnsOnly) {
   EXPECT_FALSE(grid->bCharge(&empty));
   EXPECT_FALSE(grid->bCharge(nullptr));
   EXPECT_EQ(grid->nGetNbLignes(), 2);
-  EXPECT_EQ(Cell(grid->pclGetCellule(0, 0))->nGetSpanColonnes(), 2);
+  EXPECT_EQ(HeaderCell(grid->pclGetCellule(0, 0))->nGetSpanColonnes(), 2);
 }
 
 TEST_F(HeaderGrid, TheGridAndItsCellsOutliveTheirTableSafely) {
@@ -405,10 +392,7 @@ TEST_F(HeaderGrid, TheGridAndItsCellsOutliveTheirTableSafely) {
   GroupPlace();
   IInterfaceCelluleEntete* place = grid->pclGetCellule(0, 0);
   ASSERT_NE(place, nullptr);
-  face->nLibere();
-  face = nullptr;
-  for (auto& window : opened_) window->Close();
-  ox::test::PumpUntil([&] { return !IsWindow(hwnd); });
+  CloseOrders();
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(grid->nGetNbLignes(), 0);
   EXPECT_EQ(grid->pclGetCellule(0, 0), nullptr);
