@@ -632,6 +632,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void ChargeImagesArbre();
   // The pictures of the style's row frames (selection, hover and the row's own picture) that are image frames:
   // the table becomes their owner, which loads them now and again whenever their name changes; and lets them go.
+  // The table owns the header frame as well, whose theme and pictures load through it.
   void ChargeImagesCadresLignes();
   void LibereImagesCadresLignes();
   // Lets both go and loads them again from the style's names.
@@ -1367,6 +1368,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The title layout takes the lines, merges and texts of the header grid read with the description, so that its
   // group titles are drawn and answer the pointer.
   void AppliqueGrilleEntete();
+  // The header grid changed through its cells or its interface: while it is shown, the title layout takes it
+  // again and the band is laid out and drawn again.
+  void MajGrilleEntete();
   // Shows the header grid's lines above the titles, or the plain titles alone, and lays the band out again.
   void SetGrilleEntete(bool bGrille);
   // ---- Zones under the pointer (table_zones.cpp)

@@ -330,6 +330,13 @@ void CChampTable::AppliqueGrilleEntete() {
     }
 }
 
+void CChampTable::MajGrilleEntete() {
+  if (!m_bGrilleEntete || !m_pclGrilleEntete) return;
+  AppliqueGrilleEntete();
+  MajHauteurEntete(true);
+  if (hGetHwnd()) RedessineZoneTitres();
+}
+
 // ---- The context-menu button
 
 RECT CChampTable::rcGetZoneBandeEtBouton() {

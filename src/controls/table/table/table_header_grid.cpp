@@ -23,8 +23,12 @@ CGrilleEntete::Ligne CGrilleEntete::NouvelleLigne() const {
 
 void CGrilleEntete::SetNbLignes(int32_t n) {
   n = std::max(n, 0);
-  while (nGetNbLignes() > n) m_lignes.pop_back();
-  while (nGetNbLignes() < n) m_lignes.push_back(NouvelleLigne());
+  const bool bMoins = nGetNbLignes() > n;
+  while (nGetNbLignes() > n) m_lignes.erase(m_lignes.begin());
+  // Nothing covers the new top row from above any more.
+  if (bMoins && !m_lignes.empty())
+    for (auto& pclCellule : m_lignes.front()) pclCellule->nDrapeaux &= ~ox::kHeaderCellCoveredAbove;
+  while (nGetNbLignes() < n) m_lignes.insert(m_lignes.begin(), NouvelleLigne());
 }
 
 void CGrilleEntete::SetNbColonnes(int32_t n) {
@@ -121,6 +125,12 @@ bool CGrilleEntete::bDernierDeFusion(int32_t nLigne, int32_t nPosition) {
 }
 
 int32_t CGrilleEntete::nGetHauteur() { return nGetNbLignes() * m_table.nGetHauteurLigneEntete(); }
+
+void CGrilleEntete::Notifie(int32_t nNotification, int32_t nLigne, int32_t nPosition, int32_t nGenre) {
+  if (nNotification != ox::kHeaderCellChanged) return;
+  m_derniere = Notification{nLigne, nPosition, nGenre};
+  m_table.MajGrilleEntete();
+}
 
 void CGrilleEntete::Ecrit(CFluxMemoire& flux) {
   flux.EcritEntier(ox::kHeaderGridVersion);

@@ -26,6 +26,9 @@ inline constexpr uint32_t kHeaderCellMergedRight = 0x2;
 inline constexpr uint32_t kHeaderCellMergedDown = 0x4;
 inline constexpr uint32_t kHeaderCellCoveredLeft = 0x4000;
 inline constexpr uint32_t kHeaderCellCoveredAbove = 0x8000;
+// The notification that a header cell sends its grid when it changed: {row, display position, what changed}.
+inline constexpr int32_t kHeaderCellChanged = 35;
+enum class HeaderCellChange : int32_t { Text = 1, ColumnSpan = 2, RowSpan = 3 };
 }  // namespace ox
 
 // One header cell: its flags, its text and its text style.
@@ -45,6 +48,8 @@ class CGrilleEntete {
 
   int32_t nGetNbLignes() const { return int32_t(m_lignes.size()); }
   int32_t nGetNbColonnes() const { return m_nColonnes; }
+  // Rows are added and removed at the top: the bottom row holds the column titles. A new top row is not covered
+  // from above.
   void SetNbLignes(int32_t n);
   // The table's columns changed: each row gets that many cells (new ones plain).
   void SetNbColonnes(int32_t n);
@@ -61,6 +66,16 @@ class CGrilleEntete {
   // The grid's height: one header line per row.
   int32_t nGetHauteur();
 
+  // A notification from one of its header cells: a changed cell (`kHeaderCellChanged`) is recorded and the table
+  // lays its header out again from the grid. Others are ignored.
+  struct Notification {
+    int32_t nLigne = -1;
+    int32_t nPosition = -1;
+    int32_t nGenre = 0;
+  };
+  void Notifie(int32_t nNotification, int32_t nLigne, int32_t nPosition, int32_t nGenre);
+  const Notification& DerniereNotification() const { return m_derniere; }
+
   void Ecrit(CFluxMemoire& flux);
   // Reads a record; one made for another number of columns is skipped through its size and leaves the grid as it
   // was. Answers whether it was read.
@@ -73,6 +88,7 @@ class CGrilleEntete {
   CChampTable& m_table;
   int32_t m_nColonnes;
   std::vector<Ligne> m_lignes;
+  Notification m_derniere;
 };
 
 #endif  // CONTROLS_TABLE_TABLE_TABLE_HEADER_GRID_H_

@@ -10,6 +10,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_grid.h"
+#include "controls/table/table/table_header_grid_interface.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -217,9 +218,11 @@ int32_t CInterfaceChampTable::nGetOptionM() { return Table().m_nOptionM; }
 void CInterfaceChampTable::SetGrilleEntete(OXBOOL b) { Table().SetGrilleEntete(b != 0); }
 OXBOOL CInterfaceChampTable::bGetGrilleEntete() { return Oui(Table().m_bGrilleEntete); }
 void* CInterfaceChampTable::pclGetInterfaceGrilleEntete() {
-  // TODO(table): the header grid's interface object and its header-cell objects (`CCelluleEntete`), through which
-  // the language reads and merges the grid's cells.
-  return nullptr;
+  // The grid is made when missing (one plain row over the described columns); the interface holds the table
+  // weakly and carries the caller's reference.
+  CChampTable& table = Table();
+  table.pclPrepareEnteteDouble();
+  return static_cast<IInterfaceGrilleEntete*>(new CInterfaceGrilleEntete(&table));
 }
 void CInterfaceChampTable::SetChampRechercheEnfant(int32_t nValeur) { Table().m_bCellulesEnfants = nValeur; }
 int32_t CInterfaceChampTable::nGetChampRechercheEnfant() { return Table().m_bCellulesEnfants; }

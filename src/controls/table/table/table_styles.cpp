@@ -190,6 +190,14 @@ void CChampTable::ChargeImagesCadresLignes() {
     else
       cadre.bChargeImage();
   });
+  // The header frame's theme sheet and pictures load through their owner too: its glyphs, loaded without one from
+  // the library's bitmaps, load again from the theme.
+  CCadreImages& entete = pclStyle->cadreEntete;
+  if (entete.pclProprietaire != pclProprietaire) {
+    entete.SetProprietaire(pclProprietaire, nullptr);
+    entete.LibereImages();
+    entete.bThemeCharge = 0;
+  }
 }
 
 void CChampTable::LibereImagesCadresLignes() {
@@ -199,4 +207,5 @@ void CChampTable::LibereImagesCadresLignes() {
   PourChaqueCadreLigne(*pclStyle, [&](CCadre& cadre) {
     if (cadre.pclProprietaire == pclProprietaire) cadre.pclProprietaire = nullptr;
   });
+  if (pclStyle->cadreEntete.pclProprietaire == pclProprietaire) pclStyle->cadreEntete.pclProprietaire = nullptr;
 }

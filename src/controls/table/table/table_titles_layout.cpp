@@ -108,9 +108,10 @@ CCelluleTitre* CDispositionTitres::pclGetCellule(int32_t nPosition, int32_t nLig
 void CDispositionTitres::SynchroniseColonnes(int32_t nNbColonnes, int32_t nMode, int32_t nPosition) {
   const int32_t nAvant = m_nNbColonnes;
   if (nNbColonnes > nAvant) {
-    for (Ligne* pclLigne : m_tabLignes)
+    // A line's index is its place in the grid: a grid that had no column has no cell to read it from.
+    for (int32_t l = 0; l < nGetNbLignes(); ++l)
       for (int32_t j = nAvant; j < nNbColonnes; ++j)
-        pclLigne->Ajoute(new CCelluleTitre(this, (*pclLigne)[0] ? (*pclLigne)[0]->nLigne : 0, j, pclColonneA(j)));
+        m_tabLignes[l]->Ajoute(new CCelluleTitre(this, l, j, pclColonneA(j)));
     if (nGetNbLignes() > 0)
       for (int32_t j = nAvant; j < nNbColonnes; ++j) (*m_tabLignes[0])[j]->Initialise();
   } else if (nNbColonnes < nAvant && nMode == 1 && nPosition >= 0 && nPosition < nAvant) {

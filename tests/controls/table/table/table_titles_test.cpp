@@ -315,6 +315,23 @@ TEST_F(TitleLayout, RemovingTheFirstOrTheLastColumnClearsTheBitsThatPointedPastI
   EXPECT_EQ(Flags(0, 0), 0u);
 }
 
+// A layout made before the table had columns gets cells on each of its lines when columns come, each on its line.
+TEST_F(TableTitles, ALayoutMadeWithoutColumnsGivesTheColumnsThatComeACellOnEachOfItsLines) {
+  CDispositionTitres* layout = table->pclGetDispositionTitres(true);
+  ASSERT_EQ(layout->nGetNbColonnes(), 0);
+  layout->SetNbLignes(3);
+  Columns({40, 50});
+  EXPECT_EQ(layout->nGetNbColonnes(), 2);
+  for (int32_t line = 0; line < 3; ++line)
+    for (int32_t position = 0; position < 2; ++position) {
+      CCelluleTitre* cell = layout->pclGetCellule(position, line);
+      ASSERT_NE(cell, nullptr) << position << "," << line;
+      EXPECT_EQ(cell->nLigne, line) << position;
+      EXPECT_EQ(cell->nColonne, position) << line;
+      cell->Libere();
+    }
+}
+
 TEST_F(TitleLayout, ALineIsTheTotalHeightSharedByTheLinesAndAGroupOverAHiddenColumnIsAsWideAsTheVisibleOnes) {
   layout->SetNbLignes(2);
   layout->m_nHauteurTotale = 90;
