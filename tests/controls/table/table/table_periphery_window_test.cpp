@@ -521,6 +521,134 @@ TEST_F(TablePeriphery, ARowBorderDraggedUnderAnOpenDetailSizesTheDetailAndNotThe
       << "the row after it starts at the detail's bottom";
 }
 
+// A program reads a row that may open a detail as collapsed until its detail opens by the real mouse, and reaches
+// the open detail window as the row's member named after the window, the window's own controls through it; a row
+// that refuses a detail answers as a plain row, and the member goes with the detail.
+TEST_F(TablePeriphery, ARowsOpenDetailIsItsMemberAndTheRowReadsCollapsedWhileTheDetailIsClosed) {
+  ASSERT_TRUE(OpenWithDetails());
+  // A member is answered without a reference: the caller takes one.
+  auto member = [&](CObjet* owner, const wchar_t* name) {
+    auto* reference = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(owner)->pclGetInterface());
+    CObjet* found = reference ? reference->pclChercheMembre(name, 1) : nullptr;
+    if (found) reinterpret_cast<IObjetRacine*>(found)->AjouteReference();
+    if (reference) reference->nLibere();
+    return found;
+  };
+  auto release = [](CObjet* object) {
+    if (object) reinterpret_cast<IObjetRacine*>(object)->nLibereReference();
+  };
+  // A control's interface: its type table, then its common table.
+  auto common = [](CObjet* control) {
+    void* raw = reinterpret_cast<IObjetRacine*>(control)->pclGetInterface();
+    return raw ? reinterpret_cast<IReferenceChamp*>(static_cast<char*>(raw) + sizeof(void*)) : nullptr;
+  };
+  auto letGo = [](IReferenceChamp* common) {
+    if (common) reinterpret_cast<IInterfaceChampType*>(reinterpret_cast<char*>(common) - sizeof(void*))->nLibere();
+  };
+  auto collapsed = [&](int32_t row) {
+    CObjet* element = Common()->pclGetElementIndice(row + 1);
+    const std::wstring text = element ? Get(reinterpret_cast<CChamp*>(element), Property::kBreakState).text : L"?";
+    release(element);
+    return text;
+  };
+  host::HostValue none(std::wstring(L""));
+  SetRow(2, Property::kRowDetailWindow, none);
+  EXPECT_EQ(collapsed(0), L"1");
+  EXPECT_EQ(collapsed(1), L"1");
+  EXPECT_EQ(collapsed(2), L"0") << "a row without a detail is no group's and so not collapsed";
+  CObjet* row1 = Common()->pclGetElementIndice(1);
+  ASSERT_NE(row1, nullptr);
+  EXPECT_EQ(member(row1, L"IW_RowDetail"), nullptr) << "no detail before it opens";
+
+  mouse.Click(ButtonOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return HostedWindow() && IsWindowVisible(HostedWindow()); }));
+  EXPECT_EQ(collapsed(0), L"0");
+  EXPECT_EQ(collapsed(1), L"1") << "the other rows stay collapsed";
+  CObjet* detail = member(row1, L"iw_rowdetail");
+  ASSERT_NE(detail, nullptr) << "the name's case does not matter";
+  IReferenceChamp* detailFace = common(detail);
+  ASSERT_NE(detailFace, nullptr);
+  EXPECT_EQ(reinterpret_cast<HWND>(detailFace->hGetHwnd()), HostedWindow());
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(detail), Property::kName).text, L"IW_RowDetail");
+  CObjet* said = detailFace->pclChercheMembre(L"Said", 1);
+  letGo(detailFace);
+  ASSERT_NE(said, nullptr) << "the detail's own label";
+  reinterpret_cast<IObjetRacine*>(said)->AjouteReference();
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(said), Property::kCaption).text, L"Details");
+  release(said);
+  release(detail);
+  CObjet* row2 = Common()->pclGetElementIndice(2);
+  ASSERT_NE(row2, nullptr);
+  EXPECT_EQ(member(row2, L"IW_RowDetail"), nullptr) << "another row's detail is closed";
+  release(row2);
+
+  ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(ButtonOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).empty(); }));
+  EXPECT_EQ(collapsed(0), L"1");
+  EXPECT_EQ(member(row1, L"IW_RowDetail"), nullptr) << "the member goes with the detail";
+  release(row1);
+}
+
+// A height that a program gives a row whose detail is open goes to the detail: the row's cells keep theirs and the
+// next row starts at the detail's new bottom; below its cells' height the detail closes up to nothing and the cells
+// take the height, and a greater height opens the detail again. A detail opened anew has its window's own height.
+TEST_F(TablePeriphery, AProgramsRowHeightSizesTheOpenDetailAndNotTheCells) {
+  ASSERT_TRUE(OpenWithDetails());
+  ASSERT_TRUE(OpenRowZero());
+  auto height = [&](int32_t row) {
+    CObjet* element = Common()->pclGetElementIndice(row + 1);
+    const std::wstring text = element ? Get(reinterpret_cast<CChamp*>(element), Property::kHeight).text : L"?";
+    if (element) reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    return text.empty() ? -1 : std::stoi(text);
+  };
+  const RECT opened = InParent(HostedWindow());
+  ASSERT_EQ(opened.bottom - opened.top, Px(kDetailHeight96));
+  // Heights in the window's pixels, as the program reads and writes them.
+  const int32_t cells = Px(kRowHeight96);
+  EXPECT_EQ(height(0), cells + Px(kDetailHeight96)) << "the row's height holds its detail's";
+
+  SetRow(0, Property::kHeight, cells + Px(100));
+  ox::test::PumpFor(milliseconds(100));
+  const RECT taller = InParent(HostedWindow());
+  EXPECT_EQ(taller.top, opened.top) << "the cells keep their height";
+  EXPECT_EQ(taller.bottom - taller.top, Px(100));
+  EXPECT_EQ(height(0), cells + Px(100));
+  // The next row, its odd stripe, starts right below the detail.
+  const ox::test::Capture capture = Repainted();
+  EXPECT_EQ(capture.Pixel(POINT{Px(200), taller.bottom + RowPitch() / 2}), kOddRowColour);
+  EXPECT_EQ(capture.Pixel(POINT{Px(200), opened.top - RowPitch() / 2}), kRowColour) << "the row's own cells";
+  ox::test::SaveWindowSheet(hwnd, L"table-row-detail-program-height");
+  face->nAjouteLigneTexte(L"D4\tBern", 1);
+  ox::test::PumpFor(milliseconds(100));
+  const RECT kept = InParent(HostedWindow());
+  EXPECT_EQ(kept.bottom - kept.top, taller.bottom - taller.top) << "laid out again, the detail keeps the height";
+
+  SetRow(0, Property::kHeight, Px(10));
+  ox::test::PumpFor(milliseconds(100));
+  EXPECT_EQ(height(0), Px(10)) << "the cells shrink once the detail has no height left";
+  const RECT closed = InParent(HostedWindow());
+  EXPECT_LE(closed.bottom - closed.top, 1);
+  SetRow(0, Property::kHeight, Px(50));
+  ox::test::PumpFor(milliseconds(100));
+  const RECT reopened = InParent(HostedWindow());
+  EXPECT_EQ(reopened.bottom - reopened.top, Px(50) - Px(10)) << "a detail closed up to nothing grows again";
+  EXPECT_EQ(reopened.top, Px(10) + 1) << "below the cells' height and their grid line";
+  SetRow(0, Property::kHeight, Px(10));
+  ox::test::PumpFor(milliseconds(100));
+
+  // The button of a row lower than itself, within the row.
+  const POINT button = ox::test::OnScreen(hwnd, Px(5) + Px(8), Px(4));
+  mouse.Click(button);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !HostedWindow() || !IsWindowVisible(HostedWindow()); }));
+  EXPECT_EQ(height(0), Px(10)) << "collapsed, the row is its cells";
+  ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(button);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return HostedWindow() && IsWindowVisible(HostedWindow()); }));
+  const RECT again = InParent(HostedWindow());
+  EXPECT_EQ(again.bottom - again.top, Px(kDetailHeight96)) << "a new detail takes its window's height";
+}
+
 // Each move over the hovered row starts the wait again: the row expands once the mouse rests on it.
 TEST_F(TablePeriphery, HoveringWaitsAgainAfterEachMoveOverTheSameRow) {
   ASSERT_TRUE(OpenWithDetails(1));
