@@ -66,6 +66,7 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     std::vector<Control> details;
     details.push_back(Label(L"Said").Caption(L"Details").At(8, 8, 120, 20));
     if (detailButton) details.push_back(Button(L"Act").Caption(L"Act").At(kButtonX96, 8, 60, 24));
+    if (detailEdit) details.push_back(Edit(L"Note").At(kButtonX96, 8, 60, 24));
     TheHost().Register(InternalWindowOf(L"IW_RowDetail", 200, kDetailHeight96, std::move(details)));
     Control design = Table(L"Orders").At(10, 10, 300, 200);
     auto& part = design.Own<TablePart>();
@@ -166,6 +167,7 @@ class TablePeriphery : public ColumnsOnAWindowBase {
 
   static constexpr int kButtonX96 = 130;
   bool detailButton = false;  // the detail window also holds the button "Act" at 130, 8, 60 x 24
+  bool detailEdit = false;    // or the edit "Note" there
   int32_t rowResizing = 0;    // the user may resize the rows by their lower borders
   uint64_t tableId = 0;
   ox::test::Mouse mouse;
@@ -522,9 +524,11 @@ TEST_F(TablePeriphery, ARowBorderDraggedUnderAnOpenDetailSizesTheDetailAndNotThe
 }
 
 // A program reads a row that may open a detail as collapsed until its detail opens by the real mouse, and reaches
-// the open detail window as the row's member named after the window, the window's own controls through it; a row
-// that refuses a detail answers as a plain row, and the member goes with the detail.
+// the open detail window as the row's member named after the window, the window's own controls through it (an edit
+// there holds what the real keys typed); a row that refuses a detail answers as a plain row, and the member goes
+// with the detail.
 TEST_F(TablePeriphery, ARowsOpenDetailIsItsMemberAndTheRowReadsCollapsedWhileTheDetailIsClosed) {
+  detailEdit = true;
   ASSERT_TRUE(OpenWithDetails());
   // A member is answered without a reference: the caller takes one.
   auto member = [&](CObjet* owner, const wchar_t* name) {
@@ -576,6 +580,19 @@ TEST_F(TablePeriphery, ARowsOpenDetailIsItsMemberAndTheRowReadsCollapsedWhileThe
   reinterpret_cast<IObjetRacine*>(said)->AjouteReference();
   EXPECT_EQ(Get(reinterpret_cast<CChamp*>(said), Property::kCaption).text, L"Details");
   release(said);
+  // What the user types in the detail's edit, the program reads through the row.
+  RECT shown{};
+  GetWindowRect(HostedWindow(), &shown);
+  mouse.Click(POINT{shown.left + Px(kButtonX96 + 30), shown.top + Px(8 + 12)});
+  ox::test::PumpFor(milliseconds(100));
+  keyboard.Type(L"late");
+  ox::test::PumpFor(milliseconds(100));
+  IReferenceChamp* again = common(detail);
+  CObjet* note = again ? again->pclChercheMembre(L"Note", 1) : nullptr;
+  letGo(again);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(note), Property::kValue).text, L"late");
+  ox::test::SaveWindowSheet(hwnd, L"table-row-detail-typed-note");
   release(detail);
   CObjet* row2 = Common()->pclGetElementIndice(2);
   ASSERT_NE(row2, nullptr);
