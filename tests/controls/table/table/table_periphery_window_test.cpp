@@ -129,6 +129,13 @@ class TablePeriphery : public ColumnsOnAWindowBase {
       ox::test::PumpFor(milliseconds(30));
     }
   }
+  // A property of a 0-based row as the program reads TABLE[row]; "?" without the row.
+  std::wstring RowText(int32_t row, Property property) {
+    CObjet* element = Common()->pclGetElementIndice(row + 1);
+    const std::wstring text = element ? Get(reinterpret_cast<CChamp*>(element), property).text : L"?";
+    Release(element);
+    return text;
+  }
   std::vector<int32_t> TableEvents() {
     std::vector<int32_t> events;
     for (const host::RaisedEvent& e : host::RaisedEvents())
@@ -530,17 +537,6 @@ TEST_F(TablePeriphery, ARowBorderDraggedUnderAnOpenDetailSizesTheDetailAndNotThe
 TEST_F(TablePeriphery, ARowsOpenDetailIsItsMemberAndTheRowReadsCollapsedWhileTheDetailIsClosed) {
   detailEdit = true;
   ASSERT_TRUE(OpenWithDetails());
-  // A member is answered without a reference: the caller takes one.
-  auto member = [&](CObjet* owner, const wchar_t* name) {
-    auto* reference = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(owner)->pclGetInterface());
-    CObjet* found = reference ? reference->pclChercheMembre(name, 1) : nullptr;
-    if (found) reinterpret_cast<IObjetRacine*>(found)->AjouteReference();
-    if (reference) reference->nLibere();
-    return found;
-  };
-  auto release = [](CObjet* object) {
-    if (object) reinterpret_cast<IObjetRacine*>(object)->nLibereReference();
-  };
   // A control's interface: its type table, then its common table.
   auto common = [](CObjet* control) {
     void* raw = reinterpret_cast<IObjetRacine*>(control)->pclGetInterface();
@@ -549,12 +545,7 @@ TEST_F(TablePeriphery, ARowsOpenDetailIsItsMemberAndTheRowReadsCollapsedWhileThe
   auto letGo = [](IReferenceChamp* common) {
     if (common) reinterpret_cast<IInterfaceChampType*>(reinterpret_cast<char*>(common) - sizeof(void*))->nLibere();
   };
-  auto collapsed = [&](int32_t row) {
-    CObjet* element = Common()->pclGetElementIndice(row + 1);
-    const std::wstring text = element ? Get(reinterpret_cast<CChamp*>(element), Property::kBreakState).text : L"?";
-    release(element);
-    return text;
-  };
+  auto collapsed = [&](int32_t row) { return RowText(row, Property::kBreakState); };
   host::HostValue none(std::wstring(L""));
   SetRow(2, Property::kRowDetailWindow, none);
   EXPECT_EQ(collapsed(0), L"1");
@@ -562,13 +553,13 @@ TEST_F(TablePeriphery, ARowsOpenDetailIsItsMemberAndTheRowReadsCollapsedWhileThe
   EXPECT_EQ(collapsed(2), L"0") << "a row without a detail is no group's and so not collapsed";
   CObjet* row1 = Common()->pclGetElementIndice(1);
   ASSERT_NE(row1, nullptr);
-  EXPECT_EQ(member(row1, L"IW_RowDetail"), nullptr) << "no detail before it opens";
+  EXPECT_EQ(Member(row1, L"IW_RowDetail"), nullptr) << "no detail before it opens";
 
   mouse.Click(ButtonOf(0));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return HostedWindow() && IsWindowVisible(HostedWindow()); }));
   EXPECT_EQ(collapsed(0), L"0");
   EXPECT_EQ(collapsed(1), L"1") << "the other rows stay collapsed";
-  CObjet* detail = member(row1, L"iw_rowdetail");
+  CObjet* detail = Member(row1, L"iw_rowdetail");
   ASSERT_NE(detail, nullptr) << "the name's case does not matter";
   IReferenceChamp* detailFace = common(detail);
   ASSERT_NE(detailFace, nullptr);
@@ -579,7 +570,7 @@ TEST_F(TablePeriphery, ARowsOpenDetailIsItsMemberAndTheRowReadsCollapsedWhileThe
   ASSERT_NE(said, nullptr) << "the detail's own label";
   reinterpret_cast<IObjetRacine*>(said)->AjouteReference();
   EXPECT_EQ(Get(reinterpret_cast<CChamp*>(said), Property::kCaption).text, L"Details");
-  release(said);
+  Release(said);
   // What the user types in the detail's edit, the program reads through the row.
   RECT shown{};
   GetWindowRect(HostedWindow(), &shown);
@@ -593,18 +584,18 @@ TEST_F(TablePeriphery, ARowsOpenDetailIsItsMemberAndTheRowReadsCollapsedWhileThe
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(Get(reinterpret_cast<CChamp*>(note), Property::kValue).text, L"late");
   ox::test::SaveWindowSheet(hwnd, L"table-row-detail-typed-note");
-  release(detail);
+  Release(detail);
   CObjet* row2 = Common()->pclGetElementIndice(2);
   ASSERT_NE(row2, nullptr);
-  EXPECT_EQ(member(row2, L"IW_RowDetail"), nullptr) << "another row's detail is closed";
-  release(row2);
+  EXPECT_EQ(Member(row2, L"IW_RowDetail"), nullptr) << "another row's detail is closed";
+  Release(row2);
 
   ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
   mouse.Click(ButtonOf(0));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).empty(); }));
   EXPECT_EQ(collapsed(0), L"1");
-  EXPECT_EQ(member(row1, L"IW_RowDetail"), nullptr) << "the member goes with the detail";
-  release(row1);
+  EXPECT_EQ(Member(row1, L"IW_RowDetail"), nullptr) << "the member goes with the detail";
+  Release(row1);
 }
 
 // A height that a program gives a row whose detail is open goes to the detail: the row's cells keep theirs and the
@@ -614,10 +605,8 @@ TEST_F(TablePeriphery, AProgramsRowHeightSizesTheOpenDetailAndNotTheCells) {
   ASSERT_TRUE(OpenWithDetails());
   ASSERT_TRUE(OpenRowZero());
   auto height = [&](int32_t row) {
-    CObjet* element = Common()->pclGetElementIndice(row + 1);
-    const std::wstring text = element ? Get(reinterpret_cast<CChamp*>(element), Property::kHeight).text : L"?";
-    if (element) reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
-    return text.empty() ? -1 : std::stoi(text);
+    const std::wstring text = RowText(row, Property::kHeight);
+    return text.empty() || text == L"?" ? -1 : std::stoi(text);
   };
   const RECT opened = InParent(HostedWindow());
   ASSERT_EQ(opened.bottom - opened.top, Px(kDetailHeight96));
