@@ -207,6 +207,8 @@ inline constexpr uint32_t kTableRowHeightRedraw = 0x1;
 inline constexpr uint32_t kTableRowHeightAdjust = 0x1;
 inline constexpr uint32_t kTableRowHeightBase = 0x2;
 inline constexpr uint32_t kTableRowHeightKeepControls = 0x4;
+// The mode of `CChampTable::nGetHauteurLigneTotale` that measures a row's cells alone.
+inline constexpr int32_t kTableRowHeightCells = 3;
 // `CChampTable::AjusteHauteurLigne`: fit the row even while the rows are iterated.
 inline constexpr uint32_t kTableFitWhileIterating = 0x20;
 
@@ -846,9 +848,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void* pclGetElementLigne(int64_t nIndice, CXError* pclErreur) override;
   // A control that keeps a row height of its own besides the table's: not the table.
   virtual bool bHauteurLigneDistincte() { return false; }
-  // The row shows the attached control of the table's row-attachment template.
-  bool bLigneAvecAttache(int64_t nLigne);
-  CChamp* pclGetControleAttacheLigne(int64_t nLigne);
   // A row's height through a row element: `kTableRowHeightAdjust` lays the rows out again at once,
   // `kTableRowHeightBase` makes it the row's initial height too, `kTableRowHeightKeepControls` leaves the
   // container columns' children alone.
@@ -856,8 +855,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The rows laid out again and the scroll position kept after a row's height changed by `nDifference` pixels.
   void HauteurLigneChangee(int64_t nLigne, int32_t nHauteur, int32_t nDifference);
   // A row's height in pixels: a special row's own, or the ordinary one, with the pixel of the grid line below it
-  // (mode 0) or without it (mode 1); and its whole height, or without the row's attachment (mode 3). Collapsed
-  // rows have height 0.
+  // (mode 0) or without it (mode 1); and its whole height, or the height of its cells alone, without the grid line
+  // and the expanded detail below them (`kTableRowHeightCells`). Collapsed rows have height 0.
   int32_t nGetHauteurLigne(int64_t nLigne, int32_t nMode);
   int32_t nGetHauteurLigneTotale(int64_t nLigne, int32_t nMode);
   // The rows' geometry gives a hidden row no room, as the painter draws none, and a shown one its grid line.
@@ -868,8 +867,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The row as one value: the cells' texts joined by tabs, all columns (options 0) or the visible columns' displayed
   // texts (any other options).
   virtual void GetValeurLigne(int64_t nLigne, CValeur& resultat, uint32_t nOptions);
-  // ---- Members of a row element
-  bool bAModeleAttache();
   // ---- Cell elements (table_elements_cells.cpp)
   void AttacheRessourceCellule();
   bool bCelluleSelectionnee(int64_t nLigne, int32_t nColonne, int32_t nArgument);
@@ -2883,7 +2880,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   RECT rcGetPartieNormale(int64_t nLigne);
   RECT rcGetBoutonDetail(const RECT& ligne);
   RECT rcGetZoneDetail(int64_t nLigne);
-  // A row's height dragged by its border: an expanded detail takes the change and the row's cells keep theirs.
+  // A row's height dragged by its border or given through its row element: an expanded detail takes the change
+  // and the row's cells keep theirs.
   // Answers the height that is left for the cells (the whole height for a row without an expanded detail).
   int32_t nSuitDetailHauteurLigne(int64_t nLigne, int32_t nHauteur);
   // The detail windows follow their rows; a row out of view keeps its window far out of sight, and a window under

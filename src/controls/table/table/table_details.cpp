@@ -37,8 +37,6 @@ constexpr int32_t kSituationDetail = 32;
 constexpr int32_t kEffectByDirection = 1000;
 // A look is taken at most once in this time: a burst of toggles slides its first one only.
 constexpr DWORD kIntervalleCaptures = 300;
-// The mode of a row's height that leaves out its grid line.
-constexpr int32_t kHauteurSansGrille = 1;
 
 // A detail window that runs under the pinned break headers shows only below them: its window region starts `nHaut`
 // pixels down (none when it starts at its top).
@@ -513,11 +511,13 @@ CChamp* CChampTable::pclCreeFenetreDetail(int64_t nLigne, const wchar_t* pszNom,
   if (!pclFenetre) {
     if (pclErreur) {
       pclErreur->Affecte(erreur);
-      if (erreur.bVide() || int32_t(erreur.nCodeDefinition) == static_cast<int32_t>(ox::kErrorWindowNotFound))
+      if (erreur.bVide() || int32_t(erreur.nCodeDefinition) == static_cast<int32_t>(ox::kErrorLoadWindowNotFound))
         CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorDetailWindowMissing, sNom.pszOuVide());
     }
     return nullptr;
   }
+  // The program reaches a row's detail by the name of the window it shows: "Orders[2].IW_Detail".
+  pclFenetre->SetNom(sNom.pszOuVide());
   PlaceFenetreDetail(nLigne, *pclFenetre);
   ox::AfficheFenInterneHote(pclFenetre, true);
   return pclFenetre;
@@ -572,13 +572,15 @@ void CChampTable::PlaceFenetreDetail(int64_t nLigne, CChamp& fenetre) {
 }
 
 int32_t CChampTable::nSuitDetailHauteurLigne(int64_t nLigne, int32_t nHauteur) {
+  // A detail closed up to nothing stays open: it takes a height again.
   const int32_t nDetail = nGetHauteurDetailDeployee(nLigne);
-  ox::CFenetreDetailLigne* pclDetail = nDetail > 0 && bDetailLigneActif() ? pclDetailDe(*this, nLigne) : nullptr;
+  const bool bOuvert = nLigne >= 0 && nLigne < nGetNbLignes() && (nGetDrapeauxLigne(nLigne) & ox::kRowDetailExpanded);
+  ox::CFenetreDetailLigne* pclDetail = bOuvert && bDetailLigneActif() ? pclDetailDe(*this, nLigne) : nullptr;
   if (!pclDetail || !pclDetail->pclGetFenetre()) return nHauteur;
   CChamp& fenetre = *pclDetail->pclGetFenetre();
   // The row's own cells keep their height and its detail takes the pointer's move; a row dragged above its cells'
   // bottom has its detail closed up to nothing and its cells shrink.
-  const int32_t nCellules = nGetHauteurLigne(nLigne, kHauteurSansGrille) - nDetail;
+  const int32_t nCellules = nGetHauteurLigneTotale(nLigne, ox::kTableRowHeightCells);
   const int32_t nNouvelle = std::max(nHauteur - nCellules, 0);
   if (nNouvelle != nDetail) {
     pclDetail->SetHauteurGlissee96(std::max(nDpiVers96(nNouvelle), 1));

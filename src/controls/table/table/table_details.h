@@ -31,7 +31,7 @@ inline constexpr int32_t kDetailHoverDelayMax = 1000;
 inline constexpr uint32_t kDetailWindowOptions = 0x2042;
 // The error added when a detail window's load failed for want of the window, and the load error it follows.
 inline constexpr uint32_t kErrorDetailWindowMissing = 10748;
-inline constexpr uint32_t kErrorWindowNotFound = 1021;
+inline constexpr uint32_t kErrorLoadWindowNotFound = 1021;
 // Where a detail window goes while its row is out of view.
 inline constexpr int32_t kDetailOutOfView = -4000;
 
@@ -65,8 +65,8 @@ class CFenetreDetailLigne : public IDetailLigne {
   CFenetreDetailLigne& operator=(const CFenetreDetailLigne&) = delete;
   void Libere() override;
   CChamp* pclGetFenetre() const { return m_pclFenetre; }
-  // The height that the user gave the detail by dragging its row's border, at 96 dpi; 0 while the detail keeps
-  // its hosted window's own height.
+  // The height that the user gave the detail by dragging its row's border, or the program through the row's height,
+  // at 96 dpi; 0 while the detail keeps its hosted window's own height.
   int32_t nGetHauteurGlissee96() const { return m_nHauteurGlissee96; }
   void SetHauteurGlissee96(int32_t nHauteur) { m_nHauteurGlissee96 = nHauteur; }
 

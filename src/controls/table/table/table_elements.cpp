@@ -18,6 +18,7 @@
 #include "controls/list/list/list_items.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_details.h"
 #include "controls/tree/tree_table/tree_table_cell.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
@@ -280,11 +281,13 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                             if (nHauteur == ligne.nGetHauteur() &&
                                                                 !pclTable->bHauteurLigneDistincte())
                                                               return PropertyChange::Unchanged;
-                                                            // TODO(table): a row showing its attached control resizes
-                                                            // the control by the difference.
+                                                            // A row showing its detail keeps its cells' height: the
+                                                            // detail takes the rest of the new height.
+                                                            const int32_t nCellules = pclTable->nSuitDetailHauteurLigne(
+                                                                ligne.m_nLigne, nHauteur);
                                                             // The table keeps no deferred-layout flag: the row is laid
                                                             // out at once.
-                                                            ligne.SetHauteurLigne(nHauteur, true, false);
+                                                            ligne.SetHauteurLigne(nCellules, true, false);
                                                             return PropertyChange::Changed;
                                                           }},
                                                          {Property::TextColour,
@@ -437,10 +440,11 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                           [](CElementColonne& ligne, CValeur& resultat) {
                                                             CChampTable* pclTable = ligne.m_table.Get();
                                                             bool bReplie = false;
+                                                            // A row that may show a detail is collapsed while its
+                                                            // detail is closed.
                                                             if (ligne.bARangee() &&
-                                                                pclTable->bLigneAvecAttache(ligne.m_nLigne))
-                                                              bReplie =
-                                                                  !(ligne.nDrapeaux() & ox::kTableRowAttachmentShown);
+                                                                pclTable->bLignePeutAvoirDetail(ligne.m_nLigne))
+                                                              bReplie = !(ligne.nDrapeaux() & ox::kRowDetailExpanded);
                                                             else if (ligne.bARangee())
                                                               bReplie = pclTable->m_bGroupes &&
                                                                         (ligne.nDrapeaux() & ox::kRowGroupBits);

@@ -24,10 +24,9 @@ inline constexpr int32_t kTableRowElementType = 53;
 inline constexpr int32_t kTableCellElementType = 54;
 inline constexpr int32_t kTableRowKindText = 743;
 inline constexpr int32_t kTableCellKindText = 740;
-// The flags of a table's row record that its row element reads and writes: no input (state 1) and the attached
-// control shown; greyed (state 4, `kRowSkippedByRange`) and state 5 are the list's.
+// The flag of a table's row record that its row element reads and writes: no input (state 1); greyed (state 4,
+// `kRowSkippedByRange`) and state 5 are the list's, the expanded detail (`kRowDetailExpanded`) the table's.
 inline constexpr uint32_t kTableRowNoInput = 0x8000;
-inline constexpr uint32_t kTableRowAttachmentShown = 0x10000;
 // The states of a row and a cell: no input, greyed, state 5.
 inline constexpr int32_t kTableStateNoInput = 1;
 inline constexpr int32_t kTableStateGreyed = 4;

@@ -98,8 +98,9 @@ int32_t CChampTable::nGetHauteurLigneTotale(int64_t nLigne, int32_t nMode) {
   if (bEstLigneSpeciale(nLigne)) return nGetHauteurLigne(nLigne, nMode);
   // A collapsed row takes no room.
   if (nLigne >= 0 && (nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup)) return 0;
-  // The row's detail is in its height already.
-  // TODO(table): the row's attached control (left out in mode 3) adds its height, with the row attachments.
+  // The row's expanded detail is in its height already; its cells alone leave it out with the grid line.
+  if (nMode == ox::kTableRowHeightCells)
+    return std::max(nGetHauteurLigne(nLigne, kHauteurSimple) - nGetHauteurDetailDeployee(nLigne), 0);
   return nGetHauteurLigne(nLigne, nMode);
 }
 
@@ -108,6 +109,8 @@ void CChampTable::HauteurLigneChangee(int64_t nLigne, int32_t /*nHauteur*/, int3
   if (!hGetHwnd()) return;
   RecalculeAffichage(0, nullptr);
   RedessineDepuisLigne(std::max<int64_t>(nLigne, 0));
+  // The rows below moved: their open details go with them.
+  ReplaceDetailsLignes();
 }
 
 void CChampTable::ApresChangementHauteurLigne(int64_t nLigne, uint32_t nOptions, int32_t /*nDelta*/) {

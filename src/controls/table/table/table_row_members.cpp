@@ -1,6 +1,6 @@
 // The members of a table's row element, as the language writes "row.name": a column's cell at the row, a break
-// zone's control or the zone itself at the row, a container column's child at the row, or the control attached to
-// the row; and the zone's own element at a row.
+// zone's control or the zone itself at the row, a container column's child at the row, or the row's open detail
+// window; and the zone's own element at a row.
 #include <new>
 #include <utility>
 
@@ -57,9 +57,10 @@ CObjet* CElementColonne::pclChercheMembreLigne(const wchar_t* pszNom, int32_t nM
         if (CObjet* pclMembre = pclMembreRupture(*pclRupture, pszNom, nMode, m_nLigne)) return pclMembre;
     if (pclTable->bAColonneConteneur())
       if (CObjet* pclMembre = pclChercheMembreConteneur(pszNom, nMode)) return pclMembre;
-    if (CChamp* pclAttache = pclTable->pclGetControleAttacheLigne(m_nLigne);
-        pclAttache && pclAttache->bEstNomme(pszNom))
-      return pclAttache;
+    // Last, the row's open detail window, by the name of the window it shows.
+    if (pclTable->bDetailLigneActif())
+      if (CChamp* pclDetail = pclTable->pclGetFenetreDetail(m_nLigne); pclDetail && pclDetail->bEstNomme(pszNom))
+        return pclDetail;
   }
   return nMode != ox::kFindChildren && nMode != ox::kFindKindNeverSelf && bEstNomme(pszNom) ? this : nullptr;
 }

@@ -791,16 +791,6 @@ void* CChampTable::pclGetElementLigne(int64_t nIndice, CXError* pclErreur) {
   return pclInterface;
 }
 
-bool CChampTable::bLigneAvecAttache(int64_t /*nLigne*/) {
-  // TODO(table): a row of a table with a row-attachment template shows its attached control.
-  return false;
-}
-
-CChamp* CChampTable::pclGetControleAttacheLigne(int64_t /*nLigne*/) {
-  // TODO(table): the control that the row-attachment template attached to the row.
-  return nullptr;
-}
-
 void CChampTable::SetCouleurFondLigne(int64_t nLigne, uint32_t nCouleur) {
   bool bChange = false;
   for (int32_t c = 0; c < m_nNbColonnes; ++c)

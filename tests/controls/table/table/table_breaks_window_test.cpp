@@ -635,33 +635,22 @@ TEST_F(TableBreaksOnAWindow, AProgramCaptionsOneGroupsHeaderThroughARowAndReadsT
   const auto band = LabelBand;
   ox::test::Capture before = Repainted();
   for (const int top : {0, header2}) EXPECT_GT(before.Count(band(top), kText, 60), 0) << "the label's own caption";
-  // A member answered without a reference: the caller takes the first.
-  auto member = [&](CObjet* owner, const wchar_t* name) {
-    auto* reference = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(owner)->pclGetInterface());
-    CObjet* found = reference ? reference->pclChercheMembre(name, 1) : nullptr;
-    if (found) reinterpret_cast<IObjetRacine*>(found)->AjouteReference();
-    if (reference) reference->nLibere();
-    return found;
-  };
-  auto release = [](CObjet* object) {
-    if (object) reinterpret_cast<IObjetRacine*>(object)->nLibereReference();
-  };
   CObjet* row3 = Common()->pclGetElementIndice(3);
   ASSERT_NE(row3, nullptr);
-  CObjet* title3 = member(row3, L"groupTitle");
+  CObjet* title3 = Member(row3, L"groupTitle");
   ASSERT_NE(title3, nullptr);
   EXPECT_EQ(Get(reinterpret_cast<CChamp*>(title3), Property::kName).text, L"Orders[3].groupTitle");
   EXPECT_EQ(Get(reinterpret_cast<CChamp*>(title3), Property::kCaption).text, L"Group");
   host::HostValue caption(std::wstring(L"Second group"));
   Set(reinterpret_cast<CChamp*>(title3), Property::kCaption, caption);
   EXPECT_EQ(Get(reinterpret_cast<CChamp*>(title3), Property::kCaption).text, L"Second group");
-  release(title3);
+  Release(title3);
   CObjet* row1 = Common()->pclGetElementIndice(1);
   ASSERT_NE(row1, nullptr);
-  CObjet* title1 = member(row1, L"groupTitle");
+  CObjet* title1 = Member(row1, L"groupTitle");
   ASSERT_NE(title1, nullptr);
   EXPECT_EQ(Get(reinterpret_cast<CChamp*>(title1), Property::kCaption).text, L"") << "group A's row has none";
-  release(title1);
+  Release(title1);
   // Drawn at once: group B's header shows the longer caption, group A's none.
   ox::test::Capture after = Repainted();
   EXPECT_EQ(after.Count(band(0), kText, 60), 0);
@@ -669,23 +658,23 @@ TEST_F(TableBreaksOnAWindow, AProgramCaptionsOneGroupsHeaderThroughARowAndReadsT
   // The header at row 4 (group B): its label is the row's member; a click in group B's box collapses the group.
   CObjet* row4 = Common()->pclGetElementIndice(4);
   ASSERT_NE(row4, nullptr);
-  CObjet* zone = member(row4, L"groupTop");
+  CObjet* zone = Member(row4, L"groupTop");
   ASSERT_NE(zone, nullptr);
   EXPECT_EQ(Get(reinterpret_cast<CChamp*>(zone), Property::kBreakState).text, L"0");
-  CObjet* title4 = member(zone, L"groupTitle");
+  CObjet* title4 = Member(zone, L"groupTitle");
   ASSERT_NE(title4, nullptr);
   EXPECT_EQ(Get(reinterpret_cast<CChamp*>(title4), Property::kCaption).text, L"") << "row 4 keeps its own";
-  release(title4);
+  Release(title4);
   ox::test::Mouse mouse;
   POINT box = Box(header2);
   ClientToScreen(hwnd, &box);
   mouse.Click(box);
   ox::test::PumpFor(std::chrono::milliseconds(150));
   EXPECT_EQ(Get(reinterpret_cast<CChamp*>(zone), Property::kBreakState).text, L"1");
-  CObjet* zone1 = member(row1, L"groupTop");
+  CObjet* zone1 = Member(row1, L"groupTop");
   ASSERT_NE(zone1, nullptr);
   EXPECT_EQ(Get(reinterpret_cast<CChamp*>(zone1), Property::kBreakState).text, L"0") << "group A stays open";
-  for (CObjet* object : {zone1, zone, row4, row3, row1}) release(object);
+  for (CObjet* object : {zone1, zone, row4, row3, row1}) Release(object);
   ox::test::Capture collapsed = Repainted();
   EXPECT_GT(collapsed.Count(band(header2), kText, 60), 0) << "the collapsed group's header keeps its caption";
 }

@@ -194,6 +194,18 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
     Set(reinterpret_cast<CChamp*>(element), property, value);
     reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
   }
+  // The member of that name of an element or a control, as the language reads "owner.name", with a reference of the
+  // caller's (the library answers it without one); null when there is none.
+  static CObjet* Member(CObjet* owner, const wchar_t* name) {
+    auto* reference = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(owner)->pclGetInterface());
+    CObjet* found = reference ? reference->pclChercheMembre(name, 1) : nullptr;
+    if (found) reinterpret_cast<IObjetRacine*>(found)->AjouteReference();
+    if (reference) reference->nLibere();
+    return found;
+  }
+  static void Release(CObjet* object) {
+    if (object) reinterpret_cast<IObjetRacine*>(object)->nLibereReference();
+  }
   void Set(CChamp* object, Property property, host::HostValue& value) {
     window->GetHost().Module()->SetPropriete(object, static_cast<int32_t>(property),
                                              static_cast<CValeur*>(value.Raw()));

@@ -66,6 +66,7 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     std::vector<Control> details;
     details.push_back(Label(L"Said").Caption(L"Details").At(8, 8, 120, 20));
     if (detailButton) details.push_back(Button(L"Act").Caption(L"Act").At(kButtonX96, 8, 60, 24));
+    if (detailEdit) details.push_back(Edit(L"Note").At(kButtonX96, 8, 60, 24));
     TheHost().Register(InternalWindowOf(L"IW_RowDetail", 200, kDetailHeight96, std::move(details)));
     Control design = Table(L"Orders").At(10, 10, 300, 200);
     auto& part = design.Own<TablePart>();
@@ -128,6 +129,13 @@ class TablePeriphery : public ColumnsOnAWindowBase {
       ox::test::PumpFor(milliseconds(30));
     }
   }
+  // A property of a 0-based row as the program reads TABLE[row]; "?" without the row.
+  std::wstring RowText(int32_t row, Property property) {
+    CObjet* element = Common()->pclGetElementIndice(row + 1);
+    const std::wstring text = element ? Get(reinterpret_cast<CChamp*>(element), property).text : L"?";
+    Release(element);
+    return text;
+  }
   std::vector<int32_t> TableEvents() {
     std::vector<int32_t> events;
     for (const host::RaisedEvent& e : host::RaisedEvents())
@@ -166,6 +174,7 @@ class TablePeriphery : public ColumnsOnAWindowBase {
 
   static constexpr int kButtonX96 = 130;
   bool detailButton = false;  // the detail window also holds the button "Act" at 130, 8, 60 x 24
+  bool detailEdit = false;    // or the edit "Note" there
   int32_t rowResizing = 0;    // the user may resize the rows by their lower borders
   uint64_t tableId = 0;
   ox::test::Mouse mouse;
@@ -519,6 +528,131 @@ TEST_F(TablePeriphery, ARowBorderDraggedUnderAnOpenDetailSizesTheDetailAndNotThe
   mouse.Click(below);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"2"; }))
       << "the row after it starts at the detail's bottom";
+}
+
+// A program reads a row that may open a detail as collapsed until its detail opens by the real mouse, and reaches
+// the open detail window as the row's member named after the window, the window's own controls through it (an edit
+// there holds what the real keys typed); a row that refuses a detail answers as a plain row, and the member goes
+// with the detail.
+TEST_F(TablePeriphery, ARowsOpenDetailIsItsMemberAndTheRowReadsCollapsedWhileTheDetailIsClosed) {
+  detailEdit = true;
+  ASSERT_TRUE(OpenWithDetails());
+  // A control's interface: its type table, then its common table.
+  auto common = [](CObjet* control) {
+    void* raw = reinterpret_cast<IObjetRacine*>(control)->pclGetInterface();
+    return raw ? reinterpret_cast<IReferenceChamp*>(static_cast<char*>(raw) + sizeof(void*)) : nullptr;
+  };
+  auto letGo = [](IReferenceChamp* common) {
+    if (common) reinterpret_cast<IInterfaceChampType*>(reinterpret_cast<char*>(common) - sizeof(void*))->nLibere();
+  };
+  auto collapsed = [&](int32_t row) { return RowText(row, Property::kBreakState); };
+  host::HostValue none(std::wstring(L""));
+  SetRow(2, Property::kRowDetailWindow, none);
+  EXPECT_EQ(collapsed(0), L"1");
+  EXPECT_EQ(collapsed(1), L"1");
+  EXPECT_EQ(collapsed(2), L"0") << "a row without a detail is no group's and so not collapsed";
+  CObjet* row1 = Common()->pclGetElementIndice(1);
+  ASSERT_NE(row1, nullptr);
+  EXPECT_EQ(Member(row1, L"IW_RowDetail"), nullptr) << "no detail before it opens";
+
+  mouse.Click(ButtonOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return HostedWindow() && IsWindowVisible(HostedWindow()); }));
+  EXPECT_EQ(collapsed(0), L"0");
+  EXPECT_EQ(collapsed(1), L"1") << "the other rows stay collapsed";
+  CObjet* detail = Member(row1, L"iw_rowdetail");
+  ASSERT_NE(detail, nullptr) << "the name's case does not matter";
+  IReferenceChamp* detailFace = common(detail);
+  ASSERT_NE(detailFace, nullptr);
+  EXPECT_EQ(reinterpret_cast<HWND>(detailFace->hGetHwnd()), HostedWindow());
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(detail), Property::kName).text, L"IW_RowDetail");
+  CObjet* said = detailFace->pclChercheMembre(L"Said", 1);
+  letGo(detailFace);
+  ASSERT_NE(said, nullptr) << "the detail's own label";
+  reinterpret_cast<IObjetRacine*>(said)->AjouteReference();
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(said), Property::kCaption).text, L"Details");
+  Release(said);
+  // What the user types in the detail's edit, the program reads through the row.
+  RECT shown{};
+  GetWindowRect(HostedWindow(), &shown);
+  mouse.Click(POINT{shown.left + Px(kButtonX96 + 30), shown.top + Px(8 + 12)});
+  ox::test::PumpFor(milliseconds(100));
+  keyboard.Type(L"late");
+  ox::test::PumpFor(milliseconds(100));
+  IReferenceChamp* again = common(detail);
+  CObjet* note = again ? again->pclChercheMembre(L"Note", 1) : nullptr;
+  letGo(again);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(note), Property::kValue).text, L"late");
+  ox::test::SaveWindowSheet(hwnd, L"table-row-detail-typed-note");
+  Release(detail);
+  CObjet* row2 = Common()->pclGetElementIndice(2);
+  ASSERT_NE(row2, nullptr);
+  EXPECT_EQ(Member(row2, L"IW_RowDetail"), nullptr) << "another row's detail is closed";
+  Release(row2);
+
+  ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(ButtonOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).empty(); }));
+  EXPECT_EQ(collapsed(0), L"1");
+  EXPECT_EQ(Member(row1, L"IW_RowDetail"), nullptr) << "the member goes with the detail";
+  Release(row1);
+}
+
+// A height that a program gives a row whose detail is open goes to the detail: the row's cells keep theirs and the
+// next row starts at the detail's new bottom; below its cells' height the detail closes up to nothing and the cells
+// take the height, and a greater height opens the detail again. A detail opened anew has its window's own height.
+TEST_F(TablePeriphery, AProgramsRowHeightSizesTheOpenDetailAndNotTheCells) {
+  ASSERT_TRUE(OpenWithDetails());
+  ASSERT_TRUE(OpenRowZero());
+  auto height = [&](int32_t row) {
+    const std::wstring text = RowText(row, Property::kHeight);
+    return text.empty() || text == L"?" ? -1 : std::stoi(text);
+  };
+  const RECT opened = InParent(HostedWindow());
+  ASSERT_EQ(opened.bottom - opened.top, Px(kDetailHeight96));
+  // Heights in the window's pixels, as the program reads and writes them.
+  const int32_t cells = Px(kRowHeight96);
+  EXPECT_EQ(height(0), cells + Px(kDetailHeight96)) << "the row's height holds its detail's";
+
+  SetRow(0, Property::kHeight, cells + Px(100));
+  ox::test::PumpFor(milliseconds(100));
+  const RECT taller = InParent(HostedWindow());
+  EXPECT_EQ(taller.top, opened.top) << "the cells keep their height";
+  EXPECT_EQ(taller.bottom - taller.top, Px(100));
+  EXPECT_EQ(height(0), cells + Px(100));
+  // The next row, its odd stripe, starts right below the detail.
+  const ox::test::Capture capture = Repainted();
+  EXPECT_EQ(capture.Pixel(POINT{Px(200), taller.bottom + RowPitch() / 2}), kOddRowColour);
+  EXPECT_EQ(capture.Pixel(POINT{Px(200), opened.top - RowPitch() / 2}), kRowColour) << "the row's own cells";
+  ox::test::SaveWindowSheet(hwnd, L"table-row-detail-program-height");
+  face->nAjouteLigneTexte(L"D4\tBern", 1);
+  ox::test::PumpFor(milliseconds(100));
+  const RECT kept = InParent(HostedWindow());
+  EXPECT_EQ(kept.bottom - kept.top, taller.bottom - taller.top) << "laid out again, the detail keeps the height";
+
+  SetRow(0, Property::kHeight, Px(10));
+  ox::test::PumpFor(milliseconds(100));
+  EXPECT_EQ(height(0), Px(10)) << "the cells shrink once the detail has no height left";
+  const RECT closed = InParent(HostedWindow());
+  EXPECT_LE(closed.bottom - closed.top, 1);
+  SetRow(0, Property::kHeight, Px(50));
+  ox::test::PumpFor(milliseconds(100));
+  const RECT reopened = InParent(HostedWindow());
+  EXPECT_EQ(reopened.bottom - reopened.top, Px(50) - Px(10)) << "a detail closed up to nothing grows again";
+  EXPECT_EQ(reopened.top, Px(10) + 1) << "below the cells' height and their grid line";
+  SetRow(0, Property::kHeight, Px(10));
+  ox::test::PumpFor(milliseconds(100));
+
+  // The button of a row lower than itself, within the row.
+  const POINT button = ox::test::OnScreen(hwnd, Px(5) + Px(8), Px(4));
+  mouse.Click(button);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !HostedWindow() || !IsWindowVisible(HostedWindow()); }));
+  EXPECT_EQ(height(0), Px(10)) << "collapsed, the row is its cells";
+  ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(button);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return HostedWindow() && IsWindowVisible(HostedWindow()); }));
+  const RECT again = InParent(HostedWindow());
+  EXPECT_EQ(again.bottom - again.top, Px(kDetailHeight96)) << "a new detail takes its window's height";
 }
 
 // Each move over the hovered row starts the wait again: the row expands once the mouse rests on it.
