@@ -412,7 +412,8 @@ void CChampZoneRepetee::SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLign
       if (!alive.Continue()) return;
     }
   }
-  // TODO(table): an attribute of a bound table's data item drops the table's cached row, once the table caches it.
+  // The table keeps no copy of a bound row apart from its binding's, so a data item's attribute has nothing more to
+  // drop: the row's cell holds the value.
   // The row is drawn again with its background erased.
   RedessineLigne(nLigne, kRedessinLigneEfface);
 }

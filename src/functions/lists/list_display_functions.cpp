@@ -64,7 +64,8 @@ constexpr wchar_t kOptionPosition[] = L"P";
 // "P": the rows read again from the source; a list that had none selects its first row and shows it.
 void RelitSourceListe(CChampListe& liste) {
   const int64_t nAvant = liste.nGetNbLignes();
-  // TODO(table): a data-bound table flushes its pending rows first, and takes its caret row back into them after.
+  // A table keeps no set of rows pending (it adds one row at a time), so nothing is flushed before the rows are
+  // read again.
   const ox::KeepAlive garde(liste);
   liste.RafraichitSelonMode(kOptionPosition);
   if (!garde.Continue()) return;

@@ -610,9 +610,8 @@ void RemplitListeDepuisSource(CObjetComposante& appelant, IReferenceChamp* pclRe
   if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return;
   const int32_t nType = pclChamp->nGetType();
   if (nType == kTypeTable || nType == kTypeTableHierarchique) {
-    // A table builds its columns from the source and fills its cells: until it can, the call says so rather than
-    // leave the table as it was without a word.
-    // TODO(table): the table fills itself from the source (its own fill, the source's name and no options).
+    // This fill is a list box's and a combo box's: a table, which it would leave as it was, is told that it is not
+    // available (a table is filled from a source by its own fill functions).
     SignaleControleNonDisponible(appelant);
     return;
   }

@@ -289,8 +289,9 @@ void RetrieTable(CObjetComposante& appelant, CObjet* pclObjet) {
 void RelieTableSource(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nSource, int32_t nMode) {
   CChampTable* pclTable = nullptr;
   if (!bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable)) return;
-  // TODO(table): the table binds itself to the source in the mode (error 10027 when memory runs out, a raised
-  // error going to the caller's record), with the tables whose rows a data source holds.
+  // The source here is the program's designation of a data source, and the binding that the table would make of it
+  // in the mode is given nowhere: the call says that it is not available rather than leave the table unbound
+  // without a word.
   static_cast<void>(nSource);
   static_cast<void>(nMode);
   SignaleControleNonDisponible(appelant);

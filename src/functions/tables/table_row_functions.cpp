@@ -171,9 +171,8 @@ void SupprimeLigneEcarteeSelection(CObjetComposante& a, CObjet* o) { SupprimeLig
 int32_t nAjouteLigneValeursOption(CObjetComposante& appelant, CObjet* pclObjet, uint32_t nOptions) {
   CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
   if (pclTable == nullptr) return -1;
-  if (pclTable->bEstSourceVariable()) {
-    // TODO(table): a table bound to a variable reads its source first when it has not, with the bound tables.
-  }
+  // A table on a variable is not read again first: its binding reaches no virtual machine through which a variable
+  // is read, so there is nothing to read, and the row goes after the rows the table has.
   try {
     std::vector<CValeur> valeurs;
     if (!bLitLigne(appelant, *pclTable, 2, valeurs)) return -1;

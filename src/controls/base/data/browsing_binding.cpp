@@ -549,6 +549,8 @@ bool CLiaisonParcours::bLitSuivantDepuis(int64_t nLigne, bool bArriere, CXError*
 
 int32_t CLiaisonParcours::nGetIndiceCache(int64_t nLigne) const {
   if (m_bModeMemoire) return static_cast<int32_t>(nLigne);
+  // The row waiting for its record has none in the window.
+  if (m_nLigneEnAttente != -1 && nLigne == m_nLigneEnAttente) return -1;
   int64_t nIndice = nLigne - m_nPremiereLigne;
   if (m_nLigneEnAttente != -1 && m_nPremiereLigne <= m_nLigneEnAttente && m_nLigneEnAttente < nLigne) --nIndice;
   return nIndice >= 0 && nIndice < m_nEntrees ? static_cast<int32_t>(nIndice) : -1;

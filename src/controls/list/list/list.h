@@ -447,6 +447,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void ReinitialiseValeur(int32_t nMode) override;
   void SupprimeSelection(bool bSelectionneSuivante);
   bool bVerifieIndiceLigne(int64_t nLigne, int32_t nMode, CXError* pclErreur);
+  // A bound list's row in its binding's window, read there from the source when it is outside it (the window does
+  // not move); false when the source has no such row. Every other list holds its rows: true.
+  bool CacheLignes(int64_t nLigne);
   void SelectionneLigne(int64_t nLigne);
   void AjouteSelection(int64_t nLigne);
   void DeselectionneLigne(int64_t nLigne);

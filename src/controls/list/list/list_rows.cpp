@@ -528,6 +528,13 @@ int64_t CChampListe::nGetNiemeSelectionOrdonnee(int64_t i) {
   return m_tabSelectionTriee[static_cast<int32_t>(i)];
 }
 
+bool CChampListe::CacheLignes(int64_t nLigne) {
+  if (m_nModeContenu != ox::kListRowsBound) return true;
+  const int64_t nLiee = nLigne - (m_bLigneVide ? 1 : 0);
+  if (nLiee < 0) return nLigne == 0 && m_bLigneVide;
+  return m_clLiaison.nGetIndiceCache(nLiee) >= 0 || m_clLiaison.bLigneExiste(nLiee);
+}
+
 void CChampListe::SelectionnePlage(int64_t nDe, int64_t nA, uint32_t nOptions) {
   const uint32_t nPas = ox::kRowStepPlain | (nOptions & ox::kRowStepSkipRange);
   const bool bSauteMarquees = (nOptions & ox::kRangeSkipFlagged) != 0;
@@ -540,8 +547,7 @@ void CChampListe::SelectionnePlage(int64_t nDe, int64_t nA, uint32_t nOptions) {
     if (m_nModeContenu == ox::kListRowsBound) {
       MSG msg;
       if (PeekMessageW(&msg, nullptr, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE)) break;
-      if (m_clLiaison.nGetIndiceCache(nLigne - (m_bLigneVide ? 1 : 0)) < 0)
-        m_clLiaison.bLigneExiste(nLigne - (m_bLigneVide ? 1 : 0));
+      CacheLignes(nLigne);
     }
     if (!bSautee(nLigne)) {
       AjouteSelection(nLigne);

@@ -2341,6 +2341,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void SupprimeSelection();
   using CChampListe::SupprimeSelection;
   int64_t nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions);
+  // Makes a row the current one, and the selected one when the table selects rows.
+  void ActiveLigne(int64_t nLigne);
   // ---- Added columns and row attributes
   // Appends a column that the creator makes for the name, its index in `*pnIndice`; the rows keep their cells and
   // gain an empty one. Null when the creator makes none (table_attribute_columns.cpp).
@@ -2522,6 +2524,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bCellulesLieesEgales(const CCelluleTable* pclCellules1, const CCelluleTable* pclCellules2);
   // The row being added to the source: begun after the last row with the linked value in it, and cancelled.
   int64_t nDebuteAjout();
+  // The row being added begun at a row of the browsed source (-1: after the last), with the values given, if any:
+  // the rows from there on stand one lower until it is written or cancelled. A place after the rows is the end.
+  int64_t nDebuteAjoutA(int64_t nLigne, const CValeur* pValeurs);
   void AnnuleAjout();
   // True for a row that the source has no record of yet: the row being added, or a memory row of a table that reads
   // its rows from the source which was typed or added by the program.

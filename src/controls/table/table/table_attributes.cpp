@@ -14,7 +14,8 @@
 
 CCelluleTable* CChampTable::pclGetCellule(int32_t nColonne, int64_t nLigne, int32_t /*bArbre*/) {
   if (nColonne < 0 || !bIndiceColonneValide(nColonne)) return nullptr;
-  // TODO(table): the pending new row answers the table's own record, and a bound table's pending row its cell.
+  // The row being added to a browsed source answers from its own cells (the memory lookup below gives them); a
+  // memory table keeps no row pending, and its input row has no cells.
   // TODO(tree): a computed tree column answers the cell that the tree table computes for the row's node.
   CCelluleTable* pclCellules = pclGetCellulesLigne(nLigne);
   return pclCellules ? pclGetCelluleTableau(pclCellules, nColonne) : nullptr;
@@ -95,7 +96,7 @@ void CChampTable::PrepareCellulesVides() {
 
 CCelluleTable* CChampTable::pclGetCelluleStockee(int32_t nColonne, int64_t nLigne) {
   if (nColonne < 0 || !bIndiceColonneValide(nColonne)) return nullptr;
-  // TODO(table): a bound table's pending row answers its cell for the column.
+  // The row being added to a browsed source answers its own cell: the memory lookup below gives its cells.
   // TODO(tree): a computed tree column answers the cell that the tree table computes for the row's node.
   if (ox::LigneSpecialeTable* pclSpeciale = pclGetLigneSpeciale(nLigne))
     return pclSpeciale->pclCellules && nColonne < pclSpeciale->nNbCellules ? pclSpeciale->pclCellules + nColonne

@@ -68,8 +68,8 @@ bool CChampTable::bValideSortieLigne(int64_t nCible, bool bForce) {
   // Every editor's check: the first that refuses takes the editor back.
   if (!bValideEditeurs()) return false;
   if (!alive.Continue() || !hGetHwnd()) return false;
-  // TODO(table): a bound table that tracks record positions gives its execution context the target row's record
-  // position first, with the bound tables' record tracking.
+  // The target row's record is not handed to the execution context first: no setting makes a table track record
+  // positions for it, and the context takes none.
   {
     const Restaure<int32_t> garde(alive, m_bSortieLigneEnCours, 1);
     const HWND hTable = hGetHwnd();

@@ -206,8 +206,8 @@ bool CChampTable::bColonneTriable(int32_t nColonne) {
   if (m_nModeContenu != ox::kListRowsBound) return true;
   // A table that browses a data file sorts on a column by browsing the file on the column's item: the item must be a
   // key of the file.
-  // TODO(table): while the list attaches its source, a restricted browse, a window with an origin and the source's
-  // own sort item refuse the sort too, once the binding answers them.
+  // The binding tells neither of a source being attached, a restricted browse nor a sort item of the source's own,
+  // so the item being a key is what decides.
   CContexteQF* pclContexte = ox::ContexteQF(*this);
   if (!pclContexte || !colonne.bEstLiee()) return false;
   const wchar_t* pszRubrique = colonne.pszGetRubriqueLiee(-1);

@@ -509,8 +509,8 @@ CCelluleTable* CChampTable::pclGetCellulesMemoire(int64_t nLigne) {
   if (m_nModeContenu == ox::kListRowsBound) {
     // A bound row's cells are those of its record in the binding's window (the blank first row has none).
     if (m_bLigneVide && nLigne == 0) return nullptr;
-    // The input row below the last one has no record.
-    if (nLigne >= nGetNbLignes()) return nullptr;
+    // The input row below the last one has no record. A row being added between the records counts among them.
+    if (nLigne >= nGetNbLignes() + (m_source.nLigneEnAjout != -1 ? 1 : 0)) return nullptr;
     const ox::RowRecord* pclLigne = pclGetLigne(nLigne);
     return pclLigne ? pclCellulesMot(pclLigne->pDonnees) : nullptr;
   }

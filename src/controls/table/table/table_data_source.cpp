@@ -400,8 +400,11 @@ bool CChampTable::AjouteEnregistrement(CContexteQF* pclContexte, int64_t nLigne,
   if (m_nModeContenu == ox::kListRowsBound) {
     // The binding reads the new record into its window, between the rows around it, until the next reload.
     LibereTableauCellules(pclCellules);
-    m_clLiaison.SetLigneEnAttente(nLigne, kAucunePosition, kAucunePosition);
-    m_clLiaison.PlaceEnregistrement(nLigne, true);
+    // A row begun between two records has its place kept already; one begun at the end is placed after the last.
+    const int64_t nLiee = nLigne - (m_bLigneVide ? 1 : 0);
+    if (m_clLiaison.nGetLigneEnAttente() != nLiee)
+      m_clLiaison.SetLigneEnAttente(nLiee, kAucunePosition, kAucunePosition);
+    m_clLiaison.PlaceEnregistrement(nLiee, true);
     m_clLiaison.pclLitElement(nPosition);
   } else {
     if (bEnAttente) AjouteDonneesSource(pclCellules, -1);
@@ -450,13 +453,21 @@ bool CChampTable::ModifieEnregistrement(CContexteQF* pclContexte, int64_t nLigne
 
 // ---- The row being added
 
-int64_t CChampTable::nDebuteAjout() {
+int64_t CChampTable::nDebuteAjout() { return nDebuteAjoutA(-1, nullptr); }
+
+int64_t CChampTable::nDebuteAjoutA(int64_t nPlace, const CValeur* pValeurs) {
   if (m_nModeContenu == ox::kListRowsInMemory) return -1;
-  // One row is added at a time: a second start is refused, and the row being added keeps what it holds.
+  // One row is added at a time: a second start is refused, and the row being added keeps what it holds. A row
+  // begun at a place says nothing of it; nor does a tree table, which adds no row this way.
   if (m_source.nLigneEnAjout != -1) {
-    ErreurAvertissement(this, true, kAvertissementAjoutEnCours);
+    if (nPlace == -1) ErreurAvertissement(this, true, kAvertissementAjoutEnCours);
     return -1;
   }
+  if (nPlace != -1 && bEstHierarchique()) return -1;
+  // A place at or after the rows shown is the end.
+  if (nPlace != -1 && nPlace >= nGetNbLignesTotal()) nPlace = -1;
+  // The extra first row stays first.
+  if (nPlace != -1) nPlace = std::max<int64_t>(nPlace, m_bLigneVide ? 1 : 0);
   if (!m_clLiaison.bEstLiee()) {
     ErreurAvertissement(this, true, kAvertissementAjoutSansSource);
     return -1;
@@ -469,14 +480,33 @@ int64_t CChampTable::nDebuteAjout() {
                                        pclColonne->nGetTypeCellule());
   }
   const int64_t nAvant = nGetNbLignesTotal();
+  if (nPlace != -1) {
+    // A selected input row is not the current one any more.
+    if (m_nLigneCurseur != -1 && bEstLigneSaisie(m_nLigneCurseur) && bEstLigneSelectionnee(m_nLigneCurseur))
+      DeselectionneLigne(m_nLigneCurseur);
+    // The binding keeps the row's place between the record now there and the one before it: the records from the
+    // place on stand one row lower while the row has no record.
+    const int64_t nLiee = nPlace - (m_bLigneVide ? 1 : 0);
+    const int32_t nApres = m_clLiaison.nGetPositionLigne(nLiee);
+    const int32_t nAvantPlace = nLiee > 0 ? m_clLiaison.nGetPositionLigne(nLiee - 1) : kAucunePosition;
+    m_clLiaison.SetLigneEnAttente(nLiee, nApres, nAvantPlace);
+  }
   m_source.pclCellulesAjout = pclCellules;
-  m_source.nLigneEnAjout = nGetNbLignes();
+  m_source.nLigneEnAjout = nPlace == -1 ? nGetNbLignes() : nPlace;
   CopieLienVersLigne(ContexteTable(*this), m_source.nLigneEnAjout);
+  // The values given go in before the row is made current, so that an editor opened on it shows them.
+  for (int32_t c = 0; pValeurs && c < m_nNbColonnes; ++c) SetValeurCellule(c, m_source.nLigneEnAjout, pValeurs[c]);
   // The list does not count the row being added: its count is the same, and a caret on the input row, where the
   // new row now stands, stays there with the editor the user types into.
   AppliqueNbLignes(ox::kCountRowAdded, nAvant, nGetNbLignesTotal());
-  SetLigneCurseur(m_source.nLigneEnAjout, 0);
-  if (hGetHwnd()) RedessineLigne(m_source.nLigneEnAjout, 0);
+  if (nPlace == -1) {
+    SetLigneCurseur(m_source.nLigneEnAjout, 0);
+    if (hGetHwnd()) RedessineLigne(m_source.nLigneEnAjout, 0);
+  } else {
+    // The row begun between the records is the current one, and every row from it on is drawn again.
+    ActiveLigne(m_source.nLigneEnAjout);
+    if (hGetHwnd()) InvalideTout(0, 0);
+  }
   return m_source.nLigneEnAjout;
 }
 
@@ -485,6 +515,9 @@ void CChampTable::AnnuleAjout() {
   const int64_t nAvant = nGetNbLignesTotal();
   const int64_t nLigne = std::exchange(m_source.nLigneEnAjout, -1);
   LibereTableauCellules(std::exchange(m_source.pclCellulesAjout, nullptr));
+  // The place that the binding kept for a row begun between its records goes: the records move back up.
+  if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.nGetLigneEnAttente() != -1)
+    m_clLiaison.SetLigneEnAttente(-1, kAucunePosition, kAucunePosition);
   if (m_nLigneCurseur == nLigne) SetLigneCurseur(-1, 0);
   MetAJourNbLignes(0, nAvant, 1, 0);
   if (hGetHwnd()) InvalideTout(0, 0);

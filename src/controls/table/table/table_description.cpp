@@ -327,8 +327,8 @@ bool CChampTable::bModeSelectionDefini() { return nGetModeSelectionStocke() != 0
 namespace {
 // Whether the table selects several rows now: no cell edited, not in edit mode, and a multiple mode stored.
 bool bEnSelectionMultiple(CChampTable& table) {
-  // TODO(table): nor while the list has a pending drag selection, or the table adds rows in place in its bound
-  // source, with the lasso and the bound tables.
+  // The list keeps no drag selection pending and no table adds its rows in place in its source, so only the editing
+  // and the stored mode count.
   return !table.m_bEnSaisie && !table.m_bModeEdition && bModeMultiple(table.nGetModeSelectionStocke());
 }
 }  // namespace

@@ -452,8 +452,9 @@ void CChampTable::RempliValeursColonne(int32_t nColonne, std::vector<std::wstrin
   CChamp* pclChamp = colonne.pclGetChampCellule();
   auto* pclCombo = (bComboLiee || bComboTextes) ? static_cast<CChampCombo*>(pclChamp) : nullptr;
   for (int64_t nLigne = 0; nLigne < nGetNbLignes(); ++nLigne) {
-    // TODO(table): a bound table skips the rows that are neither cached nor loadable, with the bound tables.
-    // A row marked for a later fill is filled first; a fill that fails ends the collection.
+    // A browsed table's row outside its binding's window is read from the source for its value; a row the source
+    // cannot give is skipped. A row marked for a later fill is filled first; a fill that fails ends the collection.
+    if (m_nModeContenu == ox::kListRowsBound && !CacheLignes(nLigne)) continue;
     if (!bPrepareLigne(nLigne, 0)) break;
     if (nMode == kModeMenu && GetTickCount() - nDebut > kDureeMaxValeursMs) break;
     CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);

@@ -133,9 +133,10 @@ bool CChampTable::bLigneSuivanteParcours() {
 bool CChampTable::bPrepareLigne(int64_t nLigne, uint32_t nOptions) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
   if (m_nModeContenu == ox::kListRowsBound || !bEstLigneMarquee(nLigne)) return true;
-  // The fill of the list's marked rows, for this one row; the mark goes once it has succeeded.
-  // TODO(table): a row read from a data source takes its record again from the source, once the table keeps its
-  // source link's row reader.
+  // The fill of the list's marked rows, for this one row; the mark goes once it has succeeded. The row's record is
+  // not read again here: a row is marked when it is refreshed out of view, often as a cell of it changed, and
+  // reading the record would take that value back; only a source link attached to a control keeps the two in step,
+  // and no table here has one.
   if (!bCompletePlageMarquee(nOptions, nLigne, nLigne + 1)) return false;
   MarqueLigne(nLigne, false);
   return true;

@@ -154,7 +154,9 @@ void CChampTable::ActiveControlesLigne(int64_t nLigne, int32_t nEtat, int32_t* p
                                        CChamp* pclFiltreProprietaire) {
   if (pnPrecedent) *pnPrecedent = 0;
   if (nLigne < 0 || bEstLigneSaisie(nLigne)) return;
-  // TODO(table): a bound row without a position in its source has no controls to set, with the bound tables.
+  // A browsed row that its source holds no record of (the row being added) has no controls of its own yet.
+  if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.nGetPositionLigne(nLigne - (m_bLigneVide ? 1 : 0)) == -1)
+    return;
   CValeur etat;
   etat.SetEntier(nEtat);
   CValeur ancien;

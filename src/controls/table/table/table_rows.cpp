@@ -270,11 +270,7 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
     return nAppelleSurThread(hGetHwnd(), appel);
   }
   // A table that browses its source starts adding a row at its end, which the source takes when it is written.
-  if (m_nModeContenu == ox::kListRowsBound && pValeurs) {
-    const int64_t nLigne = nDebuteAjout();
-    for (int32_t c = 0; nLigne != -1 && c < m_nNbColonnes; ++c) SetValeurCellule(c, nLigne, pValeurs[c]);
-    return nLigne;
-  }
+  if (m_nModeContenu == ox::kListRowsBound && pValeurs) return nDebuteAjoutA(-1, pValeurs);
   if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
   // The application may have the texts of new rows lose their trailing spaces; the caller's values stay as they are.
   std::vector<CValeur> sansEspaces;
@@ -361,7 +357,8 @@ int64_t CChampTable::nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint3
     DetacheFusionsLigne(nLigne, nGetNbLignes());
     DetacheFusionsLigne(nLigne + 1, nGetNbLignes());
   }
-  // TODO(table): a table that browses a data source starts adding a row at the place, with the bound tables.
+  // A table that browses its source starts adding a row at the place, which the source takes when it is written.
+  if (m_nModeContenu == ox::kListRowsBound && pValeurs) return nDebuteAjoutA(std::max<int64_t>(nLigne, 0), pValeurs);
   if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
   CTableau<ox::CleTriTable> cles(4);
   if (bGetTriConserve(cles)) {
@@ -545,21 +542,23 @@ int64_t CChampTable::nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOpti
   }
   if (m_nModeContenu == ox::kListRowsFromSource) {
     // A row added to a table that reads its source becomes the current one, which the program saves next.
-    if (nLigne >= 0 && !(nOptions & kSansLigneCourante)) {
-      const bool bSelection = m_nModeSelection != ox::kTableSelectionNone;
-      if (m_nLigneCurseur != nLigne) {
-        if (bSelection)
-          SelectionneEtAffiche(nLigne);
-        else
-          SetLigneCurseur(nLigne, 0);
-      }
-      if (bSelection && nGetLigneSelectionnee(0) != nLigne) SelectionneLigne(nLigne);
-    }
+    if (nLigne >= 0 && !(nOptions & kSansLigneCourante)) ActiveLigne(nLigne);
   } else if ((nOptions & kSelectionnePremiere) && bEtaitVide && m_nModeSelection != ox::kTableSelectionNone &&
              nGetNbLignes() > 0) {
     SelectionneLigne(0);
   }
   return nLigne;
+}
+
+void CChampTable::ActiveLigne(int64_t nLigne) {
+  const bool bSelection = m_nModeSelection != ox::kTableSelectionNone;
+  if (m_nLigneCurseur != nLigne) {
+    if (bSelection)
+      SelectionneEtAffiche(nLigne);
+    else
+      SetLigneCurseur(nLigne, 0);
+  }
+  if (bSelection && nGetLigneSelectionnee(0) != nLigne) SelectionneLigne(nLigne);
 }
 
 int64_t CChampTable::nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions) {

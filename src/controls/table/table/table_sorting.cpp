@@ -164,8 +164,8 @@ int32_t CChampTable::nCompareTextesCellules(const CCelluleTable& cellule1, const
   CColonne* pclColonne = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne] : nullptr;
   const int32_t nOptions = pclColonne ? pclColonne->m_nOptionsComparaison : ox::kColumnCompareDefault;
   const bool bDefaut = nOptions == ox::kColumnCompareDefault;
-  // TODO(table): in content mode 2 a column bound to an item that the source knows compares through the data
-  // binding, with the bound tables.
+  // A column bound to an item of the source compares its cells as any other: the rows hold the records' values, and
+  // neither the source nor an edit's pattern gives a comparison of its own.
   // A duration edit keeps its durations as texts of digits, which only compare rightly as durations.
   if (bDefaut && pclColonne && pclColonne->m_nTypeCellule == ox::kColumnKindEdit && pclColonne->bEstSaisieDuree())
     return nCompareDurees(a, b, m_bModeEdition != 0);

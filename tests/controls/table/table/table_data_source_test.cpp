@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <ox220obj/value.h>
 
@@ -502,6 +503,22 @@ TEST_P(TableOnSource, ATableThatReadsItsRowsDirectlyKeepsNoPositionAndOffersNoFi
   EXPECT_EQ(error.nIdentifiant, uint32_t(kErrorPositionOfDirectTable));
   EXPECT_TRUE(table->bAppliquePositionEtSelection(L"", &error)) << "an empty text is nothing to apply";
   EXPECT_FALSE(table->bAfficheMenuFiltre(0, 0, 3));
+}
+
+// The values that the header's menu offers for a column are those of every record: a bound table reads the records
+// outside its window for them, and its window stays where it was.
+TEST_P(TableOnSource, TheValuesOfAColumnAreThoseOfEveryRecordAndTheWindowStays) {
+  // Every record of the window lives in one town; the last three records in towns of their own.
+  for (int64_t record = 1; record <= kPeople - 3; ++record)
+    ASSERT_TRUE(data::ChangeItem(L"PEOPLE", record, L"CITY", L"Inland"));
+  Fill();
+  std::vector<std::wstring> values;
+  table->RempliValeursColonne(2, values, 2);
+  EXPECT_EQ(values, (std::vector<std::wstring>{L"Inland", L"Town58", L"Town59", L"Town60"}));
+  EXPECT_EQ(Cell(0, 0), L"P1");
+  if (!Bound()) return;
+  EXPECT_EQ(table->m_clLiaison.nGetPremiereLigne(), 0);
+  EXPECT_EQ(Cell(0, 45), L"(none)") << "the rows below the window are read as they scroll into view";
 }
 
 // A table bound to a program variable cannot write its row into the variable's element here: the write is refused

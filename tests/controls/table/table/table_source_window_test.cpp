@@ -561,6 +561,53 @@ INSTANTIATE_TEST_SUITE_P(ContentsAndWrites, TableBoundInputRow,
                                   (info.param.immediateWrite ? "EachCell" : "EachRow");
                          });
 
+// A row that the program inserts between the records of a browsed table stands at its place, the records after it
+// one row lower, until it is left: the file then has its record, and the table shows it between the same two rows.
+// Deleted before it is left, the row goes and the records move back up.
+class TableBoundInsertion : public TableBoundInputRow {};
+
+TEST_P(TableBoundInsertion, ARowInsertedBetweenTheRecordsIsAddedToTheFileWhereItStands) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  face->nInsereLigneTexte(1, L"Bea\tDock");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const std::vector<std::wstring> shown = {CellText(0, 0), CellText(1, 0), CellText(1, 1), CellText(2, 0),
+                                           CellText(3, 0)};
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"Ann", L"Bea", L"Dock", L"Bob", L"Cy"}));
+  EXPECT_EQ(data::RecordCount(L"GUESTS"), 3) << "the row has no record until it is left";
+  Click(CellPoint(0, kNameWidth + 20));
+  ASSERT_TRUE(ox::test::PumpUntil([] { return data::RecordCount(L"GUESTS") == 4; })) << data::RecordCount(L"GUESTS");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"NAME"), L"Bea");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"CITY"), L"Dock");
+  const std::vector<std::wstring> written = {CellText(0, 0), CellText(1, 0), CellText(2, 0), CellText(3, 0)};
+  EXPECT_EQ(written, (std::vector<std::wstring>{L"Ann", L"Bea", L"Bob", L"Cy"}));
+  for (int record : {1, 2, 3}) EXPECT_EQ(data::ReadItem(L"GUESTS", record, L"CITY"), L"Town") << record;
+}
+
+TEST_P(TableBoundInsertion, AnInsertedRowDeletedBeforeItIsLeftLeavesTheRecordsAsTheyWere) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  face->nInsereLigneTexte(1, L"Bea\tDock");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(CellText(1, 0), L"Bea");
+  face->nInsereLigneTexte(2, L"Cal\tMill");
+  EXPECT_EQ(CellText(2, 0), L"Bob") << "one row is added at a time";
+  face->SupprimeLigne32(1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const std::vector<std::wstring> shown = {CellText(0, 0), CellText(1, 0), CellText(2, 0)};
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"Ann", L"Bob", L"Cy"}));
+  EXPECT_EQ(data::RecordCount(L"GUESTS"), 3);
+  // The rows are the records again: the next row inserted takes the place it is given.
+  face->nInsereLigneTexte(2, L"Cal\tMill");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const std::vector<std::wstring> again = {CellText(1, 0), CellText(2, 0), CellText(3, 0)};
+  EXPECT_EQ(again, (std::vector<std::wstring>{L"Bob", L"Cal", L"Cy"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Browsed, TableBoundInsertion,
+                         testing::Values(NewRowCase{ListContent::kBound, true}, NewRowCase{ListContent::kBound, false}),
+                         [](const testing::TestParamInfo<NewRowCase>& info) {
+                           return std::string(info.param.immediateWrite ? "EachCell" : "EachRow");
+                         });
+
 // A table that writes the row it leaves: a program gives a row's city the null value, the row is left with a
 // click, and its record's CITY is null; its NAME and the other records keep their values.
 class TableBoundRowWrite : public TableBoundInputRow {};
