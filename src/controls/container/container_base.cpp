@@ -128,6 +128,21 @@ void CChampConteneurBase::OnFenetreCreee() {
   if (m_pclLienFenetre == nullptr) AttacheFenetre(pclGetChampFenetreMere());
 }
 
+void CChampConteneurBase::NotifiePremierAffichage() {
+  const ox::KeepAlive alive(*this);
+  if (!m_bPremierAffichageNotifie) {
+    m_bPremierAffichageNotifie = true;
+    nEnvoieNotification(ox::kEventReset);
+    if (!alive.Continue()) return;
+  }
+  ox::ReferenceSnapshot<CChamp> enfants;
+  AjouteEnfantsA(enfants);
+  for (CChamp* pclEnfant : enfants) {
+    pclEnfant->nEnvoieNotification(ox::kEventReset);
+    if (!alive.Continue()) return;
+  }
+}
+
 void CChampConteneurBase::AttacheFenetre(CChamp* pclFenetre) {
   if (pclFenetre == nullptr || pclFenetre == this) return;
   m_pclLienFenetre = pclFenetre;

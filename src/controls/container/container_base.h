@@ -93,6 +93,9 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   // System window: as it is made, the children's windows follow inside it, then the scroll bars.
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
   void OnFenetreCreee() override;
+  // As the content of a table's column that is shown for the first time: it hears event 14 once, then each of its
+  // children hears it, in the container's order.
+  void NotifiePremierAffichage();
 
   // The value, handed to the window that the children belong to.
   void LitValeurConteneur(CValeur& resultat);
@@ -170,6 +173,7 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   int32_t m_nHauteurVirtuelle96 = ox::kVirtualSizeUnset;
   bool m_bModificationPermise = true;
   int32_t m_nModeEnfants = 0;
+  bool m_bPremierAffichageNotifie = false;
 };
 
 #endif  // CONTROLS_CONTAINER_CONTAINER_BASE_H_

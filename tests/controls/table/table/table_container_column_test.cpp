@@ -272,7 +272,8 @@ TEST_F(ContainerColumnRows, AMemberIsAContainerOnlyForAnInternalWindow) {
   }
 }
 
-// Leaving another container's name indexes takes the controls of an inner container out with their container.
+// The table leaving another container's name indexes takes its container column's controls out, and those of an
+// inner container with their container.
 TEST_F(ContainerColumnRows, LeavingANameIndexTakesOutTheControlsOfInnerContainersToo) {
   auto* group = new ConteneurTest(34);
   group->SetNom(L"cellGroup");
@@ -286,7 +287,7 @@ TEST_F(ContainerColumnRows, LeavingANameIndexTakesOutTheControlsOfInnerContainer
   for (CChamp* champ : std::initializer_list<CChamp*>{group, inner, note}) outer->Conteneur().IndexeChamp(champ);
   const auto Indexed = [&](const wchar_t* name) { return outer->Conteneur().pclChercheObjet(name, kFindIndexOnly); };
   EXPECT_EQ(Indexed(L"cellInner"), inner);
-  column->DesindexeNoms(outer->Conteneur());
+  table->DesindexeEnfantsDans(outer->Conteneur());
   for (const wchar_t* name : {L"cellGroup", L"cellInner", L"cellNote"}) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
     EXPECT_EQ(Indexed(name), nullptr);
