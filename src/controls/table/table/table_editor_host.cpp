@@ -94,8 +94,13 @@ void CChampTable::TraiteClicCellule(int32_t nColonne, CChamp* pclChamp, UINT nMe
   if (!pclColonne || !pclChamp || !pclChamp->hGetHwnd()) return;
   const int32_t nAvant = std::exchange(m_nColonneClicControle, nColonne);
   const ox::KeepAlive alive(*this);
-  static_cast<CColonneConteneur*>(pclColonne)
-      ->TraiteMessageSouris(pclChamp->hGetHwnd(), nMessage, wParam, lParam, nResultat, bTraite);
+  auto* pclConteneur = static_cast<CColonneConteneur*>(pclColonne);
+  // A press on the child's frame (its border, its scroll bars) makes the same checks as one on its client area
+  // before the frame takes it.
+  if (nMessage == WM_NCLBUTTONDOWN)
+    pclConteneur->TraiteClicEnfant(pclChamp, nMessage, wParam, lParam, nResultat, bTraite);
+  else
+    pclConteneur->TraiteMessageSouris(pclChamp->hGetHwnd(), nMessage, wParam, lParam, nResultat, bTraite);
   if (alive.Continue()) m_nColonneClicControle = nAvant;
 }
 

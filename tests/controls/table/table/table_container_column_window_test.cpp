@@ -599,6 +599,40 @@ TEST_F(ContainerColumnOnAWindow, APressOnARowsNoteLeavesTheEditedNameThroughItsE
   EXPECT_EQ(Orders().Text(Property::kValue), L"3");
 }
 
+// A press on the frame of a row's note makes the checks of the edited name first: while the name's exit refuses,
+// the name stays edited; once the exit lets go, the press leaves the name.
+TEST_F(ContainerColumnOnAWindow, APressOnARowsNoteFrameLeavesTheEditedNameThroughItsExitFirst) {
+  OpenTable(1, false, true, true);
+  const RECT name = ColumnRect(0);
+  Click(POINT{name.left + Screen::Scaled(20), RowTop(2) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n3"; })) << "row 3's name is edited: " << FocusText();
+  const HWND edited = GetFocus();
+  const RECT cell = ColumnRect(1);
+  POINT inside{cell.left + Screen::Scaled(kButtonX + 10), RowTop(2) + Screen::Scaled(kButtonY + kButtonHeight / 2)};
+  ClientToScreen(hwnd, &inside);
+  const HWND note = WindowFromPoint(inside);
+  ASSERT_NE(note, hwnd) << "row 3's note stands over its cell";
+  RECT frame{};
+  GetWindowRect(note, &frame);
+  const POINT border{frame.left, (frame.top + frame.bottom) / 2};
+  ASSERT_NE(SendMessageW(note, WM_NCHITTEST, 0, MAKELPARAM(border.x, border.y)), HTCLIENT) << "the note's frame";
+  int exits = 0;
+  bool refuse = true;
+  host::SetEventCode(nameId, static_cast<int32_t>(Event::kExit), [&] {
+    ++exits;
+    if (refuse) host::AnswerEvent(0);
+  });
+  mouse.Click(border);
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  EXPECT_EQ(exits, 1) << "the name's exit ran for the press";
+  EXPECT_EQ(GetFocus(), edited) << "the refusing exit keeps the name edited";
+  refuse = false;
+  mouse.Click(border);
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  EXPECT_EQ(exits, 2) << "the name is left";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3");
+}
+
 // The first key typed into the value edit of the blank input row's container makes a row of it, which the table
 // then treats as any row: the selection's change is told once, and the next keys go into the same row.
 TEST_F(ContainerColumnOnAWindow, AKeyTypedIntoTheInputRowsEditMakesARowThatTheTableTellsOfOnce) {
