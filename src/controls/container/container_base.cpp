@@ -7,6 +7,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/in_place_editor_host.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/container/container_controller.h"
@@ -141,6 +142,16 @@ void CChampConteneurBase::NotifiePremierAffichage() {
     pclEnfant->nEnvoieNotification(ox::kEventReset);
     if (!alive.Continue()) return;
   }
+}
+
+void CChampConteneurBase::GetDecalageOrigine(POINT& point) {
+  CChamp* pclTable = nullptr;
+  CChampStandard* pclSupport = pclGetSupport();
+  if (pclSupport && pclSupport->bGetEnglobantModele(pclTable, 0) && pclTable && pclTable != this)
+    if (ox::HoteEditeurEnPlace* pclHote = ox::pclCommeHoteEditeurEnPlace(pclTable);
+        pclHote && pclHote->bOrigineConteneurColonne(*this, point))
+      return;
+  CChampConteneur::GetDecalageOrigine(point);
 }
 
 void CChampConteneurBase::AttacheFenetre(CChamp* pclFenetre) {

@@ -88,6 +88,22 @@ bool CChampTable::bClicControleConteneur(CChamp& conteneur, HWND hFenetre, UINT 
   return bTraite;
 }
 
+bool CChampTable::bOrigineConteneurColonne(CChamp& conteneur, POINT& point) {
+  const int32_t nColonne = nGetIndiceColonneDuChamp(&conteneur);
+  CColonne* pclColonne = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetColonneConteneur() : nullptr;
+  if (!pclColonne || pclColonne->pclGetChampCellule() != &conteneur) return false;
+  point = POINT{};
+  static_cast<CColonneConteneur*>(pclColonne)->ConvertitPointVersTable(point);
+  // The table's own place counts from the origin of the container that holds it.
+  if (CConteneurChamps* pclParent = pclGetConteneur()) {
+    POINT parent{};
+    pclParent->Proprietaire().GetDecalageOrigine(parent);
+    point.x += parent.x;
+    point.y += parent.y;
+  }
+  return true;
+}
+
 void CChampTable::TraiteClicCellule(int32_t nColonne, CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam,
                                     LRESULT& nResultat, bool& bTraite) {
   CColonne* pclColonne = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetColonneConteneur() : nullptr;

@@ -413,6 +413,31 @@ TEST_F(ContainerColumnOnAWindow, AProgramReadsARowsControlsThroughTheRowAndWrite
   for (const Row& row : rows) reinterpret_cast<IObjetRacine*>(row.element)->nLibereReference();
 }
 
+// A program reads the place of a row's button in the window: the column's place in the table, the table's in the
+// window and the button's in the container, whether the container stands over the row or waits parked.
+TEST_F(ContainerColumnOnAWindow, ARowsButtonAnswersItsPlaceInTheWindowThroughItsColumn) {
+  OpenTable(0);
+  const auto ButtonX = [&](int32_t row) {
+    CObjet* element = Common()->pclGetElementIndice(row);
+    EXPECT_NE(element, nullptr);
+    if (!element) return -1;
+    int32_t x = -1;
+    auto* face = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+    if (auto* button = face ? reinterpret_cast<CChamp*>(face->pclChercheMembre(L"btnGo", 1)) : nullptr)
+      x = std::stoi(Get(button, Property::kX).text);
+    if (face) face->nLibere();
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    return x;
+  };
+  POINT cell{ColumnRect(1).left, 0};
+  MapWindowPoints(hwnd, window->Hwnd(), &cell, 1);
+  const int32_t expected = cell.x + Screen::Scaled(kButtonX);
+  EXPECT_NEAR(ButtonX(3), expected, 1) << "the container parked";
+  Click(ButtonPoint(2));
+  ASSERT_EQ(clickedRows, (std::vector<std::wstring>{L"3"}));
+  EXPECT_NEAR(ButtonX(3), expected, 1) << "the container over row 3";
+}
+
 // From the keyboard: in an edit-mode table, Tab from a row's name cell gives the focus to the row's button, whose
 // space bar runs its code with that row current.
 TEST_F(ContainerColumnOnAWindow, TabGivesTheFocusToTheRowsButtonAndItsSpaceBarRunsItsCode) {
