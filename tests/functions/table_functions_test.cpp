@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,15 @@ constexpr uint32_t kWrongType = 10010, kNoSuchColumn = 10028, kSortArgumentNotTe
                    kNotAnInternalWindow = 10142;
 
 using Rows = std::vector<std::wstring>;
+
+// A first column whose cells show a container of a label and a button.
+void AddBoxColumn(TablePart& part) {
+  Control box = Container(L"cellBox");
+  box.Own<ContainerPart>()
+      .Add(Label(L"lblRow").At(4, 4, 60, 18))
+      .Add(Button(L"btnGo").Caption(L"Go").At(70, 2, 50, 22));
+  part.Column(L"Box", std::move(box), 130);
+}
 
 class TableFunctions : public RunningCodeTest {
  protected:
@@ -178,6 +188,14 @@ TEST_F(WarmUp, AFirstTableGrownWiderThanItself) {
   RedrawWindow(window.Hwnd(), nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   ox::test::PumpFor(std::chrono::milliseconds(50));
+}
+// The first container column copied at run time makes the system's lasting regions for its button.
+TEST_F(WarmUp, AFirstContainerColumnCopied) {
+  OpenGrid(false, AddBoxColumn);
+  Fill({L"x\tA1\tParis\t3"});
+  Keep(Call(197, {ColumnReference(1), Word(L"Code2")}));
+  Keep(Call(197, {ColumnReference(0), Word(L"Box2")}));
+  ox::test::PumpPending();
 }
 // The first rich edit that the system shows over a cell makes its lasting objects.
 TEST_F(WarmUp, AFirstRichTextCell) {
@@ -746,6 +764,33 @@ TEST_F(TableFunctions, AColumnIsCopiedUnderANewNameAfterTheTablesColumns) {
   EXPECT_EQ(elsewhere.error.number, kTargetInvalid);
   EXPECT_EQ(elsewhere.pointer, nullptr);
   EXPECT_EQ(window[L"Grid"].Text(Property::kColumnCount), L"4");
+}
+
+// A column copied at run time hears that it is complete (event 14) once; a container column's copy, then its
+// container and each of the container's two controls, each once.
+TEST_F(TableFunctions, AColumnCopiedAtRunTimeHearsThatItIsCompleteWithItsContainersControls) {
+  constexpr int32_t kClone = 197;
+  const auto Completed = [] {
+    std::vector<uint64_t> identifiers;
+    for (const host::RaisedEvent& raised : host::RaisedEvents())
+      if (raised.event == static_cast<int32_t>(Event::kReset)) identifiers.push_back(raised.identifier);
+    return identifiers;
+  };
+  OpenGrid(false, AddBoxColumn);
+  Fill({L"x\tA1\tParis\t3"});
+  host::ClearRaisedEvents();
+  const CallResult plain = Call(kClone, {ColumnReference(1), Word(L"Code2")});
+  ASSERT_FALSE(plain.Failed()) << plain.error.number;
+  Keep(plain);
+  EXPECT_EQ(Completed().size(), 1u) << "an edit column: the column alone";
+  host::ClearRaisedEvents();
+  const CallResult copy = Call(kClone, {ColumnReference(0), Word(L"Box2")});
+  ASSERT_FALSE(copy.Failed()) << copy.error.number;
+  Keep(copy);
+  const std::vector<uint64_t> completed = Completed();
+  ASSERT_EQ(completed.size(), 4u) << "the column, its container and the container's two controls";
+  EXPECT_EQ(std::set<uint64_t>(completed.begin(), completed.end()).size(), 4u) << "each once";
+  ox::test::PumpPending();
 }
 
 // The program makes columns: an edit column, a combo column, and a type that no column holds is refused.

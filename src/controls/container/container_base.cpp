@@ -7,6 +7,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/in_place_editor_host.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/container/container_controller.h"
@@ -126,6 +127,31 @@ void CChampConteneurBase::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, 
 void CChampConteneurBase::OnFenetreCreee() {
   CChampConteneur::OnFenetreCreee();
   if (m_pclLienFenetre == nullptr) AttacheFenetre(pclGetChampFenetreMere());
+}
+
+void CChampConteneurBase::NotifiePremierAffichage() {
+  const ox::KeepAlive alive(*this);
+  if (!m_bPremierAffichageNotifie) {
+    m_bPremierAffichageNotifie = true;
+    nEnvoieNotification(ox::kEventReset);
+    if (!alive.Continue()) return;
+  }
+  ox::ReferenceSnapshot<CChamp> enfants;
+  AjouteEnfantsA(enfants);
+  for (CChamp* pclEnfant : enfants) {
+    pclEnfant->nEnvoieNotification(ox::kEventReset);
+    if (!alive.Continue()) return;
+  }
+}
+
+void CChampConteneurBase::GetDecalageOrigine(POINT& point) {
+  CChamp* pclTable = nullptr;
+  CChampStandard* pclSupport = pclGetSupport();
+  if (pclSupport && pclSupport->bGetEnglobantModele(pclTable, 0) && pclTable && pclTable != this)
+    if (ox::HoteEditeurEnPlace* pclHote = ox::pclCommeHoteEditeurEnPlace(pclTable);
+        pclHote && pclHote->bOrigineConteneurColonne(*this, point))
+      return;
+  CChampConteneur::GetDecalageOrigine(point);
 }
 
 void CChampConteneurBase::AttacheFenetre(CChamp* pclFenetre) {

@@ -63,7 +63,7 @@ class CDefilementConteneur : public CDefilementTexte {
 // them). Its description holds its children, then an extension after a magic word.
 // TODO(table): as the content of a table's container column it paints with the cell's style, moves the focus from
 // cell to cell, takes its children's origin from the cell and raises neither its initialisation nor its entry and
-// exit; until then no container is one.
+// exit; until then it only answers its origin in the window through its column.
 // TODO(usermodif): it hosts the end-user modification of its children (its key filter, its painting by the
 // modification set, its options); until then it answers none.
 class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant {
@@ -93,6 +93,11 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   // System window: as it is made, the children's windows follow inside it, then the scroll bars.
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
   void OnFenetreCreee() override;
+  // As the content of a table's column that is shown for the first time: it hears event 14 once, then each of its
+  // children hears it, in the container's order.
+  void NotifiePremierAffichage();
+  // The origin of its children in the window; as the content of a table's column, the column's origin for them.
+  void GetDecalageOrigine(POINT& point) override;
 
   // The value, handed to the window that the children belong to.
   void LitValeurConteneur(CValeur& resultat);
@@ -170,6 +175,7 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   int32_t m_nHauteurVirtuelle96 = ox::kVirtualSizeUnset;
   bool m_bModificationPermise = true;
   int32_t m_nModeEnfants = 0;
+  bool m_bPremierAffichageNotifie = false;
 };
 
 #endif  // CONTROLS_CONTAINER_CONTAINER_BASE_H_

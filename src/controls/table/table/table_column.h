@@ -20,6 +20,7 @@
 
 class CChamp;
 class CChampSaisie;
+class CConteneurChamps;
 class CChampImage;
 class CImagesColonne;
 class CParamImage;
@@ -175,6 +176,10 @@ class CColonne : public CObjetElement {
   const int32_t* pnGetListeEvenementsB() const;
   // Delivers one of the column's events through its owning table's window.
   void DeclencheEvenement(int32_t nEvenement, intptr_t nArgument);
+  // The column is complete (added at run time): its event 14.
+  virtual void NotifieCode14();
+  // The names of what the column holds besides its cell control leave a container's indexes: nothing here.
+  virtual void DesindexeNoms(CConteneurChamps& /*conteneur*/) {}
   // Clears the marker of a column reached through a column array, then drops a reference.
   void Release();
   // The zoomed width, in the table's length unit.

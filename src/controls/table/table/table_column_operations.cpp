@@ -217,6 +217,8 @@ void CColonne::RedessineCellule(int64_t nLigne) {
 
 // ---- Events
 
+void CColonne::NotifieCode14() { DeclencheEvenement(ox::kEventReset, 0); }
+
 void CColonne::DeclencheEvenement(int32_t nEvenement, intptr_t nArgument) {
   CChamp* pclTable = m_pclProprietaire;
   CFenetre* pclFenetre = pclTable ? pclTable->pclGetFenetreMere() : nullptr;

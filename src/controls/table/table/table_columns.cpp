@@ -181,10 +181,12 @@ void CChampTable::AttacheFenetreColonne(CColonne* pclColonne) {
 
 void CChampTable::TermineAjoutColonne(CColonne* pclColonne) {
   if (!pclColonne || nGetIndiceColonne(pclColonne) < 0) return;
-  // TODO(table): the column enters the name index of the table's container and is sent notification 14, once
-  // columns are indexed as controls.
+  // TODO(table): the column enters the name index of the table's container, once columns are indexed as controls.
   pclColonne->MetAJourCellule();
-  if (!hGetHwnd()) return;
+  // The column is complete: its code hears it (a container column's container and children too).
+  const ox::KeepAlive alive(*this);
+  pclColonne->NotifieCode14();
+  if (!alive.Continue() || nGetIndiceColonne(pclColonne) < 0 || !hGetHwnd()) return;
   if (CChamp* pclCellule = pclColonne->pclGetChampCellule())
     if (pclCellule->hGetHwnd()) ShowWindow(pclCellule->hGetHwnd(), SW_HIDE);
   Rafraichit();

@@ -8,7 +8,9 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/property_table.h"
+#include "controls/container/container_base.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_container_member.h"
 #include "controls/table/table/table_element_interfaces.h"
@@ -268,7 +270,17 @@ bool CColonneConteneur::bSetGenreTexte(int32_t nGenre) {
   return true;
 }
 
-void CColonneConteneur::NotifieCode14() { DeclencheEvenement(ox::kEventReset, 0); }
+void CColonneConteneur::NotifieCode14() {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable) return;
+  const ox::KeepAlive alive(*pclTable);
+  CColonne::NotifieCode14();
+  if (!alive.Continue()) return;
+  if (auto* pclConteneur = dynamic_cast<CChampConteneurBase*>(m_pclChampCellule)) {
+    const ox::Reference<CChamp> conteneur(pclConteneur);
+    pclConteneur->NotifiePremierAffichage();
+  }
+}
 
 // ---- Description: the column's record, then the container column's block
 

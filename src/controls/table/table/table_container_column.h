@@ -69,8 +69,8 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   CColonne* pclGetColonneConteneur() override { return this; }
   // By name: the column itself (never for kinds 0 and 4), else a child of the container, else as any column.
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) override;
-  // The container's names, and its controls', leave a container's indexes.
-  void DesindexeNoms(CConteneurChamps& conteneur);
+  // The container's names, and its controls' (those of inner containers too), leave a container's indexes.
+  void DesindexeNoms(CConteneurChamps& conteneur) override;
   // The container and each of its children.
   void PourChaqueControleCellule(const std::function<void(CChamp&)>& visite) override;
   // The container takes the new width and the standard row height unless `bSansRedimension`.
@@ -93,8 +93,8 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   // The text kind goes to the value child (an edit's or a type-10 control's property 40, a label's or a combo
   // box's own kind); the container is never touched.
   bool bSetGenreTexte(int32_t nGenre) override;
-  // The first display of the column: its event 14, then the container's first-display notices.
-  void NotifieCode14();
+  // The column's event 14, then the container's own (once) and its children's.
+  void NotifieCode14() override;
 
   // The value child: its name, a new name (resolved at once), and the child found for it, null when none.
   const CChaine& sGetNomEnfantValeur() const { return m_sNomEnfantValeur; }

@@ -160,13 +160,22 @@ bool CColonneConteneur::bEnEditionTable() {
 }
 
 void CColonneConteneur::GetCouleurTexteLigne(uint32_t& nCouleur) {
-  // The table restores no row's values into a container's children outside the drawing, which lends the row's
-  // colours itself: no row gives its text colour here.
   nCouleur = ox::kCouleurDefaut;
+  // While the table gives a row's values back to its controls, that row's cell gives its text colour.
+  CChampTable* pclTable = pclGetTableProprietaire();
+  const int64_t nLigne = pclTable ? pclTable->nGetLigneRestaurationZones() : -1;
+  if (nLigne < 0 || nLigne >= pclTable->nGetNbLignes() || nGetIndice() < 0) return;
+  CStyleTexte* pclStyle =
+      pclTable->pclGetStyleCellule(pclTable->pclGetCellulesLigne(nLigne), nLigne, nGetIndice(), false);
+  if (!pclStyle) return;
+  nCouleur = pclStyle->nGetCouleur();
+  ::nLibereReference(pclStyle);
 }
 
 bool CColonneConteneur::bDessineFondEnfant(CContexteDessin& /*contexte*/, CChamp* /*pclChamp*/) {
-  // Nor its background: the drawing of the column's cells paints the row under the children.
+  // TODO(table): while the table gives a row's values back, that row's background is painted under the child, once
+  // the table's painter draws one row's background into a given context; the drawing of the column's cells paints
+  // the row under the children meanwhile.
   return false;
 }
 
@@ -234,7 +243,10 @@ void CColonneConteneur::EnfantValide(CChamp* pclChamp) {
   const int32_t nPropriete = ox::nProprieteRepetee(pclChamp);
   int32_t nIndice = -1;
   if (!pclGetAttribut(pclChamp, nPropriete, &nIndice)) pclCreeAttribut(pclChamp, nPropriete, &nIndice);
-  if (nIndice >= 0) StockeValeurEnfant(pclChamp, nIndice, nLigne);
+  if (nIndice < 0) return;
+  StockeValeurEnfant(pclChamp, nIndice, nLigne);
+  // The attribute's cell is validated as the column's own is.
+  pclTable->ValideCelluleParControle(nLigne, nIndice);
 }
 
 // ---- The children's changes and exits
@@ -325,7 +337,8 @@ bool CColonneConteneur::bMenuContextuel(WPARAM a, LPARAM b) {
 }
 
 void CColonneConteneur::LieImage(CChamp* /*pclChamp*/) {
-  // TODO(media): an image child's name follows its attribute column, once the table binds image names.
+  // An image child's name is its value, which its attribute column (the child, property 1) keeps row by row: the
+  // rows load it and the table converts its cells in the background (`PlanifieChargementImage`). Nothing more binds.
 }
 
 void CColonneConteneur::DonneFocusEnfant(CChamp* pclChamp, bool bSansDefilement) {

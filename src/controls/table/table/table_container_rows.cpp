@@ -646,16 +646,18 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
     }
   }
   if (!alive.Continue()) return;
-  // The press goes on to the child's window (a combo box's to its edit part), in its own client coordinates.
+  // The press goes on to the child's window (a combo box's to its edit part), in its own client coordinates; a
+  // press on the child's frame goes to the child itself, in screen coordinates as it came.
   CChamp* pclCible = pclChamp;
-  if (nType == kTypeCombo) {
+  const bool bCadre = nMessage == WM_NCLBUTTONDOWN;
+  if (nType == kTypeCombo && !bCadre) {
     if (CChamp* pclSaisie = pclChamp->pclGetPartieSaisie(); pclSaisie && pclSaisie->hGetHwnd()) pclCible = pclSaisie;
   }
   if (HWND hEnfant = pclCible->hGetHwnd()) {
     POINT point{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
     if (pclCible != pclChamp && pclChamp->hGetHwnd()) MapWindowPoints(pclChamp->hGetHwnd(), hEnfant, &point, 1);
     const HWND hAvant = std::exchange(thEnfantPresse, hEnfant);
-    SendMessageW(hEnfant, nMessage, wParam, MAKELPARAM(point.x, point.y));
+    SendMessageW(hEnfant, nMessage, wParam, bCadre ? lParam : MAKELPARAM(point.x, point.y));
     thEnfantPresse = hAvant;
   }
   if (!alive.Continue()) return;

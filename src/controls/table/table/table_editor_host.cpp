@@ -88,14 +88,35 @@ bool CChampTable::bClicControleConteneur(CChamp& conteneur, HWND hFenetre, UINT 
   return bTraite;
 }
 
+bool CChampTable::bOrigineConteneurColonne(CChamp& conteneur, POINT& point) {
+  const int32_t nColonne = nGetIndiceColonneDuChamp(&conteneur);
+  CColonne* pclColonne = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetColonneConteneur() : nullptr;
+  if (!pclColonne || pclColonne->pclGetChampCellule() != &conteneur) return false;
+  point = POINT{};
+  static_cast<CColonneConteneur*>(pclColonne)->ConvertitPointVersTable(point);
+  // The table's own place counts from the origin of the container that holds it.
+  if (CConteneurChamps* pclParent = pclGetConteneur()) {
+    POINT parent{};
+    pclParent->Proprietaire().GetDecalageOrigine(parent);
+    point.x += parent.x;
+    point.y += parent.y;
+  }
+  return true;
+}
+
 void CChampTable::TraiteClicCellule(int32_t nColonne, CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam,
                                     LRESULT& nResultat, bool& bTraite) {
   CColonne* pclColonne = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetColonneConteneur() : nullptr;
   if (!pclColonne || !pclChamp || !pclChamp->hGetHwnd()) return;
   const int32_t nAvant = std::exchange(m_nColonneClicControle, nColonne);
   const ox::KeepAlive alive(*this);
-  static_cast<CColonneConteneur*>(pclColonne)
-      ->TraiteMessageSouris(pclChamp->hGetHwnd(), nMessage, wParam, lParam, nResultat, bTraite);
+  auto* pclConteneur = static_cast<CColonneConteneur*>(pclColonne);
+  // A press on the child's frame (its border, its scroll bars) makes the same checks as one on its client area
+  // before the frame takes it.
+  if (nMessage == WM_NCLBUTTONDOWN)
+    pclConteneur->TraiteClicEnfant(pclChamp, nMessage, wParam, lParam, nResultat, bTraite);
+  else
+    pclConteneur->TraiteMessageSouris(pclChamp->hGetHwnd(), nMessage, wParam, lParam, nResultat, bTraite);
   if (alive.Continue()) m_nColonneClicControle = nAvant;
 }
 

@@ -87,6 +87,8 @@ void CChampTable::DesindexeEnfantsDans(CConteneurChamps& conteneur) {
       if (pclChamp->bNomAvecIndice()) conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNom());
     }
   }
+  // What a column holds besides its cell control (a container column's controls) leaves the indexes too.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) m_tabColonnes[c]->DesindexeNoms(conteneur);
   for (CRuptureTable* pclRupture : m_ruptures.tabRuptures) DetacheZones(*pclRupture, &conteneur);
 }
 

@@ -32,6 +32,7 @@
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
+#include "draw/text/cell_attributes.h"
 #include "windows/window/window.h"
 #include "windows/window/window_focus.h"
 
@@ -272,7 +273,8 @@ TEST_F(ContainerColumnRows, AMemberIsAContainerOnlyForAnInternalWindow) {
   }
 }
 
-// Leaving another container's name indexes takes the controls of an inner container out with their container.
+// The table leaving another container's name indexes takes its container column's controls out, and those of an
+// inner container with their container.
 TEST_F(ContainerColumnRows, LeavingANameIndexTakesOutTheControlsOfInnerContainersToo) {
   auto* group = new ConteneurTest(34);
   group->SetNom(L"cellGroup");
@@ -286,12 +288,33 @@ TEST_F(ContainerColumnRows, LeavingANameIndexTakesOutTheControlsOfInnerContainer
   for (CChamp* champ : std::initializer_list<CChamp*>{group, inner, note}) outer->Conteneur().IndexeChamp(champ);
   const auto Indexed = [&](const wchar_t* name) { return outer->Conteneur().pclChercheObjet(name, kFindIndexOnly); };
   EXPECT_EQ(Indexed(L"cellInner"), inner);
-  column->DesindexeNoms(outer->Conteneur());
+  table->DesindexeEnfantsDans(outer->Conteneur());
   for (const wchar_t* name : {L"cellGroup", L"cellInner", L"cellNote"}) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
     EXPECT_EQ(Indexed(name), nullptr);
   }
   outer->nLibereReference();
+}
+
+// While the table gives a row's values back to its controls, the children take that row's cell text colour; at
+// any other time the default colour.
+TEST_F(ContainerColumnRows, TheRowBeingGivenBackGivesItsCellsTextColour) {
+  for (const wchar_t* row : {L"1", L"2"}) table->nAjouteLigneTexte(row, 0);
+  constexpr uint32_t kRed = 0x0000DC;
+  CInfoCellule* info = table->pclCreeInfoCellule(1, table->nGetIndiceColonne(column));
+  ASSERT_NE(info, nullptr);
+  info->SetCouleur(kRed);
+  CHoteZoneRepetee& host = *column->pclGetInterfaceHote();
+  uint32_t colour = 0;
+  host.GetCouleurTexteLigne(colour);
+  EXPECT_EQ(colour, kCouleurDefaut);
+  table->m_ruptures.nLigneRestauration = 1;
+  host.GetCouleurTexteLigne(colour);
+  EXPECT_EQ(colour, kRed);
+  table->m_ruptures.nLigneRestauration = 0;
+  host.GetCouleurTexteLigne(colour);
+  EXPECT_NE(colour, kRed) << "row 1 has no colour of its own";
+  table->m_ruptures.nLigneRestauration = -1;
 }
 
 // A child changed by the user in the current row: the row keeps the change and the table shows itself modified.

@@ -413,6 +413,31 @@ TEST_F(ContainerColumnOnAWindow, AProgramReadsARowsControlsThroughTheRowAndWrite
   for (const Row& row : rows) reinterpret_cast<IObjetRacine*>(row.element)->nLibereReference();
 }
 
+// A program reads the place of a row's button in the window: the column's place in the table, the table's in the
+// window and the button's in the container, whether the container stands over the row or waits parked.
+TEST_F(ContainerColumnOnAWindow, ARowsButtonAnswersItsPlaceInTheWindowThroughItsColumn) {
+  OpenTable(0);
+  const auto ButtonX = [&](int32_t row) {
+    CObjet* element = Common()->pclGetElementIndice(row);
+    EXPECT_NE(element, nullptr);
+    if (!element) return -1;
+    int32_t x = -1;
+    auto* face = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+    if (auto* button = face ? reinterpret_cast<CChamp*>(face->pclChercheMembre(L"btnGo", 1)) : nullptr)
+      x = std::stoi(Get(button, Property::kX).text);
+    if (face) face->nLibere();
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    return x;
+  };
+  POINT cell{ColumnRect(1).left, 0};
+  MapWindowPoints(hwnd, window->Hwnd(), &cell, 1);
+  const int32_t expected = cell.x + Screen::Scaled(kButtonX);
+  EXPECT_NEAR(ButtonX(3), expected, 1) << "the container parked";
+  Click(ButtonPoint(2));
+  ASSERT_EQ(clickedRows, (std::vector<std::wstring>{L"3"}));
+  EXPECT_NEAR(ButtonX(3), expected, 1) << "the container over row 3";
+}
+
 // From the keyboard: in an edit-mode table, Tab from a row's name cell gives the focus to the row's button, whose
 // space bar runs its code with that row current.
 TEST_F(ContainerColumnOnAWindow, TabGivesTheFocusToTheRowsButtonAndItsSpaceBarRunsItsCode) {
@@ -596,6 +621,40 @@ TEST_F(ContainerColumnOnAWindow, APressOnARowsNoteLeavesTheEditedNameThroughItsE
   host::ClearEventCode(nameId);
   Click(note);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "the note has the focus: " << FocusText();
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3");
+}
+
+// A press on the frame of a row's note makes the checks of the edited name first: while the name's exit refuses,
+// the name stays edited; once the exit lets go, the press leaves the name.
+TEST_F(ContainerColumnOnAWindow, APressOnARowsNoteFrameLeavesTheEditedNameThroughItsExitFirst) {
+  OpenTable(1, false, true, true);
+  const RECT name = ColumnRect(0);
+  Click(POINT{name.left + Screen::Scaled(20), RowTop(2) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n3"; })) << "row 3's name is edited: " << FocusText();
+  const HWND edited = GetFocus();
+  const RECT cell = ColumnRect(1);
+  POINT inside{cell.left + Screen::Scaled(kButtonX + 10), RowTop(2) + Screen::Scaled(kButtonY + kButtonHeight / 2)};
+  ClientToScreen(hwnd, &inside);
+  const HWND note = WindowFromPoint(inside);
+  ASSERT_NE(note, hwnd) << "row 3's note stands over its cell";
+  RECT frame{};
+  GetWindowRect(note, &frame);
+  const POINT border{frame.left, (frame.top + frame.bottom) / 2};
+  ASSERT_NE(SendMessageW(note, WM_NCHITTEST, 0, MAKELPARAM(border.x, border.y)), HTCLIENT) << "the note's frame";
+  int exits = 0;
+  bool refuse = true;
+  host::SetEventCode(nameId, static_cast<int32_t>(Event::kExit), [&] {
+    ++exits;
+    if (refuse) host::AnswerEvent(0);
+  });
+  mouse.Click(border);
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  EXPECT_EQ(exits, 1) << "the name's exit ran for the press";
+  EXPECT_EQ(GetFocus(), edited) << "the refusing exit keeps the name edited";
+  refuse = false;
+  mouse.Click(border);
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  EXPECT_EQ(exits, 2) << "the name is left";
   EXPECT_EQ(Orders().Text(Property::kValue), L"3");
 }
 
