@@ -442,9 +442,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nGetDebutLigneGrille(int64_t nLigne);
   int64_t nDebutDeLigneAffichee(int64_t nLigne) override { return nGetDebutLigneGrille(nLigne); }
   int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) override;
-  // Left and Right in a line of several repetitions: the caret steps to the previous or next row, across the line's
-  // end, through the list's own row change.
-  void PasseRepetitionVoisine(bool bSuivante);
+  // An arrow key when several repetitions share a line, through the row change by a selection visitor: Left and
+  // Right step to the previous or next row, across the line's end (with Ctrl the rows then scroll across when they
+  // are wider than the looper); Up and Down go a line up or down.
+  void DeplaceAuClavier(UINT nTouche, bool bCtrl);
   int64_t nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) override;
   // The break-zone heights that a row opens and closes, DPI-scaled: none while the table has no breaks.
   int32_t nGetHauteurEntetesOuvertes(int64_t nLigne);

@@ -71,6 +71,8 @@ void CChampTable::ActionDecaleLigne(int64_t nDecalage) {
 
 bool CChampTable::bVisiteSelection(const ox::VisiteurSelection& visiteur, uint32_t nDrapeaux) {
   if (!visiteur.pfnAction) return false;
+  // A table filling a row for its code keeps its rows where they stand.
+  if (bNavigationSuspendue() && bEstActionNavigation(visiteur.pfnAction)) return true;
   const ox::KeepAlive alive(*this);
   CChronoAction chrono;
   ChronometreAction(chrono, nDrapeaux & ox::kVisitorUntimed);
