@@ -216,9 +216,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // When they do, every visible row is taken out of the clip (the context saved first): the saved state, else 0.
   int32_t nExclutLignesDuFond(HDC hdc, POINT decalage);
   bool bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect) override;
-  // The template controls shown that reach what the target shows of a row at `rect`, drawn at their places into
-  // the row's image (shared mode only: with windows per row each row's own controls show).
-  void DessineChampsModeles(CContexteDessin& image, CContexteDessin& cible, const RECT& rect);
+  // The template controls shown that reach what the target shows of row `nLigne` at `rect`, drawn at their places
+  // into the row's image (shared mode only: with windows per row each row's own controls show). The row's embedded
+  // controls are the active ones while it is drawn.
+  void DessineChampsModeles(int64_t nLigne, CContexteDessin& image, CContexteDessin& cible, const RECT& rect);
   // A break zone's controls: every control of the container shown whose place is visible, drawn at it, with the
   // colour of the row being drawn put aside meanwhile (they show their own backgrounds).
   void PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy) override;
@@ -441,9 +442,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nGetDebutLigneGrille(int64_t nLigne);
   int64_t nDebutDeLigneAffichee(int64_t nLigne) override { return nGetDebutLigneGrille(nLigne); }
   int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) override;
-  // Left and Right in a line of several repetitions: the caret steps to the previous or next row, across the line's
-  // end, through the list's own row change.
-  void PasseRepetitionVoisine(bool bSuivante);
+  // An arrow key when several repetitions share a line, through the row change by a selection visitor: Left and
+  // Right step to the previous or next row, across the line's end (with Ctrl the rows then scroll across when they
+  // are wider than the looper); Up and Down go a line up or down.
+  void DeplaceAuClavier(UINT nTouche, bool bCtrl);
   int64_t nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) override;
   // The break-zone heights that a row opens and closes, DPI-scaled: none while the table has no breaks.
   int32_t nGetHauteurEntetesOuvertes(int64_t nLigne);
@@ -736,16 +738,19 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   bool bAttributsPlaceLies();
   bool bQuitteChampEnCours(int64_t nLigneCible, CChamp* pclCible);
   void QuitteSaisie(bool bAvant);
-  // Tab's move to another row during entry: the row selected and made the caret row, the selection event sent,
-  // then the row's entry event; false when the row is not one, it is refused, or the window went.
-  bool bChangeLigneSaisie(int64_t nLigne);
+  // The row change through a selection visitor: outside entry, or with the control in entry left already
+  // (`ox::kVisitorEntryLeft`), the visitor's move runs at once; during entry otherwise, the control in entry is
+  // validated and the row left first (a refusal keeps the input where it was), and a row to go to must be one.
+  // Then the selection event (unless the hovered row is the selected one in single selection) and, during entry,
+  // the new caret row's entry event. False when refused or the window went.
+  bool bChangeLigneParVisiteur(const ox::VisiteurSelection& visiteur, uint32_t nDrapeaux) override;
   // During entry, the new caret row's entry event; a refusal ends the entry, the row chosen, and the looper keeps
   // the keyboard. False when refused or the window went.
   bool bEntreeLigneEnSaisie();
   // Tab's move to a row with the control that takes the input there: the row change, then the control's focus; with
   // `bAnime`, the looper's look slides from before the move to after it (the slide is dropped when the row refuses).
   // False when the row refuses or the window went.
-  bool bTabuleVersLigne(int64_t nLigne, CChamp* pclChamp, bool bAnime);
+  bool bTabuleVersLigne(int64_t nLigne, CChamp* pclChamp, uint32_t nDrapeaux, bool bAnime);
   void TabulationSuivante(int32_t nGenre);
   void TabulationPrecedente();
   bool bAFocus() override;

@@ -329,11 +329,14 @@ ox::Handled CControleurZoneRepetee::OnDoubleClicGauche(ox::MouseEvent& evenement
 bool CControleurZoneRepetee::bTraiteToucheAvant(ox::KeyEvent& evenement) {
   // Escape during a drag is the looper's, before the window takes it as its own.
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
-  // Left and Right go from repetition to repetition when several share a line; with Alt they scroll, as in a list.
-  const bool bGaucheDroite = evenement.nCodeTouche == VK_LEFT || evenement.nCodeTouche == VK_RIGHT;
-  if (pclZone && bGaucheDroite && pclZone->bPlusieursParLigne() && !(evenement.lParam & kToucheAlt) &&
-      pclZone->bEstActif() && pclZone->nGetNbLignes() > 0) {
-    pclZone->PasseRepetitionVoisine(evenement.nCodeTouche == VK_RIGHT);
+  // When several repetitions share a line, the arrows go from one to the next (Left and Right) or a line up or down;
+  // with Alt, Left and Right scroll, as in a list.
+  const UINT nTouche = evenement.nCodeTouche;
+  const bool bFleche = nTouche == VK_LEFT || nTouche == VK_RIGHT || nTouche == VK_UP || nTouche == VK_DOWN;
+  if (pclZone && bFleche && evenement.nMessageTouche == WM_KEYDOWN && pclZone->bPlusieursParLigne() &&
+      !(evenement.lParam & kToucheAlt) && pclZone->bEstActif() && pclZone->nGetNbLignes() > 0 &&
+      !pclZone->bRedimensionEnCours()) {
+    pclZone->DeplaceAuClavier(nTouche, (GetKeyState(VK_CONTROL) & 0x8000) != 0);
     return true;
   }
   // F2, unless the window takes it, puts the input in the caret row's first control: the table's own would edit

@@ -521,18 +521,26 @@ void CChampZoneRepetee::QuitteSaisie(bool bAvant) {
   if (m_nModeSelection == kModeSaisieDirecte) m_bEnSaisie = 0;
 }
 
-bool CChampZoneRepetee::bChangeLigneSaisie(int64_t nLigne) {
-  if (nLigne < 0 || nLigne >= nGetNbRepetitions()) return false;
+bool CChampZoneRepetee::bChangeLigneParVisiteur(const ox::VisiteurSelection& visiteur, uint32_t nDrapeaux) {
   const ox::KeepAlive alive(*this);
-  SelectionneLigne(nLigne);
-  // The row comes into view first, so that the live row moves over it.
-  AfficheLigne(nLigne);
-  if (!alive.Continue()) return false;
-  SetLigneCurseur(nLigne, 0);
-  if (!alive.Continue()) return false;
-  // The application hears that the selection moved; its code may close the window.
-  if (!bNotifieSelection() || !alive.Continue()) return false;
-  return bEntreeLigneEnSaisie();
+  if (m_bEnSaisie && !(nDrapeaux & ox::kVisitorEntryLeft)) {
+    // The control typed into checks its input and the row left runs its exit, towards the visitor's row.
+    const int64_t nCible = visiteur.bVersLigne ? visiteur.nArgument : m_nLigneCurseur + visiteur.nArgument;
+    if (!bValideChampQuitte(m_pclChampEnSaisie) || !alive.Continue()) return false;
+    if (!bValideSortieLigne(nCible, true) || !alive.Continue()) return false;
+    if (visiteur.bVersLigne && (visiteur.nArgument < 0 || visiteur.nArgument >= nGetNbRepetitions())) return false;
+  }
+  if (!bVisiteSelection(visiteur, nDrapeaux) || !alive.Continue()) return false;
+  // The application hears that the selection moved, unless the hovered row shows as the selected one: its code
+  // may close the window.
+  if (!(CChampListe::bSelectionParSuivi() && !bMultiSelectionPossible()))
+    if (!bNotifieSelection() || !alive.Continue()) return false;
+  if (!m_bEnSaisie) return true;
+  if (bEntreeLigneEnSaisie()) return true;
+  if (!alive.HasNativeWindow() || m_nModeSelection == kModeSaisieDirecte) return false;
+  // A row refused in another input mode ends the cell entry.
+  TermineSaisieCellule(0);
+  return alive.Continue();
 }
 
 bool CChampZoneRepetee::bEntreeLigneEnSaisie() {
@@ -550,12 +558,15 @@ bool CChampZoneRepetee::bEntreeLigneEnSaisie() {
   return false;
 }
 
-bool CChampZoneRepetee::bTabuleVersLigne(int64_t nLigne, CChamp* pclChamp, bool bAnime) {
+bool CChampZoneRepetee::bTabuleVersLigne(int64_t nLigne, CChamp* pclChamp, uint32_t nDrapeaux, bool bAnime) {
+  if (nLigne < 0 || nLigne >= nGetNbRepetitions()) return false;
   const ox::KeepAlive alive(*this);
   // The look before the move slides to the look after it when the settings give such a slide.
   const bool bTransition = bPrepareAnimation(bAnime ? kAnimationTabulation : kAnimationAucune);
   if (!alive.Continue()) return false;
-  if (!bChangeLigneSaisie(nLigne) || !alive.Continue()) {
+  // The control was left already: the move goes by the found row's distance from the caret row.
+  const int64_t nDecalage = m_nLigneCurseur >= 0 ? nLigne - m_nLigneCurseur : 1;
+  if (!bChangeLigneParVisiteur(VisiteurDecalage(nDecalage), nDrapeaux) || !alive.Continue()) {
     // The row stays: the look taken before the move goes, and the looper shows as it is.
     if (bTransition && alive.HasNativeWindow()) {
       AnnuleCaptureTransition();
@@ -586,8 +597,11 @@ void CChampZoneRepetee::TabulationSuivante(int32_t nGenre) {
   }
   CChamp* pclPremier = pclGetPremierChampSaisissable();
   if (!pclPremier || !bQuitteChampEnCours(nTrouvee, pclPremier)) return;
-  // Only the plain Tab slides; the other moves forward (a control's own navigation) do not.
-  bTabuleVersLigne(nTrouvee, pclPremier, nGenre == kTabulationSimple);
+  // Only the plain Tab slides; the other moves forward (a control's own navigation) do not. The window's Tab
+  // kinds time the move; the others leave it untimed.
+  const bool bTabulation = nGenre == kTabulationSimple || nGenre == 2 || nGenre == 3 || nGenre == 10;
+  const uint32_t nDrapeaux = ox::kVisitorEntryLeft | ox::kVisitorUserChange | (bTabulation ? 0 : ox::kVisitorUntimed);
+  bTabuleVersLigne(nTrouvee, pclPremier, nDrapeaux, nGenre == kTabulationSimple);
 }
 
 void CChampZoneRepetee::TabulationPrecedente() {
@@ -604,7 +618,7 @@ void CChampZoneRepetee::TabulationPrecedente() {
   }
   CChamp* pclDernier = pclGetDernierChampSaisissable();
   if (!pclDernier || !bQuitteChampEnCours(nTrouvee, pclDernier)) return;
-  bTabuleVersLigne(nTrouvee, pclDernier, true);
+  bTabuleVersLigne(nTrouvee, pclDernier, ox::kVisitorEntryLeft | ox::kVisitorUserChange, true);
 }
 
 bool CChampZoneRepetee::bAFocus() {
@@ -667,7 +681,23 @@ void CChampZoneRepetee::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
 bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp, WPARAM nTouches) {
   if (nLigne < 0 || nLigne >= nGetNbRepetitions()) return false;
   const ox::KeepAlive alive(*this);
-  if (nLigne != m_nLigneCurseur) {
+  if (nLigne != m_nLigneCurseur && m_bEnSaisie && m_nModeSelection == kModeSaisieDirecte) {
+    // During direct input the row change goes through the selection visitor. With the focus in the looper, the
+    // control typed into checks its input and the row runs its exit first, the window knowing the control that the
+    // input heads for; without it, the row was left with the focus.
+    const uint32_t nDrapeaux = ox::kVisitorUserChange | (bAFocus() ? 0 : ox::kVisitorEntryLeft);
+    CChamp* pclFenetre = pclGetChampFenetreMere();
+    if (pclFenetre) pclFenetre->SetChampFocusDemande(pclChamp);
+    const bool bChange = bChangeLigneParVisiteur(VisiteurVersLigne(nLigne), nDrapeaux);
+    if (pclFenetre && alive.HasNativeWindow()) pclFenetre->SetChampFocusDemande(nullptr);
+    if (!alive.Continue()) return false;
+    if (!bChange) {
+      // The press took the focus to the looper: it goes back to the control that refused to be left.
+      if (alive.HasNativeWindow() && m_bEnSaisie && m_pclChampEnSaisie && m_pclChampEnSaisie->hGetHwnd())
+        SetFocus(m_pclChampEnSaisie->hGetHwnd());
+      return false;
+    }
+  } else if (nLigne != m_nLigneCurseur) {
     if (!bQuitteChampEnCours(nLigne, pclChamp)) {
       // The press took the focus to the looper: it goes back to the control that refused to be left.
       if (alive.HasNativeWindow() && m_pclChampEnSaisie && m_pclChampEnSaisie->hGetHwnd())
@@ -817,7 +847,8 @@ bool CChampZoneRepetee::DonneFocusSouris(CChamp* pclChamp, UINT /*nMessage*/) {
   if (pclChamp == m_pclChampEnSaisie && nLigne == m_nLigneCurseur) return true;
   if (nLigne >= 0 && nLigne != m_nLigneCurseur) {
     if (!bQuitteChampEnCours(nLigne, pclChamp) || !alive.Continue()) return false;
-    if (!bChangeLigneSaisie(nLigne) || !alive.Continue()) return false;
+    const uint32_t nDrapeaux = ox::kVisitorEntryLeft | ox::kVisitorUserChange;
+    if (!bChangeLigneParVisiteur(VisiteurVersLigne(nLigne), nDrapeaux) || !alive.Continue()) return false;
   }
   SuitColonneSaisie(pclChamp);
   SetChampFocusLigne(pclChamp);

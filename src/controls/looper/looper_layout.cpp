@@ -342,11 +342,28 @@ bool CChampZoneRepetee::bEstDebutDeLigne(int64_t nLigne) {
   return nLigne == 0 || bOuvreGroupe(nLigne) || nGetDebutDeLigne(nLigne) == nLigne;
 }
 
-void CChampZoneRepetee::PasseRepetitionVoisine(bool bSuivante) {
+void CChampZoneRepetee::DeplaceAuClavier(UINT nTouche, bool bCtrl) {
   const ox::KeepAlive alive(*this);
+  // What the looper shows is up to date before the move.
+  MetAJourFenetre();
+  if (!alive.Continue()) return;
+  const bool bSuivante = nTouche == VK_RIGHT || nTouche == VK_DOWN;
+  const ox::VisiteurSelection visiteur{
+      bSuivante ? &CChampListe::ActionLigneSuivante : &CChampListe::ActionLignePrecedente, 1, false};
+  if (nTouche == VK_UP || nTouche == VK_DOWN) {
+    // A line up or down: the repetition above or below.
+    bChangeLigneParVisiteur(visiteur, ox::kVisitorUserChange);
+    return;
+  }
+  // Left and Right go from repetition to repetition, across the ends of the lines.
   m_bPasRepetition = 1;
-  ExecuteAction(bSuivante ? &CChampListe::ActionLigneSuivante : &CChampListe::ActionLignePrecedente, 1, 0);
-  if (!alive.ObjectGone()) m_bPasRepetition = 0;
+  const bool bChange = bChangeLigneParVisiteur(visiteur, ox::kVisitorUserChange);
+  if (alive.ObjectGone()) return;
+  m_bPasRepetition = 0;
+  if (!bChange || !alive.Continue()) return;
+  // With Ctrl the rows also scroll across, when they are wider than the looper.
+  if (bCtrl && bAscenseurHorizontalNecessaire(nLargeurClient()))
+    TransmetDefilementHorizontal(bSuivante ? SB_LINERIGHT : SB_LINELEFT, 0);
 }
 
 int64_t CChampZoneRepetee::nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) {

@@ -523,7 +523,7 @@ void CPeintreZoneRepetee::DessineRepetition(CContexteDessin& contexte, int64_t n
     m_nLigneChargee = nLigne;
     AncreModeles(nLigne);
     m_bModelesCharges = 1;
-    pclZone->DessineChampsModeles(ligne, contexte, rect);
+    pclZone->DessineChampsModeles(nLigne, ligne, contexte, rect);
   }
   DessineSeparateurs(ligne, bTransposee() ? h : w, bTransposee() ? w : h);
   RestoreDC(image.hDC, nEtatImage);

@@ -10,6 +10,7 @@
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/paint_options.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_breaks.h"
@@ -120,8 +121,14 @@ bool CChampZoneRepetee::bPeintCouleurFond(CContexteDessin& contexte, const RECT&
 
 // ---- Drawing the controls
 
-void CChampZoneRepetee::DessineChampsModeles(CContexteDessin& image, CContexteDessin& cible, const RECT& rect) {
+void CChampZoneRepetee::DessineChampsModeles(int64_t nLigne, CContexteDessin& image, CContexteDessin& cible,
+                                             const RECT& rect) {
   if (bAvecFenetresSupport()) return;
+  // The controls drawn show the row drawn: its embedded controls are the active ones meanwhile, and the row that
+  // was active is so again afterwards.
+  const ox::KeepAlive alive(*this);
+  const int64_t nActive = nGetLigneControlesActifs();
+  SetLigneControlesActifs(nLigne);
   ox::ReferenceSnapshot<CChamp> modeles;
   for (int32_t i = 0; i < m_clConteneurModeles.nGetNbPlans(); ++i)
     if (CChamp* pclChamp = m_clConteneurModeles.pclGetChampPlan(i)) modeles.Add(pclChamp);
@@ -132,7 +139,9 @@ void CChampZoneRepetee::DessineChampsModeles(CContexteDessin& image, CContexteDe
     RECT zone{rect.left + g.nX, rect.top + g.nY, rect.left + g.nX + g.nLargeur, rect.top + g.nY + g.nHauteur};
     if (IsRectEmpty(&zone) || !cible.bRectVisible(&zone)) continue;
     pclChamp->PeintDans(image, g.nX, g.nY, 0, kOptionsRepetition);
+    if (!alive.Continue()) return;
   }
+  SetLigneControlesActifs(nActive);
 }
 
 void CChampZoneRepetee::PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy) {

@@ -33,6 +33,7 @@
 #include "controls/looper/looper_support.h"
 #include "controls/looper/looper_support_range.h"
 #include "controls/simple/button/button.h"
+#include "controls/simple/label/label.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_painter.h"
@@ -1847,6 +1848,40 @@ TEST_F(LooperPainter, AControlInRowModeTakesNoRowsValuesItself) {
     edit->DetruitFenetre();
     edit->nLibereReference();
   }
+}
+
+// While a row's template controls are drawn, that row is the one whose embedded controls are active (a control
+// that shows its row's embedded copy finds it active), and the row that was active is so again afterwards.
+TEST_F(LooperPainter, WhileARowIsDrawnItIsTheRowWhoseEmbeddedControlsAreActive) {
+  // A template control that notes the table's active row each time it is drawn.
+  class Probe : public CChampLibelle {
+   public:
+    void Peint(CContexteDessin&, bool, HRGN) override { seen.push_back(looper->nGetLigneControlesActifs()); }
+    CChampZoneRepetee* looper = nullptr;
+    std::vector<int64_t> seen;
+  };
+  AddRows(3);
+  zone->SetHauteurLigneZR(30);
+  zone->CreeFenetres(nullptr, 0);
+  auto* probe = new Probe;
+  probe->looper = zone;
+  probe->Geometrie().nLargeur96 = 40;
+  probe->Geometrie().nHauteur96 = 12;
+  zone->ConteneurModeles().AjouteChamp(probe, 0);
+  ASSERT_TRUE(probe->bCreeFenetreSimple(parent, 1));
+  for (const int64_t active : {int64_t{-1}, int64_t{1}}) {
+    SCOPED_TRACE(active);
+    zone->SetLigneControlesActifs(active);
+    probe->seen.clear();
+    MemoryBitmap canvas(zone->Geometrie().nLargeurClient, zone->Geometrie().nHauteurClient, RGB(0, 0, 0));
+    Paint(canvas);
+    EXPECT_EQ(probe->seen, (std::vector<int64_t>{0, 1, 2})) << "each row is active while it is drawn";
+    EXPECT_EQ(zone->nGetLigneControlesActifs(), active);
+  }
+  zone->SetLigneControlesActifs(-1);
+  zone->RetireChamp(probe, 0);
+  probe->DetruitFenetre();
+  probe->nLibereReference();
 }
 
 // A toggle button keeps its checked state per row, a label its caption, and a push button nothing.

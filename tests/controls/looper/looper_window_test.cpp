@@ -1810,6 +1810,30 @@ TEST_F(LooperOnAWindow, TabFromARowsLastControlGoesToTheNextRow) {
   EXPECT_EQ(selected, std::vector<int>{3});
 }
 
+// Tab onto another row moves the looper's selection as the arrows do: the application hears of it once, and the
+// window hears of a change of its looper once; Shift+Tab back does the same.
+TEST_F(LooperOnAWindow, TabOntoAnotherRowIsAChangeOfTheLooperThatTheWindowHearsOf) {
+  OpenPeople();
+  ClickAt(EditOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
+  const uint64_t self = window->Self().Identifier();
+  const uint64_t people = (*window)[L"People"].Identifier();
+  size_t changes = AuthoredWindowTest::Count(self, Event::kModified);
+  size_t moves = AuthoredWindowTest::Count(people, Event::kListSelection);
+  TabPastTheRowsControls();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3 && TownHasFocus(); }));
+  EXPECT_EQ(AuthoredWindowTest::Count(self, Event::kModified), changes + 1);
+  EXPECT_EQ(AuthoredWindowTest::Count(people, Event::kListSelection), moves + 1);
+  changes = AuthoredWindowTest::Count(self, Event::kModified);
+  moves = AuthoredWindowTest::Count(people, Event::kListSelection);
+  keyboard.Down(VK_SHIFT);
+  Key(VK_TAB);
+  keyboard.Up(VK_SHIFT);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  EXPECT_EQ(AuthoredWindowTest::Count(self, Event::kModified), changes + 1);
+  EXPECT_EQ(AuthoredWindowTest::Count(people, Event::kListSelection), moves + 1);
+}
+
 // The row events of the looper raised since the last call, as "entry 3" and "exit 3" with the caret row when
 // the event ran.
 class LooperRowEvents : public LooperOnAWindow {

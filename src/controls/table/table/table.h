@@ -340,6 +340,21 @@ struct EtatRechercheTable {
   int32_t bInterdit = 0;
 };
 
+// A selection visitor: a move of the table's selection that the table runs and completes
+// (`CChampTable::bChangeLigneParVisiteur`), as one of the list's actions with its argument. A go-to-row visitor
+// names the row it goes to; the others move from the caret row.
+struct VisiteurSelection {
+  CChampListe::ActionListe pfnAction = nullptr;
+  int64_t nArgument = 0;
+  bool bVersLigne = false;
+};
+// Flags of the row change through a selection visitor: the control in entry was left already (the move runs
+// without validating it); the move is the user's, and the window hears of it as of a change of the control;
+// (0x40, the list's `kActionUntimed`) no stopwatch.
+inline constexpr uint32_t kVisitorEntryLeft = 0x1;
+inline constexpr uint32_t kVisitorUserChange = 0x2;
+inline constexpr uint32_t kVisitorUntimed = 0x40;
+
 // The row refresh's state: the refresh running, the row whose embedded controls are active, the mark of the
 // embedded controls' recomputation and the totals' message standing in the queue.
 struct EtatRafraichissementLigne {
@@ -1459,6 +1474,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void ActiveControlesLigne(int64_t nLigne, int32_t nEtat, int32_t* pnPrecedent, CChamp* pclFiltreProprietaire);
   // Makes a row the one whose embedded controls are active (-1 for none).
   void SetLigneControlesActifs(int64_t nLigne);
+  int64_t nGetLigneControlesActifs() const { return m_rafraichissement.nLigneControlesActifs; }
   void SupprimeLignePlannings(int64_t nLigne);
   void EchangeLignesPlannings(int64_t nLigne, int64_t nLigne2);
   void DeplaceLignePlannings(int32_t nDepuis, int32_t nTo);
@@ -1754,6 +1770,19 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Several rows may be selected: never while a cell is edited, in edit mode, in a combo box's drop-down or in a
   // table that reads its rows straight from its source.
   bool bMultiSelectionPossible() override;
+  // The selection visitors: to a row, selected alone (one below the row count only); by a number of rows from the
+  // caret row (from the first row when there is none).
+  static ox::VisiteurSelection VisiteurVersLigne(int64_t nLigne);
+  static ox::VisiteurSelection VisiteurDecalage(int64_t nDecalage);
+  // Runs a visitor's move and completes it: the caret row shown, the control modified and, for the user's change,
+  // the window told. False when the move let the control or its window go.
+  bool bVisiteSelection(const ox::VisiteurSelection& visiteur, uint32_t nDrapeaux);
+  // The row change through a selection visitor (flags `ox::kVisitor...`): the visitor, then the selection change
+  // (33). False when the change was refused or the window went.
+  virtual bool bChangeLigneParVisiteur(const ox::VisiteurSelection& visiteur, uint32_t nDrapeaux);
+  // The visitors' moves, run as the list's actions.
+  void ActionVaALigne(int64_t nLigne);
+  void ActionDecaleLigne(int64_t nDecalage);
   // A bound table's source is put on the current row's record before the row is edited or its column control
   // clicked; true at once for a table in memory, a variable's rows and a row not in the source yet; false when
   // the source could not be put there.

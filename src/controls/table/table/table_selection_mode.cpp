@@ -2,10 +2,12 @@
 // layout that the window's "initial size" option restores.
 #include <windows.h>
 
+#include "controls/base/action_stopwatch.h"
 #include "controls/base/keep_alive.h"
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "windows/window/window.h"
 
 namespace {
 // The selection modes of the table that allow several selected rows.
@@ -39,6 +41,54 @@ bool CChampTable::bMultiSelectionPossible() {
   if (m_bEnSaisie || m_pclComboProprietaire || m_bModeEdition || bLectureDirecte()) return false;
   if (m_nModeSelection != kModeMultiple && m_nModeSelection != ox::kTableSelectionMultiple) return false;
   return CChampListe::bMultiSelectionPossible();
+}
+
+// ---- The selection visitors
+
+static_assert(ox::kVisitorUntimed == ox::kActionUntimed, "the visitors' untimed flag is the list's");
+
+ox::VisiteurSelection CChampTable::VisiteurVersLigne(int64_t nLigne) {
+  return ox::VisiteurSelection{static_cast<ActionListe>(&CChampTable::ActionVaALigne), nLigne, true};
+}
+
+ox::VisiteurSelection CChampTable::VisiteurDecalage(int64_t nDecalage) {
+  return ox::VisiteurSelection{static_cast<ActionListe>(&CChampTable::ActionDecaleLigne), nDecalage, false};
+}
+
+void CChampTable::ActionVaALigne(int64_t nLigne) {
+  if (nLigne < 0 || nLigne >= nGetNbLignesTotal()) return;
+  SelectionneLigne(nLigne);
+  // The row comes into view first: what follows the caret row (a looper's live row) finds it where it shows.
+  const ox::KeepAlive alive(*this);
+  AfficheLigne(nLigne);
+  if (alive.Continue()) SetLigneCurseur(nLigne, 0);
+}
+
+void CChampTable::ActionDecaleLigne(int64_t nDecalage) {
+  const int64_t nDepart = m_nLigneCurseur >= 0 ? m_nLigneCurseur : (nDecalage > 0 ? -1 : nGetNbLignesTotal());
+  ActionVaALigne(nDepart + nDecalage);
+}
+
+bool CChampTable::bVisiteSelection(const ox::VisiteurSelection& visiteur, uint32_t nDrapeaux) {
+  if (!visiteur.pfnAction) return false;
+  // A table filling a row for its code keeps its rows where they stand.
+  if (bNavigationSuspendue() && bEstActionNavigation(visiteur.pfnAction)) return true;
+  const ox::KeepAlive alive(*this);
+  CChronoAction chrono;
+  ChronometreAction(chrono, nDrapeaux & ox::kVisitorUntimed);
+  (this->*visiteur.pfnAction)(visiteur.nArgument);
+  chrono.Arrete();
+  if (!alive.Continue()) return false;
+  SetModifie(true);
+  if ((nDrapeaux & ox::kVisitorUserChange) && alive.HasNativeWindow())
+    if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);
+  return alive.Continue();
+}
+
+bool CChampTable::bChangeLigneParVisiteur(const ox::VisiteurSelection& visiteur, uint32_t nDrapeaux) {
+  const ox::KeepAlive alive(*this);
+  if (!bVisiteSelection(visiteur, nDrapeaux)) return false;
+  return bNotifieSelection() && alive.Continue();
 }
 
 // ---- The record of the current row
