@@ -106,9 +106,12 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
   if (!pclZone || !pclZone->hGetHwnd()) return ox::Handled::No;
   const ox::KeepAlive alive(*pclZone);
   const POINT point{evenement.x, evenement.y};
-  // The action window that a swipe opened for good behind another row closes, its row told first.
+  // The action window that a swipe uncovered behind another row closes, its row told first when it was open for
+  // good; the press no longer counts the window as opened.
   CGestionFenetresLignes& actions = pclZone->m_clFenetresLignes;
-  if (actions.nGetEtat() != ox::kSwipeNone && actions.nGetLigne() != pclZone->nGetLigneAuPoint(point.x, point.y)) {
+  if (actions.m_nMode == ox::kSwipeOn && actions.nGetEtat() != ox::kSwipeNone &&
+      actions.nGetLigne() != pclZone->nGetLigneAuPoint(point.x, point.y)) {
+    actions.OublieOuverture();
     actions.FermeSiOuverte();
     if (!alive.HasNativeWindow()) return ox::Handled::Yes;
   }

@@ -80,6 +80,8 @@ class CGestionFenetresLignes {
   int32_t nGetDecalage() const { return m_nDecalage; }
   int64_t nGetLigne() const { return m_nLigne; }
   bool bOuverte() const { return m_bOuverte != 0; }
+  // A press elsewhere forgets that the last pan opened the window, before the window closes.
+  void OublieOuverture() { m_bOuverte = 0; }
 
   // ---- Settings: the mode, the windows' names and how each side keeps its width and reports its opening.
   int32_t m_nMode = 0;
