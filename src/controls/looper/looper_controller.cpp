@@ -107,14 +107,10 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
   const ox::KeepAlive alive(*pclZone);
   const POINT point{evenement.x, evenement.y};
   // The action window that a swipe uncovered behind another row closes, its row told first when it was open for
-  // good; the press no longer counts the window as opened.
-  CGestionFenetresLignes& actions = pclZone->m_clFenetresLignes;
-  if (actions.m_nMode == ox::kSwipeOn && actions.nGetEtat() != ox::kSwipeNone &&
-      actions.nGetLigne() != pclZone->nGetLigneAuPoint(point.x, point.y)) {
-    actions.OublieOuverture();
-    actions.FermeSiOuverte();
-    if (!alive.HasNativeWindow()) return ox::Handled::Yes;
-  }
+  // good.
+  if (pclZone->m_clFenetresLignes.bFermePourAutreLigne(pclZone->nGetLigneAuPoint(point.x, point.y)) &&
+      !alive.HasNativeWindow())
+    return ox::Handled::Yes;
   if (pclZone->bClicBoiteRepli(point)) return ox::Handled::Yes;
   if (bDefileParGlisser()) {
     // The press only holds its row: the release tells a click from a drag of the rows.
