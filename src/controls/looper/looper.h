@@ -188,6 +188,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // table's per-row option at 1.
   bool bAvecFenetresSupport();
   bool bModeFenSupport() override { return bAvecFenetresSupport(); }
+  // The row slid aside goes back and the window it uncovered goes, whatever the slide's state.
+  void FermeActionLigne() override { m_clFenetresLignes.Ferme(); }
   CChampLigneZoneRepetee* pclGetSupportDefaut() const { return m_pclSupportDefaut; }
   int64_t nGetLigneSupport() const { return m_nLigneSupportDefaut; }
   CChamp* pclGetChampEnSaisie();

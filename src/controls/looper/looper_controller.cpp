@@ -106,12 +106,11 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
   if (!pclZone || !pclZone->hGetHwnd()) return ox::Handled::No;
   const ox::KeepAlive alive(*pclZone);
   const POINT point{evenement.x, evenement.y};
-  // The action window that a swipe opened for good behind another row closes, its row told first.
-  CGestionFenetresLignes& actions = pclZone->m_clFenetresLignes;
-  if (actions.nGetEtat() != ox::kSwipeNone && actions.nGetLigne() != pclZone->nGetLigneAuPoint(point.x, point.y)) {
-    actions.FermeSiOuverte();
-    if (!alive.HasNativeWindow()) return ox::Handled::Yes;
-  }
+  // The action window that a swipe uncovered behind another row closes, its row told first when it was open for
+  // good.
+  if (pclZone->m_clFenetresLignes.bFermePourAutreLigne(pclZone->nGetLigneAuPoint(point.x, point.y)) &&
+      !alive.HasNativeWindow())
+    return ox::Handled::Yes;
   if (pclZone->bClicBoiteRepli(point)) return ox::Handled::Yes;
   if (bDefileParGlisser()) {
     // The press only holds its row: the release tells a click from a drag of the rows.

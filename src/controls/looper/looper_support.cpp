@@ -473,7 +473,9 @@ void CChampZoneRepetee::PlaceSupportsVisibles() {
   const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();
   // First the rows whose headers stand pinned at the top of the view, in the range or kept beside it, the deepest
   // level first and, within a level, the last row first: each pinned header window comes to the front as it is
-  // placed, so the outermost group's ends on top. Then the range's rows, in order.
+  // placed, so the outermost group's ends on top. Then the range's other rows, in order: placing a pinned row
+  // again would bring its header back over the outer ones.
+  std::vector<int64_t> placees;
   if (bAEntetesFixes()) {
     std::vector<std::pair<int32_t, int64_t>> epinglees;
     bVisiteEntetesFixes([&](int64_t r, int32_t n, const RECT&) { epinglees.emplace_back(n, r); }, ox::kBreakGapWhole,
@@ -482,9 +484,11 @@ void CChampZoneRepetee::PlaceSupportsVisibles() {
     for (const auto& [n, r] : epinglees) {
       if (!nGetInfoFenSupport(r, 1)) AfficheLigneSupport(r);
       RepositionneSupports(r);
+      placees.push_back(r);
     }
   }
-  for (int64_t r = plage.nPremiere; r < plage.nFin; ++r) RepositionneSupports(r);
+  for (int64_t r = plage.nPremiere; r < plage.nFin; ++r)
+    if (std::find(placees.begin(), placees.end(), r) == placees.end()) RepositionneSupports(r);
   // The caret row being typed into keeps its windows alive out of sight while it is out of view.
   const int64_t nCurseur = m_nLigneCurseur;
   if (m_bEnSaisie && nCurseur >= 0 && (nCurseur < plage.nPremiere || nCurseur >= plage.nFin)) {

@@ -11,7 +11,6 @@
 #include "controls/base/data/column_totals.h"
 #include "controls/list/combo/combo_table.h"
 #include "controls/list/list/list.h"
-#include "controls/list/list/list_swipe.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_grid.h"
@@ -197,7 +196,7 @@ bool bTableEnChargement(CObjetComposante& appelant, CObjet* pclObjet) {
 // 669: the looper's row slid aside to uncover a window slides back, and its window goes.
 void AnnuleGlissementLigne(CObjetComposante& appelant, CObjet* pclObjet) {
   if (!bEstZoneRepetee(appelant, pclObjet)) return;
-  if (CChampListe* pclListe = pclChampDesigne(pclObjet)->pclGetChampListe()) pclListe->m_clFenetresLignes.Ferme();
+  if (CChampTable* pclTable = pclChampDesigne(pclObjet)->pclGetChampTable()) pclTable->FermeActionLigne();
 }
 
 // ---- Totals that the application computes

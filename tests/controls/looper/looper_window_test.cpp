@@ -602,6 +602,10 @@ class LooperOnAWindow : public AuthoredWindowTest {
     const RECT bar = ScrollBar();
     return POINT{(bar.left + bar.right) / 2, bar.bottom - (bar.right - bar.left) / 2};
   }
+  POINT UpArrow() const {
+    const RECT bar = ScrollBar();
+    return POINT{(bar.left + bar.right) / 2, bar.top + (bar.right - bar.left) / 2};
+  }
   // The looper's client area as it paints it from nothing, its live row included.
   ox::test::Capture FreshPaint() {
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -2947,6 +2951,27 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowTwoPinnedLevelsShowEachItsOwnHeader) {
   EXPECT_TRUE(shown.RegionIs(RECT{Screen::Scaled(290), 2, Screen::Scaled(300), 3}, kHeaderColour, 8));
   EXPECT_TRUE(
       shown.RegionIs(RECT{Screen::Scaled(290), header + 2, Screen::Scaled(300), header + 3}, kMemberHeaderColour, 8));
+  // Both stand over the rows' windows, the outer level's on top, after each scroll (the rows' windows that came in
+  // were placed after them).
+  const auto stackedOnTop = [&](const char* when) {
+    HWND first = GetWindow(hwnd, GW_CHILD);
+    while (first && !IsWindowVisible(first)) first = GetWindow(first, GW_HWNDNEXT);
+    HWND second = first ? GetWindow(first, GW_HWNDNEXT) : nullptr;
+    while (second && !IsWindowVisible(second)) second = GetWindow(second, GW_HWNDNEXT);
+    EXPECT_EQ(first, ChildAt(hwnd, 0)) << when << ": the outer header's window is the top one";
+    EXPECT_EQ(second, ChildAt(hwnd, header)) << when << ": the inner header's window is next";
+    EXPECT_EQ(ChildWindowFromPointEx(hwnd, POINT{Screen::Scaled(290), header + 2}, CWP_SKIPINVISIBLE),
+              ChildAt(hwnd, header))
+        << when << ": no row's window covers the inner header";
+  };
+  stackedOnTop("five lines down");
+  mouse.Click(arrow);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  stackedOnTop("one line more");
+  mouse.Click(UpArrow());
+  mouse.Click(UpArrow());
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  stackedOnTop("two lines back up");
   face->SetOptionN(2);
   ox::test::PumpFor(std::chrono::milliseconds(40));
 }

@@ -245,6 +245,13 @@ void CGestionFenetresLignes::FermeSiOuverte() {
   Ferme();
 }
 
+bool CGestionFenetresLignes::bFermePourAutreLigne(int64_t nLigne) {
+  if (m_nMode != ox::kSwipeOn || m_nEtat == ox::kSwipeNone || m_nLigne == nLigne) return false;
+  m_bOuverte = 0;
+  FermeSiOuverte();
+  return true;
+}
+
 // ---- The list's side
 
 void CChampListe::SurNotificationFenetresLignes(const CValeur& valeur) {

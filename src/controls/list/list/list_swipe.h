@@ -75,6 +75,9 @@ class CGestionFenetresLignes {
   void Ferme();
   // Closes a window opened for good, telling the control first; the list does it before it scrolls.
   void FermeSiOuverte();
+  // A press on a row other than the one whose window shows: the opening is forgotten and the window closes as
+  // `FermeSiOuverte` closes it. True when it closed one (the control may have been told).
+  bool bFermePourAutreLigne(int64_t nLigne);
 
   int32_t nGetEtat() const { return m_nEtat; }
   int32_t nGetDecalage() const { return m_nDecalage; }

@@ -2994,6 +2994,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The looper in its per-row mode keeps a window for each row that it shows; the table never does. Then the rule's
   // answers are cached, and the pinned headers shrink rather than slide.
   virtual bool bModeFenSupport() { return false; }
+  // Takes back the window that a swipe uncovered behind a row; only the looper lets its rows slide aside.
+  virtual void FermeActionLigne() {}
   // The gaps of a row's zones (its headers on top, its footers at the bottom) inside its rectangle.
   int32_t GetRectEntetesLigne(int64_t nLigne, int32_t nMode, RECT& rect);
   int32_t GetRectPiedsLigne(int64_t nLigne, RECT& rect);

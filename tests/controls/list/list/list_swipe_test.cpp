@@ -140,6 +140,33 @@ TEST_F(ListSwipe, AnOpenedWindowClosesWhenTheListScrolls) {
   EXPECT_EQ(manager->nGetDecalage(), kWidth);
 }
 
+// A press on another row closes the row's window, open or sliding, and forgets the opening; a press on the row itself,
+// or any press with the swipe off, leaves it.
+TEST_F(ListSwipe, APressOnAnotherRowClosesTheWindowAndForgetsTheOpening) {
+  EXPECT_FALSE(manager->bFermePourAutreLigne(kRow + 1)) << "no window";
+  Pan(-150);
+  ASSERT_TRUE(End(-150));
+  ASSERT_TRUE(manager->bOuverte());
+  EXPECT_FALSE(manager->bFermePourAutreLigne(kRow));
+  EXPECT_EQ(manager->nGetEtat(), ox::kSwipeLeftOpen);
+  manager->m_nMode = 0;
+  EXPECT_FALSE(manager->bFermePourAutreLigne(kRow + 1));
+  EXPECT_EQ(manager->nGetEtat(), ox::kSwipeLeftOpen);
+  manager->m_nMode = ox::kSwipeOn;
+  EXPECT_TRUE(manager->bFermePourAutreLigne(kRow + 1));
+  EXPECT_EQ(manager->nGetEtat(), ox::kSwipeNone);
+  EXPECT_EQ(manager->nGetLigne(), -1);
+  EXPECT_FALSE(manager->bOuverte());
+  EXPECT_EQ(manager->log.closed, 1);
+  // A row still sliding goes back the same way.
+  Pan(-50);
+  ASSERT_EQ(manager->nGetEtat(), ox::kSwipeLeftSliding);
+  EXPECT_TRUE(manager->bFermePourAutreLigne(-1));
+  EXPECT_EQ(manager->nGetEtat(), ox::kSwipeNone);
+  EXPECT_EQ(manager->nGetDecalage(), 0);
+  EXPECT_EQ(manager->log.closed, 2);
+}
+
 TEST_F(ListSwipe, NoWindowNameOrNoSwipeModeLeavesTheRowWhereItIs) {
   manager->m_sFenetreGauche.Vide();
   Pan(-120);
