@@ -574,6 +574,7 @@ TEST_P(TableBoundInsertion, ARowInsertedBetweenTheRecordsIsAddedToTheFileWhereIt
                                            CellText(3, 0)};
   EXPECT_EQ(shown, (std::vector<std::wstring>{L"Ann", L"Bea", L"Dock", L"Bob", L"Cy"}));
   EXPECT_EQ(data::RecordCount(L"GUESTS"), 3) << "the row has no record until it is left";
+  ox::test::SaveWindowSheet(hwnd, L"table-bound-row-inserted");
   Click(CellPoint(0, kNameWidth + 20));
   ASSERT_TRUE(ox::test::PumpUntil([] { return data::RecordCount(L"GUESTS") == 4; })) << data::RecordCount(L"GUESTS");
   EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"NAME"), L"Bea");
