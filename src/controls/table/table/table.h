@@ -2916,9 +2916,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   RECT rcGetBoutonDetail(const RECT& ligne);
   RECT rcGetZoneDetail(int64_t nLigne);
   // A row's height dragged by its border or given through its row element: an expanded detail takes the change
-  // and the row's cells keep theirs.
-  // Answers the height that is left for the cells (the whole height for a row without an expanded detail).
-  int32_t nSuitDetailHauteurLigne(int64_t nLigne, int32_t nHauteur);
+  // and the row's cells keep theirs, or first grow back to `nCellules` when it is given (a drag's cells at its
+  // press). Answers the height that is left for the cells (the whole height for a row without an expanded detail).
+  int32_t nSuitDetailHauteurLigne(int64_t nLigne, int32_t nHauteur, int32_t nCellules = -1);
   // The detail windows follow their rows; a row out of view keeps its window far out of sight, and a window under
   // the pinned break headers shows only below them.
   void ReplaceDetailsLignes();

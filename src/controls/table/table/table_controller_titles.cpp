@@ -305,7 +305,9 @@ void CChampTable::RedimensionneLigneGlissee(int32_t x, int32_t y) {
   const int32_t nHauteur =
       std::max(m_nHauteurLignePressee + (m_bTransposee ? x : y) - m_nPressionLigne, kHauteurLigneMinimale);
   if (m_nLigneSouris < 0 || nHauteur == nGetHauteurLigne(m_nLigneSouris, 1)) return;
-  SetHauteurLigne(m_nLigneSouris, nSuitDetailHauteurLigne(m_nLigneSouris, nHauteur),
+  // Dragged back down, cells that the drag shrank grow back to their height at the press before the detail does.
+  SetHauteurLigne(m_nLigneSouris,
+                  nSuitDetailHauteurLigne(m_nLigneSouris, nHauteur, m_nHauteurLignePressee - m_nHauteurDetailPressee),
                   ox::kTableRowHeightRedraw | ox::kTableRowHeightBase);
 }
 
@@ -314,7 +316,9 @@ void CChampTable::AnnuleRedimensionnementLigne() {
   SetCurseur(ox::kTableMouseNone);
   ReleaseCapture();
   if (m_nLigneSouris >= 0 && m_nLigneSouris < nGetNbLignes())
-    SetHauteurLigne(m_nLigneSouris, nSuitDetailHauteurLigne(m_nLigneSouris, m_nHauteurLignePressee),
+    SetHauteurLigne(m_nLigneSouris,
+                    nSuitDetailHauteurLigne(m_nLigneSouris, m_nHauteurLignePressee,
+                                            m_nHauteurLignePressee - m_nHauteurDetailPressee),
                     ox::kTableRowHeightRedraw);
 }
 

@@ -571,7 +571,7 @@ void CChampTable::PlaceFenetreDetail(int64_t nLigne, CChamp& fenetre) {
                           RECT{x, y, std::max<int32_t>(r.right, x), y + (h > 0 ? h : fenetre.Geometrie().nHauteur)});
 }
 
-int32_t CChampTable::nSuitDetailHauteurLigne(int64_t nLigne, int32_t nHauteur) {
+int32_t CChampTable::nSuitDetailHauteurLigne(int64_t nLigne, int32_t nHauteur, int32_t nCellules) {
   // A detail closed up to nothing stays open: it takes a height again.
   const int32_t nDetail = nGetHauteurDetailDeployee(nLigne);
   const bool bOuvert = nLigne >= 0 && nLigne < nGetNbLignes() && (nGetDrapeauxLigne(nLigne) & ox::kRowDetailExpanded);
@@ -580,7 +580,7 @@ int32_t CChampTable::nSuitDetailHauteurLigne(int64_t nLigne, int32_t nHauteur) {
   CChamp& fenetre = *pclDetail->pclGetFenetre();
   // The row's own cells keep their height and its detail takes the pointer's move; a row dragged above its cells'
   // bottom has its detail closed up to nothing and its cells shrink.
-  const int32_t nCellules = nGetHauteurLigneTotale(nLigne, ox::kTableRowHeightCells);
+  if (nCellules < 0) nCellules = nGetHauteurLigneTotale(nLigne, ox::kTableRowHeightCells);
   const int32_t nNouvelle = std::max(nHauteur - nCellules, 0);
   if (nNouvelle != nDetail) {
     pclDetail->SetHauteurGlissee96(std::max(nDpiVers96(nNouvelle), 1));

@@ -51,6 +51,8 @@ RECT InParent(HWND child) {
 class TablePeriphery : public ColumnsOnAWindowBase {
  protected:
   static constexpr int kDetailHeight96 = 60;
+  // Where the table keeps a detail window that has no room to show.
+  static constexpr int kDetailOutOfView = -4000;
   static constexpr int32_t kExpansion = 32;
   static constexpr int32_t kByDirection = 1000;
   void TearDown() override {
@@ -653,6 +655,37 @@ TEST_F(TablePeriphery, AProgramsRowHeightSizesTheOpenDetailAndNotTheCells) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return HostedWindow() && IsWindowVisible(HostedWindow()); }));
   const RECT again = InParent(HostedWindow());
   EXPECT_EQ(again.bottom - again.top, Px(kDetailHeight96)) << "a new detail takes its window's height";
+}
+
+// One drag of an open detail's border above the row's cells and back down to where it started: the detail closes
+// up to nothing and the cells shrink, then the cells grow back to their height first and the detail takes the rest,
+// ending as it began.
+TEST_F(TablePeriphery, ARowBorderDraggedPastItsCellsAndBackEndsAsItBegan) {
+  rowResizing = 1;
+  ASSERT_TRUE(OpenWithDetails());
+  ASSERT_TRUE(OpenRowZero());
+  const RECT opened = InParent(HostedWindow());
+  const POINT border = ox::test::OnScreen(hwnd, Px(150), opened.bottom + 1);
+  mouse.MoveTo(border);
+  ox::test::PumpFor(milliseconds(60));
+  mouse.Press(border);
+  ox::test::PumpFor(milliseconds(60));
+  const int up = opened.bottom - opened.top + Px(8);
+  for (int step = 1; step <= 4; ++step) {
+    mouse.MoveTo(POINT{border.x, border.y - up * step / 4});
+    ox::test::PumpFor(milliseconds(40));
+  }
+  EXPECT_EQ(InParent(HostedWindow()).top, kDetailOutOfView) << "the detail closed up to nothing, out of sight";
+  EXPECT_EQ(RowText(0, Property::kHeight), std::to_wstring(Px(kRowHeight96) - Px(8))) << "and the cells shrank";
+  for (int step = 3; step >= 0; --step) {
+    mouse.MoveTo(POINT{border.x, border.y - up * step / 4});
+    ox::test::PumpFor(milliseconds(40));
+  }
+  mouse.Release(border);
+  ox::test::PumpFor(milliseconds(100));
+  const RECT back = InParent(HostedWindow());
+  EXPECT_EQ(back.top, opened.top) << "the cells have their height again";
+  EXPECT_EQ(back.bottom, opened.bottom) << "and the detail its own";
 }
 
 // Each move over the hovered row starts the wait again: the row expands once the mouse rests on it.
