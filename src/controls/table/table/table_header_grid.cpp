@@ -124,6 +124,15 @@ bool CGrilleEntete::bDernierDeFusion(int32_t nLigne, int32_t nPosition) {
   return nPosition == m_nColonnes - 1 || nPosition + nGetSpanColonnes(nLigne, nPosition) >= m_nColonnes;
 }
 
+bool CGrilleEntete::bAFusions() const {
+  constexpr uint32_t kFusions =
+      ox::kHeaderCellMergedRight | ox::kHeaderCellMergedDown | ox::kHeaderCellCoveredLeft | ox::kHeaderCellCoveredAbove;
+  for (const Ligne& ligne : m_lignes)
+    for (const auto& pclCellule : ligne)
+      if (pclCellule->nDrapeaux & kFusions) return true;
+  return false;
+}
+
 int32_t CGrilleEntete::nGetHauteur() { return nGetNbLignes() * m_table.nGetHauteurLigneEntete(); }
 
 void CGrilleEntete::Notifie(int32_t nNotification, int32_t nLigne, int32_t nPosition, int32_t nGenre) {

@@ -61,6 +61,8 @@ class CGrilleEntete {
   // covered beyond the new one are freed.
   void SetSpanColonnes(int32_t nLigne, int32_t nPosition, int32_t n);
   void SetSpanLignes(int32_t nLigne, int32_t nPosition, int32_t n);
+  // Whether some cell merges with or is covered by another.
+  bool bAFusions() const;
   // The cell's merge reaches the last column.
   bool bDernierDeFusion(int32_t nLigne, int32_t nPosition);
   // The grid's height: one header line per row.

@@ -315,6 +315,47 @@ TEST_F(HeaderGrid, TheBandDrawsTheGroupCaptionAcrossItsColumnsWithoutATitleBorde
   ox::test::SaveWindowSheet(hwnd, L"table_header_grid_all", false);
 }
 
+// Whether the band shows the border between Town's and Zip's titles on the line at `row` (0 at the top).
+bool BorderShows(HWND table, int32_t band, int32_t line, int32_t row) {
+  POINT origin{0, -band};
+  ClientToScreen(table, &origin);
+  const int32_t border = ox::test::Screen::Scaled(kWidths[0] + kWidths[1]);
+  const ox::test::Capture shown = ox::test::Capture::Screen(
+      RECT{origin.x, origin.y + row * line, origin.x + border + 8, origin.y + (row + 1) * line});
+  int32_t differs = 0;
+  for (int32_t y = 3; y < line - 3; ++y)
+    for (int32_t dx = -2; dx <= 1; ++dx)
+      if (shown.Pixel(POINT{border + dx, y}) != shown.Pixel(POINT{border + 4, y})) ++differs;
+  return differs > 0;
+}
+
+// A title merged over the next on the grid's bottom row shows merged while the grid shows; the grid put away leaves
+// the plain titles, each in its own cell.
+TEST_F(HeaderGrid, TheGridPutAwayTakesItsMergesOfTheTitlesWithIt) {
+  OpenTable();
+  face->SetGrilleEntete(OXTRUE);
+  {
+    // Town over Zip, with a short caption, which stands in the middle of the merge and away from the border under it.
+    HeaderCell merged(grid->pclGetCellule(1, 0));
+    merged->SetSpanColonnes(2);
+    merged->SetTexte(L"x");
+  }
+  const int32_t line = ox::test::Screen::Scaled(kLine);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_FALSE(BorderShows(hwnd, line, line, 0));
+  ox::test::SaveWindowSheet(hwnd, L"table_header_grid_one_row", false);
+  face->SetGrilleEntete(OXFALSE);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(BorderShows(hwnd, line, line, 0));
+  // Shown again, the grid brings its merge back.
+  face->SetGrilleEntete(OXTRUE);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_FALSE(BorderShows(hwnd, line, line, 0));
+}
+
 TEST_F(HeaderGrid, ASpanStopsAtTheGridsEdgeAndShorterSpansFreeTheCellsTheyLeave) {
   OpenTable();
   face->SetGrilleEntete(OXTRUE);
