@@ -147,7 +147,6 @@ CGrilleEntete* CCelluleEntete::pclGrille() {
   CGrilleEntete* pclGrille = pclTable ? pclTable->m_pclGrilleEntete : nullptr;
   const CelluleGrilleEntete* pclCellule = pclGrille ? pclGrille->pclGetCellule(m_nLigne, m_nPosition) : nullptr;
   if (!pclCellule) return nullptr;
-  m_nDrapeaux = pclCellule->nDrapeaux;
   m_sTexte.Affecte(pclCellule->sTexte.pszOuVide());
   return pclGrille;
 }
