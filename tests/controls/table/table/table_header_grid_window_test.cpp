@@ -81,7 +81,7 @@ class HeaderGrid : public ColumnsOnAWindowBase {
   }
   // Three edit columns, Code, Town and Zip, on a window; the grid's interface taken from the table's. The titles'
   // frame is raised, or a picture when one is given.
-  void OpenTable(const std::wstring& titlesPicture = {}) {
+  void OpenTable(const std::wstring& titlesPicture = {}, int32_t transposed = 0) {
     Control design = Table(L"Orders").At(16, 16, 300, 150);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), kWidths[0])
@@ -96,6 +96,7 @@ class HeaderGrid : public ColumnsOnAWindowBase {
     titles.captionMode = 3;  // inside the frame
     titles.caption.horizontal = Align::kCentre;
     titles.caption.vertical = Align::kCentre;
+    part.transposed = transposed;
     if (!titlesPicture.empty()) {
       titles.frame.kind = static_cast<int32_t>(FrameKind::kImage);
       titles.frame.image = titlesPicture;
@@ -169,6 +170,15 @@ TEST_F(WarmUp, AFirstGroupedTableUnderThePointer) {
   mouse.Release(POINT{edge.x + 10, edge.y});
   ox::test::PumpFor(std::chrono::milliseconds(80));
   mouse.MoveTo(OnScreen(POINT{group.left + 4, 40}));
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  // Transposed, the band stands on the rows' left.
+  grid->Libere();
+  grid = nullptr;
+  CloseOrders();
+  OpenTable({}, 1);
+  GroupPlace();
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  CursorAt(OnScreen(Centre(RectOf(0, 0))));
   ox::test::PumpFor(std::chrono::milliseconds(30));
 }
 
@@ -250,6 +260,28 @@ TEST_F(HeaderGrid, MergedCellsShowAcrossTheColumnsAndLinesThatTheyCover) {
   EXPECT_FALSE(CellUnderPointer(position, row));
   EXPECT_EQ(position, -7);
   ox::test::SaveWindowSheet(hwnd, L"table_header_grid", false);
+}
+
+// Transposed, the band stands on the rows' left: a group's lines run down its columns, and the pointer finds it
+// there.
+TEST_F(HeaderGrid, ATransposedTableShowsItsGroupsOnTheBandLeftOfTheRows) {
+  OpenTable({}, 1);
+  GroupPlace();
+  const int32_t line = ox::test::Screen::Scaled(kLine);
+  const int32_t code = ox::test::Screen::Scaled(kWidths[0]), town = ox::test::Screen::Scaled(kWidths[1]);
+  const RECT group = RectOf(0, 0);
+  EXPECT_EQ(group.left, -2 * line);
+  EXPECT_EQ(group.right, -line);
+  EXPECT_EQ(group.bottom - group.top, code + town);
+  const RECT townTitle = RectOf(1, 1);
+  EXPECT_EQ(townTitle.left, -line);
+  EXPECT_EQ(townTitle.top, group.top + code);
+  CursorAt(OnScreen(Centre(group)));
+  int32_t position = -1, row = -1;
+  ASSERT_TRUE(CellUnderPointer(position, row));
+  EXPECT_EQ(position, 0);
+  EXPECT_EQ(row, 0);
+  ox::test::SaveWindowSheet(hwnd, L"table_header_grid_transposed", false);
 }
 
 TEST_F(HeaderGrid, TheGroupsRightEdgeSizesItsLastColumnUnderTheRealPointer) {
