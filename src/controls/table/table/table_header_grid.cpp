@@ -41,6 +41,17 @@ void CGrilleEntete::SetNbColonnes(int32_t n) {
   }
 }
 
+void CGrilleEntete::SupprimePosition(int32_t nPosition) {
+  if (nPosition < 0 || nPosition >= m_nColonnes) return;
+  --m_nColonnes;
+  for (Ligne& ligne : m_lignes) {
+    ligne.erase(ligne.begin() + nPosition);
+    if (ligne.empty()) continue;
+    if (nPosition == int32_t(ligne.size())) ligne.back()->nDrapeaux &= ~ox::kHeaderCellMergedRight;
+    if (nPosition == 0) ligne.front()->nDrapeaux &= ~ox::kHeaderCellCoveredLeft;
+  }
+}
+
 CelluleGrilleEntete* CGrilleEntete::pclGetCellule(int32_t nLigne, int32_t nPosition) {
   if (nLigne < 0 || nLigne >= nGetNbLignes() || nPosition < 0 || nPosition >= m_nColonnes) return nullptr;
   return m_lignes[size_t(nLigne)][size_t(nPosition)].get();

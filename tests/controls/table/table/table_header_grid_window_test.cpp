@@ -417,6 +417,32 @@ TEST_F(HeaderGrid, ASpanStopsAtTheGridsEdgeAndShorterSpansFreeTheCellsTheyLeave)
   EXPECT_EQ(grid->nGetNbLignes(), 0);
 }
 
+// A column removed takes its cells with it: a group over the columns after it moves with them, and a group that
+// ended on the last column ends on the new last one.
+TEST_F(HeaderGrid, ARemovedColumnTakesItsCellsAndTheGroupsAfterItFollowTheirColumns) {
+  OpenTable();
+  face->SetGrilleEntete(OXTRUE);
+  grid->SetNbLignes(2);
+  {
+    HeaderCell stock(grid->pclGetCellule(1, 0));
+    stock->SetTexte(L"Stock");
+    stock->SetSpanColonnes(2);
+  }
+  ASSERT_TRUE(face->bSupprimeColonne(0));
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(grid->nGetNbColonnes(), 2);
+  HeaderCell stock(grid->pclGetCellule(0, 0));
+  EXPECT_EQ(std::wstring(stock->pszGetTexte()), L"Stock");
+  EXPECT_EQ(stock->nGetSpanColonnes(), 2);
+  EXPECT_TRUE(Hidden(1, 0));
+  // The last column removed: the group ends on the column that is now the last.
+  ASSERT_TRUE(face->bSupprimeColonne(1));
+  EXPECT_EQ(grid->nGetNbColonnes(), 1);
+  EXPECT_EQ(stock->nGetSpanColonnes(), 1);
+  EXPECT_TRUE(stock->bDernierDeFusion());
+  EXPECT_FALSE(Hidden(0, 0));
+}
+
 TEST_F(HeaderGrid, TheRecordGoesBackIntoATableOfAsManyColumnsOnly) {
   OpenTable();
   GroupPlace();
