@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/column_interface.h>
 #include <ox220obj/control_reference.h>
 #include <ox220obj/database_manager.h>
 #include <ox220obj/module_object.h>
@@ -1102,6 +1103,22 @@ TEST_F(TableFunctions, ColumnsAreGroupedUnderACaptionOnALineAboveTheirTitles) {
   EXPECT_GT(groupedTop, plainTop);
   EXPECT_FALSE(Call(kGroup, {grid, ColumnReference(1), ColumnReference(2), Caption(L"Stock")}).Failed());
   EXPECT_EQ(dataTop(), groupedTop);
+}
+
+// The second header line that a first group brings is as high as the band was: titles on several lines keep their
+// room under the group.
+TEST_F(TableFunctions, AFirstGroupMakesEachHeaderLineAsHighAsTheBandWas) {
+  constexpr int32_t kGroup = 536;
+  OpenGrid();
+  auto* code = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(0));
+  ASSERT_NE(code, nullptr);
+  held.push_back(code);
+  static_cast<IInterfaceColonne*>(code)->SetTitre(L"Code\r\nShort");
+  face->SetTitresMultilignes(OXTRUE);
+  const int32_t band = face->nGetHauteurEntete();
+  ASSERT_GT(band, ox::test::Screen::Scaled(17));
+  EXPECT_FALSE(Call(kGroup, {grid, Int(2), Int(3), Argument::Text(L"Stock", 0x82)}).Failed());
+  EXPECT_NEAR(face->nGetHauteurEntete(), 2 * band, 2);
 }
 
 TEST_F(TableFunctions, ARefreshMarkedRunningCountsItsRequests) {

@@ -16,6 +16,7 @@
 #include "controls/table/table/table_header_grid.h"
 #include "controls/table/table/table_total_procedures.h"
 #include "core/errors/error_definitions.h"
+#include "draw/elements/table_element.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -68,7 +69,9 @@ void RegroupeColonnes(CObjetComposante& appelant, CObjet* pclObjet, int32_t nPre
   if (nSpan < 1) return Hors();
   if (pclGrille->nGetNbLignes() == 1) {
     // The column titles go on a second line, under the group captions; each title spans both lines until a group
-    // takes the line above it.
+    // takes the line above it. Each line is as high as the band was, so that titles on several lines keep room.
+    if (CElementStyleTable* pclStyle = pclTable->pclGetStyleTable())
+      pclStyle->nMotC = pclTable->nDpiVers96(pclTable->m_nHauteurEntete);
     pclGrille->SetNbLignes(2);
     for (int32_t p = 0; p < pclGrille->nGetNbColonnes(); ++p)
       if (const CelluleGrilleEntete* pclCellule = pclGrille->pclGetCellule(0, p); pclCellule && pclCellule->bVisible())

@@ -1380,6 +1380,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The title layout takes the lines, merges and texts of the header grid read with the description, so that its
   // group titles are drawn and answer the pointer.
   void AppliqueGrilleEntete();
+  // The title layout lets the header grid go: one line of plain titles.
+  void RetireGrilleEntete();
   // The header grid changed through its cells or its interface: while it is shown, the title layout takes it
   // again and the band is laid out and drawn again.
   void MajGrilleEntete();

@@ -311,6 +311,9 @@ bool CChampTable::bRetireColonneDesTableaux(int32_t nColonne) {
     else if (*pn > nColonne)
       --*pn;
   if (m_pclDispositionTitres) m_pclDispositionTitres->SynchroniseColonnes(m_nNbColonnes, 1, nPosition);
+  // The header grid loses the cells at the column's place, as the title layout does.
+  if (m_pclGrilleEntete && m_pclGrilleEntete->nGetNbColonnes() == m_nNbColonnes + 1)
+    m_pclGrilleEntete->SupprimePosition(nPosition);
   if (m_pclGrilleEntete) m_pclGrilleEntete->SetNbColonnes(nGetNbColonnesDecrites());
   pclColonne->Release();
   if (m_bTotauxActifs) AttacheLignesSpeciales();

@@ -300,14 +300,17 @@ CDispositionTitres* CChampTable::pclGetDispositionTitres(bool bCree) {
   return m_pclDispositionTitres;
 }
 
-bool CChampTable::bTitresDisposes() { return m_pclDispositionTitres && m_pclDispositionTitres->nGetNbLignes() > 1; }
+bool CChampTable::bTitresDisposes() {
+  // One line is laid out too when its cells merge: a header grid of one row whose titles span columns.
+  return m_pclDispositionTitres && (m_pclDispositionTitres->nGetNbLignes() > 1 || m_pclDispositionTitres->bAFusions());
+}
 
 void CChampTable::SetGrilleEntete(bool bGrille) {
   m_bGrilleEntete = bGrille ? 1 : 0;
   if (bGrille)
     AppliqueGrilleEntete();
   else if (m_pclGrilleEntete && m_pclDispositionTitres)
-    m_pclDispositionTitres->SetNbLignes(1);
+    RetireGrilleEntete();
   MajHauteurEntete(true);
 }
 
@@ -315,7 +318,7 @@ void CChampTable::AppliqueGrilleEntete() {
   if (!m_pclGrilleEntete) return;
   CGrilleEntete& grille = *m_pclGrilleEntete;
   const int32_t nLignes = grille.nGetNbLignes();
-  if (nLignes < 2 && !m_pclDispositionTitres) return;
+  if (nLignes < 2 && !m_pclDispositionTitres && !grille.bAFusions()) return;
   CDispositionTitres& disposition = *pclGetDispositionTitres(true);
   disposition.SetNbLignes(std::max(nLignes, 1));
   const int32_t nPositions = std::min(grille.nGetNbColonnes(), disposition.nGetNbColonnes());
@@ -326,6 +329,17 @@ void CChampTable::AppliqueGrilleEntete() {
       if (!pclCellule) continue;
       pclCellule->nDrapeaux = pclSource ? pclSource->nDrapeaux : 0;
       pclCellule->sLibelle.Affecte(pclSource ? pclSource->sTexte.pszOuVide() : L"");
+      pclCellule->Libere();
+    }
+}
+
+void CChampTable::RetireGrilleEntete() {
+  // The line left is the plain titles: what the grid's bottom row gave it (merges, captions) goes with the grid.
+  CDispositionTitres& disposition = *m_pclDispositionTitres;
+  disposition.SetNbLignes(1);
+  for (int32_t p = 0; p < disposition.nGetNbColonnes(); ++p)
+    if (CCelluleTitre* pclCellule = disposition.pclGetCellule(p, 0)) {
+      pclCellule->Initialise();
       pclCellule->Libere();
     }
 }

@@ -41,6 +41,17 @@ void CGrilleEntete::SetNbColonnes(int32_t n) {
   }
 }
 
+void CGrilleEntete::SupprimePosition(int32_t nPosition) {
+  if (nPosition < 0 || nPosition >= m_nColonnes) return;
+  --m_nColonnes;
+  for (Ligne& ligne : m_lignes) {
+    ligne.erase(ligne.begin() + nPosition);
+    if (ligne.empty()) continue;
+    if (nPosition == int32_t(ligne.size())) ligne.back()->nDrapeaux &= ~ox::kHeaderCellMergedRight;
+    if (nPosition == 0) ligne.front()->nDrapeaux &= ~ox::kHeaderCellCoveredLeft;
+  }
+}
+
 CelluleGrilleEntete* CGrilleEntete::pclGetCellule(int32_t nLigne, int32_t nPosition) {
   if (nLigne < 0 || nLigne >= nGetNbLignes() || nPosition < 0 || nPosition >= m_nColonnes) return nullptr;
   return m_lignes[size_t(nLigne)][size_t(nPosition)].get();
@@ -122,6 +133,15 @@ void CGrilleEntete::SetSpanLignes(int32_t nLigne, int32_t nPosition, int32_t n) 
 
 bool CGrilleEntete::bDernierDeFusion(int32_t nLigne, int32_t nPosition) {
   return nPosition == m_nColonnes - 1 || nPosition + nGetSpanColonnes(nLigne, nPosition) >= m_nColonnes;
+}
+
+bool CGrilleEntete::bAFusions() const {
+  constexpr uint32_t kFusions =
+      ox::kHeaderCellMergedRight | ox::kHeaderCellMergedDown | ox::kHeaderCellCoveredLeft | ox::kHeaderCellCoveredAbove;
+  for (const Ligne& ligne : m_lignes)
+    for (const auto& pclCellule : ligne)
+      if (pclCellule->nDrapeaux & kFusions) return true;
+  return false;
 }
 
 int32_t CGrilleEntete::nGetHauteur() { return nGetNbLignes() * m_table.nGetHauteurLigneEntete(); }

@@ -53,6 +53,9 @@ class CGrilleEntete {
   void SetNbLignes(int32_t n);
   // The table's columns changed: each row gets that many cells (new ones plain).
   void SetNbColonnes(int32_t n);
+  // The column shown at a display position went: each row loses its cell there. A new last cell merges right no
+  // more, and a new first cell is not covered from the left.
+  void SupprimePosition(int32_t nPosition);
   CelluleGrilleEntete* pclGetCellule(int32_t nLigne, int32_t nPosition);
   // The spans of a cell: 1 plus the cells that the merge continues into.
   int32_t nGetSpanColonnes(int32_t nLigne, int32_t nPosition);
@@ -61,6 +64,8 @@ class CGrilleEntete {
   // covered beyond the new one are freed.
   void SetSpanColonnes(int32_t nLigne, int32_t nPosition, int32_t n);
   void SetSpanLignes(int32_t nLigne, int32_t nPosition, int32_t n);
+  // Whether some cell merges with or is covered by another.
+  bool bAFusions() const;
   // The cell's merge reaches the last column.
   bool bDernierDeFusion(int32_t nLigne, int32_t nPosition);
   // The grid's height: one header line per row.

@@ -89,9 +89,16 @@ RECT CInterfaceGrilleEntete::RectCellule(CChampTable& table, int32_t nPosition, 
   // The layout shows the grid only while the grid is shown; a grid of one row is the plain titles.
   const int32_t nLignes = pclGrille ? pclGrille->nGetNbLignes() : 0;
   if (!table.m_bGrilleEntete || !table.bEnteteAffichee() || nLignes == 0) return rect;
-  if (!pclDisposition && nLignes == 1) pclDisposition = table.pclGetDispositionTitres(true);
-  if (!pclDisposition || pclDisposition->nGetNbLignes() != nLignes) return rect;
-  pclDisposition->GetRectCellule(nPosition, nLigne, rect);
+  if (pclDisposition) {
+    if (pclDisposition->nGetNbLignes() != nLignes) return rect;
+    pclDisposition->GetRectCellule(nPosition, nLigne, rect);
+  } else if (nLignes == 1) {
+    // A grid of one row that merges nothing is the plain titles, which a layout of one plain line walks; the
+    // table keeps none, so as not to lay its titles out for it.
+    CDispositionTitres* pclTitres = new CDispositionTitres(&table);
+    pclTitres->GetRectCellule(nPosition, nLigne, rect);
+    pclTitres->Libere();
+  }
   if (IsRectEmpty(&rect)) return RECT{};
   // The layout walks the band in the coordinates of the control's outer corner.
   POINT cadre{};
@@ -147,7 +154,6 @@ CGrilleEntete* CCelluleEntete::pclGrille() {
   CGrilleEntete* pclGrille = pclTable ? pclTable->m_pclGrilleEntete : nullptr;
   const CelluleGrilleEntete* pclCellule = pclGrille ? pclGrille->pclGetCellule(m_nLigne, m_nPosition) : nullptr;
   if (!pclCellule) return nullptr;
-  m_nDrapeaux = pclCellule->nDrapeaux;
   m_sTexte.Affecte(pclCellule->sTexte.pszOuVide());
   return pclGrille;
 }

@@ -47,10 +47,10 @@ class CInterfaceGrilleEntete final : public IInterfaceGrilleEntete {
   ox::WeakReference<CChampTable> m_table;
 };
 
-// A header cell of a table's grid, made on request for a row and a display position: it keeps a copy of the
-// cell's flags and text, read again from the grid at each call while the grid still has the cell, and answers
-// from that copy once it has not. Each change goes into the grid, which the cell then notifies
-// (`CGrilleEntete::Notifie`), so that the header shows it.
+// A header cell of a table's grid, made on request for a row and a display position. Its merges are read from the
+// grid at each call; its text is copied from the grid at each call while the grid still has the cell (the copy is
+// what the caller's text points into), and answered from that copy once it has not. Each change goes into the
+// grid, which the cell then notifies (`CGrilleEntete::Notifie`), so that the header shows it.
 class CCelluleEntete final : public IInterfaceCelluleEntete {
  public:
   CCelluleEntete(CChampTable* pclTable, int32_t nLigne, int32_t nPosition);
@@ -72,7 +72,7 @@ class CCelluleEntete final : public IInterfaceCelluleEntete {
 
  private:
   ~CCelluleEntete();
-  // The grid while it still has the cell, the copy refreshed from it; null otherwise.
+  // The grid while it still has the cell, the text's copy refreshed from it; null otherwise.
   CGrilleEntete* pclGrille();
   void Notifie(int32_t nGenre);
 
@@ -80,7 +80,6 @@ class CCelluleEntete final : public IInterfaceCelluleEntete {
   ox::WeakReference<CChampTable> m_table;
   int32_t m_nLigne;
   int32_t m_nPosition;
-  uint32_t m_nDrapeaux = 0;
   CChaine m_sTexte;
 };
 

@@ -172,6 +172,15 @@ int32_t CDispositionTitres::nGetHauteur() {
   return nGetHauteurLigne() * nGetNbLignes();
 }
 
+bool CDispositionTitres::bAFusions() const {
+  constexpr uint32_t kFusions =
+      ox::kTitleMergedRight | ox::kTitleMergedDown | ox::kTitleCoveredLeft | ox::kTitleCoveredAbove;
+  for (const Ligne* pclLigne : m_tabLignes)
+    for (const CCelluleTitre* pclCellule : *pclLigne)
+      if (pclCellule->nDrapeaux & kFusions) return true;
+  return false;
+}
+
 bool CDispositionTitres::bAtteintDerniereLigne(const CCelluleTitre& cellule) const {
   int32_t l = cellule.nLigne;
   while (l >= 0 && l + 1 < nGetNbLignes()) {

@@ -111,6 +111,8 @@ class CDispositionTitres {
   // One line's height and the grid's, in pixels.
   int32_t nGetHauteurLigne();
   int32_t nGetHauteur();
+  // Whether some cell merges with or is covered by another.
+  bool bAFusions() const;
   // Whether the cell lies on the last line or is merged down to it: then it is its column's title.
   bool bAtteintDerniereLigne(const CCelluleTitre& cellule) const;
   // The cell's size: the visible columns and the lines that it spans.

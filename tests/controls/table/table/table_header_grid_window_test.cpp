@@ -81,7 +81,7 @@ class HeaderGrid : public ColumnsOnAWindowBase {
   }
   // Three edit columns, Code, Town and Zip, on a window; the grid's interface taken from the table's. The titles'
   // frame is raised, or a picture when one is given.
-  void OpenTable(const std::wstring& titlesPicture = {}) {
+  void OpenTable(const std::wstring& titlesPicture = {}, int32_t transposed = 0) {
     Control design = Table(L"Orders").At(16, 16, 300, 150);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), kWidths[0])
@@ -96,6 +96,7 @@ class HeaderGrid : public ColumnsOnAWindowBase {
     titles.captionMode = 3;  // inside the frame
     titles.caption.horizontal = Align::kCentre;
     titles.caption.vertical = Align::kCentre;
+    part.transposed = transposed;
     if (!titlesPicture.empty()) {
       titles.frame.kind = static_cast<int32_t>(FrameKind::kImage);
       titles.frame.image = titlesPicture;
@@ -169,6 +170,15 @@ TEST_F(WarmUp, AFirstGroupedTableUnderThePointer) {
   mouse.Release(POINT{edge.x + 10, edge.y});
   ox::test::PumpFor(std::chrono::milliseconds(80));
   mouse.MoveTo(OnScreen(POINT{group.left + 4, 40}));
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  // Transposed, the band stands on the rows' left.
+  grid->Libere();
+  grid = nullptr;
+  CloseOrders();
+  OpenTable({}, 1);
+  GroupPlace();
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  CursorAt(OnScreen(Centre(RectOf(0, 0))));
   ox::test::PumpFor(std::chrono::milliseconds(30));
 }
 
@@ -252,6 +262,28 @@ TEST_F(HeaderGrid, MergedCellsShowAcrossTheColumnsAndLinesThatTheyCover) {
   ox::test::SaveWindowSheet(hwnd, L"table_header_grid", false);
 }
 
+// Transposed, the band stands on the rows' left: a group's lines run down its columns, and the pointer finds it
+// there.
+TEST_F(HeaderGrid, ATransposedTableShowsItsGroupsOnTheBandLeftOfTheRows) {
+  OpenTable({}, 1);
+  GroupPlace();
+  const int32_t line = ox::test::Screen::Scaled(kLine);
+  const int32_t code = ox::test::Screen::Scaled(kWidths[0]), town = ox::test::Screen::Scaled(kWidths[1]);
+  const RECT group = RectOf(0, 0);
+  EXPECT_EQ(group.left, -2 * line);
+  EXPECT_EQ(group.right, -line);
+  EXPECT_EQ(group.bottom - group.top, code + town);
+  const RECT townTitle = RectOf(1, 1);
+  EXPECT_EQ(townTitle.left, -line);
+  EXPECT_EQ(townTitle.top, group.top + code);
+  CursorAt(OnScreen(Centre(group)));
+  int32_t position = -1, row = -1;
+  ASSERT_TRUE(CellUnderPointer(position, row));
+  EXPECT_EQ(position, 0);
+  EXPECT_EQ(row, 0);
+  ox::test::SaveWindowSheet(hwnd, L"table_header_grid_transposed", false);
+}
+
 TEST_F(HeaderGrid, TheGroupsRightEdgeSizesItsLastColumnUnderTheRealPointer) {
   OpenTable();
   GroupPlace();
@@ -315,6 +347,47 @@ TEST_F(HeaderGrid, TheBandDrawsTheGroupCaptionAcrossItsColumnsWithoutATitleBorde
   ox::test::SaveWindowSheet(hwnd, L"table_header_grid_all", false);
 }
 
+// Whether the band shows the border between Town's and Zip's titles on the line at `row` (0 at the top).
+bool BorderShows(HWND table, int32_t band, int32_t line, int32_t row) {
+  POINT origin{0, -band};
+  ClientToScreen(table, &origin);
+  const int32_t border = ox::test::Screen::Scaled(kWidths[0] + kWidths[1]);
+  const ox::test::Capture shown = ox::test::Capture::Screen(
+      RECT{origin.x, origin.y + row * line, origin.x + border + 8, origin.y + (row + 1) * line});
+  int32_t differs = 0;
+  for (int32_t y = 3; y < line - 3; ++y)
+    for (int32_t dx = -2; dx <= 1; ++dx)
+      if (shown.Pixel(POINT{border + dx, y}) != shown.Pixel(POINT{border + 4, y})) ++differs;
+  return differs > 0;
+}
+
+// A title merged over the next on the grid's bottom row shows merged while the grid shows; the grid put away leaves
+// the plain titles, each in its own cell.
+TEST_F(HeaderGrid, TheGridPutAwayTakesItsMergesOfTheTitlesWithIt) {
+  OpenTable();
+  face->SetGrilleEntete(OXTRUE);
+  {
+    // Town over Zip, with a short caption, which stands in the middle of the merge and away from the border under it.
+    HeaderCell merged(grid->pclGetCellule(1, 0));
+    merged->SetSpanColonnes(2);
+    merged->SetTexte(L"x");
+  }
+  const int32_t line = ox::test::Screen::Scaled(kLine);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_FALSE(BorderShows(hwnd, line, line, 0));
+  ox::test::SaveWindowSheet(hwnd, L"table_header_grid_one_row", false);
+  face->SetGrilleEntete(OXFALSE);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(BorderShows(hwnd, line, line, 0));
+  // Shown again, the grid brings its merge back.
+  face->SetGrilleEntete(OXTRUE);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_FALSE(BorderShows(hwnd, line, line, 0));
+}
+
 TEST_F(HeaderGrid, ASpanStopsAtTheGridsEdgeAndShorterSpansFreeTheCellsTheyLeave) {
   OpenTable();
   face->SetGrilleEntete(OXTRUE);
@@ -342,6 +415,32 @@ TEST_F(HeaderGrid, ASpanStopsAtTheGridsEdgeAndShorterSpansFreeTheCellsTheyLeave)
   EXPECT_FALSE(lower);
   grid->SetNbLignes(-4);
   EXPECT_EQ(grid->nGetNbLignes(), 0);
+}
+
+// A column removed takes its cells with it: a group over the columns after it moves with them, and a group that
+// ended on the last column ends on the new last one.
+TEST_F(HeaderGrid, ARemovedColumnTakesItsCellsAndTheGroupsAfterItFollowTheirColumns) {
+  OpenTable();
+  face->SetGrilleEntete(OXTRUE);
+  grid->SetNbLignes(2);
+  {
+    HeaderCell stock(grid->pclGetCellule(1, 0));
+    stock->SetTexte(L"Stock");
+    stock->SetSpanColonnes(2);
+  }
+  ASSERT_TRUE(face->bSupprimeColonne(0));
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(grid->nGetNbColonnes(), 2);
+  HeaderCell stock(grid->pclGetCellule(0, 0));
+  EXPECT_EQ(std::wstring(stock->pszGetTexte()), L"Stock");
+  EXPECT_EQ(stock->nGetSpanColonnes(), 2);
+  EXPECT_TRUE(Hidden(1, 0));
+  // The last column removed: the group ends on the column that is now the last.
+  ASSERT_TRUE(face->bSupprimeColonne(1));
+  EXPECT_EQ(grid->nGetNbColonnes(), 1);
+  EXPECT_EQ(stock->nGetSpanColonnes(), 1);
+  EXPECT_TRUE(stock->bDernierDeFusion());
+  EXPECT_FALSE(Hidden(0, 0));
 }
 
 TEST_F(HeaderGrid, TheRecordGoesBackIntoATableOfAsManyColumnsOnly) {
