@@ -537,10 +537,10 @@ bool CChampZoneRepetee::bChangeLigneParVisiteur(const ox::VisiteurSelection& vis
     if (!bNotifieSelection() || !alive.Continue()) return false;
   if (!m_bEnSaisie) return true;
   if (bEntreeLigneEnSaisie()) return true;
-  if (!alive.HasNativeWindow() || m_nModeSelection == kModeSaisieDirecte) return false;
-  // A row refused in another input mode ends the cell entry.
-  TermineSaisieCellule(0);
-  return alive.Continue();
+  // A refused row keeps no input: in direct input the looper keeps the keyboard, the other modes end the cell
+  // entry as well.
+  if (alive.HasNativeWindow() && m_nModeSelection != kModeSaisieDirecte) TermineSaisieCellule(0);
+  return false;
 }
 
 bool CChampZoneRepetee::bEntreeLigneEnSaisie() {
