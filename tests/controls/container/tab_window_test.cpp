@@ -1102,6 +1102,46 @@ TEST_F(AddedAtRunTime, BesideThePageAfterTheTabGrewItFollowsOnlyTheLaterGrowth) 
   EXPECT_TRUE(Shows(hwnd));
 }
 
+// A control beside the page that the program anchors after the tab grew stays where it is, then follows the later
+// growth.
+TEST_F(TabOnAWindow, AControlBesideThePageAnchoredAfterTheTabGrewFollowsOnlyTheLaterGrowth) {
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200).StretchWidth();
+  TabPart& part = tab.Own<TabPart>();
+  part.maximumTabLength = kHeader;
+  Control beside = Button(L"Beside").Caption(L"Beside").At(350, 40, 100, 26);
+  part.AddPane(kLong, {Button(L"Inside").Caption(L"Inside").At(12, 12, 100, 26), beside});
+  window_ = &Open(Window(L"AnchoredLater").Size(560, 240).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  ControlHandle button = Child(beside);
+  const HWND hwnd = button.Hwnd();
+  ASSERT_EQ(GetParent(hwnd), GetParent(tab_));
+  const auto left = [&] {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    return rect.left;
+  };
+  const auto widen = [&](int32_t by) {
+    RECT outer{}, before{};
+    GetWindowRect(window_->Hwnd(), &outer);
+    GetWindowRect(tab_, &before);
+    SetWindowPos(window_->Hwnd(), nullptr, 0, 0, outer.right - outer.left + by, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return ox::test::PumpUntil([&] {
+      RECT after{};
+      GetWindowRect(tab_, &after);
+      return after.right == before.right + by;
+    });
+  };
+  const LONG atFirst = left();
+  ASSERT_TRUE(widen(Px(60)));
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(left(), atFirst) << "not anchored yet";
+  button.Set(Property::kAnchoring, 4);
+  ASSERT_TRUE(widen(Px(40)));
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_NEAR(left(), atFirst + Px(40), 1) << "by the later growth alone";
+}
+
 // When its window cannot be made, the control is not put on the pane and the caller hears of it; put again once
 // windows can be made, it is.
 TEST_F(AddedAtRunTime, AControlWhoseWindowCannotBeMadeIsNotPutOnThePane) {
