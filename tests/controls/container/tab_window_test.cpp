@@ -1062,16 +1062,7 @@ class AddedAtRunTime : public TabOnAWindow {
   static CChamp* Element(IInterfaceChampType* button) { return reinterpret_cast<CChamp*>(button->pclGetElement()); }
   // Widens the window by that many pixels and waits for the tab to follow.
   void Widen(int32_t by) {
-    RECT outer{}, before{};
-    GetWindowRect(window_->Hwnd(), &outer);
-    GetWindowRect(tab_, &before);
-    SetWindowPos(window_->Hwnd(), nullptr, 0, 0, outer.right - outer.left + by, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ASSERT_TRUE(ox::test::PumpUntil([&] {
-      RECT after{};
-      GetWindowRect(tab_, &after);
-      return after.right == before.right + by;
-    })) << "the tab stretches with its window";
+    ASSERT_TRUE(ox::test::WidenWindow(window_->Hwnd(), tab_, by)) << "the tab stretches with its window";
     ox::test::PumpFor(std::chrono::milliseconds(30));
   }
   POINT InWindow(HWND hwnd) {
@@ -1120,24 +1111,12 @@ TEST_F(TabOnAWindow, AControlBesideThePageAnchoredAfterTheTabGrewFollowsOnlyTheL
     GetWindowRect(hwnd, &rect);
     return rect.left;
   };
-  const auto widen = [&](int32_t by) {
-    RECT outer{}, before{};
-    GetWindowRect(window_->Hwnd(), &outer);
-    GetWindowRect(tab_, &before);
-    SetWindowPos(window_->Hwnd(), nullptr, 0, 0, outer.right - outer.left + by, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    return ox::test::PumpUntil([&] {
-      RECT after{};
-      GetWindowRect(tab_, &after);
-      return after.right == before.right + by;
-    });
-  };
   const LONG atFirst = left();
-  ASSERT_TRUE(widen(Px(60)));
+  ASSERT_TRUE(ox::test::WidenWindow(window_->Hwnd(), tab_, Px(60)));
   ox::test::PumpFor(std::chrono::milliseconds(30));
   EXPECT_EQ(left(), atFirst) << "not anchored yet";
   button.Set(Property::kAnchoring, 4);
-  ASSERT_TRUE(widen(Px(40)));
+  ASSERT_TRUE(ox::test::WidenWindow(window_->Hwnd(), tab_, Px(40)));
   ox::test::PumpFor(std::chrono::milliseconds(30));
   EXPECT_NEAR(left(), atFirst + Px(40), 1) << "by the later growth alone";
 }
