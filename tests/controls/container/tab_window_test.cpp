@@ -1121,6 +1121,38 @@ TEST_F(TabOnAWindow, AControlBesideThePageAnchoredAfterTheTabGrewFollowsOnlyTheL
   EXPECT_NEAR(left(), atFirst + Px(40), 1) << "by the later growth alone";
 }
 
+// Put beside the page after the tab grew, it keeps its place beside the page when the window moves to a screen of
+// twice the resolution: twice its distance from the tab, with the page's growth beyond the scale.
+TEST_F(AddedAtRunTime, BesideThePageAfterTheTabGrewItStandsInPlaceAfterAResolutionChange) {
+  OpenStretching();
+  Widen(Px(60));
+  IInterfaceChampType* button = Made(Px(420), Px(60), true);
+  ASSERT_EQ(pane_->bAccueilleChamp(Element(button)), OXTRUE);
+  const HWND hwnd = button->hGetHwnd();
+  ASSERT_NE(hwnd, nullptr);
+  const HWND page = pane_->hGetHwndVolet();
+  RECT before{}, tabBefore{}, pageBefore{};
+  GetWindowRect(hwnd, &before);
+  GetWindowRect(tab_, &tabBefore);
+  GetWindowRect(page, &pageBefore);
+  const int32_t dpi = 2 * ox::test::Screen::Dpi();
+  RECT suggested{};
+  GetWindowRect(window_->Hwnd(), &suggested);
+  suggested.right = suggested.left + 2 * (suggested.right - suggested.left);
+  suggested.bottom = suggested.top + 2 * (suggested.bottom - suggested.top);
+  SendMessageW(window_->Hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  RECT where{}, tab{}, pageAfter{};
+  GetWindowRect(hwnd, &where);
+  GetWindowRect(tab_, &tab);
+  GetWindowRect(page, &pageAfter);
+  const int32_t growth = (pageAfter.right - pageAfter.left) - 2 * (pageBefore.right - pageBefore.left);
+  EXPECT_NEAR(where.left - tab.left, 2 * (before.left - tabBefore.left) + growth, 2) << "beside the page";
+  EXPECT_NEAR(where.top - tab.top, 2 * (before.top - tabBefore.top), 2);
+  EXPECT_EQ(where.right - where.left, 2 * (before.right - before.left));
+  EXPECT_TRUE(Shows(hwnd));
+}
+
 // When its window cannot be made, the control is not put on the pane and the caller hears of it; put again once
 // windows can be made, it is.
 TEST_F(AddedAtRunTime, AControlWhoseWindowCannotBeMadeIsNotPutOnThePane) {
