@@ -221,6 +221,50 @@ TEST_F(TabOnAWindow, TabAndShiftTabGoThroughTheCurrentPagesControls) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == before; })) << "and so does Shift+Tab";
 }
 
+// A control beside the page takes its turn in the page's order with Tab and Shift+Tab while its pane is current,
+// though its window lies beside the tab; on another pane it is passed over.
+TEST_F(TabOnAWindow, TabAndShiftTabReachAControlBesideTheCurrentPage) {
+  Control tab = Tab(L"Tabs").At(10, 40, 340, 160);
+  TabPart& part = tab.Own<TabPart>();
+  Control first = Button(L"First").Caption(L"First").At(12, 12, 100, 26);
+  Control beside = Button(L"Beside").Caption(L"Beside").At(350, 50, 100, 26);
+  Control other = Button(L"Other").Caption(L"Other").At(12, 12, 100, 26);
+  part.AddPane(L"Pane 1", {first, beside});
+  part.AddPane(L"Pane 2", {other});
+  window_ = &Open(Window(L"BesideOrder")
+                      .Size(500, 260)
+                      .Add(Button(L"Before").Caption(L"Before").At(10, 8, 80, 24))
+                      .Add(tab)
+                      .Add(Button(L"After").Caption(L"After").At(10, 210, 80, 24)));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  const HWND before = (*window_)[L"Before"].Hwnd();
+  const HWND after = (*window_)[L"After"].Hwnd();
+  const HWND onPage = Child(first).Hwnd();
+  const HWND outside = Child(beside).Hwnd();
+  ASSERT_EQ(GetParent(outside), GetParent(tab_));
+  mouse.Click((*window_)[L"Before"].Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == before; }));
+  struct Step {
+    bool backwards;
+    HWND to;
+  };
+  const Step steps[] = {{false, onPage}, {false, outside}, {false, after},
+                        {true, outside}, {true, onPage},   {true, before}};
+  for (const Step& step : steps) {
+    if (step.backwards)
+      keys.Chord({VK_SHIFT, VK_TAB});
+    else
+      keys.Press(VK_TAB);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == step.to; })) << "step " << (&step - steps);
+  }
+  (*window_)[L"Tabs"].Set(Property::kValue, 2);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !Shows(outside); }));
+  keys.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == Child(other).Hwnd(); }));
+  keys.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == after; })) << "the hidden control is passed over";
+}
+
 // A click on a header tells the application's observer first; the control that has the focus then lets it go,
 // and its exit event may keep the page as it is (here it moves the focus to the pane's button). Once the pane
 // changes, its first control takes the focus.
