@@ -303,16 +303,7 @@ class CopiesOnAPane : public PaneControls {
     return copy ? copy->hGetHwnd() : nullptr;
   }
   void Widen(int32_t by) {
-    RECT outer{}, before{};
-    GetWindowRect(window_->Hwnd(), &outer);
-    GetWindowRect(tab_, &before);
-    SetWindowPos(window_->Hwnd(), nullptr, 0, 0, outer.right - outer.left + by, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ASSERT_TRUE(ox::test::PumpUntil([&] {
-      RECT after{};
-      GetWindowRect(tab_, &after);
-      return after.right == before.right + by;
-    })) << "the tab stretches with its window";
+    ASSERT_TRUE(ox::test::WidenWindow(window_->Hwnd(), tab_, by)) << "the tab stretches with its window";
     ox::test::PumpPending();
   }
   static int32_t Px(int32_t length) { return ox::test::Screen::Scaled(length); }

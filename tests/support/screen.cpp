@@ -5,6 +5,7 @@
 
 #include "support/holders.h"
 #include "support/memory_bitmap.h"
+#include "support/pump.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -111,6 +112,19 @@ bool SaveScreenSheet(RECT rectangle, const wchar_t* name) {
   const WindowDc screen(nullptr);
   BitBlt(image.Dc(), 0, 0, image.Width(), image.Height(), screen.get(), rectangle.left, rectangle.top, SRCCOPY);
   return SaveSheet(image, name);
+}
+
+bool WidenWindow(HWND window, HWND follower, int32_t by) {
+  RECT outer{}, before{};
+  GetWindowRect(window, &outer);
+  GetWindowRect(follower, &before);
+  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + by, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return PumpUntil([&] {
+    RECT after{};
+    GetWindowRect(follower, &after);
+    return after.right == before.right + by;
+  });
 }
 
 bool SaveWindowSheet(HWND window, const wchar_t* name, bool clientOnly) {

@@ -55,6 +55,9 @@ inline POINT OnScreen(HWND window, int32_t x, int32_t y) {
 }
 // Whether the window exists and shows.
 inline bool Shows(HWND window) { return window && IsWindowVisible(window); }
+// Widens a window by that many pixels and pumps until `follower`, a window that stretches with it, has its right
+// edge that much further; false when it does not follow.
+bool WidenWindow(HWND window, HWND follower, int32_t by);
 
 // Writes a rectangle of the screen as NAME.png into the folder that OX_SHEET_DIR names, for a person to look at;
 // nothing without it. False when the picture could not be written.

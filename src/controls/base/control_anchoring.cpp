@@ -222,6 +222,7 @@ bool CChamp::bGetVariationParent(int32_t& dx, int32_t& dy) {
   dx = dy = 0;
   CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
   if (!pclConteneur) return false;
+  if (pclConteneur->Proprietaire().bGetVariationEnfant(*this, dx, dy)) return true;
   const ox::ControlGeometry& parent = pclConteneur->Proprietaire().ChampProprietaire().Geometrie();
   dx = parent.nLargeurClient - parent.nLargeurReference;
   dy = parent.nHauteurClient - parent.nHauteurReference;

@@ -151,6 +151,10 @@ class IProprietaireConteneur {
   // The owner's step before a child leaves (the options of the removal): a tab pane carries the child's position
   // out of its page, into the coordinates it will have without the pane.
   virtual void PrepareRetrait(CChamp&, uint32_t) {}
+  // The change of size that a child's anchoring follows, when the owner measures it otherwise than by its own client
+  // size against its reference: a tab pane measures the page's growth for a child beside the page. False to leave
+  // it to the owner's size.
+  virtual bool bGetVariationEnfant(CChamp&, int32_t& /*dx*/, int32_t& /*dy*/) { return false; }
   // After a load: the plain container computes the overlaps; the window also keeps its topmost controls last.
   virtual void FinChargement(CConteneurChamps& conteneur);
   virtual void ApresChargement(CConteneurChamps&) {}

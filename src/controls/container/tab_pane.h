@@ -155,6 +155,8 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   void RepositionneEnfantsExterieurs();
   // How much the page has grown since the windows of the controls beside it were made.
   void GetCroissancePage(int32_t& dx, int32_t& dy) const;
+  // A control beside the page follows the page's growth, not the page window's own size.
+  bool bGetVariationEnfant(CChamp& champ, int32_t& dx, int32_t& dy) override;
 
  protected:
   void MontrePage(bool bAffiche) override;

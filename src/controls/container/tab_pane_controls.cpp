@@ -106,6 +106,12 @@ void CChampVolet::GetCroissancePage(int32_t& dx, int32_t& dy) const {
   dy = (m_rectPage.bottom - m_rectPage.top) - m_rectReferenceExterieurs.bottom;
 }
 
+bool CChampVolet::bGetVariationEnfant(CChamp& champ, int32_t& dx, int32_t& dy) {
+  if (!champ.Hierarchie().bHorsVolet) return false;
+  GetCroissancePage(dx, dy);
+  return true;
+}
+
 void CChampVolet::RebaseAncrageExterieur(CChamp& champ) {
   int32_t dx = 0, dy = 0;
   GetCroissancePage(dx, dy);

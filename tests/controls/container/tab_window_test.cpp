@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -78,6 +79,45 @@ class TabOnAWindow : public AuthoredWindowTest {
     if (dress) dress(part);
     window_ = &Open(Window(L"ScrollingTabs").Size(380, 240).Add(tab));
     tab_ = (*window_)[L"Tabs"].Hwnd();
+  }
+  // Presses Tab, or Shift+Tab going backwards, for each step and waits for the focus to reach the step's window.
+  struct FocusStep {
+    bool backwards;
+    HWND to;
+  };
+  // The window moves to a screen of twice the resolution, at twice its size.
+  void DoubleTheResolution() {
+    const int32_t dpi = 2 * ox::test::Screen::Dpi();
+    RECT suggested{};
+    GetWindowRect(window_->Hwnd(), &suggested);
+    suggested.right = suggested.left + 2 * (suggested.right - suggested.left);
+    suggested.bottom = suggested.top + 2 * (suggested.bottom - suggested.top);
+    SendMessageW(window_->Hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+  }
+  // A window of that width with the tab between a button above it and one below it; the focus in the one above.
+  // The two buttons' windows.
+  std::pair<HWND, HWND> OpenBetweenButtons(const wchar_t* name, int32_t width, const Control& tab) {
+    window_ = &Open(Window(name)
+                        .Size(width, 260)
+                        .Add(Button(L"Before").Caption(L"Before").At(10, 8, 80, 24))
+                        .Add(tab)
+                        .Add(Button(L"After").Caption(L"After").At(10, 210, 80, 24)));
+    tab_ = (*window_)[L"Tabs"].Hwnd();
+    const HWND before = (*window_)[L"Before"].Hwnd();
+    mouse.Click((*window_)[L"Before"].Centre());
+    ox::test::PumpUntil([&] { return GetFocus() == before; });
+    return {before, (*window_)[L"After"].Hwnd()};
+  }
+  void WalkTheTabOrder(std::initializer_list<FocusStep> steps) {
+    int32_t number = 0;
+    for (const FocusStep& step : steps) {
+      if (step.backwards)
+        keys.Chord({VK_SHIFT, VK_TAB});
+      else
+        keys.Press(VK_TAB);
+      EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == step.to; })) << "step " << number++;
+    }
   }
   ControlHandle Child(const Control& child) {
     return ControlHandle(window_->GetHost(), window_->Name(), child.Name(), child.Identifier());
@@ -189,36 +229,41 @@ TEST_F(TabOnAWindow, TabAndShiftTabGoThroughTheCurrentPagesControls) {
     if (i == 0) page = {first, last};
     part.AddPane(L"Pane " + number, {first, last});
   }
-  window_ = &Open(Window(L"TabOrder")
-                      .Size(380, 260)
-                      .Add(Button(L"Before").Caption(L"Before").At(10, 8, 80, 24))
-                      .Add(tab)
-                      .Add(Button(L"After").Caption(L"After").At(10, 210, 80, 24)));
-  tab_ = (*window_)[L"Tabs"].Hwnd();
-  const HWND before = (*window_)[L"Before"].Hwnd();
-  const HWND after = (*window_)[L"After"].Hwnd();
+  const auto [before, after] = OpenBetweenButtons(L"TabOrder", 380, tab);
+  ASSERT_EQ(GetFocus(), before);
   const HWND first = Child(page[0]).Hwnd();
   const HWND last = Child(page[1]).Hwnd();
-  mouse.Click((*window_)[L"Before"].Centre());
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == before; }));
-  struct Step {
-    bool backwards;
-    HWND to;
-  };
-  const Step steps[] = {{false, first}, {false, last}, {false, after}, {true, last}, {true, first}, {true, before}};
-  for (const Step& step : steps) {
-    if (step.backwards)
-      keys.Chord({VK_SHIFT, VK_TAB});
-    else
-      keys.Press(VK_TAB);
-    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == step.to; })) << "step " << (&step - steps);
-  }
+  WalkTheTabOrder({{false, first}, {false, last}, {false, after}, {true, last}, {true, first}, {true, before}});
   // A hidden tab's page takes no focus.
   (*window_)[L"Tabs"].Set(Property::kVisible, 0);
   keys.Press(VK_TAB);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == after; })) << "Tab passes over the hidden tab";
   keys.Chord({VK_SHIFT, VK_TAB});
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == before; })) << "and so does Shift+Tab";
+}
+
+// A control beside the page takes its turn in the page's order with Tab and Shift+Tab while its pane is current,
+// though its window lies beside the tab; on another pane it is passed over.
+TEST_F(TabOnAWindow, TabAndShiftTabReachAControlBesideTheCurrentPage) {
+  Control tab = Tab(L"Tabs").At(10, 40, 340, 160);
+  TabPart& part = tab.Own<TabPart>();
+  Control first = Button(L"First").Caption(L"First").At(12, 12, 100, 26);
+  Control beside = Button(L"Beside").Caption(L"Beside").At(350, 50, 100, 26);
+  Control other = Button(L"Other").Caption(L"Other").At(12, 12, 100, 26);
+  part.AddPane(L"Pane 1", {first, beside});
+  part.AddPane(L"Pane 2", {other});
+  const auto [before, after] = OpenBetweenButtons(L"BesideOrder", 500, tab);
+  ASSERT_EQ(GetFocus(), before);
+  const HWND onPage = Child(first).Hwnd();
+  const HWND outside = Child(beside).Hwnd();
+  ASSERT_EQ(GetParent(outside), GetParent(tab_));
+  WalkTheTabOrder({{false, onPage}, {false, outside}, {false, after}, {true, outside}, {true, onPage}, {true, before}});
+  (*window_)[L"Tabs"].Set(Property::kValue, 2);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !Shows(outside); }));
+  keys.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == Child(other).Hwnd(); }));
+  keys.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == after; })) << "the hidden control is passed over";
 }
 
 // A click on a header tells the application's observer first; the control that has the focus then lets it go,
@@ -627,13 +672,7 @@ TEST_F(BesideThePage, AfterAResolutionChangeItStandsBesideThePageAtTheNewScale) 
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(hwnd); }));
   const HWND page = GetParent(Child(inside_).Hwnd());
   const RECT before = ScreenRect(hwnd), tabBefore = ScreenRect(tab_), pageBefore = ScreenRect(page);
-  const int32_t dpi = 2 * ox::test::Screen::Dpi();
-  RECT suggested{};
-  GetWindowRect(window_->Hwnd(), &suggested);
-  suggested.right = suggested.left + 2 * (suggested.right - suggested.left);
-  suggested.bottom = suggested.top + 2 * (suggested.bottom - suggested.top);
-  SendMessageW(window_->Hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-  ox::test::PumpFor(std::chrono::milliseconds(100));
+  DoubleTheResolution();
   const RECT where = ScreenRect(hwnd), tab = ScreenRect(tab_), pageAfter = ScreenRect(page);
   EXPECT_NEAR(pageAfter.left - tab.left, pageBefore.left - tabBefore.left, 1) << "the page keeps its place in the tab";
   EXPECT_NEAR(pageAfter.right - pageAfter.left, 2 * (pageBefore.right - pageBefore.left), 6) << "at the new scale";
@@ -1059,19 +1098,18 @@ class AddedAtRunTime : public TabOnAWindow {
     }
     return button;
   }
+  // The window of a button anchored to the page's right side, put at (420, 60) of the window once the tab has grown
+  // by 60; null when it is not put on the pane.
+  HWND PutBesideAfterTheTabGrew() {
+    OpenStretching();
+    Widen(Px(60));
+    IInterfaceChampType* button = Made(Px(420), Px(60), true);
+    return pane_->bAccueilleChamp(Element(button)) == OXTRUE ? button->hGetHwnd() : nullptr;
+  }
   static CChamp* Element(IInterfaceChampType* button) { return reinterpret_cast<CChamp*>(button->pclGetElement()); }
   // Widens the window by that many pixels and waits for the tab to follow.
   void Widen(int32_t by) {
-    RECT outer{}, before{};
-    GetWindowRect(window_->Hwnd(), &outer);
-    GetWindowRect(tab_, &before);
-    SetWindowPos(window_->Hwnd(), nullptr, 0, 0, outer.right - outer.left + by, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ASSERT_TRUE(ox::test::PumpUntil([&] {
-      RECT after{};
-      GetWindowRect(tab_, &after);
-      return after.right == before.right + by;
-    })) << "the tab stretches with its window";
+    ASSERT_TRUE(ox::test::WidenWindow(window_->Hwnd(), tab_, by)) << "the tab stretches with its window";
     ox::test::PumpFor(std::chrono::milliseconds(30));
   }
   POINT InWindow(HWND hwnd) {
@@ -1089,16 +1127,62 @@ class AddedAtRunTime : public TabOnAWindow {
 // A control put beside the page after the tab has grown stays where it was put, and then follows only the growth
 // that comes after it.
 TEST_F(AddedAtRunTime, BesideThePageAfterTheTabGrewItFollowsOnlyTheLaterGrowth) {
-  OpenStretching();
-  Widen(Px(60));
-  IInterfaceChampType* button = Made(Px(420), Px(60), true);
-  ASSERT_EQ(pane_->bAccueilleChamp(Element(button)), OXTRUE);
-  const HWND hwnd = button->hGetHwnd();
+  const HWND hwnd = PutBesideAfterTheTabGrew();
   ASSERT_NE(hwnd, nullptr);
   ASSERT_EQ(GetParent(hwnd), GetParent(tab_)) << "beside the tab";
   EXPECT_NEAR(InWindow(hwnd).x, Px(420), 1) << "where it was put";
   Widen(Px(40));
   EXPECT_NEAR(InWindow(hwnd).x, Px(460), 1) << "by the later growth alone";
+  EXPECT_TRUE(Shows(hwnd));
+}
+
+// A control beside the page that the program anchors after the tab grew stays where it is, then follows the later
+// growth.
+TEST_F(TabOnAWindow, AControlBesideThePageAnchoredAfterTheTabGrewFollowsOnlyTheLaterGrowth) {
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200).StretchWidth();
+  TabPart& part = tab.Own<TabPart>();
+  part.maximumTabLength = kHeader;
+  Control beside = Button(L"Beside").Caption(L"Beside").At(350, 40, 100, 26);
+  part.AddPane(kLong, {Button(L"Inside").Caption(L"Inside").At(12, 12, 100, 26), beside});
+  window_ = &Open(Window(L"AnchoredLater").Size(560, 240).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  ControlHandle button = Child(beside);
+  const HWND hwnd = button.Hwnd();
+  ASSERT_EQ(GetParent(hwnd), GetParent(tab_));
+  const auto left = [&] {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    return rect.left;
+  };
+  const LONG atFirst = left();
+  ASSERT_TRUE(ox::test::WidenWindow(window_->Hwnd(), tab_, Px(60)));
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(left(), atFirst) << "not anchored yet";
+  button.Set(Property::kAnchoring, 4);
+  ASSERT_TRUE(ox::test::WidenWindow(window_->Hwnd(), tab_, Px(40)));
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_NEAR(left(), atFirst + Px(40), 1) << "by the later growth alone";
+}
+
+// Put beside the page after the tab grew, it keeps its place beside the page when the window moves to a screen of
+// twice the resolution: twice its distance from the tab, with the page's growth beyond the scale.
+TEST_F(AddedAtRunTime, BesideThePageAfterTheTabGrewItStandsInPlaceAfterAResolutionChange) {
+  const HWND hwnd = PutBesideAfterTheTabGrew();
+  ASSERT_NE(hwnd, nullptr);
+  const HWND page = pane_->hGetHwndVolet();
+  RECT before{}, tabBefore{}, pageBefore{};
+  GetWindowRect(hwnd, &before);
+  GetWindowRect(tab_, &tabBefore);
+  GetWindowRect(page, &pageBefore);
+  DoubleTheResolution();
+  RECT where{}, tab{}, pageAfter{};
+  GetWindowRect(hwnd, &where);
+  GetWindowRect(tab_, &tab);
+  GetWindowRect(page, &pageAfter);
+  const int32_t growth = (pageAfter.right - pageAfter.left) - 2 * (pageBefore.right - pageBefore.left);
+  EXPECT_NEAR(where.left - tab.left, 2 * (before.left - tabBefore.left) + growth, 2) << "beside the page";
+  EXPECT_NEAR(where.top - tab.top, 2 * (before.top - tabBefore.top), 2);
+  EXPECT_EQ(where.right - where.left, 2 * (before.right - before.left));
   EXPECT_TRUE(Shows(hwnd));
 }
 
