@@ -93,6 +93,19 @@ void CChampVoletBase::AfficheOuMasque(bool bAffiche) {
   if (hLot) EndDeferWindowPos(hLot);
 }
 
+namespace {
+
+// Whether a control's own window shows and hides with its pane: not a sub-control, whose owner shows it, nor a
+// control inside an internal window that shows its controls itself.
+bool bSuitSonVolet(CChamp& champ) {
+  if (champ.bEstSousChamp()) return false;
+  CConteneurChamps* pclConteneur = champ.pclGetConteneur();
+  return !champ.bDansHoteFenetreInterne() ||
+         (pclConteneur && pclConteneur->Proprietaire().ChampProprietaire().bEnfantsVisibiliteDirecte());
+}
+
+}  // namespace
+
 void CChampVoletBase::AfficheOuMasqueDescendants(bool bAffiche) {
   ox::ReferenceSnapshot<CChamp> descendants;
   Conteneur().CopieDescendants(descendants);
@@ -100,7 +113,7 @@ void CChampVoletBase::AfficheOuMasqueDescendants(bool bAffiche) {
   // The windows on the page go in one batch; the others (beside the page, in inner containers) one by one.
   HDWP hLot = hPage ? BeginDeferWindowPos(descendants.Count()) : nullptr;
   for (CChamp* pclChamp : descendants) {
-    if (!pclChamp->hGetHwnd()) continue;
+    if (!pclChamp->hGetHwnd() || !bSuitSonVolet(*pclChamp)) continue;
     // A control shows only when it is visible where it stands: not in a hidden container, nor on an inner tab's
     // page that does not show.
     if (bAffiche && !pclChamp->bEstVisible()) continue;
