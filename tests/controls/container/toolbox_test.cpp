@@ -11,6 +11,7 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
+#include "pane_texts.h"
 #include "support/new_control.h"
 
 namespace ox::test {
@@ -150,25 +151,20 @@ TEST_F(ToolBox, TheDescriptionKeepsThePanesAndRefusesVersionsOutsideItsRange) {
 // A pane's caption and text in 8-bit characters are read in the application's code page, its image name as the
 // stream reads names.
 TEST_F(ToolBox, APanesCaptionAndTextIn8BitCharactersAreReadInTheApplicationsCodePage) {
-  const uint32_t before = std::exchange(nPageCodeApplication, 1251u);
+  const uint32_t before = std::exchange(nPageCodeApplication, kPaneTextsCodePage);
   // Version, a block without a size, caption, image name, initial state, text, initial visibility, no controls.
   CFluxMemoire stream;
   stream.EcritEntier(601u);
   stream.EcritEntier(0u);
-  const char caption[] = "\xC7\xE0\xEA\xE0\xE7";  // "Заказ" in code page 1251
-  stream.Ecrit(caption, sizeof caption);
-  stream.Ecrit("", 1);
-  stream.EcritEntier(0u);
-  const char text[] = "\xCE";  // "О"
-  stream.Ecrit(text, sizeof text);
+  WritePaneTexts(stream);
   stream.EcritEntier(1u);
   stream.EcritEntier(0u);
   stream.Positionne(0, ox::kSeekFromStart);
   CChampVoletBoiteAOutils* pane = AddPane(L"");
   pane->ChargeDescriptionBoite(stream);
   nPageCodeApplication = before;
-  EXPECT_STREQ(pane->sLibelle().pszOuVide(), L"\u0417\u0430\u043A\u0430\u0437");
-  EXPECT_STREQ(pane->sTexte().pszOuVide(), L"\u041E");
+  EXPECT_STREQ(pane->sLibelle().pszOuVide(), kPaneCaptionRead);
+  EXPECT_STREQ(pane->sTexte().pszOuVide(), kPaneTextRead);
   EXPECT_EQ(stream.nReste(), 0u);
 }
 
