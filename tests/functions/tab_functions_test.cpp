@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,11 @@ class PaneControls : public RunningCodeTest {
     (*window_)[L"Tabs"].Set(Property::kValue, number);
     ox::test::PumpPending();
   }
+  // Device pixels of the window in the program's units, those the tab's X reads in.
+  int32_t Units(int32_t pixels) {
+    const double unit = std::stoi((*window_)[L"Tabs"].Text(Property::kX)) / double(InWindow(window_->Hwnd(), tab_).x);
+    return int32_t(std::lround(pixels * unit));
+  }
   std::wstring Read(CChamp* control, Property property) {
     host::HostValue value;
     TheHost().Module()->GetPropriete(control, static_cast<int32_t>(property), static_cast<CValeur*>(value.Raw()));
@@ -255,7 +261,7 @@ TEST_F(PaneControls, ACopyOfAControlBesideThePageStandsBesideItWhereTheProgramPu
   const int32_t x = ox::test::Screen::Scaled(360), y = ox::test::Screen::Scaled(120);
   const CallResult copied =
       functions->Call(kClone, {Argument::Object(ReferenceOf(Face(source)), 0x1039), Argument::Text(L"Twin", arg::kText),
-                               Argument::Integer(360), Argument::Integer(120)});
+                               Argument::Integer(Units(x)), Argument::Integer(Units(y))});
   ASSERT_FALSE(copied.Failed()) << copied.error.number;
   IReferenceChamp* copy = Keep(copied);
   ASSERT_NE(copy, nullptr);
@@ -270,9 +276,9 @@ TEST_F(PaneControls, ACopyOfAControlBesideThePageStandsBesideItWhereTheProgramPu
   const POINT placed = InWindow(window_->Hwnd(), twin);
   EXPECT_NEAR(placed.x, x, 1) << "where the program put it in the window";
   EXPECT_NEAR(placed.y, y, 1);
-  // The program reads its place in the units it reads the tab's (at 10).
-  const double unit = std::stoi((*window_)[L"Tabs"].Text(Property::kX)) / double(ox::test::Screen::Scaled(10));
-  EXPECT_NEAR(std::stoi(Read(reinterpret_cast<CChamp*>(copy->pclGetElement()), Property::kX)), x * unit, 1);
+  // The program reads back the place it gave, in the units it gave it in.
+  EXPECT_EQ(Read(reinterpret_cast<CChamp*>(copy->pclGetElement()), Property::kX), std::to_wstring(Units(x)));
+  EXPECT_EQ(Read(reinterpret_cast<CChamp*>(copy->pclGetElement()), Property::kY), std::to_wstring(Units(y)));
   const POINT sourceAfter = InWindow(window_->Hwnd(), source);
   EXPECT_EQ(sourceAfter.x, sourceBefore.x);
   EXPECT_EQ(sourceAfter.y, sourceBefore.y);
@@ -292,11 +298,11 @@ class CopiesOnAPane : public PaneControls {
     RunIn(window_->Hwnd());
     tab_ = (*window_)[L"Tabs"].Hwnd();
   }
-  // The copy of that control, named so, that the program puts at (x, y) of the window.
+  // The copy of that control, named so, that the program puts at (x, y) of the window, in pixels at 96 dpi.
   HWND Copy(const Control& source, const wchar_t* name, int32_t x, int32_t y) {
-    const CallResult copied =
-        functions->Call(kClone, {Argument::Object(ReferenceOf(Face(Child(source).Hwnd())), 0x1039),
-                                 Argument::Text(name, arg::kText), Argument::Integer(x), Argument::Integer(y)});
+    const CallResult copied = functions->Call(
+        kClone, {Argument::Object(ReferenceOf(Face(Child(source).Hwnd())), 0x1039), Argument::Text(name, arg::kText),
+                 Argument::Integer(Units(Px(x))), Argument::Integer(Units(Px(y)))});
     EXPECT_FALSE(copied.Failed()) << copied.error.number;
     IReferenceChamp* copy = Keep(copied);
     ox::test::PumpPending();

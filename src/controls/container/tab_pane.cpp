@@ -395,6 +395,12 @@ void CChampVolet::SauveDescriptionVolet(CFluxMemoire& flux, bool bAvecEnfants) {
     flux.EcritEntier(0u);
 }
 
+uint32_t CChampVolet::nPageCodeDescription(const CFluxMemoire& flux) {
+  if (flux.nModeTexte() == 1) return ox::kLegacyCodePage;
+  CChamp* pclOnglet = pclGetOngletBase();
+  return pclOnglet ? pclOnglet->nGetPageCode() : nGetPageCode();
+}
+
 void CChampVolet::ChargeDescriptionVolet(CFluxMemoire& flux) {
   const uint32_t nDebut = flux.nPosition();
   uint32_t nVersion = ox::nLitMot(flux);
@@ -404,9 +410,7 @@ void CChampVolet::ChargeDescriptionVolet(CFluxMemoire& flux) {
   }
   // The caption and the text of an older description, in 8-bit characters, are in the tab's code page, unless the
   // stream says they are in the legacy one; the image name is read as the stream reads its names.
-  CChamp* pclOnglet = pclGetOngletBase();
-  const uint32_t nPageCode =
-      flux.nModeTexte() == 1 ? ox::kLegacyCodePage : (pclOnglet ? pclOnglet->nGetPageCode() : nGetPageCode());
+  const uint32_t nPageCode = nPageCodeDescription(flux);
   ox::LitTexte(flux, m_sLibelle, nPageCode);
   ox::LitTexte(flux, m_sNomImage);
   m_nEtatInitial = ox::nLitMotSigne(flux);

@@ -120,6 +120,8 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   // The description: version, caption, image name, initial state, text, initial visibility, the children.
   void SauveDescriptionVolet(CFluxMemoire& flux, bool bAvecEnfants);
   void ChargeDescriptionVolet(CFluxMemoire& flux);
+  // The code page of a description's 8-bit caption and text: the owner's, unless the stream says the legacy one.
+  uint32_t nPageCodeDescription(const CFluxMemoire& flux);
 
   // The owner's answers: a pane is the pane of its tab, visible while its page shows.
   bool bProprietaireVisible() override;

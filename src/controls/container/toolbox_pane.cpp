@@ -43,11 +43,14 @@ void CChampVoletBoiteAOutils::ChargeDescriptionBoite(CFluxMemoire& flux) {
   ox::nLitMot(flux);
   ox::BlocLu bloc(flux);
   bloc.Ouvre();
-  ox::LitTexte(flux, m_sLibelle);
+  // The caption and the text in 8-bit characters are in the toolbox's code page; the image name is read as the
+  // stream reads its names.
+  const uint32_t nPageCode = nPageCodeDescription(flux);
+  ox::LitTexte(flux, m_sLibelle, nPageCode);
   ox::LitTexte(flux, m_sNomImage);
   m_nEtatInitial = ox::nLitMotSigne(flux);
   if (!ox::bEtatValide(m_nEtatInitial) || m_nEtatInitial == 3) m_nEtatInitial = ox::kStateActive;
-  ox::LitTexte(flux, m_sTexte);
+  ox::LitTexte(flux, m_sTexte, nPageCode);
   m_bVisibleInitial = ox::nLitMot(flux) != 0;
   Conteneur().ChargeChamps(flux, true);
   bloc.Ferme();

@@ -23,11 +23,6 @@ namespace {
 // The notification that a control made at run time is complete.
 constexpr int32_t kNotificationCreation = ox::kEventReset;
 
-// A length in the control's units (96-DPI pixels) as device pixels at its DPI.
-int32_t nUnitesEnPixels(CChamp& champ, int32_t nLongueur) {
-  return MulDiv(nLongueur, champ.nGetDpi(0), ox::kDesignDpi);
-}
-
 }  // namespace
 
 bool bCoupeAuPoint(const wchar_t* pszTexte, CChaine& sAvant) {
@@ -121,10 +116,11 @@ IReferenceChamp* pclDupliqueObjet(CObjetComposante& appelant, IReferenceChamp* p
   }
   if (pclSource->pclGetFenetreMere() == nullptr) return nullptr;
 
-  // The position comes in the program's units: device pixels of the source from here on.
+  // The position comes in the program's units, those its length properties read and write: device pixels of the
+  // source from here on.
   demande.pszNom = pszNouveau;
-  demande.x = x == ox::kPositionSource ? ox::kPositionSource : nUnitesEnPixels(*pclSource, x);
-  demande.y = y == ox::kPositionSource ? ox::kPositionSource : nUnitesEnPixels(*pclSource, y);
+  demande.x = x == ox::kPositionSource ? ox::kPositionSource : pclSource->nLongueurVersEcran(x);
+  demande.y = y == ox::kPositionSource ? ox::kPositionSource : pclSource->nLongueurVersEcran(y);
   demande.nMode = ox::kCopieLangage;
   CChamp* pclCopie = pclDupliqueChamp(*pclSource, demande, appelant.pclGetErreur());
   if (pclCopie == nullptr) return nullptr;

@@ -33,6 +33,7 @@
 #include "draw/images/theme_drawings.h"
 #include "draw/images/theme_loader.h"
 #include "draw/styles/versioned_record.h"
+#include "pane_texts.h"
 #include "support/bmp_file.h"
 #include "support/new_control.h"
 #include "windows/window/image_value.h"
@@ -281,23 +282,18 @@ TEST_F(TabPanes, ThePanesTextIsItsTooltipPropertyAndItsDescriptionKeepsIt) {
 
 // An older description's caption and text, in 8-bit characters, are read in the application's code page.
 TEST_F(TabPanes, AnOlderPanesCaptionAndTextAreReadInTheApplicationsCodePage) {
-  const uint32_t before = std::exchange(nPageCodeApplication, 1251u);
+  const uint32_t before = std::exchange(nPageCodeApplication, kPaneTextsCodePage);
   // Version 601: caption, image name, initial state, text, then an empty block of children.
   CFluxMemoire stream;
   stream.EcritEntier(ox::kTabPaneVersionText);
-  const char caption[] = "\xC7\xE0\xEA\xE0\xE7";  // "Заказ" in code page 1251
-  stream.Ecrit(caption, sizeof caption);
-  stream.Ecrit("", 1);
-  stream.EcritEntier(0u);
-  const char text[] = "\xCE";  // "О"
-  stream.Ecrit(text, sizeof text);
+  WritePaneTexts(stream);
   stream.EcritEntier(0u);
   stream.Positionne(0, ox::kSeekFromStart);
   CChampVolet* pane = AddPane(0);
   pane->ChargeDescriptionVolet(stream);
   nPageCodeApplication = before;
-  EXPECT_STREQ(pane->sLibelle().pszOuVide(), L"\u0417\u0430\u043A\u0430\u0437");
-  EXPECT_STREQ(pane->sTexte().pszOuVide(), L"\u041E");
+  EXPECT_STREQ(pane->sLibelle().pszOuVide(), kPaneCaptionRead);
+  EXPECT_STREQ(pane->sTexte().pszOuVide(), kPaneTextRead);
 }
 
 // A pane reads its children as a window does: a child whose record is damaged is dropped and the others are kept.

@@ -1,6 +1,9 @@
 // The toolbox's layout, description and state count, without a window.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "bridge/context/display_services.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -8,6 +11,7 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
+#include "pane_texts.h"
 #include "support/new_control.h"
 
 namespace ox::test {
@@ -142,6 +146,26 @@ TEST_F(ToolBox, TheDescriptionKeepsThePanesAndRefusesVersionsOutsideItsRange) {
     }
     other->nLibereReference();
   }
+}
+
+// A pane's caption and text in 8-bit characters are read in the application's code page, its image name as the
+// stream reads names.
+TEST_F(ToolBox, APanesCaptionAndTextIn8BitCharactersAreReadInTheApplicationsCodePage) {
+  const uint32_t before = std::exchange(nPageCodeApplication, kPaneTextsCodePage);
+  // Version, a block without a size, caption, image name, initial state, text, initial visibility, no controls.
+  CFluxMemoire stream;
+  stream.EcritEntier(601u);
+  stream.EcritEntier(0u);
+  WritePaneTexts(stream);
+  stream.EcritEntier(1u);
+  stream.EcritEntier(0u);
+  stream.Positionne(0, ox::kSeekFromStart);
+  CChampVoletBoiteAOutils* pane = AddPane(L"");
+  pane->ChargeDescriptionBoite(stream);
+  nPageCodeApplication = before;
+  EXPECT_STREQ(pane->sLibelle().pszOuVide(), kPaneCaptionRead);
+  EXPECT_STREQ(pane->sTexte().pszOuVide(), kPaneTextRead);
+  EXPECT_EQ(stream.nReste(), 0u);
 }
 
 TEST(ToolBoxPane, AFactoryPaneHasNoToolBoxAndAnswersNeutrally) {
