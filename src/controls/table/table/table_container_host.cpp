@@ -14,8 +14,10 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
+#include "controls/table/table/table_painter.h"
 #include "controls/table/table/table_repeated_controls.h"
 #include "core/colours/colour.h"
+#include "draw/context/drawing_context.h"
 #include "draw/text/text_style.h"
 #include "windows/window/window.h"
 
@@ -172,11 +174,24 @@ void CColonneConteneur::GetCouleurTexteLigne(uint32_t& nCouleur) {
   ::nLibereReference(pclStyle);
 }
 
-bool CColonneConteneur::bDessineFondEnfant(CContexteDessin& /*contexte*/, CChamp* /*pclChamp*/) {
-  // TODO(table): while the table gives a row's values back, that row's background is painted under the child, once
-  // the table's painter draws one row's background into a given context; the drawing of the column's cells paints
-  // the row under the children meanwhile.
-  return false;
+bool CColonneConteneur::bDessineFondEnfant(CContexteDessin& contexte, CChamp* pclChamp) {
+  // While the table gives a row's values back, the child stands on that row: the row's background goes under it.
+  CChampTable* pclTable = pclGetTableProprietaire();
+  const int64_t nLigne = pclTable ? pclTable->nGetLigneRestaurationZones() : -1;
+  if (!pclChamp || nLigne < 0 || nLigne >= pclTable->nGetNbLignes()) return false;
+  const int32_t nPosition = nGetIndice() >= 0 ? pclTable->nGetPositionAffichageColonne(nGetIndice()) : -1;
+  if (auto* pclPeintre = dynamic_cast<CPeintreTable*>(pclTable->pclGetVue()); pclPeintre && nPosition >= 0) {
+    // The row is drawn in the table's coordinates into the child's: moved by the cell's corner and the child's
+    // client origin in the container.
+    const RECT cellule = pclTable->rcGetCellule(nLigne, nPosition, nullptr);
+    POINT origine{};
+    pclChamp->AjouteOrigineClient(origine);
+    CContexteDessin copie(contexte);
+    copie.nOrigineX -= cellule.left + origine.x;
+    copie.nOrigineY -= cellule.top + origine.y;
+    pclPeintre->DessineFondLigne(nLigne, copie);
+  }
+  return true;
 }
 
 // ---- What the children tell the column

@@ -456,6 +456,13 @@ bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int6
                                                  const RECT& rect, CStyleTexte* pclStyle) {
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable || !m_pclChampCellule || !contexte.hDC || m_bDessin) return true;
+  // The rows drawn as what lies behind one of the container's own windows (a child that paints its background
+  // through its parents): the container stands there itself, and loading a row into its children while they paint
+  // would have them painted again without end. The cell's background is all that lies behind them.
+  if (const HWND hConteneur = m_pclChampCellule->hGetHwnd()) {
+    const HWND hCible = WindowFromDC(contexte.hDC);
+    if (hCible && (hCible == hConteneur || IsChild(hConteneur, hCible))) return true;
+  }
   m_bDessin = 1;
   m_nLigneEnMain = nLigne;
   m_nCouleurLigne = pclStyle ? pclStyle->nGetCouleurFond() : ox::kContainerColumnNoColour;

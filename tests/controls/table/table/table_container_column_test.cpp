@@ -296,8 +296,8 @@ TEST_F(ContainerColumnRows, LeavingANameIndexTakesOutTheControlsOfInnerContainer
   outer->nLibereReference();
 }
 
-// While the table gives a row's values back to its controls, the children take that row's cell text colour; at
-// any other time the default colour.
+// While the table gives a row's values back to its controls, the children take that row's cell text colour and have
+// its background painted under them; at any other time the default colour and no background.
 TEST_F(ContainerColumnRows, TheRowBeingGivenBackGivesItsCellsTextColour) {
   for (const wchar_t* row : {L"1", L"2"}) table->nAjouteLigneTexte(row, 0);
   constexpr uint32_t kRed = 0x0000DC;
@@ -314,7 +314,11 @@ TEST_F(ContainerColumnRows, TheRowBeingGivenBackGivesItsCellsTextColour) {
   table->m_ruptures.nLigneRestauration = 0;
   host.GetCouleurTexteLigne(colour);
   EXPECT_NE(colour, kRed) << "row 1 has no colour of its own";
+  // Only then is the row's background the child's to have painted.
+  CContexteDessin contexte;
+  EXPECT_TRUE(host.bDessineFondEnfant(contexte, note));
   table->m_ruptures.nLigneRestauration = -1;
+  EXPECT_FALSE(host.bDessineFondEnfant(contexte, note));
 }
 
 // A child changed by the user in the current row: the row keeps the change and the table shows itself modified.

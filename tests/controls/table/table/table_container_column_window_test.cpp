@@ -42,12 +42,14 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
  protected:
   // With `valueEdit`, the row's text is shown by an edit in place of the label; with `noteEdit`, an edit of its own
   // (a note kept row by row) stands in place of the button.
-  // With `inputRow`, a blank row after the last one takes a new row.
+  // With `inputRow`, a blank row after the last one takes a new row; with `noteLines`, the note takes several lines
+  // and shows a vertical scroll bar.
   void OpenTable(int32_t editMode, bool anchorButton = false, bool valueEdit = false, bool noteEdit = false,
-                 bool inputRow = false) {
+                 bool inputRow = false, bool noteLines = false) {
     Control box = Container(L"cellBox");
     Control button = noteEdit ? Edit(L"edNote").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight)
                               : Button(L"btnGo").Caption(L"Go").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
+    if (noteLines) button.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone);
     if (anchorButton) button.AnchorRight();
     buttonId = button.Identifier();
     Control value =
@@ -656,6 +658,43 @@ TEST_F(ContainerColumnOnAWindow, APressOnARowsNoteFrameLeavesTheEditedNameThroug
   ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   EXPECT_EQ(exits, 2) << "the name is left";
   EXPECT_EQ(Orders().Text(Property::kValue), L"3");
+}
+
+// A note of several lines with its scroll bar, typed into and left by Enter, is painted and then left alone: the
+// rows drawn behind it do not have it painted again and again.
+TEST_F(ContainerColumnOnAWindow, ANoteOfSeveralLinesLeftByEnterIsPaintedThenLeftAlone) {
+  OpenTable(1, false, false, true, false, true);
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  keyboard.Type(L"a");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"a"; })) << "typed into row 3's note";
+  // Enter, then the messages are let run for a while: a pump that waits for a quiet queue would never end if the
+  // painting did not.
+  INPUT enter[2] = {};
+  for (INPUT& key : enter) {
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = VK_RETURN;
+  }
+  enter[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, enter, sizeof(INPUT));
+  const auto Paints = [](int milliseconds) {
+    int paints = 0;
+    const DWORD end = GetTickCount() + milliseconds;
+    MSG message;
+    while (GetTickCount() < end) {
+      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_PAINT) ++paints;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+        if (GetTickCount() >= end) break;
+      }
+      Sleep(1);
+    }
+    return paints;
+  };
+  Paints(300);
+  EXPECT_LT(Paints(300), 10) << "the painting has stopped";
+  EXPECT_EQ(MemberValue(3, L"edNote"), L"a") << "row 3 keeps its note";
 }
 
 // The first key typed into the value edit of the blank input row's container makes a row of it, which the table
