@@ -401,6 +401,50 @@ TEST_F(TableBreaksOnAWindow, AnAnchoredHeaderButtonFollowsTheTablesWidth) {
   EXPECT_EQ(capture.Pixel(POINT{Screen::Scaled(104), Screen::Scaled(10)}), kHeaderColour);
 }
 
+// A header's button moves sideways with the columns when the first column is widened, by what the column grew,
+// and keeps its new place when the next group's header takes it; narrowed back, it comes back.
+TEST_F(TableBreaksOnAWindow, AHeadersButtonMovesSidewaysWithAColumnsWidth) {
+  Control button = Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16);
+  const uint64_t buttonId = button.Identifier();
+  std::vector<Control> header;
+  header.push_back(std::move(button));
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree"}, false, 200, std::move(header)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  host::ClearRaisedEvents();
+  ox::test::Mouse mouse;
+  const auto click = [&](int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(hwnd, &p);
+    mouse.Click(p);
+  };
+  click(Screen::Scaled(130), Screen::Scaled(10));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 1; }));
+  const HWND buttonWindow = FindWindowExW(hwnd, nullptr, L"Button", nullptr);
+  ASSERT_NE(buttonWindow, nullptr);
+  const auto left = [&] { return static_cast<int>(InTable(buttonWindow).left); };
+  EXPECT_EQ(left(), Screen::Scaled(100));
+  const int before = ColumnRect(0).right;
+  face->SetLargeurColonne(0, Screen::Scaled(90));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const int grown = ColumnRect(0).right - before;
+  ASSERT_GT(grown, 0);
+  EXPECT_EQ(left(), Screen::Scaled(100) + grown);
+  // Where the button stood, the header shows its own background again, and a click at its new place reaches it.
+  const ox::test::Capture capture = Repainted();
+  EXPECT_EQ(capture.Pixel(POINT{Screen::Scaled(104), Screen::Scaled(10)}), kHeaderColour);
+  click(Screen::Scaled(130) + grown, Screen::Scaled(10));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 2; }));
+  // Row 2 opens the second group: its header's button stands at the same place in that header.
+  const int secondHeader = H() + 2 * RowPitch() + F();
+  click(Screen::Scaled(10), secondHeader + H() + RowPitch() / 2);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_GT(InTable(buttonWindow).top, H());
+  EXPECT_EQ(left(), Screen::Scaled(100) + grown);
+  face->SetLargeurColonne(0, Screen::Scaled(60));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(left(), Screen::Scaled(100));
+}
+
 // After a title click sorts the rows, the last group's footer computes and runs its code with the footer's row as
 // the table's current row.
 TEST_F(TableBreaksOnAWindow, TheFooterCodeSeesTheFootersRowAsTheTablesCurrentRow) {
