@@ -118,6 +118,24 @@ class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
   static int X() { return Screen::Scaled(kInZone96); }
   // The middle of the header's collapse box, in the table's client area, for a header whose top is at y.
   static POINT Box(int y) { return POINT{Screen::Scaled(5) + Screen::Scaled(9) / 2, y + H() / 2}; }
+  // The right border of the first column's title dragged sideways by `by` pixels with the real mouse.
+  void DragFirstTitleBorder(ox::test::Mouse& mouse, int by) {
+    RECT outer{};
+    GetWindowRect(hwnd, &outer);
+    POINT client{0, 0};
+    ClientToScreen(hwnd, &client);
+    const POINT border{client.x + ColumnRect(0).right - 1, (outer.top + client.y) / 2};
+    mouse.MoveTo(border);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    mouse.Press(border);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    for (int step = 1; step <= 4; ++step) {
+      mouse.MoveTo(POINT{border.x + by * step / 4, border.y});
+      ox::test::PumpFor(std::chrono::milliseconds(40));
+    }
+    mouse.Release(POINT{border.x + by, border.y});
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+  }
   // A child window's rectangle in the table's client area.
   RECT InTable(HWND child) const {
     RECT r{};
@@ -175,7 +193,7 @@ class BreaksWithDetails : public TableBreaksOnAWindow {
 
 class WarmUp : public BreaksWithDetails {};
 // The system keeps the bitmaps and regions of the first native scroll bars that it draws for the whole process: a
-// first table is opened and scrolled before the tests count handles.
+// first table is opened, scrolled and a column's title border dragged before the tests count handles.
 TEST_F(WarmUp, AFirstTableWithBreaksOnAWindowScrolled) {
   std::vector<std::wstring> rows;
   for (int i = 0; i < 24; ++i) rows.push_back(std::wstring(i < 12 ? L"A" : L"B") + L"\t" + std::to_wstring(i));
@@ -185,6 +203,9 @@ TEST_F(WarmUp, AFirstTableWithBreaksOnAWindowScrolled) {
   ASSERT_NE(OpenTable(rows, true, 120, std::move(header)), nullptr);
   ox::test::Mouse mouse;
   WheelDownOver(mouse, 60);
+  ox::test::Capture::Window(hwnd);
+  // And a first title border dragged.
+  DragFirstTitleBorder(mouse, Screen::Scaled(24));
   ox::test::Capture::Window(hwnd);
 }
 
@@ -443,6 +464,12 @@ TEST_F(TableBreaksOnAWindow, AHeadersButtonMovesSidewaysWithAColumnsWidth) {
   face->SetLargeurColonne(0, Screen::Scaled(60));
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(left(), Screen::Scaled(100));
+  // The first title's border dragged to the right with the real mouse: the button follows the border.
+  const int from = ColumnRect(0).right;
+  DragFirstTitleBorder(mouse, Screen::Scaled(24));
+  const int dragged = ColumnRect(0).right - from;
+  EXPECT_GT(dragged, 0);
+  EXPECT_EQ(left(), Screen::Scaled(100) + dragged);
 }
 
 // After a title click sorts the rows, the last group's footer computes and runs its code with the footer's row as
