@@ -3034,6 +3034,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bZonesAvecFenetres();
   // Some zone holds a control that follows the table's width (its anchoring moves or stretches it sideways).
   bool bZonesAvecChamps();
+  // Every zone's controls move sideways by dx, as the columns do after a column's width changed.
+  void DecaleControlesZones(int32_t dx);
   // The controls of every zone follow the table's width change since its first size, as its anchored columns do,
   // and are placed again over their rows.
   void ReancreZonesRuptures();

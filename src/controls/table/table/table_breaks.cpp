@@ -187,6 +187,22 @@ void CZoneRupture::DecaleChampsEtReferences(int32_t dy) {
     if (CChamp* pclChamp = m_conteneur.pclGetChamp(i)) pclChamp->Geometrie().ptReferenceHautGauche.y += dy;
 }
 
+void CZoneRupture::DecaleChampsLateralement(int32_t dx) {
+  if (dx == 0) return;
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = m_conteneur.pclGetChamp(i)) {
+      RECT rc{};
+      pclChamp->GetRectangle(rc);
+      OffsetRect(&rc, dx, 0);
+      pclChamp->SetRectangle(CRectangle(rc), 0);
+      POINT place{};
+      pclChamp->GetPosition96(place);
+      ox::ControlGeometry& g = pclChamp->Geometrie();
+      g.ptReferenceHautGauche.x += dx;
+      g.nX96 = pclChamp->nDpiVers96(place.x + dx);
+    }
+}
+
 void CZoneRupture::CreeFenetresChamps(HWND hParent) {
   if (hParent) m_conteneur.CreeFenetresChamps(hParent, 0);
 }
@@ -1114,6 +1130,18 @@ void CChampTable::ReplaceControlesZones() {
   if (!bPlaceSesZones() || !hGetHwnd() || !bRupturesActives() || m_ruptures.bPlacement || !bZonesAvecFenetres()) return;
   m_ruptures.pclZonePlacee = nullptr;
   PlaceControlesZones(m_nLigneCurseur >= 0 ? m_nLigneCurseur : ox::kBreakRowNone);
+}
+
+void CChampTable::DecaleControlesZones(int32_t dx) {
+  if (dx == 0 || !bPlaceSesZones()) return;
+  bool bAvecChamps = false;
+  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
+    for (bool bEntete : {true, false}) bAvecChamps |= pclRupture->Zone(bEntete).Conteneur().nGetNbChamps() > 0;
+  if (!bAvecChamps) return;
+  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
+    for (bool bEntete : {true, false}) pclRupture->Zone(bEntete).DecaleChampsLateralement(dx);
+  // The windows wait over the current row's zones: placed there again from their new places.
+  ReplaceControlesZones();
 }
 
 bool CChampTable::bZonesAvecChamps() {

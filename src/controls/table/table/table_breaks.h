@@ -185,6 +185,9 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   void DecaleChamps(int32_t dy);
   void DecaleChampsCourants(int32_t dy);
   void DecaleChampsEtReferences(int32_t dy);
+  // Moves every control of the zone sideways by dx pixels of the table's resolution: its place in the zone, its
+  // current place and its anchoring reference alike.
+  void DecaleChampsLateralement(int32_t dx);
   // Adds the zone's controls to a list, each with the controls that it contains, or its own controls only.
   void AjouteChampsDans(ox::ReferenceSnapshot<CChamp>& liste) const { m_conteneur.CopieDescendants(liste); }
   void AjouteChampsDansListe(ox::ReferenceSnapshot<CChamp>& liste) const { m_conteneur.CopieListeChamps(liste); }

@@ -72,6 +72,7 @@ void CChampTable::ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32
     colonne.SetValeurZoom(nLargeur);
     return;
   }
+  const int32_t nAvant = colonne.nGetValeurZoom();
   AppliqueLargeurColonne(nColonne, nLargeur);
   colonne.AdapteTailleCellule(nLargeur, 0);
   colonne.NotifieLargeur(nLargeur);
@@ -80,7 +81,8 @@ void CChampTable::ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32
   if (!bRetenu && m_bEnSaisie && m_tabEtatLargeurs[ox::kTableWidthSlotGuard] == 0) ReplaceControlesEdition(0);
   // The header's height follows the titles, which may now wrap differently; a pivot table keeps its own.
   if (nGetType() != kTypePivot) MajHauteurEntete(!bRetenu);
-  // TODO(table): the controls of the break headers move sideways by the difference, with the breaks.
+  // The controls of the break zones move sideways by what the columns moved, the width as clamped.
+  DecaleControlesZones(colonne.nGetValeurZoom() - nAvant);
 }
 
 void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {

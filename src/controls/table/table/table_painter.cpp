@@ -307,7 +307,7 @@ void CPeintreTable::DessineLignesTransposees(CContexteDessin& contexte) {
       DessineLigneDepuis(nLigne, contexte, x, 0, 0, 0);
     x += w;
   }
-  // TODO(table): totals that follow the rows are drawn right of the last row, with the totals.
+  // The totals keep their own band at the control's edge; no setting of the table places them after the last row.
   DessineZoneVideTransposee(contexte, x, static_cast<int32_t>(i));
 }
 

@@ -118,6 +118,24 @@ class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
   static int X() { return Screen::Scaled(kInZone96); }
   // The middle of the header's collapse box, in the table's client area, for a header whose top is at y.
   static POINT Box(int y) { return POINT{Screen::Scaled(5) + Screen::Scaled(9) / 2, y + H() / 2}; }
+  // The right border of the first column's title dragged sideways by `by` pixels with the real mouse.
+  void DragFirstTitleBorder(ox::test::Mouse& mouse, int by) {
+    RECT outer{};
+    GetWindowRect(hwnd, &outer);
+    POINT client{0, 0};
+    ClientToScreen(hwnd, &client);
+    const POINT border{client.x + ColumnRect(0).right - 1, (outer.top + client.y) / 2};
+    mouse.MoveTo(border);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    mouse.Press(border);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    for (int step = 1; step <= 4; ++step) {
+      mouse.MoveTo(POINT{border.x + by * step / 4, border.y});
+      ox::test::PumpFor(std::chrono::milliseconds(40));
+    }
+    mouse.Release(POINT{border.x + by, border.y});
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+  }
   // A child window's rectangle in the table's client area.
   RECT InTable(HWND child) const {
     RECT r{};
@@ -175,7 +193,7 @@ class BreaksWithDetails : public TableBreaksOnAWindow {
 
 class WarmUp : public BreaksWithDetails {};
 // The system keeps the bitmaps and regions of the first native scroll bars that it draws for the whole process: a
-// first table is opened and scrolled before the tests count handles.
+// first table is opened, scrolled and a column's title border dragged before the tests count handles.
 TEST_F(WarmUp, AFirstTableWithBreaksOnAWindowScrolled) {
   std::vector<std::wstring> rows;
   for (int i = 0; i < 24; ++i) rows.push_back(std::wstring(i < 12 ? L"A" : L"B") + L"\t" + std::to_wstring(i));
@@ -185,6 +203,9 @@ TEST_F(WarmUp, AFirstTableWithBreaksOnAWindowScrolled) {
   ASSERT_NE(OpenTable(rows, true, 120, std::move(header)), nullptr);
   ox::test::Mouse mouse;
   WheelDownOver(mouse, 60);
+  ox::test::Capture::Window(hwnd);
+  // And a first title border dragged.
+  DragFirstTitleBorder(mouse, Screen::Scaled(24));
   ox::test::Capture::Window(hwnd);
 }
 
@@ -399,6 +420,56 @@ TEST_F(TableBreaksOnAWindow, AnAnchoredHeaderButtonFollowsTheTablesWidth) {
   // Where the button stood, the header shows its own background again.
   const ox::test::Capture capture = Repainted();
   EXPECT_EQ(capture.Pixel(POINT{Screen::Scaled(104), Screen::Scaled(10)}), kHeaderColour);
+}
+
+// A header's button moves sideways with the columns when the first column is widened, by what the column grew,
+// and keeps its new place when the next group's header takes it; narrowed back, it comes back.
+TEST_F(TableBreaksOnAWindow, AHeadersButtonMovesSidewaysWithAColumnsWidth) {
+  Control button = Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16);
+  const uint64_t buttonId = button.Identifier();
+  std::vector<Control> header;
+  header.push_back(std::move(button));
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree"}, false, 200, std::move(header)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  host::ClearRaisedEvents();
+  ox::test::Mouse mouse;
+  const auto click = [&](int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(hwnd, &p);
+    mouse.Click(p);
+  };
+  click(Screen::Scaled(130), Screen::Scaled(10));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 1; }));
+  const HWND buttonWindow = FindWindowExW(hwnd, nullptr, L"Button", nullptr);
+  ASSERT_NE(buttonWindow, nullptr);
+  const auto left = [&] { return static_cast<int>(InTable(buttonWindow).left); };
+  EXPECT_EQ(left(), Screen::Scaled(100));
+  const int before = ColumnRect(0).right;
+  face->SetLargeurColonne(0, Screen::Scaled(90));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const int grown = ColumnRect(0).right - before;
+  ASSERT_GT(grown, 0);
+  EXPECT_EQ(left(), Screen::Scaled(100) + grown);
+  // Where the button stood, the header shows its own background again, and a click at its new place reaches it.
+  const ox::test::Capture capture = Repainted();
+  EXPECT_EQ(capture.Pixel(POINT{Screen::Scaled(104), Screen::Scaled(10)}), kHeaderColour);
+  click(Screen::Scaled(130) + grown, Screen::Scaled(10));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 2; }));
+  // Row 2 opens the second group: its header's button stands at the same place in that header.
+  const int secondHeader = H() + 2 * RowPitch() + F();
+  click(Screen::Scaled(10), secondHeader + H() + RowPitch() / 2);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_GT(InTable(buttonWindow).top, H());
+  EXPECT_EQ(left(), Screen::Scaled(100) + grown);
+  face->SetLargeurColonne(0, Screen::Scaled(60));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(left(), Screen::Scaled(100));
+  // The first title's border dragged to the right with the real mouse: the button follows the border.
+  const int from = ColumnRect(0).right;
+  DragFirstTitleBorder(mouse, Screen::Scaled(24));
+  const int dragged = ColumnRect(0).right - from;
+  EXPECT_GT(dragged, 0);
+  EXPECT_EQ(left(), Screen::Scaled(100) + dragged);
 }
 
 // After a title click sorts the rows, the last group's footer computes and runs its code with the footer's row as
