@@ -357,8 +357,13 @@ void CChampListe::DefileDebut() {
   if (bEstEnHaut()) return;
   AnnuleDecalagePixel(true);
   SetPremiereLigneVisible(0, 1);
-  // TODO(base): without a row count, a binding that holds fewer records than a page starts again from the first
-  // record with a page of them, and the rows are those it holds.
+  // Without a row count, a binding that holds less than a page starts again from the first record with a page of
+  // them: the rows are those it holds.
+  if (bParcoursSansFinActif() && m_clLiaison.nGetHauteur() < m_nNbLignesPage) {
+    GardeElementLiaison garde(m_clLiaison, true);
+    m_clLiaison.RepartDuDebut(std::max(m_nNbLignesPage, 1));
+    m_nNbLignes = m_clLiaison.nGetHauteur();
+  }
   PlacePositionVerticale();
   RecalculeAffichage(1, nullptr);
   if (bEstLiee() && !bParcoursSansFinActif()) {

@@ -248,6 +248,27 @@ TEST_F(BoundList, CurrentRecordWithoutARowCountStartsTheRowsAtTheRecord) {
   EXPECT_EQ(CurrentRecord(window->context), 498);
 }
 
+// Without a row count, going to the top with a binding that holds less than a page starts again from the first
+// record with a page of them.
+TEST_F(BoundList, WithoutARowCountTheTopStartsAgainFromTheFirstRecordWithAPage) {
+  list->m_bParcoursSansFin = 1;
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  ASSERT_TRUE(MakeCurrent(window->context, L"250"));
+  list->RafraichitSelonMode(L"*");
+  ASSERT_EQ(Row(0), L"250");
+  const int32_t page = list->m_nNbLignesPage;
+  ASSERT_GT(page, 2);
+  // The binding lets all but two of its rows go.
+  ASSERT_TRUE(list->m_clLiaison.bRedimensionne(2));
+  ASSERT_LT(list->m_clLiaison.nGetHauteur(), page);
+
+  list->DefileDebut();
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(Row(0), L"1");
+  EXPECT_EQ(Row(page - 1), std::to_wstring(page));
+  EXPECT_GE(list->nGetNbLignes(), page);
+}
+
 TEST_F(BoundList, PositionKeepsTheFirstRowAndTheSelectedRecordOfASingleSelectionList) {
   ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
   ASSERT_TRUE(MakeCurrent(window->context, L"250"));
