@@ -34,6 +34,10 @@ bool CCaseBarreEtat::bCreeSaisie(HWND hBarre) {
   // It belongs to the bar's window, and shows this pane.
   pclSaisie->SetFenetreMere(pclBarre->pclGetFenetre());
   pclSaisie->SetElementLie(this);
+  // A copy of the pane's font, which the edit lays its line out with.
+  LOGFONTW police{};
+  styleTexte.police().GetLogFont(police);
+  pclSaisie->SetPolice(police, ox::kKeepColour);
   if (!pclSaisie->bCreeFenetreSimple(hBarre, 0)) {
     pclSaisie->SetElementLie(nullptr);
     pclSaisie->nLibereReference();

@@ -199,6 +199,7 @@ TEST_F(StatusBarOnAWindow, ADoubleClickOnAnEditablePaneEditsItsTextInPlace) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return PaneOf(window, L"Note").Text(Property::kValue) == L"Final"; }))
       << PaneOf(window, L"Note").Text(Property::kValue).c_str();
   EXPECT_EQ(Count(note, Event::kModified), 5u);
+  ox::test::SaveWindowSheet(window.Hwnd(), L"status-pane-editing", false);
 
   // Leaving it: the exit event, and the edit waits off the bar.
   ox::test::Mouse mouse;
