@@ -2074,9 +2074,7 @@ class CChamp : public CObjet, public CFenetreWin {
   CChamp* pclGetListeSousChamps();
   virtual bool bListeSousChamps() const { return false; }
   virtual bool bTraiteClicSousChamp(CChamp& /*sousChamp*/, int32_t /*nGenre*/) { return false; }
-  // TODO(list): whether the parent window's current data source is the control's bound one (`bSourceCourante`)
-  // comes with data binding. TODO(media): the control's image source object (`SetSourceImage`) comes with the
-  // image controls.
+  // TODO(media): the control's image source object (`SetSourceImage`) comes with the image controls.
   // The enclosing container-base control (an internal-window control and the like) whose key prefixes this
   // control's key: found from the control's container, through panes to their owner's container; null when
   // there is none.

@@ -331,7 +331,8 @@ bool CChampZoneRepetee::bEntreSaisieClavier() {
 }
 
 bool CChampZoneRepetee::bPrendClic(CChamp& champ, int32_t /*nNiveau*/) {
-  // TODO(list): a combo box takes clicks itself in edit mode only, once combos tell their edit mode here.
+  // The kinds that take input take their clicks themselves, the combo box among them whatever its mode: a combo
+  // keeps no test of its own that would hand its clicks to the row.
   if (bTypeSaisissable(champ)) return true;
   CChampStandard* pclStandard = champ.pclGetSupport();
   return pclStandard && pclStandard->Focus().bDansOrdreTab;

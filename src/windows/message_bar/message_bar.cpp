@@ -26,6 +26,7 @@ void CBarreMessage::VideCases() {
   cases.swap(m_cases);
   // A pane that the program still holds outlives the bar: it forgets it.
   for (CCaseBarreEtat* pclCase : cases) {
+    pclCase->LibereSaisie();
     pclCase->pclBarre = nullptr;
     pclCase->nLibereReference();
   }
@@ -118,6 +119,7 @@ bool CBarreMessage::bSupprimeCase(int32_t nIndice) {
   CCaseBarreEtat* pclCase = pclGetCase(nIndice);
   if (!pclCase) return false;
   m_cases.erase(m_cases.begin() + nIndice);
+  pclCase->LibereSaisie();
   pclCase->pclBarre = nullptr;
   pclCase->nLibereReference();
   return true;

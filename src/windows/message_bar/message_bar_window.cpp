@@ -474,6 +474,18 @@ ox::Handled CBarreMessage::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lP
       lResultat = 0;
       return ox::Handled::Yes;
     }
+    case WM_LBUTTONDBLCLK: {
+      // The second press of a double click: the click again, then an editable pane opens its edit.
+      const int32_t nCase = nCaseEnPoint(static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)));
+      if (nCase < 0) return ox::Handled::No;
+      CCaseBarreEtat* pclCase = m_cases[nCase];
+      pclCase->AjouteReference();
+      pclCase->DeclencheEvenement(ox::kCellNoticeClick);
+      if (pclCase->bEditable && pclCase->pclBarre == this && hGetHwnd()) pclCase->DebutSaisie();
+      pclCase->nLibereReference();
+      lResultat = 0;
+      return ox::Handled::Yes;
+    }
     case WM_NCDESTROY:
       if (m_nIdMinuterie) KillTimer(hBarre, std::exchange(m_nIdMinuterie, 0));
       return ox::Handled::No;

@@ -35,6 +35,7 @@ CCaseBarreEtat::CCaseBarreEtat(CBarreMessage* pclBarreProprietaire) : pclBarre(p
 
 CCaseBarreEtat::~CCaseBarreEtat() {
   if (m_pclImage) m_pclImage->nLibere();
+  LibereSaisie();
 }
 
 int32_t CCaseBarreEtat::nGetIdTexteType() const { return kTexteTypeCase; }

@@ -10,12 +10,14 @@
 
 #include "controls/base/control_type.h"
 #include "controls/base/element.h"
+#include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/images/image_parameters.h"
 #include "draw/text/text_style.h"
 
 class CBarreMessage;
+class CChampSaisie;
 class CFluxMemoire;
 class IImagePeintre;
 
@@ -54,7 +56,7 @@ inline constexpr uint32_t kPaneDefaultShade = ox::kCouleur3DFace;
 // One pane (cell) of the message bar: an element of factory type 62. The bar owns it; its owner pointer is no
 // reference. The description gives the initial text, width and visibility, which become the current ones once
 // the record is read.
-class CCaseBarreEtat : public CObjetElement {
+class CCaseBarreEtat : public CObjetElement, public ox::ElementSaisieLiee {
  public:
   explicit CCaseBarreEtat(CBarreMessage* pclBarre = nullptr);
   ~CCaseBarreEtat() override;
@@ -85,6 +87,20 @@ class CCaseBarreEtat : public CObjetElement {
   void DeclencheEvenement(int32_t nEvenement);
   // True when the pane's kind shows a value that changes by itself.
   bool bContenuVivant() const;
+
+  // ---- In-place editing (status_bar_pane_editing.cpp)
+  // Opens the pane's edit over its part with the pane's text, made on first use and parked off the bar between
+  // uses; the entry event runs once the edit has the focus. False when the edit cannot be made or refuses the focus.
+  bool DebutSaisie();
+  // The edit's value becomes the pane's text, then the pane's modification event runs.
+  void SaisieLieeModifiee(CChampSaisie& saisie) override;
+  // The pane's exit event runs with the application's pending action set aside; the edit goes back off the bar
+  // and lets the focus go unless the event's code set an action of its own or the bar went away.
+  bool bFinSaisieLiee(CChampSaisie& saisie) override;
+  // The edit, or null before the first opening.
+  CChampSaisie* pclGetSaisie() const { return m_pclSaisie; }
+  // Unlinks the edit, destroys its window and gives it back: the bar does so when it lets the pane go.
+  void LibereSaisie();
 
   int32_t nGetLargeur() override;
   bool bEstVisible() override { return bVisible != 0; }
@@ -130,6 +146,12 @@ class CCaseBarreEtat : public CObjetElement {
 
  private:
   IImagePeintre* m_pclImage = nullptr;  // one reference, given back with the pane
+  CChampSaisie* m_pclSaisie = nullptr;  // one reference, given back with the pane
+
+  // Makes the edit and its window, a child of the bar parked off it; false on failure.
+  bool bCreeSaisie(HWND hBarre);
+  // Moves the edit's window to (-4000, -4000) with the size of the pane's part.
+  void ParqueSaisie();
 
   // The text, as `Value` and `Caption` read and write it.
   void LitTexte(CValeur& resultat) const;

@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,83 @@ TEST_F(StatusBarOnAWindow, AClickOnAPaneRaisesItsClickEvent) {
   mouse.Click(POINT{bar.left + 225, (bar.top + bar.bottom) / 2});
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(right, Event::kClick) == 1; }));
   EXPECT_EQ(Count(left, Event::kClick), 0u);
+}
+
+// A double click on an editable pane opens an edit over its part with its text; what is typed becomes the pane's
+// text, and leaving the edit sends it back off the bar. A pane that is not editable opens nothing.
+TEST_F(StatusBarOnAWindow, ADoubleClickOnAnEditablePaneEditsItsTextInPlace) {
+  StatusPaneRecord editable = Pane(L"Note", 200);
+  editable.text = L"Draft";
+  editable.editable = 1;
+  StatusPaneRecord fixed = Pane(L"Fixed", 150);
+  fixed.text = L"Fixed";
+  Window design = Window(L"PaneEditing")
+                      .Size(400, 120)
+                      .Add(Button(L"Other").Caption(L"Other").At(16, 16, 90, 28))
+                      .StatusBar({editable, fixed});
+  const uint64_t note = design.Record().statusPanes[0].identifier;
+  OpenWindow& window = Open(design);
+  SetForegroundWindow(window.Hwnd());
+  const HWND status = StatusWindow(window.Hwnd());
+  ASSERT_NE(status, nullptr);
+  RECT part{};
+  SendMessageW(status, SB_GETRECT, 0, reinterpret_cast<LPARAM>(&part));
+  const auto editOf = [&] { return FindWindowExW(status, nullptr, L"Edit", nullptr); };
+  const auto doubleClick = [&](POINT client) {
+    ClientToScreen(status, &client);
+    ox::test::Mouse mouse;
+    mouse.Click(client);
+    mouse.Click(client);
+  };
+
+  // The pane that is not editable: its clicks only.
+  RECT second{};
+  SendMessageW(status, SB_GETRECT, 1, reinterpret_cast<LPARAM>(&second));
+  doubleClick(POINT{(second.left + second.right) / 2, (second.top + second.bottom) / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(editOf(), nullptr);
+
+  doubleClick(POINT{(part.left + part.right) / 2, (part.top + part.bottom) / 2});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return editOf() && GetFocus() == editOf(); }));
+  const HWND edit = editOf();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(note, Event::kEntry) == 1; }));
+  RECT placed{};
+  GetWindowRect(edit, &placed);
+  MapWindowPoints(nullptr, status, reinterpret_cast<POINT*>(&placed), 2);
+  // Over the part, inside its border.
+  EXPECT_GE(placed.left, part.left);
+  EXPECT_LE(placed.right, part.right);
+  EXPECT_GE(placed.right - placed.left, part.right - part.left - 4);
+  wchar_t text[64] = {};
+  GetWindowTextW(edit, text, 64);
+  EXPECT_STREQ(text, L"Draft");
+
+  // The whole text is selected: typing replaces it, and the pane follows each key.
+  ox::test::Keyboard keyboard;
+  keyboard.Type(L"Final");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return PaneOf(window, L"Note").Text(Property::kValue) == L"Final"; }))
+      << PaneOf(window, L"Note").Text(Property::kValue).c_str();
+  EXPECT_EQ(Count(note, Event::kModified), 5u);
+  ox::test::SaveWindowSheet(window.Hwnd(), L"status-pane-editing", false);
+
+  // Leaving it: the exit event, and the edit waits off the bar.
+  ox::test::Mouse mouse;
+  mouse.Click(window[L"Other"].Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(note, Event::kExit) == 1; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    RECT rc{};
+    GetWindowRect(edit, &rc);
+    MapWindowPoints(nullptr, status, reinterpret_cast<POINT*>(&rc), 2);
+    return rc.left < -1000;
+  }));
+  EXPECT_EQ(PaneOf(window, L"Note").Text(Property::kValue), L"Final");
+  EXPECT_EQ(PaneOf(window, L"Fixed").Text(Property::kValue), L"Fixed");
+
+  // Opened again, it is the same edit with the pane's current text.
+  doubleClick(POINT{(part.left + part.right) / 2, (part.top + part.bottom) / 2});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+  GetWindowTextW(edit, text, 64);
+  EXPECT_STREQ(text, L"Final");
 }
 
 // A resizable window whose frame the library draws places its status bar itself, over its bottom sizing border: the

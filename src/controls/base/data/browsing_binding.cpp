@@ -1053,6 +1053,37 @@ bool CLiaisonParcours::bAjoutePrecedentEnTete() {
   return false;
 }
 
+int32_t CLiaisonParcours::nDecaleFenetre(int32_t n) {
+  if (n == 0 || m_nEntrees == 0) return 0;
+  const int32_t nHauteur = m_nEntrees;
+  int32_t nDeplace = 0;
+  if (n > 0) {
+    // The records after the window come in, and as many of its first ones go: at the end of the data the window
+    // keeps its last records.
+    int32_t nAjoutees = 0;
+    nDefile(n, &nAjoutees, false);
+    const int32_t nSorties = std::min(nAjoutees, m_nEntrees - 1);
+    for (int32_t i = 0; i < nSorties; ++i) {
+      m_tabCache.front()->Libere();
+      m_tabCache.erase(m_tabCache.begin());
+      --m_nEntrees;
+    }
+    nDeplace = nSorties;
+    DecaleMarqueurs(-nDeplace, -1);
+  } else {
+    // The records before it come in one by one as row 0, and as many of its last ones go.
+    while (nDeplace < -n && bAjoutePrecedentEnTete()) ++nDeplace;
+    while (m_nEntrees > nHauteur) {
+      m_tabCache.back()->Libere();
+      m_tabCache.pop_back();
+      --m_nEntrees;
+    }
+    nDeplace = -nDeplace;
+  }
+  m_nPlusHauteLigne = m_nEntrees;
+  return nDeplace;
+}
+
 void CLiaisonParcours::PlaceCourantEnTete() {
   void* pDonnees = pLitDonnees();
   if (m_nEntrees == 0) {

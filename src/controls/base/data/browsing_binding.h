@@ -223,6 +223,10 @@ class CLiaisonParcours : public CLiaisonSource {
   // the record before the first row, added as row 0 (the others move down by one): false at the start.
   void PlaceFenetreSurCourant(int32_t n);
   bool bAjoutePrecedentEnTete();
+  // The same browsing: the window of records moves by n records (down for n > 0), its first record staying row 0:
+  // records are read past its end (before its start) and as many leave the other end, the marks following their
+  // rows. The number of records it moved, less than n where the data ends.
+  int32_t nDecaleFenetre(int32_t n);
   int64_t nGetPremiereLigne() const { return m_nPremiereLigne; }
   int32_t nGetHauteur() const { return m_nEntrees; }
   CEntreeParcours* pclGetEntreeIndice(int32_t nIndice) const { return m_tabCache[static_cast<size_t>(nIndice)]; }

@@ -42,6 +42,19 @@ class ISourceProcedureVM;
 namespace ox {
 class HoteEditeurEnPlace;
 
+// An element that shows its text in an edit opened over it (a status bar's pane): the edit tells it of each change
+// of its value and asks it at each exit whether the exit may go on.
+class ElementSaisieLiee {
+ public:
+  // The edit's value changed.
+  virtual void SaisieLieeModifiee(CChampSaisie& saisie) = 0;
+  // The edit is left: true lets the focus go.
+  virtual bool bFinSaisieLiee(CChampSaisie& saisie) = 0;
+
+ protected:
+  ~ElementSaisieLiee() = default;
+};
+
 inline constexpr int32_t kEditType = ox::nIdType(ox::ControlType::Edit);
 inline constexpr int32_t kEditKindText = 752;
 
@@ -819,6 +832,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // The table over whose column title this edit is the entry that searches the column, or null: the table completes
   // what is typed there.
   ox::HoteEditeurEnPlace* pclGetTableSaisieEntete();
+  // The element whose text the edit shows in its place, told of the changes and asked at the exit; null unlinks.
+  void SetElementLie(ox::ElementSaisieLiee* pclElement) { m_pclElementLie = pclElement; }
+  ox::ElementSaisieLiee* pclGetElementLie() const { return m_pclElementLie; }
   bool bPrepareCompletionFichier();
   int32_t nChercheCompletion(const wchar_t* pszTexte, CValeur& valeur);
   int32_t nCompleteSaisie();
@@ -965,8 +981,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   CChaine m_szTexteCompletion;
   int32_t m_nCurseurCompletion = 0;
   bool m_bFrappeEnCours = false;
-  CObjet* m_pclElementLie = nullptr;  // the element of type 62 linked to the edit
-  int32_t m_eEllipse = 0;             // 0, 0x4000 in a path, 0x8000 at the end, 0x40000 after a word
+  ox::ElementSaisieLiee* m_pclElementLie = nullptr;  // not a reference: the element unlinks itself first
+  int32_t m_eEllipse = 0;                            // 0, 0x4000 in a path, 0x8000 at the end, 0x40000 after a word
   int32_t m_nOptionDescriptionA = 1;
   int32_t m_eCadrageV = ox::kEditCentredV;
   int32_t m_nDecalageV = 0;

@@ -157,7 +157,11 @@ bool CChampSaisie::bValideSortie(int32_t /*nDrapeau*/) {
     AfficheValeur(bAFocus(), false);
     if (!m_bSansSelectionApresRefus) SelectionneToutEnEntree();
   }
-  // TODO(base): a linked element of type 62 runs its own exit processing, whose answer becomes the edit's.
+  // An element shown through the edit decides the exit itself.
+  if (m_pclElementLie) {
+    bValide = m_pclElementLie->bFinSaisieLiee(*this);
+    if (!alive.Continue() || !hGetHwnd()) return false;
+  }
   // The edit part of a combo box had its combo's own leave check already: the focus check above asks the owner.
   // An edit that memorises its input history closes its pop-up list and adds the text to the history, a refused
   // input too.

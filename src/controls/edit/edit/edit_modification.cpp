@@ -83,8 +83,12 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     if (!alive.Continue() || !hGetHwnd()) return;
     m_bModificationEnCours = false;
     // A host table heard of the change from its owner's notice above, and raised the column's event; a host combo
-    // box hears of it from the edit's change notification, which its controller takes.
-    // TODO(base): a linked element of type 62 gets its own modification event.
+    // box hears of it from the edit's change notification, which its controller takes. An element shown through
+    // the edit takes the new value.
+    if (m_pclElementLie) {
+      m_pclElementLie->SaisieLieeModifiee(*this);
+      if (!alive.Continue() || !hGetHwnd()) return;
+    }
     // While typing, a text that ends at the selection is completed from the bound file, or from its column in the
     // entry over a table's column title.
     if (m_eTypeSaisie != ox::kEditNumeric && m_bFrappeEnCours &&

@@ -116,9 +116,9 @@ bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
     }
   }
   // A bound list's binding moves its window of records with the first row: every caller places the row cache on the
-  // new first row once it has moved it (`PlaceCacheSurPremiereLigne`).
-  // TODO(base): without a row count, the binding's window moves by the rows less those counted at the end
-  // (`nCompteLignesEnFin`), and a full page with a partial last row lets its caller take a one-row step.
+  // new first row once it has moved it (`PlaceCacheSurPremiereLigne`). Without a row count no rows are counted at
+  // the end: the caller's move of the first row moves the binding's window of records by as many (see
+  // `PlacePremiereLigne`).
   return true;
 }
 
@@ -357,8 +357,13 @@ void CChampListe::DefileDebut() {
   if (bEstEnHaut()) return;
   AnnuleDecalagePixel(true);
   SetPremiereLigneVisible(0, 1);
-  // TODO(base): without a row count, a binding that holds fewer records than a page starts again from the first
-  // record with a page of them, and the rows are those it holds.
+  // Without a row count, a binding that holds less than a page starts again from the first record with a page of
+  // them: the rows are those it holds.
+  if (bParcoursSansFinActif() && m_clLiaison.nGetHauteur() < m_nNbLignesPage) {
+    GardeElementLiaison garde(m_clLiaison, true);
+    m_clLiaison.RepartDuDebut(std::max(m_nNbLignesPage, 1));
+    m_nNbLignes = m_clLiaison.nGetHauteur();
+  }
   PlacePositionVerticale();
   RecalculeAffichage(1, nullptr);
   if (bEstLiee() && !bParcoursSansFinActif()) {
@@ -560,8 +565,21 @@ void CChampListe::SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) {
 }
 
 void CChampListe::PlacePremiereLigne(int64_t nLigne, uint32_t /*nDrapeaux*/) {
-  // TODO(base): in endless mode the binding's window of records moves instead (reading records ahead of it when
-  // the row lies past those it holds), the first row staying 0 and the caret moving back by as many rows.
+  if (bParcoursSansFinActif()) {
+    // Without a row count the binding's window of records moves instead, the first row staying 0: the rows are
+    // those it holds, and the caret stays on its record.
+    const int64_t d = nLigne - m_nPremiereLigneVisible;
+    m_nPremiereLigneVisible = 0;
+    if (d == 0) return;
+    int32_t nDeplace = 0;
+    {
+      GardeElementLiaison garde(m_clLiaison, true);
+      nDeplace = m_clLiaison.nDecaleFenetre(static_cast<int32_t>(std::clamp<int64_t>(d, INT32_MIN + 1, INT32_MAX)));
+    }
+    m_nNbLignes = m_clLiaison.nGetHauteur();
+    if (m_nLigneCurseur >= 0) m_nLigneCurseur = std::max<int64_t>(m_nLigneCurseur - nDeplace, 0);
+    return;
+  }
   nLigne = std::max<int64_t>(nLigne, 0);
   if (nLigne == 0 && m_nPremiereLigneVisible != 0) {
     RECT client{};

@@ -206,8 +206,8 @@ intptr_t OXSTDCALL CInterfaceColonneCommune::nColonne141(intptr_t) {
 }
 intptr_t OXSTDCALL CInterfaceColonneCommune::nColonne142() { return Colonne().nGetDecalageContenu(-1); }
 int32_t OXSTDCALL CInterfaceColonneCommune::nGetMotSaisie() {
-  // TODO(edit): an edit column answers the word of its edit cell control that the column's construction sets to
-  // 0, once the edit control keeps it; every column answers 0 meanwhile.
+  // The word of an edit column's cell control: the column's construction clears it and nothing sets it again, so
+  // every column answers 0.
   return 0;
 }
 

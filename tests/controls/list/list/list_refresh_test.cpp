@@ -248,6 +248,60 @@ TEST_F(BoundList, CurrentRecordWithoutARowCountStartsTheRowsAtTheRecord) {
   EXPECT_EQ(CurrentRecord(window->context), 498);
 }
 
+// Without a row count, going to the top with a binding that holds less than a page starts again from the first
+// record with a page of them.
+TEST_F(BoundList, WithoutARowCountTheTopStartsAgainFromTheFirstRecordWithAPage) {
+  list->m_bParcoursSansFin = 1;
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  ASSERT_TRUE(MakeCurrent(window->context, L"250"));
+  list->RafraichitSelonMode(L"*");
+  ASSERT_EQ(Row(0), L"250");
+  const int32_t page = list->m_nNbLignesPage;
+  ASSERT_GT(page, 2);
+  // The binding lets all but two of its rows go.
+  ASSERT_TRUE(list->m_clLiaison.bRedimensionne(2));
+  ASSERT_LT(list->m_clLiaison.nGetHauteur(), page);
+
+  list->DefileDebut();
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(Row(0), L"1");
+  EXPECT_EQ(Row(page - 1), std::to_wstring(page));
+  EXPECT_GE(list->nGetNbLignes(), page);
+}
+
+// Without a row count a new first row moves the binding's window of records instead: the first row stays 0, the
+// rows are the records from the new first one, and the caret stays on its record.
+TEST_F(BoundList, WithoutARowCountANewFirstRowMovesTheWindowOfRecords) {
+  list->m_bParcoursSansFin = 1;
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  ASSERT_TRUE(MakeCurrent(window->context, L"250"));
+  list->RafraichitSelonMode(L"*");
+  ASSERT_EQ(Row(0), L"250");
+  const int64_t held = list->m_clLiaison.nGetHauteur();
+  ASSERT_GT(held, 5);
+  list->m_nLigneCurseur = 5;
+
+  list->SetPremiereLigneVisible(3, 0);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(Row(0), L"253");
+  EXPECT_EQ(Row(held - 1), std::to_wstring(253 + held - 1));
+  EXPECT_EQ(list->nGetNbLignes(), held);
+  EXPECT_EQ(list->m_nLigneCurseur, 2);
+
+  // Up: the records before it come back.
+  list->SetPremiereLigneVisible(-2, 0);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(Row(0), L"251");
+  EXPECT_EQ(list->nGetNbLignes(), held);
+  EXPECT_EQ(list->m_nLigneCurseur, 4);
+
+  // At the end of the data the window stops with its last records.
+  list->SetPremiereLigneVisible(1000, 0);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(list->nGetNbLignes(), held);
+  EXPECT_EQ(Row(held - 1), L"500");
+}
+
 TEST_F(BoundList, PositionKeepsTheFirstRowAndTheSelectedRecordOfASingleSelectionList) {
   ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
   ASSERT_TRUE(MakeCurrent(window->context, L"250"));
