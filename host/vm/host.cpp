@@ -12,6 +12,7 @@
 #include <ox220obj/error.h>
 #include <ox220obj/exports.h>
 #include <ox220obj/value.h>
+#include <ox220obj/value_converter.h>
 #include <ox220obj/vm_calc.h>
 #include <ox220obj/vm_execution.h>
 
@@ -20,6 +21,7 @@
 #include "services/module_registry.h"
 #include "strings/vm_string.h"
 #include "value_codes.h"
+#include "values/value_area.h"
 #include "vm_exports.h"
 
 namespace ox::host {
@@ -107,6 +109,17 @@ ValueReport ReadValue(const void* value) {
     if (pointer != nullptr) report.text = pointer;
   }
   FinConversion(text, Code(TypeCode::kHeapTextW));
+  // An object that the machine cannot read as a text may give one of its own through its value's converter (the
+  // library's image values give the name of their picture).
+  if (report.conversion != kDone && IsObjectCode(report.code) && layout.pInterfaceConvertisseur != nullptr) {
+    auto* converter = reinterpret_cast<IConvertisseurValeur*>(const_cast<uint8_t*>(
+        static_cast<const uint8_t*>(value) + offsetof(DispositionValeur, pInterfaceConvertisseur)));
+    const wchar_t* own = nullptr;
+    if (converter->nGetTexteW(&own) == kDone && own != nullptr) {
+      report.text = own;
+      report.conversion = kDone;
+    }
+  }
   return report;
 }
 

@@ -9,8 +9,8 @@
 
 class CDesignationImage;
 
-// An object that provides the bytes of a picture, held by the record with a reference.
-// TODO(media): the image control's picture source provides its pictures through this interface.
+// An object that provides the bytes of a picture, held by the record with a reference. The record's owner gives
+// its providers; no object of the library is one.
 class IFournisseurImage {
  public:
   virtual void AjouteReference() = 0;

@@ -10,6 +10,7 @@
 #include <ox220obj/value.h>
 #include <ox220obj/value_converter.h>
 
+class COXUnknown;
 class CValeur;
 
 class CConvertisseurValeur : public IConvertisseurValeur {
@@ -63,6 +64,12 @@ void InitialiseZone(IConvertisseurValeur* pConvertisseur, uint8_t nCode);
 bool bCodeObjet(uint8_t nCode);
 // True for the codes whose converter is given the temporary's held pointer rather than its address.
 bool bCodePrendPointeur(uint8_t nCode);
+
+// The text that a library object held in a value of code 30 gives of itself (an image value gives the name of its
+// picture), or null when it has none: then the value converts as any other object does. One reader is kept; the
+// object family that has texts installs it.
+using LecteurTexteObjet = const wchar_t* (*)(const COXUnknown* pObjet);
+void InstalleLecteurTexteObjet(LecteurTexteObjet pfnLecteur);
 
 }  // namespace ox
 

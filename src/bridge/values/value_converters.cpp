@@ -4,6 +4,7 @@
 #include <string.h>
 #include <wchar.h>
 
+#include <atomic>
 #include <new>
 #include <type_traits>
 
@@ -53,6 +54,9 @@ int32_t nRepond(T* pSortie, T valeur, int32_t nCode) {
 
 int32_t nLongueurA(const char* psz) { return psz == nullptr ? 0 : static_cast<int32_t>(strlen(psz)); }
 int32_t nLongueurW(const wchar_t* psz) { return psz == nullptr ? 0 : static_cast<int32_t>(wcslen(psz)); }
+
+// The reader of the texts that library objects give of themselves (installed once, read from any thread).
+std::atomic<ox::LecteurTexteObjet> gpfnLecteurTexteObjet{nullptr};
 
 }  // namespace
 
@@ -769,6 +773,21 @@ class CConvertisseurObjet : public CConvertisseurPointeur {
     return nRepond<const void*>(pp, abDonnee, kResultOk);
   }
   int32_t OXTHISCALL nLitDonnees(void* p) override { return nLitStockage(p); }
+  // A library object that has a text of its own gives it; any other object has none.
+  int32_t OXTHISCALL nGetTexteW(const wchar_t** pp) override {
+    if constexpr (eGenre == GenreObjet::kOX || eGenre == GenreObjet::kOXOuNul) {
+      const ox::LecteurTexteObjet pfnLecteur = gpfnLecteurTexteObjet.load(std::memory_order_acquire);
+      if (pfnLecteur && pObjet())
+        if (const wchar_t* pszTexte = pfnLecteur(static_cast<const COXUnknown*>(pObjet())))
+          return nRepond(pp, pszTexte, kResultOk);
+    }
+    return CConvertisseurValeur::nGetTexteW(pp);
+  }
+  int32_t OXTHISCALL nGetLongueurTexte(uint32_t* pn) override {
+    const wchar_t* pszTexte = nullptr;
+    if (nGetTexteW(&pszTexte) != kResultOk || !pszTexte) return CConvertisseurValeur::nGetLongueurTexte(pn);
+    return nRepond(pn, static_cast<uint32_t>(wcslen(pszTexte)), kResultOk);
+  }
   void OXTHISCALL EcritDonnees(const void* p, uint32_t) override { EcritDonneesPtr(p); }
   void OXTHISCALL EcritDonneesPtr(const void* p) override {
     void* pNouveau = const_cast<void*>(p);
@@ -899,6 +918,10 @@ InstallateurConvertisseur pfnInstallateur(uint8_t nCode) {
 }  // namespace
 
 namespace ox {
+
+void InstalleLecteurTexteObjet(LecteurTexteObjet pfnLecteur) {
+  gpfnLecteurTexteObjet.store(pfnLecteur, std::memory_order_release);
+}
 
 uint8_t nInstalleConvertisseur(IConvertisseurValeur* pEmplacement, uint8_t nCode) {
   InstallateurConvertisseur pfn = pfnInstallateur(nCode);

@@ -268,7 +268,7 @@ void CChamp::DesindexeEnfantsDans(CConteneurChamps&) {}
 CObjet* CChamp::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
   if (nMode == ox::kFindChildren || nMode == ox::kFindIndexOnly || bNomVide(pszNom)) return nullptr;
   if (ox::bNomsEgaux(pszGetNom(), pszNom)) return this;
-  // TODO(tree): a control of a looper row answers for the inner control its repetition record holds.
+  // A control answers for its own name alone: a looper's row copy is found under its model's name by the looper.
   if (nMode != ox::kFindOutward) return nullptr;
   if (CConteneurChamps* pclConteneur = pclGetConteneur()) {
     if (CObjet* pclTrouve = pclConteneur->pclChercheObjet(pszNom, ox::kFindOutward)) return pclTrouve;

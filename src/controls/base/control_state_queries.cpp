@@ -104,8 +104,9 @@ bool CChamp::bPeutPrendreFocus() {
 
 int32_t CChamp::nGetGenreRepetition() {
   if (!m_hierarchie.pclFenetreMere || bFenetreMarquee()) return kRepetitionNone;
-  // TODO(tree): a control with a repetition object of its own is repeated (4); inside a looper's row the
-  // cell says whether the row repeats it (2) or the control's own row test does (1).
+  // A kind given when the control was loaded stands (4 repeated by row, 8 otherwise). No control carries a
+  // repetition object of its own or a row test of its own that would repeat it, so a control held by a row's cell
+  // is repeated by that row (2), and any other is not repeated.
   if (m_nGenreRepetition == kRepeatedByRow || m_nGenreRepetition == kRepeatedOther) return m_nGenreRepetition;
   return pclGetCellule() ? kRepetitionRowHeld : kRepetitionNone;
 }

@@ -72,8 +72,8 @@ OXMOT nOperationObjetValeur(const CValeur& valeur) {
 }
 
 ox::RessourceImage* ox::pclRessourceImage(const CValeur& /*valeur*/) {
-  // TODO(media): the image resource objects that values of the application hold answer this role; until
-  // they exist no value refers to an image resource.
+  // TODO(bridge): the virtual machine's image resource objects (a file, an archive entry, embedded or in-memory
+  // bytes) answer this role once the bridge reads them; the host makes none, so no value refers to one.
   return nullptr;
 }
 

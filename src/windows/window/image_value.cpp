@@ -7,6 +7,7 @@
 #include <ox220obj/painter_image.h>
 
 #include "bridge/values/value.h"
+#include "bridge/values/value_converter.h"
 #include "bridge/values/value_result.h"
 #include "windows/window/window.h"
 
@@ -18,7 +19,19 @@ const void* gpTableImageValeur = nullptr;
 CImageValeur::CImageValeur(CFenetre* fenetre) : m_fenetre(fenetre) {
   nRef = 1;
   // The class is final: every value shares this table.
-  if (!gpTableImageValeur) memcpy(&gpTableImageValeur, static_cast<const void*>(this), sizeof gpTableImageValeur);
+  if (!gpTableImageValeur) {
+    memcpy(&gpTableImageValeur, static_cast<const void*>(this), sizeof gpTableImageValeur);
+    ox::InstalleLecteurTexteObjet(&pszTexteObjet);
+  }
+}
+
+const wchar_t* CImageValeur::pszTexteObjet(const COXUnknown* objet) {
+  // Only the table of an image value is compared: the shape is packed, as in pclDepuisValeur.
+  const void* table = nullptr;
+  memcpy(&table, static_cast<const void*>(objet), sizeof table);
+  if (table != gpTableImageValeur) return nullptr;
+  const wchar_t* nom = static_cast<const CImageValeur*>(objet)->pszGetNom();
+  return *nom ? nom : nullptr;
 }
 
 CImageValeur* CImageValeur::pclDepuisValeur(const CValeur& valeur) {

@@ -60,6 +60,10 @@ class CImageValeur final : public COXUnknown {
   // The value becomes of code 30 and holds this object (one more reference, the value's).
   void StockeDans(CValeur& valeur);
 
+  // The text that a value holding an image value gives: the picture's name, none when it has no name (it then
+  // converts as any other library object).
+  static const wchar_t* pszTexteObjet(const COXUnknown* objet);
+
  private:
   ox::Reference<CFenetre> m_fenetre;
   IImagePeintre* m_image = nullptr;

@@ -67,8 +67,8 @@ bool CFenetre::bChampsVersSource(const wchar_t* pszSelection, CXError* pclErreur
   for (CChamp* pclChamp : champs) {
     if (!bPrendPart(*pclChamp, pszSelection)) continue;
     if (bGereParConteneur(*pclChamp)) continue;
-    // TODO(tree): a control inside a container whose owning element is another one than that container is
-    // passed over.
+    // A container's controls are written by the container itself when it keeps their rows (above); every other
+    // control writes its own item, whatever element its container belongs to.
     if (!pclChamp->bEcritDonnee(pclErreur)) return false;
   }
   return true;
@@ -78,7 +78,7 @@ void CFenetre::ReinitialiseValeurs(int32_t nMode) {
   ox::ReferenceSnapshot<CChamp> champs;
   Conteneur().CopieListeChamps(champs);
   for (CChamp* pclChamp : champs) {
-    // TODO(tree): a control whose row owner refuses the reset (that owner's own reset test) is passed over.
+    // Only a view that cannot be reset keeps its value: no row owner refuses the reset of the controls it holds.
     const CVueChamp* pclVue = pclChamp->pclGetVue();
     if (pclVue && !pclVue->bReinitialisable()) continue;
     pclChamp->ReinitialiseValeur(nMode);

@@ -252,6 +252,9 @@ class CChampImage : public CChampWin32 {
   // A new image value (adoptable, made by this control) holding the picture (a reference added) and its name, in
   // the result; false without a picture.
   bool bImageVersObjet(IImagePeintre* pclImage, const wchar_t* pszNom, CValeur& resultat);
+  // The control's value as read: a new image value made by the control, holding the shown picture (a reference
+  // added) and the picture's name, unless the name is empty or marked up (a picture from bytes or a marked-up text).
+  void ValeurObjetImage(CValeur& resultat);
   // A GIF animates as soon as it is set.
   void DemarreAnimationGif();
   // Turns the picture upright as its EXIF orientation says (mirrored, turned, or both).

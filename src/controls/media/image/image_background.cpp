@@ -248,6 +248,16 @@ bool CChampImage::bImageVersObjet(IImagePeintre* pclImage, const wchar_t* pszNom
   return true;
 }
 
+void CChampImage::ValeurObjetImage(CValeur& resultat) {
+  auto* pclObjet = new CImageValeur(pclGetFenetreMere());
+  pclObjet->SetProprietaire(this);
+  const wchar_t* pszNom = m_sNomImage.pszOuVide();
+  if (*pszNom && !wcschr(pszNom, 0x1B)) pclObjet->SetNom(pszNom);
+  pclObjet->SetImage(m_pclImage);
+  pclObjet->StockeDans(resultat);
+  pclObjet->Release();
+}
+
 void CChampImage::AdopteImage(IImagePeintre* pclImage, const wchar_t* pszNom) {
   if (!pclImage) return;
   LibereImage();

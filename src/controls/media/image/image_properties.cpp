@@ -44,8 +44,8 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
         image.Invalide(nullptr, 0);
       },
       {
-          // The value is the picture: a name, or bytes. Read, it is the picture's name.
-          // TODO(media): read as an image value object of the virtual machine (type 30) holding the picture.
+          // The value is the picture: a name, or bytes. Read, it is an image value holding the shown picture and
+          // its name, whose text is that name.
           {Property::Value,
            [](CChampImage& image, CValeur& resultat) {
              // A window that is only described gives back the value it was given.
@@ -53,7 +53,7 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
                resultat = image.m_vValeurInerte;
                return;
              }
-             resultat.SetChaine(image.m_sNomImage.pszOuVide());
+             image.ValeurObjetImage(resultat);
            },
            [](CChampImage& image, CValeur& valeur) {
              // Given from another thread, the picture is set on the window's.

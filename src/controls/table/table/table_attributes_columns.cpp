@@ -250,8 +250,8 @@ void CElementBase907::ConvertitValeurCellule(CValeur& resultat, const CValeur& s
     if (bCelluleNumerique(ox::kColumnKindEdit, m_pclChampLie) && bValeurTexteVide(source)) return;
     ConvertitValeurPourType(resultat, source, ox::kColumnKindEdit, m_pclChampLie);
   }
-  // TODO(media): an image value is loaded into the cell at the bound image's size and display mode, with the image
-  // control's resources; kept as it is meanwhile.
+  // TODO(bridge): an image value that refers to one of the machine's image resource objects is loaded into the cell
+  // through that object at the bound image's size and display mode; the host makes none, so it is kept as it is.
   if (nTypeChamp == kTypeImage) return;
   // TODO(simple): an empty text becomes the text that a check box without a fixed value gives, once the check box
   // answers it.

@@ -65,8 +65,9 @@ void TexteVideEnType(CValeur& resultat, uint16_t nType) {
 
 void CColonne::ConvertitValeurCellule(CValeur& resultat, const CValeur& source) {
   if (m_nTypeCellule == kTypeCelluleImage) {
-    // TODO(media): an image value that refers to an unloaded image is loaded at the cell's size, and any other
-    // becomes its bytes, with the image control that draws image cells; the value is kept as it is until then.
+    // TODO(bridge): an image value that refers to one of the machine's image resource objects not loaded yet is
+    // loaded at the cell's size through that object, and when it cannot be, becomes the object's bytes; the host
+    // makes no such object, so the value is kept as it is.
     resultat = source;
     return;
   }

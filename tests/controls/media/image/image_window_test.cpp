@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ox220obj/image_interface.h>
+#include <ox220obj/module_object.h>
 #include <ox220obj/painter_image.h>
 #include <ox220obj/root_object.h>
 
@@ -345,6 +346,30 @@ TEST_F(ImageOnAWindow, APictureFarLargerThanTheControlIsReportedOnceInARow) {
 
 // With background loading, the worker decodes the pictures; of two values given one after the other only the
 // second one's picture shows, and it stays.
+// The value that a program reads from an image is an image value whose text is the picture's name; given to
+// another image, it shows the same picture there.
+TEST_F(ImageOnAWindow, AValueReadFromAnImageShowsItsPictureOnAnother) {
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_read_value.png", ox::host::test::MakePng(400, 400, &Halves));
+  OpenWindow& window =
+      OpenWith({Picture(L"From", 10, 10, 120, 120, 3), Picture(L"To", 150, 10, 120, 120, 3)}, 300, 160);
+  ControlHandle from = window[L"From"];
+  ControlHandle to = window[L"To"];
+  from.Set(Property::kValue, path);
+  ASSERT_TRUE(Shows(from, 20, 70, kRed));
+  const host::ValueReport report = from.Get(Property::kValue);
+  EXPECT_EQ(report.code, static_cast<uint8_t>(TypeCode::kLibraryObject));
+  EXPECT_EQ(report.text, path);
+
+  host::HostValue value;
+  TheHost().Module()->GetPropriete(static_cast<CChamp*>(from.Object()), static_cast<int32_t>(Property::kValue),
+                                   static_cast<CValeur*>(value.Raw()));
+  to.Set(Property::kValue, value);
+  EXPECT_TRUE(Shows(to, 20, 70, kRed));
+  EXPECT_TRUE(Shows(to, 100, 70, kBlue));
+  EXPECT_EQ(to.Text(Property::kValue), path);
+}
+
 TEST_F(ImageOnAWindow, BackgroundLoadingShowsOnlyTheLatestValue) {
   const std::wstring first =
       ox::test::WriteTemporaryFile(L"ox_image_first.png", ox::host::test::MakePng(1200, 1200, &Halves));
