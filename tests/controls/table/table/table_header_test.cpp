@@ -372,6 +372,29 @@ TEST_F(TableHeader, TheSearchGlyphIsItsCellScaledOnceToTheResolution) {
   EXPECT_GE(glyph.right - glyph.left, cell / 2) << "drawn at the window's resolution";
 }
 
+// Raised titles keep their bevel's two pixels at every resolution, and the title's background reaches them: at
+// 144 dpi the frame's interior starts a pixel further in, and that pixel was left unpainted, a dark ring inside
+// each title.
+TEST_F(TableHeader, ARaisedTitlesBackgroundReachesItsBevelAtEveryResolution) {
+  configure = [&](TablePart& part) {
+    CaptionFrameRecord& titles = part.tableStyle.headerFrame;
+    titles.frame.kind = static_cast<int32_t>(FrameKind::kRaised3D);
+    titles.frame.background = RGB(240, 240, 240);
+    titles.captionMode = 3;
+    titles.caption.horizontal = Align::kCentre;
+    titles.caption.vertical = Align::kCentre;
+  };
+  OpenTable(L"Id");
+  ASSERT_NE(face, nullptr);
+  const ox::test::Capture capture = RedrawnWithBand();
+  const POINT client = ClientInWindow();
+  const int band = face->nGetHauteurEntete();
+  // The title's left side, below its corner and away from the caption: the bevel, then the background.
+  const RECT side{client.x + 1, client.y - band + 4, client.x + 4, client.y - 4};
+  const RECT ring = InkBox(capture, side, 3 * 60);
+  EXPECT_TRUE(IsRectEmpty(&ring)) << "a dark ring inside the title";
+}
+
 // The menu button's picture is drawn inactive while the table refuses input or is greyed: the button's background is
 // washed over its dark pages, and it comes back when the table takes input again.
 TEST_F(TableHeader, TheMenuButtonsPictureIsInactiveWhileTheTableRefusesInput) {
