@@ -77,6 +77,21 @@ class TableHeader : public AuthoredWindowTest {
     return ox::test::Capture::Window(hwnd, false);
   }
   int32_t ClientTopInWindow() const { return ClientInWindow().y; }
+  // A table whose titles are frames of that kind and background, "Id" over the first column, their captions
+  // centred inside; answers the whole window drawn.
+  ox::test::Capture OpenTitledAndCapture(FrameKind kind, COLORREF background) {
+    configure = [&](TablePart& part) {
+      CaptionFrameRecord& titles = part.tableStyle.headerFrame;
+      titles.frame.kind = static_cast<int32_t>(kind);
+      titles.frame.background = background;
+      titles.frame.line = RGB(235, 235, 235);
+      titles.captionMode = 3;
+      titles.caption.horizontal = Align::kCentre;
+      titles.caption.vertical = Align::kCentre;
+    };
+    OpenTable(L"Id");
+    return RedrawnWithBand();
+  }
   // Where the pointer rests, with the cursor that the table gave it.
   HCURSOR CursorAt(POINT point) {
     mouse.MoveTo(point);
@@ -346,18 +361,8 @@ TEST_F(TableHeader, TheSortArrowStandsLevelWithItsCaptionAndTheBandsPicturesFoll
 // resolution: the larger picture loaded for another DPI is not scaled a second time over the caption.
 TEST_F(TableHeader, TheSearchGlyphIsItsCellScaledOnceToTheResolution) {
   constexpr int kSearchCell96 = 11;
-  configure = [&](TablePart& part) {
-    CaptionFrameRecord& titles = part.tableStyle.headerFrame;
-    titles.frame.kind = static_cast<int32_t>(FrameKind::kLine);
-    titles.frame.background = RGB(255, 255, 255);
-    titles.frame.line = RGB(235, 235, 235);
-    titles.captionMode = 3;
-    titles.caption.horizontal = Align::kCentre;
-    titles.caption.vertical = Align::kCentre;
-  };
-  OpenTable(L"Id");
+  const ox::test::Capture capture = OpenTitledAndCapture(FrameKind::kLine, RGB(255, 255, 255));
   ASSERT_NE(face, nullptr);
-  const ox::test::Capture capture = RedrawnWithBand();
   const POINT client = ClientInWindow();
   const int band = face->nGetHauteurEntete();
   const int title = ox::test::Screen::Scaled(kFirstWidth);
@@ -376,17 +381,8 @@ TEST_F(TableHeader, TheSearchGlyphIsItsCellScaledOnceToTheResolution) {
 // 144 dpi the frame's interior starts a pixel further in, and that pixel was left unpainted, a dark ring inside
 // each title.
 TEST_F(TableHeader, ARaisedTitlesBackgroundReachesItsBevelAtEveryResolution) {
-  configure = [&](TablePart& part) {
-    CaptionFrameRecord& titles = part.tableStyle.headerFrame;
-    titles.frame.kind = static_cast<int32_t>(FrameKind::kRaised3D);
-    titles.frame.background = RGB(240, 240, 240);
-    titles.captionMode = 3;
-    titles.caption.horizontal = Align::kCentre;
-    titles.caption.vertical = Align::kCentre;
-  };
-  OpenTable(L"Id");
+  const ox::test::Capture capture = OpenTitledAndCapture(FrameKind::kRaised3D, RGB(240, 240, 240));
   ASSERT_NE(face, nullptr);
-  const ox::test::Capture capture = RedrawnWithBand();
   const POINT client = ClientInWindow();
   const int band = face->nGetHauteurEntete();
   // The title's left side, below its corner and away from the caption: the bevel, then the background.
