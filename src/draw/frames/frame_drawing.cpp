@@ -22,6 +22,9 @@
 #include "draw/frames/nine_zone_image.h"
 
 namespace {
+
+// A bevel's two lines, whatever the resolution.
+constexpr int32_t kBordDouble = 2;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0x0000FF;
@@ -119,6 +122,35 @@ class TaillesBornees {
   int32_t& m_hauteurCoin;
   int32_t m_anciennes[3];
 };
+
+// The frame's background fill (its gradient, else its colour) over the zone.
+void RemplitFond(CCadre& cadre, CContexteDessin& contexte, RECT zone) {
+  if (cadre.bAvecFond && cadre.pclFond) {
+    cadre.pclFond->DessineDegrade(contexte, zone);
+    return;
+  }
+  if (bCouleurParDefaut(cadre.nCouleurFond) || cadre.nCouleurFond == ox::kCouleurDefaut2) return;
+  IPeintre* peintre = contexte.pclGetPeintre();
+  if (!peintre) return;
+  contexte.DecaleRect(zone);
+  const DescBrosse brosse = Brosse(cadre.nCouleurFond, cadre.nOpacite);
+  const RectPeintre r = VersPeintre(zone);
+  peintre->Rectangle(&brosse, nullptr, &r);
+}
+
+// The background under a border that its painter draws `trace` pixels wide. Away from 96 dpi the frame's interior
+// starts past its border scaled, while a bevel or a line keeps the pixels it draws: the fill then reaches the
+// drawn border, so that no ring between the two is left unpainted.
+void DessineFondSousBord(CCadre& cadre, CContexteDessin& contexte, int32_t trace) {
+  if (cadre.bSansFond || cadre.bFondSurTout() || cadre.nEpaisseurEtat() <= trace || trace < 0) {
+    cadre.DessineFond(contexte);
+    return;
+  }
+  RECT zone = cadre.rect;
+  InflateRect(&zone, -trace, -trace);
+  RemplitFond(cadre, contexte, zone);
+}
+
 }  // namespace
 
 void CCadre::Dessine(CContexteDessin& contexte) {
@@ -243,17 +275,7 @@ void CCadre::DessineFond(CContexteDessin& contexte) {
     zone = rect;
   else
     CCadre::GetRectInterieur(rect, &zone);
-  if (bAvecFond && pclFond) {
-    pclFond->DessineDegrade(contexte, zone);
-    return;
-  }
-  if (bCouleurParDefaut(nCouleurFond) || nCouleurFond == ox::kCouleurDefaut2) return;
-  IPeintre* peintre = contexte.pclGetPeintre();
-  if (!peintre) return;
-  contexte.DecaleRect(zone);
-  const DescBrosse brosse = Brosse(nCouleurFond, nOpacite);
-  const RectPeintre r = VersPeintre(zone);
-  peintre->Rectangle(&brosse, nullptr, &r);
+  RemplitFond(*this, contexte, zone);
 }
 
 void CCadre::DessineDemiBord(CContexteDessin& contexte, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
@@ -289,7 +311,7 @@ void CCadre::DessineDemiBord(CContexteDessin& contexte, int32_t x1, int32_t y1, 
 }
 
 void CCadre::DessineBordSimple(CContexteDessin& contexte, uint32_t c1, uint32_t c2) {
-  DessineFond(contexte);
+  DessineFondSousBord(*this, contexte, nLargeur);
   const RECT& r = rect;
   DessineDemiBord(contexte, r.left, r.bottom - 1, r.right - 1, r.top, c2, kBottomRight);
   DessineDemiBord(contexte, r.left, r.bottom - 1, r.right - 1, r.top, c1, kTopLeft);
@@ -297,7 +319,7 @@ void CCadre::DessineBordSimple(CContexteDessin& contexte, uint32_t c1, uint32_t 
 
 void CCadre::DessineBordDouble(CContexteDessin& contexte, uint32_t cA, uint32_t cB, uint32_t cC, uint32_t cD,
                                const RECT& r) {
-  DessineFond(contexte);
+  DessineFondSousBord(*this, contexte, kBordDouble);
   DessineDemiBord(contexte, r.left, r.bottom - 1, r.right - 1, r.top, cC, kBottomRight);
   DessineDemiBord(contexte, r.left, r.bottom - 2, r.right - 2, r.top, cA, kTopLeft);
   if (r.bottom - r.top - 1 > 2) {

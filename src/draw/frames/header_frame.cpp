@@ -42,6 +42,7 @@ constexpr int32_t kModeBouton = 2;
 constexpr uint32_t kCleMagenta = 0xFF00FF;
 constexpr int32_t kEchelleRechercheGrande = 300;
 constexpr int32_t kCentPourcent = 100;
+constexpr double kArrondiGlyphe = 0.5;
 constexpr int32_t kMesureUneLigne = 2;
 // The caption style's mode for rich-text captions.
 constexpr int32_t kModeRiche = 1;
@@ -215,18 +216,26 @@ IImagePeintre* CCadreImages::pclChargeGlyphe(int32_t slot) {
   return image;
 }
 
+// How many of the search picture's pixels make one pixel at 96 dpi. A picture given a scale factor was made
+// larger for this DPI: the factor brings it to the device's size, which is still the DPI's multiple of the 96-dpi
+// cell, so the DPI comes off too (the layout scales the cell back to the DPI once).
+double CCadreImages::dDensiteGlypheRecherche(IImagePeintre* search) const {
+  const double scale = search->dGetEchelle() > 0 ? search->dGetEchelle() : 1.0;
+  if (scale == 1.0) return 1.0;
+  return scale * double(nDpiDepuis96(kCentPourcent)) / double(kCentPourcent);
+}
+
 int32_t CCadreImages::nLargeurGlyphe() {
   IImagePeintre* search = pclChargeGlyphe(ox::kGlypheRecherche);
   if (!search) return ox::kCelluleRecherche;
-  const double scale = search->dGetEchelle() > 0 ? search->dGetEchelle() : 1.0;
-  return int32_t(double(TailleImage(search).cx) / kDessinsGlyphes[ox::kGlypheRecherche] / scale);
+  const double cell = double(TailleImage(search).cx) / kDessinsGlyphes[ox::kGlypheRecherche];
+  return int32_t(cell / dDensiteGlypheRecherche(search) + kArrondiGlyphe);
 }
 
 int32_t CCadreImages::nHauteurGlyphe() {
   IImagePeintre* search = pclChargeGlyphe(ox::kGlypheRecherche);
   if (!search) return ox::kCelluleRecherche;
-  const double scale = search->dGetEchelle() > 0 ? search->dGetEchelle() : 1.0;
-  return int32_t(TailleImage(search).cy / scale);
+  return int32_t(double(TailleImage(search).cy) / dDensiteGlypheRecherche(search) + kArrondiGlyphe);
 }
 
 int32_t CCadreImages::nDpiEntete(int32_t length, const ox::ColonneEntete* column) const {

@@ -117,6 +117,7 @@ class CCadreImages : public CCadreLibelle {
   void DessineBoutonColonnes(CContexteDessin& ctx, bool disabled, const ox::ColonneEntete* column);
   // Where the search or filter glyph goes in the header's rectangle.
   void RectGlypheRecherche(const RECT& rect, RECT* result, const ox::ColonneEntete* column);
+  // The search glyph's cell at 96 dpi.
   int32_t nLargeurGlyphe();
   int32_t nHauteurGlyphe();
   // The outline of a slanted header (four points) on the rectangle.
@@ -140,6 +141,7 @@ class CCadreImages : public CCadreLibelle {
   uint32_t nCouleurFondEntete = ox::kCouleurDefaut;
 
  private:
+  double dDensiteGlypheRecherche(IImagePeintre* search) const;
   struct Reserves;
   // The frame's inner rectangle, the caption's room included.
   RECT RectInterieurCadre(const RECT& rect) const;

@@ -77,6 +77,21 @@ class TableHeader : public AuthoredWindowTest {
     return ox::test::Capture::Window(hwnd, false);
   }
   int32_t ClientTopInWindow() const { return ClientInWindow().y; }
+  // A table whose titles are frames of that kind and background, "Id" over the first column, their captions
+  // centred inside; answers the whole window drawn.
+  ox::test::Capture OpenTitledAndCapture(FrameKind kind, COLORREF background) {
+    configure = [&](TablePart& part) {
+      CaptionFrameRecord& titles = part.tableStyle.headerFrame;
+      titles.frame.kind = static_cast<int32_t>(kind);
+      titles.frame.background = background;
+      titles.frame.line = RGB(235, 235, 235);
+      titles.captionMode = 3;
+      titles.caption.horizontal = Align::kCentre;
+      titles.caption.vertical = Align::kCentre;
+    };
+    OpenTable(L"Id");
+    return RedrawnWithBand();
+  }
   // Where the pointer rests, with the cursor that the table gave it.
   HCURSOR CursorAt(POINT point) {
     mouse.MoveTo(point);
@@ -286,12 +301,12 @@ TEST_F(TableHeader, TransposedTheBorderBelowATitleGetsTheOtherResizeCursor) {
 }
 
 // The smallest rectangle round the dark pixels of a region of a capture; empty when there are none.
-RECT InkBox(const ox::test::Capture& capture, const RECT& region) {
+RECT InkBox(const ox::test::Capture& capture, const RECT& region, int darkerThan = 3 * 140) {
   RECT box{region.right, region.bottom, region.left, region.top};
   for (int y = region.top; y < region.bottom; ++y)
     for (int x = region.left; x < region.right; ++x) {
       const COLORREF c = capture.Pixel(POINT{x, y});
-      if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 3 * 140) continue;
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= darkerThan) continue;
       box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
                  std::max<LONG>(box.bottom, y + 1)};
     }
@@ -340,6 +355,40 @@ TEST_F(TableHeader, TheSortArrowStandsLevelWithItsCaptionAndTheBandsPicturesFoll
                                             client.x + client_rect.right - 1, bottom});
   ASSERT_FALSE(IsRectEmpty(&chooser)) << "the menu button's picture";
   EXPECT_GE(chooser.bottom - chooser.top, ox::test::Screen::Scaled(kChooserInkHeight96) - 1);
+}
+
+// The search glyph at a title's end keeps its 96-dpi cell, 11 pixels square, scaled once to the window's
+// resolution: the larger picture loaded for another DPI is not scaled a second time over the caption.
+TEST_F(TableHeader, TheSearchGlyphIsItsCellScaledOnceToTheResolution) {
+  constexpr int kSearchCell96 = 11;
+  const ox::test::Capture capture = OpenTitledAndCapture(FrameKind::kLine, RGB(255, 255, 255));
+  ASSERT_NE(face, nullptr);
+  const POINT client = ClientInWindow();
+  const int band = face->nGetHauteurEntete();
+  const int title = ox::test::Screen::Scaled(kFirstWidth);
+  // Right of the short caption, up to the border between the two titles: only the glyph draws there.
+  const RECT region{client.x + title / 2 + ox::test::Screen::Scaled(12), client.y - band + 1, client.x + title - 1,
+                    client.y - 1};
+  const RECT glyph = InkBox(capture, region, 3 * 200);
+  ASSERT_LT(glyph.left, glyph.right) << "the search glyph";
+  const int cell = ox::test::Screen::Scaled(kSearchCell96);
+  EXPECT_LE(glyph.right - glyph.left, cell + 1);
+  EXPECT_LE(glyph.bottom - glyph.top, cell + 1);
+  EXPECT_GE(glyph.right - glyph.left, cell / 2) << "drawn at the window's resolution";
+}
+
+// Raised titles keep their bevel's two pixels at every resolution, and the title's background reaches them: at
+// 144 dpi the frame's interior starts a pixel further in, and that pixel was left unpainted, a dark ring inside
+// each title.
+TEST_F(TableHeader, ARaisedTitlesBackgroundReachesItsBevelAtEveryResolution) {
+  const ox::test::Capture capture = OpenTitledAndCapture(FrameKind::kRaised3D, RGB(240, 240, 240));
+  ASSERT_NE(face, nullptr);
+  const POINT client = ClientInWindow();
+  const int band = face->nGetHauteurEntete();
+  // The title's left side, below its corner and away from the caption: the bevel, then the background.
+  const RECT side{client.x + 1, client.y - band + 4, client.x + 4, client.y - 4};
+  const RECT ring = InkBox(capture, side, 3 * 60);
+  EXPECT_TRUE(IsRectEmpty(&ring)) << "a dark ring inside the title";
 }
 
 // The menu button's picture is drawn inactive while the table refuses input or is greyed: the button's background is
