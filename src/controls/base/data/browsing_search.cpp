@@ -530,11 +530,7 @@ int32_t CLiaisonParcours::nCompare(const CValeur& valeur1, const CValeur& valeur
   if (m_pclContexte && m_pclContexte->bCompare(pszGetSource(), pszRubrique, &valeur1, &valeur2, &nResultat))
     return nResultat;
   // Their bytes, as the engine does not compare them: 8-bit texts as such, anything else as wide texts.
-  auto bTexteOctets = [](const CValeur& valeur) {
-    const uint8_t nCode = valeur.nCode();
-    return (nCode >= 17 && nCode <= 19) || (nCode >= 21 && nCode <= 23) || nCode == 134;
-  };
-  if (bTexteOctets(valeur1) && bTexteOctets(valeur2)) {
+  if (bTypeValeurGroupe11(valeur1) && bTypeValeurGroupe11(valeur2)) {
     CValeur copie1(valeur1), copie2(valeur2);
     CChaineVMA a, b;
     if (copie1.nConvertitType(kCodeTexteOctets, nullptr, 1) == 0 &&

@@ -11,9 +11,11 @@
 #include "controls/table/table/table_column.h"
 
 namespace {
-// The window mode of a table: its window's mode flag, which windows do not keep yet; a table without a window is in
-// window mode.
-bool bModeFenetre(const CChampTable& /*table*/) { return true; }
+// Whether the column keeps no copies of its cell control: in window mode (`CChamp::bModeFenetre`), and, for now,
+// always. Every ordinary column of a table is a `CColonneTable` here, so asking for the hidden column of copies
+// outside window mode would add one hidden column per column to every table in a window, counted by the program.
+// TODO(table): ask the table's window mode once only the columns that show a row's own control are of this class.
+bool bSansCopies(CChampTable& /*table*/) { return true; }
 
 // ChildWindowFromPointEx: skip invisible, disabled and transparent windows.
 constexpr UINT kFenetresIgnorees = CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT;
@@ -50,10 +52,8 @@ void CColonneTable::PrepareFenetre() {
   CColonne::MetAJourCellule();
   CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
   if (!pclTable || !m_pclChampCellule || m_pclAttributLignes) return;
-  // A table in window mode keeps no copies of its cell controls: a control without a window answers that mode, and
-  // so does every control of a window until windows keep a mode flag of their own.
-  // TODO(windows): a window's own mode flag decides, once windows keep one.
-  if (bModeFenetre(*pclTable)) return;
+  // A table in window mode keeps no copies of its cell controls.
+  if (bSansCopies(*pclTable)) return;
   int32_t nIndice = -1;
   m_pclAttributLignes = pclTable->pclChercheAttribut(m_pclChampCellule, ox::kAttributeInternalWindow, &nIndice);
   if (!m_pclAttributLignes)

@@ -40,8 +40,6 @@ CChampTable* pclTableDe(CChamp* pclProprietaire) {
   return pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
 }
 
-bool bTexteUnicode(uint8_t nCode) { return nCode == 16 || nCode == 20 || nCode == 81 || nCode == 110; }
-bool bTexteAnsi(uint8_t nCode) { return (nCode >= 17 && nCode <= 19) || (nCode >= 21 && nCode <= 23) || nCode == 134; }
 bool bNumerique(uint8_t nCode) { return nCode >= 2 && nCode <= 15; }
 
 bool bTexteVide(const CValeur& valeur) {
@@ -77,7 +75,7 @@ void CColonne::ConvertitValeurCellule(CValeur& resultat, const CValeur& source) 
 void CColonne::ConvertitValeurPourType(CValeur& resultat, const CValeur& source, int32_t nTypeCellule,
                                        CChamp* pclChamp) {
   uint16_t nCible = ox::nTypeValeurTypeCellule(nTypeCellule, pclChamp);
-  if ((nCible == 18 || nCible == 19) && bTexteUnicode(source.nCode())) nCible = source.nCode();
+  if ((nCible == 18 || nCible == 19) && bTypeValeurGroupe10(source)) nCible = source.nCode();
   switch (nTypeCellule) {
     case ox::kColumnKindCombo:
       nCible = nTypeStockageCombo(source, pclChamp, nCible);
@@ -228,7 +226,7 @@ void CColonne::GetValeurCellule(CValeur& resultat, int64_t nLigne) {
   if (bEstSaisieDuree() && resultat.bEstChaine()) LitDuree(resultat);
   if (bEstValeurNulle(resultat)) resultat.AjouteDrapeaux(kNulle);
   if (m_pclChampCellule && static_cast<int32_t>(m_pclChampCellule->nGetPageCode()) == kCodePageUtf8 &&
-      bTexteAnsi(resultat.nCode()))
+      bTypeValeurGroupe11(resultat))
     resultat.nConvertitType(static_cast<uint16_t>(ox::TypeCode::kVmString));
 }
 

@@ -23,11 +23,6 @@ constexpr wchar_t kSeparateursNiveaux[] = {ox::kSourceLevelSeparator, L'\0'};
 constexpr wchar_t kSeparateurChemin[] = L"\t";
 // The table's search takes the low word of the flags as its mode.
 constexpr uint32_t kModeRecherche = 0xFFF;
-
-// The window mode of a control: its window's mode flag, which windows do not keep yet; until then every control
-// counts as in window mode, as the table's columns take it.
-// TODO(windows): a window's own mode flag decides, once windows keep one.
-bool bModeFenetre(const CChamp& /*champ*/) { return true; }
 }  // namespace
 
 // ---- The source name's levels
@@ -74,7 +69,8 @@ void CChampTableHierarchique::ChangeSource(const wchar_t* pszSource) {
 }
 
 void CChampTableHierarchique::SignaleErreurSourceNoeuds(CXError& erreur) {
-  if (::bModeFenetre(*this)) return;
+  // In window mode the error is not shown.
+  if (bModeFenetre()) return;
   const wchar_t* pszTexte = erreur.pszMessage;
   nBoiteMessage(pszTexte ? pszTexte : L"", MB_ICONINFORMATION, 0);
 }

@@ -66,6 +66,15 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     tableId = Orders().Identifier();
     return opened;
   }
+  // Opens the editable table with two rows, Paris and Rome, whose Rome cell is greyed; false when it did not open.
+  bool OpenWithGreyedRome() {
+    IInterfaceChampTable* t = OpenEditable();
+    if (!t) return false;
+    t->nAjouteLigneTexte(L"A1\tParis", 1);
+    t->nAjouteLigneTexte(L"B2\tRome", 1);
+    SetCell(1, 1, Property::kState, 4);
+    return true;
+  }
   // Opens a table that selects rows (it does not edit) with three rows out of code order, and gives it the focus.
   bool OpenSearchable() {
     Control design = Table(L"Orders").At(16, 16, 220, 120);
@@ -296,15 +305,9 @@ TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseThe
   EXPECT_EQ(CellText(2, 1), L"Rome");
 }
 
-// A press on a greyed cell of another row moves to its row without editing the cell; on that row, now selected, it
-// takes nothing; the row's other cell is edited as usual.
 // A greyed cell draws inactive: its text takes the grey of disabled text, where its row's other cells stay black.
 TEST_F(TableEditedInPlace, AGreyedCellShowsItsTextInTheGreyOfDisabledText) {
-  IInterfaceChampTable* t = OpenEditable();
-  ASSERT_NE(t, nullptr);
-  t->nAjouteLigneTexte(L"A1\tParis", 1);
-  t->nAjouteLigneTexte(L"B2\tRome", 1);
-  SetCell(1, 1, Property::kState, 4);
+  ASSERT_TRUE(OpenWithGreyedRome());
   // The darkest pixel of a cell: its text's ink.
   auto darkest = [&](const ox::test::Capture& capture, int row, int left96, int right96) {
     int least = 3 * 255;
@@ -324,12 +327,10 @@ TEST_F(TableEditedInPlace, AGreyedCellShowsItsTextInTheGreyOfDisabledText) {
   ox::test::SaveWindowSheet(hwnd, L"table-greyed-cell", false);
 }
 
+// A press on a greyed cell of another row moves to its row without editing the cell; on that row, now selected, it
+// takes nothing; the row's other cell is edited as usual.
 TEST_F(TableEditedInPlace, AGreyedCellMovesToItsRowButIsNotEdited) {
-  IInterfaceChampTable* t = OpenEditable();
-  ASSERT_NE(t, nullptr);
-  t->nAjouteLigneTexte(L"A1\tParis", 1);
-  t->nAjouteLigneTexte(L"B2\tRome", 1);
-  SetCell(1, 1, Property::kState, 4);
+  ASSERT_TRUE(OpenWithGreyedRome());
   ox::test::PumpFor(std::chrono::milliseconds(50));
   Click(CellPoint(1, kCodeWidth + 20));
   EXPECT_EQ(SendMessageW(hwnd, CB_GETCURSEL, 0, 0), 1) << "the row of the greyed cell is current";

@@ -72,7 +72,7 @@ TEST_F(CellPictures, ACellNamingAPictureFileGetsThePicturesBytesFromTheWorker) {
   SetPhoto(1, path);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Photo(1).code == kBufferCode; })) << "the cell holds the picture";
   EXPECT_EQ(Photo(0).code == kBufferCode, false) << "the other row is left alone";
-  EXPECT_EQ(Cell(0, 1), L"two");
+  EXPECT_EQ(CellText(1, 0), L"two");
 }
 
 // A value that changes before its conversion ends is kept: the stale conversion is dropped, and a text that names

@@ -98,27 +98,27 @@ TEST_F(TableCheckBoxesOnAWindow, AClickOnABoxTogglesItsCellAndAThreeStateBoxCycl
   face->SelectionneLigne(0);
   const POINT done = Box(1, 0);
   ASSERT_GE(done.x, 0);
-  EXPECT_EQ(Cell(1, 0), L"0");
+  EXPECT_EQ(CellText(0, 1), L"0");
   Click(done);
-  EXPECT_EQ(Cell(1, 0), L"1");
+  EXPECT_EQ(CellText(0, 1), L"1");
   Click(done);
-  EXPECT_EQ(Cell(1, 0), L"0");
+  EXPECT_EQ(CellText(0, 1), L"0");
   // The other row keeps its value, and the table edits nothing.
-  EXPECT_EQ(Cell(1, 1), L"1");
+  EXPECT_EQ(CellText(1, 1), L"1");
   EXPECT_EQ(face->nGetNbLignes(), 2);
   face->SelectionneLigne(0);
   const POINT tri = Box(2, 0);
   ASSERT_GE(tri.x, 0);
   for (const wchar_t* next : {L"1", L"-1", L"0", L"1"}) {
     Click(tri);
-    EXPECT_EQ(Cell(2, 0), next);
+    EXPECT_EQ(CellText(0, 2), next);
   }
   // Beside the box, the value stays.
   RECT cell = ColumnRect(1);
   POINT beside{cell.right - Screen::Scaled(4), RowMiddle(0)};
   ClientToScreen(hwnd, &beside);
   Click(beside);
-  EXPECT_EQ(Cell(1, 0), L"0");
+  EXPECT_EQ(CellText(0, 1), L"0");
 }
 
 // A three-state box whose cell holds the text "-1" is in its third state: clicks take it round the cycle from there.
@@ -129,9 +129,9 @@ TEST_F(TableCheckBoxesOnAWindow, AThreeStateBoxHoldingTheTextMinusOneCyclesFromT
   ASSERT_GE(tri.x, 0);
   for (const wchar_t* next : {L"0", L"1", L"-1", L"0"}) {
     Click(tri);
-    EXPECT_EQ(Cell(2, 0), next);
+    EXPECT_EQ(CellText(0, 2), next);
   }
-  EXPECT_EQ(Cell(2, 1), L"0");
+  EXPECT_EQ(CellText(1, 2), L"0");
 }
 
 // A box holding "n" is checked by a click (the language reads a check-box cell as its state; that "O" is the form
@@ -142,9 +142,9 @@ TEST_F(TableCheckBoxesOnAWindow, ABoxHoldingNIsCheckedByAClick) {
   const POINT done = Box(1, 1);
   ASSERT_GE(done.x, 0);
   Click(done);
-  EXPECT_EQ(Cell(1, 0), L"0");
-  EXPECT_EQ(Cell(1, 1), L"1");
-  EXPECT_EQ(Cell(1, 2), L"0");
+  EXPECT_EQ(CellText(0, 1), L"0");
+  EXPECT_EQ(CellText(1, 1), L"1");
+  EXPECT_EQ(CellText(2, 1), L"0");
 }
 
 // In a memory table, a click on the box of one of the selected rows gives every selected row the same value; a row
@@ -157,12 +157,12 @@ TEST_F(TableCheckBoxesOnAWindow, EverySelectedRowOfAMemoryTableFollowsTheClicked
   const POINT done = Box(1, 0);
   ASSERT_GE(done.x, 0);
   Click(done);
-  EXPECT_EQ(Cell(1, 0), L"1");
-  EXPECT_EQ(Cell(1, 1), L"0") << "not selected";
-  EXPECT_EQ(Cell(1, 2), L"1");
+  EXPECT_EQ(CellText(0, 1), L"1");
+  EXPECT_EQ(CellText(1, 1), L"0") << "not selected";
+  EXPECT_EQ(CellText(2, 1), L"1");
   Click(done);
-  EXPECT_EQ(Cell(1, 0), L"0");
-  EXPECT_EQ(Cell(1, 2), L"0");
+  EXPECT_EQ(CellText(0, 1), L"0");
+  EXPECT_EQ(CellText(2, 1), L"0");
 }
 
 }  // namespace

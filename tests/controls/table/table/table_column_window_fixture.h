@@ -134,18 +134,17 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
     ox::test::Keyboard().Press(key);
     ox::test::PumpFor(std::chrono::milliseconds(50));
   }
-  // The value of the cell at a 0-based row and a column, as the language reads it; "?" when there is no such cell.
+  // The text of the cell at a 0-based row and a column, as the language reads COL[row]: the column's element at the
+  // row's 1-based index, then its value; "?" when there is no such cell.
   std::wstring CellText(int32_t row, int32_t column) {
     auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
     if (!reference) return L"?";
     CObjet* cell = reference->pclGetElementIndice(row + 1);
     reference->nLibere();
     if (!cell) return L"?";
-    host::HostValue value;
-    window->GetHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
-                                             static_cast<CValeur*>(value.Raw()));
+    std::wstring text = Get(reinterpret_cast<CChamp*>(cell), Property::kValue).text;
     reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
-    return value.Read().text;
+    return text;
   }
   // The library's object of a column, or of the cell of a 1-based row in it.
   CChamp* Column(int32_t n, int32_t row = 0) {
@@ -219,17 +218,6 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
     window->GetHost().Module()->GetPropriete(object, static_cast<int32_t>(property),
                                              static_cast<CValeur*>(value.Raw()));
     return value.Read();
-  }
-  // The text of a cell as the language reads COL[row]: the column's element at a 1-based row, then its value.
-  std::wstring Cell(int32_t column, int32_t row) {
-    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
-    if (!reference) return L"<no column>";
-    CObjet* cell = reference->pclGetElementIndice(row + 1);
-    reference->nLibere();
-    if (!cell) return L"<no cell>";
-    std::wstring text = Get(reinterpret_cast<CChamp*>(cell), Property::kValue).text;
-    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
-    return text;
   }
   RECT ColumnRect(int32_t n) {
     RECT rc{};

@@ -95,8 +95,8 @@ TEST_F(ComboColumn, TheWindowOpensWithoutABoxAndTheComboCellsShowTheirTexts) {
   ASSERT_NE(OpenTable(), nullptr);
   EXPECT_TRUE(boxes.Texts().empty());
   EXPECT_EQ(face->nGetNbColonnes(), 2);
-  EXPECT_EQ(Cell(1, 0), L"Paris");
-  EXPECT_EQ(Cell(1, 1), L"Rome");
+  EXPECT_EQ(CellText(0, 1), L"Paris");
+  EXPECT_EQ(CellText(1, 1), L"Rome");
   const ox::test::Capture capture = Repainted();
   for (int row : {0, 1}) EXPECT_GT(InkIn(capture, row, kCodeWidth96, kCodeWidth96 + kTownWidth96), 0) << row;
   EXPECT_EQ(InkIn(capture, 2, kCodeWidth96, kCodeWidth96 + kTownWidth96), 0) << "no third row";
@@ -110,8 +110,8 @@ TEST_F(ComboColumn, AClickEditsAComboCellInItsEditPartAndATownTypedThereIsTheCel
   keyboard.Type(L"Oslo");
   keyboard.Press(VK_TAB);
   ox::test::PumpFor(std::chrono::milliseconds(100));
-  EXPECT_EQ(Cell(1, 1), L"Oslo");
-  EXPECT_EQ(Cell(1, 0), L"Paris");
+  EXPECT_EQ(CellText(1, 1), L"Oslo");
+  EXPECT_EQ(CellText(0, 1), L"Paris");
 }
 
 // Tab from a code cell moves the edited column to the combo's, with its entry event: what is typed there is the
@@ -129,8 +129,8 @@ TEST_F(ComboColumn, TabFromTheCodeEditsTheComboCellOfTheSameRow) {
   keyboard.Type(L"Oslo");
   keyboard.Press(VK_TAB);
   ox::test::PumpFor(std::chrono::milliseconds(100));
-  EXPECT_EQ(Cell(1, 1), L"Oslo");
-  EXPECT_EQ(Cell(0, 1), L"B2") << "the code keeps its text";
+  EXPECT_EQ(CellText(1, 1), L"Oslo");
+  EXPECT_EQ(CellText(1, 0), L"B2") << "the code keeps its text";
 }
 
 // The combo edited in a cell covers the cell, its edit part included, whatever the combo's own field height.
@@ -167,7 +167,7 @@ TEST_F(ComboColumn, UpAndDownInAComboCellMoveFromTheCellsOwnTown) {
     keyboard.Press(c.key);
     keyboard.Press(VK_TAB);
     ox::test::PumpFor(std::chrono::milliseconds(100));
-    EXPECT_EQ(Cell(1, c.row), c.chosen) << "row " << c.row << " key " << c.key;
+    EXPECT_EQ(CellText(c.row, 1), c.chosen) << "row " << c.row << " key " << c.key;
   }
 }
 
@@ -184,7 +184,7 @@ TEST_F(ComboColumn, APressOnTheWindowOutsideTheTableEndsTheComboCellsEdit) {
   host::ClearRaisedEvents();
   ox::test::InputBatch().MoveTo(outside).Click().Send();
   ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
-  EXPECT_EQ(Cell(1, 1), L"Oslo");
+  EXPECT_EQ(CellText(1, 1), L"Oslo");
   EXPECT_TRUE(TownLeft()) << "the town's exit ran";
   EXPECT_FALSE(ComboOverTown(combo)) << "the combo has left the cell";
   EXPECT_EQ(GetFocus(), hwnd) << "the table keeps the keyboard";
@@ -203,7 +203,7 @@ TEST_F(ComboColumn, APressOnAButtonOutsideTheTableLeavesTheComboCellThroughItsEx
   ox::test::InputBatch().MoveTo(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}).Click().Send();
   ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   EXPECT_EQ(GetFocus(), note);
-  EXPECT_EQ(Cell(1, 1), L"Oslo");
+  EXPECT_EQ(CellText(1, 1), L"Oslo");
   EXPECT_TRUE(TownLeft()) << "the town's exit ran";
   EXPECT_TRUE(ComboOverTown(combo)) << "the table still edits its row";
   wchar_t text[32] = {};

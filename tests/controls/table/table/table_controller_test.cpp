@@ -104,7 +104,7 @@ class TableControllerOnAWindow : public ColumnsOnAWindowBase {
   // The rows as "code,town" in row order.
   std::vector<std::wstring> Rows() {
     std::vector<std::wstring> rows;
-    for (int32_t r = 0; r < face->nGetNbLignes(); ++r) rows.push_back(Cell(0, r) + L"," + Cell(1, r));
+    for (int32_t r = 0; r < face->nGetNbLignes(); ++r) rows.push_back(CellText(r, 0) + L"," + CellText(r, 1));
     return rows;
   }
   // A row's height, as its element gives it.

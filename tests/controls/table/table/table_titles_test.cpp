@@ -197,6 +197,19 @@ class TitleLayout : public TableTitles {
     if (caption) cell->sLibelle.Affecte(caption);
     cell->Libere();
   }
+  // Titles on two lines, with a group over the first two columns on the top line.
+  void GroupOverFirstTwo() {
+    layout->SetNbLignes(2);
+    SetFlags(0, 0, kTitleMergedRight, L"Group");
+    SetFlags(1, 0, kTitleCoveredLeft);
+  }
+  // The same on the sized table, with the header's height updated; the height of one title line.
+  int32_t SizedGroupOverFirstTwo() {
+    Sized();
+    GroupOverFirstTwo();
+    table->MajHauteurEntete(false);
+    return layout->nGetHauteurLigne();
+  }
   CDispositionTitres* layout = nullptr;
 };
 
@@ -231,12 +244,7 @@ TEST_F(TitleLayout, ACellMergedDownToTheLastLineShowsItsColumnsTitleAndAGroupCel
 }
 
 TEST_F(TitleLayout, TheRightEdgeOfAGroupTitleIsTheBorderOfTheLastColumnThatItSpans) {
-  Sized();
-  layout->SetNbLignes(2);
-  SetFlags(0, 0, kTitleMergedRight, L"Group");
-  SetFlags(1, 0, kTitleCoveredLeft);
-  table->MajHauteurEntete(false);
-  const int32_t line = layout->nGetHauteurLigne();
+  const int32_t line = SizedGroupOverFirstTwo();
   ASSERT_EQ(table->rcGetZoneTitres().bottom - table->rcGetZoneTitres().top, 2 * line);
   struct Case {
     int32_t x, y, zone, column;
@@ -257,12 +265,7 @@ TEST_F(TitleLayout, TheRightEdgeOfAGroupTitleIsTheBorderOfTheLastColumnThatItSpa
 // The dragged title's rectangle on titles laid out on two lines: the first column with its group above it, or the
 // group alone as the first cell met; a column inside the group has its own title only.
 TEST_F(TitleLayout, ADraggedTitleTakesTheGroupTitlesThatStartAtItsColumn) {
-  Sized();
-  layout->SetNbLignes(2);
-  SetFlags(0, 0, kTitleMergedRight, L"Group");
-  SetFlags(1, 0, kTitleCoveredLeft);
-  table->MajHauteurEntete(false);
-  const int32_t line = layout->nGetHauteurLigne();
+  const int32_t line = SizedGroupOverFirstTwo();
   CDeplaceurColonne* mover = table->pclGetDeplaceurColonne();
   ASSERT_NE(mover, nullptr);
   const RECT first = table->rcGetTitreColonne(0);
@@ -287,9 +290,7 @@ TEST_F(TitleLayout, ADraggedTitleTakesTheGroupTitlesThatStartAtItsColumn) {
 // A filter typed over a group's header covers the columns that the group spans on its line: a row passes when one
 // of them does.
 TEST_F(TitleLayout, AGroupsFilterCoversTheColumnsThatTheGroupSpans) {
-  layout->SetNbLignes(2);
-  SetFlags(0, 0, kTitleMergedRight, L"Group");
-  SetFlags(1, 0, kTitleCoveredLeft);
+  GroupOverFirstTwo();
   EXPECT_EQ(table->nGetNbColonnesGroupe(0, 0), 2);
   EXPECT_EQ(table->nGetNbColonnesGroupe(2, 0), 1);
   EXPECT_EQ(table->nGetNbColonnesGroupe(0, 1), 1) << "the line of the column titles";
@@ -346,9 +347,7 @@ TEST_F(TitleLayout, ALineIsTheTotalHeightSharedByTheLinesAndAGroupOverAHiddenCol
 }
 
 TEST_F(TitleLayout, TheStoredFormComesBackAndALayoutForOtherColumnsIsSkippedLeavingOneLine) {
-  layout->SetNbLignes(2);
-  SetFlags(0, 0, kTitleMergedRight, L"Group");
-  SetFlags(1, 0, kTitleCoveredLeft);
+  GroupOverFirstTwo();
   CFluxMemoire flux;
   layout->Ecrit(flux);
   const uint32_t size = flux.nRembobine();

@@ -5,17 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/procedure_call.h>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/box_entry.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/table/table/table_column.h"
 #include "controls/tree/tree_table/tree_table.h"
 #include "controls/tree/tree_table/tree_table_fixture.h"
+#include "core/errors/error.h"
 #include "core/strings/wide_string.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -44,6 +49,44 @@ class TreeTableSource : public TreeTableOfNames {
     return ok ? fields[field].pszOuVide() : L"<none>";
   }
 };
+
+// ---- Errors of the source
+
+// The texts and styles of the boxes shown to the user.
+std::vector<std::pair<std::wstring, uint32_t>> gBoxes;
+int32_t RecordBox(const wchar_t* text, uint32_t style, HWND, CChamp*, IMachineVirtuelle*, const wchar_t*) {
+  gBoxes.emplace_back(text ? text : L"", style);
+  return IDOK;
+}
+
+TEST_F(TreeTableSource, ASourceErrorIsShownUnlessTheWindowIsInWindowMode) {
+  const PFN_BoiteMessageChamp previous = gpfnBoiteMessageChamp;
+  gpfnBoiteMessageChamp = &RecordBox;
+  gBoxes.clear();
+  CXError error;
+  error.pszAffecteTexte(&error.pszMessage, L"The source has no such level");
+  // Outside any window the control is in window mode: nothing shows.
+  arbre->InterfaceSource().SignaleErreurSource(&error, 0, 0);
+  EXPECT_TRUE(gBoxes.empty());
+  auto* window = new CFenetre(true);
+  arbre->Hierarchie().pclFenetreMere = window;
+  for (const bool mode : {true, false}) {
+    window->SetModeFenetre(mode);
+    gBoxes.clear();
+    arbre->InterfaceSource().SignaleErreurSource(&error, 0, 0);
+    arbre->InterfaceSource().SignaleErreurSource(nullptr, 0, 0);
+    if (mode) {
+      EXPECT_TRUE(gBoxes.empty()) << "a window in window mode shows no error";
+    } else {
+      ASSERT_EQ(gBoxes.size(), 1u) << "one box for the error, none without one";
+      EXPECT_EQ(gBoxes[0].first, L"The source has no such level");
+      EXPECT_EQ(gBoxes[0].second, uint32_t{MB_ICONINFORMATION});
+    }
+  }
+  arbre->Hierarchie().pclFenetreMere = nullptr;
+  window->nLibereReference();
+  gpfnBoiteMessageChamp = previous;
+}
 
 // ---- The source name's levels and fields
 
