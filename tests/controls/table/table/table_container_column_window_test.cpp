@@ -697,6 +697,57 @@ TEST_F(ContainerColumnOnAWindow, ANoteOfSeveralLinesLeftByEnterIsPaintedThenLeft
   EXPECT_EQ(MemberValue(3, L"edNote"), L"a") << "row 3 keeps its note";
 }
 
+// A note of two lines shows its vertical scroll bar at its right edge, inside its frame, over the note's full
+// height inside the frame.
+TEST_F(ContainerColumnOnAWindow, ANoteOfTwoLinesShowsItsScrollBarAtItsRightEdge) {
+  OpenTable(1, false, false, true, false, true);
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  keyboard.Type(L"a");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"a"; })) << "typed into row 3's note";
+  const HWND note = GetFocus();
+  // The second line comes in as a paste does: Enter here leaves the note for the table.
+  SendMessageW(note, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\nb"));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"a\r\nb"; }))
+      << "two lines: " << FocusText() << (GetFocus() == note ? " in the note" : " elsewhere");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  // The bar is the visible window other than the note that stands inside the note's rectangle.
+  struct Search {
+    HWND note;
+    RECT rect;
+    HWND bar = nullptr;
+    RECT barRect{};
+  } search{note, {}};
+  GetWindowRect(note, &search.rect);
+  EnumChildWindows(
+      window->Hwnd(),
+      [](HWND child, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        RECT r{};
+        GetWindowRect(child, &r);
+        if (child == s->note || !IsWindowVisible(child) || GetWindow(child, GW_CHILD)) return TRUE;
+        if (r.left >= s->rect.left && r.right <= s->rect.right && r.top >= s->rect.top && r.bottom <= s->rect.bottom &&
+            r.right - r.left < (s->rect.right - s->rect.left) / 2) {
+          s->bar = child;
+          s->barRect = r;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  ASSERT_NE(search.bar, nullptr) << "the note shows its bar";
+  RECT client{};
+  GetClientRect(note, &client);
+  POINT origin{0, 0};
+  ClientToScreen(note, &origin);
+  const int32_t frame = origin.x - search.rect.left;
+  EXPECT_EQ(search.barRect.right, search.rect.right - frame)
+      << "the bar's right edge is the note's inside right edge: bar " << search.barRect.left << "-"
+      << search.barRect.right << ", note " << search.rect.left << "-" << search.rect.right;
+  EXPECT_GT(search.barRect.right - search.barRect.left, 0);
+  EXPECT_EQ(search.barRect.top, origin.y) << "from the top inside the frame";
+  EXPECT_EQ(search.barRect.bottom, origin.y + client.bottom) << "to the bottom inside the frame";
+}
+
 // The first key typed into the value edit of the blank input row's container makes a row of it, which the table
 // then treats as any row: the selection's change is told once, and the next keys go into the same row.
 TEST_F(ContainerColumnOnAWindow, AKeyTypedIntoTheInputRowsEditMakesARowThatTheTableTellsOfOnce) {
