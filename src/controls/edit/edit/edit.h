@@ -349,6 +349,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void MajAscenseursAuto();
   // The window scrolled its text (EN_VSCROLL or EN_HSCROLL): the drawing is brought up to date.
   void OnDefilementFenetre(bool bVertical);
+  // The control's own bar of a direction takes the window's range and position; a bar whose window is made here
+  // is placed at once at its edge of the control.
+  void MetAJourBarre(int32_t nBarre);
   // A change of resolution: the style's font always follows it; the edit part of a combo box leaves the rest to
   // its combo.
   void ChangeEchelle(const stEchelle& changement) override;

@@ -549,14 +549,26 @@ void CChampSaisie::OnDefilementFenetre(bool bVertical) {
   ActualiseVerificationOrthographe();
   // The control's own bar of that direction takes the window's new position.
   const int32_t nBarre = bVertical ? ox::kScrollBarVertical : ox::kScrollBarHorizontal;
-  if (CChamp* pclBarre = pclGetBarreDefilement(nBarre)) pclBarre->MetAJourDepuisProprietaire(nBarre);
+  MetAJourBarre(nBarre);
   // On the newer rich edit both bars follow each scroll, the scrolled direction's first.
   if (bEstRTF() && !m_bRichEditAncien) {
     const int32_t nAutre = bVertical ? ox::kScrollBarHorizontal : ox::kScrollBarVertical;
-    for (const int32_t n : {nBarre, nAutre})
-      if (CChamp* pclBarre = pclGetBarreDefilement(n)) pclBarre->MetAJourDepuisProprietaire(n);
+    for (const int32_t n : {nBarre, nAutre}) MetAJourBarre(n);
   }
   if (bVertical) m_bDefilementVEnCours = false;
+}
+
+void CChampSaisie::MetAJourBarre(int32_t nBarre) {
+  CChamp* pclBarre = pclGetBarreDefilement(nBarre);
+  if (!pclBarre) return;
+  const bool bSansFenetre = !pclBarre->hGetHwnd();
+  pclBarre->MetAJourDepuisProprietaire(nBarre);
+  // Made where its geometry left it, the window would stand at the text's top left corner.
+  if (!bSansFenetre || !pclBarre->hGetHwnd()) return;
+  if (nBarre == ox::kScrollBarVertical)
+    PlaceBarreVerticale(true);
+  else
+    PlaceBarreHorizontale();
 }
 
 void CChampSaisie::GetRectBarreHorizontale(RECT& rc) {

@@ -38,6 +38,29 @@ constexpr int32_t kRows = 5;
 // The edit that shows a row's text in place of the label, at 96 dpi.
 constexpr int32_t kEditX = 4, kEditY = 2, kEditWidth = 80, kEditHeight = 22;
 
+// The bar of a note: the visible window without children, other than the note, that stands inside the note's
+// rectangle and is narrower than half of it.
+struct BarSearch {
+  HWND note;
+  RECT rect{};
+  HWND bar = nullptr;
+  RECT barRect{};
+};
+
+BOOL CALLBACK FindBar(HWND child, LPARAM data) {
+  auto* search = reinterpret_cast<BarSearch*>(data);
+  RECT r{};
+  GetWindowRect(child, &r);
+  if (child == search->note || !IsWindowVisible(child) || GetWindow(child, GW_CHILD)) return TRUE;
+  const RECT& note = search->rect;
+  if (r.left >= note.left && r.right <= note.right && r.top >= note.top && r.bottom <= note.bottom &&
+      r.right - r.left < (note.right - note.left) / 2) {
+    search->bar = child;
+    search->barRect = r;
+  }
+  return TRUE;
+}
+
 class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
  protected:
   // With `valueEdit`, the row's text is shown by an edit in place of the label; with `noteEdit`, an edit of its own
@@ -125,6 +148,13 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     wchar_t text[32] = {};
     GetWindowTextW(GetFocus(), text, 32);
     return std::wstring(text);
+  }
+  // With notes of several lines and a shown bar: "a" typed into row 3's note.
+  void TypeIntoRow3sNote(ox::test::Keyboard& keyboard) {
+    OpenTable(1, false, false, true, false, true);
+    TabIntoRow(2, keyboard);
+    keyboard.Type(L"a");
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"a"; })) << "typed into row 3's note";
   }
   // A press on a row's name cell, then Tab into the row's container.
   void TabIntoRow(int32_t row, ox::test::Keyboard& keyboard) {
@@ -663,11 +693,8 @@ TEST_F(ContainerColumnOnAWindow, APressOnARowsNoteFrameLeavesTheEditedNameThroug
 // A note of several lines with its scroll bar, typed into and left by Enter, is painted and then left alone: the
 // rows drawn behind it do not have it painted again and again.
 TEST_F(ContainerColumnOnAWindow, ANoteOfSeveralLinesLeftByEnterIsPaintedThenLeftAlone) {
-  OpenTable(1, false, false, true, false, true);
   ox::test::Keyboard keyboard;
-  TabIntoRow(2, keyboard);
-  keyboard.Type(L"a");
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"a"; })) << "typed into row 3's note";
+  ASSERT_NO_FATAL_FAILURE(TypeIntoRow3sNote(keyboard));
   // Enter, then the messages are let run for a while: a pump that waits for a quiet queue would never end if the
   // painting did not.
   INPUT enter[2] = {};
@@ -695,6 +722,34 @@ TEST_F(ContainerColumnOnAWindow, ANoteOfSeveralLinesLeftByEnterIsPaintedThenLeft
   Paints(300);
   EXPECT_LT(Paints(300), 10) << "the painting has stopped";
   EXPECT_EQ(MemberValue(3, L"edNote"), L"a") << "row 3 keeps its note";
+}
+
+// A note of two lines shows its vertical scroll bar at its right edge, inside its frame, over the note's full
+// height inside the frame.
+TEST_F(ContainerColumnOnAWindow, ANoteOfTwoLinesShowsItsScrollBarAtItsRightEdge) {
+  ox::test::Keyboard keyboard;
+  ASSERT_NO_FATAL_FAILURE(TypeIntoRow3sNote(keyboard));
+  const HWND note = GetFocus();
+  // The second line comes in as a paste does: Enter here leaves the note for the table.
+  SendMessageW(note, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\r\nb"));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"a\r\nb"; }))
+      << "two lines: " << FocusText() << (GetFocus() == note ? " in the note" : " elsewhere");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  BarSearch search{note};
+  GetWindowRect(note, &search.rect);
+  EnumChildWindows(window->Hwnd(), &FindBar, reinterpret_cast<LPARAM>(&search));
+  ASSERT_NE(search.bar, nullptr) << "the note shows its bar";
+  RECT client{};
+  GetClientRect(note, &client);
+  POINT origin{0, 0};
+  ClientToScreen(note, &origin);
+  const int32_t frame = origin.x - search.rect.left;
+  EXPECT_EQ(search.barRect.right, search.rect.right - frame)
+      << "the bar's right edge is the note's inside right edge: bar " << search.barRect.left << "-"
+      << search.barRect.right << ", note " << search.rect.left << "-" << search.rect.right;
+  EXPECT_GT(search.barRect.right - search.barRect.left, 0);
+  EXPECT_EQ(search.barRect.top, origin.y) << "from the top inside the frame";
+  EXPECT_EQ(search.barRect.bottom, origin.y + client.bottom) << "to the bottom inside the frame";
 }
 
 // The first key typed into the value edit of the blank input row's container makes a row of it, which the table
