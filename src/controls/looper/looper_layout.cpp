@@ -357,11 +357,11 @@ void CChampZoneRepetee::DeplaceAuClavier(UINT nTouche, bool bCtrl) {
   }
   // Left and Right go from repetition to repetition, across the ends of the lines.
   m_bPasRepetition = 1;
-  const bool bChange = bChangeLigneParVisiteur(visiteur, ox::kVisitorUserChange);
+  bChangeLigneParVisiteur(visiteur, ox::kVisitorUserChange);
   if (alive.ObjectGone()) return;
   m_bPasRepetition = 0;
-  if (!bChange || !alive.Continue()) return;
-  // With Ctrl the rows also scroll across, when they are wider than the looper.
+  if (!alive.Continue()) return;
+  // With Ctrl the rows also scroll across, when they are wider than the looper, whether or not the row changed.
   if (bCtrl && bAscenseurHorizontalNecessaire(nLargeurClient()))
     TransmetDefilementHorizontal(bSuivante ? SB_LINERIGHT : SB_LINELEFT, 0);
 }

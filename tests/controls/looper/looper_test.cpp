@@ -1025,6 +1025,40 @@ TEST_F(LooperPainter, ASizeChangeInARowHeightModeKeepsTheWindowAndOneListColumn)
   EXPECT_EQ(zone->m_nLargeurColonne, 50);
 }
 
+// In a mosaic wider than the looper, Ctrl with Left or Right sends the scroll command across at the first and the
+// last row, where the caret stays, and with a row that changes; without Ctrl nothing scrolls.
+std::vector<WPARAM> g_defilementsHorizontaux;
+WNDPROC g_procedureLooper = nullptr;
+LRESULT CALLBACK NoteDefilementHorizontal(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (nMessage == WM_HSCROLL) g_defilementsHorizontaux.push_back(LOWORD(wParam));
+  return CallWindowProcW(g_procedureLooper, hWnd, nMessage, wParam, lParam);
+}
+
+TEST_F(LooperPainter, CtrlWithLeftOrRightScrollsAcrossAtTheEndsOfTheRowsToo) {
+  AddRows(6);
+  zone->SetNbRepetitionsParLigne(3);
+  zone->m_bLargeurColonneImposee = 1;
+  zone->m_nLargeurColonne = 150;
+  zone->m_nModeAscenseurHorizontal = ox::kListBarAlways;
+  zone->RecalculeAffichage(0, nullptr);
+  ASSERT_TRUE(zone->bAscenseurHorizontalNecessaire(zone->nLargeurClient()));
+  const HWND hwnd = zone->hGetHwnd();
+  g_defilementsHorizontaux.clear();
+  g_procedureLooper = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoteDefilementHorizontal)));
+  zone->SetLigneCurseur(5, 0);
+  zone->DeplaceAuClavier(VK_RIGHT, true);
+  EXPECT_EQ(zone->m_nLigneCurseur, 5) << "no row after the last";
+  zone->SetLigneCurseur(0, 0);
+  zone->DeplaceAuClavier(VK_LEFT, true);
+  EXPECT_EQ(zone->m_nLigneCurseur, 0) << "no row before the first";
+  zone->DeplaceAuClavier(VK_LEFT, false);
+  zone->DeplaceAuClavier(VK_RIGHT, true);
+  EXPECT_EQ(zone->m_nLigneCurseur, 1);
+  SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_procedureLooper));
+  EXPECT_EQ(g_defilementsHorizontaux, (std::vector<WPARAM>{SB_LINERIGHT, SB_LINELEFT, SB_LINERIGHT}));
+}
+
 // A pull to refresh under way pushes the rows down by its distance: the top of the looper shows no row there.
 TEST_F(LooperPainter, APullUnderWayPushesTheRowsDownByItsDistance) {
   AddRows(3);

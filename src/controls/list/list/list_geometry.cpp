@@ -204,7 +204,10 @@ void CChampListe::RecalculeAffichage(uint32_t nDrapeaux, bool* pbRecharge) {
     }
     auto demande = [&] {
       const int64_t n = nGetNbLignes() > 0 ? nNbLignesACharger(m_nNbLignesAffichees) : 0;
-      return m_clLiaison.bRedimensionne(nBorne32(n));
+      const bool bTient = m_clLiaison.bRedimensionne(nBorne32(n));
+      // Without a row count the rows are those the binding holds, fewer when its window just shrank.
+      if (bParcoursSansFinActif()) m_nNbLignes = m_clLiaison.nGetHauteur();
+      return bTient;
     };
     if (!demande() && (nDrapeaux & kRelayoutRefillOnFailure)) {
       // The binding could not hold them: the rows are read again from the source, the list keeping its place.

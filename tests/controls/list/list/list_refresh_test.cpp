@@ -248,6 +248,20 @@ TEST_F(BoundList, CurrentRecordWithoutARowCountStartsTheRowsAtTheRecord) {
   EXPECT_EQ(CurrentRecord(window->context), 498);
 }
 
+// Without a row count a refresh counts the rows that the binding holds, from its first record: no more.
+TEST_F(BoundList, WithoutARowCountARefreshCountsTheRowsTheBindingHolds) {
+  list->m_bParcoursSansFin = 1;
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+    const int64_t held = list->m_clLiaison.nGetHauteur();
+    ASSERT_GT(held, 0);
+    EXPECT_EQ(list->m_clLiaison.nGetPremiereLigne(), 0) << "pass " << pass;
+    EXPECT_EQ(list->nGetNbLignes(), held) << "pass " << pass;
+    EXPECT_EQ(Row(0), L"1");
+    EXPECT_EQ(Row(held - 1), std::to_wstring(held));
+  }
+}
+
 // Without a row count, going to the top with a binding that holds less than a page starts again from the first
 // record with a page of them.
 TEST_F(BoundList, WithoutARowCountTheTopStartsAgainFromTheFirstRecordWithAPage) {
