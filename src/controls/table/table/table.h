@@ -1175,6 +1175,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   virtual bool LieColonneArbreNiveau(int64_t /*nLigne*/, const CValeur& /*valeur*/, int32_t /*nOption*/) {
     return false;
   }
+  // The name of the source that a row's records come from (-1: the table's own): a plain table has a single
+  // source; the hierarchical table names the source of the row's level.
+  virtual const wchar_t* pszGetSourceLigne(int64_t /*nLigne*/) { return pszGetSourceNom(); }
   // The column index that the table designates to its columns, -1 for none: a plain table designates none, the
   // hierarchical table its tree column.
   virtual int32_t nGetColonneDesignee() { return -1; }

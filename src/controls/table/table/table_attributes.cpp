@@ -16,7 +16,8 @@ CCelluleTable* CChampTable::pclGetCellule(int32_t nColonne, int64_t nLigne, int3
   if (nColonne < 0 || !bIndiceColonneValide(nColonne)) return nullptr;
   // The row being added to a browsed source answers from its own cells (the memory lookup below gives them); a
   // memory table keeps no row pending, and its input row has no cells.
-  // TODO(tree): a computed tree column answers the cell that the tree table computes for the row's node.
+  // A tree table's columns all keep their cells in their rows: none computes a cell from its node, so the tree
+  // flag changes nothing.
   CCelluleTable* pclCellules = pclGetCellulesLigne(nLigne);
   return pclCellules ? pclGetCelluleTableau(pclCellules, nColonne) : nullptr;
 }
@@ -97,7 +98,6 @@ void CChampTable::PrepareCellulesVides() {
 CCelluleTable* CChampTable::pclGetCelluleStockee(int32_t nColonne, int64_t nLigne) {
   if (nColonne < 0 || !bIndiceColonneValide(nColonne)) return nullptr;
   // The row being added to a browsed source answers its own cell: the memory lookup below gives its cells.
-  // TODO(tree): a computed tree column answers the cell that the tree table computes for the row's node.
   if (ox::LigneSpecialeTable* pclSpeciale = pclGetLigneSpeciale(nLigne))
     return pclSpeciale->pclCellules && nColonne < pclSpeciale->nNbCellules ? pclSpeciale->pclCellules + nColonne
                                                                            : nullptr;

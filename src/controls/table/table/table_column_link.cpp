@@ -103,9 +103,10 @@ bool CColonne::bEstLiee() { return m_bLiee != 0 && !m_clLien.sFichier().bVide();
 
 bool CColonne::bEstLieeFormule() { return bEstLiee() && m_clLien.bEstExpression(); }
 
-const wchar_t* CColonne::pszGetSourceProprietaire(int64_t /*nLigne*/) {
-  CChampListe* pclListe = m_pclProprietaire ? m_pclProprietaire->pclGetChampListe() : nullptr;
-  // TODO(tree): a hierarchical table names the source of each row's level.
+const wchar_t* CColonne::pszGetSourceProprietaire(int64_t nLigne) {
+  if (!m_pclProprietaire) return L"";
+  if (CChampTable* pclTable = m_pclProprietaire->pclGetChampTable()) return pclTable->pszGetSourceLigne(nLigne);
+  CChampListe* pclListe = m_pclProprietaire->pclGetChampListe();
   return pclListe ? pclListe->pszGetSourceNom() : L"";
 }
 

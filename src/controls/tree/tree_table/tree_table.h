@@ -314,6 +314,9 @@ class CChampTableHierarchique : public CChampTable {
   void SetTexteLiaison(const wchar_t* pszTexte) { m_sTexteLiaison.Affecte(pszTexte); }
   // The tree column reads the item of the row's level (fields 0 and 2 of the level of the row's depth).
   bool LieColonneArbreNiveau(int64_t nLigne, const CValeur& valeur, int32_t nOption) override;
+  // Field 0 of the row's level for a row below the top level of a source that is not recursive, else the level-0
+  // source; empty without a source name.
+  const wchar_t* pszGetSourceLigne(int64_t nLigne) override;
   // The table's new source name, then field 0 of its level 0 kept as the level-0 source.
   void ChangeSource(const wchar_t* pszSource) override;
   // Calls the procedure for every node below a row (-1: the whole tree), depth first in row order, with the
@@ -445,6 +448,7 @@ class CChampTableHierarchique : public CChampTable {
   std::unordered_map<int64_t, int64_t> m_indicesEnumeration;
   CChaine m_sSourceNiveau0;
   CChaine m_sSourceNiveaux;
+  CChaine m_sSourceLigne;  // the last row's level source that `pszGetSourceLigne` answered
   CChaine m_sTexteLiaison;
   int32_t m_nIndentationDefaut = -1;
   int32_t m_nIndentationIntegree = ox::kTreeIndentBuiltIn;

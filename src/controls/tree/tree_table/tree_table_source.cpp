@@ -68,6 +68,19 @@ void CChampTableHierarchique::ChangeSource(const wchar_t* pszSource) {
   if (bGetChampsNiveau(0, &sNiveau0, nullptr, nullptr, nullptr, nullptr)) m_sSourceNiveau0 = std::move(sNiveau0);
 }
 
+const wchar_t* CChampTableHierarchique::pszGetSourceLigne(int64_t nLigne) {
+  if (m_sSource.bVide()) return L"";
+  if (nLigne != -1 && !bSourceRecursive()) {
+    const int32_t nNiveau = nGetNiveau(nLigne);
+    if (nNiveau > 0 && bGetChampsNiveau(nNiveau, &m_sSourceLigne, nullptr, nullptr, nullptr, nullptr))
+      return m_sSourceLigne.pszOuVide();
+  }
+  if (!m_sSourceNiveau0.bVide()) return m_sSourceNiveau0.pszOuVide();
+  // A source name given without its level-0 source kept (the table's own setter) answers its level 0 as it stands.
+  return bGetChampsNiveau(0, &m_sSourceLigne, nullptr, nullptr, nullptr, nullptr) ? m_sSourceLigne.pszOuVide()
+                                                                                  : pszGetSourceNom();
+}
+
 void CChampTableHierarchique::SignaleErreurSourceNoeuds(CXError& erreur) {
   // In window mode the error is not shown.
   if (bModeFenetre()) return;

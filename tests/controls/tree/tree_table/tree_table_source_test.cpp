@@ -136,6 +136,37 @@ TEST_F(TreeTableSource, TheLevelZeroSourceFollowsTheSourceName) {
   EXPECT_EQ(arbre->InterfaceSource().pclGetObjet(), static_cast<CObjet*>(arbre));
 }
 
+// Each row's records come from the source of its level: a column bound at level 0 names its item on the top-level
+// rows only, and a recursive source keeps one source for every level.
+TEST_F(TreeTableSource, ARowsSourceIsTheSourceOfItsLevel) {
+  Fill();  // rows: A 0, A1 1, A11 2, A2 3, B 4, B1 5
+  CColonne* column = arbre->pclGetColonne(0);
+  ASSERT_NE(column, nullptr);
+  struct Case {
+    const wchar_t* source;
+    const wchar_t* expected[4];  // rows -1, 0 (level 0), 1 (level 1), 2 (level 2)
+  };
+  const Case cases[] = {
+      {L"Country;Code;:Name\tTown;Id\tStreet", {L"Country", L"Country", L"Town", L"Street"}},
+      {L"Country;Code;:Name\tTown", {L"Country", L"Country", L"Town", L"Country"}},  // no level 2: level 0's
+      {L"@Folder;Parent", {L"Folder", L"Folder", L"Folder", L"Folder"}},
+      {L"", {L"", L"", L"", L""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "source \"" << std::string(c.source, c.source + wcslen(c.source)) << "\"");
+    arbre->ChangeSource(c.source);
+    for (int64_t row = -1; row <= 2; ++row)
+      EXPECT_STREQ(column->pszGetSourceProprietaire(row), c.expected[row + 1]) << "row " << row;
+  }
+  arbre->ChangeSource(L"Country;Code\tTown;Id");
+  column->SetLiaison(L"Name");
+  EXPECT_STREQ(column->m_clLien.sFichier().pszOuVide(), L"Country") << "bound to the level-0 source";
+  EXPECT_STREQ(column->pszGetRubriqueLiee(0), L"Name");
+  EXPECT_STREQ(column->pszGetRubriqueLiee(4), L"Name");
+  EXPECT_STREQ(column->pszGetRubriqueLiee(1), L"") << "a town row reads no country item";
+  EXPECT_STREQ(column->pszGetRubriqueLiee(5), L"");
+}
+
 // A table that reads its records through a binding text of its own leaves its columns' link texts as they are
 // given: they name no item of the table's source.
 TEST_F(TreeTableSource, WithABindingTextOfItsOwnAColumnKeepsItsLinkTextAsItStands) {
