@@ -251,7 +251,16 @@ TEST_F(TablePaintingOnAWindow, TheRowsOfAColumnDraggedByItsTitleCloseUpUnderTheT
   Set(Column(1), Property::kBackgroundColour, static_cast<int32_t>(kColumnColour));
   const COLORREF before = ox::test::Capture::Window(hwnd).Pixel(InCell(3, 0));
   COLORREF during = 0;
-  DragCodeOverTown([&] { during = ox::test::Capture::Window(hwnd).Pixel(InCell(3, 0)); });
+  DragCodeOverTown([&] {
+    // The cells close up with an animation that the table's timer steps: on a loaded machine its frames come late,
+    // and a look taken mid-way sees the gap's colour. The look waits for the Town cells, two seconds at most.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    do {
+      during = ox::test::Capture::Window(hwnd).Pixel(InCell(3, 0));
+      if (during == kColumnColour) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    } while (std::chrono::steady_clock::now() < deadline);
+  });
   EXPECT_EQ(before, kOddRowColour);
   EXPECT_EQ(during, kColumnColour) << "the Town cells take the place of the Code cells";
   EXPECT_EQ(face->nGetColonneAffichee(0), 0) << "Escape cancels the move";
