@@ -237,6 +237,8 @@ void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
   }
   // 3.
   const bool bFocusDedans = bFocusDansVolet(nAncien);
+  // 4.
+  const bool bTransition = bPrepareTransition(nAncien, n, nRaison);
   // 5. Every pane hides or shows itself for the new index; the new one shows last, once it is current.
   if (CChampVolet* pclAncien = pclGetVoletListe(nAncien)) pclAncien->Masque();
   // 6.
@@ -246,6 +248,8 @@ void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
   if (m_nRangees > 1 || nRangeesAvant > 1) PlaceVolets();
   DeplaceEnfantsPartages(n);
   if (CChampVolet* pclNouveau = pclGetVoletListe(n)) pclNouveau->Affiche();
+  // 8, played once the new pane's controls show, so that its picture has them.
+  if (bTransition) TermineTransition(n);
   // 7.
   if (bFocusDedans) {
     if (n >= 0)

@@ -20,6 +20,7 @@
 #include "core/strings/wide_string.h"
 #include "draw/images/theme_drawings.h"
 #include "draw/images/theme_loader.h"
+#include "draw/transitions/view_transition.h"
 
 class CChampBouton;
 class CElementStyleOngletBase;
@@ -378,6 +379,26 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // the end of the preview selects again the pane that was current before.
   void ApercuRattachement(CVoletOnglet* pclVolet, int32_t nIndice);
   void FinApercuRattachement();
+  // The animated change of pane (tab_transition.cpp): the old pane's picture is taken before it hides, the new
+  // one's once it is placed, and the effect plays over the page before the new pane shows. A tab whose
+  // transition kind is 0, or a pane that cannot be drawn off screen, changes at once.
+  bool bPrepareTransition(int32_t nAncien, int32_t n, int32_t nRaison);
+  void TermineTransition(int32_t n);
+  // The effect of the view transitions that a change from one pane to another plays, by strip and direction.
+  int32_t nGenreEffetChangement(int32_t nAncien, int32_t n);
+  // Draws pane n at the page's place into a picture of the page rectangle.
+  void CaptureVolet(HDC hdc, int32_t n);
+  bool bDessinCapture() const { return m_bDessinCapture != 0; }
+  int32_t nGetGenreTransition() const { return m_nGenreTransition; }
+  void SetGenreTransition(int32_t nGenre) { m_nGenreTransition = nGenre; }
+  // Set while a pane is detached, docked or previewed: no change of pane is animated then.
+  struct AccostageEnCours {
+    explicit AccostageEnCours(int32_t& n) : m_n(n) { ++m_n; }
+    ~AccostageEnCours() { --m_n; }
+    AccostageEnCours(const AccostageEnCours&) = delete;
+    AccostageEnCours& operator=(const AccostageEnCours&) = delete;
+    int32_t& m_n;
+  };
   CVoletOnglet* pclGetVoletApercu() const { return m_pclApercu; }
   // The dock-target mark, the page's frame in the selection colour, while a floating pane is held over the strip.
   void SetCibleRattachement(bool bAllume);
@@ -486,6 +507,10 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   int32_t m_nLongueurMax96 = 0;
   int32_t m_nRetrait96 = 0;
   int32_t m_nGenreTransition = 0;
+  int32_t m_bDessinCapture = 0;
+  int32_t m_nAccostage = 0;
+  std::unique_ptr<CTransitionVueGdi> m_pclTransition;
+  RECT m_rectTransition{};
   int32_t m_nEtatsImage = 1;
   int32_t m_nEpaisseur = 40;
   int32_t m_nRangees = 1;

@@ -248,6 +248,7 @@ bool CChampOnglet::bEstFlottant(int32_t n) {
 }
 
 bool CChampOnglet::bDetacheVolet(int32_t n, const RECT& rectEcran) {
+  const AccostageEnCours accostage(m_nAccostage);
   CVoletOnglet* pclVolet = pclGetVoletDynamique(n);
   if (!pclVolet || pclVolet->bEstFlottant() || !m_bFlottantPermis || !hGetHwnd()) return false;
   const ox::KeepAlive alive(*this);
@@ -278,6 +279,7 @@ bool CChampOnglet::bDetacheVolet(int32_t n, const RECT& rectEcran) {
 }
 
 void CChampOnglet::RattacheVolet(CVoletOnglet* pclVolet, int32_t nIndice) {
+  const AccostageEnCours accostage(m_nAccostage);
   if (!pclVolet || nIndiceVolet(pclVolet) < 0 || !pclVolet->bEstFlottant()) return;
   const ox::KeepAlive alive(*this);
   const ox::Reference<CChampVolet> garde(pclVolet);
@@ -298,6 +300,7 @@ void CChampOnglet::RattacheVolet(CVoletOnglet* pclVolet, int32_t nIndice) {
 }
 
 void CChampOnglet::ApercuRattachement(CVoletOnglet* pclVolet, int32_t nIndice) {
+  const AccostageEnCours accostage(m_nAccostage);
   if (m_pclApercu || !pclVolet || !pclVolet->bEstFlottant() || nIndiceVolet(pclVolet) < 0 || !hGetHwnd()) return;
   m_ordreAvantApercu.clear();
   for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) m_ordreAvantApercu.push_back(pclGetVoletListe(i));
@@ -316,6 +319,7 @@ void CChampOnglet::ApercuRattachement(CVoletOnglet* pclVolet, int32_t nIndice) {
 }
 
 void CChampOnglet::FinApercuRattachement() {
+  const AccostageEnCours accostage(m_nAccostage);
   CVoletOnglet* pclVolet = std::exchange(m_pclApercu, nullptr);
   if (!pclVolet) return;
   pclVolet->RemetDansCadre();

@@ -10,11 +10,13 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_images.h"
+#include "controls/base/control_panes.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/container/internal_window.h"
@@ -348,6 +350,37 @@ bool CChampVolet::bCreeFenetreEnfant(CChamp& champ, CChaine* psRaison) {
 void CChampVolet::SetCouleurPage(uint32_t nCouleur) {
   m_nCouleurPage = bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur ? ox::kCouleurNonFixee : nCouleur;
   AppliqueCouleurFond();
+}
+
+namespace {
+// The hosted controls that draw through their own process or engine, which an off-screen picture cannot take.
+constexpr int32_t kTypeActiveX = 17;
+constexpr int32_t kTypeHtml = 23;
+}  // namespace
+
+bool CChampVolet::bAccepteTransition() {
+  const int32_t nEnfants = Conteneur().nGetNbChamps();
+  if (nEnfants == 0) {
+    // An empty pane may still show controls of another pane of the owner: those move when the pane changes.
+    CChampOngletBase* pclOnglet = pclGetOngletBase();
+    if (!pclOnglet) return true;
+    for (int32_t i = 0; i < pclOnglet->nGetNombreVoletsListe(); ++i) {
+      CChampVolet* pclAutre = pclOnglet->pclGetVoletListe(i);
+      if (!pclAutre || pclAutre == this) continue;
+      for (int32_t j = 0; j < pclAutre->Conteneur().nGetNbChamps(); ++j) {
+        CChamp* pclChamp = pclAutre->Conteneur().pclGetChamp(j);
+        const CVoletsChamp* pclVolets = pclChamp ? pclChamp->pclGetVolets() : nullptr;
+        if (pclVolets && pclVolets->pclGetListe() && pclVolets->bContientVolet(nGetIndice())) return false;
+      }
+    }
+    return true;
+  }
+  if (nEnfants == 1) {
+    const CChamp* pclSeul = Conteneur().pclGetChamp(0);
+    const int32_t nType = pclSeul ? pclSeul->nGetTypeChamp() : 0;
+    if (nType == kTypeActiveX || nType == kTypeHtml) return false;
+  }
+  return true;
 }
 
 bool CChampVolet::bPageDuProprietaire() const {

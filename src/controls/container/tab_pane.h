@@ -80,6 +80,8 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   void SetCouleurPage(uint32_t nCouleur);
   // The owner draws the page under the pane, in the owner's own coordinates.
   bool bPageDuProprietaire() const;
+  // Whether the owner may animate a change of pane to or from this one: its picture can be drawn off screen.
+  bool bAccepteTransition();
   bool bFondTransparent() override;
   // Visible in the strip, and its state.
   bool bVisibleVolet() { return EtatAffichage().bVisible; }

@@ -7,11 +7,13 @@
 #include <string.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -167,6 +169,63 @@ TEST_F(TabOnAWindow, ClickingTheSecondHeaderShowsItsPaneAloneWithOneChangeEvent)
   EXPECT_EQ(Changes(), 1u);
   EXPECT_EQ(GetFocus(), Child(buttons[1]).Hwnd()) << "the focus goes to the pane's first control";
 }
+
+// A tab with a transition kind animates a clicked change of pane: the old page is pushed out while the new one
+// comes in, and the change ends on the new pane with one event. A tab of kind 0 changes at once.
+class AnimatedTab : public TabOnAWindow {
+ protected:
+  void ClickTheSecondHeader(int32_t kind) {
+    std::vector<Control> buttons;
+    OpenTabs(false, &buttons, [&](TabPart& part) { part.transitionKind = kind; });
+    ASSERT_NE(tab_, nullptr);
+    const HWND first = Child(buttons[0]).Hwnd();
+    RECT button{};
+    GetWindowRect(first, &button);
+    RECT client{};
+    GetClientRect(tab_, &client);
+    // A row of the page through the buttons' captions; the first dark pixel in it is where a caption begins.
+    const POINT left = OnScreen(tab_, Px(4), 0);
+    const RECT row{left.x, (button.top + button.bottom) / 2, left.x + client.right - Px(8),
+                   (button.top + button.bottom) / 2 + 1};
+    auto firstDark = [](const ox::test::Capture& capture) {
+      for (int32_t x = 0; x < capture.Width(); ++x) {
+        const COLORREF c = capture.Pixel(POINT{x, 0});
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) return x;
+      }
+      return -1;
+    };
+    const int32_t still = firstDark(ox::test::Capture::Screen(row));
+    ASSERT_GE(still, 0) << "the first button's caption lies in the row";
+    std::atomic<bool> running{true};
+    std::vector<int32_t> positions;
+    std::thread watcher([&] {
+      while (running) {
+        positions.push_back(firstDark(ox::test::Capture::Screen(row)));
+        Sleep(2);
+      }
+    });
+    mouse.Click(Header(1));
+    const bool changed = ox::test::PumpUntil([&] { return Value() == 2; });
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+    running = false;
+    watcher.join();
+    ASSERT_TRUE(changed) << "the click selects the second pane";
+    EXPECT_TRUE(Shows(Child(buttons[1]).Hwnd()));
+    EXPECT_FALSE(Shows(first));
+    EXPECT_EQ(Changes(), 1u);
+    EXPECT_NEAR(firstDark(ox::test::Capture::Screen(row)), still, Px(3)) << "the new pane stands where the old one did";
+    int32_t midway = 0;
+    for (int32_t x : positions)
+      if (x >= 0 && std::abs(x - still) > Px(6)) ++midway;
+    if (kind != 0)
+      EXPECT_GE(midway, 2) << "frames show the captions pushed across the page";
+    else
+      EXPECT_EQ(midway, 0) << "without a transition kind the pane changes at once";
+  }
+};
+
+TEST_F(AnimatedTab, AClickOnAHeaderPushesThePagesAcross) { ClickTheSecondHeader(1); }
+TEST_F(AnimatedTab, WithoutATransitionKindTheClickChangesThePaneAtOnce) { ClickTheSecondHeader(0); }
 
 // A pane that hides hides its controls' own windows too, and shows again only those that the program left visible.
 TEST_F(TabOnAWindow, APaneThatHidesHidesItsControlsWindowsAndShowsTheVisibleOnesAgain) {
