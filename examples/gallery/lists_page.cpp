@@ -1,8 +1,9 @@
 // Lists: a list box bound to the countries of the system's ISO 3166-1 list, read through the host's engine by name,
 // and one filled from its design-time rows, taller than the default,
 // and a table with striped rows and a grid, whose rows the page adds once it is open, one cell merged down; and a
-// table with flat titles, two of them grouped under one title, sorted by one of its columns; and two combo boxes, one
-// that takes typing and one that only offers its rows. The image view has a page of its own (pictures_page.cpp).
+// table with flat titles, two of them grouped under one title, sorted by one of its columns; and two combo boxes of
+// the countries, one that takes typing and one that only offers its rows. The image view has a page of its own
+// (pictures_page.cpp).
 #include <windows.h>
 
 #include <cstdio>
@@ -19,7 +20,6 @@
 #include "controls/list.h"
 #include "controls/options.h"
 #include "controls/table.h"
-#include "data/data_engine.h"
 #include "pages.h"
 #include "record_writer.h"
 
@@ -43,14 +43,11 @@ void StyleRows(ListPart& part) {
 
 // The countries, loaded once into the engine's file COUNTRY and browsed by name.
 Control Countries() {
-  if (ox::host::data::RecordCount(L"COUNTRY") <= 0) {
-    std::wstring error;
-    if (ox::host::data::LoadCountries(L"COUNTRY", &error) < 0) fwprintf(stderr, L"gallery: %ls\n", error.c_str());
-  }
+  ox::gallery::LoadCountryFile();
   Control countries = ListBox(L"Countries").At(kLeft, 88, 200, 150);
   ListPart& part = countries.Own<ListPart>();
   part.Content(ListContent::kBound);
-  part.source = L"COUNTRY";
+  part.source = ox::gallery::kCountryFile;
   part.browseItem = L"NAME";
   part.displayedItem = L"NAME";
   StyleRows(part);
@@ -152,16 +149,30 @@ Control Peaks() {
   return table;
 }
 
-// An editable combo box and a drop-down list over the same towns; the second shows its third row.
-Control TownCombo() {
-  Control combo = ComboBox(L"TownCombo").At(kLeft, 612, 200, 24);
-  combo.Own<ComboPart>().Rows(L"Bali\r\nBerne\r\nCork\r\nDublin\r\nEdinburgh");
+// The rows of a combo box given at design time: one field of each country, a line each.
+template <typename FieldOf>
+std::wstring CountryRows(FieldOf fieldOf) {
+  std::wstring rows;
+  for (const ox::gallery::Country& country : ox::gallery::Countries()) {
+    if (!rows.empty()) rows += L"\r\n";
+    rows += fieldOf(country);
+  }
+  return rows;
+}
+
+// An editable combo box over the countries' names and a drop-down list of their three-letter codes; the second
+// shows its third row.
+Control NameCombo() {
+  Control combo = ComboBox(L"NameCombo").At(kLeft, 612, 200, 24);
+  combo.Own<ComboPart>().Rows(CountryRows([](const ox::gallery::Country& country) { return country.name; }));
   return combo;
 }
 
-Control PickCombo() {
-  Control combo = ComboBox(L"PickCombo").At(kLeft + 232, 612, 160, 24);
-  combo.Own<ComboPart>().Rows(L"Alpha\r\nBravo\r\nCharlie\r\nDelta").Editable(false);
+Control CodeCombo() {
+  Control combo = ComboBox(L"CodeCombo").At(kLeft + 232, 612, 160, 24);
+  combo.Own<ComboPart>()
+      .Rows(CountryRows([](const ox::gallery::Country& country) { return country.alpha3; }))
+      .Editable(false);
   return combo;
 }
 
@@ -197,13 +208,14 @@ OX_GALLERY_PAGE(lists, L"Lists") {
           .Add(ox::gallery::Note(L"PeaksHint", L"Flat titles, two of them grouped, sorted by height.", kLeft, 460,
                                  kWidth))
           .Add(Peaks())
-          .Add(ox::gallery::Note(L"ComboHint", L"Combo boxes: one that takes typing, one that only offers its rows.",
-                                 kLeft, 590, kWidth))
-          .Add(TownCombo())
-          .Add(PickCombo());
+          .Add(ox::gallery::Note(
+              L"ComboHint", L"Combo boxes of the countries: one that takes typing, one that only offers its codes.",
+              kLeft, 590, kWidth))
+          .Add(NameCombo())
+          .Add(CodeCombo());
   page.events = [](OpenWindow& window) {
     FillCities(window);
     FillPeaks(window);
-    window[L"PickCombo"].Set(Property::kValue, 3);
+    window[L"CodeCombo"].Set(Property::kValue, 3);
   };
 }

@@ -1,5 +1,6 @@
 // Loopers: repeated rows of controls, each row a label, an edit and a check box with values of its own, filled as
-// a program fills it, one row text a row.
+// a program fills it, one row text a row: the countries of the system's ISO 3166-1 list, each name with its
+// official name to edit, checked where the list gives one.
 #include <windows.h>
 
 #include <string>
@@ -18,32 +19,34 @@ namespace {
 constexpr int32_t kLeft = 24;
 constexpr int32_t kWidth = 472;
 
-Control Member() {
-  Control member = CheckBox(L"Member").At(356, 8, 96, 24);
-  member.Own<OptionsPart>().Options({L"Member"});
-  return member;
+Control HasOfficialName() {
+  Control official = CheckBox(L"HasOfficialName").At(356, 8, 96, 24);
+  official.Own<OptionsPart>().Options({L"Official"});
+  return official;
 }
 
-Control People() {
-  Control people = Looper(L"People").At(kLeft, 88, kWidth, 248);
-  auto& part = people.Own<LooperPart>();
+Control Countries() {
+  Control countries = Looper(L"Countries").At(kLeft, 88, kWidth, 248);
+  auto& part = countries.Own<LooperPart>();
   part.LineHeight(40);
-  part.Add(Label(L"Name").At(8, 13, 150, 20)).Add(Edit(L"Town").At(168, 8, 180, 24)).Add(Member());
+  part.Add(Label(L"Name").At(8, 13, 150, 20)).Add(Edit(L"OfficialName").At(168, 8, 180, 24)).Add(HasOfficialName());
   part.tableStyle.header.background = RGB(255, 255, 255);
   part.tableStyle.header2.background = RGB(240, 245, 252);
-  return people;
+  return countries;
 }
 
-void FillPeople(OpenWindow& window) {
-  auto* root = static_cast<IObjetRacine*>(window[L"People"].Object());
+void FillCountries(OpenWindow& window) {
+  auto* root = static_cast<IObjetRacine*>(window[L"Countries"].Object());
   void* raw = root ? root->pclGetInterface() : nullptr;
   if (!raw) return;
-  auto* people = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
-  const wchar_t* rows[] = {L"Anna\tOslo\t1",  L"Ben\tLyon\t0",   L"Carla\tPorto\t1", L"David\tGhent\t0",
-                           L"Emma\tTurin\t1", L"Frank\tBern\t0", L"Greta\tBrno\t1",  L"Hugo\tCork\t0",
-                           L"Ines\tLeeds\t1", L"Jonas\tGraz\t0"};
-  for (const wchar_t* row : rows) people->nAjouteLigne(row);
-  people->nLibere();
+  auto* looper = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
+  for (const ox::gallery::Country& country : ox::gallery::Countries()) {
+    const bool official = !country.officialName.empty();
+    looper->nAjouteLigne(
+        ox::gallery::Cells({country.name, official ? country.officialName : country.name, official ? L"1" : L"0"})
+            .c_str());
+  }
+  looper->nLibere();
 }
 }  // namespace
 
@@ -53,8 +56,9 @@ OX_GALLERY_PAGE(loopers, L"Loopers") {
                     .Size(520, 360)
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Loopers", kLeft, 20, kWidth))
-                    .Add(ox::gallery::Note(L"Hint", L"A looper: a label, an edit and a check box on every row.", kLeft,
-                                           56, kWidth))
-                    .Add(People());
-  page.events = [](OpenWindow& window) { FillPeople(window); };
+                    .Add(ox::gallery::Note(
+                        L"Hint", L"A looper: a country, its official name and whether it has one, on every row.", kLeft,
+                        56, kWidth))
+                    .Add(Countries());
+  page.events = [](OpenWindow& window) { FillCountries(window); };
 }

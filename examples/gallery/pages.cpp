@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <utility>
+
+#include "data/data_engine.h"
 
 namespace ox::gallery {
 namespace {
@@ -57,6 +60,34 @@ authoring::Control Note(const wchar_t* name, const wchar_t* text, int32_t x, int
       .At(x, y, width, kNoteHeight)
       .Font(kFace, kNotePoints)
       .TextColour(kMutedColour);
+}
+
+bool LoadCountryFile() {
+  if (host::data::RecordCount(kCountryFile) > 0) return true;
+  std::wstring error;
+  if (host::data::LoadCountries(kCountryFile, &error) >= 0) return true;
+  fwprintf(stderr, L"gallery: %ls\n", error.c_str());
+  return false;
+}
+
+std::vector<Country> Countries() {
+  std::vector<Country> countries;
+  if (!LoadCountryFile()) return countries;
+  for (int64_t record : host::data::RecordNumbers(kCountryFile, L"NAME")) {
+    auto item = [record](const wchar_t* name) { return host::data::ReadItem(kCountryFile, record, name); };
+    countries.push_back({item(L"ALPHA2"), item(L"ALPHA3"), item(L"NUMERIC"), item(L"NAME"), item(L"OFFICIAL_NAME")});
+  }
+  return countries;
+}
+
+std::wstring Cells(std::initializer_list<std::wstring_view> cells) {
+  std::wstring row;
+  bool first = true;
+  for (std::wstring_view cell : cells) {
+    if (!std::exchange(first, false)) row += L'\t';
+    row += cell;
+  }
+  return row;
 }
 
 }  // namespace ox::gallery

@@ -9,8 +9,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "authoring.h"
@@ -52,6 +54,24 @@ bool OpenPageWindow(authoring::Host& host, const Page& page, OpenPage& open);
 // A page's heading and the line under it, in the gallery's look.
 authoring::Control Heading(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width);
 authoring::Control Note(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width);
+
+// The countries of the system's ISO 3166-1 list, loaded once into the host engine's file kCountryFile (items
+// ALPHA2, ALPHA3, NUMERIC, NAME and OFFICIAL_NAME) for the pages that bind to it or read it.
+inline constexpr wchar_t kCountryFile[] = L"COUNTRY";
+struct Country {
+  std::wstring alpha2;
+  std::wstring alpha3;
+  std::wstring numeric;
+  std::wstring name;
+  std::wstring officialName;
+};
+// Loads the file when the engine does not hold it yet; false, with the reason on standard error, when the list
+// does not load.
+bool LoadCountryFile();
+// The countries in the order of their names; none when the list does not load.
+std::vector<Country> Countries();
+// A country's cells, a tab between each, for a table's or a combo's rows.
+std::wstring Cells(std::initializer_list<std::wstring_view> cells);
 
 }  // namespace ox::gallery
 

@@ -1,9 +1,10 @@
 // Table combos: combo boxes whose drop-down is a table with columns and titles, in the look of the gallery's
-// tables. The first is shown dropped open, its closed field showing the town of the row chosen; the second, closed,
-// shows the name of its chosen airport.
+// tables, over the countries of the system's ISO 3166-1 list. The first is shown dropped open, its closed field
+// showing the name of the country chosen; the second, closed, shows the two-letter code of its chosen country.
 #include <windows.h>
 
 #include <utility>
+#include <vector>
 
 #include <ox220obj/combo_table_interface.h>
 #include <ox220obj/root_object.h>
@@ -26,26 +27,26 @@ void DropDownLook(Control& combo) {
   table.style.element.frame.frame.line = Rgb(0, 0, 0);
 }
 
-Control Towns() {
-  Control combo = ComboTable(L"TownTable").At(kLeft, 88, 220, 24);
+Control Names() {
+  Control combo = ComboTable(L"CountryTable").At(kLeft, 88, 220, 24);
   combo.Own<ComboTablePart>()
-      .Column(L"Town", Edit(L"cellTown"), 120)
-      .Column(L"Country", Edit(L"cellCountry"), 110)
+      .Column(L"Country", Edit(L"cellCountry"), 170)
+      .Column(L"Code", Edit(L"cellCode"), 60)
       // The last column takes what the drop-down's frame leaves, so the rows reach its right edge.
-      .Column(L"Code", Edit(L"cellCode"), 78)
-      .DropDownSize(310, 142)
-      .Display(L"Town");
+      .Column(L"Number", Edit(L"cellNumber"), 78)
+      .DropDownSize(330, 142)
+      .Display(L"Country");
   DropDownLook(combo);
   return combo;
 }
 
-Control Airports() {
-  Control combo = ComboTable(L"AirportTable").At(kLeft + 252, 88, 200, 24);
+Control Codes() {
+  Control combo = ComboTable(L"CodeTable").At(kLeft + 252, 88, 200, 24);
   combo.Own<ComboTablePart>()
-      .Column(L"Airport", Edit(L"cellAirport"), 150)
-      .Column(L"IATA", Edit(L"cellIata"), 60)
-      .DropDownSize(216, 0)
-      .Display(L"Airport");
+      .Column(L"Code", Edit(L"cellAlpha2"), 50)
+      .Column(L"Official name", Edit(L"cellOfficialName"), 200)
+      .DropDownSize(266, 0)
+      .Display(L"Code");
   DropDownLook(combo);
   return combo;
 }
@@ -61,14 +62,20 @@ void CALLBACK OuvreListe(HWND, UINT, UINT_PTR timer, DWORD) {
   SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
 }
 
-// Adds the rows as a program adds them, a tab between the cells, and chooses one.
-void Fill(OpenWindow& window, const wchar_t* name, std::initializer_list<const wchar_t*> rows, int32_t chosen) {
+// Adds a row for each country as a program adds them, a tab between the cells, and chooses the named one.
+template <typename RowOf>
+void Fill(OpenWindow& window, const wchar_t* name, const std::vector<ox::gallery::Country>& countries,
+          const wchar_t* chosen, RowOf rowOf) {
   auto* root = static_cast<IObjetRacine*>(window[name].Object());
   void* raw = root ? root->pclGetInterface() : nullptr;
   if (!raw) return;
   auto* combo = static_cast<IInterfaceChampComboTable*>(static_cast<IInterfaceChampType*>(raw));
-  for (const wchar_t* row : rows) combo->nAjouteLigne(row);
-  combo->SelectionneLigne(chosen);
+  int32_t row = 0;
+  for (const ox::gallery::Country& country : countries) {
+    combo->nAjouteLigne(rowOf(country).c_str());
+    if (country.alpha2 == chosen) combo->SelectionneLigne(row);
+    ++row;
+  }
   combo->nLibere();
 }
 }  // namespace
@@ -82,16 +89,18 @@ OX_GALLERY_PAGE(table_combos, L"Table combos") {
           .Add(ox::gallery::Heading(L"Heading", L"Table combos", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"Hint", L"Combo boxes whose drop-down is a table; the field shows one column.", kLeft,
                                  56, kWidth))
-          .Add(Towns())
-          .Add(Airports());
+          .Add(Names())
+          .Add(Codes());
   page.events = [](OpenWindow& window) {
-    Fill(window, L"TownTable",
-         {L"Bern\tSwitzerland\tBRN", L"Cork\tIreland\tORK", L"Dublin\tIreland\tDUB", L"Florence\tItaly\tFLR",
-          L"Geneva\tSwitzerland\tGVA", L"Helsinki\tFinland\tHEL"},
-         2);
-    Fill(window, L"AirportTable", {L"Zurich Kloten\tZRH", L"Geneva Cointrin\tGVA", L"Basel Mulhouse\tBSL"}, 1);
+    const std::vector<ox::gallery::Country> countries = ox::gallery::Countries();
+    Fill(window, L"CountryTable", countries, L"IE", [](const ox::gallery::Country& country) {
+      return ox::gallery::Cells({country.name, country.alpha3, country.numeric});
+    });
+    Fill(window, L"CodeTable", countries, L"CH", [](const ox::gallery::Country& country) {
+      return ox::gallery::Cells({country.alpha2, country.officialName.empty() ? country.name : country.officialName});
+    });
     // Opened once the page is the foreground window, whose activation would close it again.
-    gComboOuvert = window[L"TownTable"].Hwnd();
+    gComboOuvert = window[L"CountryTable"].Hwnd();
     SetTimer(nullptr, 0, kDelaiOuverture, &OuvreListe);
   };
 }

@@ -1,8 +1,9 @@
-// Tables typed into: an edit-mode table of contacts whose cells are edited in place with the columns' edits, and
-// a blank row after the last one where a new contact is typed; leaving a filled cell of that row adds the row.
+// Tables typed into: an edit-mode table of countries whose cells are edited in place with the columns' edits, and
+// a blank row after the last one where a new country is typed; leaving a filled cell of that row adds the row. It
+// starts with the first countries of the system's ISO 3166-1 list by name, few enough that the blank row shows.
 #include <windows.h>
 
-#include <initializer_list>
+#include <vector>
 
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
@@ -18,11 +19,13 @@ namespace {
 constexpr int32_t kLeft = 24;
 constexpr int32_t kWidth = 472;
 
-Control Contacts() {
-  Control table = Table(L"Contacts").At(kLeft, 88, kWidth, 190);
+constexpr size_t kFirstCountries = 5;
+
+Control Countries() {
+  Control table = Table(L"Countries").At(kLeft, 88, kWidth, 190);
   auto& part = table.Own<TablePart>();
-  part.Column(L"Name", Edit(L"cellName"), 150).Column(L"City", Edit(L"cellCity"), 130);
-  part.Column(L"Phone", Edit(L"cellPhone"), 150);
+  part.Column(L"Country", Edit(L"cellCountry"), 250).Column(L"Code", Edit(L"cellCode"), 80);
+  part.Column(L"Number", Edit(L"cellNumber"), 100);
   part.editMode = 1;
   part.inputRow = 1;
   part.Selection(3);
@@ -40,15 +43,17 @@ OX_GALLERY_PAGE(table_entry, L"Tables: typing new rows") {
                     .Add(ox::gallery::Heading(L"Heading", L"Typing new rows", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(L"Hint", L"Cells are edited in place; the blank last row takes a new one.",
                                            kLeft, 56, kWidth))
-                    .Add(Contacts());
+                    .Add(Countries());
   page.events = [](OpenWindow& window) {
-    auto* root = static_cast<IObjetRacine*>(window[L"Contacts"].Object());
+    auto* root = static_cast<IObjetRacine*>(window[L"Countries"].Object());
     void* raw = root ? root->pclGetInterface() : nullptr;
     if (!raw) return;
     auto* table = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw));
-    for (const wchar_t* row : {L"Ada Byron\tLondon\t020 7946 0018", L"Émile Roux\tLyon\t04 72 00 11 22",
-                               L"Greta Lind\tUppsala\t018 47 11 00"})
-      table->nAjouteLigneTexte(row, 0);
+    const std::vector<ox::gallery::Country> countries = ox::gallery::Countries();
+    for (size_t row = 0; row < countries.size() && row < kFirstCountries; ++row) {
+      const ox::gallery::Country& country = countries[row];
+      table->nAjouteLigneTexte(ox::gallery::Cells({country.name, country.alpha3, country.numeric}).c_str(), 0);
+    }
     table->nLibere();
   };
 }

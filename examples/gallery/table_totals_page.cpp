@@ -3,15 +3,11 @@
 // its left.
 #include <windows.h>
 
-#include <cstdio>
-#include <string>
-
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
 #include "controls/edit.h"
 #include "controls/table.h"
-#include "data/data_engine.h"
 #include "pages.h"
 #include "table_look.h"
 
@@ -66,18 +62,10 @@ OX_GALLERY_PAGE(table_totals, L"Table totals") {
                                  56, kWidth))
           .Add(Countries());
   page.events = [](OpenWindow& window) {
-    if (ox::host::data::RecordCount(L"COUNTRY") <= 0) {
-      std::wstring error;
-      if (ox::host::data::LoadCountries(L"COUNTRY", &error) < 0) fwprintf(stderr, L"gallery: %ls\n", error.c_str());
-    }
-    if (IInterfaceChampTable* countries = TableOf(window, L"Countries")) {
-      for (int64_t record : ox::host::data::RecordNumbers(L"COUNTRY", L"NAME")) {
-        const std::wstring row = ox::host::data::ReadItem(L"COUNTRY", record, L"NAME") + L"\t" +
-                                 ox::host::data::ReadItem(L"COUNTRY", record, L"ALPHA3") + L"\t" +
-                                 ox::host::data::ReadItem(L"COUNTRY", record, L"NUMERIC");
-        countries->nAjouteLigneTexte(row.c_str(), 0);
-      }
-      countries->nLibere();
+    if (IInterfaceChampTable* table = TableOf(window, L"Countries")) {
+      for (const ox::gallery::Country& country : ox::gallery::Countries())
+        table->nAjouteLigneTexte(ox::gallery::Cells({country.name, country.alpha3, country.numeric}).c_str(), 0);
+      table->nLibere();
     }
   };
 }

@@ -1,6 +1,13 @@
-// Trees: a hierarchical table of two columns whose rows are the nodes of a plan, each level indented under its
-// parent, a branch's expand mark before its caption, filled as a program fills it, row by row under a parent.
+// Trees: a hierarchical table of two columns whose rows are the countries of the system's ISO 3166-1 list under
+// their first letter, each level indented under its parent, a branch's expand mark before its caption, filled as a
+// program fills it, row by row under a parent; and a tree view of folders.
 #include <windows.h>
+
+#include <cwctype>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <ox220obj/root_object.h>
 #include <ox220obj/tree_table_interface.h>
@@ -17,35 +24,42 @@ using namespace ox::authoring;
 namespace {
 constexpr int32_t kLeft = 24;
 constexpr int32_t kWidth = 472;
-constexpr int32_t kPlanWidth = 300;
-constexpr int32_t kFolderLeft = kLeft + kPlanWidth + 12;
+constexpr int32_t kTreeWidth = 300;
+constexpr int32_t kFolderLeft = kLeft + kTreeWidth + 12;
 
-Control Plan() {
-  Control plan = TreeTable(L"Plan").At(kLeft, 88, kPlanWidth, 240);
-  auto& part = plan.Own<TreeTablePart>();
-  part.Column(L"Task", Edit(L"cellTask"), 180).Column(L"Owner", Edit(L"cellOwner"), 100);
+Control CountryTree() {
+  Control tree = TreeTable(L"Countries").At(kLeft, 88, kTreeWidth, 240);
+  auto& part = tree.Own<TreeTablePart>();
+  part.Column(L"Country", Edit(L"cellCountry"), 200).Column(L"Code", Edit(L"cellCode"), 80);
   // The gallery's look, its titles framed and centred like every table's, its rows striped.
   ox::gallery::StyleTable(part);
   part.tableStyle.header2.background = RGB(240, 245, 252);
-  return plan;
+  return tree;
 }
 
-// The plan's rows: each one the last child of the row given, -1 for the top level.
-void FillPlan(OpenWindow& window) {
-  auto* root = static_cast<IObjetRacine*>(window[L"Plan"].Object());
+// The first letter of a name without its accents, the letter it is filed under: Åland Islands under A.
+wchar_t FiledUnder(const std::wstring& name) {
+  if (name.empty()) return L'?';
+  wchar_t folded[4] = {};
+  if (FoldStringW(MAP_COMPOSITE, name.c_str(), 1, folded, 4) <= 0) folded[0] = name[0];
+  return static_cast<wchar_t>(towupper(folded[0]));
+}
+
+// The countries under their first letter: each one the last child of its letter's row, the letters at the top level.
+void FillCountries(OpenWindow& window) {
+  auto* root = static_cast<IObjetRacine*>(window[L"Countries"].Object());
   void* raw = root ? root->pclGetInterface() : nullptr;
   if (!raw) return;
-  auto* plan = static_cast<IInterfaceChampTableHierarchique*>(static_cast<IInterfaceChampType*>(raw));
-  const int32_t design = plan->nAjouteFilsTexte(-1, L"Design\tAnna");
-  plan->nAjouteFilsTexte(design, L"Sketches\tAnna");
-  const int32_t review = plan->nAjouteFilsTexte(design, L"Review\tBen");
-  plan->nAjouteFilsTexte(review, L"First reading\tBen");
-  plan->nAjouteFilsTexte(review, L"Second reading\tCarla");
-  const int32_t build = plan->nAjouteFilsTexte(-1, L"Build\tDavid");
-  plan->nAjouteFilsTexte(build, L"Frame\tDavid");
-  plan->nAjouteFilsTexte(build, L"Wiring\tEmma");
-  plan->nAjouteFilsTexte(-1, L"Launch\tFrank");
-  plan->nLibere();
+  auto* tree = static_cast<IInterfaceChampTableHierarchique*>(static_cast<IInterfaceChampType*>(raw));
+  std::map<wchar_t, std::vector<ox::gallery::Country>> letters;
+  for (ox::gallery::Country& country : ox::gallery::Countries())
+    letters[FiledUnder(country.name)].push_back(std::move(country));
+  for (const auto& [letter, countries] : letters) {
+    const int32_t parent = tree->nAjouteFilsTexte(-1, std::wstring(1, letter).c_str());
+    for (const ox::gallery::Country& country : countries)
+      tree->nAjouteFilsTexte(parent, ox::gallery::Cells({country.name, country.alpha2}).c_str());
+  }
+  tree->nLibere();
 }
 
 // A tree view of folders, its items added by path: the missing levels come on the way.
@@ -67,18 +81,19 @@ void FillFolders(OpenWindow& window) {
 }  // namespace
 
 OX_GALLERY_PAGE(trees, L"Trees") {
-  page.design = Window(L"GalleryTrees")
-                    .Title(L"ox220obj gallery: trees")
-                    .Size(520, 360)
-                    .Background(ox::gallery::kPageColour)
-                    .Add(ox::gallery::Heading(L"Heading", L"Trees", kLeft, 20, kWidth))
-                    .Add(ox::gallery::Note(
-                        L"Hint", L"A hierarchical table: a plan, each level under its parent; a tree view of folders.",
-                        kLeft, 56, kWidth))
-                    .Add(Plan())
-                    .Add(TreeView(L"Folders").At(kFolderLeft, 88, kWidth - kPlanWidth - 12, 240));
+  page.design =
+      Window(L"GalleryTrees")
+          .Title(L"ox220obj gallery: trees")
+          .Size(520, 360)
+          .Background(ox::gallery::kPageColour)
+          .Add(ox::gallery::Heading(L"Heading", L"Trees", kLeft, 20, kWidth))
+          .Add(ox::gallery::Note(
+              L"Hint", L"A hierarchical table: the countries under their first letter; a tree view of folders.", kLeft,
+              56, kWidth))
+          .Add(CountryTree())
+          .Add(TreeView(L"Folders").At(kFolderLeft, 88, kWidth - kTreeWidth - 12, 240));
   page.events = [](OpenWindow& window) {
-    FillPlan(window);
+    FillCountries(window);
     FillFolders(window);
   };
 }
