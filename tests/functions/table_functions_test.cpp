@@ -767,6 +767,24 @@ TEST_F(TableFunctions, AColumnIsCopiedUnderANewNameAfterTheTablesColumns) {
   EXPECT_EQ(window[L"Grid"].Text(Property::kColumnCount), L"4");
 }
 
+// A table that offers its cells as children: the cell control of a column copied at run time enters the window's
+// index of its controls, as the cell controls of the columns it was made with do.
+TEST_F(TableFunctions, TheCellControlOfAColumnCopiedAtRunTimeIsFoundThroughTheWindow) {
+  constexpr int32_t kClone = 197;
+  OpenGrid();
+  face->SetChampRechercheEnfant(1);
+  void* windowObject = TheHost().FindWindowObject(L"Ledger");
+  ASSERT_NE(windowObject, nullptr);
+  const auto Find = [&](const wchar_t* name) { return TheHost().Module()->pclTrouveObjet(name, windowObject); };
+  ASSERT_EQ(Find(L"cellTown"), nullptr) << "the table offered its cells after the window indexed it";
+  const CallResult copy = Call(kClone, {ColumnReference(1), Word(L"Town2")});
+  ASSERT_FALSE(copy.Failed()) << copy.error.number;
+  Keep(copy);
+  // The copy's cell control carries its source's name; the source's own, made before the table offered its cells,
+  // is in no index, so the name finds the copy's.
+  EXPECT_NE(Find(L"cellTown"), nullptr);
+}
+
 // A column copied at run time hears that it is complete (event 14) once; a container column's copy, then its
 // container and each of the container's two controls, each once.
 TEST_F(TableFunctions, AColumnCopiedAtRunTimeHearsThatItIsCompleteWithItsContainersControls) {

@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "controls/base/control_container.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_controller.h"
 #include "controls/table/table/table.h"
@@ -181,7 +182,11 @@ void CChampTable::AttacheFenetreColonne(CColonne* pclColonne) {
 
 void CChampTable::TermineAjoutColonne(CColonne* pclColonne) {
   if (!pclColonne || nGetIndiceColonne(pclColonne) < 0) return;
-  // TODO(table): the column enters the name index of the table's container, once columns are indexed as controls.
+  // A table that offers its cells as children puts the new column's cell control in its container's indexes, as
+  // it did for the columns it was made with.
+  if (m_bCellulesEnfants)
+    if (CConteneurChamps* pclConteneur = pclGetConteneur())
+      if (CChamp* pclCellule = pclColonne->pclGetChampCellule()) pclConteneur->IndexeChamp(pclCellule);
   pclColonne->MetAJourCellule();
   // The column is complete: its code hears it (a container column's container and children too).
   const ox::KeepAlive alive(*this);
