@@ -603,6 +603,45 @@ TEST_P(TableBoundInsertion, AnInsertedRowDeletedBeforeItIsLeftLeavesTheRecordsAs
   EXPECT_EQ(again, (std::vector<std::wstring>{L"Bob", L"Cal", L"Cy"}));
 }
 
+// A row that the program adds to a browsed table whose rows fill the view: the view scrolls down to it and it is the
+// current row. Added with "do not make it current", the view and the current row stay where they were.
+TEST_P(TableBoundInsertion, ARowAddedBelowAFullViewIsScrolledToUnlessItIsNotToBeCurrent) {
+  constexpr uint32_t kNotCurrent = 0x8;
+  for (int i = 4; i <= 20; ++i) ASSERT_TRUE(data::AddRecord(L"GUESTS", {L"G" + std::to_wstring(i), L"Town"}));
+  Control design = Table(L"Orders").At(16, 16, 240, 150);
+  auto& part = design.Own<TablePart>();
+  part.Content(ListContent::kBound);
+  part.source = L"GUESTS";
+  part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
+  part.columns[0].link = L"NAME";
+  part.columns[1].link = L"CITY";
+  part.editMode = 1;
+  part.immediateWrite = GetParam().immediateWrite ? 1 : 0;
+  part.Selection(3);
+  Stripe(part);
+  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"Ann"; }));
+  Click(CellPoint(1, 20));
+  const auto top = [&] { return GetScrollPos(hwnd, SB_VERT); };
+  ASSERT_EQ(top(), 0);
+  ASSERT_EQ(Orders().Text(Property::kValue), L"2");
+
+  face->nAjouteLigneTexte(L"Zed\tPier", kNotCurrent);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(top(), 0) << "the view stays";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2") << "the current row stays";
+  face->SupprimeLigne32(20);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(face->nGetNbLignes(), 20);
+
+  face->nAjouteLigneTexte(L"Zed\tPier", 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_GT(top(), 0) << "the view scrolled down";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"21") << "the new row is current";
+  EXPECT_EQ(CellText(20, 0), L"Zed");
+  ox::test::SaveWindowSheet(hwnd, L"table-bound-row-added-below-full-view");
+}
+
 INSTANTIATE_TEST_SUITE_P(Browsed, TableBoundInsertion,
                          testing::Values(NewRowCase{ListContent::kBound, true}, NewRowCase{ListContent::kBound, false}),
                          [](const testing::TestParamInfo<NewRowCase>& info) {
