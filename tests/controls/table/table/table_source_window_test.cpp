@@ -442,7 +442,8 @@ class TableBoundInputRow : public TableBoundOnAWindow, public testing::WithParam
     host::ClearReportedErrors();
     TableBoundOnAWindow::TearDown();
   }
-  void OpenGuests() {
+  // (Records added before the call make it wait for that many rows.)
+  void OpenGuests(int rows = 3) {
     Control design = Table(L"Orders").At(16, 16, 240, 150);
     auto& part = design.Own<TablePart>();
     part.Content(GetParam().content);
@@ -457,7 +458,7 @@ class TableBoundInputRow : public TableBoundOnAWindow, public testing::WithParam
     Stripe(part);
     ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
     // The records read into memory come with the first timer.
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << face->nGetNbLignes();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == rows; })) << face->nGetNbLignes();
     ASSERT_EQ(CellText(2, 0), L"Cy");
     SetForegroundWindow(window->Hwnd());
   }
@@ -608,19 +609,7 @@ TEST_P(TableBoundInsertion, AnInsertedRowDeletedBeforeItIsLeftLeavesTheRecordsAs
 TEST_P(TableBoundInsertion, ARowAddedBelowAFullViewIsScrolledToUnlessItIsNotToBeCurrent) {
   constexpr uint32_t kNotCurrent = 0x8;
   for (int i = 4; i <= 20; ++i) ASSERT_TRUE(data::AddRecord(L"GUESTS", {L"G" + std::to_wstring(i), L"Town"}));
-  Control design = Table(L"Orders").At(16, 16, 240, 150);
-  auto& part = design.Own<TablePart>();
-  part.Content(ListContent::kBound);
-  part.source = L"GUESTS";
-  part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
-  part.columns[0].link = L"NAME";
-  part.columns[1].link = L"CITY";
-  part.editMode = 1;
-  part.immediateWrite = GetParam().immediateWrite ? 1 : 0;
-  part.Selection(3);
-  Stripe(part);
-  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"Ann"; }));
+  ASSERT_NO_FATAL_FAILURE(OpenGuests(20));
   Click(CellPoint(1, 20));
   const auto top = [&] { return GetScrollPos(hwnd, SB_VERT); };
   ASSERT_EQ(top(), 0);
