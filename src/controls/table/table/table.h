@@ -2560,8 +2560,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The row being added to the source: begun after the last row with the linked value in it, and cancelled.
   int64_t nDebuteAjout();
   // The row being added begun at a row of the browsed source (-1: after the last), with the values given, if any:
-  // the rows from there on stand one lower until it is written or cancelled. A place after the rows is the end.
-  int64_t nDebuteAjoutA(int64_t nLigne, const CValeur* pValeurs);
+  // the rows from there on stand one lower until it is written or cancelled. A place after the rows is the end. A row
+  // begun at the end takes the caret unless its caller places it.
+  int64_t nDebuteAjoutA(int64_t nLigne, const CValeur* pValeurs, bool bPlaceCurseur = true);
   void AnnuleAjout();
   // True for a row that the source has no record of yet: the row being added, or a memory row of a table that reads
   // its rows from the source which was typed or added by the program.

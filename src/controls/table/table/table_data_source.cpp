@@ -455,7 +455,7 @@ bool CChampTable::ModifieEnregistrement(CContexteQF* pclContexte, int64_t nLigne
 
 int64_t CChampTable::nDebuteAjout() { return nDebuteAjoutA(-1, nullptr); }
 
-int64_t CChampTable::nDebuteAjoutA(int64_t nPlace, const CValeur* pValeurs) {
+int64_t CChampTable::nDebuteAjoutA(int64_t nPlace, const CValeur* pValeurs, bool bPlaceCurseur) {
   if (m_nModeContenu == ox::kListRowsInMemory) return -1;
   // One row is added at a time: a second start is refused, and the row being added keeps what it holds. A row
   // begun at a place says nothing of it; nor does a tree table, which adds no row this way.
@@ -500,7 +500,7 @@ int64_t CChampTable::nDebuteAjoutA(int64_t nPlace, const CValeur* pValeurs) {
   // new row now stands, stays there with the editor the user types into.
   AppliqueNbLignes(ox::kCountRowAdded, nAvant, nGetNbLignesTotal());
   if (nPlace == -1) {
-    SetLigneCurseur(m_source.nLigneEnAjout, 0);
+    if (bPlaceCurseur) SetLigneCurseur(m_source.nLigneEnAjout, 0);
     if (hGetHwnd()) RedessineLigne(m_source.nLigneEnAjout, 0);
   } else {
     // The row begun between the records is the current one, and every row from it on is drawn again.

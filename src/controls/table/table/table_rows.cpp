@@ -270,7 +270,15 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
     return nAppelleSurThread(hGetHwnd(), appel);
   }
   // A table that browses its source starts adding a row at its end, which the source takes when it is written.
-  if (m_nModeContenu == ox::kListRowsBound && pValeurs) return nDebuteAjoutA(-1, pValeurs);
+  // The view shows the new row, which becomes the current one, unless the caller keeps the current row.
+  if (m_nModeContenu == ox::kListRowsBound && pValeurs) {
+    const int64_t nLigne = nDebuteAjoutA(-1, pValeurs, false);
+    if (nLigne != -1 && !(nOptions & kSansLigneCourante)) {
+      if (hGetHwnd()) AfficheLigne(nLigne);
+      ActiveLigne(nLigne);
+    }
+    return nLigne;
+  }
   if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
   // The application may have the texts of new rows lose their trailing spaces; the caller's values stay as they are.
   std::vector<CValeur> sansEspaces;

@@ -442,7 +442,8 @@ class TableBoundInputRow : public TableBoundOnAWindow, public testing::WithParam
     host::ClearReportedErrors();
     TableBoundOnAWindow::TearDown();
   }
-  void OpenGuests() {
+  // (Records added before the call make it wait for that many rows.)
+  void OpenGuests(int rows = 3) {
     Control design = Table(L"Orders").At(16, 16, 240, 150);
     auto& part = design.Own<TablePart>();
     part.Content(GetParam().content);
@@ -457,7 +458,7 @@ class TableBoundInputRow : public TableBoundOnAWindow, public testing::WithParam
     Stripe(part);
     ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
     // The records read into memory come with the first timer.
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << face->nGetNbLignes();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == rows; })) << face->nGetNbLignes();
     ASSERT_EQ(CellText(2, 0), L"Cy");
     SetForegroundWindow(window->Hwnd());
   }
@@ -601,6 +602,33 @@ TEST_P(TableBoundInsertion, AnInsertedRowDeletedBeforeItIsLeftLeavesTheRecordsAs
   ox::test::PumpFor(std::chrono::milliseconds(100));
   const std::vector<std::wstring> again = {CellText(1, 0), CellText(2, 0), CellText(3, 0)};
   EXPECT_EQ(again, (std::vector<std::wstring>{L"Bob", L"Cal", L"Cy"}));
+}
+
+// A row that the program adds to a browsed table whose rows fill the view: the view scrolls down to it and it is the
+// current row. Added with "do not make it current", the view and the current row stay where they were.
+TEST_P(TableBoundInsertion, ARowAddedBelowAFullViewIsScrolledToUnlessItIsNotToBeCurrent) {
+  constexpr uint32_t kNotCurrent = 0x8;
+  for (int i = 4; i <= 20; ++i) ASSERT_TRUE(data::AddRecord(L"GUESTS", {L"G" + std::to_wstring(i), L"Town"}));
+  ASSERT_NO_FATAL_FAILURE(OpenGuests(20));
+  Click(CellPoint(1, 20));
+  const auto top = [&] { return GetScrollPos(hwnd, SB_VERT); };
+  ASSERT_EQ(top(), 0);
+  ASSERT_EQ(Orders().Text(Property::kValue), L"2");
+
+  face->nAjouteLigneTexte(L"Zed\tPier", kNotCurrent);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(top(), 0) << "the view stays";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2") << "the current row stays";
+  face->SupprimeLigne32(20);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(face->nGetNbLignes(), 20);
+
+  face->nAjouteLigneTexte(L"Zed\tPier", 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_GT(top(), 0) << "the view scrolled down";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"21") << "the new row is current";
+  EXPECT_EQ(CellText(20, 0), L"Zed");
+  ox::test::SaveWindowSheet(hwnd, L"table-bound-row-added-below-full-view");
 }
 
 INSTANTIATE_TEST_SUITE_P(Browsed, TableBoundInsertion,
