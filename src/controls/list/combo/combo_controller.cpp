@@ -326,6 +326,9 @@ LRESULT CControleurCombo::OnNotificationListe(WPARAM wParam, LPARAM) {
             const int64_t nMarge =
                 std::min<int64_t>(ox::kComboLoadingMargin, std::max(pclListe->m_clLiaison.nGetTailleBloc(), 0));
             pclListe->SetPremiereLigneVisible(std::max<int64_t>(nLigne - nMarge, 0), 0);
+          } else {
+            // The drop-down opens with its chosen row in view, however far down the rows it lies.
+            pclListe->MontreLigneCurseur();
           }
         }
         pclListe->m_nLigneSuivie = -1;

@@ -463,6 +463,48 @@ TEST_F(TableComboDropDown, OpensOnTheChosenRowUnderItsTitlesWhereverThePointerRe
   CloseDropDown(town);
 }
 
+// A row chosen beyond the first page, as a program fills the rows before its window first shows, is in view when
+// F4 opens the drop-down: highlighted, whole, inside its rows.
+TEST_F(TableComboDropDown, F4OpensOnAChosenRowBeyondTheFirstPage) {
+  Control design = ComboTable(L"Town").At(16, 16, 220, 24);
+  design.Own<ComboTablePart>()
+      .Column(L"Town", Edit(L"cellTown"), 120)
+      .Column(L"Code", Edit(L"cellCode"), 60)
+      .DropDownSize(230, 142)
+      .Display(L"Town");
+  opened_.push_back(std::make_unique<OpenWindow>(TheHost().Open(Window(L"TableCombos").Size(400, 260).Add(design))));
+  opened = opened_.back().get();
+  ControlHandle town = (*opened)[L"Town"];
+  constexpr int kChosen = 100;
+  if (IInterfaceChampComboTable* face = Face(town)) {
+    for (int n = 0; n < 200; ++n) {
+      face->nAjouteLigne((L"Town " + std::to_wstring(n) + L"\tT" + std::to_wstring(n)).c_str());
+      if (n == kChosen) face->SelectionneLigne(kChosen);
+    }
+    face->nLibere();
+  }
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(opened->Hwnd()) != 0; }));
+  // Its first opening.
+  mouse.MoveTo(POINT{2, 2});
+  SetFocus(town.Hwnd());
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(town.Hwnd(), &info));
+  keys.Press(VK_F4);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(info.hwndList) != FALSE; }));
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  ox::test::SaveWindowSheet(info.hwndList, L"table_combo_open_far_row", false);
+
+  EXPECT_EQ(Current(town), kChosen);
+  RECT client{};
+  GetClientRect(info.hwndList, &client);
+  const auto [first, last] = HighlightedBand(info.hwndList);
+  ASSERT_GE(first, 0) << "the chosen row is not in view";
+  EXPECT_LT(last, client.bottom);
+  EXPECT_GT(last - first, ox::test::Screen::Scaled(8)) << "only a sliver of the chosen row shows";
+  CloseDropDown(town);
+}
+
 // The closed field writes the chosen row's display cell centred in its height, as a plain combo writes its text.
 TEST_F(TableComboDropDown, TheClosedFieldCentresTheCellsText) {
   ControlHandle town = OpenChosen();
