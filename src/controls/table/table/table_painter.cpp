@@ -152,8 +152,10 @@ void CPeintreTable::DessineContenu(CContexteDessin& contexte) {
   // The list painter keeps no picture of the table from before its window's first display: the rows are drawn.
   PrepareEditeurs();
   m_bEnPeinture = 1;
-  // TODO(table): the columns' controls drop the caret row's cell attributes for the pass, once a column's control
-  // keeps the cell attributes it was given.
+  // The columns' controls carry no cell attributes of the caret row for the pass to take from them: while the table
+  // edits, the caret row's cells lend them nothing (each control takes its cell's look as it is placed over it), and
+  // a cell's own properties are lent to its column's control only while that one cell is drawn
+  // (`CColonne::DessineCellule`). The other rows' cells show their own attributes.
   // Every group's zones are drawn with their controls holding that group's values: what the person is typing in
   // a zone's control, its caret and its selection are given back after the rows.
   ox::InputStateRecord etatZones;
@@ -307,7 +309,8 @@ void CPeintreTable::DessineLignesTransposees(CContexteDessin& contexte) {
       DessineLigneDepuis(nLigne, contexte, x, 0, 0, 0);
     x += w;
   }
-  // The totals keep their own band at the control's edge; no setting of the table places them after the last row.
+  // A table that shows its rows across has no totals to draw: they take no room there (`bAUnTotalCalcule`), and its
+  // menus offer none.
   DessineZoneVideTransposee(contexte, x, static_cast<int32_t>(i));
 }
 

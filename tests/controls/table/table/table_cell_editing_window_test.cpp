@@ -255,13 +255,14 @@ TEST_F(WarmUp, AFirstHeaderEntry) {
 }
 
 // The editor takes the look of the cell it stands over: over a cell with a background of its own it shows that
-// background, over one without the usual one.
+// background, over one without the usual one; the column's other cells keep their own look meanwhile.
 TEST_F(TableEditedInPlace, TheEditorTakesTheBackgroundOfTheCellItEdits) {
   constexpr COLORREF kOwn = RGB(255, 220, 120);
   IInterfaceChampTable* t = OpenEditable();
   ASSERT_NE(t, nullptr);
   t->nAjouteLigneTexte(L"A1\tParis", 1);
   t->nAjouteLigneTexte(L"B2\tRome", 1);
+  t->nAjouteLigneTexte(L"C3\tOslo", 1);
   SetCell(1, 1, Property::kBackgroundColour, static_cast<int32_t>(kOwn));
   // A point of the focused editor away from its text, on the screen.
   const auto blank = [] {
@@ -272,6 +273,13 @@ TEST_F(TableEditedInPlace, TheEditorTakesTheBackgroundOfTheCellItEdits) {
   Click(CellPoint(1, kCodeWidth + 20));
   ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
   EXPECT_EQ(ox::test::Screen::Pixel(blank()), kOwn) << "Rome's own background";
+  // The table painted again while Rome is edited: the towns of the other rows keep their stripes, whatever look
+  // the column's control took for Rome.
+  const ox::test::Capture shot = Repainted();
+  const int x = ox::test::Screen::Scaled(kCodeWidth + kTownWidth - 6);
+  EXPECT_EQ(shot.Pixel(POINT{x, RowPitch() / 2}), kRowColour) << "Paris";
+  EXPECT_EQ(shot.Pixel(POINT{x, 2 * RowPitch() + RowPitch() / 2}), kRowColour) << "Oslo";
+  EXPECT_EQ(ox::test::Screen::Pixel(blank()), kOwn) << "and Rome's editor keeps its own";
   Click(CellPoint(0, kCodeWidth + 20));
   ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
   EXPECT_NE(ox::test::Screen::Pixel(blank()), kOwn) << "Paris has none";

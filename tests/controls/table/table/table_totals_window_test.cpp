@@ -1,7 +1,8 @@
 // The totals area of a table on a window that the library opens by name, with the real mouse and keyboard through
 // the real DLLs: a sum chosen from the menu of a number column fills a total row kept at the bottom of the rows,
 // the rows fit above it and scroll to their last one there, and the sum switched off from the totals' own menu gives
-// the rows their room back. The colour sub-menu at the end of the same menu colours the text of the selected rows.
+// the rows their room back; a table that shows its rows across keeps none. The colour sub-menu at the end of the same
+// menu colours the text of the selected rows.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -157,6 +158,70 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
     EXPECT_GT(InkBetween(Repainted(), 0, client.bottom, 0, &Highlight), 0) << "the current row stays in view";
   }
 
+  // A table that shows its rows across keeps no totals: the sum that its description gives the Price column takes no
+  // band at the right of its rows, and a Price cell's menu offers no totals. Turned upright, the same sum shows in its
+  // band under the rows, and the menu offers the totals again.
+  void AcrossThenUpright() {
+    Control design = Table(L"Orders").At(16, 16, 240, 160);
+    auto& part = design.Own<TablePart>();
+    Control price = Edit(L"cellPrice");
+    price.Own<EditPart>().Kind(EditKind::kNumeric);
+    part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Price", std::move(price), kPriceWidth96);
+    part.columns[1].optionMask = 1u << 0;
+    part.totalsActive = 1;
+    part.specialCaptions[0] = L"Sum";
+    part.transposed = 1;
+    Stripe(part);
+    part.tableStyle.layout[0] = 1;
+    ASSERT_NE(OpenOrders(std::move(design), 300, 220), nullptr);
+    for (int r = 0; r < 4; ++r) ASSERT_GE(face->nAjouteLigneTexte((L"C\t" + std::to_wstring(r * 5)).c_str(), 0), 0);
+    SetForegroundWindow(window->Hwnd());
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    const RECT client = Client();
+    const RECT across = DataArea();
+    EXPECT_EQ(across.right, client.right) << "no band of totals at the rows' right";
+    EXPECT_EQ(across.bottom, client.bottom) << "nor under them";
+    ox::test::SaveWindowSheet(hwnd, L"table-totals-transposed");
+
+    // The menu of a Price cell, in the first row's strip, has no totals sub-menu (it is counted against the menu of
+    // the table upright below).
+    RECT title{};
+    face->GetRectangleTitreColonne(1, &title);
+    const POINT cell{ox::test::Screen::Scaled(6), (title.top + title.bottom) / 2};
+    // The menu at a point of the client area: its sub-menus, the first one opened with `first`.
+    const auto menuAt = [&](POINT point, bool first) {
+      ClientToScreen(hwnd, &point);
+      if (first)
+        MenuOnScreen::ChooseIn(0, 0);
+      else
+        MenuOnScreen::Choose(0);
+      mouse.Click(point, MouseButton::Right);
+      EXPECT_TRUE(MenuOnScreen::WaitSeenAndClosed());
+      ox::test::PumpFor(std::chrono::milliseconds(50));
+      return std::count_if(MenuOnScreen::Items().begin(), MenuOnScreen::Items().end(),
+                           [](const MenuOnScreen::Item& item) { return item.id == static_cast<UINT>(-1); });
+    };
+    const auto acrossSubMenus = menuAt(cell, false);
+
+    // Upright, the band comes under the rows with the sum, 0 + 5 + 10 + 15, and its caption.
+    Orders().Set(Property::kVertical, 1);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    const RECT upright = Client();
+    const RECT rows = DataArea();
+    ASSERT_LT(rows.bottom, upright.bottom) << "the totals area under the rows";
+    const ox::test::Capture shot = Repainted();
+    int ink = 0;
+    for (int y = rows.bottom + 2; y < upright.bottom - 1; ++y)
+      for (int x = 2; x < upright.right - 2; ++x) ink += Ink(shot.Pixel(POINT{x, y})) ? 1 : 0;
+    EXPECT_GT(ink, 0) << "the sum and its caption";
+    face->GetRectangleTitreColonne(1, &title);
+    EXPECT_EQ(menuAt(POINT{(title.left + title.right) / 2, RowPitch() / 2}, true), acrossSubMenus + 1)
+        << "the totals' sub-menu comes first";
+    EXPECT_TRUE(std::any_of(MenuOnScreen::SubItems().begin(), MenuOnScreen::SubItems().end(),
+                            [](const MenuOnScreen::Item& item) { return item.id == kSum && item.checked; }))
+        << "the sum, on";
+  }
+
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
@@ -165,10 +230,13 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
 // whole process: the gestures are made once before the tests count handles.
 class WarmUp : public TableTotalsOnAWindow {};
 TEST_F(WarmUp, AFirstTableMenuShownOnATableThatScrolls) { SumOnAndOff(); }
+TEST_F(WarmUp, AFirstTableTurnedUprightWithItsMenus) { AcrossThenUpright(); }
 
 TEST_F(TableTotalsOnAWindow, ASumChosenFromTheMenuFillsItsRowAtTheBottomAndTheRowsScrollToTheirLastAboveIt) {
   SumOnAndOff();
 }
+
+TEST_F(TableTotalsOnAWindow, ATableShowingItsRowsAcrossKeepsNoTotalsAndShowsThemOnceUpright) { AcrossThenUpright(); }
 
 // A table whose description gives its Price column a sum opens with the total row under its rows: the sum of the
 // rows that the program adds, and the row's caption left of it, under Code.
