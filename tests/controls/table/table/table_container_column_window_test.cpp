@@ -352,20 +352,26 @@ TEST_F(ContainerColumnOnAWindow, ACellsTextColourShowsInItsRowsLabelOnly) {
   EXPECT_GT(reds(after, 1), 0);
 }
 
-// A click on row 3's button runs its code with row 3 current, in a display table and in an edit-mode table; a
-// click on another row's button then runs it with that row current.
+// A click on row 3's button runs its code with row 3 current, in a display table and in an edit-mode table; the
+// button clicked again, in its row (where its window stands) or in another row (one button serves every row), runs
+// it again with the row clicked current.
 TEST_F(ContainerColumnOnAWindow, AClickOnARowsButtonRunsItsCodeWithThatRowCurrent) {
   for (int32_t editMode : {0, 1}) {
     SCOPED_TRACE(editMode ? "edit mode" : "display");
     OpenTable(editMode);
     Click(ButtonPoint(2));
     ASSERT_EQ(clickedRows, (std::vector<std::wstring>{L"3"}));
-    Click(ButtonPoint(4));
-    EXPECT_EQ(clickedRows, (std::vector<std::wstring>{L"3", L"5"}));
+    std::vector<std::wstring> expected{L"3"};
+    for (int32_t row : {2, 4, 4, 0}) {
+      Click(ButtonPoint(row));
+      expected.push_back(std::to_wstring(row + 1));
+      EXPECT_EQ(clickedRows, expected);
+      EXPECT_EQ(Orders().Text(Property::kValue), std::to_wstring(row + 1));
+    }
     // A press beside the controls selects the row and runs nothing.
     const RECT cell = ColumnRect(1);
     Click(POINT{cell.left + Screen::Scaled(kButtonX + kButtonWidth + 4), RowTop(1) + Screen::Scaled(kButtonY + 4)});
-    EXPECT_EQ(clickedRows.size(), 2u);
+    EXPECT_EQ(clickedRows.size(), expected.size());
     EXPECT_EQ(Orders().Text(Property::kValue), L"2");
     // The table goes with its window: its interface is let go first.
     if (face) face->nLibere();
@@ -654,6 +660,19 @@ TEST_F(ContainerColumnOnAWindow, APressOnARowsNoteLeavesTheEditedNameThroughItsE
   Click(note);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "the note has the focus: " << FocusText();
   EXPECT_EQ(Orders().Text(Property::kValue), L"3");
+}
+
+// Outside in-place editing no cell is left: a press on a row's button runs its code and no column's exit.
+TEST_F(ContainerColumnOnAWindow, APressOnARowsButtonOutsideEditingRunsNoColumnsExit) {
+  OpenTable(0);
+  int exits = 0;
+  host::SetEventCode(nameId, static_cast<int32_t>(Event::kExit), [&] {
+    ++exits;
+    host::AnswerEvent(0);
+  });
+  Click(ButtonPoint(2));
+  EXPECT_EQ(clickedRows, (std::vector<std::wstring>{L"3"}));
+  EXPECT_EQ(exits, 0);
 }
 
 // A press on the frame of a row's note makes the checks of the edited name first: while the name's exit refuses,
