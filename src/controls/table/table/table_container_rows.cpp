@@ -124,8 +124,9 @@ void CColonneConteneur::ChargeLigne(int64_t nLigne, const CValeur* pclValeur, co
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable) return;
   if (m_pclEnfantValeur && pclValeur && (!bModeRegles(*pclTable) || bEstLiee())) {
-    // The user's typing in the focused value child is not overwritten by its own row.
-    const bool bGarde = m_pclEnfantValeur->bAFocus() && nLigne == pclTable->m_nLigneCurseur;
+    // The user's typing in the focused value child is not overwritten by its own row, unless a program wrote it.
+    const bool bGarde =
+        m_pclEnfantValeur->bAFocus() && nLigne == pclTable->m_nLigneCurseur && !pclTable->m_bRechargeControleFocus;
     if (!bGarde) {
       AppliqueAttributsCellule(nLigne, nGetIndice(), m_pclEnfantValeur, ox::kAttributeValue);
       const DrapeauChargement chargement(m_bChargement);

@@ -570,6 +570,28 @@ TEST_F(ContainerColumnOnAWindow, TypingInARowsEditSurvivesTheRowsDrawnMeanwhile)
       << "row 5 still shows its own text";
 }
 
+// A program that writes the edited row's value while the user types in the row's value edit is shown there: the
+// rows drawn keep the user's typing, the program's write takes its place.
+TEST_F(ContainerColumnOnAWindow, AProgramsWriteOfTheEditedRowsValueReplacesTheTypingInItsEdit) {
+  OpenTable(1, false, true);
+  const RECT cell = ColumnRect(1);
+  Click(
+      POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2), RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "the focus is on row 3's edit";
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_END);
+  keyboard.Type(L"Q");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3Q"; }));
+  Repainted();
+  EXPECT_EQ(FocusText(), L"Row 3Q") << "the rows drawn keep the typing";
+  host::HostValue written(std::wstring(L"Given"));
+  SetCell(2, 1, Property::kValue, written);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Given"; })) << FocusText();
+  Repainted();
+  EXPECT_EQ(FocusText(), L"Given");
+  EXPECT_EQ(CellText(2, 1), L"Given");
+}
+
 // Typing in a row's edit that stands for the column's value runs the column's change code with that row current,
 // then the table's; column code that moves to another row leaves the table's change code unrun.
 TEST_F(ContainerColumnOnAWindow, TypingInTheValueEditRunsTheColumnsChangeCodeThenTheTables) {
