@@ -77,6 +77,26 @@ class DrapeauChargement {
   int32_t m_bAvant;
 };
 
+// The children's redraw held while a row is given to them for a test only (the ones that held it already keep
+// holding it), and let go on every exit.
+class VerrouRedessinEnfants {
+ public:
+  explicit VerrouRedessinEnfants(CColonneConteneur& colonne) {
+    CListeChainee<CChamp*> controles;
+    colonne.ListeControles(controles);
+    for (CChamp* pclChamp : controles)
+      if (!(pclChamp->EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked))
+        m_verrouilles.pInsere(pclChamp, false);
+    ox::VerrouilleRedessinControles(m_verrouilles, true);
+  }
+  ~VerrouRedessinEnfants() { ox::VerrouilleRedessinControles(m_verrouilles, false); }
+  VerrouRedessinEnfants(const VerrouRedessinEnfants&) = delete;
+  VerrouRedessinEnfants& operator=(const VerrouRedessinEnfants&) = delete;
+
+ private:
+  CListeChainee<CChamp*> m_verrouilles;
+};
+
 bool bTexteVide(const CValeur& valeur) {
   if (!valeur.bEstChaine()) return false;
   CValeur porteur;
@@ -579,15 +599,23 @@ CChamp* CColonneConteneur::pclGetEnfantSousPoint(int32_t x, int32_t y) {
   const int64_t nLigne = pclTable->nGetLigneEnPoint(x, y);
   if (nLigne < 0) return nullptr;
   const int64_t nLigneInterne = pclTable->nGetLigneControlesInternes();
-  ChargeVisibiliteLigne(nLigne);
   const bool bEchange = nLigne != nLigneInterne;
-  if (bEchange) EchangeLigneInterne(*pclTable, nLigneInterne, nLigne);
+  {
+    const VerrouRedessinEnfants verrou(*this);
+    AppliqueAttributs(nLigne, kProprieteEtat);
+    AppliqueAttributs(nLigne, kProprieteVisible);
+    if (bEchange) EchangeLigneInterne(*pclTable, nLigneInterne, nLigne);
+  }
   AjusteConteneur(nLigne, false, nullptr);
   const RECT cellule = rcCelluleContenu(nLigne);
   CChamp* pclTrouve = ox::pclControleSousPoint(*this, x - cellule.left, y - cellule.top);
   // The current row's visibility and internal controls come back when it is edited.
   if (pclTable->m_bEnSaisie && pclTable->m_nLigneCurseur >= 0) {
-    if (pclTable->m_nLigneCurseur != nLigne) ChargeVisibiliteLigne(pclTable->m_nLigneCurseur);
+    const VerrouRedessinEnfants verrou(*this);
+    if (pclTable->m_nLigneCurseur != nLigne) {
+      AppliqueAttributs(pclTable->m_nLigneCurseur, kProprieteEtat);
+      AppliqueAttributs(pclTable->m_nLigneCurseur, kProprieteVisible);
+    }
     if (bEchange) EchangeLigneInterne(*pclTable, nLigne, nLigneInterne);
   } else if (bEchange) {
     pclTable->EchangeControlesInternes(nLigne, 0, nullptr, *this);
@@ -596,20 +624,9 @@ CChamp* CColonneConteneur::pclGetEnfantSousPoint(int32_t x, int32_t y) {
 }
 
 void CColonneConteneur::ChargeVisibiliteLigne(int64_t nLigne) {
-  // The row's visibility is given for a test only: nothing draws meanwhile (the controls that held their drawing
-  // already keep holding it).
-  CListeChainee<CChamp*> verrouilles;
-  {
-    CListeChainee<CChamp*> controles;
-    ListeControles(controles);
-    for (CChamp* pclChamp : controles)
-      if (!(pclChamp->EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked))
-        verrouilles.pInsere(pclChamp, false);
-  }
-  ox::VerrouilleRedessinControles(verrouilles, true);
+  const VerrouRedessinEnfants verrou(*this);
   AppliqueAttributs(nLigne, kProprieteEtat);
   AppliqueAttributs(nLigne, kProprieteVisible);
-  ox::VerrouilleRedessinControles(verrouilles, false);
 }
 
 // ---- Presses on the children
@@ -723,9 +740,14 @@ bool CColonneConteneur::bSaisissable(int32_t nDrapeaux) {
   if (nDrapeaux & ox::kContainerEditableClick) {
     std::vector<ox::Reference<CChamp>> enfants;
     CopieEnfants(enfants);
-    // A child that a click does something with: one with its own click test passed, or an enabled button.
-    for (const ox::Reference<CChamp>& enfant : enfants)
-      if (enfant->bReagitAuClic() || (enfant->nGetTypeChamp() == kTypeBouton && enfant->bEstActif())) return true;
+    // A child that a click does something with: one with its own click test passed, an enabled image that takes
+    // clicks, or an enabled button.
+    for (const ox::Reference<CChamp>& enfant : enfants) {
+      if (enfant->bReagitAuClic()) return true;
+      const auto* pclImage = dynamic_cast<const CChampImage*>(enfant.Get());
+      const bool bCliquable = enfant->nGetTypeChamp() == kTypeBouton || (pclImage && pclImage->bEstCliquable());
+      if (bCliquable && enfant->bEstActif()) return true;
+    }
   }
   return false;
 }
