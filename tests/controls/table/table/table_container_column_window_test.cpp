@@ -156,6 +156,15 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     keyboard.Type(L"a");
     ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"a"; })) << "typed into row 3's note";
   }
+  // With the row's text in a value edit: a press on row 3's edit, then the text typed at its end.
+  void TypeAtTheEndOfRow3sValueEdit(ox::test::Keyboard& keyboard, const wchar_t* text) {
+    const RECT cell = ColumnRect(1);
+    Click(POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2),
+                RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)});
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "the focus is on row 3's edit";
+    keyboard.Press(VK_END);
+    keyboard.Type(text);
+  }
   // A press on a row's name cell, then Tab into the row's container.
   void TabIntoRow(int32_t row, ox::test::Keyboard& keyboard) {
     const RECT name = ColumnRect(0);
@@ -542,12 +551,8 @@ TEST_F(ContainerColumnOnAWindow, ThePointerOverARowsButtonEntersAndLeavesItRowBy
 TEST_F(ContainerColumnOnAWindow, TypingInARowsEditSurvivesTheRowsDrawnMeanwhile) {
   OpenTable(1, false, true);
   const RECT cell = ColumnRect(1);
-  Click(
-      POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2), RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)});
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "the focus is on row 3's edit";
   ox::test::Keyboard keyboard;
-  keyboard.Press(VK_END);
-  keyboard.Type(L"Q");
+  ASSERT_NO_FATAL_FAILURE(TypeAtTheEndOfRow3sValueEdit(keyboard, L"Q"));
   keyboard.Press(VK_HOME);
   keyboard.Press(VK_RIGHT);
   keyboard.Press(VK_RIGHT);
@@ -574,13 +579,8 @@ TEST_F(ContainerColumnOnAWindow, TypingInARowsEditSurvivesTheRowsDrawnMeanwhile)
 // rows drawn keep the user's typing, the program's write takes its place.
 TEST_F(ContainerColumnOnAWindow, AProgramsWriteOfTheEditedRowsValueReplacesTheTypingInItsEdit) {
   OpenTable(1, false, true);
-  const RECT cell = ColumnRect(1);
-  Click(
-      POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2), RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)});
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "the focus is on row 3's edit";
   ox::test::Keyboard keyboard;
-  keyboard.Press(VK_END);
-  keyboard.Type(L"Q");
+  ASSERT_NO_FATAL_FAILURE(TypeAtTheEndOfRow3sValueEdit(keyboard, L"Q"));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3Q"; }));
   Repainted();
   EXPECT_EQ(FocusText(), L"Row 3Q") << "the rows drawn keep the typing";
