@@ -657,7 +657,8 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
     // for a bound table, its write to the source (the table's cell validation would leave that cell once more and
     // run its exit code twice). Outside in-place editing there is no cell to leave.
     const int32_t nColonneEditee = pclTable->m_bEnSaisie ? pclTable->m_nColonneSaisie : -1;
-    if (!bConteneurActivable() || !pclTable->bQuitteCellule(pclTable->m_nLigneCurseur, nColonneEditee, 0, true)) {
+    if (!bConteneurActivable() ||
+        (alive.Continue() && !pclTable->bQuitteCellule(pclTable->m_nLigneCurseur, nColonneEditee, 0, true))) {
       nResultat = 0;
       bTraite = true;
       return;
