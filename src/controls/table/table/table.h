@@ -1188,6 +1188,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // cell has none, with `valeur` unchanged. Storing an empty text as the input mask gives the column's back.
   bool bGetProprieteCellule(int32_t nPropriete, int64_t nLigne, int32_t nColonne, CValeur& valeur);
   void SetProprieteCellule(int32_t nPropriete, int64_t nLigne, int32_t nColonne, const CValeur& valeur);
+  // The edited row's cell of a column given again to the column's editing control (a container column's children
+  // take the whole row, the focused one too).
   void RafraichitEditionColonne(int32_t nColonne);
   bool bCelluleCouverteGauche(int64_t nLigne, int32_t nColonne);
   bool bCelluleCouverteHaut(int64_t nLigne, int32_t nColonne);
@@ -3275,11 +3277,14 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_bSortieLigneEnCours = 0;       // the row-exit guard: the caret row is being left
   int64_t m_nLigneControlesInternes = -1;  // the row whose internal controls the bound controls show
   int32_t m_nColonneClicControle = -1;     // the column whose cell control is handed a press
-  int32_t m_bEvenementRecherche = 0;       // a column's event before a search runs
-  int32_t m_bClicImageEnCours = 0;         // an image column's click event runs
-  int32_t m_bClicTransmis = 0;             // a press goes on to a column's control: the table's entry and exit wait
-  CChamp* m_pclChampEntete = nullptr;      // the header's own entry for searching and filtering
-  ox::SaisieEnteteTable m_saisieEntete;    // where the header entry stands while it is shown
+  // Set while a program's write of the edited row is given to a container column's children: the focused child
+  // takes the value written over what the user typed.
+  int32_t m_bRechargeControleFocus = 0;
+  int32_t m_bEvenementRecherche = 0;     // a column's event before a search runs
+  int32_t m_bClicImageEnCours = 0;       // an image column's click event runs
+  int32_t m_bClicTransmis = 0;           // a press goes on to a column's control: the table's entry and exit wait
+  CChamp* m_pclChampEntete = nullptr;    // the header's own entry for searching and filtering
+  ox::SaisieEnteteTable m_saisieEntete;  // where the header entry stands while it is shown
   // While a typed key is handed to the header entry, which then searches once: its change notice does not.
   bool m_bFrappeVersEntete = false;
   // The cell being edited as it was entered: its value, row and column (-1 when none).

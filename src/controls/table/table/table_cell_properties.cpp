@@ -2,6 +2,8 @@
 // draws or edits the cell is given them.
 #include <stdint.h>
 
+#include <utility>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
@@ -10,6 +12,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_elements.h"
 #include "draw/text/cell_attributes.h"
 
@@ -73,6 +76,13 @@ void CChampTable::RafraichitEditionColonne(int32_t nColonne) {
   CColonne& colonne = *pclGetColonne(nColonne);
   CCelluleTable* pclCellule = pclGetCellule(nColonne, m_nLigneCurseur, 1);
   if (!pclCellule || !colonne.bEstAffichee()) return;
+  if (auto* pclConteneur = static_cast<CColonneConteneur*>(colonne.pclGetColonneConteneur())) {
+    // The value written replaces the typing of the child that has the focus, as it does in a column's own editor.
+    const int32_t bAvant = std::exchange(m_bRechargeControleFocus, 1);
+    pclConteneur->RechargeLigneCourante();
+    m_bRechargeControleFocus = bAvant;
+    return;
+  }
   CChamp* pclChamp = colonne.pclGetChampCellule();
   const int32_t nGenre = colonne.nGetTypeCellule();
   const bool bEditeurVisible = (nGenre == ox::kColumnKindEdit || nGenre == ox::kColumnKindCombo) && pclChamp &&

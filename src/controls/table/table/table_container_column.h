@@ -134,6 +134,8 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
                            bool& bTraite);
   void TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& nResultat,
                         bool& bTraite);
+  // A press sent on to a child's window as if it had been pressed there (a combo box's to its edit part).
+  void TransmetClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam);
   // Whether the container takes the focus that a press on one of its children brings from outside it: it is
   // active and its entry check (for a focus given on behalf of its holder) lets it in.
   bool bConteneurActivable();

@@ -77,6 +77,26 @@ class DrapeauChargement {
   int32_t m_bAvant;
 };
 
+// The children's redraw held while a row is given to them for a test only (the ones that held it already keep
+// holding it), and let go on every exit.
+class VerrouRedessinEnfants {
+ public:
+  explicit VerrouRedessinEnfants(CColonneConteneur& colonne) {
+    CListeChainee<CChamp*> controles;
+    colonne.ListeControles(controles);
+    for (CChamp* pclChamp : controles)
+      if (!(pclChamp->EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked))
+        m_verrouilles.pInsere(pclChamp, false);
+    ox::VerrouilleRedessinControles(m_verrouilles, true);
+  }
+  ~VerrouRedessinEnfants() { ox::VerrouilleRedessinControles(m_verrouilles, false); }
+  VerrouRedessinEnfants(const VerrouRedessinEnfants&) = delete;
+  VerrouRedessinEnfants& operator=(const VerrouRedessinEnfants&) = delete;
+
+ private:
+  CListeChainee<CChamp*> m_verrouilles;
+};
+
 bool bTexteVide(const CValeur& valeur) {
   if (!valeur.bEstChaine()) return false;
   CValeur porteur;
@@ -124,8 +144,9 @@ void CColonneConteneur::ChargeLigne(int64_t nLigne, const CValeur* pclValeur, co
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable) return;
   if (m_pclEnfantValeur && pclValeur && (!bModeRegles(*pclTable) || bEstLiee())) {
-    // The user's typing in the focused value child is not overwritten by its own row.
-    const bool bGarde = m_pclEnfantValeur->bAFocus() && nLigne == pclTable->m_nLigneCurseur;
+    // The user's typing in the focused value child is not overwritten by its own row, unless a program wrote it.
+    const bool bGarde =
+        m_pclEnfantValeur->bAFocus() && nLigne == pclTable->m_nLigneCurseur && !pclTable->m_bRechargeControleFocus;
     if (!bGarde) {
       AppliqueAttributsCellule(nLigne, nGetIndice(), m_pclEnfantValeur, ox::kAttributeValue);
       const DrapeauChargement chargement(m_bChargement);
@@ -578,15 +599,23 @@ CChamp* CColonneConteneur::pclGetEnfantSousPoint(int32_t x, int32_t y) {
   const int64_t nLigne = pclTable->nGetLigneEnPoint(x, y);
   if (nLigne < 0) return nullptr;
   const int64_t nLigneInterne = pclTable->nGetLigneControlesInternes();
-  ChargeVisibiliteLigne(nLigne);
   const bool bEchange = nLigne != nLigneInterne;
-  if (bEchange) EchangeLigneInterne(*pclTable, nLigneInterne, nLigne);
+  {
+    const VerrouRedessinEnfants verrou(*this);
+    AppliqueAttributs(nLigne, kProprieteEtat);
+    AppliqueAttributs(nLigne, kProprieteVisible);
+    if (bEchange) EchangeLigneInterne(*pclTable, nLigneInterne, nLigne);
+  }
   AjusteConteneur(nLigne, false, nullptr);
   const RECT cellule = rcCelluleContenu(nLigne);
   CChamp* pclTrouve = ox::pclControleSousPoint(*this, x - cellule.left, y - cellule.top);
   // The current row's visibility and internal controls come back when it is edited.
   if (pclTable->m_bEnSaisie && pclTable->m_nLigneCurseur >= 0) {
-    if (pclTable->m_nLigneCurseur != nLigne) ChargeVisibiliteLigne(pclTable->m_nLigneCurseur);
+    const VerrouRedessinEnfants verrou(*this);
+    if (pclTable->m_nLigneCurseur != nLigne) {
+      AppliqueAttributs(pclTable->m_nLigneCurseur, kProprieteEtat);
+      AppliqueAttributs(pclTable->m_nLigneCurseur, kProprieteVisible);
+    }
     if (bEchange) EchangeLigneInterne(*pclTable, nLigne, nLigneInterne);
   } else if (bEchange) {
     pclTable->EchangeControlesInternes(nLigne, 0, nullptr, *this);
@@ -595,20 +624,9 @@ CChamp* CColonneConteneur::pclGetEnfantSousPoint(int32_t x, int32_t y) {
 }
 
 void CColonneConteneur::ChargeVisibiliteLigne(int64_t nLigne) {
-  // The row's visibility is given for a test only: nothing draws meanwhile (the controls that held their drawing
-  // already keep holding it).
-  CListeChainee<CChamp*> verrouilles;
-  {
-    CListeChainee<CChamp*> controles;
-    ListeControles(controles);
-    for (CChamp* pclChamp : controles)
-      if (!(pclChamp->EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked))
-        verrouilles.pInsere(pclChamp, false);
-  }
-  ox::VerrouilleRedessinControles(verrouilles, true);
+  const VerrouRedessinEnfants verrou(*this);
   AppliqueAttributs(nLigne, kProprieteEtat);
   AppliqueAttributs(nLigne, kProprieteVisible);
-  ox::VerrouilleRedessinControles(verrouilles, false);
 }
 
 // ---- Presses on the children
@@ -628,49 +646,58 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
   const ox::Reference<CChamp> champ(pclChamp);
   CFenetre* pclFenetre = pclTable->pclGetFenetreMere();
   CChamp* pclEnCours = pclFenetre ? pclFenetre->pclGetChampEnCours() : nullptr;
-  const int32_t nType = pclChamp->nGetTypeChamp();
   // The focus that follows comes from the mouse.
   if (pclFenetre) pclFenetre->SetRaisonFocus(kRaisonSouris);
   const bool bDansConteneur = pclEnCours && (pclEnCours == m_pclChampCellule ||
                                              pclEnCours->pclGetChampConteneurBaseEnglobant() == m_pclChampCellule);
   if (!bDansConteneur) {
     // The focus comes from elsewhere: the container must be able to take it (a greyed or disabled one, or one
-    // whose table refuses it, keeps the press from its children), and the cell being edited must be left and
-    // validated first.
-    if (!bConteneurActivable() || (alive.Continue() && pclTable->m_bEnSaisie && !pclTable->bValideCellule())) {
+    // whose table refuses it, keeps the press from its children), and the table must let its current cell go.
+    // Leaving the edited cell is its validation too: its input check, its value into the row, its exit code and,
+    // for a bound table, its write to the source (the table's cell validation would leave that cell once more and
+    // run its exit code twice). Outside in-place editing there is no cell to leave.
+    const int32_t nColonneEditee = pclTable->m_bEnSaisie ? pclTable->m_nColonneSaisie : -1;
+    if (!bConteneurActivable() ||
+        (alive.Continue() && !pclTable->bQuitteCellule(pclTable->m_nLigneCurseur, nColonneEditee, 0, true))) {
       nResultat = 0;
       bTraite = true;
       return;
     }
     if (!alive.Continue()) return;
   } else {
-    // The current child pressed again may be pressed in another row, which the table has made current already:
-    // the press goes on to it as to any child.
+    // Pressed again, the current child takes the press as its own: the press is left unhandled, for the child's
+    // window to handle as it came (a press that the table hands over is then given to the child as it is).
+    if (pclChamp == m_enfantCourant.Get()) return;
     nResultat = 0;
-    if (pclChamp != m_enfantCourant.Get() && !bActiveEnfantLigne(pclTable->m_nLigneCurseur, pclChamp)) {
+    if (!bActiveEnfantLigne(pclTable->m_nLigneCurseur, pclChamp)) {
       bTraite = true;
       return;
     }
   }
   if (!alive.Continue()) return;
-  // The press goes on to the child's window (a combo box's to its edit part), in its own client coordinates; a
-  // press on the child's frame goes to the child itself, in screen coordinates as it came.
-  CChamp* pclCible = pclChamp;
-  const bool bCadre = nMessage == WM_NCLBUTTONDOWN;
-  if (nType == kTypeCombo && !bCadre) {
-    if (CChamp* pclSaisie = pclChamp->pclGetPartieSaisie(); pclSaisie && pclSaisie->hGetHwnd()) pclCible = pclSaisie;
-  }
-  if (HWND hEnfant = pclCible->hGetHwnd()) {
-    POINT point{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
-    if (pclCible != pclChamp && pclChamp->hGetHwnd()) MapWindowPoints(pclChamp->hGetHwnd(), hEnfant, &point, 1);
-    const HWND hAvant = std::exchange(thEnfantPresse, hEnfant);
-    SendMessageW(hEnfant, nMessage, wParam, bCadre ? lParam : MAKELPARAM(point.x, point.y));
-    thEnfantPresse = hAvant;
-  }
+  TransmetClicEnfant(pclChamp, nMessage, wParam, lParam);
   if (!alive.Continue()) return;
   bTraite = true;
   pclTable->AfficheColonne(nGetIndice());
   SetEnfantCourant(pclChamp);
+}
+
+void CColonneConteneur::TransmetClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (!pclChamp) return;
+  // The press goes on to the child's window (a combo box's to its edit part), in its own client coordinates; a
+  // press on the child's frame goes to the child itself, in screen coordinates as it came.
+  CChamp* pclCible = pclChamp;
+  const bool bCadre = nMessage == WM_NCLBUTTONDOWN;
+  if (pclChamp->nGetTypeChamp() == kTypeCombo && !bCadre) {
+    if (CChamp* pclSaisie = pclChamp->pclGetPartieSaisie(); pclSaisie && pclSaisie->hGetHwnd()) pclCible = pclSaisie;
+  }
+  const HWND hEnfant = pclCible->hGetHwnd();
+  if (!hEnfant) return;
+  POINT point{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+  if (pclCible != pclChamp && pclChamp->hGetHwnd()) MapWindowPoints(pclChamp->hGetHwnd(), hEnfant, &point, 1);
+  const HWND hAvant = std::exchange(thEnfantPresse, hEnfant);
+  SendMessageW(hEnfant, nMessage, wParam, bCadre ? lParam : MAKELPARAM(point.x, point.y));
+  thEnfantPresse = hAvant;
 }
 
 bool CColonneConteneur::bConteneurActivable() {
@@ -714,9 +741,14 @@ bool CColonneConteneur::bSaisissable(int32_t nDrapeaux) {
   if (nDrapeaux & ox::kContainerEditableClick) {
     std::vector<ox::Reference<CChamp>> enfants;
     CopieEnfants(enfants);
-    // A child that a click does something with: one with its own click test passed, or an enabled button.
-    for (const ox::Reference<CChamp>& enfant : enfants)
-      if (enfant->bReagitAuClic() || (enfant->nGetTypeChamp() == kTypeBouton && enfant->bEstActif())) return true;
+    // A child that a click does something with: one with its own click test passed, an enabled image that takes
+    // clicks, or an enabled button.
+    for (const ox::Reference<CChamp>& enfant : enfants) {
+      if (enfant->bReagitAuClic()) return true;
+      const auto* pclImage = dynamic_cast<const CChampImage*>(enfant.Get());
+      const bool bCliquable = enfant->nGetTypeChamp() == kTypeBouton || (pclImage && pclImage->bEstCliquable());
+      if (bCliquable && enfant->bEstActif()) return true;
+    }
   }
   return false;
 }
@@ -765,8 +797,13 @@ void CColonneConteneur::ConvertitPointVersTable(POINT& point) {
   if (!pclTable) return;
   RECT ligne0 = pclTable->rcGetCellule(0, 0, nullptr);
   const RECT colonne = pclTable->rcGetColonne(nGetIndice(), 0);
-  // The tree column's container stands after the first row's tree part.
-  if (bEstColonneDesignee()) ligne0.left += nDecalageContenuArbre();
+  // The tree column's container stands after the tree part of the row it shows, whose level sets its width: the
+  // row in hand (drawn, or given back its focus), else the current row, over which the container stands.
+  if (bEstColonneDesignee()) {
+    int64_t nLigne = m_nLigneEnMain >= 0 ? m_nLigneEnMain : pclTable->m_nLigneCurseur;
+    if (nLigne < 0) nLigne = 0;
+    ligne0.left += pclTable->nLargeurPartieArbre(nLigne, nGetIndice());
+  }
   point.x += colonne.left - pclTable->m_nPositionHorizontale + ligne0.left;
   point.y += pclTable->m_bTransposee ? colonne.top : ligne0.top;
   // Then into the cells' window, mirrored for a right-to-left table.

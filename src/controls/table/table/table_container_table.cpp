@@ -128,7 +128,12 @@ bool CChampTable::bClicEnfantConteneur(const ox::MouseEvent& evenement) {
   LRESULT nResultat = 0;
   bool bTraite = false;
   const int32_t nAvant = std::exchange(m_nColonneClicControle, nColonne);
-  pclColonne->TraiteClicEnfant(pclEnfant, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y), nResultat, bTraite);
+  const LPARAM lPoint = MAKELPARAM(point.x, point.y);
+  pclColonne->TraiteClicEnfant(pclEnfant, WM_LBUTTONDOWN, MK_LBUTTON, lPoint, nResultat, bTraite);
+  // A press that the column leaves to the child (its current child pressed again, in this row or in another, the
+  // child being one for every row) is the child's own, as if it had landed on its window.
+  if (!bTraite && alive.Continue() && pclEnfant->hGetHwnd())
+    pclColonne->TransmetClicEnfant(pclEnfant, WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
   if (alive.Continue()) m_nColonneClicControle = nAvant;
   return true;
 }

@@ -21,6 +21,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/media/image/image.h"
 #include "controls/simple/button/button.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -156,6 +157,28 @@ TEST_F(ContainerColumnRows, ItsContentWidthIsItsWidthAbove20AndOtherwise20) {
   EXPECT_EQ(column->nGetLargeurContenu(none, nullptr, value, 0), 20);
   column->m_nLargeurInitiale = 21;
   EXPECT_EQ(column->nGetLargeurContenu(none, nullptr, value, 0), 21);
+}
+
+// A cell is entered by a click when a child does something with one: an enabled button, or an image that takes
+// clicks while it is enabled; one that takes none, or a greyed one, does not.
+TEST_F(ContainerColumnRows, AnEnabledImageThatTakesClicksMakesTheCellEnteredByAClick) {
+  EXPECT_TRUE(column->bSaisissable(kContainerEditableClick)) << "two enabled buttons";
+  quantity->SetEtat(kStateGreyed);
+  note->SetEtat(kStateGreyed);
+  EXPECT_FALSE(column->bSaisissable(kContainerEditableClick)) << "two greyed buttons without click code";
+  CObjet* made = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Image), &made), S_OK);
+  auto* image = static_cast<CChampImage*>(made);
+  image->SetNom(L"imgPhoto");
+  box->Conteneur().AjouteChamp(image, kOptionIndex);
+  image->nLibereReference();
+  ASSERT_TRUE(image->bEstCliquable());
+  EXPECT_TRUE(column->bSaisissable(kContainerEditableClick));
+  image->SetEtat(kStateGreyed);
+  EXPECT_FALSE(column->bSaisissable(kContainerEditableClick)) << "greyed";
+  image->SetEtat(kStateActive);
+  image->SetCliquable(false);
+  EXPECT_FALSE(column->bSaisissable(kContainerEditableClick)) << "taking no clicks";
 }
 
 TEST_F(ContainerColumnRows, TheValueChildKeepsItsValueInTheColumnsCellsAndAnotherChildGetsASlot) {

@@ -156,6 +156,15 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     keyboard.Type(L"a");
     ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"a"; })) << "typed into row 3's note";
   }
+  // With the row's text in a value edit: a press on row 3's edit, then the text typed at its end.
+  void TypeAtTheEndOfRow3sValueEdit(ox::test::Keyboard& keyboard, const wchar_t* text) {
+    const RECT cell = ColumnRect(1);
+    Click(POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2),
+                RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)});
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "the focus is on row 3's edit";
+    keyboard.Press(VK_END);
+    keyboard.Type(text);
+  }
   // A press on a row's name cell, then Tab into the row's container.
   void TabIntoRow(int32_t row, ox::test::Keyboard& keyboard) {
     const RECT name = ColumnRect(0);
@@ -352,20 +361,26 @@ TEST_F(ContainerColumnOnAWindow, ACellsTextColourShowsInItsRowsLabelOnly) {
   EXPECT_GT(reds(after, 1), 0);
 }
 
-// A click on row 3's button runs its code with row 3 current, in a display table and in an edit-mode table; a
-// click on another row's button then runs it with that row current.
+// A click on row 3's button runs its code with row 3 current, in a display table and in an edit-mode table; the
+// button clicked again, in its row (where its window stands) or in another row (one button serves every row), runs
+// it again with the row clicked current.
 TEST_F(ContainerColumnOnAWindow, AClickOnARowsButtonRunsItsCodeWithThatRowCurrent) {
   for (int32_t editMode : {0, 1}) {
     SCOPED_TRACE(editMode ? "edit mode" : "display");
     OpenTable(editMode);
     Click(ButtonPoint(2));
     ASSERT_EQ(clickedRows, (std::vector<std::wstring>{L"3"}));
-    Click(ButtonPoint(4));
-    EXPECT_EQ(clickedRows, (std::vector<std::wstring>{L"3", L"5"}));
+    std::vector<std::wstring> expected{L"3"};
+    for (int32_t row : {2, 4, 4, 0}) {
+      Click(ButtonPoint(row));
+      expected.push_back(std::to_wstring(row + 1));
+      EXPECT_EQ(clickedRows, expected);
+      EXPECT_EQ(Orders().Text(Property::kValue), std::to_wstring(row + 1));
+    }
     // A press beside the controls selects the row and runs nothing.
     const RECT cell = ColumnRect(1);
     Click(POINT{cell.left + Screen::Scaled(kButtonX + kButtonWidth + 4), RowTop(1) + Screen::Scaled(kButtonY + 4)});
-    EXPECT_EQ(clickedRows.size(), 2u);
+    EXPECT_EQ(clickedRows.size(), expected.size());
     EXPECT_EQ(Orders().Text(Property::kValue), L"2");
     // The table goes with its window: its interface is let go first.
     if (face) face->nLibere();
@@ -536,12 +551,8 @@ TEST_F(ContainerColumnOnAWindow, ThePointerOverARowsButtonEntersAndLeavesItRowBy
 TEST_F(ContainerColumnOnAWindow, TypingInARowsEditSurvivesTheRowsDrawnMeanwhile) {
   OpenTable(1, false, true);
   const RECT cell = ColumnRect(1);
-  Click(
-      POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2), RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)});
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "the focus is on row 3's edit";
   ox::test::Keyboard keyboard;
-  keyboard.Press(VK_END);
-  keyboard.Type(L"Q");
+  ASSERT_NO_FATAL_FAILURE(TypeAtTheEndOfRow3sValueEdit(keyboard, L"Q"));
   keyboard.Press(VK_HOME);
   keyboard.Press(VK_RIGHT);
   keyboard.Press(VK_RIGHT);
@@ -562,6 +573,23 @@ TEST_F(ContainerColumnOnAWindow, TypingInARowsEditSurvivesTheRowsDrawnMeanwhile)
   EXPECT_EQ(FocusText(), L"RoZw 3Q");
   EXPECT_GT(DarkIn(capture, POINT{cell.left + Screen::Scaled(8), RowTop(4) + Screen::Scaled(6)}, 40, 14), 0)
       << "row 5 still shows its own text";
+}
+
+// A program that writes the edited row's value while the user types in the row's value edit is shown there: the
+// rows drawn keep the user's typing, the program's write takes its place.
+TEST_F(ContainerColumnOnAWindow, AProgramsWriteOfTheEditedRowsValueReplacesTheTypingInItsEdit) {
+  OpenTable(1, false, true);
+  ox::test::Keyboard keyboard;
+  ASSERT_NO_FATAL_FAILURE(TypeAtTheEndOfRow3sValueEdit(keyboard, L"Q"));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3Q"; }));
+  Repainted();
+  EXPECT_EQ(FocusText(), L"Row 3Q") << "the rows drawn keep the typing";
+  host::HostValue written(std::wstring(L"Given"));
+  SetCell(2, 1, Property::kValue, written);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Given"; })) << FocusText();
+  Repainted();
+  EXPECT_EQ(FocusText(), L"Given");
+  EXPECT_EQ(CellText(2, 1), L"Given");
 }
 
 // Typing in a row's edit that stands for the column's value runs the column's change code with that row current,
@@ -654,6 +682,19 @@ TEST_F(ContainerColumnOnAWindow, APressOnARowsNoteLeavesTheEditedNameThroughItsE
   Click(note);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "the note has the focus: " << FocusText();
   EXPECT_EQ(Orders().Text(Property::kValue), L"3");
+}
+
+// Outside in-place editing no cell is left: a press on a row's button runs its code and no column's exit.
+TEST_F(ContainerColumnOnAWindow, APressOnARowsButtonOutsideEditingRunsNoColumnsExit) {
+  OpenTable(0);
+  int exits = 0;
+  host::SetEventCode(nameId, static_cast<int32_t>(Event::kExit), [&] {
+    ++exits;
+    host::AnswerEvent(0);
+  });
+  Click(ButtonPoint(2));
+  EXPECT_EQ(clickedRows, (std::vector<std::wstring>{L"3"}));
+  EXPECT_EQ(exits, 0);
 }
 
 // A press on the frame of a row's note makes the checks of the edited name first: while the name's exit refuses,

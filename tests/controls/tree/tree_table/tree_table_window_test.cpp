@@ -63,6 +63,18 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
     void* raw = root ? root->pclGetInterface() : nullptr;
     face = static_cast<IInterfaceChampTableHierarchique*>(static_cast<IInterfaceChampType*>(raw));
   }
+  // Opens "Plan" whose column holds a container of the label "lblTask" (its value, `labelWidth` wide at 96 dpi) and
+  // the button given, over the rows A, A1 and A11, each a level below the one before.
+  void OpenLevels(Control button, int labelWidth) {
+    Control box = Container(L"cellBox");
+    box.Own<ContainerPart>().Add(Label(L"lblTask").At(4, 2, labelWidth, 14)).Add(std::move(button));
+    OpenTree(std::move(box), L"lblTask");
+    ASSERT_NE(face, nullptr);
+    const int a = face->nAjouteFilsTexte(-1, L"A");
+    const int a1 = face->nAjouteFilsTexte(a, L"A1");
+    face->nAjouteFilsTexte(a1, L"A11");
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != 0; }));
+  }
   // Opens a window with the tree table "Plan" of one column and fills it: A (A1 (A11), A2), B (B1), C; its style's
   // first default node image given, and its table style's tree images named.
   void OpenPlan(const std::wstring& firstImage = L"", const std::wstring& treeImage = L"") {
@@ -565,17 +577,10 @@ TEST_F(TreeTableOnAWindow, ARowKeepsItsIndentationAndTheTableIsRepaintedForIt) {
 // cell's edge.
 TEST_F(TreeTableOnAWindow, AContainerTreeColumnsRightAnchoredButtonKeepsItsPlaceAtEveryLevel) {
   constexpr int kButtonX = 130, kButtonWidth = 50;
-  Control box = Container(L"cellBox");
   Control button = Button(L"btnGo").Caption(L"Go").At(kButtonX, 1, kButtonWidth, 16);
   button.AnchorRight();
   const uint64_t buttonId = button.Identifier();
-  box.Own<ContainerPart>().Add(Label(L"lblTask").At(4, 2, 100, 14)).Add(std::move(button));
-  OpenTree(std::move(box), L"lblTask");
-  ASSERT_NE(face, nullptr);
-  const int a = face->nAjouteFilsTexte(-1, L"A");
-  const int a1 = face->nAjouteFilsTexte(a, L"A1");
-  face->nAjouteFilsTexte(a1, L"A11");
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != 0; }));
+  ASSERT_NO_FATAL_FAILURE(OpenLevels(std::move(button), 100));
   InvalidateRect(hwnd, nullptr, TRUE);
   ox::test::PumpFor(std::chrono::milliseconds(100));
   const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
@@ -607,6 +612,47 @@ TEST_F(TreeTableOnAWindow, AContainerTreeColumnsRightAnchoredButtonKeepsItsPlace
   ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   host::ClearEventCode(buttonId);
   EXPECT_EQ(clicked, std::vector<int>{2});
+}
+
+// A container column as the tree column, its button at a design x: a program reads the button's place in the window
+// after the tree part of the row over which the container stands, the current row, at whatever level that row is.
+TEST_F(TreeTableOnAWindow, AContainerTreeColumnsButtonAnswersItsPlaceAfterTheCurrentRowsTreePart) {
+  constexpr int kButtonX = 60, kButtonWidth = 100;
+  ASSERT_NO_FATAL_FAILURE(OpenLevels(Button(L"btnGo").Caption(L"Go").At(kButtonX, 1, kButtonWidth, 16), 50));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+  IModuleOX* module = window->GetHost().Module();
+  // The button's x in the window, as a program reads "Plan[row].btnGo..X".
+  const auto ButtonX = [&](int row) {
+    CObjet* element = common->pclGetElementIndice(row);
+    if (!element) return -1;
+    int x = -1;
+    auto* reference = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+    if (auto* button = reference ? reinterpret_cast<CChamp*>(reference->pclChercheMembre(L"btnGo", 1)) : nullptr) {
+      host::HostValue value;
+      module->GetPropriete(button, static_cast<int32_t>(Property::kX), static_cast<CValeur*>(value.Raw()));
+      x = std::stoi(value.Read().text);
+    }
+    if (reference) reference->nLibere();
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    return x;
+  };
+  // The deepest row first: a press on its button (the point lies on the button at every level) makes the row current
+  // and stands the container over it.
+  for (int shown : {2, 1, 0}) {
+    SCOPED_TRACE(shown);
+    const POINT press = ToScreen(POINT{Screen::Scaled(130), RowY(shown)});
+    mouse.Click(press);
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+    ASSERT_EQ(Current(), shown);
+    const HWND button = WindowFromPoint(press);
+    ASSERT_NE(button, hwnd) << "the button's window stands over the row";
+    RECT rect{};
+    GetWindowRect(button, &rect);
+    POINT left{rect.left, rect.top};
+    ScreenToClient(window->Hwnd(), &left);
+    EXPECT_NEAR(ButtonX(shown + 1), left.x, 1) << "the button's place, read through its row";
+  }
 }
 
 }  // namespace
