@@ -5,8 +5,6 @@
 
 #include <ox220obj/vm_elements.h>
 
-#include <wchar.h>
-
 #include <algorithm>
 
 #include "bridge/values/value_array.h"
@@ -17,12 +15,8 @@
 
 namespace {
 
-// The item of a field: the part after the colon of "File:Item", else the field as it stands.
-CChaine sRubriqueSeule(const CChaine& sChamp) {
-  const wchar_t* psz = sChamp.pszOuVide();
-  const wchar_t* pszDeux = wcsrchr(psz, ox::kSourceItemMark);
-  return CChaine(L"%s", pszDeux ? pszDeux + 1 : psz);
-}
+// The item that a level's field names.
+CChaine sRubriqueSeule(const CChaine& sChamp) { return CChaine(L"%s", ox::pszRubriqueChamp(sChamp.pszOuVide())); }
 
 // What a row's branch waits on until it first opens: the binding's walk from the row's level, kept as it stood when
 // the row was made. The callback holds the walk's only reference.

@@ -28,6 +28,12 @@ constexpr uint32_t kModeRecherche = 0xFFF;
 
 // ---- The source name's levels
 
+const wchar_t* ox::pszRubriqueChamp(const wchar_t* pszChamp) {
+  if (!pszChamp) return L"";
+  const wchar_t* pszDeux = wcsrchr(pszChamp, kSourceItemMark);
+  return pszDeux ? pszDeux + 1 : pszChamp;
+}
+
 bool CChampTableHierarchique::bSourceRecursive() const {
   const wchar_t* psz = pszGetSourceNom();
   return psz[0] == ox::kSourceRecursiveMark;
@@ -143,8 +149,7 @@ bool CChampTableHierarchique::LieColonneArbreNiveau(int64_t nLigne, const CValeu
   if (!pclColonne) return true;
   // The tree column takes the level's item in the level's file ("Town:Name" names the item Name), which drops
   // what its link had read, and reads the row's record through it.
-  const wchar_t* pszRubrique = sRubrique.pszOuVide();
-  if (const wchar_t* pszDeux = wcsrchr(pszRubrique, ox::kSourceItemMark)) pszRubrique = pszDeux + 1;
+  const wchar_t* pszRubrique = ox::pszRubriqueChamp(sRubrique.pszOuVide());
   if (!pszRubrique[0] || sSource.bVide()) {
     pclColonne->SetLiaison(L"");
     return false;
