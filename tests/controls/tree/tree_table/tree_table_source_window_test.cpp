@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <ox220obj/database_manager.h>
@@ -44,17 +45,17 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
     ColumnsOnAWindowBase::TearDown();
     data::ResetDatabase();
   }
-  // The tree table "Orders" on that source, its tree column Name and a column Code bound to the country's code,
-  // browsed on CODE.
-  void OpenCountries(const wchar_t* source) {
+  // The tree table "Orders" on that source, its tree column Name and a column Code bound to an item of level 0's
+  // file (the country's code), browsed on that item.
+  void OpenCountries(const wchar_t* source, const wchar_t* code = L"CODE") {
     Control design = TreeTable(L"Orders").At(16, 16, 260, 200);
     auto& part = design.Own<TreeTablePart>();
     part.Content(ListContent::kFromSource);
     part.source = source;
-    part.browseItem = L"CODE";
+    part.browseItem = code;
     part.Column(L"Name", Edit(L"cellName"), 160).Column(L"Code", Edit(L"cellCode"), 60);
     part.columns[0].link = L"NAME";
-    part.columns[1].link = L"CODE";
+    part.columns[1].link = code;
     Stripe(part);
     ASSERT_NE(FindOrders(Open(Window(L"Trees").Size(300, 240).Add(std::move(design)))), nullptr);
     tree = static_cast<IInterfaceChampTableHierarchique*>(static_cast<IInterfaceChampType*>(static_cast<void*>(face)));
@@ -114,6 +115,29 @@ TEST_F(TreeTableOfCountries, ALevelThatShowsNoItemGivesItsRecordsChildrenToTheLe
   OpenCountries(L"COUNTRY;;;CODE\tTOWN;COUNTRY;:NAME");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 4; })) << Rows();
   EXPECT_EQ(Rows(), L"Lyon:/0 Paris:/0 Milan:/0 Rome:/0");
+}
+
+// One part that serves every level of a file linked to itself: the folders without parent first, each folder's
+// subfolders under it when it opens, at any depth.
+TEST_F(TreeTableOfCountries, ARecursiveSourceReadsEachFoldersSubfoldersWhenItOpens) {
+  ASSERT_TRUE(data::CreateDataFile(L"FOLDER", {{.name = L"ID", .key = QfKey::kUnique},
+                                               {.name = L"PARENT", .key = QfKey::kDuplicates},
+                                               {.name = L"NAME", .key = QfKey::kDuplicates}}));
+  for (const auto& [id, parent, name] : {std::tuple{L"A", L"", L"Papers"},
+                                         {L"B", L"A", L"Letters"},
+                                         {L"C", L"A", L"Bills"},
+                                         {L"D", L"", L"Music"},
+                                         {L"E", L"B", L"Old"}})
+    ASSERT_TRUE(data::AddRecord(L"FOLDER", {id, parent, name}));
+  OpenCountries(L"@FOLDER;PARENT;:NAME;ID", L"ID");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 2; })) << Rows();
+  EXPECT_EQ(Rows(), L"Music:D/0 Papers:A/0") << "one file at every level: the identifiers show on each";
+  OpenRow(1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 4; })) << Rows();
+  EXPECT_EQ(Rows(), L"Music:D/0 Papers:A/0 Bills:C/1 Letters:B/1");
+  OpenRow(3);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 5; })) << Rows();
+  EXPECT_EQ(Rows(), L"Music:D/0 Papers:A/0 Bills:C/1 Letters:B/1 Old:E/2");
 }
 
 }  // namespace
