@@ -115,7 +115,13 @@ void CCibleParcoursTableHierarchique::LieColonneNiveau(const wchar_t* pszLien) {
   CColonne* pclColonne = m_arbre.bIndiceColonneValide(m_arbre.nGetColonneArbre())
                              ? m_arbre.pclGetColonne(m_arbre.nGetColonneArbre())
                              : nullptr;
-  if (pclColonne) pclColonne->SetLiaison(pszLien);
+  if (!pclColonne) return;
+  // Each record of a level names the level again: a link that stays is not read again.
+  const CFormuleLiee& lien = pclColonne->m_clLien;
+  if (pszLien && pszLien[0] && !lien.bEstExpression() &&
+      CChaine(L"%s.%s", lien.sFichier().pszOuVide(), lien.sRubrique().pszOuVide()).bEgal(pszLien))
+    return;
+  pclColonne->SetLiaison(pszLien);
 }
 
 CDescriptionHierarchie* CCibleParcoursTableHierarchique::pclGetDescriptionHierarchie() {
