@@ -47,23 +47,25 @@ CCibleParcoursTableHierarchique::CCibleParcoursTableHierarchique(CChampTableHier
 
 // ---- The binding's list
 
-const wchar_t* CCibleParcoursTableHierarchique::pszGetSourceListe(int64_t /*nLigne*/) {
-  return m_arbre.pszGetSourceLigne(-1);
+bool CCibleParcoursTableHierarchique::bNiveaux() const { return m_arbre.nGetTypeChamp() == ox::kTreeTableType; }
+
+const wchar_t* CCibleParcoursTableHierarchique::pszGetSourceListe(int64_t nLigne) {
+  return bNiveaux() ? m_arbre.pszGetSourceLigne(-1) : CCibleParcoursTable::pszGetSourceListe(nLigne);
 }
 
 void CCibleParcoursTableHierarchique::SetSourceListe(const wchar_t* pszSource) {
-  if (m_arbre.nGetNbSeparateursNiveaux() == 0) CCibleParcoursTable::SetSourceListe(pszSource);
+  if (!bNiveaux() || m_arbre.nGetNbSeparateursNiveaux() == 0) CCibleParcoursTable::SetSourceListe(pszSource);
 }
 
-const wchar_t* CCibleParcoursTableHierarchique::pszGetSource(int64_t /*nLigne1*/, int64_t /*nLigne2*/) {
-  return m_arbre.pszGetSourceLigne(-1);
+const wchar_t* CCibleParcoursTableHierarchique::pszGetSource(int64_t nLigne1, int64_t nLigne2) {
+  return bNiveaux() ? m_arbre.pszGetSourceLigne(-1) : CCibleParcoursTable::pszGetSource(nLigne1, nLigne2);
 }
 
 void CCibleParcoursTableHierarchique::LitValeurs(CTableauValeurs& valeurs, CContexteQF* pclContexte) {
   CLiaisonParcours& liaison = m_arbre.m_clLiaison;
   const wchar_t* pszSource = liaison.pszGetSource();
   const CChaine sNiveau0(L"%s", m_arbre.pszGetSourceLigne(-1));
-  if (!pszSource || sNiveau0.bEgalSansCasse(pszSource)) {
+  if (!bNiveaux() || !pszSource || sNiveau0.bEgalSansCasse(pszSource)) {
     CCibleParcoursTable::LitValeurs(valeurs, pclContexte);
     return;
   }
@@ -89,7 +91,7 @@ void CCibleParcoursTableHierarchique::LitValeurs(CTableauValeurs& valeurs, CCont
 }
 
 void CCibleParcoursTableHierarchique::PrepareRelecture(int64_t nLigne) {
-  const int32_t nNiveau = m_arbre.nGetNiveau(nLigne);
+  const int32_t nNiveau = bNiveaux() ? m_arbre.nGetNiveau(nLigne) : -1;
   if (nNiveau < 0) return;
   int32_t bAccepte = 1;
   m_arbre.m_clLiaison.AccepteElement(nNiveau, bAccepte);
@@ -98,7 +100,7 @@ void CCibleParcoursTableHierarchique::PrepareRelecture(int64_t nLigne) {
 const wchar_t* CCibleParcoursTableHierarchique::pszGetRubriqueParcours() {
   const wchar_t* pszSource = m_arbre.m_clLiaison.pszGetSource();
   const CChaine sNiveau0(L"%s", m_arbre.pszGetSourceLigne(-1));
-  if (pszSource && !sNiveau0.bEgalSansCasse(pszSource) && !m_arbre.bSourceRecursive()) {
+  if (bNiveaux() && pszSource && !sNiveau0.bEgalSansCasse(pszSource) && !m_arbre.bSourceRecursive()) {
     const int32_t nNiveaux = m_arbre.nGetNbSeparateursNiveaux();
     for (int32_t n = 1; n <= nNiveaux; ++n) {
       CChaine sFichier;
@@ -125,8 +127,7 @@ void CCibleParcoursTableHierarchique::LieColonneNiveau(const wchar_t* pszLien) {
 }
 
 CDescriptionHierarchie* CCibleParcoursTableHierarchique::pclGetDescriptionHierarchie() {
-  // The tree view names its items by path, and reads a source as a flat table does.
-  return m_arbre.nGetTypeChamp() == ox::kTreeTableType ? this : nullptr;
+  return bNiveaux() ? this : nullptr;
 }
 
 // ---- The levels

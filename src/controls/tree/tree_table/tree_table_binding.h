@@ -69,6 +69,8 @@ class CCibleParcoursTableHierarchique : public CCibleParcoursTable, public CDesc
   void AttacheDeveloppement(int64_t nLigne, CDeveloppementDiffere* pclObjet) override;
 
  private:
+  // The tree table's levels; the tree view names its items by path and answers its binding as a flat table does.
+  bool bNiveaux() const;
   // The text of a level's field, empty when the level or the field is missing.
   CChaine sChampNiveau(int32_t nNiveau, int32_t nChamp);
 
