@@ -127,7 +127,10 @@ void CCibleParcoursTableHierarchique::LieColonneNiveau(const wchar_t* pszLien) {
 }
 
 CDescriptionHierarchie* CCibleParcoursTableHierarchique::pclGetDescriptionHierarchie() {
-  return bNiveaux() ? this : nullptr;
+  if (!bNiveaux()) return nullptr;
+  // A variable of one level gives its elements as a flat table's rows.
+  if (bSourceVariable() && m_arbre.nGetNbSeparateursNiveaux() == 0) return nullptr;
+  return this;
 }
 
 // ---- The levels
