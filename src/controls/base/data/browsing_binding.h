@@ -99,6 +99,9 @@ class BoundList {
   // Told that the binding replaced the record of a row in its window.
   virtual void EnregistrementRemplace(int64_t nLigne) = 0;
   virtual void PrepareRelecture(int64_t nLigne) = 0;
+  // A tree-like control: the column that shows the records of the level being read takes that link ("File.Item",
+  // or empty for none). Flat controls have no such column.
+  virtual void LieColonneNiveau(const wchar_t* /*pszLien*/) {}
   virtual void ChargeBlocSuivant() = 0;
   virtual void ReinitialiseAffichage() = 0;
   // The engine has started the browse of a fill: the rows that the records read replace go now, not before, so that
@@ -163,9 +166,16 @@ class CLiaisonParcours : public CLiaisonSource {
   void LitValeurRubrique(CValeur& valeur, const wchar_t* pszRubrique, int32_t nInutilise) override;
   bool bFiltreActif() override;
   void ContinueRemplissage(int32_t nLus) override;
-  // TODO(tree): a tree table's levels replace the level reads (records filtered one by one, the first-read-empty
-  // flag kept under a parent row, values read through the control) and `AccepteElement` (each level's column
-  // named "%s.%s" from its file and item, a level without item refused when the next one names one).
+  // The levels of a tree-like control: a level's first or next record read through the browse (filtered one by
+  // one; a first read under a parent row leaves the first-read-empty flag as it was), its values read through the
+  // control, and, unless option 8, its node added under the parent row. A variable's elements are read as the
+  // base reads them.
+  bool bLitPremierElementNiveau(uint32_t nOptions, int64_t nParent, int64_t& nLigne, CXError* pclErreur) override;
+  bool bLitSuivantElementNiveau(uint32_t nOptions, int64_t nParent, int64_t& nLigne, CXError* pclErreur) override;
+  // With a hierarchy description, the control's column of the level is named "File.Item" from the level's file
+  // and item (level 0's for a recursive description); a level that names no item is refused (its records read
+  // without rows) when the next level names one, and its column gets no name.
+  void AccepteElement(int32_t nNiveau, int32_t& bAccepte) override;
 
   // Binding.
   bool bLie(ox::BoundList* pclListe, CProprietaireLiaison* pclProprietaire, uint32_t nOptions, CContexteQF* pclSource,
@@ -317,6 +327,8 @@ class CLiaisonParcours : public CLiaisonSource {
   bool bLitPrecedent(uint32_t nForme, CXError* pclErreur);
   bool bLitDernier(CXError* pclErreur);
   bool bLitProgramme(int32_t nCode);
+  // A level's first or next record read, filtered and added (`bLitPremierElementNiveau`).
+  bool bLitEnregistrementNiveau(bool bPremier, uint32_t nOptions, int64_t nParent, int64_t& nLigne, CXError* pclErreur);
   // With a filter value searched by the source: whether the record read still matches it.
   bool bResultatFiltre();
   // The next or previous record from a row, through the placed records; false at the end.

@@ -161,7 +161,8 @@ int32_t CLiaisonSource::nLitElementNiveau(CEtatParcoursHierarchie& etat, int64_t
   if (bPremiere) {
     nOptions |= ox::kLevelFirstRead;
     if (etat.nOptions & ox::kLevelReadOnly) nOptions = ox::kLevelReadOnly;
-    if (etat.nNiveau == 0) nOptions = etat.nOptions;
+    // The roots are read with the fill's options; a refused root level still reads its first record without a row.
+    if (etat.nNiveau == 0) nOptions = etat.nOptions | (bAccepte ? 0 : ox::kLevelReadOnly);
   }
   IVariableVM* pVariable = nullptr;
   if (bLieeVariable()) {

@@ -1164,6 +1164,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void SupprimeColonnesAuto(bool bGenereesSeules);
   // A new data source name: the columns' links and the browse item of a table of a variable follow it.
   void SetNomSource(const wchar_t* pszNom);
+  // The sources of a source name's levels, level 0 first: a plain table's whole name is its one level.
+  virtual std::vector<CChaine> SourcesNiveaux(const wchar_t* pszSource) const;
   // A data source given as a text: the part before the first "." names the source (table_overrides.cpp). Always true.
   bool bSetSourceTexte(const wchar_t* pszTexte);
   void ChangeSource(const wchar_t* pszSource) override { SetNomSource(pszSource); }

@@ -487,6 +487,9 @@ class CColonne : public CObjetElement {
   void EffaceLiaison();
   void SetLiaisonIndicee(const wchar_t* pszRubrique, int32_t nIndice);
   void RenommeSourceLiaison(const wchar_t* pszAncien, const wchar_t* pszNouveau);
+  // Whether the link names that source: its file (without case), or, for a table of a variable, its link text
+  // holds the name. Never for an empty name.
+  bool bNommeSourceLiaison(const wchar_t* pszSource);
   bool bALiaison();
   const wchar_t* pszGetNomLiaison();
   // The link text names an item of that variable source (its parts compared without case or indexes).

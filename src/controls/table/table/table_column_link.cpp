@@ -97,6 +97,16 @@ void CColonne::RenommeSourceLiaison(const wchar_t* pszAncien, const wchar_t* psz
   if (!m_clLien.sFichier().bEgal(pszNouveau)) m_clLien.RenommeFichier(pszNouveau);
 }
 
+bool CColonne::bNommeSourceLiaison(const wchar_t* pszSource) {
+  if (!pszSource || !pszSource[0]) return false;
+  const bool bRegles = m_pclProprietaire && m_pclProprietaire->bModeAffichageRegles();
+  CChampListe* pclListe = m_pclProprietaire ? m_pclProprietaire->pclGetChampListe() : nullptr;
+  const bool bSourceVariable =
+      pclListe ? pclListe->bEstSourceVariable() : !m_sLiaison.bVide() && m_sLiaison.psz()[0] == kMarqueVariable;
+  if (bSourceVariable && !m_sLiaison.bVide() && !bRegles) return wcsstr(m_sLiaison.psz(), pszSource) != nullptr;
+  return m_clLien.sFichier().bEgalSansCasse(pszSource);
+}
+
 bool CColonne::bALiaison() { return !m_sLiaison.bVide(); }
 
 bool CColonne::bEstLiee() { return m_bLiee != 0 && !m_clLien.sFichier().bVide(); }

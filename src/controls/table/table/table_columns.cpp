@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "controls/base/control_container.h"
 #include "controls/base/keep_alive.h"
@@ -273,17 +274,34 @@ void CChampTable::SupprimeColonnesAuto(bool bGenereesSeules) {
 void CChampTable::SetNomSource(const wchar_t* pszNom) {
   CChaine sAncien;
   sAncien.AffecteChaine(m_sSource);
+  const std::vector<CChaine> anciennes = SourcesNiveaux(sAncien.pszOuVide());
   CChampListe::ChangeSource(pszNom);
-  for (CColonne* pclColonne : m_tabColonnes)
-    pclColonne->RenommeSourceLiaison(sAncien.pszOuVide(), m_sSource.pszOuVide());
+  const std::vector<CChaine> nouvelles = SourcesNiveaux(m_sSource.pszOuVide());
+  // Each column follows the level whose former source it names, once: a level may take the name that another
+  // level had.
+  const size_t nNiveaux = std::min(anciennes.size(), nouvelles.size());
+  for (CColonne* pclColonne : m_tabColonnes) {
+    for (size_t i = 0; i < nNiveaux; ++i) {
+      if (!pclColonne->bNommeSourceLiaison(anciennes[i].pszOuVide())) continue;
+      pclColonne->RenommeSourceLiaison(anciennes[i].pszOuVide(), nouvelles[i].pszOuVide());
+      break;
+    }
+  }
   // The browse item of a table of a variable names the variable: it follows, unless the editor shows the window.
-  if (bEstSourceVariable() && !m_sRubriqueParcours.bVide() && !bFenetreAvecOrigine() && !sAncien.bVide()) {
-    if (m_sRubriqueParcours.bEgal(sAncien.psz()))
-      m_sRubriqueParcours.Affecte(m_sSource.pszOuVide());
+  // (It names the source of level 0, which is the whole name of a plain table.)
+  const CChaine& sAncienne0 = anciennes.empty() ? sAncien : anciennes[0];
+  const wchar_t* pszNouvelle0 = nouvelles.empty() ? m_sSource.pszOuVide() : nouvelles[0].pszOuVide();
+  if (bEstSourceVariable() && !m_sRubriqueParcours.bVide() && !bFenetreAvecOrigine() && !sAncienne0.bVide()) {
+    if (m_sRubriqueParcours.bEgal(sAncienne0.psz()))
+      m_sRubriqueParcours.Affecte(pszNouvelle0);
     else
-      m_sRubriqueParcours.Remplace(sAncien.psz(), m_sSource.pszOuVide());
+      m_sRubriqueParcours.Remplace(sAncienne0.psz(), pszNouvelle0);
   }
   // TODO(list): the table's display text for no particular row becomes its displayed value, once the list keeps one.
+}
+
+std::vector<CChaine> CChampTable::SourcesNiveaux(const wchar_t* pszSource) const {
+  return {CChaine(L"%s", pszSource ? pszSource : L"")};
 }
 
 bool CChampTable::bRetireColonneDesTableaux(int32_t nColonne) {

@@ -312,13 +312,19 @@ class CChampTableHierarchique : public CChampTable {
   const CChaine& sGetTexteLiaison() const { return m_sTexteLiaison; }
   const wchar_t* pszGetTexteLiaison() override { return m_sTexteLiaison.pszOuVide(); }
   void SetTexteLiaison(const wchar_t* pszTexte) { m_sTexteLiaison.Affecte(pszTexte); }
-  // The tree column reads the item of the row's level (fields 0 and 2 of the level of the row's depth).
+  // The tree column bound to the item of the row's level (fields 0 and 2 of the level of the row's depth) reads the
+  // row's record: whether it read it (true without a tree column); false, binding nothing, while the list's binding
+  // has no displayed item.
   bool LieColonneArbreNiveau(int64_t nLigne, const CValeur& valeur, int32_t nOption) override;
   // Field 0 of the row's level for a row below the top level of a source that is not recursive, else the level-0
   // source; empty without a source name.
   const wchar_t* pszGetSourceLigne(int64_t nLigne) override;
   // The table's new source name, then field 0 of its level 0 kept as the level-0 source.
   void ChangeSource(const wchar_t* pszSource) override;
+  // Field 0 of each level of a source name, level 0 first (none for an empty name).
+  std::vector<CChaine> SourcesNiveaux(const wchar_t* pszSource) const override;
+  // The binding of a multi-level source walks its levels (`tree_table_binding.h`).
+  CCibleParcoursListe* pclCreeCibleParcours() override;
   // Calls the procedure for every node below a row (-1: the whole tree), depth first in row order, with the
   // control's name (its full name with `nNommage`), the node's path, its text, its depth below the row (from 1) and
   // the user value, until it answers false; the count of nodes looked at.

@@ -4,6 +4,7 @@
 #include "controls/tree/tree_table/tree_table_source.h"
 
 #include <windows.h>
+#include <wchar.h>
 
 #include <algorithm>
 #include <string>
@@ -26,6 +27,12 @@ constexpr uint32_t kModeRecherche = 0xFFF;
 }  // namespace
 
 // ---- The source name's levels
+
+const wchar_t* ox::pszRubriqueChamp(const wchar_t* pszChamp) {
+  if (!pszChamp) return L"";
+  const wchar_t* pszDeux = wcsrchr(pszChamp, kSourceItemMark);
+  return pszDeux ? pszDeux + 1 : pszChamp;
+}
 
 bool CChampTableHierarchique::bSourceRecursive() const {
   const wchar_t* psz = pszGetSourceNom();
@@ -66,6 +73,22 @@ void CChampTableHierarchique::ChangeSource(const wchar_t* pszSource) {
   CChaine sNiveau0;
   // A source without level 0 leaves the level-0 source as it was.
   if (bGetChampsNiveau(0, &sNiveau0, nullptr, nullptr, nullptr, nullptr)) m_sSourceNiveau0 = std::move(sNiveau0);
+}
+
+std::vector<CChaine> CChampTableHierarchique::SourcesNiveaux(const wchar_t* pszSource) const {
+  std::vector<CChaine> sources;
+  CChaine source(L"%s", pszSource ? pszSource : L"");
+  if (source.bVide()) return sources;
+  const bool bRecursive = source.cCaractere(0) == ox::kSourceRecursiveMark;
+  CChaine sPartie;
+  for (int32_t nNiveau = 0; source.bExtraitElement(nNiveau, kSeparateursNiveaux, sPartie); ++nNiveau) {
+    // The levels are read as `bGetChampsNiveau` reads them.
+    if (bRecursive && !sPartie.bVide()) sPartie.Affecte(sPartie.pszOuVide() + 1);
+    CChaine sChamp0;
+    if (!sPartie.bExtraitElementCar(0, ox::kSourceFieldSeparator, sChamp0)) sChamp0.Vide();
+    sources.push_back(std::move(sChamp0));
+  }
+  return sources;
 }
 
 const wchar_t* CChampTableHierarchique::pszGetSourceLigne(int64_t nLigne) {
@@ -124,11 +147,16 @@ bool CChampTableHierarchique::LieColonneArbreNiveau(int64_t nLigne, const CValeu
   if (!bIndiceColonneValide(m_nColonneArbre)) return true;
   CColonne* pclColonne = pclGetColonne(m_nColonneArbre);
   if (!pclColonne) return true;
-  // The tree column takes the level's item.
-  pclColonne->SetLiaison(sRubrique.pszOuVide());
-  // A column keeps no accessor of its own to drop nor reads a row's value by source and item: the column is bound
-  // to the level's item and nothing is read, which the answer says.
-  return false;
+  // The tree column takes the level's item in the level's file ("Town:Name" names the item Name), which drops
+  // what its link had read, and reads the row's record through it.
+  const wchar_t* pszRubrique = ox::pszRubriqueChamp(sRubrique.pszOuVide());
+  if (!pszRubrique[0] || sSource.bVide()) {
+    pclColonne->SetLiaison(L"");
+    return false;
+  }
+  pclColonne->SetLiaison(CChaine(L"%s.%s", sSource.pszOuVide(), pszRubrique).psz());
+  CValeur lue;
+  return pclColonne->bLitValeurLiee(lue);
 }
 
 // ---- The branch walk

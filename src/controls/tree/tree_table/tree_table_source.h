@@ -25,6 +25,8 @@ inline constexpr wchar_t kSourceRecursiveMark = L'@';
 inline constexpr wchar_t kSourceItemMark = L':';
 inline constexpr int32_t kSourceRecursiveLevels = 1000;
 inline constexpr int32_t kSourceLevelFields = 5;
+// The item that a level's field names: the part after the colon of "File:Item", else the field as it stands.
+const wchar_t* pszRubriqueChamp(const wchar_t* pszChamp);
 }  // namespace ox
 
 // The twelve operations, in their order, that the data-source code of the table calls on a hierarchical table: the

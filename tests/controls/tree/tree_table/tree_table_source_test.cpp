@@ -189,6 +189,63 @@ TEST_F(TreeTableSource, WithABindingTextOfItsOwnAColumnKeepsItsLinkTextAsItStand
   EXPECT_FALSE(kept->bLitValeurLiee(value));
 }
 
+// A new source name renames each column's link level by level: a column follows the level whose file it named, once,
+// even where one level takes the file that another had.
+TEST_F(TreeTableSource, ANewSourceNameRenamesTheColumnsOfEachLevel) {
+  arbre->ChangeSource(L"Country;;:Name;Code\tTown;Country;:Name");
+  CColonne* country = arbre->pclGetColonne(0);
+  CColonne* town = arbre->AjouteNouvelleColonne(L"COL_Town", kColumnKindEdit);
+  CColonne* other = arbre->AjouteNouvelleColonne(L"COL_Other", kColumnKindEdit);
+  ASSERT_NE(town, nullptr);
+  ASSERT_NE(other, nullptr);
+  country->SetLiaison(L"Code");
+  town->SetLiaison(L"Town.Name");
+  other->SetLiaison(L"Street.Name");
+  struct Case {
+    const wchar_t* source;
+    const wchar_t* country;
+    const wchar_t* town;
+  };
+  const Case cases[] = {
+      {L"Nation;;:Name;Code\tCity;Nation;:Name", L"Nation", L"City"},
+      {L"Nation;;:Name;Code\tCity;Nation", L"Nation", L"City"},  // the fields after the file change nothing
+      {L"City;;:Name;Code\tQuarter;City", L"City", L"Quarter"},  // level 0 takes level 1's former file
+      {L"City", L"City", L"Quarter"},                            // a level that goes leaves its columns
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "source \"" << std::string(c.source, c.source + wcslen(c.source)) << "\"");
+    arbre->ChangeSource(c.source);
+    EXPECT_STREQ(country->m_clLien.sFichier().pszOuVide(), c.country);
+    EXPECT_STREQ(country->m_clLien.sRubrique().pszOuVide(), L"Code");
+    EXPECT_STREQ(town->m_clLien.sFichier().pszOuVide(), c.town);
+    EXPECT_STREQ(town->m_clLien.sRubrique().pszOuVide(), L"Name");
+    EXPECT_STREQ(other->m_clLien.sFichier().pszOuVide(), L"Street") << "a file of no level stays";
+  }
+}
+
+// The per-row step binds the tree column to the item of the row's level, in the level's file.
+TEST_F(TreeTableSource, TheTreeColumnIsBoundToTheItemOfTheRowsLevel) {
+  Fill();  // rows: A 0, A1 1, A11 2
+  arbre->ChangeSource(L"Country;;:Name\tTown;Country;Label\tStreet");
+  CColonne* column = arbre->pclGetColonne(0);
+  const CValeur value;
+  EXPECT_FALSE(arbre->LieColonneArbreNiveau(1, value, 0)) << "nothing is bound without a displayed item";
+  EXPECT_TRUE(column->m_clLien.sFichier().bVide());
+  arbre->m_sRubriqueAffichee.Affecte(L"Name");
+  struct Case {
+    int64_t row;
+    const wchar_t* file;
+    const wchar_t* item;
+  };
+  for (const Case& c : {Case{1, L"Town", L"Label"}, Case{0, L"Country", L"Name"}, Case{2, L"", L""}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.row);
+    // Outside a window there is no record to read.
+    EXPECT_FALSE(arbre->LieColonneArbreNiveau(c.row, value, 0));
+    EXPECT_STREQ(column->m_clLien.sFichier().pszOuVide(), c.file);
+    EXPECT_STREQ(column->m_clLien.sRubrique().pszOuVide(), c.item);
+  }
+}
+
 // ---- Rows from the source
 
 TEST_F(TreeTableSource, ARecordsRowGoesAfterItsParentsBranchAndTheParentStays) {

@@ -1,0 +1,144 @@
+// A hierarchical table bound to two data files of the stand-in host's engine, countries then towns, on a window
+// that the library opens by name, with the real keys: the countries are read at once, a country's towns when it
+// first opens, and a level that shows no item hands its records' children to the level above.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include <ox220obj/database_manager.h>
+#include <ox220obj/tree_table_interface.h>
+
+#include "../../table/table/table_column_window_fixture.h"
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/tree_table.h"
+#include "data/data_engine.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+namespace data = ox::host::data;
+
+class TreeTableOfCountries : public ColumnsOnAWindowBase {
+ protected:
+  void SetUp() override {
+    ColumnsOnAWindowBase::SetUp();
+    data::ResetDatabase();
+    ASSERT_TRUE(data::CreateDataFile(
+        L"COUNTRY", {{.name = L"CODE", .key = QfKey::kUnique}, {.name = L"NAME", .key = QfKey::kUnique}}));
+    ASSERT_TRUE(data::CreateDataFile(
+        L"TOWN", {{.name = L"NAME", .key = QfKey::kUnique}, {.name = L"COUNTRY", .key = QfKey::kDuplicates}}));
+    for (const auto& [code, name] : {std::pair{L"IT", L"Italy"}, {L"FR", L"France"}, {L"NO", L"Norway"}})
+      ASSERT_TRUE(data::AddRecord(L"COUNTRY", {code, name}));
+    for (const auto& [name, country] :
+         {std::pair{L"Rome", L"IT"}, {L"Paris", L"FR"}, {L"Milan", L"IT"}, {L"Lyon", L"FR"}})
+      ASSERT_TRUE(data::AddRecord(L"TOWN", {name, country}));
+  }
+  void TearDown() override {
+    ColumnsOnAWindowBase::TearDown();
+    data::ResetDatabase();
+  }
+  // The tree table "Orders" on that source, its tree column Name and a column Code bound to an item of level 0's
+  // file (the country's code), browsed on that item.
+  void OpenCountries(const wchar_t* source, const wchar_t* code = L"CODE") {
+    Control design = TreeTable(L"Orders").At(16, 16, 260, 200);
+    auto& part = design.Own<TreeTablePart>();
+    part.Content(ListContent::kFromSource);
+    part.source = source;
+    part.browseItem = code;
+    part.Column(L"Name", Edit(L"cellName"), 160).Column(L"Code", Edit(L"cellCode"), 60);
+    part.columns[0].link = L"NAME";
+    part.columns[1].link = code;
+    Stripe(part);
+    ASSERT_NE(FindOrders(Open(Window(L"Trees").Size(300, 240).Add(std::move(design)))), nullptr);
+    tree = static_cast<IInterfaceChampTableHierarchique*>(static_cast<IInterfaceChampType*>(static_cast<void*>(face)));
+  }
+  // The rows as "name:code/level", between spaces.
+  std::wstring Rows() {
+    std::wstring rows;
+    for (int32_t row = 0; row < face->nGetNbLignes(); ++row)
+      rows += (row ? L" " : L"") + CellText(row, 0) + L":" + CellText(row, 1) + L"/" +
+              std::to_wstring(tree->nGetNiveauLigne(row));
+    return rows;
+  }
+  // A row's text clicked, then a key.
+  void OpenRow(int32_t row) {
+    POINT point{ox::test::Screen::Scaled(200), row * RowPitch() + RowPitch() / 2};
+    ClientToScreen(hwnd, &point);
+    ox::test::InputBatch().MoveTo(point).Click().Send();
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+    Press(VK_ADD);
+  }
+
+  IInterfaceChampTableHierarchique* tree = nullptr;
+};
+
+// Opening the countries one by one: each reads its towns under it the first time only.
+class CountriesOpened : public TreeTableOfCountries {
+ protected:
+  void OpenEachCountry() {
+    OpenCountries(L"COUNTRY;;:NAME;CODE\tTOWN;COUNTRY;:NAME");
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << face->nGetNbLignes();
+    EXPECT_EQ(Rows(), L"France:FR/0 Italy:IT/0 Norway:NO/0") << "the countries alone, in the order of their names";
+    OpenRow(0);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 5; })) << Rows();
+    EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Paris:/1 Italy:IT/0 Norway:NO/0")
+        << "France's towns under it, by name, with no country code of their own";
+    OpenRow(3);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 7; })) << Rows();
+    EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Paris:/1 Italy:IT/0 Milan:/1 Rome:/1 Norway:NO/0");
+    // A country without towns has nothing to open; one closed and opened again reads nothing again.
+    OpenRow(6);
+    OpenRow(0);
+    Press(VK_SUBTRACT);
+    Press(VK_ADD);
+    EXPECT_EQ(face->nGetNbLignes(), 7) << Rows();
+    EXPECT_EQ(tree->nGetNiveauLigne(1), 1);
+  }
+};
+
+// The first bound tree table opened and opened further draws its marks and its editor into the system's caches.
+class WarmUp : public CountriesOpened {};
+TEST_F(WarmUp, AFirstBoundTreeTableOpened) { OpenEachCountry(); }
+
+TEST_F(CountriesOpened, ACountrysTownsAreReadUnderItWhenItFirstOpens) { OpenEachCountry(); }
+
+TEST_F(TreeTableOfCountries, ALevelThatShowsNoItemGivesItsRecordsChildrenToTheLevelAbove) {
+  // The countries show nothing: their towns become the top-level rows, country by country in the order of CODE.
+  OpenCountries(L"COUNTRY;;;CODE\tTOWN;COUNTRY;:NAME");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 4; })) << Rows();
+  EXPECT_EQ(Rows(), L"Lyon:/0 Paris:/0 Milan:/0 Rome:/0");
+}
+
+// One part that serves every level of a file linked to itself: the folders without parent first, each folder's
+// subfolders under it when it opens, at any depth.
+TEST_F(TreeTableOfCountries, ARecursiveSourceReadsEachFoldersSubfoldersWhenItOpens) {
+  ASSERT_TRUE(data::CreateDataFile(L"FOLDER", {{.name = L"ID", .key = QfKey::kUnique},
+                                               {.name = L"PARENT", .key = QfKey::kDuplicates},
+                                               {.name = L"NAME", .key = QfKey::kDuplicates}}));
+  for (const auto& [id, parent, name] : {std::tuple{L"A", L"", L"Papers"},
+                                         {L"B", L"A", L"Letters"},
+                                         {L"C", L"A", L"Bills"},
+                                         {L"D", L"", L"Music"},
+                                         {L"E", L"B", L"Old"}})
+    ASSERT_TRUE(data::AddRecord(L"FOLDER", {id, parent, name}));
+  OpenCountries(L"@FOLDER;PARENT;:NAME;ID", L"ID");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 2; })) << Rows();
+  EXPECT_EQ(Rows(), L"Music:D/0 Papers:A/0") << "one file at every level: the identifiers show on each";
+  OpenRow(1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 4; })) << Rows();
+  EXPECT_EQ(Rows(), L"Music:D/0 Papers:A/0 Bills:C/1 Letters:B/1");
+  OpenRow(3);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 5; })) << Rows();
+  EXPECT_EQ(Rows(), L"Music:D/0 Papers:A/0 Bills:C/1 Letters:B/1 Old:E/2");
+}
+
+}  // namespace
+}  // namespace ox::authoring
