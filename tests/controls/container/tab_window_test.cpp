@@ -224,6 +224,57 @@ class AnimatedTab : public TabOnAWindow {
   }
 };
 
+// Ctrl+Tab from a control of the first pane of an animated tab: the focus enters the second pane's first control
+// (its entry event runs) before the pages move, so the effect ends on the pane as it stays, focus included.
+TEST_F(AnimatedTab, CtrlTabMovesTheFocusIntoTheNewPaneBeforeThePagesMove) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons, [&](TabPart& part) { part.transitionKind = 1; });
+  ASSERT_NE(tab_, nullptr);
+  const HWND first = Child(buttons[0]).Hwnd();
+  mouse.Click(Child(buttons[0]).Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == first; }));
+  RECT button{};
+  GetWindowRect(first, &button);
+  RECT client{};
+  GetClientRect(tab_, &client);
+  // A row of the page through the buttons' captions, as above.
+  const POINT left = OnScreen(tab_, Px(4), 0);
+  const RECT row{left.x, (button.top + button.bottom) / 2, left.x + client.right - Px(8),
+                 (button.top + button.bottom) / 2 + 1};
+  auto firstDark = [](const ox::test::Capture& capture) {
+    for (int32_t x = 0; x < capture.Width(); ++x) {
+      const COLORREF c = capture.Pixel(POINT{x, 0});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) return x;
+    }
+    return -1;
+  };
+  const int32_t still = firstDark(ox::test::Capture::Screen(row));
+  ASSERT_GE(still, 0);
+  std::atomic<bool> running{true};
+  std::atomic<int32_t> midway{0};
+  std::thread watcher([&] {
+    while (running) {
+      const int32_t x = firstDark(ox::test::Capture::Screen(row));
+      if (x >= 0 && std::abs(x - still) > Px(6)) ++midway;
+      Sleep(2);
+    }
+  });
+  std::optional<int32_t> midwayAtEntry;
+  host::SetEventCode(Child(buttons[1]).Identifier(), static_cast<int32_t>(Event::kEntry),
+                     [&] { midwayAtEntry = midway.load(); });
+  keys.Chord({VK_CONTROL, VK_TAB});
+  const bool changed = ox::test::PumpUntil([&] { return Value() == 2; });
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  running = false;
+  watcher.join();
+  ASSERT_TRUE(changed) << "Ctrl+Tab selects the second pane";
+  EXPECT_EQ(GetFocus(), Child(buttons[1]).Hwnd());
+  EXPECT_GE(midway.load(), 2) << "frames show the captions pushed across the page";
+  ASSERT_TRUE(midwayAtEntry.has_value()) << "the second pane's button runs its entry event";
+  EXPECT_EQ(*midwayAtEntry, 0) << "the focus entered the new pane before the pages moved";
+  EXPECT_EQ(Changes(), 1u);
+}
+
 TEST_F(AnimatedTab, AClickOnAHeaderPushesThePagesAcross) { ClickTheSecondHeader(1); }
 TEST_F(AnimatedTab, WithoutATransitionKindTheClickChangesThePaneAtOnce) { ClickTheSecondHeader(0); }
 
