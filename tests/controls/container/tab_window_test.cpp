@@ -303,6 +303,39 @@ TEST_F(TabOnAWindow, APaneThatHidesHidesItsControlsWindowsAndShowsTheVisibleOnes
   EXPECT_TRUE(Shows(edit.Hwnd()));
 }
 
+// An internal window on a pane: the controls that it shows hide their own windows with the pane as well, and show
+// again when it comes back, but for one that is not visible.
+TEST_F(TabOnAWindow, TheControlsOfAnInternalWindowOnAPaneHideWithItAndShowTheVisibleOnesAgain) {
+  Control shown = Button(L"Shown").Caption(L"Shown").At(10, 10, 90, 26);
+  Control hidden = Button(L"Hidden").Caption(L"Hidden").At(10, 50, 90, 26).Hidden();
+  TheHost().Register(InternalWindowOf(L"IW_OnPane", 200, 100, {shown, hidden}));
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+  TabPart& part = tab.Own<TabPart>();
+  part.maximumTabLength = kHeader;
+  part.AddPane(kLong, {InternalWindow(L"Inner", L"IW_OnPane").At(12, 12, 220, 110)});
+  Control other = Button(L"Other").Caption(L"Other").At(12, 12, 100, 26);
+  part.AddPane(kLong, {other});
+  window_ = &Open(Window(L"InnerOnPane").Size(380, 240).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  const auto styled = [](HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; };
+  const HWND shownWindow = Child(shown).Hwnd();
+  const HWND hiddenWindow = Child(hidden).Hwnd();
+  ASSERT_NE(shownWindow, nullptr);
+  ASSERT_NE(hiddenWindow, nullptr);
+  ASSERT_TRUE(Shows(shownWindow));
+  ASSERT_FALSE(styled(hiddenWindow));
+
+  mouse.Click(Header(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  EXPECT_FALSE(styled(shownWindow)) << "the internal window's control hides its own window with the pane";
+  EXPECT_FALSE(styled(hiddenWindow));
+  mouse.Click(Header(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
+  EXPECT_TRUE(Shows(shownWindow)) << "and shows again with it";
+  EXPECT_FALSE(styled(hiddenWindow)) << "the control that is not visible stays hidden";
+  host::UnregisterDescription(L"IW_OnPane");
+}
+
 // A greyed tab greys the controls of its pages with it (their captions are drawn grey), and gives them back when
 // it is active again.
 TEST_F(TabOnAWindow, AGreyedTabGreysTheControlsOfItsPages) {
