@@ -220,6 +220,11 @@ void CChampVoletBase::RafraichitProprietaire() {
   m_pclOnglet->RafraichitVolets();
 }
 
+// The controls of the page ask the pane, their container, and the pane answers with its own state as well as the
+// owner's. The owner alone cannot answer for them: a pane that the program greys or makes display-only (its state
+// 4 or 1, `SetEtatVolet`) must grey or stop the controls of its page while the tab itself stays active, and the
+// owner's state knows nothing of its panes' states; that is also why a change of the pane's state has its controls
+// refresh theirs.
 bool CChampVoletBase::bProprietaireActif() {
   return CChampSupportVolet::bProprietaireActif() && (!m_pclOnglet || m_pclOnglet->bEstActif());
 }
