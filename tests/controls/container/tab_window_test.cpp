@@ -174,33 +174,37 @@ TEST_F(TabOnAWindow, ClickingTheSecondHeaderShowsItsPaneAloneWithOneChangeEvent)
 // comes in, and the change ends on the new pane with one event. A tab of kind 0 changes at once.
 class AnimatedTab : public TabOnAWindow {
  protected:
+  // A row of the page, on the screen, through the caption of the button of that window.
+  RECT CaptionRow(HWND buttonWindow) {
+    RECT button{};
+    GetWindowRect(buttonWindow, &button);
+    RECT client{};
+    GetClientRect(tab_, &client);
+    const POINT left = OnScreen(tab_, Px(4), 0);
+    return RECT{left.x, (button.top + button.bottom) / 2, left.x + client.right - Px(8),
+                (button.top + button.bottom) / 2 + 1};
+  }
+  // The first dark pixel of a captured row, where a caption begins; -1 without one.
+  static int32_t FirstDark(const ox::test::Capture& capture) {
+    for (int32_t x = 0; x < capture.Width(); ++x) {
+      const COLORREF c = capture.Pixel(POINT{x, 0});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) return x;
+    }
+    return -1;
+  }
   void ClickTheSecondHeader(int32_t kind) {
     std::vector<Control> buttons;
     OpenTabs(false, &buttons, [&](TabPart& part) { part.transitionKind = kind; });
     ASSERT_NE(tab_, nullptr);
     const HWND first = Child(buttons[0]).Hwnd();
-    RECT button{};
-    GetWindowRect(first, &button);
-    RECT client{};
-    GetClientRect(tab_, &client);
-    // A row of the page through the buttons' captions; the first dark pixel in it is where a caption begins.
-    const POINT left = OnScreen(tab_, Px(4), 0);
-    const RECT row{left.x, (button.top + button.bottom) / 2, left.x + client.right - Px(8),
-                   (button.top + button.bottom) / 2 + 1};
-    auto firstDark = [](const ox::test::Capture& capture) {
-      for (int32_t x = 0; x < capture.Width(); ++x) {
-        const COLORREF c = capture.Pixel(POINT{x, 0});
-        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) return x;
-      }
-      return -1;
-    };
-    const int32_t still = firstDark(ox::test::Capture::Screen(row));
+    const RECT row = CaptionRow(first);
+    const int32_t still = FirstDark(ox::test::Capture::Screen(row));
     ASSERT_GE(still, 0) << "the first button's caption lies in the row";
     std::atomic<bool> running{true};
     std::vector<int32_t> positions;
     std::thread watcher([&] {
       while (running) {
-        positions.push_back(firstDark(ox::test::Capture::Screen(row)));
+        positions.push_back(FirstDark(ox::test::Capture::Screen(row)));
         Sleep(2);
       }
     });
@@ -213,7 +217,7 @@ class AnimatedTab : public TabOnAWindow {
     EXPECT_TRUE(Shows(Child(buttons[1]).Hwnd()));
     EXPECT_FALSE(Shows(first));
     EXPECT_EQ(Changes(), 1u);
-    EXPECT_NEAR(firstDark(ox::test::Capture::Screen(row)), still, Px(3)) << "the new pane stands where the old one did";
+    EXPECT_NEAR(FirstDark(ox::test::Capture::Screen(row)), still, Px(3)) << "the new pane stands where the old one did";
     int32_t midway = 0;
     for (int32_t x : positions)
       if (x >= 0 && std::abs(x - still) > Px(6)) ++midway;
@@ -233,28 +237,14 @@ TEST_F(AnimatedTab, CtrlTabMovesTheFocusIntoTheNewPaneBeforeThePagesMove) {
   const HWND first = Child(buttons[0]).Hwnd();
   mouse.Click(Child(buttons[0]).Centre());
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == first; }));
-  RECT button{};
-  GetWindowRect(first, &button);
-  RECT client{};
-  GetClientRect(tab_, &client);
-  // A row of the page through the buttons' captions, as above.
-  const POINT left = OnScreen(tab_, Px(4), 0);
-  const RECT row{left.x, (button.top + button.bottom) / 2, left.x + client.right - Px(8),
-                 (button.top + button.bottom) / 2 + 1};
-  auto firstDark = [](const ox::test::Capture& capture) {
-    for (int32_t x = 0; x < capture.Width(); ++x) {
-      const COLORREF c = capture.Pixel(POINT{x, 0});
-      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) return x;
-    }
-    return -1;
-  };
-  const int32_t still = firstDark(ox::test::Capture::Screen(row));
+  const RECT row = CaptionRow(first);
+  const int32_t still = FirstDark(ox::test::Capture::Screen(row));
   ASSERT_GE(still, 0);
   std::atomic<bool> running{true};
   std::atomic<int32_t> midway{0};
   std::thread watcher([&] {
     while (running) {
-      const int32_t x = firstDark(ox::test::Capture::Screen(row));
+      const int32_t x = FirstDark(ox::test::Capture::Screen(row));
       if (x >= 0 && std::abs(x - still) > Px(6)) ++midway;
       Sleep(2);
     }
