@@ -56,29 +56,28 @@ void CChampVoletBase::AfficheOuMasque(bool bAffiche) {
   const ox::KeepAlive alive(*this);
   NotePageMontree(bAffiche);
   const ox::DisplayState* pclEtatOnglet = m_pclOnglet ? &m_pclOnglet->EtatAffichage() : nullptr;
-  // While the tab's redraw is blocked only the page's window follows, without drawing.
-  const bool bFige = pclEtatOnglet && (pclEtatOnglet->nDrapeauxAffichage & ox::kDisplayRedrawBlocked);
+  // Neither size, place, z-order, drawing nor activation changes. The flag that hides is the hide flag alone: with
+  // the show flag as well, the system would take the window to be shown.
   constexpr UINT kSansChangement = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE;
-  if (const HWND hPage = hGetHwnd()) {
-    SetWindowPos(hPage, nullptr, 0, 0, 0, 0, kSansChangement | (bAffiche ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
-    if (bAffiche && !bFige && !(pclEtatOnglet && (pclEtatOnglet->nDrapeauxChamp & ox::kControlFlagSuspended))) {
-      // The page and every window on it paint at once.
-      RedrawWindow(hPage, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
-      EtatAffichage().nDemandeRepeint = 0;
-      UpdateWindow(hPage);
-    }
+  const HWND hPage = hGetHwnd();
+  if (hPage) SetWindowPos(hPage, nullptr, 0, 0, 0, 0, kSansChangement | (bAffiche ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+  // While the tab's redraw is blocked only the page's window follows, without drawing: the controls on it, those
+  // beside it and the listeners are left as they are.
+  if (pclEtatOnglet && (pclEtatOnglet->nDrapeauxAffichage & ox::kDisplayRedrawBlocked)) return;
+  if (hPage && bAffiche && !(pclEtatOnglet && (pclEtatOnglet->nDrapeauxChamp & ox::kControlFlagSuspended))) {
+    // The page and every window on it paint at once.
+    RedrawWindow(hPage, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
+    EtatAffichage().nDemandeRepeint = 0;
+    UpdateWindow(hPage);
   }
-  if (!bFige) {
-    AfficheOuMasqueDescendants(bAffiche);
+  AfficheOuMasqueDescendants(bAffiche);
+  if (!alive.Continue()) return;
+  for (IEcouteurVolet* pclEcouteur : std::vector<IEcouteurVolet*>(m_ecouteurs)) {
+    pclEcouteur->AffichageVolet(*this);
     if (!alive.Continue()) return;
-    for (IEcouteurVolet* pclEcouteur : std::vector<IEcouteurVolet*>(m_ecouteurs)) {
-      pclEcouteur->AffichageVolet(*this);
-      if (!alive.Continue()) return;
-    }
   }
-  // The controls beside the page are no children of its window: they follow it in one batch, even while the tab's
-  // redraw is blocked, so that none stays on the screen when its pane has gone. On hide every one goes, shown or
-  // not; on show only those whose own flag says so.
+  // The controls beside the page are no children of its window: they follow it in one batch. On hide every one
+  // goes, shown or not; on show only those whose own flag says so.
   std::vector<CChamp*> exterieurs;
   GetEnfantsExterieurs(exterieurs);
   if (exterieurs.empty()) return;
@@ -93,19 +92,6 @@ void CChampVoletBase::AfficheOuMasque(bool bAffiche) {
   if (hLot) EndDeferWindowPos(hLot);
 }
 
-namespace {
-
-// Whether a control's own window shows and hides with its pane: not a sub-control, whose owner shows it, nor a
-// control inside an internal window that shows its controls itself.
-bool bSuitSonVolet(CChamp& champ) {
-  if (champ.bEstSousChamp()) return false;
-  CConteneurChamps* pclConteneur = champ.pclGetConteneur();
-  return !champ.bDansHoteFenetreInterne() ||
-         (pclConteneur && pclConteneur->Proprietaire().ChampProprietaire().bEnfantsVisibiliteDirecte());
-}
-
-}  // namespace
-
 void CChampVoletBase::AfficheOuMasqueDescendants(bool bAffiche) {
   ox::ReferenceSnapshot<CChamp> descendants;
   Conteneur().CopieDescendants(descendants);
@@ -113,9 +99,9 @@ void CChampVoletBase::AfficheOuMasqueDescendants(bool bAffiche) {
   // The windows on the page go in one batch; the others (beside the page, in inner containers) one by one.
   HDWP hLot = hPage ? BeginDeferWindowPos(descendants.Count()) : nullptr;
   for (CChamp* pclChamp : descendants) {
-    if (!pclChamp->hGetHwnd() || !bSuitSonVolet(*pclChamp)) continue;
-    // A control shows only when it is visible where it stands: not in a hidden container, nor on an inner tab's
-    // page that does not show.
+    if (!pclChamp->hGetHwnd()) continue;
+    // Every control at every depth follows, those of an internal window on the page included. A control shows only
+    // when it is visible where it stands: not in a hidden container, nor on an inner tab's page that does not show.
     if (bAffiche && !pclChamp->bEstVisible()) continue;
     pclChamp->SetVisibiliteFenetre(bAffiche ? SW_SHOW : SW_HIDE, hLot ? &hLot : nullptr, hPage);
   }
@@ -234,6 +220,11 @@ void CChampVoletBase::RafraichitProprietaire() {
   m_pclOnglet->RafraichitVolets();
 }
 
+// The controls of the page ask the pane, their container, and the pane answers with its own state as well as the
+// owner's. The owner alone cannot answer for them: a pane that the program greys or makes display-only (its state
+// 4 or 1, `SetEtatVolet`) must grey or stop the controls of its page while the tab itself stays active, and the
+// owner's state knows nothing of its panes' states; that is also why a change of the pane's state has its controls
+// refresh theirs.
 bool CChampVoletBase::bProprietaireActif() {
   return CChampSupportVolet::bProprietaireActif() && (!m_pclOnglet || m_pclOnglet->bEstActif());
 }

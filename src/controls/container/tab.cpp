@@ -248,16 +248,21 @@ void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
   if (m_nRangees > 1 || nRangeesAvant > 1) PlaceVolets();
   DeplaceEnfantsPartages(n);
   if (CChampVolet* pclNouveau = pclGetVoletListe(n)) pclNouveau->Affiche();
-  // 8, played once the new pane's controls show, so that its picture has them.
-  if (bTransition) TermineTransition(n);
-  // 7.
+  // 7. The focus enters the new pane before the effect plays, so that the effect's last picture is the pane as it
+  // stays, focus included.
   if (bFocusDedans) {
+    const ox::KeepAlive alive(*this);
     if (n >= 0)
       DonneFocusAuVolet(n);
     else if (CChamp* pclFenetre = pclGetChampFenetreMere())
       SetFocus(pclFenetre->hGetHwnd());
+    // The exit and entry events that the focus runs may close the window, or open another pane, whose own switch
+    // then did what follows (and dropped this effect).
+    if (!alive.HasNativeWindow() || nGetVoletCourant() != n) return;
   }
-  // 8. The swipe follows the new pane, without showing it again.
+  // 8.
+  if (bTransition) TermineTransition(n);
+  // The swipe follows the new pane, without showing it again.
   if (nRaison != ox::kPaneReasonNoEffect && m_pclPages)
     m_pclPages->defilement.SetPageCourante(m_pclPages->nPageDuVolet(n), ox::kPageNoActivate);
   // A program's selection brings its header into view.

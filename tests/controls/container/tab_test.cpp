@@ -545,6 +545,52 @@ TEST_F(TabPanes, APanesListenersHearItShowAndHideExceptWhileTheTabsRedrawIsBlock
   EXPECT_EQ(listener.references, 0) << "the pane lets its listeners go with it";
 }
 
+// A pane that shows or hides takes its page's window, its controls' own windows and those beside the page with it;
+// while the tab's redraw is blocked only the page's window changes, and the controls' windows stay as they were.
+TEST_F(TabPanes, WhileTheTabsRedrawIsBlockedAPaneShowsAndHidesItsPagesWindowAlone) {
+  const auto make = [](HWND parent, int x, int y, int width, int height, DWORD style) {
+    return CreateWindowExW(0, L"STATIC", L"", style, x, y, width, height, parent, nullptr, nullptr, nullptr);
+  };
+  const HWND top = make(nullptr, 100, 100, 500, 400, WS_POPUP | WS_VISIBLE);
+  const HWND tabWindow = make(top, 10, 20, 340, 200, WS_CHILD | WS_VISIBLE);
+  const HWND page = make(tabWindow, 4, 24, 332, 172, WS_CHILD | WS_VISIBLE);
+  CChampVolet* pane = AddPane(2);
+  CChamp* onPage = pane->Conteneur().pclGetChamp(0);
+  CChamp* beside = pane->Conteneur().pclGetChamp(1);
+  const HWND onPageWindow = make(page, 12, 14, 80, 24, WS_CHILD | WS_VISIBLE);
+  const HWND besideWindow = make(top, 400, 40, 80, 24, WS_CHILD | WS_VISIBLE);
+  tab->AttacheFenetre(tabWindow);
+  pane->AttacheFenetre(page);
+  onPage->AttacheFenetre(onPageWindow);
+  beside->AttacheFenetre(besideWindow);
+  beside->Hierarchie().bHorsVolet = true;
+  const auto styled = [](HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; };
+
+  tab->SetRedessinBloque(true);
+  pane->Masque();
+  EXPECT_FALSE(styled(page)) << "blocked: the page hides";
+  EXPECT_TRUE(styled(onPageWindow)) << "blocked: the control on the page keeps its window as it is";
+  EXPECT_TRUE(styled(besideWindow)) << "blocked: so does the control beside the page";
+  pane->Affiche();
+  EXPECT_TRUE(styled(page)) << "blocked: the page shows";
+  tab->SetRedessinBloque(false);
+
+  pane->Masque();
+  EXPECT_FALSE(styled(page));
+  EXPECT_FALSE(styled(onPageWindow)) << "the control on the page hides its own window";
+  EXPECT_FALSE(styled(besideWindow)) << "the control beside the page hides with it";
+  pane->Affiche();
+  EXPECT_TRUE(styled(page));
+  EXPECT_TRUE(styled(onPageWindow)) << "and both show again";
+  EXPECT_TRUE(styled(besideWindow));
+
+  beside->Hierarchie().bHorsVolet = false;
+  for (CChamp* control : {onPage, beside}) control->DetacheFenetre();
+  pane->DetacheFenetre();
+  tab->DetacheFenetre();
+  for (HWND window : {besideWindow, onPageWindow, page, tabWindow, top}) DestroyWindow(window);
+}
+
 TEST(TabPane, AFactoryPaneHasNoTabAndShowsNothing) {
   auto* pane = static_cast<CChampVolet*>(NewControl(kTabPaneType));
   ASSERT_NE(pane, nullptr);

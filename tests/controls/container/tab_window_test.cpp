@@ -174,33 +174,37 @@ TEST_F(TabOnAWindow, ClickingTheSecondHeaderShowsItsPaneAloneWithOneChangeEvent)
 // comes in, and the change ends on the new pane with one event. A tab of kind 0 changes at once.
 class AnimatedTab : public TabOnAWindow {
  protected:
+  // A row of the page, on the screen, through the caption of the button of that window.
+  RECT CaptionRow(HWND buttonWindow) {
+    RECT button{};
+    GetWindowRect(buttonWindow, &button);
+    RECT client{};
+    GetClientRect(tab_, &client);
+    const POINT left = OnScreen(tab_, Px(4), 0);
+    return RECT{left.x, (button.top + button.bottom) / 2, left.x + client.right - Px(8),
+                (button.top + button.bottom) / 2 + 1};
+  }
+  // The first dark pixel of a captured row, where a caption begins; -1 without one.
+  static int32_t FirstDark(const ox::test::Capture& capture) {
+    for (int32_t x = 0; x < capture.Width(); ++x) {
+      const COLORREF c = capture.Pixel(POINT{x, 0});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) return x;
+    }
+    return -1;
+  }
   void ClickTheSecondHeader(int32_t kind) {
     std::vector<Control> buttons;
     OpenTabs(false, &buttons, [&](TabPart& part) { part.transitionKind = kind; });
     ASSERT_NE(tab_, nullptr);
     const HWND first = Child(buttons[0]).Hwnd();
-    RECT button{};
-    GetWindowRect(first, &button);
-    RECT client{};
-    GetClientRect(tab_, &client);
-    // A row of the page through the buttons' captions; the first dark pixel in it is where a caption begins.
-    const POINT left = OnScreen(tab_, Px(4), 0);
-    const RECT row{left.x, (button.top + button.bottom) / 2, left.x + client.right - Px(8),
-                   (button.top + button.bottom) / 2 + 1};
-    auto firstDark = [](const ox::test::Capture& capture) {
-      for (int32_t x = 0; x < capture.Width(); ++x) {
-        const COLORREF c = capture.Pixel(POINT{x, 0});
-        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) return x;
-      }
-      return -1;
-    };
-    const int32_t still = firstDark(ox::test::Capture::Screen(row));
+    const RECT row = CaptionRow(first);
+    const int32_t still = FirstDark(ox::test::Capture::Screen(row));
     ASSERT_GE(still, 0) << "the first button's caption lies in the row";
     std::atomic<bool> running{true};
     std::vector<int32_t> positions;
     std::thread watcher([&] {
       while (running) {
-        positions.push_back(firstDark(ox::test::Capture::Screen(row)));
+        positions.push_back(FirstDark(ox::test::Capture::Screen(row)));
         Sleep(2);
       }
     });
@@ -213,7 +217,7 @@ class AnimatedTab : public TabOnAWindow {
     EXPECT_TRUE(Shows(Child(buttons[1]).Hwnd()));
     EXPECT_FALSE(Shows(first));
     EXPECT_EQ(Changes(), 1u);
-    EXPECT_NEAR(firstDark(ox::test::Capture::Screen(row)), still, Px(3)) << "the new pane stands where the old one did";
+    EXPECT_NEAR(FirstDark(ox::test::Capture::Screen(row)), still, Px(3)) << "the new pane stands where the old one did";
     int32_t midway = 0;
     for (int32_t x : positions)
       if (x >= 0 && std::abs(x - still) > Px(6)) ++midway;
@@ -223,6 +227,43 @@ class AnimatedTab : public TabOnAWindow {
       EXPECT_EQ(midway, 0) << "without a transition kind the pane changes at once";
   }
 };
+
+// Ctrl+Tab from a control of the first pane of an animated tab: the focus enters the second pane's first control
+// (its entry event runs) before the pages move, so the effect ends on the pane as it stays, focus included.
+TEST_F(AnimatedTab, CtrlTabMovesTheFocusIntoTheNewPaneBeforeThePagesMove) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons, [&](TabPart& part) { part.transitionKind = 1; });
+  ASSERT_NE(tab_, nullptr);
+  const HWND first = Child(buttons[0]).Hwnd();
+  mouse.Click(Child(buttons[0]).Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == first; }));
+  const RECT row = CaptionRow(first);
+  const int32_t still = FirstDark(ox::test::Capture::Screen(row));
+  ASSERT_GE(still, 0);
+  std::atomic<bool> running{true};
+  std::atomic<int32_t> midway{0};
+  std::thread watcher([&] {
+    while (running) {
+      const int32_t x = FirstDark(ox::test::Capture::Screen(row));
+      if (x >= 0 && std::abs(x - still) > Px(6)) ++midway;
+      Sleep(2);
+    }
+  });
+  std::optional<int32_t> midwayAtEntry;
+  host::SetEventCode(Child(buttons[1]).Identifier(), static_cast<int32_t>(Event::kEntry),
+                     [&] { midwayAtEntry = midway.load(); });
+  keys.Chord({VK_CONTROL, VK_TAB});
+  const bool changed = ox::test::PumpUntil([&] { return Value() == 2; });
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  running = false;
+  watcher.join();
+  ASSERT_TRUE(changed) << "Ctrl+Tab selects the second pane";
+  EXPECT_EQ(GetFocus(), Child(buttons[1]).Hwnd());
+  EXPECT_GE(midway.load(), 2) << "frames show the captions pushed across the page";
+  ASSERT_TRUE(midwayAtEntry.has_value()) << "the second pane's button runs its entry event";
+  EXPECT_EQ(*midwayAtEntry, 0) << "the focus entered the new pane before the pages moved";
+  EXPECT_EQ(Changes(), 1u);
+}
 
 TEST_F(AnimatedTab, AClickOnAHeaderPushesThePagesAcross) { ClickTheSecondHeader(1); }
 TEST_F(AnimatedTab, WithoutATransitionKindTheClickChangesThePaneAtOnce) { ClickTheSecondHeader(0); }
@@ -250,6 +291,39 @@ TEST_F(TabOnAWindow, APaneThatHidesHidesItsControlsWindowsAndShowsTheVisibleOnes
   EXPECT_FALSE(styled(Child(buttons[1]).Hwnd()));
   edit.Set(Property::kVisible, 1);
   EXPECT_TRUE(Shows(edit.Hwnd()));
+}
+
+// An internal window on a pane: the controls that it shows hide their own windows with the pane as well, and show
+// again when it comes back, but for one that is not visible.
+TEST_F(TabOnAWindow, TheControlsOfAnInternalWindowOnAPaneHideWithItAndShowTheVisibleOnesAgain) {
+  Control shown = Button(L"Shown").Caption(L"Shown").At(10, 10, 90, 26);
+  Control hidden = Button(L"Hidden").Caption(L"Hidden").At(10, 50, 90, 26).Hidden();
+  TheHost().Register(InternalWindowOf(L"IW_OnPane", 200, 100, {shown, hidden}));
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+  TabPart& part = tab.Own<TabPart>();
+  part.maximumTabLength = kHeader;
+  part.AddPane(kLong, {InternalWindow(L"Inner", L"IW_OnPane").At(12, 12, 220, 110)});
+  Control other = Button(L"Other").Caption(L"Other").At(12, 12, 100, 26);
+  part.AddPane(kLong, {other});
+  window_ = &Open(Window(L"InnerOnPane").Size(380, 240).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  const auto styled = [](HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; };
+  const HWND shownWindow = Child(shown).Hwnd();
+  const HWND hiddenWindow = Child(hidden).Hwnd();
+  ASSERT_NE(shownWindow, nullptr);
+  ASSERT_NE(hiddenWindow, nullptr);
+  ASSERT_TRUE(Shows(shownWindow));
+  ASSERT_FALSE(styled(hiddenWindow));
+
+  mouse.Click(Header(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  EXPECT_FALSE(styled(shownWindow)) << "the internal window's control hides its own window with the pane";
+  EXPECT_FALSE(styled(hiddenWindow));
+  mouse.Click(Header(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
+  EXPECT_TRUE(Shows(shownWindow)) << "and shows again with it";
+  EXPECT_FALSE(styled(hiddenWindow)) << "the control that is not visible stays hidden";
+  host::UnregisterDescription(L"IW_OnPane");
 }
 
 // A greyed tab greys the controls of its pages with it (their captions are drawn grey), and gives them back when
