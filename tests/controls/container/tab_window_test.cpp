@@ -227,6 +227,71 @@ class AnimatedTab : public TabOnAWindow {
 TEST_F(AnimatedTab, AClickOnAHeaderPushesThePagesAcross) { ClickTheSecondHeader(1); }
 TEST_F(AnimatedTab, WithoutATransitionKindTheClickChangesThePaneAtOnce) { ClickTheSecondHeader(0); }
 
+// The pixels of one row of the screen, and the rows that a watcher thread sees while an action runs and a little
+// after it.
+std::vector<COLORREF> ScreenRow(const RECT& row) {
+  const auto capture = ox::test::Capture::Screen(row);
+  std::vector<COLORREF> pixels;
+  for (int32_t x = 0; x < capture.Width(); ++x) pixels.push_back(capture.Pixel(POINT{x, 0}));
+  return pixels;
+}
+struct RowFilm {
+  std::vector<COLORREF> before, after;
+  std::vector<std::vector<COLORREF>> frames;
+  // The frames that show the row neither as it was nor as it ends.
+  int32_t Midway() const {
+    const auto differs = [](const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+      int32_t n = 0;
+      for (size_t x = 0; x < std::min(a.size(), b.size()); ++x) n += a[x] != b[x] ? 1 : 0;
+      return n > Px(3);
+    };
+    int32_t n = 0;
+    for (const auto& frame : frames) n += differs(frame, before) && differs(frame, after) ? 1 : 0;
+    return n;
+  }
+};
+RowFilm Film(const RECT& row, const std::function<void()>& action) {
+  RowFilm film;
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  film.before = ScreenRow(row);
+  std::atomic<bool> running{true};
+  std::thread watcher([&] {
+    while (running) {
+      film.frames.push_back(ScreenRow(row));
+      Sleep(2);
+    }
+  });
+  action();
+  ox::test::PumpFor(std::chrono::milliseconds(400));
+  running = false;
+  watcher.join();
+  film.after = ScreenRow(row);
+  return film;
+}
+
+// With a transition kind, the arrows of a scrolling strip push its headers along, the way the strip moves; the
+// strip then stands as it does without one.
+TEST_F(AnimatedTab, TheArrowsOfAScrollingStripPushItsHeadersAlong) {
+  OpenScrollingTabs([](TabPart& part) { part.transitionKind = 1; });
+  ASSERT_NE(tab_, nullptr);
+  const POINT next = OnScreen(tab_, Px(340 - 2 - 8), Px(10));
+  const POINT previous = OnScreen(tab_, Px(340 - 2 - 16 - 8), Px(10));
+  const POINT start = OnScreen(tab_, 0, Px(10));
+  const RECT row{start.x, start.y, start.x + Px(340 - 2 - 32 - 4), start.y + 1};
+  const auto select = [&](int32_t i) {
+    mouse.Click(OnScreen(tab_, Px(kHeader) * i + Px(kHeader) / 2, Px(10)));
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return Value();
+  };
+  const RowFilm forward = Film(row, [&] { mouse.Click(next); });
+  EXPECT_GE(forward.Midway(), 2) << "frames show the headers on their way";
+  EXPECT_NE(forward.after, forward.before);
+  EXPECT_EQ(select(0), 2) << "the strip moved on by one header";
+  const RowFilm back = Film(row, [&] { mouse.Click(previous); });
+  EXPECT_GE(back.Midway(), 2);
+  EXPECT_EQ(select(0), 1) << "and back by one";
+}
+
 // A pane that hides hides its controls' own windows too, and shows again only those that the program left visible.
 TEST_F(TabOnAWindow, APaneThatHidesHidesItsControlsWindowsAndShowsTheVisibleOnesAgain) {
   std::vector<Control> buttons;
@@ -1599,6 +1664,58 @@ TEST_F(DynamicTab, AMiddleClickClosesADynamicPaneUnlessItsEventSaysFalse) {
   mouse.Click(Header(0), ox::test::MouseButton::Middle);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(Count((*window_)[L"Tabs"].Identifier(), kPaneClosed), 2u);
+}
+
+// With a transition kind, the headers glide into their new places: the new pane's header grows out of the add
+// button's place, and when a pane before it closes, it slides back into the room left.
+TEST_F(DynamicTab, WithATransitionKindTheHeadersGlideIntoTheirNewPlaces) {
+  OpenDynamic([](TabPart& part) {
+    part.transitionKind = 1;
+    part.defaultCaption = kLong;  // headers of 84
+    part.style.header.background = kHeaderColour;
+    part.style.selectedBackground = kSelectedColour;
+  });
+  ASSERT_NE(tab_, nullptr);
+  (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  (*window_)[L"Tabs"].On(kPaneClosed, [] {});
+  const POINT start = OnScreen(tab_, 0, Px(10));
+  const RECT row{start.x, start.y, start.x + Px(340), start.y + 1};
+  // Where the current header, in the selected colour, ends in a frame; -1 when it does not show. Under the mouse
+  // a header lights up towards white at the mouse, and keeps its colour at its ends.
+  const auto currentEnd = [](const std::vector<COLORREF>& frame) {
+    const auto alike = [](COLORREF c) {
+      return std::abs(GetRValue(c) - GetRValue(kSelectedColour)) + std::abs(GetGValue(c) - GetGValue(kSelectedColour)) +
+                 std::abs(GetBValue(c) - GetBValue(kSelectedColour)) <
+             24;
+    };
+    for (size_t x = frame.size(); x-- > 0;)
+      if (alike(frame[x])) return int32_t(x);
+    return -1;
+  };
+  const auto between = [&](const RowFilm& film, int32_t from, int32_t to) {
+    int32_t n = 0;
+    for (const auto& frame : film.frames) {
+      const int32_t end = currentEnd(frame);
+      n += end > std::min(from, to) + Px(6) && end < std::max(from, to) - Px(6) ? 1 : 0;
+    }
+    return n;
+  };
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  const std::wstring second = Alias();
+  // A second press soon after the first would be a double click.
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  const RowFilm added = Film(row, [&] { mouse.Click(AddButton(2)); });
+  ASSERT_NE(Alias(), second) << "a third pane, current";
+  const int32_t third = currentEnd(added.after);
+  EXPECT_NEAR(third, Px(3 * (kHeader + kSlack)), Px(4)) << "the new header ends the three";
+  EXPECT_GE(between(added, Px(2 * (kHeader + kSlack)), third), 2) << "frames show it growing";
+  // The second header closes: the third, current, slides back by one header.
+  const RowFilm closed = Film(row, [&] { mouse.Click(SecondHeader(), ox::test::MouseButton::Middle); });
+  ASSERT_EQ(Count((*window_)[L"Tabs"].Identifier(), kPaneClosed), 1u);
+  const int32_t slid = currentEnd(closed.after);
+  EXPECT_NEAR(slid, third - Px(kHeader + kSlack), Px(4)) << "the current header takes the closed one's place";
+  EXPECT_GE(between(closed, third, slid), 2) << "frames show it on its way";
 }
 
 // The box of the pixels of a colour in a region of the tab, in client coordinates; none when there are none.
