@@ -249,6 +249,22 @@ struct RowFilm {
     for (const auto& frame : frames) n += differs(frame, before) && differs(frame, after) ? 1 : 0;
     return n;
   }
+  // The frames where a caption (the first dark pixel) shows away from where it stands before and after: the
+  // pictures hold the panes' controls, on their way.
+  int32_t CaptionsOnTheirWay() const {
+    const auto firstDark = [](const std::vector<COLORREF>& frame) {
+      for (size_t x = 0; x < frame.size(); ++x)
+        if (GetRValue(frame[x]) + GetGValue(frame[x]) + GetBValue(frame[x]) < 200) return int32_t(x);
+      return -1;
+    };
+    const int32_t from = firstDark(before), to = firstDark(after);
+    int32_t n = 0;
+    for (const auto& frame : frames) {
+      const int32_t x = firstDark(frame);
+      n += x >= 0 && std::abs(x - from) > Px(6) && std::abs(x - to) > Px(6) ? 1 : 0;
+    }
+    return n;
+  }
 };
 RowFilm Film(const RECT& row, const std::function<void()>& action) {
   RowFilm film;
@@ -267,6 +283,27 @@ RowFilm Film(const RECT& row, const std::function<void()>& action) {
   watcher.join();
   film.after = ScreenRow(row);
   return film;
+}
+
+// A tab laid out from right to left animates its change of pane too, its panes painting themselves into the
+// pictures the ordinary way.
+TEST_F(AnimatedTab, ARightToLeftTabPushesThePagesAcrossToo) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons, [](TabPart& part) { part.transitionKind = 1; });
+  ASSERT_NE(tab_, nullptr);
+  SetWindowLongW(tab_, GWL_EXSTYLE, GetWindowLongW(tab_, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  InvalidateRect(tab_, nullptr, TRUE);
+  RECT button{};
+  GetWindowRect(Child(buttons[0]).Hwnd(), &button);
+  RECT tab{};
+  GetWindowRect(tab_, &tab);
+  const LONG middle = (button.top + button.bottom) / 2;
+  const RowFilm film = Film(RECT{tab.left + Px(4), middle, tab.right - Px(4), middle + 1},
+                            [&] { mouse.Click(OnScreen(tab_, Px(kHeader + kSlack) + Px(kHeader) / 2, Px(10))); });
+  ASSERT_EQ(Value(), 2);
+  EXPECT_TRUE(Shows(Child(buttons[1]).Hwnd()));
+  EXPECT_FALSE(Shows(Child(buttons[0]).Hwnd()));
+  EXPECT_GE(film.CaptionsOnTheirWay(), 2) << "frames show the pages on their way, with their controls";
 }
 
 // With a transition kind, the arrows of a scrolling strip push its headers along, the way the strip moves; the
@@ -1664,6 +1701,30 @@ TEST_F(DynamicTab, AMiddleClickClosesADynamicPaneUnlessItsEventSaysFalse) {
   mouse.Click(Header(0), ox::test::MouseButton::Middle);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(Count((*window_)[L"Tabs"].Identifier(), kPaneClosed), 2u);
+}
+
+// A dynamic pane, whose window paints its own background, is pushed across with its internal window's controls.
+TEST_F(DynamicTab, WithATransitionKindADynamicPaneIsPushedInWithItsControls) {
+  OpenDynamic([](TabPart& part) { part.transitionKind = 1; });
+  ASSERT_NE(tab_, nullptr);
+  (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  const HWND inPane = Child(paneButton_).Hwnd();
+  ASSERT_TRUE(Shows(inPane));
+  RECT button{};
+  GetWindowRect(inPane, &button);
+  RECT tab{};
+  GetWindowRect(tab_, &tab);
+  const LONG middle = (button.top + button.bottom) / 2;
+  const RECT row{tab.left + Px(4), middle, tab.right - Px(4), middle + 1};
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  const RowFilm there = Film(row, [&] { mouse.Click(Header(0)); });
+  ASSERT_EQ(Alias(), L"");
+  EXPECT_GE(there.CaptionsOnTheirWay(), 2) << "the first pane comes in over the dynamic one";
+  const RowFilm back = Film(row, [&] { mouse.Click(SecondHeader()); });
+  ASSERT_TRUE(Shows(inPane));
+  EXPECT_GE(back.CaptionsOnTheirWay(), 2) << "and the dynamic one back in, with its controls";
 }
 
 // With a transition kind, the headers glide into their new places: the new pane's header grows out of the add
