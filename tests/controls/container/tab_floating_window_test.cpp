@@ -98,6 +98,7 @@ class FloatingTab : public AuthoredWindowTest {
     part.saveConfiguration = 1;
     part.defaultWindow = L"IW_Pane";
     part.defaultCaption = kNewCaption;
+    part.transitionKind = transitionKind_;
     part.AddPane(kLong, {Button(L"Home").At(12, 12, 100, 26)});
     tab.Common().rememberedValueMode = 1;
     tab.Common().base.identifier = kTabIdentifier;
@@ -172,6 +173,7 @@ class FloatingTab : public AuthoredWindowTest {
   }
 
   int32_t floatingAllowed_ = 1;
+  int32_t transitionKind_ = 0;
   OpenWindow* window_ = nullptr;
   HWND tab_ = nullptr;
   Control paneButton_ = Button(L"PaneButton");
@@ -251,6 +253,48 @@ TEST_F(FloatingTab, ATornOffPaneFloatsWhereItWasReleasedAndItsMenuDocksItBack) {
   EXPECT_EQ(told.back().code, 20);
   EXPECT_EQ(told.back().text, detached.text);
   EXPECT_EQ(changesAfter(told.back().eventsBefore), 1) << "one change event after docking";
+}
+
+// With a transition kind, a pane that docks back makes room for its header: it grows from its place while the
+// strip's other headers glide aside.
+TEST_F(FloatingTab, WithATransitionKindADockingPanesHeaderGrowsIntoTheStrip) {
+  transitionKind_ = 1;
+  OpenTabs();
+  ASSERT_NO_FATAL_FAILURE(TearOff());
+  const HWND frame = Frame();
+  const POINT start = OnScreen(tab_, 0, Px(10));
+  const RECT row{start.x, start.y, start.x + Px(2 * (kHeader + kSlack)), start.y + 1};
+  const auto pixels = [&] {
+    const auto capture = ox::test::Capture::Screen(row);
+    std::vector<COLORREF> line;
+    for (int32_t x = 0; x < capture.Width(); ++x) line.push_back(capture.Pixel(POINT{x, 0}));
+    return line;
+  };
+  ox::test::PumpFor(milliseconds(100));
+  const std::vector<COLORREF> before = pixels();
+  std::vector<std::vector<COLORREF>> frames;
+  std::atomic<bool> running{true};
+  std::thread watcher([&] {
+    while (running) {
+      frames.push_back(pixels());
+      Sleep(2);
+    }
+  });
+  SendMessageW(frame, WM_COMMAND, kDockCommand, 0);
+  ox::test::PumpFor(milliseconds(400));
+  running = false;
+  watcher.join();
+  ASSERT_FALSE(IsWindow(frame));
+  EXPECT_EQ(Alias().rfind(L"ALIAS_", 0), 0u) << "the docked pane is current";
+  const std::vector<COLORREF> after = pixels();
+  const auto differs = [](const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+    int32_t n = 0;
+    for (size_t x = 0; x < std::min(a.size(), b.size()); ++x) n += a[x] != b[x] ? 1 : 0;
+    return n > Px(3);
+  };
+  int32_t midway = 0;
+  for (const auto& line : frames) midway += differs(line, before) && differs(line, after) ? 1 : 0;
+  EXPECT_GE(midway, 2) << "frames show the header on its way in";
 }
 
 // The frame moves with the real mouse through the system's move loop; then the loop's own messages rest it over the
