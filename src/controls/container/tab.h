@@ -95,17 +95,21 @@ inline constexpr int32_t kTabTearOffDistance = 20;
 inline constexpr int32_t kTabTearOffPreviewOpacity = 75;
 
 // The painting codes that the tab's draw-into-context answers for the pictures of its transitions: the current
-// pane; the strip scrolled to the first shown header that the request gives; the strip without the current header
-// (the first shown header moved back by one, or by two for the second code when the current header was the one
-// the request gives); the strip with its headers on their way between two layouts. Any other code of the tab's own
-// range paints the pane whose number (from 1) the request gives.
+// pane (the ordinary transition code, for which the tab paints its strip and page, then the current pane on it);
+// the strip scrolled to the first shown header that the request gives; the strip without the current header (the
+// first shown header moved back by one, or by two for the second code when the current header is the one the
+// request gives); the strip with its headers on their way between two layouts. The codes between the first two
+// paint the pane whose number (from 1) the request gives (0x222E3 for a change of pane); any other code, such as
+// the window's own and its layout change's, paints as for any control.
 inline constexpr int32_t kTabPaintCurrentPane = 0x222E0;
+static_assert(kTabPaintCurrentPane == kTransitionPaintCode);
+inline constexpr int32_t kTabPaintPaneFirst = 0x222E1;
 inline constexpr int32_t kTabPaintPaneChange = 0x222E3;
+inline constexpr int32_t kTabPaintPaneLast = 0x222E9;
 inline constexpr int32_t kTabPaintStrip = 0x222EA;
 inline constexpr int32_t kTabPaintStripLayout = 0x222EF;
 inline constexpr int32_t kTabPaintStripWithoutCurrentBackTwo = 0x222F0;
 inline constexpr int32_t kTabPaintStripWithoutCurrent = 0x222F1;
-inline constexpr int32_t kTabPaintLast = 0x222FF;
 // The transition kinds of a scrolling strip that moves on to the next header, or back to the previous one.
 inline constexpr int32_t kTabTransitionStripForward = 35;
 inline constexpr int32_t kTabTransitionStripBack = 36;
@@ -414,6 +418,8 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void TermineTransition(int32_t n);
   // A picture of the page for the change of pane: the tab's page and the current pane on it.
   void ImagePage(HDC hdc);
+  // The tab's own painting, strip and page, without the windows of its panes, with its client origin at (x, y).
+  void PeintSansFenetres(HDC hdc, int32_t x, int32_t y);
   // The effect of the view transitions that a change from one pane to another plays, by strip and direction.
   int32_t nGenreEffetChangement(int32_t nAncien, int32_t n);
   // Draws the current pane and its controls into a context whose device point (x, y) is the tab's client origin,

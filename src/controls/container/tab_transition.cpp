@@ -114,7 +114,11 @@ void CChampOnglet::CaptureVolet(CContexteDessin& contexte, int32_t x, int32_t y,
 }
 
 void CChampOnglet::PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nEffet, CValeur valeur) {
-  if (nEffet < ox::kTabPaintCurrentPane || nEffet > ox::kTabPaintLast || !hdc) {
+  const bool bVoletNumero = nEffet >= ox::kTabPaintPaneFirst && nEffet <= ox::kTabPaintPaneLast;
+  const bool bCodeOnglet = nEffet == ox::kTabPaintCurrentPane || nEffet == ox::kTabPaintStrip ||
+                           nEffet == ox::kTabPaintStripLayout || nEffet == ox::kTabPaintStripWithoutCurrent ||
+                           nEffet == ox::kTabPaintStripWithoutCurrentBackTwo;
+  if (!hdc || (!bVoletNumero && !bCodeOnglet)) {
     CChamp::PeintPourTransition(hdc, x, y, nEffet, valeur);
     return;
   }
@@ -151,6 +155,8 @@ void CChampOnglet::PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nE
   if (!pclVolet || !hGetHwnd()) return;
   CContexteDessin contexte(hdc, POINT{}, 0);
   if (n == nGetVoletCourant()) {
+    // The tab's strip and page, then the current pane on them, as the tab shows.
+    PeintSansFenetres(hdc, x, y);
     CaptureVolet(contexte, x, y, Geometrie().nLargeurClient, Geometrie().nHauteurClient);
     return;
   }
@@ -195,15 +201,18 @@ void CChampOnglet::ImagePage(HDC hdc) {
   // The tab's own page under the pane: its background and its frame, as the tab paints them.
   const RECT tout{0, 0, page.right - page.left, page.bottom - page.top};
   FillRect(hdc, &tout, GetSysColorBrush(COLOR_3DFACE));
+  PeintSansFenetres(hdc, -page.left, -page.top);
   CContexteDessin contexte(hdc, POINT{}, 0);
-  {
-    POINT origine{};
-    OffsetWindowOrgEx(hdc, page.left, page.top, &origine);
-    PeintAvecOptions(contexte, kPeintureSansFenetres, nullptr);
-    SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
-  }
   CaptureVolet(contexte, -page.left, -page.top, tout.right, tout.bottom);
   m_bDessinCapture = 0;
+}
+
+void CChampOnglet::PeintSansFenetres(HDC hdc, int32_t x, int32_t y) {
+  POINT origine{};
+  OffsetWindowOrgEx(hdc, -x, -y, &origine);
+  CContexteDessin contexte(hdc, POINT{}, 0);
+  PeintAvecOptions(contexte, kPeintureSansFenetres, nullptr);
+  SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
 }
 
 void CChampOnglet::TermineTransition(int32_t n) {
