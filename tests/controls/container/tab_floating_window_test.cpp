@@ -18,6 +18,7 @@
 #include "authoring.h"
 #include "controls/containers.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "row_film.h"
 #include "runtime/host_runtime.h"
 #include "support/context_menu.h"
 #include "support/input.h"
@@ -264,37 +265,10 @@ TEST_F(FloatingTab, WithATransitionKindADockingPanesHeaderGrowsIntoTheStrip) {
   const HWND frame = Frame();
   const POINT start = OnScreen(tab_, 0, Px(10));
   const RECT row{start.x, start.y, start.x + Px(2 * (kHeader + kSlack)), start.y + 1};
-  const auto pixels = [&] {
-    const auto capture = ox::test::Capture::Screen(row);
-    std::vector<COLORREF> line;
-    for (int32_t x = 0; x < capture.Width(); ++x) line.push_back(capture.Pixel(POINT{x, 0}));
-    return line;
-  };
-  ox::test::PumpFor(milliseconds(100));
-  const std::vector<COLORREF> before = pixels();
-  std::vector<std::vector<COLORREF>> frames;
-  std::atomic<bool> running{true};
-  std::thread watcher([&] {
-    while (running) {
-      frames.push_back(pixels());
-      Sleep(2);
-    }
-  });
-  SendMessageW(frame, WM_COMMAND, kDockCommand, 0);
-  ox::test::PumpFor(milliseconds(400));
-  running = false;
-  watcher.join();
+  const ox::test::RowFilm film = ox::test::Film(row, [&] { SendMessageW(frame, WM_COMMAND, kDockCommand, 0); });
   ASSERT_FALSE(IsWindow(frame));
   EXPECT_EQ(Alias().rfind(L"ALIAS_", 0), 0u) << "the docked pane is current";
-  const std::vector<COLORREF> after = pixels();
-  const auto differs = [](const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
-    int32_t n = 0;
-    for (size_t x = 0; x < std::min(a.size(), b.size()); ++x) n += a[x] != b[x] ? 1 : 0;
-    return n > Px(3);
-  };
-  int32_t midway = 0;
-  for (const auto& line : frames) midway += differs(line, before) && differs(line, after) ? 1 : 0;
-  EXPECT_GE(midway, 2) << "frames show the header on its way in";
+  EXPECT_GE(film.Midway(), 2) << "frames show the header on its way in";
 }
 
 // The frame moves with the real mouse through the system's move loop; then the loop's own messages rest it over the

@@ -28,6 +28,7 @@
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "ox220obj/private_messages.h"
+#include "row_film.h"
 #include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -36,8 +37,10 @@
 namespace ox::authoring {
 namespace {
 
+using ox::test::Film;
 using ox::test::OnScreen;
 using ox::test::Px;
+using ox::test::RowFilm;
 using ox::test::Shows;
 
 // Long captions cut to this length make headers of a known length: the length, with the slack shared by the
@@ -226,64 +229,6 @@ class AnimatedTab : public TabOnAWindow {
 
 TEST_F(AnimatedTab, AClickOnAHeaderPushesThePagesAcross) { ClickTheSecondHeader(1); }
 TEST_F(AnimatedTab, WithoutATransitionKindTheClickChangesThePaneAtOnce) { ClickTheSecondHeader(0); }
-
-// The pixels of one row of the screen, and the rows that a watcher thread sees while an action runs and a little
-// after it.
-std::vector<COLORREF> ScreenRow(const RECT& row) {
-  const auto capture = ox::test::Capture::Screen(row);
-  std::vector<COLORREF> pixels;
-  for (int32_t x = 0; x < capture.Width(); ++x) pixels.push_back(capture.Pixel(POINT{x, 0}));
-  return pixels;
-}
-struct RowFilm {
-  std::vector<COLORREF> before, after;
-  std::vector<std::vector<COLORREF>> frames;
-  // The frames that show the row neither as it was nor as it ends.
-  int32_t Midway() const {
-    const auto differs = [](const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
-      int32_t n = 0;
-      for (size_t x = 0; x < std::min(a.size(), b.size()); ++x) n += a[x] != b[x] ? 1 : 0;
-      return n > Px(3);
-    };
-    int32_t n = 0;
-    for (const auto& frame : frames) n += differs(frame, before) && differs(frame, after) ? 1 : 0;
-    return n;
-  }
-  // The frames where a caption (the first dark pixel) shows away from where it stands before and after: the
-  // pictures hold the panes' controls, on their way.
-  int32_t CaptionsOnTheirWay() const {
-    const auto firstDark = [](const std::vector<COLORREF>& frame) {
-      for (size_t x = 0; x < frame.size(); ++x)
-        if (GetRValue(frame[x]) + GetGValue(frame[x]) + GetBValue(frame[x]) < 200) return int32_t(x);
-      return -1;
-    };
-    const int32_t from = firstDark(before), to = firstDark(after);
-    int32_t n = 0;
-    for (const auto& frame : frames) {
-      const int32_t x = firstDark(frame);
-      n += x >= 0 && std::abs(x - from) > Px(6) && std::abs(x - to) > Px(6) ? 1 : 0;
-    }
-    return n;
-  }
-};
-RowFilm Film(const RECT& row, const std::function<void()>& action) {
-  RowFilm film;
-  ox::test::PumpFor(std::chrono::milliseconds(60));
-  film.before = ScreenRow(row);
-  std::atomic<bool> running{true};
-  std::thread watcher([&] {
-    while (running) {
-      film.frames.push_back(ScreenRow(row));
-      Sleep(2);
-    }
-  });
-  action();
-  ox::test::PumpFor(std::chrono::milliseconds(400));
-  running = false;
-  watcher.join();
-  film.after = ScreenRow(row);
-  return film;
-}
 
 // A tab laid out from right to left animates its change of pane too, its panes painting themselves into the
 // pictures the ordinary way.
