@@ -205,6 +205,60 @@ TEST_F(AnimationFunctions, AControlHiddenAfterItsCaptureFadesOutOnItsWindow) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kPage; }));
 }
 
+// A tab's look captured before the program changes its pane and faded into the new look: the pictures hold the
+// strip as it stands and the current pane with its controls.
+TEST_F(AnimationFunctions, ATabFadesFromOnePaneToTheNextWithItsStripInThePictures) {
+  constexpr uint32_t kHeaderColour = Rgb(200, 214, 240);
+  constexpr COLORREF kHeader = RGB(200, 214, 240);
+  Control tab = Tab(L"Tabs").At(10, 10, 300, 150);
+  TabPart& part = tab.Own<TabPart>();
+  part.maximumTabLength = 80;
+  part.style.header.background = kHeaderColour;
+  const uint32_t colours[3] = {Rgb(200, 40, 40), Rgb(30, 90, 200), Rgb(40, 160, 60)};
+  std::vector<Control> cardControls;
+  for (int32_t i = 0; i < 3; ++i) {
+    const std::wstring number = std::to_wstring(i + 1);
+    cardControls.push_back(Label(L"Card" + number).Background(colours[i]).At(12, 12, 120, 40));
+    part.AddPane(L"A caption far longer than its header", {cardControls.back()});
+  }
+  OpenWindow& window = Open(Window(L"Tabbed").Size(340, 190).Add(tab));
+  RunIn(window.Hwnd());
+  const HWND tabWindow = window[L"Tabs"].Hwnd();
+  const HWND card =
+      ControlHandle(window.GetHost(), window.Name(), cardControls[0].Name(), cardControls[0].Identifier()).Hwnd();
+  ASSERT_NE(card, nullptr);
+  RECT cardRect{};
+  GetWindowRect(card, &cardRect);
+  const POINT inCard{(cardRect.left + cardRect.right) / 2, (cardRect.top + cardRect.bottom) / 2};
+  // The third header, which shows unselected before and after.
+  POINT third{84 * 2 + 42, 10};
+  ClientToScreen(tabWindow, &third);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Screen::Pixel(inCard) == RGB(200, 40, 40); }));
+  ASSERT_EQ(ox::test::Screen::Pixel(third), kHeader);
+  ASSERT_FALSE(functions->Call(kBegin, {Ref(window[L"Tabs"])}).Failed());
+  window[L"Tabs"].Set(Property::kValue, 2);
+  std::atomic<bool> done{false};
+  std::set<COLORREF> cards, headers;
+  std::thread watcher([&] {
+    while (!done) {
+      cards.insert(ox::test::Screen::Pixel(inCard));
+      headers.insert(ox::test::Screen::Pixel(third));
+    }
+  });
+  const CallResult played =
+      functions->Call(kEnd, {Argument::Integer(kCrossFade), Argument::Integer(40, arg::kDurationHundredths)});
+  done = true;
+  watcher.join();
+  ASSERT_FALSE(played.Failed());
+  EXPECT_EQ(headers, std::set<COLORREF>{kHeader}) << "the strip stands in every frame";
+  const bool mixed = std::any_of(cards.begin(), cards.end(), [](COLORREF c) {
+    return c != RGB(200, 40, 40) && c != RGB(30, 90, 200) && GetRValue(c) > 30 && GetRValue(c) < 200 &&
+           GetBValue(c) > 40 && GetBValue(c) < 200;
+  });
+  EXPECT_TRUE(mixed) << "the first pane's card fades into the second's";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ox::test::Screen::Pixel(inCard) == RGB(30, 90, 200); }));
+}
+
 // Frames taken from the screen while a control plays a transition of its own look, from the old colour to the
 // new: each kind shows its own geometry on the way.
 TEST_F(AnimationFunctions, FramesOnTheWayShowEachKindsGeometry) {

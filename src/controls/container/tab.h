@@ -12,6 +12,7 @@
 #include <ox220obj/drag_feedback.h>
 
 #include "controls/base/control_type.h"
+#include "controls/base/paint_options.h"
 #include "controls/base/property_table.h"
 #include "controls/base/standard_controller.h"
 #include "controls/base/tab_keyboard.h"
@@ -92,6 +93,34 @@ inline constexpr uint32_t kTabOptionUnevenWidths = 0x40;
 inline constexpr int32_t kTabTearOffDistance = 20;
 // The opacity of the tear-off preview, in percent.
 inline constexpr int32_t kTabTearOffPreviewOpacity = 75;
+
+// The painting codes that the tab's draw-into-context answers for the pictures of its transitions: the current
+// pane (the ordinary transition code, for which the tab paints its strip and page, then the current pane on it);
+// the strip scrolled to the first shown header that the request gives; the strip without the current header (the
+// first shown header moved back by one, or by two for the second code when the current header is the one the
+// request gives); the strip with its headers on their way between two layouts. The codes between the first two
+// paint the pane whose number (from 1) the request gives (0x222E3 for a change of pane); any other code, such as
+// the window's own and its layout change's, paints as for any control.
+inline constexpr int32_t kTabPaintCurrentPane = 0x222E0;
+static_assert(kTabPaintCurrentPane == kTransitionPaintCode);
+inline constexpr int32_t kTabPaintPaneFirst = 0x222E1;
+inline constexpr int32_t kTabPaintPaneChange = 0x222E3;
+inline constexpr int32_t kTabPaintPaneLast = 0x222E9;
+inline constexpr int32_t kTabPaintStrip = 0x222EA;
+inline constexpr int32_t kTabPaintStripLayout = 0x222EF;
+inline constexpr int32_t kTabPaintStripWithoutCurrentBackTwo = 0x222F0;
+inline constexpr int32_t kTabPaintStripWithoutCurrent = 0x222F1;
+// The transition kinds of a scrolling strip that moves on to the next header, or back to the previous one.
+inline constexpr int32_t kTabTransitionStripForward = 35;
+inline constexpr int32_t kTabTransitionStripBack = 36;
+// How long the headers take to glide from one layout of the strip to the next, in milliseconds.
+inline constexpr int32_t kTabStripLayoutDuration = 250;
+// What a pane's window paints when the tab prints it into a picture of its own: its shown child windows and the
+// windows they own, as an image for another control. Without a control behind the window, the print-client message
+// asks the same of it.
+inline constexpr uint32_t kPaintPaneCapture =
+    kPaintForAnother | kPaintAsImage | kPaintCheckVisible | kPaintChildren | kPaintOwned;
+inline constexpr LPARAM kPrintClientPaneCapture = PRF_CHECKVISIBLE | PRF_CHILDREN | PRF_OWNED;
 
 // What lies under a point of the strip.
 enum TabPart : int32_t { kTabPartNone = 0, kTabPartHeader = 1, kTabPartAddButton = 2, kTabPartCloseButton = 3 };
@@ -332,6 +361,9 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void DessineFleche(HDC hdc, const RECT& rect, int32_t nFleche, bool bActive);
   // Drawing: the page frame, then the headers.
   void PeintContenu(CContexteDessin& contexte) override;
+  // The page alone: the theme's, or the page's colour in its frame (the current pane's colour when it has one);
+  // the page rectangle where it drew, in the context's device coordinates.
+  RECT DessineFondVolet(HDC hdc, POINT origine);
   void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait) override;
 
   // The description.
@@ -384,11 +416,50 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // transition kind is 0, or a pane that cannot be drawn off screen, changes at once.
   bool bPrepareTransition(int32_t nAncien, int32_t n, int32_t nRaison);
   void TermineTransition(int32_t n);
+  // A picture of the page for the change of pane: the tab's page and the current pane on it.
+  void ImagePage(HDC hdc);
+  // The tab's own painting, strip and page, without the windows of its panes, with its client origin at (x, y).
+  void PeintSansFenetres(HDC hdc, int32_t x, int32_t y);
   // The effect of the view transitions that a change from one pane to another plays, by strip and direction.
   int32_t nGenreEffetChangement(int32_t nAncien, int32_t n);
-  // Draws pane n at the page's place into a picture of the page rectangle.
-  void CaptureVolet(HDC hdc, int32_t n);
+  // Draws the current pane and its controls into a context whose device point (x, y) is the tab's client origin,
+  // within the rectangle (x, y, width, height) of the device context. While the tab takes the pictures of its own
+  // change of pane (`bDessinCapture`), and unless it lays out right to left, a pane that paints its own background
+  // draws itself under the tab's page, then the pane's window prints its child windows where they stand; otherwise
+  // the pane paints itself and its windows through the ordinary draw-into-context.
+  void CaptureVolet(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLargeur, int32_t nHauteur);
   bool bDessinCapture() const { return m_bDessinCapture != 0; }
+  // The tab's draw-into-context for a transition's picture: its own painting codes (`ox::kTabPaintCurrentPane` and
+  // the following), or the ordinary painting for any other.
+  void PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nEffet, CValeur valeur) override;
+  // The strip's own animations. A scrolling strip that moves by one header pushes its old look out (kinds 35
+  // forward and 36 back, shown as pushes by the header's length); a change of the headers' layout (a pane added or
+  // closed by the user) lets them glide for 250 ms from their old rectangles to their new ones. Both follow the
+  // tab's transition kind: 0 changes the strip at once.
+  bool bAnimeBandeau() const;
+  void DefileAnime(int32_t nPremier, bool bSuivant);
+  // The headers' rectangles of the moment, by pane.
+  struct PlaceEntete {
+    CChampVolet* pclVolet = nullptr;
+    RECT rect{};
+  };
+  std::vector<PlaceEntete> PlacesEntetes();
+  // The glide of the headers between two layouts: their places before and after, and the progress of the frame
+  // being painted. While it waits for the change (no places after yet), the strip paints its headers where they
+  // stood, so that nothing of the new layout shows before the glide.
+  struct GlissementEntetes {
+    bool bActif = false;
+    std::vector<PlaceEntete> avant;
+    std::vector<PlaceEntete> apres;
+    double dProgression = 0.0;
+  };
+  // Before a change of the headers' layout: the places to glide from. After it: the glide from them to the new
+  // places, at once without a transition kind.
+  void PrepareGlissement();
+  void JoueGlissement();
+  GlissementEntetes& Glissement() { return m_glissement; }
+  // A header's rectangle as the strip paints it: on its way during a glide.
+  bool bGetRectOngletDessin(int32_t n, RECT& rect);
   int32_t nGetGenreTransition() const { return m_nGenreTransition; }
   void SetGenreTransition(int32_t nGenre) { m_nGenreTransition = nGenre; }
   // Set while a pane is detached, docked or previewed: no change of pane is animated then.
@@ -511,6 +582,9 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   int32_t m_nAccostage = 0;
   std::unique_ptr<CTransitionVueGdi> m_pclTransition;
   RECT m_rectTransition{};
+  // While a picture of the strip is painted: the header it leaves out (-1 for none); the headers' glide.
+  int32_t m_nEnteteOmise = -1;
+  GlissementEntetes m_glissement;
   int32_t m_nEtatsImage = 1;
   int32_t m_nEpaisseur = 40;
   int32_t m_nRangees = 1;

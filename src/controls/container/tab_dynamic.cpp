@@ -145,25 +145,32 @@ void CChampOnglet::FermeVoletDynamique(int32_t n) {
   if (!bAccepte) return;
   m_bDispositionModifiee = true;
   if (pclFen && !pclFen->hGetHwnd()) return;
+  // The headers left glide into the room of the closed one.
+  PrepareGlissement();
   bSupprimeVoletDynamique(nIndiceVolet(pclVolet), ox::kPaneDeleteRaisesChange);
+  if (alive.Continue()) JoueGlissement();
 }
 
 void CChampOnglet::NouveauVoletUtilisateur() {
   if (!m_bModeDynamique || EtatAffichage().nEtat != ox::kStateActive) return;
   const ox::KeepAlive alive(*this);
   const int32_t nAvant = nGetNombreVoletsListe();
+  // The headers make room for the new one: they glide from where they stood before the event.
+  PrepareGlissement();
   bool bAccepte = false;
   {
     const ox::ReponseEvenement reponse(*this);
     bNotifie(ox::kEventTabPaneAdded, kNotifieReponseEtCourant, 0, nullptr);
     bAccepte = reponse.bAccepte();
   }
-  if (!alive.Continue() || !bAccepte) return;
-  if (nGetNombreVoletsListe() == nAvant) {
+  if (!alive.Continue()) return;
+  if (bAccepte && nGetNombreVoletsListe() == nAvant) {
     CXError erreur;
-    if (nAjouteVoletDynamique(DemandeVolet{}, &erreur) < 0) return;
+    if (nAjouteVoletDynamique(DemandeVolet{}, &erreur) >= 0) m_bDispositionModifiee = true;
+  } else if (bAccepte) {
+    m_bDispositionModifiee = true;
   }
-  m_bDispositionModifiee = true;
+  if (alive.Continue()) JoueGlissement();
 }
 
 bool CChampOnglet::bEvenementChangementVolet() {

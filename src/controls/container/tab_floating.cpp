@@ -255,8 +255,13 @@ bool CChampOnglet::bDetacheVolet(int32_t n, const RECT& rectEcran) {
   NotifieObservateur(kNotificationPaneDetached, pclVolet->sAlias().pszOuVide(), -1, &rectEcran);
   if (!alive.Continue() || nIndiceVolet(pclVolet) != n || pclVolet->bEstFlottant()) return false;
   const bool bCourant = n == nGetVoletCourant();
+  // The headers after the floated one glide back into its room.
+  PrepareGlissement();
   pclVolet->Detache(rectEcran);
-  if (!pclVolet->bEstFlottant()) return false;
+  if (!pclVolet->bEstFlottant()) {
+    JoueGlissement();
+    return false;
+  }
   m_bDispositionModifiee = true;
   if (bCourant) {
     // The nearest pane that can be selected takes the page: after it, else before it, else the first one.
@@ -268,6 +273,7 @@ bool CChampOnglet::bDetacheVolet(int32_t n, const RECT& rectEcran) {
     if (!alive.Continue()) return true;
   }
   Redispose();
+  JoueGlissement();
   // The frame comes forward last: the selection may have activated the tab's window, which Wine then raises over
   // the windows it owns.
   if (CFenetreVoletFlottant* pclCadre = pclVolet->pclGetCadre(); pclCadre && pclCadre->hGetHwnd()) {
@@ -285,6 +291,8 @@ void CChampOnglet::RattacheVolet(CVoletOnglet* pclVolet, int32_t nIndice) {
   const ox::Reference<CChampVolet> garde(pclVolet);
   NotifieObservateur(kNotificationPaneAttached, pclVolet->sAlias().pszOuVide(), nIndice, nullptr);
   if (!alive.Continue() || nIndiceVolet(pclVolet) < 0 || !pclVolet->bEstFlottant()) return;
+  // The headers after the docking pane's place glide aside for it.
+  PrepareGlissement();
   if (m_pclApercu == pclVolet) FinApercuRattachement();
   pclVolet->Rattache();
   m_bDispositionModifiee = true;
@@ -296,7 +304,9 @@ void CChampOnglet::RattacheVolet(CVoletOnglet* pclVolet, int32_t nIndice) {
   }
   Redispose();
   SetVoletCourant(nIndiceVolet(pclVolet), ox::kPaneReasonClick);
-  if (alive.Continue()) bExecuteChangementVolet();
+  if (!alive.Continue()) return;
+  JoueGlissement();
+  bExecuteChangementVolet();
 }
 
 void CChampOnglet::ApercuRattachement(CVoletOnglet* pclVolet, int32_t nIndice) {

@@ -440,8 +440,7 @@ void CChampOnglet::DefileSuivant() {
   if (bDefileAuBout()) return;
   for (int32_t i = m_nPremierVisible + 1; i < nGetNombreVoletsListe(); ++i) {
     if (!bOngletMontrable(i)) continue;
-    m_nPremierVisible = i;
-    Redispose();
+    DefileAnime(i, true);
     return;
   }
 }
@@ -449,8 +448,7 @@ void CChampOnglet::DefileSuivant() {
 void CChampOnglet::DefilePrecedent() {
   for (int32_t i = m_nPremierVisible - 1; i >= 0; --i) {
     if (!bOngletMontrable(i)) continue;
-    m_nPremierVisible = i;
-    Redispose();
+    DefileAnime(i, false);
     return;
   }
 }
@@ -580,7 +578,8 @@ bool CChampOnglet::bGetRectOnglet(int32_t n, RECT& rect) {
 
 bool CChampOnglet::bGetPlaceOnglet(int32_t n, RECT& rect) {
   CChampVolet* pclCible = pclGetVoletListe(n);
-  if (!pclCible || !pclCible->bVisibleVolet() || pclCible->nGetEtatVolet() == ox::kStateHidden || bEstFlottant(n))
+  if (!pclCible || !pclCible->bVisibleVolet() || pclCible->nGetEtatVolet() == ox::kStateHidden || bEstFlottant(n) ||
+      n == m_nEnteteOmise)
     return false;
   const int32_t nGenre = nGenreBandeau();
   if (nGenre == ox::kStripNone) return false;
@@ -601,7 +600,7 @@ bool CChampOnglet::bGetPlaceOnglet(int32_t n, RECT& rect) {
   for (int32_t i = nPremier; i < n; ++i) {
     CChampVolet* pclVolet = pclGetVoletListe(i);
     if (pclVolet->nRangee != pclCible->nRangee || !pclVolet->bVisibleVolet() ||
-        pclVolet->nGetEtatVolet() == ox::kStateHidden || bEstFlottant(i))
+        pclVolet->nGetEtatVolet() == ox::kStateHidden || bEstFlottant(i) || i == m_nEnteteOmise)
       continue;
     nDebut += pclVolet->nLongueurOnglet;
   }
@@ -1106,10 +1105,38 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
   CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
   if (!hdc || !pclStyle) return;
   const POINT origine{contexte.nOrigineX, contexte.nOrigineY};
+  const RECT page = DessineFondVolet(hdc, origine);
+  // A floating pane held over the strip would dock here: the page's frame, which its pane leaves uncovered, takes
+  // the selection colour.
+  if (m_bCibleRattachement) DessineCibleRattachement(hdc, page);
+  // The previews of the headers hidden before and after a scrolling strip.
+  DessineApercuBord(hdc, origine, true);
+  DessineApercuBord(hdc, origine, false);
+  // The headers: the current one first, larger than the others, which are drawn over its sides.
+  const int32_t nCourant = nGetVoletCourant();
+  RECT rect{};
+  if (bGetRectOngletDessin(nCourant, rect)) DessineOnglet(hdc, origine, nCourant, rect, true);
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
+    if (i != nCourant && bGetRectOngletDessin(i, rect)) DessineOnglet(hdc, origine, i, rect, false);
+  // The scroll arrows, greyed at either end and while the control takes no input.
+  for (int32_t nFleche : {ox::kArrowNext, ox::kArrowPrevious}) {
+    RECT fleche{};
+    if (!bGetRectFleche(nFleche, fleche)) continue;
+    OffsetRect(&fleche, origine.x, origine.y);
+    DessineFleche(hdc, fleche, nFleche, bFlecheActive(nFleche));
+  }
+  // The add button.
+  RECT bouton{};
+  if (bGetRectBoutonNouveau(bouton)) DessineBoutonNouveau(hdc, origine, bouton);
+}
+
+RECT CChampOnglet::DessineFondVolet(HDC hdc, POINT origine) {
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
   // The page: the theme's, or its colour inside a raised frame.
   RECT page{};
   GetRectanglePage(page, 0);
   OffsetRect(&page, origine.x, origine.y);
+  if (!hdc || !pclStyle) return page;
   if (bDessineVoletTheme(hdc, page)) {
     // The theme drew the page and its frame.
   } else {
@@ -1129,28 +1156,7 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
     else
       FrameRect(hdc, &page, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
   }
-  // A floating pane held over the strip would dock here: the page's frame, which its pane leaves uncovered, takes
-  // the selection colour.
-  if (m_bCibleRattachement) DessineCibleRattachement(hdc, page);
-  // The previews of the headers hidden before and after a scrolling strip.
-  DessineApercuBord(hdc, origine, true);
-  DessineApercuBord(hdc, origine, false);
-  // The headers: the current one first, larger than the others, which are drawn over its sides.
-  const int32_t nCourant = nGetVoletCourant();
-  RECT rect{};
-  if (bGetRectOnglet(nCourant, rect)) DessineOnglet(hdc, origine, nCourant, rect, true);
-  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
-    if (i != nCourant && bGetRectOnglet(i, rect)) DessineOnglet(hdc, origine, i, rect, false);
-  // The scroll arrows, greyed at either end and while the control takes no input.
-  for (int32_t nFleche : {ox::kArrowNext, ox::kArrowPrevious}) {
-    RECT fleche{};
-    if (!bGetRectFleche(nFleche, fleche)) continue;
-    OffsetRect(&fleche, origine.x, origine.y);
-    DessineFleche(hdc, fleche, nFleche, bFlecheActive(nFleche));
-  }
-  // The add button.
-  RECT bouton{};
-  if (bGetRectBoutonNouveau(bouton)) DessineBoutonNouveau(hdc, origine, bouton);
+  return page;
 }
 
 bool CChampOnglet::bGetApercuBord(bool bDebut, int32_t& nIndice, RECT& rectEcran, RECT& rectDessin) {

@@ -18,6 +18,7 @@
 #include "authoring.h"
 #include "controls/containers.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "row_film.h"
 #include "runtime/host_runtime.h"
 #include "support/context_menu.h"
 #include "support/input.h"
@@ -98,6 +99,7 @@ class FloatingTab : public AuthoredWindowTest {
     part.saveConfiguration = 1;
     part.defaultWindow = L"IW_Pane";
     part.defaultCaption = kNewCaption;
+    part.transitionKind = transitionKind_;
     part.AddPane(kLong, {Button(L"Home").At(12, 12, 100, 26)});
     tab.Common().rememberedValueMode = 1;
     tab.Common().base.identifier = kTabIdentifier;
@@ -172,6 +174,7 @@ class FloatingTab : public AuthoredWindowTest {
   }
 
   int32_t floatingAllowed_ = 1;
+  int32_t transitionKind_ = 0;
   OpenWindow* window_ = nullptr;
   HWND tab_ = nullptr;
   Control paneButton_ = Button(L"PaneButton");
@@ -251,6 +254,21 @@ TEST_F(FloatingTab, ATornOffPaneFloatsWhereItWasReleasedAndItsMenuDocksItBack) {
   EXPECT_EQ(told.back().code, 20);
   EXPECT_EQ(told.back().text, detached.text);
   EXPECT_EQ(changesAfter(told.back().eventsBefore), 1) << "one change event after docking";
+}
+
+// With a transition kind, a pane that docks back makes room for its header: it grows from its place while the
+// strip's other headers glide aside.
+TEST_F(FloatingTab, WithATransitionKindADockingPanesHeaderGrowsIntoTheStrip) {
+  transitionKind_ = 1;
+  OpenTabs();
+  ASSERT_NO_FATAL_FAILURE(TearOff());
+  const HWND frame = Frame();
+  const POINT start = OnScreen(tab_, 0, Px(10));
+  const RECT row{start.x, start.y, start.x + Px(2 * (kHeader + kSlack)), start.y + 1};
+  const ox::test::RowFilm film = ox::test::Film(row, [&] { SendMessageW(frame, WM_COMMAND, kDockCommand, 0); });
+  ASSERT_FALSE(IsWindow(frame));
+  EXPECT_EQ(Alias().rfind(L"ALIAS_", 0), 0u) << "the docked pane is current";
+  EXPECT_GE(film.Midway(), 2) << "frames show the header on its way in";
 }
 
 // The frame moves with the real mouse through the system's move loop; then the loop's own messages rest it over the

@@ -28,6 +28,7 @@
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "ox220obj/private_messages.h"
+#include "row_film.h"
 #include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -36,8 +37,10 @@
 namespace ox::authoring {
 namespace {
 
+using ox::test::Film;
 using ox::test::OnScreen;
 using ox::test::Px;
+using ox::test::RowFilm;
 using ox::test::Shows;
 
 // Long captions cut to this length make headers of a known length: the length, with the slack shared by the
@@ -221,10 +224,12 @@ class AnimatedTab : public TabOnAWindow {
     int32_t midway = 0;
     for (int32_t x : positions)
       if (x >= 0 && std::abs(x - still) > Px(6)) ++midway;
+    // A frame taken while the new pane's button paints may catch its frame drawn and its caption not yet: one
+    // such frame is no animation.
     if (kind != 0)
       EXPECT_GE(midway, 2) << "frames show the captions pushed across the page";
     else
-      EXPECT_EQ(midway, 0) << "without a transition kind the pane changes at once";
+      EXPECT_LE(midway, 1) << "without a transition kind the pane changes at once";
   }
 };
 
@@ -267,6 +272,50 @@ TEST_F(AnimatedTab, CtrlTabMovesTheFocusIntoTheNewPaneBeforeThePagesMove) {
 
 TEST_F(AnimatedTab, AClickOnAHeaderPushesThePagesAcross) { ClickTheSecondHeader(1); }
 TEST_F(AnimatedTab, WithoutATransitionKindTheClickChangesThePaneAtOnce) { ClickTheSecondHeader(0); }
+
+// A tab laid out from right to left animates its change of pane too, its panes painting themselves into the
+// pictures the ordinary way.
+TEST_F(AnimatedTab, ARightToLeftTabPushesThePagesAcrossToo) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons, [](TabPart& part) { part.transitionKind = 1; });
+  ASSERT_NE(tab_, nullptr);
+  SetWindowLongW(tab_, GWL_EXSTYLE, GetWindowLongW(tab_, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  InvalidateRect(tab_, nullptr, TRUE);
+  RECT button{};
+  GetWindowRect(Child(buttons[0]).Hwnd(), &button);
+  RECT tab{};
+  GetWindowRect(tab_, &tab);
+  const LONG middle = (button.top + button.bottom) / 2;
+  const RowFilm film = Film(RECT{tab.left + Px(4), middle, tab.right - Px(4), middle + 1},
+                            [&] { mouse.Click(OnScreen(tab_, Px(kHeader + kSlack) + Px(kHeader) / 2, Px(10))); });
+  ASSERT_EQ(Value(), 2);
+  EXPECT_TRUE(Shows(Child(buttons[1]).Hwnd()));
+  EXPECT_FALSE(Shows(Child(buttons[0]).Hwnd()));
+  EXPECT_GE(film.CaptionsOnTheirWay(), 2) << "frames show the pages on their way, with their controls";
+}
+
+// With a transition kind, the arrows of a scrolling strip push its headers along, the way the strip moves; the
+// strip then stands as it does without one.
+TEST_F(AnimatedTab, TheArrowsOfAScrollingStripPushItsHeadersAlong) {
+  OpenScrollingTabs([](TabPart& part) { part.transitionKind = 1; });
+  ASSERT_NE(tab_, nullptr);
+  const POINT next = OnScreen(tab_, Px(340 - 2 - 8), Px(10));
+  const POINT previous = OnScreen(tab_, Px(340 - 2 - 16 - 8), Px(10));
+  const POINT start = OnScreen(tab_, 0, Px(10));
+  const RECT row{start.x, start.y, start.x + Px(340 - 2 - 32 - 4), start.y + 1};
+  const auto select = [&](int32_t i) {
+    mouse.Click(OnScreen(tab_, Px(kHeader) * i + Px(kHeader) / 2, Px(10)));
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return Value();
+  };
+  const RowFilm forward = Film(row, [&] { mouse.Click(next); });
+  EXPECT_GE(forward.Midway(), 2) << "frames show the headers on their way";
+  EXPECT_NE(forward.after, forward.before);
+  EXPECT_EQ(select(0), 2) << "the strip moved on by one header";
+  const RowFilm back = Film(row, [&] { mouse.Click(previous); });
+  EXPECT_GE(back.Midway(), 2);
+  EXPECT_EQ(select(0), 1) << "and back by one";
+}
 
 // A pane that hides hides its controls' own windows too, and shows again only those that the program left visible.
 TEST_F(TabOnAWindow, APaneThatHidesHidesItsControlsWindowsAndShowsTheVisibleOnesAgain) {
@@ -1673,6 +1722,82 @@ TEST_F(DynamicTab, AMiddleClickClosesADynamicPaneUnlessItsEventSaysFalse) {
   mouse.Click(Header(0), ox::test::MouseButton::Middle);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(Count((*window_)[L"Tabs"].Identifier(), kPaneClosed), 2u);
+}
+
+// A dynamic pane, whose window paints its own background, is pushed across with its internal window's controls.
+TEST_F(DynamicTab, WithATransitionKindADynamicPaneIsPushedInWithItsControls) {
+  OpenDynamic([](TabPart& part) { part.transitionKind = 1; });
+  ASSERT_NE(tab_, nullptr);
+  (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  const HWND inPane = Child(paneButton_).Hwnd();
+  ASSERT_TRUE(Shows(inPane));
+  RECT button{};
+  GetWindowRect(inPane, &button);
+  RECT tab{};
+  GetWindowRect(tab_, &tab);
+  const LONG middle = (button.top + button.bottom) / 2;
+  const RECT row{tab.left + Px(4), middle, tab.right - Px(4), middle + 1};
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  const RowFilm there = Film(row, [&] { mouse.Click(Header(0)); });
+  ASSERT_EQ(Alias(), L"");
+  EXPECT_GE(there.CaptionsOnTheirWay(), 2) << "the first pane comes in over the dynamic one";
+  const RowFilm back = Film(row, [&] { mouse.Click(SecondHeader()); });
+  ASSERT_TRUE(Shows(inPane));
+  EXPECT_GE(back.CaptionsOnTheirWay(), 2) << "and the dynamic one back in, with its controls";
+}
+
+// With a transition kind, the headers glide into their new places: the new pane's header grows out of the add
+// button's place, and when a pane before it closes, it slides back into the room left.
+TEST_F(DynamicTab, WithATransitionKindTheHeadersGlideIntoTheirNewPlaces) {
+  OpenDynamic([](TabPart& part) {
+    part.transitionKind = 1;
+    part.defaultCaption = kLong;  // headers of 84
+    part.style.header.background = kHeaderColour;
+    part.style.selectedBackground = kSelectedColour;
+  });
+  ASSERT_NE(tab_, nullptr);
+  (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  (*window_)[L"Tabs"].On(kPaneClosed, [] {});
+  const POINT start = OnScreen(tab_, 0, Px(10));
+  const RECT row{start.x, start.y, start.x + Px(340), start.y + 1};
+  // Where the current header, in the selected colour, ends in a frame; -1 when it does not show. Under the mouse
+  // a header lights up towards white at the mouse, and keeps its colour at its ends.
+  const auto currentEnd = [](const std::vector<COLORREF>& frame) {
+    const auto alike = [](COLORREF c) {
+      return std::abs(GetRValue(c) - GetRValue(kSelectedColour)) + std::abs(GetGValue(c) - GetGValue(kSelectedColour)) +
+                 std::abs(GetBValue(c) - GetBValue(kSelectedColour)) <
+             24;
+    };
+    for (size_t x = frame.size(); x-- > 0;)
+      if (alike(frame[x])) return int32_t(x);
+    return -1;
+  };
+  const auto between = [&](const RowFilm& film, int32_t from, int32_t to) {
+    int32_t n = 0;
+    for (const auto& frame : film.frames) {
+      const int32_t end = currentEnd(frame);
+      n += end > std::min(from, to) + Px(6) && end < std::max(from, to) - Px(6) ? 1 : 0;
+    }
+    return n;
+  };
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  const std::wstring second = Alias();
+  // A second press soon after the first would be a double click.
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  const RowFilm added = Film(row, [&] { mouse.Click(AddButton(2)); });
+  ASSERT_NE(Alias(), second) << "a third pane, current";
+  const int32_t third = currentEnd(added.after);
+  EXPECT_NEAR(third, Px(3 * (kHeader + kSlack)), Px(4)) << "the new header ends the three";
+  EXPECT_GE(between(added, Px(2 * (kHeader + kSlack)), third), 2) << "frames show it growing";
+  // The second header closes: the third, current, slides back by one header.
+  const RowFilm closed = Film(row, [&] { mouse.Click(SecondHeader(), ox::test::MouseButton::Middle); });
+  ASSERT_EQ(Count((*window_)[L"Tabs"].Identifier(), kPaneClosed), 1u);
+  const int32_t slid = currentEnd(closed.after);
+  EXPECT_NEAR(slid, third - Px(kHeader + kSlack), Px(4)) << "the current header takes the closed one's place";
+  EXPECT_GE(between(closed, third, slid), 2) << "frames show it on its way";
 }
 
 // The box of the pixels of a colour in a region of the tab, in client coordinates; none when there are none.
