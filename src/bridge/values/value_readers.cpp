@@ -179,6 +179,13 @@ bool bTypeValeurGroupe10(const CValeur& valeur) {
   }
 }
 
+bool bEstCodeChaine(uint16_t nCode) {
+  using ox::TypeCode;
+  const auto code = static_cast<TypeCode>(nCode);
+  return (code >= TypeCode::kVmString && code <= TypeCode::kTextA23) || code == TypeCode::kCharW ||
+         code == TypeCode::kHeapTextW || code == TypeCode::kTextA134;
+}
+
 bool bTypeValeurGroupe11(const CValeur& valeur) {
   switch (static_cast<ox::TypeCode>(valeur.nCode())) {
     case ox::TypeCode::kChar8:
