@@ -180,10 +180,11 @@ bool bTypeValeurGroupe10(const CValeur& valeur) {
 }
 
 bool bEstCodeChaine(uint16_t nCode) {
+  // Compared as the whole word: a type code is one byte, so a word with flags above it matches none.
+  const auto code = [](ox::TypeCode type) { return static_cast<uint16_t>(type); };
   using ox::TypeCode;
-  const auto code = static_cast<TypeCode>(nCode);
-  return (code >= TypeCode::kVmString && code <= TypeCode::kTextA23) || code == TypeCode::kCharW ||
-         code == TypeCode::kHeapTextW || code == TypeCode::kTextA134;
+  return (nCode >= code(TypeCode::kVmString) && nCode <= code(TypeCode::kTextA23)) || nCode == code(TypeCode::kCharW) ||
+         nCode == code(TypeCode::kHeapTextW) || nCode == code(TypeCode::kTextA134);
 }
 
 bool bTypeValeurGroupe11(const CValeur& valeur) {
