@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "bridge/values/value_converter.h"
+#include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "bridge/vm/vm_string.h"
@@ -175,11 +176,7 @@ bool CValeur::bEstNumerique() const {
          nCode() == Mot(TypeCode::kSystemInteger);
 }
 
-bool CValeur::bEstChaine() const {
-  const auto code = static_cast<TypeCode>(nCode());
-  return (code >= TypeCode::kVmString && code <= TypeCode::kTextA23) || code == TypeCode::kCharW ||
-         code == TypeCode::kHeapTextW || code == TypeCode::kTextA134;
-}
+bool CValeur::bEstChaine() const { return bEstCodeChaine(nCode()); }
 
 int32_t CValeur::pGetTampon(const wchar_t** ppszTexte, void* pOptions) {
   const wchar_t* pszTexte = nullptr;

@@ -179,6 +179,14 @@ bool bTypeValeurGroupe10(const CValeur& valeur) {
   }
 }
 
+bool bEstCodeChaine(uint16_t nCode) {
+  // Compared as the whole word: a type code is one byte, so a word with flags above it matches none.
+  const auto code = [](ox::TypeCode type) { return static_cast<uint16_t>(type); };
+  using ox::TypeCode;
+  return (nCode >= code(TypeCode::kVmString) && nCode <= code(TypeCode::kTextA23)) || nCode == code(TypeCode::kCharW) ||
+         nCode == code(TypeCode::kHeapTextW) || nCode == code(TypeCode::kTextA134);
+}
+
 bool bTypeValeurGroupe11(const CValeur& valeur) {
   switch (static_cast<ox::TypeCode>(valeur.nCode())) {
     case ox::TypeCode::kChar8:

@@ -35,6 +35,9 @@ int32_t nTexteValeur(CChaine& destination, const CValeur* pValeur);
 
 bool bTypeValeurGroupe10(const CValeur& valeur);  // UTF-16 text codes
 bool bTypeValeurGroupe11(const CValeur& valeur);  // 8-bit text codes
+// Whether a type code is a text code of either width (16 to 23, 81, 110, 134): the string types of
+// `CValeur::bEstChaine`, asked of a code alone, such as a column's value type. A type word with flags is no code.
+bool bEstCodeChaine(uint16_t nCode);
 
 // Accessors: the default (0, 0.0, the empty text) on failure; the success flag where there is one.
 int32_t nValeurEntier(const CValeur& valeur);

@@ -15,8 +15,6 @@ namespace {
 constexpr int32_t kOptionImageSans = 0;
 constexpr int32_t kOptionImageAvec = 1;
 
-bool bEstCodeTexte(uint8_t code) { return (code >= 16 && code <= 23) || code == 81 || code == 110 || code == 134; }
-
 // The value as text, through a copy.
 CChaine TexteDe(const CValeur& value) {
   CValeur copy(value);
@@ -158,7 +156,7 @@ bool CActionMef::bEstImage() const {
 CEffetMef* CActionMef::pclCreeEffet(CCibleMef* cible) const {
   if (m_nGenre == ox::kActionProperty) return new CEffetMefPropriete(cible, m_nPropriete, m_valeur);
   if (!bEstImage()) return nullptr;
-  const CChaine name = bEstCodeTexte(m_valeur.nCode()) ? TexteDe(m_valeur) : CChaine();
+  const CChaine name = m_valeur.bEstChaine() ? TexteDe(m_valeur) : CChaine();
   return new CEffetMefImage(cible, name.pszOuVide(), m_nOptionImage == kOptionImageAvec);
 }
 

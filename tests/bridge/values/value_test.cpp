@@ -13,6 +13,7 @@
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_array.h"
+#include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "bridge/vm/vm_string.h"
@@ -247,6 +248,11 @@ TEST_F(ValeurTest, NumericAndStringCodesIgnoreTheFlags) {
     EXPECT_EQ(valeur.bEstNumerique(), (nCode >= 2 && nCode <= 9) || nCode == 14) << nCode;
     EXPECT_EQ(valeur.bEstChaine(), (nCode >= 16 && nCode <= 23) || nCode == 81 || nCode == 110 || nCode == 134)
         << nCode;
+    // The text codes are the UTF-16 ones and the 8-bit ones, and nothing else.
+    EXPECT_EQ(bEstCodeChaine(static_cast<uint16_t>(nCode)), bTypeValeurGroupe10(valeur) || bTypeValeurGroupe11(valeur))
+        << nCode;
+    // A type word that carries flags is no code: a column's value type is compared whole.
+    EXPECT_FALSE(bEstCodeChaine(static_cast<uint16_t>(nCode | VAL_NULL))) << nCode;
     valeur.FixeType(0);
   }
 }

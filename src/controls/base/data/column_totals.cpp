@@ -17,8 +17,6 @@ constexpr uint32_t kVersionTextes = 1;
 constexpr uint32_t kVersionTextesMaximum = 101;
 constexpr int32_t kTextesLus = 10;
 
-bool bCodeTexte(uint8_t nCode) { return (nCode >= 16 && nCode <= 23) || nCode == 81 || nCode == 110 || nCode == 134; }
-
 }  // namespace
 
 // ---- Values
@@ -99,7 +97,7 @@ bool bColonneDeGenre(ox::TotalledColumn* pclColonne, int32_t nGenre) {
   if (!pclColonne || pclColonne->nGetTypeControle() == ox::kColumnTypeNoTotals) return false;
   const uint32_t nBit = ox::nBitTotal(nGenre);
   if (nBit == 0) return false;
-  const bool bTexte = bCodeTexte(pclColonne->nGetTypeValeur());
+  const bool bTexte = bEstCodeChaine(pclColonne->nGetTypeValeur());
   const bool bCompte = nGenre == ox::kTotalCount || nGenre >= ox::kTotalFirstCustom;
   if (bTexte && !pclColonne->bSaisieDuree() && !pclColonne->bNumerique() && !bCompte) return false;
   return (pclColonne->nGetTotauxActifs() & nBit) != 0;

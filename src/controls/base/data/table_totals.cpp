@@ -31,8 +31,6 @@ constexpr wchar_t kTotalExemple[] = L"999";
 constexpr wchar_t kDureeExemple[] = L"00095959990";
 constexpr wchar_t kMasqueCompte[] = L"999 999 999 999 999";
 
-bool bCodeTexte(uint8_t nCode) { return (nCode >= 16 && nCode <= 23) || nCode == 81 || nCode == 110 || nCode == 134; }
-
 // The start value of a sum or an average in a column: the integer 0 in the column's type.
 void ValeurDepart(ox::TotalledColumn& colonne, CValeur& valeur) {
   valeur.SetEntier(0);
@@ -42,7 +40,7 @@ void ValeurDepart(ox::TotalledColumn& colonne, CValeur& valeur) {
   }
   uint8_t nType = colonne.nGetTypeValeur();
   if (nType == 1 || nType == 6 || nType == 7) nType = kCodeEntier;
-  if (!bCodeTexte(nType) && nType != 0) valeur.nConvertitType(nType, nullptr, 1);
+  if (!bEstCodeChaine(nType) && nType != 0) valeur.nConvertitType(nType, nullptr, 1);
 }
 
 }  // namespace
@@ -91,7 +89,7 @@ bool CTotauxTable::bTypeAffiche(int32_t nGenre) {
     ox::TotalledColumn* pclColonne = m_pclTable->pclGetColonne(c);
     if (!pclColonne || !(pclColonne->nGetTotauxActifs() & nBit) || (pclColonne->nGetTotauxCaches() & nBit)) continue;
     // A column of texts shown as numbers (an amount edit) shows the sums it takes, as it takes them.
-    if (bCodeTexte(pclColonne->nGetTypeValeur()) && !pclColonne->bSaisieDuree() && !pclColonne->bNumerique() &&
+    if (bEstCodeChaine(pclColonne->nGetTypeValeur()) && !pclColonne->bSaisieDuree() && !pclColonne->bNumerique() &&
         nGenre != ox::kTotalCount && nGenre < ox::kTotalFirstCustom)
       continue;
     return true;

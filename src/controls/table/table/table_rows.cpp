@@ -594,11 +594,6 @@ int64_t CChampTable::nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne
 // ---- Trailing spaces of a new row
 
 namespace {
-// The column value types whose texts lose their trailing spaces: the texts, the memo and the two further text types.
-bool bTypeTexteRogne(uint16_t nType) {
-  return (nType >= 16 && nType <= 23) || nType == 81 || nType == 110 || nType == 134;
-}
-
 // Whether the bytes begin as a picture file does: PNG, JPEG (JFIF, Exif or bare), GIF, BMP, TIFF in either byte
 // order, icons and WebP. Such data in a text column stays as it is.
 bool bOctetsImage(std::string_view o) {
@@ -631,7 +626,7 @@ void CChampTable::SupprimeEspacesFinValeurs(CValeur* pValeurs) {
     CColonne* pclColonne = pclGetColonne(c);
     CValeur& valeur = pValeurs[c];
     if (!pclColonne || pclColonne->nGetTypeCellule() == ox::kColumnKindPlanning ||
-        !bTypeTexteRogne(pclColonne->nGetTypeValeurCellule()))
+        !bEstCodeChaine(pclColonne->nGetTypeValeurCellule()))
       continue;
     // Numbers, dates and the other typed values keep their own form.
     if (valeur.nCode() >= 2 && valeur.nCode() <= 15) continue;

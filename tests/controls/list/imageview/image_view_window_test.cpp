@@ -346,5 +346,40 @@ TEST_F(ImageViewOnAWindow, ThreeDimensionalLookShowsThePicturesAcrossTheMiddle) 
   EXPECT_GT(share, 40);
 }
 
+// The highlight of a selected cell on the first line stays inside the client area: the frame's lines above it are
+// those above an unselected cell, once the view has settled, under the mouse and after a click.
+TEST_F(ImageViewOnAWindow, TheSelectedCellOfTheFirstLineLeavesTheFrameWhole) {
+  const std::wstring photo = WritePicture(L"ox_photo.bmp", 160, 120, kPhoto);
+  const HWND view = OpenView(500, 300);
+  ASSERT_NE(face, nullptr);
+  AddRows(6, photo);
+  face->SelectionneLigne(1);
+  Settled();
+  RECT outer{};
+  GetWindowRect(view, &outer);
+  POINT origin{0, 0};
+  ClientToScreen(view, &origin);
+  const int frameTop = origin.y - outer.top;
+  ASSERT_GT(frameTop, 0) << "the view has a frame";
+  const int selected = origin.x - outer.left + ox::test::Screen::Scaled(kPitchX + kPitchX / 2);
+  const int unselected = origin.x - outer.left + ox::test::Screen::Scaled(kPitchX / 2);
+  const auto frameWhole = [&] {
+    const ox::test::Capture capture = ox::test::Capture::Window(view, false);
+    for (int y = 0; y < frameTop; ++y)
+      if (capture.Pixel(POINT{selected, y}) != capture.Pixel(POINT{unselected, y})) return false;
+    return true;
+  };
+  EXPECT_TRUE(frameWhole()) << "settled";
+  ox::test::Mouse mouse;
+  POINT cell{ox::test::Screen::Scaled(kPitchX + kPitchX / 2), ox::test::Screen::Scaled(kPitchY / 2)};
+  ClientToScreen(view, &cell);
+  mouse.MoveTo(cell);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_TRUE(frameWhole()) << "under the mouse";
+  mouse.Click(cell);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_TRUE(frameWhole()) << "clicked";
+}
+
 }  // namespace
 }  // namespace ox::authoring

@@ -262,14 +262,23 @@ TEST_F(BoundList, WithoutARowCountARefreshCountsTheRowsTheBindingHolds) {
   }
 }
 
+// A list without a row count, its rows started at the source's record 250.
+class BoundListFromRecord250 : public BoundList {
+ protected:
+  void SetUp() override {
+    BoundList::SetUp();
+    if (HasFatalFailure()) return;
+    list->m_bParcoursSansFin = 1;
+    ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+    ASSERT_TRUE(MakeCurrent(window->context, L"250"));
+    list->RafraichitSelonMode(L"*");
+    ASSERT_EQ(Row(0), L"250");
+  }
+};
+
 // Without a row count, going to the top with a binding that holds less than a page starts again from the first
 // record with a page of them.
-TEST_F(BoundList, WithoutARowCountTheTopStartsAgainFromTheFirstRecordWithAPage) {
-  list->m_bParcoursSansFin = 1;
-  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
-  ASSERT_TRUE(MakeCurrent(window->context, L"250"));
-  list->RafraichitSelonMode(L"*");
-  ASSERT_EQ(Row(0), L"250");
+TEST_F(BoundListFromRecord250, WithoutARowCountTheTopStartsAgainFromTheFirstRecordWithAPage) {
   const int32_t page = list->m_nNbLignesPage;
   ASSERT_GT(page, 2);
   // The binding lets all but two of its rows go.
@@ -285,12 +294,7 @@ TEST_F(BoundList, WithoutARowCountTheTopStartsAgainFromTheFirstRecordWithAPage) 
 
 // Without a row count a new first row moves the binding's window of records instead: the first row stays 0, the
 // rows are the records from the new first one, and the caret stays on its record.
-TEST_F(BoundList, WithoutARowCountANewFirstRowMovesTheWindowOfRecords) {
-  list->m_bParcoursSansFin = 1;
-  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
-  ASSERT_TRUE(MakeCurrent(window->context, L"250"));
-  list->RafraichitSelonMode(L"*");
-  ASSERT_EQ(Row(0), L"250");
+TEST_F(BoundListFromRecord250, WithoutARowCountANewFirstRowMovesTheWindowOfRecords) {
   const int64_t held = list->m_clLiaison.nGetHauteur();
   ASSERT_GT(held, 5);
   list->m_nLigneCurseur = 5;

@@ -19,6 +19,7 @@
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/table.h"
+#include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -738,13 +739,7 @@ TEST_F(ContainerColumnOnAWindow, ANoteOfSeveralLinesLeftByEnterIsPaintedThenLeft
   ASSERT_NO_FATAL_FAILURE(TypeIntoRow3sNote(keyboard));
   // Enter, then the messages are let run for a while: a pump that waits for a quiet queue would never end if the
   // painting did not.
-  INPUT enter[2] = {};
-  for (INPUT& key : enter) {
-    key.type = INPUT_KEYBOARD;
-    key.ki.wVk = VK_RETURN;
-  }
-  enter[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, enter, sizeof(INPUT));
+  ox::test::QueueKeys({VK_RETURN});
   const auto Paints = [](int milliseconds) {
     int paints = 0;
     const DWORD end = GetTickCount() + milliseconds;
