@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <ox220obj/drawing_canvas.h>
+#include <ox220obj/module_object.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +119,24 @@ TEST_F(DrawingFunctions, ADrawingGoesOnWhereTheLastOneStoppedAndABurstShowsWhole
   EXPECT_TRUE(Shows(canvas, 10, 10, kRed));
   for (int x : {2, 60, 118}) EXPECT_TRUE(Shows(canvas, x, 75, kBlue)) << x;
   EXPECT_TRUE(Shows(canvas, 140, 75, kGreen));
+}
+
+// A window that closes while its image is drawn on ends the drawing: the canvas lets the control go with it.
+TEST_F(DrawingFunctions, ClosingTheWindowEndsTheDrawingOnItsImage) {
+  OpenWindow& window = OpenCanvas();
+  auto* canvas = static_cast<IOXCanevasDessin*>(TheHost().Module()->pclGetServiceContexte());
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_EQ(Draw(kStart, {Target(window[L"Canvas"])}).integer, 1);
+  Draw(kRectangle, {Int(10), Int(10), Int(50), Int(40), Int(kRed), Int(kBlue)});
+  EXPECT_TRUE(canvas->bEstValide());
+  // The test's own references to the window's controls go first, as the application's would.
+  for (void* face : std::exchange(faces, {})) TheHost().Module()->LibereObjet(face);
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  EXPECT_FALSE(canvas->bEstValide());
+  // Drawing goes on with nothing to draw on.
+  Draw(kRectangle, {Int(0), Int(0), Int(20), Int(20), Int(kRed), Int(kRed)});
+  Draw(kEnd, {});
 }
 
 TEST_F(DrawingFunctions, AControlThatIsNoImageCannotBeDrawnOn) {

@@ -356,6 +356,8 @@ class CChampImage : public CChampWin32 {
   void LiberePeintreImage(bool bRepeint);
   // The control in its role of the drawing canvas's target.
   CCibleCanevasImage& CibleCanevas() { return m_clCibleCanevas; }
+  // A drawing under way on the control ends with its window: the canvas lets the control go.
+  void FermetureFenetre() override;
   // The picture that the view shows now (no reference added): the drawing picture while there is one (a bar
   // code's symbol), else the loaded picture; null without either. It makes no drawing picture.
   IImagePeintre* pclGetImageVue() {

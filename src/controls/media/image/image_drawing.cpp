@@ -11,6 +11,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
+#include "core/objects/counted_reference.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 
@@ -108,6 +109,14 @@ void CChampImage::LiberePeintreImage(bool bRepeint) {
   if (!bRepeint) return;
   const HWND hWnd = hGetHwnd();
   if (hWnd && IsWindowVisible(hWnd)) Invalide(nullptr, 0);
+}
+
+void CChampImage::FermetureFenetre() {
+  CChampWin32::FermetureFenetre();
+  CCanevasDessin* pclCanevas = m_clCibleCanevas.pclGetCanevas();
+  if (!pclCanevas) return;
+  const ox::Reference<CChampImage> garde(this);  // the canvas may hold the last reference but the window's
+  pclCanevas->Termine(OXFALSE);
 }
 
 // ---- The canvas's target
