@@ -262,6 +262,7 @@ Argument ArgumentFor(uint32_t code, Variant variant) {
     case arg::kControlReference:
     case arg::kObjectDesignation:
     case arg::kElementDesignation:
+    case arg::Kind(arg::kDrawingTarget):
     case arg::kFileDesignation:
     case arg::kDescribedObject:
     case arg::kProcedure:

@@ -11,12 +11,15 @@
 #include <ox220obj/component_description.h>
 #include <ox220obj/component_object.h>
 #include <ox220obj/control_reference.h>
+#include <ox220obj/drawing_canvas.h>
 #include <ox220obj/error.h>
 #include <ox220obj/exports.h>
 #include <ox220obj/functions.h>
+#include <ox220obj/module_object.h>
 #include <ox220obj/vm_code_context.h>
 
 #include "calls/call_services.h"
+#include "calls/drawing_functions.h"
 #include "calls/host_values.h"
 #include "runtime/host_runtime.h"
 
@@ -171,10 +174,23 @@ Functions::Functions(const Library& library) {
       reinterpret_cast<const DescComposante*>(info(static_cast<int32_t>(ComponentField::kRecord), 0));
   if (description != nullptr && description->pfnCreeObjetComposante != nullptr)
     caller_ = description->pfnCreeObjetComposante();
+  if (const auto query = reinterpret_cast<OXPFN_pQueryProxy>(library.Entry("pQueryProxy")))
+    module_ = static_cast<IModuleOX*>(query(static_cast<int32_t>(ProxyObject::kModuleObject)));
 }
 
 Functions::~Functions() {
+  if (module_ != nullptr) module_->Detruit();
   if (caller_ != nullptr) caller_->Detruit(1);
+}
+
+void Functions::CarryOut(const std::vector<Argument>& arguments, CallResult& result) {
+  if (result.status != 1 || result.family != kFamilyDrawing || module_ == nullptr) return;
+  auto* canvas = static_cast<IOXCanevasDessin*>(module_->pclGetServiceContexte());
+  if (canvas == nullptr) return;
+  int64_t answer = 0;
+  if (!RunDrawingFunction(*canvas, result.number, arguments, answer)) return;
+  result.carriedOut = true;
+  result.integer = answer;
 }
 
 const DescFonctions* Functions::Record(int32_t number) const {
@@ -275,6 +291,7 @@ CallResult Functions::CallSyntax(int32_t number, int32_t syntax, const std::vect
   record.result.error = ReadError(caller_->pclGetErreur());
   for (Slot& slot : slots)
     if (slot.vmString != nullptr) ReleaseVmStringReference(slot.vmString);
+  CarryOut(arguments, record.result);
   return record.result;
 }
 

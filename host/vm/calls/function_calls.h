@@ -8,7 +8,8 @@
 // its component description. A call chooses the first syntax whose listed parameters take the arguments' codes
 // (or the syntax given), builds the argument array, runs the adapter under a call context whose VM is the host's
 // runtime interface, and reports what the adapter handed back: the status, the result, the error recorded in the
-// calling object, and for a redirection the family and number written into the context.
+// calling object, and for a redirection the family and number written into the context. A redirection to the
+// drawing family is then carried out by the stand-in's own drawing functions ("calls/drawing_functions.h").
 #ifndef OX220VM_CALLS_FUNCTION_CALLS_H
 #define OX220VM_CALLS_FUNCTION_CALLS_H
 
@@ -24,6 +25,7 @@
 
 struct DescFonctions;
 struct DescSyntaxe;
+class IModuleOX;
 class IObjetComposante;
 class IContexteCode;
 class IReferenceChamp;
@@ -77,6 +79,7 @@ struct CallResult {
   ErrorReport error;                  // the calling object's error record after the call
   int32_t family = 0;                 // words 1 and 2 of the call context after the call
   int32_t number = 0;
+  bool carriedOut = false;  // the VM ran its own function of that family; its answer is in `integer`
   bool Failed() const { return error.level != 1; }
 };
 
@@ -107,9 +110,13 @@ class OX_HOST_API Functions {
   IObjetComposante* Caller() const { return caller_; }
 
  private:
+  // Runs a redirected call of a family that the stand-in carries out.
+  void CarryOut(const std::vector<Argument>& arguments, CallResult& result);
+
   const DescFonctions* table_ = nullptr;
   int32_t count_ = 0;
   IObjetComposante* caller_ = nullptr;
+  IModuleOX* module_ = nullptr;  // the library's module object, which hands out the drawing canvas
 };
 
 // The code context that the runtime interface answers while a call runs (null: no code runs); the object is an

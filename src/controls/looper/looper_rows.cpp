@@ -323,15 +323,18 @@ void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInter
     if (pclCible != entree.pclChamp && entree.nPropriete == ox::kAttributeValue && pclCible->bEditionEnCours())
       continue;
     CChamp& champ = *pclCible;
-    // TODO(media): an image bound by its value or its property 52 asks the table's image test for the row first.
     const ox::KeepAlive alive(champ);
     CValeur valeur(*pclValeur);
     // The control's change while it takes the row's value is no user's change.
     const int32_t bChargement = std::exchange(m_bChargementLigne, 1);
     const bool bParLigne = champ.bChargeParLigne();
     champ.SetChargeParLigne(true);
+    // An image bound by its value or its picture that loads in the background waits for the picture that the
+    // table converts for the row.
+    const bool bImage = entree.nPropriete == ox::kAttributeValue || entree.nPropriete == int32_t(Property::Image);
     try {
-      champ.bSetProprieteParId(static_cast<Property>(entree.nPropriete), valeur, nullptr);
+      if (!bImage || bLigneSaisie || !bDonneImageLigne(&champ, nLigne, entree.nIndice, valeur))
+        champ.bSetProprieteParId(static_cast<Property>(entree.nPropriete), valeur, nullptr);
     } catch (const CXError&) {
     }
     champ.SetChargeParLigne(bParLigne);

@@ -11,7 +11,11 @@
 
 namespace {
 void DetruitCanevas(IOXCanevasDessin* pclCanevas) { delete static_cast<CCanevasDessin*>(pclCanevas); }
+
+ox::CanvasTargetOf gpfnCibleDe = nullptr;
 }  // namespace
+
+void ox::SetCanvasTargetOf(CanvasTargetOf resolver) { gpfnCibleDe = resolver; }
 
 CCanevasDessin* pclCanevasApplication() {
   CContexteApplication* pclContexte = gpclContexteApplication;
@@ -141,4 +145,29 @@ bool CCanevasDessin::bGetPixels(void** ppPixels, uint32_t (&description)[ox::kPi
   *ppPixels = pPixels;
   memcpy(description, anDescription, sizeof description);
   return true;
+}
+
+void CCanevasDessin::NouveauDessin() {
+  if (pclCible || hDC) Termine(pclCible ? OXTRUE : OXFALSE);
+  bRepeintSuspendu = 0;
+  nNotifications = 0;
+  nPremierTick = 0;
+  hDC = nullptr;
+}
+
+OXBOOL CCanevasDessin::bDebuteSurChamp(CObjet* pChamp, OXBOOL bEchelle) {
+  ox::CanvasTarget* cible = pChamp && gpfnCibleDe ? gpfnCibleDe(pChamp) : nullptr;
+  if (!cible) return OXFALSE;
+  // The same control again keeps its picture: a drawing continues where the last one stopped.
+  cible->AddRef();
+  NouveauDessin();
+  SetCible(cible);
+  cible->Release();
+  bImageEchelle = bEchelle ? 1 : 0;
+  return OXTRUE;
+}
+
+void CCanevasDessin::DebuteSurDC(HDC hdc) {
+  NouveauDessin();
+  hDC = hdc;
 }

@@ -14,11 +14,12 @@
 #include "draw/canvas/drawing_primitives.h"
 
 class CCanevasDessin;
+class CObjet;
 class IPeintre;
 
 namespace ox {
-// What the canvas needs of the control that it draws on.
-// TODO(media): the image control takes this role, with its picture's painter.
+// What the canvas needs of the control that it draws on. The image control takes this role, with the painter of its
+// drawing picture.
 class CanvasTarget {
  public:
   virtual void AddRef() = 0;
@@ -40,6 +41,11 @@ class CanvasTarget {
  protected:
   ~CanvasTarget() = default;
 };
+
+// The control that a drawing starts on, in its role of target; null for a control that cannot be drawn on. The
+// controls that can be drawn on install it, since the canvas knows no control.
+using CanvasTargetOf = CanvasTarget* (*)(CObjet* control);
+void SetCanvasTargetOf(CanvasTargetOf resolver);
 
 // Words of the pixel buffer's description.
 inline constexpr int32_t kPixelBufferWords = 6;
@@ -73,6 +79,10 @@ class CCanevasDessin : public CDessinPrimitives, public IOXCanevasDessin {
   void OXTHISCALL SetPeintre(IPeintre* pPeintre) override;
   void OXTHISCALL Termine(OXBOOL bRepeint) override;
   OXBOOL OXTHISCALL bEstValide() override { return bValide(); }
+  OXBOOL OXTHISCALL bDebuteSurChamp(CObjet* pChamp, OXBOOL bEchelle) override;
+  void OXTHISCALL DebuteSurDC(HDC hdc) override;
+  IPeintre* OXTHISCALL pclGetPeintreCourant() override { return pclGetPeintre(); }
+  void OXTHISCALL ZoneDessinee(const RECT* pRect) override { ZoneModifiee(pRect); }
 
   // Starting a drawing (the virtual machine's drawing functions do this). The target takes a reference and a
   // pointer back to the canvas; the previous target is let go first.
@@ -97,6 +107,8 @@ class CCanevasDessin : public CDessinPrimitives, public IOXCanevasDessin {
   IPeintre* pclPeintreCible();
   void DonneObjets(IPeintre* peintre);
   void LibereObjetPeintre();
+  // A new drawing: the one under way ends (its target repaints) and the repaint throttle starts again.
+  void NouveauDessin();
 };
 
 // The application context's canvas, made at the first request; null without a context.

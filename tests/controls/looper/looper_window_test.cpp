@@ -26,6 +26,7 @@
 #include "authoring.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
+#include "controls/image.h"
 #include "controls/looper.h"
 #include "controls/options.h"
 #include "data/data_engine.h"
@@ -695,6 +696,48 @@ TEST_F(LooperOnAWindow, EachRowIsDrawnWithItsOwnValues) {
   const RECT town0 = TownOf(0), town1 = TownOf(1);
   EXPECT_FALSE(image.SameAs(town0, image, POINT{town1.left, town1.top}, 8));
   ox::test::SaveWindowSheet(hwnd, L"looper-rows");
+}
+
+// An image of the rows that loads its pictures in the background: each row's picture file is read by the
+// looper's worker into the row's cell, not by the image itself (where each row would replace the one before), and
+// every row shows its own picture once its cell holds it.
+TEST_F(LooperOnAWindow, AnImageThatLoadsInTheBackgroundShowsEachRowsOwnPicture) {
+  Control photo = Image(L"Photo").At(160, 3, 60, 30);
+  photo.Own<ImagePart>().Mode(3).backgroundLoading = 1;
+  Control design = Looper(L"People").At(16, 48, 360, 240);
+  auto& part = design.Own<LooperPart>();
+  part.LineHeight(kLine96);
+  part.Add(Label(L"Name").At(8, 8, 120, 20)).Add(std::move(photo));
+  window = &Open(Window(L"Loopers").Size(400, 340).Add(std::move(design)));
+  TakePeople();
+  ASSERT_NE(face, nullptr);
+  // The image keeps its picture per row through an attribute bound to it.
+  ASSERT_NE(face->pclAjouteAttribut(L"ATT_Photo"), nullptr);
+  face->LieAttribut(face->nGetNbAttributs() - 1, L"Photo", static_cast<int32_t>(Property::kImage));
+  const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 0, 255), RGB(0, 160, 0)};
+  std::vector<std::wstring> files;
+  for (int r = 0; r < 3; ++r) {
+    files.push_back(ox::test::WriteTemporaryFile(L"ox_looper_photo" + std::to_wstring(r) + L".bmp",
+                                                 ox::test::BmpFile(60, 30, colours[r])));
+    face->nAjouteLigne((L"Row" + std::to_wstring(r) + L"\t" + files.back()).c_str());
+  }
+  const auto photoOf = [&](int row) {
+    POINT centre{Screen::Scaled(16 + 190), Screen::Scaled(48 + row * kLine96 + 18)};
+    MapWindowPoints(window->Hwnd(), hwnd, &centre, 1);
+    return centre;
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "once loaded" : "once the drawings settled");
+    EXPECT_TRUE(ox::test::PumpUntil([&] {
+      const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+      for (int r = 0; r < 3; ++r)
+        if (!ox::test::Near(image.Pixel(photoOf(r)), colours[r], 24)) return false;
+      return true;
+    })) << "each row shows its own picture";
+    ox::test::PumpFor(std::chrono::milliseconds(300));
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+  for (const std::wstring& file : files) DeleteFileW(file.c_str());
 }
 
 // Code that changes how a template control looks repaints it in every row, not only in the live row.

@@ -212,6 +212,60 @@ TEST(CanvasThrottle, ATargetWithoutItsOwnBufferHasItsWindowInvalidated) {
   DestroyWindow(window);
 }
 
+// The drawing functions start a drawing on a control: the canvas asks the installed resolver for its target.
+class CanvasStart : public testing::Test {
+ protected:
+  CanvasStart() { ox::SetCanvasTargetOf(&Resolve); }
+  ~CanvasStart() override { ox::SetCanvasTargetOf(nullptr); }
+  static ox::CanvasTarget* Resolve(CObjet* control) {
+    return reinterpret_cast<FakeTarget*>(control) == first    ? first
+           : reinterpret_cast<FakeTarget*>(control) == second ? second
+                                                              : nullptr;
+  }
+  static CObjet* Control(FakeTarget& target) { return reinterpret_cast<CObjet*>(&target); }
+  static inline FakeTarget* first = nullptr;
+  static inline FakeTarget* second = nullptr;
+  FakeTarget a, b;
+  CCanevasDessin canvas;
+};
+
+TEST_F(CanvasStart, ANewDrawingEndsTheOneUnderWayAndStartsTheThrottleAgain) {
+  first = &a;
+  second = &b;
+  ASSERT_TRUE(canvas.bDebuteSurChamp(Control(a), OXTRUE));
+  EXPECT_TRUE(canvas.bEstCible(&a));
+  EXPECT_EQ(canvas.bImageEchelle, 1);
+  EXPECT_EQ(a.references, 1);
+  const RECT zone{1, 2, 3, 4};
+  for (int i = 0; i < 12; ++i) canvas.ZoneModifiee(&zone);
+  canvas.bRepeintSuspendu = 1;  // as a burst leaves it, however slow this machine is
+
+  // Another control: the first one's drawing ends and it repaints; the throttle counts afresh.
+  ASSERT_TRUE(canvas.bDebuteSurChamp(Control(b), OXFALSE));
+  EXPECT_TRUE(a.dropped);
+  EXPECT_TRUE(a.droppedWithRepaint);
+  EXPECT_EQ(a.references, 0);
+  EXPECT_EQ(a.canvas, nullptr);
+  EXPECT_EQ(b.canvas, &canvas);
+  EXPECT_EQ(canvas.bImageEchelle, 0);
+  EXPECT_EQ(canvas.bRepeintSuspendu, 0);
+  canvas.ZoneModifiee(&zone);
+  ASSERT_FALSE(b.invalidated.empty());
+  EXPECT_EQ(b.invalidated.back(), zone);
+
+  // A control that cannot be drawn on changes nothing; a device context ends the drawing on the control.
+  EXPECT_FALSE(canvas.bDebuteSurChamp(reinterpret_cast<CObjet*>(&canvas), OXFALSE));
+  EXPECT_FALSE(canvas.bDebuteSurChamp(nullptr, OXFALSE));
+  EXPECT_TRUE(canvas.bEstCible(&b));
+  canvas.DebuteSurDC(reinterpret_cast<HDC>(1));
+  EXPECT_TRUE(b.dropped);
+  EXPECT_EQ(b.references, 0);
+  EXPECT_EQ(canvas.pclCible, nullptr);
+  EXPECT_EQ(canvas.hGetDC(), reinterpret_cast<HDC>(1));
+  canvas.Termine(FALSE);
+  EXPECT_FALSE(canvas.bValide());
+}
+
 TEST(CanvasPixels, GivesThePixelBufferOnlyWhenThereIsOne) {
   CCanevasDessin canvas;
   void* pixels = nullptr;

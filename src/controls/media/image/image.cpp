@@ -83,6 +83,7 @@ CChampImage::~CChampImage() {
   m_clSource.Libere();
   m_clProprietaire.Libere();
   LibereRenduImage();
+  LiberePeintreImage(false);
   if (m_pclImageDessin) std::exchange(m_pclImageDessin, nullptr)->nLibere();
   if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
   LibereRendu();

@@ -17,6 +17,7 @@
 #include "controls/media/image/image_source.h"
 #include "controls/media/image/image_style.h"
 #include "core/strings/wide_string.h"
+#include "draw/canvas/drawing_canvas.h"
 #include "draw/effects/timed_animation.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/elements/style_element.h"
@@ -28,6 +29,7 @@ class CControleurImage;
 class CRenduControle;
 class IImagePeintre;
 class IAnimationImage;
+class IPeintre;
 
 namespace ox {
 inline constexpr int32_t kImageType = ox::nIdType(ox::ControlType::Image);
@@ -157,6 +159,31 @@ class CHoteEtatsImage : public CHoteImagesEtats {
 
  private:
   CChampImage& m_image;
+};
+
+// What the language's drawing canvas asks of the image control it draws on: the painter of the control's drawing
+// picture, and the repaints of what it drew. Its references are the control's.
+class CCibleCanevasImage : public ox::CanvasTarget {
+ public:
+  explicit CCibleCanevasImage(CChampImage& image) : m_image(image) {}
+  void AddRef() override;
+  void Release() override;
+  IPeintre* PicturePainter(bool scaled) override;
+  bool RightToLeft() override;
+  // The control shows its drawing picture through its own paint, so a rectangle drawn is invalidated through the
+  // control's own operation.
+  bool DrawsThroughOwnBuffer() override { return true; }
+  void Invalidate(const RECT* rect, int32_t value) override;
+  HWND Window() override;
+  void SetRepaintFlags(uint32_t flags) override;
+  void SetCanvas(CCanevasDessin* canvas) override { m_pclCanevas = canvas; }
+  void DropPicturePainter(bool repaint) override;
+  // The canvas that draws on the control now; null when none does.
+  CCanevasDessin* pclGetCanevas() const { return m_pclCanevas; }
+
+ private:
+  CChampImage& m_image;
+  CCanevasDessin* m_pclCanevas = nullptr;
 };
 
 // A window's picture: a file, a resource, a named image or bytes given as the value, shown in one of the display
@@ -321,6 +348,16 @@ class CChampImage : public CChampWin32 {
   bool bRenduEnCours() const { return m_bRendu != 0; }
   // Drawing ends: the drawing picture goes and the control shows its picture again.
   void FinDessin();
+  // The painter that draws into the drawing picture (the picture made when missing), kept while the picture lasts;
+  // no reference for the caller; null without a drawing picture. The scaled form is the picture's own painter's
+  // answer: the drawing picture has one size, the control's pixels.
+  IPeintre* pclPeintreImage(bool bEchelle);
+  // The painter goes, the drawing picture stays; the control repaints when asked and shown.
+  void LiberePeintreImage(bool bRepeint);
+  // The control in its role of the drawing canvas's target.
+  CCibleCanevasImage& CibleCanevas() { return m_clCibleCanevas; }
+  // A drawing under way on the control ends with its window: the canvas lets the control go.
+  void FermetureFenetre() override;
   // The picture that the view shows now (no reference added): the drawing picture while there is one (a bar
   // code's symbol), else the loaded picture; null without either. It makes no drawing picture.
   IImagePeintre* pclGetImageVue() {
@@ -605,6 +642,7 @@ class CChampImage : public CChampWin32 {
   IImagePeintre* m_pclImage = nullptr;        // one reference
   IImagePeintre* m_pclImageRendue = nullptr;  // one reference
   IImagePeintre* m_pclImageDessin = nullptr;  // one reference
+  IPeintre* m_pclPeintreImage = nullptr;      // one reference; draws into m_pclImageDessin
   // The picture at the control's zoom that the rendering's mode 1 gives, and the picture and zoom it was made from.
   IImagePeintre* m_pclImageZoomee = nullptr;   // one reference
   IImagePeintre* m_pclSourceZoomee = nullptr;  // one reference
@@ -646,6 +684,7 @@ class CChampImage : public CChampWin32 {
   CDefilementImage m_clDefilement;
   CSourceImage m_clSource{*this};
   CProprietaireSourceImage m_clProprietaire{*this};
+  CCibleCanevasImage m_clCibleCanevas{*this};
   LimiteurInvalidation m_limiteur;
   // The latest value sent to the background, shared with the worker's thread under its lock.
   CRITICAL_SECTION m_csValeurAsynchrone;

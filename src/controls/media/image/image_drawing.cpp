@@ -1,19 +1,29 @@
-// The image control's drawing picture, on which the language's drawing functions draw, and the picture at the
-// control's zoom that a consumer of the image source asks for.
+// The image control's drawing picture, on which the language's drawing functions draw through the drawing canvas,
+// the control in its role of the canvas's target, and the picture at the control's zoom that a consumer of the
+// image source asks for.
 #include <algorithm>
 #include <utility>
 
+#include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
+#include "core/objects/counted_reference.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 
 namespace {
 constexpr double kCent = 100.0;
+
+// Any image control can be drawn on (the controls built on it too); no other control can.
+ox::CanvasTarget* pclCibleCanevasDe(CObjet* pclObjet) {
+  auto* pclImage = dynamic_cast<CChampImage*>(pclObjet);
+  return pclImage ? &pclImage->CibleCanevas() : nullptr;
+}
+const bool gbCibleCanevas = (ox::SetCanvasTargetOf(&pclCibleCanevasDe), true);
 }  // namespace
 
 SIZE CChampImage::TailleImageDessin() {
@@ -67,6 +77,7 @@ IImagePeintre* CChampImage::pclGetImageDessin() {
 }
 
 void CChampImage::PrendImageDessin(IImagePeintre* pclDessin) {
+  LiberePeintreImage(false);
   if (IImagePeintre* pclAncienne = std::exchange(m_pclImageDessin, pclDessin)) pclAncienne->nLibere();
 }
 
@@ -78,9 +89,47 @@ HBITMAP CChampImage::hGetBitmapDessin() {
 
 void CChampImage::FinDessin() {
   if (!m_pclImageDessin) return;
+  // A canvas still drawing on the control asks for a new picture at its next primitive.
+  LiberePeintreImage(false);
   std::exchange(m_pclImageDessin, nullptr)->nLibere();
   if (hGetHwnd()) Invalide(nullptr, 0);
 }
+
+IPeintre* CChampImage::pclPeintreImage(bool /*bEchelle*/) {
+  if (m_pclPeintreImage) return m_pclPeintreImage;
+  IImagePeintre* pclDessin = pclGetImageDessin();
+  m_pclPeintreImage = pclDessin ? pclDessin->pclGetPeintre() : nullptr;
+  return m_pclPeintreImage;
+}
+
+void CChampImage::LiberePeintreImage(bool bRepeint) {
+  if (m_pclPeintreImage) std::exchange(m_pclPeintreImage, nullptr)->nLibere();
+  // The painter may have drawn straight into the picture's surface: its pixels are complete before they show.
+  GdiFlush();
+  if (!bRepeint) return;
+  const HWND hWnd = hGetHwnd();
+  if (hWnd && IsWindowVisible(hWnd)) Invalide(nullptr, 0);
+}
+
+void CChampImage::FermetureFenetre() {
+  CChampWin32::FermetureFenetre();
+  CCanevasDessin* pclCanevas = m_clCibleCanevas.pclGetCanevas();
+  if (!pclCanevas) return;
+  const ox::Reference<CChampImage> garde(this);  // the canvas may hold the last reference but the window's
+  pclCanevas->Termine(OXFALSE);
+}
+
+// ---- The canvas's target
+
+void CCibleCanevasImage::AddRef() { m_image.AjouteReference(); }
+void CCibleCanevasImage::Release() { m_image.nLibereReference(); }
+IPeintre* CCibleCanevasImage::PicturePainter(bool scaled) { return m_image.pclPeintreImage(scaled); }
+bool CCibleCanevasImage::RightToLeft() { return m_image.bEstDroiteAGauche(); }
+// The canvas's value says only that the repaint is its own; the control repaints the rectangle as any other.
+void CCibleCanevasImage::Invalidate(const RECT* rect, int32_t /*value*/) { m_image.Invalide(rect, 0); }
+HWND CCibleCanevasImage::Window() { return m_image.hGetHwnd(); }
+void CCibleCanevasImage::SetRepaintFlags(uint32_t flags) { m_image.EtatAffichage().nDemandeRepeint |= flags; }
+void CCibleCanevasImage::DropPicturePainter(bool repaint) { m_image.LiberePeintreImage(repaint); }
 
 void CChampImage::LibereRenduEtRedessine() {
   LibereRenduImage();

@@ -791,6 +791,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // (table_cell_value_task.cpp).
   bool bImageCelluleChargee(int64_t nLigne, int32_t nColonne);
   void PlanifieChargementImage(int64_t nLigne, int32_t nColonne, CChampImage* pclImage);
+  // An image control that loads its pictures in the background takes the picture of the cell of (row, column) only
+  // once the table holds it: meanwhile it shows that it loads, and the table converts the cell. True when the control
+  // is such an image (given the value or waiting for it), false for any other control, which the caller gives the
+  // value (a container column's child, a looper's control bound by its value or its picture).
+  bool bDonneImageLigne(CChamp* pclChamp, int64_t nLigne, int32_t nColonne, const CValeur& valeur);
   bool bValideCellule();
   // Whether the row being edited may be left for another: the edited cell is left with its checks, then the row's
   // own checks and exit event; true when no row is edited (table_cell_editing.cpp).

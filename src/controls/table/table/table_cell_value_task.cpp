@@ -51,8 +51,10 @@ CChampImage* pclImageChargeantEnFond(CColonne* pclColonne) {
   if (pclColonne->nGetTypeCellule() == kTypeCelluleImage) return pclSiChargeEnFond(pclColonne->pclGetChampCellule());
   if (auto* pclConteneur = dynamic_cast<CColonneConteneur*>(pclColonne))
     return pclSiChargeEnFond(pclConteneur->pclGetEnfantValeur());
+  // An image's picture is its value.
   if (CElementBase907* pclAttribut = pclColonne->pclEstAttribut();
-      pclAttribut && pclAttribut->m_nProprieteLiee == ox::kAttributeValue)
+      pclAttribut && (pclAttribut->m_nProprieteLiee == ox::kAttributeValue ||
+                      pclAttribut->m_nProprieteLiee == int32_t(Property::Image)))
     return pclSiChargeEnFond(pclAttribut->pclGetChampLie());
   return nullptr;
 }
@@ -144,6 +146,25 @@ void CChampTable::SurValeurCelluleModifiee(int32_t nColonne, int64_t nLigne) {
 
 bool CChampTable::bImageCelluleChargee(int64_t nLigne, int32_t nColonne) {
   return !bCelluleEnChargement(nLigne, nColonne);
+}
+
+bool CChampTable::bDonneImageLigne(CChamp* pclChamp, int64_t nLigne, int32_t nColonne, const CValeur& valeur) {
+  CChampImage* pclImage = pclSiChargeEnFond(pclChamp);
+  if (!pclImage) return false;
+  // A text that names a picture is converted by the table first; the rows' pictures are never read by the control
+  // itself in the background, where each row's value would replace the one before it.
+  const bool bTexte =
+      valeur.bEstChaine() && valeur.nCode() != uint8_t(ox::TypeCode::kVmBytes) && !bValeurTexteVide(valeur);
+  if (bTexte && bImageCelluleChargee(nLigne, nColonne)) PlanifieChargementImage(nLigne, nColonne, pclImage);
+  if (!bImageCelluleChargee(nLigne, nColonne)) {
+    pclImage->SetChargementEnCours(true);
+    return true;
+  }
+  pclImage->AbandonneChargementAsynchrone();
+  pclImage->SetChargementEnCours(false);
+  CValeur copie(valeur);
+  pclImage->AffecteValeur(copie);
+  return true;
 }
 
 void CChampTable::PlanifieChargementImage(int64_t nLigne, int32_t nColonne, CChampImage* pclImage) {

@@ -248,10 +248,6 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   // `pclCouleursPropres` answers null for a control that the column does not keep.
   void GardeCouleursPropres(CChamp* pclChamp);
   const ox::CouleursPropres* pclCouleursPropres(CChamp* pclChamp) const;
-  // An image child that loads its pictures in the background takes the picture of the cell of (row, column index)
-  // only once the table holds it: meanwhile it shows that it loads, and the table converts the cell. True when the
-  // child is such an image (given the value or waiting for it), false for any other child.
-  bool bDonneImageLigne(CChamp* pclChamp, int64_t nLigne, int32_t nIndice, const CValeur& valeur);
   // The first row's tree part (0 outside a tree column).
   int32_t nDecalageContenuArbre();
   // Hands a child the attributes of the cell of (row, column index) in the given mode.

@@ -151,7 +151,7 @@ void CColonneConteneur::ChargeLigne(int64_t nLigne, const CValeur* pclValeur, co
       AppliqueAttributsCellule(nLigne, nGetIndice(), m_pclEnfantValeur, ox::kAttributeValue);
       const DrapeauChargement chargement(m_bChargement);
       CValeur copie(*pclValeur);
-      if (bDonneImageLigne(m_pclEnfantValeur, nLigne, nGetIndice(), copie)) {
+      if (pclTable->bDonneImageLigne(m_pclEnfantValeur, nLigne, nGetIndice(), copie)) {
         // Given, or waiting for the table's picture.
       } else if (m_pclEnfantValeur->nGetTypeChamp() == kTypeSaisie) {
         if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclEnfantValeur))
@@ -211,29 +211,9 @@ void CColonneConteneur::AppliqueAttribut(int64_t nLigne, int32_t nIndice, int32_
   // The child knows that the value comes from a row while it takes it.
   const ox::Reference<CChamp> champ(pclChamp);
   pclChamp->SetMarqueChargement(true);
-  if (nPropriete != ox::kAttributeValue || !bDonneImageLigne(pclChamp, nLigne, nIndice, *pclValeur))
+  if (nPropriete != ox::kAttributeValue || !pclTable->bDonneImageLigne(pclChamp, nLigne, nIndice, *pclValeur))
     AppliqueValeurAttribut(pclChamp, nPropriete, pclValeur);
   pclChamp->SetMarqueChargement(false);
-}
-
-bool CColonneConteneur::bDonneImageLigne(CChamp* pclChamp, int64_t nLigne, int32_t nIndice, const CValeur& valeur) {
-  auto* pclImage = dynamic_cast<CChampImage*>(pclChamp);
-  CChampTable* pclTable = pclGetTableProprietaire();
-  if (!pclImage || !pclImage->bChargementAsynchroneDemande() || !pclTable) return false;
-  // A text that names a picture is converted by the table first; the rows' pictures are never read by the child
-  // itself in the background, where each row's value would replace the one before it.
-  const bool bTexte = valeur.bEstChaine() && valeur.nCode() != uint8_t(ox::TypeCode::kVmBytes) && !bTexteVide(valeur);
-  if (bTexte && pclTable->bImageCelluleChargee(nLigne, nIndice))
-    pclTable->PlanifieChargementImage(nLigne, nIndice, pclImage);
-  if (!pclTable->bImageCelluleChargee(nLigne, nIndice)) {
-    pclImage->SetChargementEnCours(true);
-    return true;
-  }
-  pclImage->AbandonneChargementAsynchrone();
-  pclImage->SetChargementEnCours(false);
-  CValeur copie(valeur);
-  pclImage->AffecteValeur(copie);
-  return true;
 }
 
 void CColonneConteneur::AppliqueValeurAttribut(CChamp* pclChamp, int32_t nPropriete, const CValeur* pclValeur) {
