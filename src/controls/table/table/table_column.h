@@ -284,6 +284,9 @@ class CColonne : public CObjetElement {
   void RestaureProprietesCellule(ox::ColumnSavedProperties& sauvees);
   void LibereProprietesSauvees(ox::ColumnSavedProperties& sauvees);
   bool bEstPDF(const CValeur& valeur);
+  // A cell of kind 23: a plain column draws nothing; the column of the rows' copies draws it through the row's own.
+  virtual void DessineCelluleType23(CContexteDessin& /*contexte*/, const CValeur& /*valeur*/, const RECT& /*rect*/,
+                                    int64_t /*nLigne*/, CStyleTexte* /*pclStyle*/) {}
   // Fills a cell with the style's background colour, unless it is the default colour or none.
   virtual void RemplitFondCellule(CContexteDessin& contexte, const RECT& rect, CStyleTexte* pclStyle, int64_t nLigne,
                                   bool bStyleCellule);
@@ -615,6 +618,11 @@ class CColonneTable : public CColonne {
   CColonneTable* pclEstColonneTable() override { return this; }
   // The rows' copies draw the cells: the cell control never draws a frame of its own there.
   bool bCelluleAvecCadre() override { return false; }
+  // The cell's text through the row's copy, a default text colour taking the table's cell text colour.
+  void DessineCelluleType23(CContexteDessin& contexte, const CValeur& valeur, const RECT& rect, int64_t nLigne,
+                            CStyleTexte* pclStyle) override {
+    DessineTexteCellule(contexte, valeur, rect, nLigne, pclStyle, true);
+  }
 
   // ---- Table column class
   // The column's own preparation when the table gets its window, then the hidden column of the rows' copies.
