@@ -1,15 +1,54 @@
 #include "draw/text/cell_attributes.h"
 
+#include <windows.h>
+
 #include <ox220obj/root_object.h>
 
+#include "controls/base/control.h"
+#include "controls/base/control_cloning.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/control_type.h"
+#include "controls/base/window_display_services.h"
 #include "core/colours/colour.h"
+#include "core/errors/error.h"
+#include "core/objects/counted_reference.h"
+#include "core/strings/wide_string.h"
 #include "draw/fills/fill.h"
 #include "draw/highlight/search_highlight.h"
+
+namespace {
+// The number of the next copy of a column's control made for a cell, for the life of the process.
+int32_t gnNumeroCopieCellule = 1;
+
+// The row owner that shows the column's control in its rows (a table, a tree, a looper), null for a control that
+// no row owner shows.
+CChamp* pclHoteColonne(CChamp& champColonne) { return champColonne.pclGetConteneurGestionnaire(); }
+
+// The cell's copy goes: off the focus, out of its window and its container, its native window closed.
+void LibereCopieCellule(CChamp& copie) {
+  const ox::Reference<CChamp> garde(&copie);
+  if (ox::WindowDisplayServices* pclServices = copie.pclGetServicesAffichageMere())
+    if (pclServices->pclGetChampEnCours() == &copie) pclServices->SetChampEnCours(nullptr);
+  if (const HWND hCopie = copie.hGetHwnd()) {
+    const HWND hFocus = GetFocus();
+    // The focus moves to the window that holds the copy.
+    if (hFocus && (hFocus == hCopie || IsChild(hCopie, hFocus))) SetFocus(GetParent(hCopie));
+  }
+  if (ox::WindowDisplayServices* pclServices = copie.pclGetServicesAffichageMere()) pclServices->OublieChamp(&copie);
+  // The column's control may already be gone: the copy asks nothing more of it.
+  copie.Hierarchie().pclProprietaire = nullptr;
+  if (CConteneurChamps* pclConteneur = copie.pclGetConteneur()) pclConteneur->RetireChamp(&copie, 0);
+  if (copie.hGetHwnd()) copie.DetruitFenetre();
+  copie.nLibereReference();
+}
+}  // namespace
 
 CInfoCellule::CInfoCellule(CSourceDPI* source) : CStyleTexte(source) {}
 
 CInfoCellule::~CInfoCellule() {
   if (m_fond) m_fond->nLibere();
+  if (CChamp* pclCopie = std::exchange(m_champ, nullptr)) LibereCopieCellule(*pclCopie);
   SetSurlignage(nullptr);
   for (ISupportCellule*& pclSupport : apclSupports)
     if (ISupportCellule* pcl = std::exchange(pclSupport, nullptr)) pcl->LibereSupport();
@@ -64,9 +103,33 @@ void CInfoCellule::RetirePropriete(int32_t property) {
   std::erase_if(*m_proprietes, [property](const auto& entry) { return entry.first == property; });
 }
 
-CChamp* CInfoCellule::pclGetChamp(CChamp* /*columnControl*/) {
-  // TODO(table): with the table that hosts the column's control, the cell gets its own copy of that control,
-  // named "__%s[%d]" after the table and a process-wide sequence number, owned by the column's control; the cell
-  // keeps it in `m_champ`, takes it off the focus and out of its window and releases it when it goes.
+CChamp* CInfoCellule::pclGetChamp(CChamp* columnControl) {
+  if (m_champ || !columnControl) return m_champ;
+  CChamp* pclHote = pclHoteColonne(*columnControl);
+  if (!pclHote) return nullptr;
+  CChaine sNom;
+  sNom.Formate(L"__%s[%d]", pclHote->pszGetNom(), gnNumeroCopieCellule++);
+  // The copy lies where its row owner lies, its native window in the owner's; an HTML owner has no window object
+  // of its own to give it, so the copy takes the column's control's.
+  CDemandeDuplication demande;
+  demande.pclConteneur = pclHote->pclGetConteneur();
+  demande.pszNom = sNom.psz();
+  demande.nMode = ox::kCopieSousChamp;
+  demande.hParent = pclHote->hGetHwnd();
+  if (pclHote->nGetTypeChamp() == ox::nIdType(ox::ControlType::Html))
+    demande.pclFenetreProprietaire = columnControl->pclGetChampFenetreMere();
+  CXError erreur;
+  CChamp* pclCopie = nullptr;
+  try {
+    pclCopie = pclDupliqueChamp(*columnControl, demande, &erreur);
+  } catch (const CXError&) {
+    pclCopie = nullptr;
+  }
+  // Without a copy the cell shows the column's control, as every other cell does.
+  if (!pclCopie) return nullptr;
+  pclCopie->SetProprietaire(columnControl);
+  pclCopie->AjouteReference();
+  m_champ = pclCopie;
+  pclCopie->PrepareAffichage();
   return m_champ;
 }

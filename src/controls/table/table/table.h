@@ -661,8 +661,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   static bool bNumeriseurPret();
 
   // ---- Columns: creation by kind, adding, the change of columns, removal (table_columns.cpp)
-  // Kind 40 makes a `CColonneConteneur`; every other kind a `CColonneTable` of that kind. The caller takes the only
-  // reference; null when the cell control cannot be made.
+  // Kind 23 makes a `CColonneTable`, kind 40 a `CColonneConteneur`, every other kind a plain `CColonne` of that
+  // kind. The caller takes the only reference; null when the cell control cannot be made.
   virtual CColonne* pclCreeColonne(const wchar_t* pszNom, int32_t nGenre);
   // Adds a column at the end of both arrays (its display position is its index), every row getting an empty cell
   // for it; from another thread than the window's, the window's thread adds it.

@@ -1,4 +1,5 @@
-// CColonne: the column of every table-like control, and CColonneTable, the class of a table's ordinary columns.
+// CColonne: the column of every table-like control, and CColonneTable, the class of a table's columns whose rows
+// each show their own copy of the cell control.
 #ifndef CONTROLS_TABLE_TABLE_TABLE_COLUMN_H_
 #define CONTROLS_TABLE_TABLE_TABLE_COLUMN_H_
 
@@ -20,6 +21,7 @@
 
 class CChamp;
 class CChampSaisie;
+class CColonneTable;
 class CConteneurChamps;
 class CChampImage;
 class CImagesColonne;
@@ -81,7 +83,7 @@ inline constexpr int32_t kColumnKindLabel = 3;
 inline constexpr int32_t kColumnKindCheckBox = 5;
 inline constexpr int32_t kColumnKindProgress = 10;
 inline constexpr int32_t kColumnKindCombo = 14;
-inline constexpr int32_t kColumnKindTable = 23;      // a table as the cell control
+inline constexpr int32_t kColumnKindHtml = 23;       // an HTML control: each row shows its own copy
 inline constexpr int32_t kColumnKindContainer = 40;  // the column class with an element part
 inline constexpr int32_t kColumnKindPlanning = 110;  // the progress planning
 inline constexpr int32_t kColumnKindComboEdit = 70;  // the combo box with a formatted edit part
@@ -193,6 +195,8 @@ class CColonne : public CObjetElement {
   virtual CElementBase907* pclEstAttributBoucle() { return nullptr; }
   virtual CElementBase907* pclEstAttributTable() { return nullptr; }
   virtual CElementBase907* pclEstColonneType41() { return nullptr; }
+  // The column whose rows each show their own copy of the cell control (kind 23); null for every other column.
+  virtual CColonneTable* pclEstColonneTable() { return nullptr; }
 
   // ---- Column description record (table_column_description.cpp); an attribute column writes its own
   virtual void EcritDescription(CFluxMemoire& flux);
@@ -280,6 +284,9 @@ class CColonne : public CObjetElement {
   void RestaureProprietesCellule(ox::ColumnSavedProperties& sauvees);
   void LibereProprietesSauvees(ox::ColumnSavedProperties& sauvees);
   bool bEstPDF(const CValeur& valeur);
+  // A cell of kind 23: a plain column draws nothing; the column of the rows' copies draws it through the row's own.
+  virtual void DessineCelluleType23(CContexteDessin& /*contexte*/, const CValeur& /*valeur*/, const RECT& /*rect*/,
+                                    int64_t /*nLigne*/, CStyleTexte* /*pclStyle*/) {}
   // Fills a cell with the style's background colour, unless it is the default colour or none.
   virtual void RemplitFondCellule(CContexteDessin& contexte, const RECT& rect, CStyleTexte* pclStyle, int64_t nLigne,
                                   bool bStyleCellule);
@@ -603,11 +610,22 @@ class CColonne : public CObjetElement {
   std::shared_ptr<CImagesColonne> m_pclImagesLignes;
 };
 
-// The class of a table's ordinary columns, of any cell type: a cell control that shows rich content of its own gets
-// one copy per row, through which the column draws the row's cell and to which it forwards clicks.
+// The class of a table's columns of kind 23, whose cell control shows rich content of its own: outside window mode
+// each row gets its own copy of the cell control, kept in a hidden attribute column, through which the column draws
+// the row's cell and to which it forwards clicks. Every other column of a table is a plain `CColonne` (or a
+// container column).
 class CColonneTable : public CColonne {
  public:
   CColonneTable(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nTypeCellule);
+
+  CColonneTable* pclEstColonneTable() override { return this; }
+  // The rows' copies draw the cells: the cell control never draws a frame of its own there.
+  bool bCelluleAvecCadre() override { return false; }
+  // The cell's text through the row's copy, a default text colour taking the table's cell text colour.
+  void DessineCelluleType23(CContexteDessin& contexte, const CValeur& valeur, const RECT& rect, int64_t nLigne,
+                            CStyleTexte* pclStyle) override {
+    DessineTexteCellule(contexte, valeur, rect, nLigne, pclStyle, true);
+  }
 
   // ---- Table column class
   // The column's own preparation when the table gets its window, then the hidden column of the rows' copies.

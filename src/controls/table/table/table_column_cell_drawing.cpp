@@ -470,9 +470,11 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
     case kTypeCelluleImage:
       DessineCelluleImage(*pclCible, valeur, nLigne, rectCellule);
       break;
+    case ox::kColumnKindHtml:
+      DessineCelluleType23(*pclCible, valeur, rectCellule, nLigne, pclStyle);
+      break;
     default:
-      // TODO(table): cells of type 31 draw through their container and cells of type 23 through the table's column,
-      // with the row instances.
+      // TODO(table): cells of type 31 draw through their container.
       break;
   }
 

@@ -67,7 +67,7 @@ void CColonne::ValeurEnTexte(int64_t nLigne, const CValeur& valeur, CChaine& sTe
       sTexte.Affecte(L"");
       break;
     case ox::kColumnKindProgress:
-    case ox::kColumnKindTable:
+    case ox::kColumnKindHtml:
     case kTypeCelluleConteneur31:
     case ox::kColumnKindContainer:
       sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
@@ -104,7 +104,7 @@ int32_t CColonne::nGetLargeurContenu(CContexteDessin& contexte, CStyleTexte* pcl
     }
     case kTypeCelluleImage:
     case ox::kColumnKindProgress:
-    case ox::kColumnKindTable:
+    case ox::kColumnKindHtml:
     case kTypeCelluleConteneur31:
     case ox::kColumnKindContainer:
     case kTypeCelluleNotation:

@@ -1,5 +1,5 @@
-// The class of a table's ordinary columns: cells whose cell control shows rich content of its own get one instance of
-// that control per row, through which the column draws the row's cell and to which it forwards clicks.
+// The class of a table's columns of kind 23: cells whose cell control shows rich content of its own get one instance
+// of that control per row, through which the column draws the row's cell and to which it forwards clicks.
 #include <windows.h>
 
 #include "bridge/values/value.h"
@@ -11,12 +11,6 @@
 #include "controls/table/table/table_column.h"
 
 namespace {
-// Whether the column keeps no copies of its cell control: in window mode (`CChamp::bModeFenetre`), and, for now,
-// always. Every ordinary column of a table is a `CColonneTable` here, so asking for the hidden column of copies
-// outside window mode would add one hidden column per column to every table in a window, counted by the program.
-// TODO(table): ask the table's window mode once only the columns that show a row's own control are of this class.
-bool bSansCopies(CChampTable& /*table*/) { return true; }
-
 // ChildWindowFromPointEx: skip invisible, disabled and transparent windows.
 constexpr UINT kFenetresIgnorees = CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT;
 
@@ -53,7 +47,7 @@ void CColonneTable::PrepareFenetre() {
   CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
   if (!pclTable || !m_pclChampCellule || m_pclAttributLignes) return;
   // A table in window mode keeps no copies of its cell controls.
-  if (bSansCopies(*pclTable)) return;
+  if (pclTable->bModeFenetre()) return;
   int32_t nIndice = -1;
   m_pclAttributLignes = pclTable->pclChercheAttribut(m_pclChampCellule, ox::kAttributeInternalWindow, &nIndice);
   if (!m_pclAttributLignes)

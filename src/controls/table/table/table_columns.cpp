@@ -48,10 +48,12 @@ LRESULT CopieColonneSurThread(CChamp& champ, LPARAM lParam) {
 
 CColonne* CChampTable::pclCreeColonne(const wchar_t* pszNom, int32_t nGenre) {
   CColonne* pclColonne = nullptr;
-  if (nGenre == ox::kColumnKindContainer)
+  if (nGenre == ox::kColumnKindHtml)
+    pclColonne = new (std::nothrow) CColonneTable(this, pszNom, nGenre);
+  else if (nGenre == ox::kColumnKindContainer)
     pclColonne = new (std::nothrow) CColonneConteneur(this, pszNom);
   else
-    pclColonne = new (std::nothrow) CColonneTable(this, pszNom, nGenre);
+    pclColonne = new (std::nothrow) CColonne(this, pszNom, nGenre);
   if (pclColonne && !pclColonne->bValide()) {
     pclColonne->Release();
     return nullptr;

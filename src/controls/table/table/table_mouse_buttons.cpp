@@ -316,7 +316,7 @@ bool CChampTable::bControleCelluleDefileParGlisser(int32_t x, int32_t y) {
 bool CChampTable::bTransmetSourisColonne(int64_t nLigne, int32_t nColonne, ox::MouseEvent& evenement) {
   if (nLigne < 0 || !bIndiceColonneValide(nColonne)) return false;
   // Only a column that keeps a copy of its control for each row handles the mouse itself.
-  auto* pclColonne = dynamic_cast<CColonneTable*>(m_tabColonnes[nColonne]);
+  CColonneTable* pclColonne = m_tabColonnes[nColonne]->pclEstColonneTable();
   if (!pclColonne || !pclColonne->pclGetRenduLigne(nLigne)) return false;
   const RECT cellule = rcGetCellule(nLigne, nGetPositionAffichageColonne(nColonne), nullptr);
   pclColonne->TransmetClic(nLigne, evenement, evenement.x - cellule.left, evenement.y - cellule.top);

@@ -54,7 +54,7 @@ void CChampTable::RedessineLigne(int64_t nLigne, uint32_t nMode) {
   // With modes 0x10 and 0x80 the copies of the columns' controls that the row keeps are redrawn with it.
   if (nMode & kRedessineCopiesLigne) {
     for (int32_t c = 0; c < m_nNbColonnes; ++c) {
-      auto* pclColonne = dynamic_cast<CColonneTable*>(m_tabColonnes[c]);
+      CColonneTable* pclColonne = m_tabColonnes[c]->pclEstColonneTable();
       CElementBase907* pclAttribut = pclColonne ? pclColonne->m_pclAttributLignes : nullptr;
       if (CChamp* pclCopie = pclAttribut ? pclAttribut->pclGetFenetreInterneLigne(nLigne) : nullptr)
         pclCopie->Invalide(nullptr, nMode);

@@ -27,7 +27,7 @@ HRESULT CColonneArbre::hrCree(CObjet** ppObjet) {
 }
 
 CColonneArbre::CColonneArbre(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nTypeCellule)
-    : CColonneTable(pclProprietaire, pszNom, nTypeCellule) {}
+    : CColonne(pclProprietaire, pszNom, nTypeCellule) {}
 
 const ox::PropertyTable& CColonneArbre::ProprietesClasse() {
   static const ox::PropertyTable table = ox::PropertyTable::De<CColonneArbre>(
@@ -58,7 +58,7 @@ bool CColonneArbre::bSaisissable(int32_t nDrapeaux) {
   // The tree column's check boxes are its nodes' own: the keyboard never enters them as cells.
   if (nDrapeaux == ox::kEntryByKeyboard && nGetTypeCellule() == ox::kColumnKindCheckBox && bEstColonneDesignee())
     return false;
-  return CColonneTable::bSaisissable(nDrapeaux);
+  return CColonne::bSaisissable(nDrapeaux);
 }
 
 bool CColonneArbre::bGetLibelleLigne(int64_t nLigne, CChaine& sTexte) {

@@ -17,7 +17,7 @@ inline constexpr int32_t kEntryByKeyboard = 2;
 // node's, three properties of the tree (145, 146 and 147) are read and written through any of its columns, and
 // under a tree view that draws its node text on its own background the rest of the cell takes the row's first cell
 // background. Without an owner every tree answer falls back: 0, false, a plain fill.
-class CColonneArbre : public CColonneTable {
+class CColonneArbre : public CColonne {
  public:
   // The factory's column: no owner, no name, an edit cell.
   static HRESULT hrCree(CObjet** ppObjet);

@@ -182,11 +182,12 @@ TEST_F(Table, AddedColumnsShowAtTheirIndexAndKeepTheMemoryRows) {
   ASSERT_EQ(table->nGetNbLignes(), 1);
   CColonne* code = table->AjouteNouvelleColonne(L"Code", ox::kColumnKindEdit);
   ASSERT_NE(code, nullptr);
+  EXPECT_EQ(code->pclEstColonneTable(), nullptr) << "an edit column keeps no copies of its control per row";
   EXPECT_EQ(table->nGetNbLignes(), 1);
   EXPECT_EQ(table->nGetDerniereModification(), ox::kTableChangeColumns);
   ASSERT_NE(table->AjouteNouvelleColonne(L"Town", ox::kColumnKindEdit), nullptr);
   // A kind whose control this library does not build yet gives no column and leaves the table as it was.
-  EXPECT_EQ(table->AjouteNouvelleColonne(L"Grid", ox::kColumnKindTable), nullptr);
+  EXPECT_EQ(table->AjouteNouvelleColonne(L"Grid", ox::kColumnKindHtml), nullptr);
   EXPECT_EQ(table->nGetNbColonnes(), 2);
   EXPECT_EQ(table->nGetColonneAffichee(0), 0);
   EXPECT_EQ(table->nGetColonneAffichee(1), 1);

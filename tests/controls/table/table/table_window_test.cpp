@@ -423,5 +423,23 @@ TEST_F(TableOnAWindow, AnchoredColumnsNearTheWidthFillItWhenTheWindowIsCreated) 
   }
 }
 
+// A table of three edit columns answers three columns once it has its window: its columns keep no hidden column of
+// copies of their cell controls, whatever the window's mode.
+TEST_F(TableOnAWindow, ThreeEditColumnsAnswerThreeColumnsOnTheirWindow) {
+  Control design = Table(L"Three").At(16, 16, 200, 120);
+  design.Own<TablePart>()
+      .Column(L"A", Edit(L"cellA"), 50)
+      .Column(L"B", Edit(L"cellB"), 50)
+      .Column(L"C", Edit(L"cellC"), 50);
+  OpenWindow& window = Open(Design(design));
+  ControlHandle handle = window[L"Three"];
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return handle.Hwnd() && IsWindowVisible(handle.Hwnd()); }));
+  EXPECT_EQ(handle.Get(Property::kColumnCount).text, L"3");
+  IInterfaceChampTable* face = Face(handle);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->nGetNbColonnes(), 3);
+  face->nLibere();
+}
+
 }  // namespace
 }  // namespace ox::authoring

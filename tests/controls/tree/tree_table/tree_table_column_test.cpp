@@ -60,8 +60,8 @@ TEST_F(TreeColumns, TheTreeColumnsCheckBoxesAreNotEnteredFromTheKeyboard) {
   ASSERT_NE(autre, nullptr);
   ASSERT_TRUE(arbre->bEstColonneArbre(0));
   EXPECT_FALSE(arbreColonne->bSaisissable(kEntryByKeyboard));
-  EXPECT_EQ(arbreColonne->bSaisissable(1), arbreColonne->CColonneTable::bSaisissable(1));
-  EXPECT_EQ(autre->bSaisissable(kEntryByKeyboard), autre->CColonneTable::bSaisissable(kEntryByKeyboard));
+  EXPECT_EQ(arbreColonne->bSaisissable(1), arbreColonne->CColonne::bSaisissable(1));
+  EXPECT_EQ(autre->bSaisissable(kEntryByKeyboard), autre->CColonne::bSaisissable(kEntryByKeyboard));
   // The tree designates its tree column to its columns, and the designation follows the tree column.
   EXPECT_TRUE(arbreColonne->bEstColonneDesignee());
   EXPECT_FALSE(autre->bEstColonneDesignee());

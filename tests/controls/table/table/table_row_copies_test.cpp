@@ -1,0 +1,164 @@
+// The rows' own copies of a column's control: a column of kind 23 on a table of a window outside window mode keeps
+// one copy of its cell control per row, in the row's cell, named after the table, owned by the column's control, with
+// a value of its own, and let go with its row.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bridge/context/application_context.h"
+#include "bridge/support/test_vm_services.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/native_window.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_column.h"
+#include "core/objects/counted_reference.h"
+#include "draw/text/cell_attributes.h"
+#include "windows/window/window.h"
+
+namespace ox::test {
+namespace {
+
+// A table "Grid" with its native window, held by a window object; its column "Page" is of the class that gives each
+// row its own copy of the cell control (an edit stands for the HTML control, which this library does not make).
+class RowCopies : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+    // The values' texts are the virtual machine's strings.
+    Allocateur();
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Window), &pclObjet), S_OK);
+    window = dynamic_cast<CFenetre*>(pclObjet);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    table->SetNom(L"Grid");
+    window->AjouteChamp(table, 0);
+    parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr),
+                             nullptr);
+    ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+    page = new CColonneTable(table, L"Page", nIdType(ControlType::Edit));
+    ASSERT_TRUE(page->bValide());
+    page->pclGetChampCellule()->SetNom(L"cellPage");
+    table->AjouteColonne(page);
+    page->Release();
+  }
+  void TearDown() override {
+    if (table) table->nLibereReference();
+    if (window) window->nLibereReference();
+    if (parent) DestroyWindow(parent);
+    gpclContexteApplication->nLibereReference();
+  }
+
+  CChamp* Copy(int64_t row) {
+    return page->m_pclAttributLignes ? page->m_pclAttributLignes->pclGetFenetreInterneLigne(row) : nullptr;
+  }
+  static std::wstring Value(CChamp* champ) {
+    CValeur value;
+    champ->bGetProprieteParId(Property::Value, value, nullptr);
+    CValeur holder;
+    return pszValeurEnChaine(value, holder);
+  }
+  // The sequence number of a copy named "__Grid[n]", -1 for any other name.
+  static int32_t Number(CChamp* champ) {
+    const std::wstring name = champ->pszGetNom();
+    const std::wstring prefix = L"__Grid[";
+    if (name.rfind(prefix, 0) != 0 || name.back() != L']') return -1;
+    return std::stoi(name.substr(prefix.size(), name.size() - prefix.size() - 1));
+  }
+
+  CFenetre* window = nullptr;
+  CChampTable* table = nullptr;
+  HWND parent = nullptr;
+  CColonneTable* page = nullptr;
+};
+
+TEST_F(RowCopies, InWindowModeTheColumnKeepsNoCopies) {
+  window->SetModeFenetre(true);
+  const int32_t columns = table->nGetNbColonnes();
+  table->AttacheFenetreColonne(page);
+  EXPECT_EQ(page->m_pclAttributLignes, nullptr);
+  EXPECT_EQ(table->nGetNbColonnes(), columns);
+  table->nAjouteLigneTexte(L"one", 0);
+  EXPECT_EQ(page->pclGetRenduLigne(0), nullptr);
+}
+
+TEST_F(RowCopies, EachRowGetsItsOwnCopyWhichKeepsItsOwnValue) {
+  ASSERT_FALSE(table->bModeFenetre());
+  table->AttacheFenetreColonne(page);
+  ASSERT_NE(page->m_pclAttributLignes, nullptr) << "outside window mode the column asks for its hidden column";
+  const int32_t copies = table->nGetIndiceColonne(page->m_pclAttributLignes);
+  ASSERT_GE(copies, 0);
+  // An added row makes its copy at once.
+  table->nAjouteLigneTexte(L"one", 0);
+  table->nAjouteLigneTexte(L"two", 0);
+  CChamp* first = Copy(0);
+  CChamp* second = Copy(1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  CChamp* control = page->pclGetChampCellule();
+  for (CChamp* copy : {first, second}) {
+    EXPECT_NE(copy, control);
+    EXPECT_EQ(copy->nGetTypeChamp(), control->nGetTypeChamp());
+    EXPECT_EQ(copy->Hierarchie().pclProprietaire, control) << "owned by the column's control";
+    ASSERT_NE(copy->hGetHwnd(), nullptr);
+    EXPECT_EQ(GetParent(copy->hGetHwnd()), table->hGetHwnd());
+    EXPECT_EQ(copy->pclGetConteneur(), table->pclGetConteneur()) << "the copy lies where the table does";
+  }
+  ASSERT_GE(Number(first), 1) << first->pszGetNom();
+  EXPECT_EQ(Number(second), Number(first) + 1) << second->pszGetNom();
+  EXPECT_EQ(page->m_pclAttributLignes->nGetLigneFenetreInterne(second), 1);
+  // Two rows' copies keep different values, and the column's control keeps its own.
+  ASSERT_TRUE(page->m_pclAttributLignes->bSetValeurFenetreInterneLigne(0, copies, CValeur(L"alpha"), nullptr, nullptr));
+  ASSERT_TRUE(page->m_pclAttributLignes->bSetValeurFenetreInterneLigne(1, copies, CValeur(L"beta"), nullptr, nullptr));
+  EXPECT_EQ(Value(first), L"alpha");
+  EXPECT_EQ(Value(second), L"beta");
+  EXPECT_EQ(Value(control), L"");
+  // A cell asked again keeps the copy it made.
+  CInfoCellule* info = table->pclCreeInfoCellule(0, copies);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->pclGetChamp(control), first);
+}
+
+TEST_F(RowCopies, ARowsCopyGoesWithItsRow) {
+  table->AttacheFenetreColonne(page);
+  ASSERT_NE(page->m_pclAttributLignes, nullptr);
+  table->nAjouteLigneTexte(L"one", 0);
+  table->nAjouteLigneTexte(L"two", 0);
+  ASSERT_NE(Copy(0), nullptr);
+  const ox::Reference<CChamp> gone(Copy(0));
+  CChamp* kept = Copy(1);
+  const HWND hGone = gone->hGetHwnd();
+  ASSERT_NE(hGone, nullptr);
+  // The copy that has the focus gives it up as it goes.
+  SetFocus(hGone);
+  const bool focused = GetFocus() == hGone;
+  ASSERT_TRUE(table->bSupprimeLigne(0, 0, nullptr));
+  EXPECT_FALSE(IsWindow(hGone));
+  EXPECT_EQ(gone->pclGetConteneur(), nullptr) << "out of the window's controls";
+  if (focused) EXPECT_NE(GetFocus(), hGone);
+  EXPECT_EQ(Copy(0), kept) << "the next row keeps its own";
+}
+
+// A control that no row owner shows gets no copy.
+TEST(CellCopy, AControlThatNoTableShowsGivesNoCopy) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Edit), &pclObjet), S_OK);
+  CChamp* edit = pclObjet->pclGetChamp();
+  CInfoCellule info(nullptr);
+  EXPECT_EQ(info.pclGetChamp(edit), nullptr);
+  EXPECT_EQ(info.pclGetChamp(nullptr), nullptr);
+  EXPECT_EQ(info.pclGetChampPropre(), nullptr);
+  edit->nLibereReference();
+}
+
+}  // namespace
+}  // namespace ox::test
