@@ -275,7 +275,7 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
     const int64_t nLigne = nDebuteAjoutA(-1, pValeurs, false);
     if (nLigne != -1 && !(nOptions & kSansLigneCourante)) {
       if (hGetHwnd()) AfficheLigne(nLigne);
-      ActiveLigne(nLigne);
+      bActiveLigne(nLigne);
     }
     return nLigne;
   }
@@ -308,7 +308,10 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
   if (bReselectionne) DeselectionneLigne(nCurseur);
   // Totals drawn below the rows move down from under the last row.
   if (hGetHwnd() && bZoneTotauxAffichee() && nGetNbLignes() > 0) RedessineLigne(nGetNbLignes() - 1, 0);
+  // The new row's code (a table that reads its source makes the row current) may let the table go.
+  const ox::KeepAlive alive(*this);
   const int64_t nLigne = nAjouteLigneMemoire(pValeurs, nOptions);
+  if (!alive.Continue()) return nLigne;
   if (nLigne != -1) ApresAjoutLigne(pValeurs, nLigne);
   if (bReselectionne && nLigne != -1) {
     // The row made from the input row keeps its selection: the user types on in it.
@@ -550,7 +553,7 @@ int64_t CChampTable::nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOpti
   }
   if (m_nModeContenu == ox::kListRowsFromSource) {
     // A row added to a table that reads its source becomes the current one, which the program saves next.
-    if (nLigne >= 0 && !(nOptions & kSansLigneCourante)) ActiveLigne(nLigne);
+    if (nLigne >= 0 && !(nOptions & kSansLigneCourante)) bActiveLigne(nLigne);
   } else if ((nOptions & kSelectionnePremiere) && bEtaitVide && m_nModeSelection != ox::kTableSelectionNone &&
              nGetNbLignes() > 0) {
     SelectionneLigne(0);
@@ -558,7 +561,7 @@ int64_t CChampTable::nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOpti
   return nLigne;
 }
 
-void CChampTable::ActiveLigne(int64_t nLigne) {
+bool CChampTable::bActiveLigne(int64_t nLigne) {
   const bool bSelection = m_nModeSelection != ox::kTableSelectionNone;
   if (m_nLigneCurseur != nLigne) {
     if (bSelection)
@@ -567,6 +570,12 @@ void CChampTable::ActiveLigne(int64_t nLigne) {
       SetLigneCurseur(nLigne, 0);
   }
   if (bSelection && nGetLigneSelectionnee(0) != nLigne) SelectionneLigne(nLigne);
+  // The source stands on the record of the new current row (a row without one leaves it where it is), and the
+  // application's code for a new current row runs, as it does when the user moves to a row.
+  const ox::KeepAlive alive(*this);
+  bSynchroniseEnregistrement();
+  if (!alive.Continue()) return false;
+  return bNotifieSelection() && alive.Continue();
 }
 
 int64_t CChampTable::nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions) {

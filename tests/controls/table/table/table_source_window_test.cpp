@@ -553,6 +553,40 @@ TEST_P(TableBoundInputRow, ARowAddedWithoutItsPositionIsNeverAddedAgain) {
   for (int record : {1, 2, 3}) EXPECT_EQ(data::ReadItem(L"GUESTS", record, L"CITY"), L"Town") << record;
 }
 
+// A row that the program adds to a browsed table or to one that reads its records into memory becomes the current
+// row, and the application's code for a new current row runs for it, as when the user moves to a row. Added with "do
+// not make it current", it runs no such code.
+TEST_P(TableBoundInputRow, ARowThatTheProgramAddsRunsTheCodeOfANewCurrentRow) {
+  constexpr uint32_t kNotCurrent = 0x8;
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  const uint64_t tableId = Orders().Identifier();
+  const auto selections = [&] {
+    int n = 0;
+    for (const host::RaisedEvent& event : host::RaisedEvents())
+      if (event.identifier == tableId && event.event == static_cast<int32_t>(Event::kListSelection)) ++n;
+    return n;
+  };
+  std::wstring current;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kListSelection),
+                     [&] { current = Orders().Text(Property::kValue); });
+  host::ClearRaisedEvents();
+  face->nAjouteLigneTexte(L"Dee\tPier", kNotCurrent);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(selections(), 0) << "a row that is not to be current runs nothing";
+  // A browsed table adds one row at a time: the row begun is given up first. One that reads its records keeps it.
+  const bool browsed = GetParam().content == ListContent::kBound;
+  if (browsed) face->SupprimeLigne32(3);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+
+  host::ClearRaisedEvents();
+  face->nAjouteLigneTexte(L"Eve\tQuay", 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  host::ClearEventCode(tableId);
+  EXPECT_EQ(selections(), 1);
+  EXPECT_EQ(current, browsed ? L"4" : L"5") << "the new row is current when its code runs";
+  EXPECT_EQ(Orders().Text(Property::kValue), current);
+}
+
 INSTANTIATE_TEST_SUITE_P(ContentsAndWrites, TableBoundInputRow,
                          testing::Values(NewRowCase{ListContent::kBound, true}, NewRowCase{ListContent::kBound, false},
                                          NewRowCase{ListContent::kFromSource, true},
@@ -602,6 +636,26 @@ TEST_P(TableBoundInsertion, AnInsertedRowDeletedBeforeItIsLeftLeavesTheRecordsAs
   ox::test::PumpFor(std::chrono::milliseconds(100));
   const std::vector<std::wstring> again = {CellText(1, 0), CellText(2, 0), CellText(3, 0)};
   EXPECT_EQ(again, (std::vector<std::wstring>{L"Bob", L"Cal", L"Cy"}));
+}
+
+// A row that the program inserts between the records of a browsed table is the current row, and the application's
+// code for a new current row runs once for it.
+TEST_P(TableBoundInsertion, ARowInsertedBetweenTheRecordsRunsTheCodeOfANewCurrentRow) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  const uint64_t tableId = Orders().Identifier();
+  std::wstring current;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kListSelection),
+                     [&] { current = Orders().Text(Property::kValue); });
+  host::ClearRaisedEvents();
+  face->nInsereLigneTexte(1, L"Bea\tDock");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  host::ClearEventCode(tableId);
+  int n = 0;
+  for (const host::RaisedEvent& event : host::RaisedEvents())
+    if (event.identifier == tableId && event.event == static_cast<int32_t>(Event::kListSelection)) ++n;
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(current, L"2") << "the inserted row is current when the code runs";
+  EXPECT_EQ(CellText(1, 0), L"Bea");
 }
 
 // A row that the program adds to a browsed table whose rows fill the view: the view scrolls down to it and it is the
