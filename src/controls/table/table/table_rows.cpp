@@ -275,7 +275,7 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
     const int64_t nLigne = nDebuteAjoutA(-1, pValeurs, false);
     if (nLigne != -1 && !(nOptions & kSansLigneCourante)) {
       if (hGetHwnd()) AfficheLigne(nLigne);
-      bActiveLigne(nLigne);
+      ActiveLigne(nLigne);
     }
     return nLigne;
   }
@@ -553,7 +553,7 @@ int64_t CChampTable::nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOpti
   }
   if (m_nModeContenu == ox::kListRowsFromSource) {
     // A row added to a table that reads its source becomes the current one, which the program saves next.
-    if (nLigne >= 0 && !(nOptions & kSansLigneCourante)) bActiveLigne(nLigne);
+    if (nLigne >= 0 && !(nOptions & kSansLigneCourante)) ActiveLigne(nLigne);
   } else if ((nOptions & kSelectionnePremiere) && bEtaitVide && m_nModeSelection != ox::kTableSelectionNone &&
              nGetNbLignes() > 0) {
     SelectionneLigne(0);
@@ -561,7 +561,7 @@ int64_t CChampTable::nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOpti
   return nLigne;
 }
 
-bool CChampTable::bActiveLigne(int64_t nLigne) {
+void CChampTable::ActiveLigne(int64_t nLigne) {
   const bool bSelection = m_nModeSelection != ox::kTableSelectionNone;
   if (m_nLigneCurseur != nLigne) {
     if (bSelection)
@@ -574,8 +574,7 @@ bool CChampTable::bActiveLigne(int64_t nLigne) {
   // application's code for a new current row runs, as it does when the user moves to a row.
   const ox::KeepAlive alive(*this);
   bSynchroniseEnregistrement();
-  if (!alive.Continue()) return false;
-  return bNotifieSelection() && alive.Continue();
+  if (alive.Continue()) bNotifieSelection();
 }
 
 int64_t CChampTable::nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions) {

@@ -587,6 +587,16 @@ TEST_P(TableBoundInputRow, ARowThatTheProgramAddsRunsTheCodeOfANewCurrentRow) {
   EXPECT_EQ(Orders().Text(Property::kValue), current);
 }
 
+// The code of the new current row closes the window: the row is added all the same and nothing is left open.
+TEST_P(TableBoundInputRow, TheCodeOfANewCurrentRowMayCloseTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  const uint64_t tableId = Orders().Identifier();
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kListSelection), [&] { window->Close(); });
+  EXPECT_EQ(face->nAjouteLigneTexte(L"Eve\tQuay", 0), 3);
+  host::ClearEventCode(tableId);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(ContentsAndWrites, TableBoundInputRow,
                          testing::Values(NewRowCase{ListContent::kBound, true}, NewRowCase{ListContent::kBound, false},
                                          NewRowCase{ListContent::kFromSource, true},
