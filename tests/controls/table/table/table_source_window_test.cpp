@@ -560,12 +560,7 @@ TEST_P(TableBoundInputRow, ARowThatTheProgramAddsRunsTheCodeOfANewCurrentRow) {
   constexpr uint32_t kNotCurrent = 0x8;
   ASSERT_NO_FATAL_FAILURE(OpenGuests());
   const uint64_t tableId = Orders().Identifier();
-  const auto selections = [&] {
-    int n = 0;
-    for (const host::RaisedEvent& event : host::RaisedEvents())
-      if (event.identifier == tableId && event.event == static_cast<int32_t>(Event::kListSelection)) ++n;
-    return n;
-  };
+  const auto selections = [&] { return RaisedByOrders(Event::kListSelection); };
   std::wstring current;
   host::SetEventCode(tableId, static_cast<int32_t>(Event::kListSelection),
                      [&] { current = Orders().Text(Property::kValue); });
@@ -660,10 +655,7 @@ TEST_P(TableBoundInsertion, ARowInsertedBetweenTheRecordsRunsTheCodeOfANewCurren
   face->nInsereLigneTexte(1, L"Bea\tDock");
   ox::test::PumpFor(std::chrono::milliseconds(100));
   host::ClearEventCode(tableId);
-  int n = 0;
-  for (const host::RaisedEvent& event : host::RaisedEvents())
-    if (event.identifier == tableId && event.event == static_cast<int32_t>(Event::kListSelection)) ++n;
-  EXPECT_EQ(n, 1);
+  EXPECT_EQ(RaisedByOrders(Event::kListSelection), 1);
   EXPECT_EQ(current, L"2") << "the inserted row is current when the code runs";
   EXPECT_EQ(CellText(1, 0), L"Bea");
 }
