@@ -70,10 +70,11 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
   }
   // An edit-mode table whose columns Name and City are bound to the items of PEOPLE, in the file's order.
   // With a detail window name, its rows open that window below their cells.
-  IInterfaceChampTable* OpenBound(bool immediateWrite = true, const wchar_t* detailWindow = nullptr) {
+  IInterfaceChampTable* OpenBound(bool immediateWrite = true, const wchar_t* detailWindow = nullptr,
+                                  ListContent content = ListContent::kBound) {
     Control design = Table(L"Orders").At(16, 16, 240, 150);
     auto& part = design.Own<TablePart>();
-    part.Content(ListContent::kBound);
+    part.Content(content);
     part.source = L"PEOPLE";
     part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
     part.columns[0].link = L"NAME";
@@ -278,6 +279,21 @@ TEST_F(TableBoundOnAWindow, ItShowsTheRecordsAndWritesATypedCellIntoItsRecord) {
   EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"CITY"), L"Town2");
   EXPECT_EQ(data::RecordCount(L"PEOPLE"), 30);
   EXPECT_EQ(CellText(2, 1), L"Harbour");
+}
+
+// A table that reads its records into memory: a city that the program writes into a row out of view is what the row
+// shows once it is scrolled to and drawn; filling the row then reads nothing again from its record.
+TEST_F(TableBoundOnAWindow, AValueWrittenIntoARowOutOfViewIsWhatItShowsOnceScrolledTo) {
+  ASSERT_NE(OpenBound(true, nullptr, ListContent::kFromSource), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+  host::HostValue moved(L"Harbour");
+  SetCell(25, 1, Property::kValue, moved);
+  SendMessageW(hwnd, WM_VSCROLL, SB_BOTTOM, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  Repainted();
+  EXPECT_EQ(CellText(25, 1), L"Harbour");
+  EXPECT_EQ(CellText(24, 1), L"Town25");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 26, L"NAME"), L"P26");
 }
 
 // Columns given to the open table and taken from it: its rows are read again from the source each time, its first
