@@ -2385,7 +2385,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void SupprimeSelection();
   using CChampListe::SupprimeSelection;
   int64_t nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions);
-  // Makes a row the current one, and the selected one when the table selects rows.
+  // Makes a row the current one, and the selected one when the table selects rows; the source stands on its record
+  // and the application hears of the new current row, whose code may let the table go (callers hold it).
   void ActiveLigne(int64_t nLigne);
   // ---- Added columns and row attributes
   // Appends a column that the creator makes for the name, its index in `*pnIndice`; the rows keep their cells and

@@ -503,9 +503,12 @@ int64_t CChampTable::nDebuteAjoutA(int64_t nPlace, const CValeur* pValeurs, bool
     if (bPlaceCurseur) SetLigneCurseur(m_source.nLigneEnAjout, 0);
     if (hGetHwnd()) RedessineLigne(m_source.nLigneEnAjout, 0);
   } else {
-    // The row begun between the records is the current one, and every row from it on is drawn again.
+    // The row begun between the records is the current one, and every row from it on is drawn again. The code run
+    // for the new current row may let the table go: the row is answered while the table is still held.
+    const ox::KeepAlive alive(*this);
     ActiveLigne(m_source.nLigneEnAjout);
-    if (hGetHwnd()) InvalideTout(0, 0);
+    if (alive.Continue() && hGetHwnd()) InvalideTout(0, 0);
+    return m_source.nLigneEnAjout;
   }
   return m_source.nLigneEnAjout;
 }

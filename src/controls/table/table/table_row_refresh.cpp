@@ -59,12 +59,13 @@ void CChampTable::EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32
   const int64_t r = nLigne;
   uint32_t nHauteur = (nOptions & ox::kTableRefreshHeightFlag4) ? kHauteurDrapeau4 : 0;
   if (!(nOptions & ox::kTableRefreshNoPrepare)) {
-    if (!bThreadDifferent() && (nGetModeContenu() == ox::kListRowsBound || bLigneVisible(r))) {
+    const bool bMaintenant = !bThreadDifferent() && (nGetModeContenu() == ox::kListRowsBound || bLigneVisible(r));
+    // A row walk stands on its rows one after the other, whatever the thread or the view: a row refreshed during
+    // one is prepared at once. (The list's walk is going on while its row is set; nothing pauses it.)
+    if (bMaintenant || m_nLigneForcee != -1) {
       if (!bPrepareLigne(r, 0)) return;
     } else {
       // Another thread, or a row out of view, leaves the row to the list, which fills it when it is needed.
-      // TODO(list): a row refreshed while the list walks its rows is prepared at once, once the list keeps its walk
-      // position.
       MarqueLigne(r, true);
     }
   }

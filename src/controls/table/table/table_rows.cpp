@@ -308,7 +308,10 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
   if (bReselectionne) DeselectionneLigne(nCurseur);
   // Totals drawn below the rows move down from under the last row.
   if (hGetHwnd() && bZoneTotauxAffichee() && nGetNbLignes() > 0) RedessineLigne(nGetNbLignes() - 1, 0);
+  // The new row's code (a table that reads its source makes the row current) may let the table go.
+  const ox::KeepAlive alive(*this);
   const int64_t nLigne = nAjouteLigneMemoire(pValeurs, nOptions);
+  if (!alive.Continue()) return nLigne;
   if (nLigne != -1) ApresAjoutLigne(pValeurs, nLigne);
   if (bReselectionne && nLigne != -1) {
     // The row made from the input row keeps its selection: the user types on in it.
@@ -567,6 +570,11 @@ void CChampTable::ActiveLigne(int64_t nLigne) {
       SetLigneCurseur(nLigne, 0);
   }
   if (bSelection && nGetLigneSelectionnee(0) != nLigne) SelectionneLigne(nLigne);
+  // The source stands on the record of the new current row (a row without one leaves it where it is), and the
+  // application's code for a new current row runs, as it does when the user moves to a row.
+  const ox::KeepAlive alive(*this);
+  bSynchroniseEnregistrement();
+  if (alive.Continue()) bNotifieSelection();
 }
 
 int64_t CChampTable::nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions) {

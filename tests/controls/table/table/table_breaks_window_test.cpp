@@ -505,12 +505,7 @@ TEST_F(TableBreaksOnAWindow, WhileTheRowCodeRunsTheKeysLeaveTheRowsWhereTheyStan
   SetForegroundWindow(window->Hwnd());
   Orders().Set(Property::kValue, 1);
   const uint64_t tableId = Orders().Identifier();
-  const auto selections = [&] {
-    int n = 0;
-    for (const host::RaisedEvent& event : host::RaisedEvents())
-      if (event.identifier == tableId && event.event == static_cast<int32_t>(Event::kListSelection)) ++n;
-    return n;
-  };
+  const auto selections = [&] { return RaisedByOrders(Event::kListSelection); };
   int runs = 0;
   int movedInCode = 0;
   host::SetEventCode(tableId, kFooterEvent, [&] {

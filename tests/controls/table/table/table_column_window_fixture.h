@@ -22,6 +22,7 @@
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "runtime/host_runtime.h"
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/own_store.h"
@@ -159,6 +160,14 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
   }
   // The table's handle on its window.
   ControlHandle Orders() { return (*window)[L"Orders"]; }
+  // How many times the library raised that event of the table "Orders" since the raised events were last cleared.
+  int RaisedByOrders(Event event) {
+    const uint64_t table = Orders().Identifier();
+    int n = 0;
+    for (const host::RaisedEvent& raised : host::RaisedEvents())
+      if (raised.identifier == table && raised.event == static_cast<int32_t>(event)) ++n;
+    return n;
+  }
   // Writes a property of one cell as the language does: the column's element at the row's 1-based index.
   void SetCell(int32_t row, int32_t column, Property property, int32_t value) {
     host::HostValue v(value);

@@ -143,6 +143,24 @@ TEST_F(TableOverrides, AShownRowMarkedForALaterFillIsFilledWhenItIsRefreshed) {
   EXPECT_EQ(table->nGetNbLignes(), rows);
 }
 
+// A row refreshed out of view waits for its fill, which its drawing or its reading brings; while the rows are
+// walked, a row refreshed is filled at once, since the walk may stand on it next.
+TEST_F(TableOverrides, ARowRefreshedOutOfViewWaitsForItsFillUnlessTheRowsAreBeingWalked) {
+  ox::test::HeldByARunningWindow running(*table);
+  for (int r = 0; r < 4; ++r) table->nAjouteLignesTexte(L"A1\tParis\t12\t7", -1);
+  for (int r = 0; r < 4; ++r) ASSERT_TRUE(table->bPrepareLigne(r, 0));
+  table->RafraichitLigne(2, -1, 0);
+  EXPECT_TRUE(table->bEstLigneMarquee(2)) << "a table without a window shows no row";
+  ASSERT_TRUE(table->bPremiereLigneParcours());
+  table->RafraichitLigne(2, -1, 0);
+  table->RafraichitLigne(3, -1, 0);
+  EXPECT_FALSE(table->bEstLigneMarquee(2));
+  EXPECT_FALSE(table->bEstLigneMarquee(3));
+  table->FinParcours();
+  table->RafraichitLigne(3, -1, 0);
+  EXPECT_TRUE(table->bEstLigneMarquee(3)) << "the walk is over";
+}
+
 // The table's check box and progress bar styles reach the controls of its columns of those kinds; with 1 only the
 // check boxes take them, and a progress bar keeps its own bounds and value.
 TEST_F(TableOverrides, TheColumnsControlsTakeTheTablesCheckBoxAndProgressBarStyles) {

@@ -70,10 +70,11 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
   }
   // An edit-mode table whose columns Name and City are bound to the items of PEOPLE, in the file's order.
   // With a detail window name, its rows open that window below their cells.
-  IInterfaceChampTable* OpenBound(bool immediateWrite = true, const wchar_t* detailWindow = nullptr) {
+  IInterfaceChampTable* OpenBound(bool immediateWrite = true, const wchar_t* detailWindow = nullptr,
+                                  ListContent content = ListContent::kBound) {
     Control design = Table(L"Orders").At(16, 16, 240, 150);
     auto& part = design.Own<TablePart>();
-    part.Content(ListContent::kBound);
+    part.Content(content);
     part.source = L"PEOPLE";
     part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
     part.columns[0].link = L"NAME";
@@ -278,6 +279,21 @@ TEST_F(TableBoundOnAWindow, ItShowsTheRecordsAndWritesATypedCellIntoItsRecord) {
   EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"CITY"), L"Town2");
   EXPECT_EQ(data::RecordCount(L"PEOPLE"), 30);
   EXPECT_EQ(CellText(2, 1), L"Harbour");
+}
+
+// A table that reads its records into memory: a city that the program writes into a row out of view is what the row
+// shows once it is scrolled to and drawn; filling the row then reads nothing again from its record.
+TEST_F(TableBoundOnAWindow, AValueWrittenIntoARowOutOfViewIsWhatItShowsOnceScrolledTo) {
+  ASSERT_NE(OpenBound(true, nullptr, ListContent::kFromSource), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+  host::HostValue moved(L"Harbour");
+  SetCell(25, 1, Property::kValue, moved);
+  SendMessageW(hwnd, WM_VSCROLL, SB_BOTTOM, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  Repainted();
+  EXPECT_EQ(CellText(25, 1), L"Harbour");
+  EXPECT_EQ(CellText(24, 1), L"Town25");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 26, L"NAME"), L"P26");
 }
 
 // Columns given to the open table and taken from it: its rows are read again from the source each time, its first
@@ -553,6 +569,45 @@ TEST_P(TableBoundInputRow, ARowAddedWithoutItsPositionIsNeverAddedAgain) {
   for (int record : {1, 2, 3}) EXPECT_EQ(data::ReadItem(L"GUESTS", record, L"CITY"), L"Town") << record;
 }
 
+// A row that the program adds to a browsed table or to one that reads its records into memory becomes the current
+// row, and the application's code for a new current row runs for it, as when the user moves to a row. Added with "do
+// not make it current", it runs no such code.
+TEST_P(TableBoundInputRow, ARowThatTheProgramAddsRunsTheCodeOfANewCurrentRow) {
+  constexpr uint32_t kNotCurrent = 0x8;
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  const uint64_t tableId = Orders().Identifier();
+  const auto selections = [&] { return RaisedByOrders(Event::kListSelection); };
+  std::wstring current;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kListSelection),
+                     [&] { current = Orders().Text(Property::kValue); });
+  host::ClearRaisedEvents();
+  face->nAjouteLigneTexte(L"Dee\tPier", kNotCurrent);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(selections(), 0) << "a row that is not to be current runs nothing";
+  // A browsed table adds one row at a time: the row begun is given up first. One that reads its records keeps it.
+  const bool browsed = GetParam().content == ListContent::kBound;
+  if (browsed) face->SupprimeLigne32(3);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+
+  host::ClearRaisedEvents();
+  face->nAjouteLigneTexte(L"Eve\tQuay", 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  host::ClearEventCode(tableId);
+  EXPECT_EQ(selections(), 1);
+  EXPECT_EQ(current, browsed ? L"4" : L"5") << "the new row is current when its code runs";
+  EXPECT_EQ(Orders().Text(Property::kValue), current);
+}
+
+// The code of the new current row closes the window: the row is added all the same and nothing is left open.
+TEST_P(TableBoundInputRow, TheCodeOfANewCurrentRowMayCloseTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  const uint64_t tableId = Orders().Identifier();
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kListSelection), [&] { window->Close(); });
+  EXPECT_EQ(face->nAjouteLigneTexte(L"Eve\tQuay", 0), 3);
+  host::ClearEventCode(tableId);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(ContentsAndWrites, TableBoundInputRow,
                          testing::Values(NewRowCase{ListContent::kBound, true}, NewRowCase{ListContent::kBound, false},
                                          NewRowCase{ListContent::kFromSource, true},
@@ -602,6 +657,23 @@ TEST_P(TableBoundInsertion, AnInsertedRowDeletedBeforeItIsLeftLeavesTheRecordsAs
   ox::test::PumpFor(std::chrono::milliseconds(100));
   const std::vector<std::wstring> again = {CellText(1, 0), CellText(2, 0), CellText(3, 0)};
   EXPECT_EQ(again, (std::vector<std::wstring>{L"Bob", L"Cal", L"Cy"}));
+}
+
+// A row that the program inserts between the records of a browsed table is the current row, and the application's
+// code for a new current row runs once for it.
+TEST_P(TableBoundInsertion, ARowInsertedBetweenTheRecordsRunsTheCodeOfANewCurrentRow) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  const uint64_t tableId = Orders().Identifier();
+  std::wstring current;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kListSelection),
+                     [&] { current = Orders().Text(Property::kValue); });
+  host::ClearRaisedEvents();
+  face->nInsereLigneTexte(1, L"Bea\tDock");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  host::ClearEventCode(tableId);
+  EXPECT_EQ(RaisedByOrders(Event::kListSelection), 1);
+  EXPECT_EQ(current, L"2") << "the inserted row is current when the code runs";
+  EXPECT_EQ(CellText(1, 0), L"Bea");
 }
 
 // A row that the program adds to a browsed table whose rows fill the view: the view scrolls down to it and it is the
