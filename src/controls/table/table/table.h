@@ -1254,6 +1254,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
                           const RECT* pLigne = nullptr);
   void DessineFocusLigne(CContexteDessin& contexte);
   int32_t nGetColonneEnY(int32_t x, int32_t y, int64_t nLigne);
+  // The list's row under a point, without the merges: in a transposed table, the strip under x among those shown.
+  int64_t nGetLigneListeEnPoint(int32_t x, int32_t y);
   // `bSansMinimum`: the column's own setter waived its minimum width.
   void SetLargeurColonne(int32_t nColonne, int32_t nLargeur, bool bSansMinimum = false);
   // A column's width at the current zoom, clamped to its minimum (mode 1, the stretching column's fit: at least 4);

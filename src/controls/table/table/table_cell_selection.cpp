@@ -69,7 +69,7 @@ bool CChampTable::bLigneAvecCelluleSelectionnee(int64_t nLigne) {
 
 void CChampTable::SuitCelluleChaude(int32_t x, int32_t y) {
   const ox::KeepAlive alive(*this);
-  const int64_t nLigne = CChampListe::nGetLigneEnPoint(x, y);
+  const int64_t nLigne = nGetLigneListeEnPoint(x, y);
   // While the table holds the mouse (a press being dragged), the hot row stays: the list would let the capture go
   // when the pointer leaves the rows.
   if (hGetHwnd() && GetCapture() == hGetHwnd()) {

@@ -299,7 +299,7 @@ RECT CChampTable::rcGetZoneDetail(int64_t nLigne) {
 bool CChampTable::bSurBoutonDetail(int32_t x, int32_t y, int64_t* pnLigne) {
   if (pnLigne) *pnLigne = -1;
   if (!bDetailLigneActif()) return false;
-  const int64_t nLigne = CChampListe::nGetLigneEnPoint(x, y);
+  const int64_t nLigne = nGetLigneListeEnPoint(x, y);
   if (nLigne < 0 || !bLignePeutAvoirDetail(nLigne)) return false;
   if (nGetDrapeauxLigne(nLigne) & (ox::kRowHiddenInGroup | ox::kRowGroupHeader)) return false;
   RECT r = rcGetPartieNormale(nLigne);

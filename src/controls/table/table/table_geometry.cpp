@@ -323,6 +323,23 @@ RECT CChampTable::rcGetLigne(int64_t nLigne) {
   return RECT{borne(nGauche), 0, borne(nDroite), client.bottom - client.top};
 }
 
+int64_t CChampTable::nGetLigneListeEnPoint(int32_t x, int32_t y) {
+  if (!m_bTransposee) return CChampListe::nGetLigneEnPoint(x, y);
+  // The rows stand side by side from the first one shown, as far as the painter draws them: up to the client's right
+  // edge.
+  const RECT client = rcClient(*this);
+  const int32_t nLargeur = client.right - client.left;
+  if (x < 0 || x > nLargeur) return -1;
+  const POINT point{x, y};
+  const int64_t N = nGetNbLignes();
+  for (int64_t nLigne = m_nPremiereLigneVisible; nLigne < N; ++nLigne) {
+    const RECT ligne = rcGetLigne(nLigne);
+    if (ligne.left >= nLargeur) break;
+    if (PtInRect(&ligne, point)) return nLigne;
+  }
+  return -1;
+}
+
 RECT CChampTable::rcGetLigneSansRuptures(int64_t nLigne) {
   RECT rc = rcGetLigne(nLigne);
   if (nLigne < 0 || !bRupturesActives()) return rc;
@@ -363,7 +380,7 @@ bool CChampTable::bDerniereLigneVisible() {
 
 int32_t CChampTable::nGetColonneCelluleEnPoint(int32_t x, int32_t y) {
   // A point on a break zone is on no cell.
-  const int64_t nLigne = m_bTransposee ? -1 : nGetLigneEnPoint(x, y);
+  const int64_t nLigne = nGetLigneEnPoint(x, y);
   if (nLigne >= 0 && bRupturesActives()) {
     const RECT cellules = rcGetLigneSansRuptures(nLigne);
     if (y < cellules.top || y >= cellules.bottom) return -1;

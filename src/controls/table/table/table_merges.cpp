@@ -155,7 +155,7 @@ RECT CChampTable::rcGetCelluleFusionnee(int64_t nLigne, int32_t nColonne) {
 int64_t CChampTable::nGetLigneEnPoint(int32_t x, int32_t y) {
   // The totals area covers the rows under it: no row lies there.
   if (const RECT totaux = rcGetZoneTotaux(); PtInRect(&totaux, POINT{x, y})) return -1;
-  int64_t nLigne = CChampListe::nGetLigneEnPoint(x, y);
+  int64_t nLigne = nGetLigneListeEnPoint(x, y);
   if (!m_bCellulesFusionnees || nLigne < 0) return nLigne;
   // The column under the point is taken again in each row: the merges across columns may differ from row to row.
   for (int32_t c = nGetColonneEnX(x, y, nLigne); c != -1 && nLigne > 0 && bCelluleCouverteHaut(nLigne, c);

@@ -628,6 +628,39 @@ TEST_F(TableControllerOnAWindow, ATransposedTableScrollsItsRowsAcrossAndItsColum
   EXPECT_EQ(corner(), std::pair(0, 0));
 }
 
+// Across a transposed table each row is a strip: the table answers the strip's row under a point, whichever of its
+// stacked cells the point is on, with that cell's column; past the last strip there is none. A click on a strip makes
+// its row the current one.
+TEST_F(TableControllerOnAWindow, AClickOnATransposedTablesStripMakesItsRowCurrent) {
+  OpenTable(1);
+  for (const wchar_t* row : {L"a\t1\t7", L"b\t2\t8", L"c\t3\t9"}) face->nAjouteLigneTexte(row, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  // The middle of a row's strip across, and of a column's cells down, in client pixels.
+  const auto cell = [&](int32_t row, int32_t column) {
+    RECT title{};
+    face->GetRectangleTitreColonne(column, &title);
+    return POINT{row * RowPitch() + RowPitch() / 2, (title.top + title.bottom) / 2};
+  };
+  const std::pair<int32_t, int32_t> cells[] = {{0, 1}, {1, 0}, {2, 1}, {1, 1}};
+  for (const auto& [row, column] : cells) {
+    SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
+    const POINT point = cell(row, column);
+    int32_t found = -1;
+    EXPECT_EQ(face->nGetCelluleEnPoint(point.x, point.y, &found), row);
+    EXPECT_EQ(found, column);
+  }
+  const POINT past = cell(3, 0);
+  EXPECT_EQ(face->nGetCelluleEnPoint(past.x, past.y, nullptr), -1);
+  for (const auto& [row, column] : {std::pair{1, 1}, std::pair{2, 0}, std::pair{0, 1}}) {
+    SCOPED_TRACE(testing::Message() << "click on row " << row << ", column " << column);
+    POINT point = cell(row, column);
+    ClientToScreen(hwnd, &point);
+    mouse.Click(point);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(hwnd, CB_GETCURSEL, 0, 0) == row; }));
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  }
+}
+
 // Private numbers that any process can send the table's window: a yes/no question with a text to format, and another
 // thread's column deletion and addition, which carry the table and the column object.
 TEST_F(TableControllerOnAWindow, TheTablesWindowAsksNoQuestionAndTakesNoPointerThatNoRequestOfItsOwnCarries) {

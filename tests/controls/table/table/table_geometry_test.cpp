@@ -12,6 +12,7 @@
 #include "controls/base/native_window.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
 #include "draw/context/drawing_context.h"
 #include "windows/window/window.h"
 
@@ -233,6 +234,42 @@ TEST_F(TableGeometry, TransposedRowsRunFromLeftToRightFromTheFirstVisibleRow) {
   EXPECT_EQ(fourth.bottom, client.bottom - client.top);
   EXPECT_TRUE(table->bDerniereLigneVisible());
   EXPECT_EQ(table->rcGetSousDerniereLigne().left, fourth.right);
+}
+
+// Transposed, the row under a point is the strip under its x among those shown from the first visible row, and the
+// cell's column the one under its y; the hover finds the same row and cell. Left of the strips, past the last one or
+// below the columns there is none.
+TEST_F(TableGeometry, TransposedTheRowUnderAPointIsTheStripUnderItsXAndTheHoverFindsTheSameCell) {
+  OnAWindow();
+  Columns({20, 25});
+  for (int32_t i = 0; i < 5; ++i) table->m_tabLignes.Ajoute(ox::RowRecord{});
+  table->m_nNbLignes = table->m_tabLignes.nNombre();
+  table->m_bTransposee = 1;
+  table->m_nPremiereLigneVisible = 1;
+  ox::cadreSurvol(*table->pclGetStyleTable()).nGenre = 0;
+  ASSERT_TRUE(table->bSuitPointeur());
+  const int32_t h = table->nHauteurLigne(0);
+  ASSERT_GT(h, 0);
+  struct Case {
+    int32_t x, y;
+    int64_t row;
+    int32_t column;
+  };
+  RECT client{};
+  table->GetRectClient(client);
+  ASSERT_GT(client.bottom - client.top, 50);
+  const Case cases[] = {
+      {h / 2, 10, 1, 0},  {2 * h + 1, 30, 3, 1},   {4 * h - 1, 44, 4, 1},
+      {h / 2, 50, 1, -1}, {4 * h + 1, 10, -1, -1}, {-1, 10, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "at " << c.x << ", " << c.y);
+    EXPECT_EQ(table->nGetLigneEnPoint(c.x, c.y), c.row);
+    if (c.row >= 0) EXPECT_EQ(table->nGetColonneCelluleEnPoint(c.x, c.y), c.column);
+    table->SuitCelluleChaude(c.x, c.y);
+    EXPECT_EQ(table->m_nLigneSurvolee, c.row);
+    EXPECT_EQ(table->m_nColonneChaude, c.column);
+  }
 }
 
 TEST(TableScrollBar, TheRowsBarCountsByHundredThousandsBeyondTheThirtyTwoBitRange) {

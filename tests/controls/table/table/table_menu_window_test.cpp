@@ -121,7 +121,8 @@ class TableMenus : public ColumnsOnAWindowBase {
     TheHost().Library().StopHostTexts();
     ox::test::DropOwnStore(store);
   }
-  // Columns "Code", "Town" and "Price", 80 pixels wide; the window's code adds the rows "n\tTown n\t3n".
+  // Columns "Code", "Town" and "Price", 80 pixels wide; the window's code adds the rows "n\tTown n\t3n". The rows
+  // stand side by side when `transposed` is set first.
   // `filterKind`: the filter that a letter typed on the table enters, 0 for the search.
   // `numericPrice`: the prices are typed in a numeric edit, with that mask when one is given.
   void OpenTable(int rows, bool rememberFilters = false, int32_t filterKind = 0, bool numericPrice = false,
@@ -135,6 +136,7 @@ class TableMenus : public ColumnsOnAWindowBase {
         .Column(L"Town", Edit(L"cellTown"), 80)
         .Column(L"Price", std::move(price), 80);
     part.MultiSelection(true);
+    part.transposed = transposed;
     part.rememberFilters = rememberFilters ? 1 : 0;
     part.filterKind = filterKind;
     design.Common().base.identifier = kOrdersIdentifier;
@@ -257,6 +259,7 @@ class TableMenus : public ColumnsOnAWindowBase {
 
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
+  int32_t transposed = 0;
 };
 
 // The system keeps the bitmaps of the first menu that it draws for the whole process: a first menu is shown before
@@ -328,6 +331,32 @@ TEST_F(TableMenus, ARightPressSelectsItsRowAndTheMenuShowsOnlyWherePermitted) {
   Orders().Set(Property::kPopupMenu, std::wstring(L"<NO CONTEXT MENU>"));
   EXPECT_FALSE(Choose(CellPoint(2, 0), 0));
   EXPECT_EQ(Orders().Text(Property::kValue), L"1");
+}
+
+// A table that shows its rows across takes a right press on a strip's cell for that strip's row, which the
+// press selects, and for that cell, which the menu copies.
+TEST_F(TableMenus, ARightClickAcrossATransposedTableSelectsTheStripsRowAndCopiesTheCellUnderIt) {
+  transposed = 1;
+  OpenTable(3);
+  // The middle of a row's strip across, and of a column's cells down, on the screen.
+  const auto cell = [&](int32_t row, int32_t column) {
+    RECT title{};
+    face->GetRectangleTitreColonne(column, &title);
+    POINT point{row * RowPitch() + RowPitch() / 2, (title.top + title.bottom) / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  };
+  struct Case {
+    int32_t row, column;
+    const wchar_t* text;
+  };
+  for (const Case& c : {Case{2, 1, L"Town 2"}, Case{1, 0, L"1"}, Case{0, 1, L"Town 0"}}) {
+    SCOPED_TRACE(testing::Message() << "row " << c.row << ", column " << c.column);
+    EmptyTheClipboard();
+    ASSERT_TRUE(Choose(cell(c.row, c.column), kCopyCell));
+    EXPECT_EQ(ClipboardText(), c.text);
+    EXPECT_EQ(Orders().Text(Property::kValue), std::to_wstring(c.row + 1));
+  }
 }
 
 // A command that reaches the table from an accelerator, with no menu shown, is the table's too.
