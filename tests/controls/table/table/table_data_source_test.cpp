@@ -8,9 +8,11 @@
 #include <vector>
 
 #include <ox220obj/value.h>
+#include <ox220obj/vm_elements.h>
 
 #include "../../base/standard_fixture.h"
 #include "bridge/values/value.h"
+#include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/edit/edit/edit.h"
@@ -612,6 +614,43 @@ TEST(TableOnNoSource, DisplayingAMemoryTableFromItsSourceDoesNothing) {
   EXPECT_EQ(table->nGetNbLignes(), 1);
   EXPECT_EQ(table->nDebuteAjout(), -1);
   EXPECT_FALSE(table->bSourceEst(L"PEOPLE"));
+  table->nLibereReference();
+}
+
+// An element of a variable that counts the references held on it.
+class CountedElement : public IElementVM {
+ public:
+  int32_t OXSTDCALL nAjouteReference() override { return ++references; }
+  int32_t OXSTDCALL nLibereReference() override { return --references; }
+  int32_t OXSTDCALL nNombreMembres() override { return 0; }
+  OXBOOL OXSTDCALL bLitMembre(int32_t, CValeur*, CXError*) override { return 0; }
+  OXBOOL OXSTDCALL bEcritMembre(int32_t, const CValeur*, CXError*) override { return 0; }
+  int32_t OXSTDCALL nIndiceMembre(const wchar_t*, CXError*) override { return -1; }
+  int32_t references = 1;
+};
+
+// A row made of a variable's element takes the reference it is given; a row refused (the table is full) leaves it
+// to the caller, which lets it go: it goes once.
+TEST(TableOnAVariable, ARowRefusedLeavesTheElementsReferenceToTheCaller) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
+  CChampTable* table = object->pclGetChamp()->pclGetChampTable();
+  table->AjouteNouvelleColonne(L"Code", kColumnKindEdit);
+  table->m_nModeContenu = kListRowsOfVariable;
+  table->m_sSource.Affecte(L":gCodes");
+  table->m_nMaxLignesSource = 1;
+  CProprietaireLiaison& owner = table->pclGetCibleParcours()->Proprietaire();
+  CTableauValeurs values(1);
+  values[0].SetChaine(L"A");
+  CountedElement element;
+  element.nAjouteReference();
+  EXPECT_EQ(owner.nAjouteLigne(values, 1, -1, reinterpret_cast<intptr_t>(&element)), 0);
+  EXPECT_EQ(element.references, 1) << "the row took its reference";
+  element.nAjouteReference();
+  EXPECT_EQ(owner.nAjouteLigne(values, 1, -1, reinterpret_cast<intptr_t>(&element)), -1);
+  EXPECT_EQ(element.references, 2) << "no row: the reference is still the caller's";
+  EXPECT_EQ(table->nGetNbLignes(), 1);
+  table->LibereContenu();
   table->nLibereReference();
 }
 
