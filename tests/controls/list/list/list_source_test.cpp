@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include <ox220obj/vm_elements.h>
-
+#include "../../base/data/counted_element.h"
 #include "../../base/standard_fixture.h"
 #include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
@@ -314,18 +313,6 @@ TEST_F(ListFromSource, ABoundImageViewLoadsARowsPictureAndLeavesTheBindingWhereI
   view->m_clLiaison.Ferme();
   view->nLibereReference();
 }
-
-// An element of a variable that counts the references held on it.
-class CountedElement : public IElementVM {
- public:
-  int32_t OXSTDCALL nAjouteReference() override { return ++references; }
-  int32_t OXSTDCALL nLibereReference() override { return --references; }
-  int32_t OXSTDCALL nNombreMembres() override { return 0; }
-  OXBOOL OXSTDCALL bLitMembre(int32_t, CValeur*, CXError*) override { return 0; }
-  OXBOOL OXSTDCALL bEcritMembre(int32_t, const CValeur*, CXError*) override { return 0; }
-  int32_t OXSTDCALL nIndiceMembre(const wchar_t*, CXError*) override { return -1; }
-  int32_t references = 1;
-};
 
 // A row made of a variable's element takes the reference it is given; a row refused (the list is full) leaves it
 // to the caller, which lets it go: it goes once.

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include <ox220obj/value.h>
-#include <ox220obj/vm_elements.h>
 
+#include "../../base/data/counted_element.h"
 #include "../../base/standard_fixture.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_array.h"
@@ -616,18 +616,6 @@ TEST(TableOnNoSource, DisplayingAMemoryTableFromItsSourceDoesNothing) {
   EXPECT_FALSE(table->bSourceEst(L"PEOPLE"));
   table->nLibereReference();
 }
-
-// An element of a variable that counts the references held on it.
-class CountedElement : public IElementVM {
- public:
-  int32_t OXSTDCALL nAjouteReference() override { return ++references; }
-  int32_t OXSTDCALL nLibereReference() override { return --references; }
-  int32_t OXSTDCALL nNombreMembres() override { return 0; }
-  OXBOOL OXSTDCALL bLitMembre(int32_t, CValeur*, CXError*) override { return 0; }
-  OXBOOL OXSTDCALL bEcritMembre(int32_t, const CValeur*, CXError*) override { return 0; }
-  int32_t OXSTDCALL nIndiceMembre(const wchar_t*, CXError*) override { return -1; }
-  int32_t references = 1;
-};
 
 // A row made of a variable's element takes the reference it is given; a row refused (the table is full) leaves it
 // to the caller, which lets it go: it goes once.

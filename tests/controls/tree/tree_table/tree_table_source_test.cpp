@@ -9,8 +9,8 @@
 #include <vector>
 
 #include <ox220obj/procedure_call.h>
-#include <ox220obj/vm_elements.h>
 
+#include "../../base/data/counted_element.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
@@ -282,18 +282,6 @@ TEST_F(TreeTableSource, ARecordsRowGoesAfterItsParentsBranchAndTheParentStays) {
   EXPECT_EQ(arbre->nGetLigneParent(top + 1), top);
   EXPECT_EQ(arbre->nAjouteLigneSource(top, nullptr, 0, 0), -1);
 }
-
-// An element of a variable that counts the references held on it.
-class CountedElement : public IElementVM {
- public:
-  int32_t OXSTDCALL nAjouteReference() override { return ++references; }
-  int32_t OXSTDCALL nLibereReference() override { return --references; }
-  int32_t OXSTDCALL nNombreMembres() override { return 0; }
-  OXBOOL OXSTDCALL bLitMembre(int32_t, CValeur*, CXError*) override { return 0; }
-  OXBOOL OXSTDCALL bEcritMembre(int32_t, const CValeur*, CXError*) override { return 0; }
-  int32_t OXSTDCALL nIndiceMembre(const wchar_t*, CXError*) override { return -1; }
-  int32_t references = 1;
-};
 
 // A level's element made into a row gives the row's reference up; an element whose row cannot be made (fewer values
 // than columns) leaves it to the caller, which lets it go: it goes once.
