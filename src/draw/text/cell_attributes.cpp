@@ -108,7 +108,7 @@ CChamp* CInfoCellule::pclGetChamp(CChamp* columnControl) {
   CChamp* pclHote = pclHoteColonne(*columnControl);
   if (!pclHote) return nullptr;
   CChaine sNom;
-  sNom.Formate(L"__%s[%d]", pclHote->pszGetNom(), gnNumeroCopieCellule++);
+  sNom.Formate(L"__%s[%d]", pclHote->pszGetNom(), gnNumeroCopieCellule);
   // The copy lies where its row owner lies, its native window in the owner's; an HTML owner has no window object
   // of its own to give it, so the copy takes the column's control's.
   CDemandeDuplication demande;
@@ -127,6 +127,8 @@ CChamp* CInfoCellule::pclGetChamp(CChamp* columnControl) {
   }
   // Without a copy the cell shows the column's control, as every other cell does.
   if (!pclCopie) return nullptr;
+  // Only a copy made takes up its number.
+  ++gnNumeroCopieCellule;
   pclCopie->SetProprietaire(columnControl);
   pclCopie->AjouteReference();
   m_champ = pclCopie;

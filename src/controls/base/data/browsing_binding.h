@@ -99,9 +99,10 @@ class BoundList {
   // Told that the binding replaced the record of a row in its window.
   virtual void EnregistrementRemplace(int64_t nLigne) = 0;
   virtual void PrepareRelecture(int64_t nLigne) = 0;
-  // A tree-like control: the column that shows the records of the level being read takes that link ("File.Item",
-  // or empty for none). Flat controls have no such column.
-  virtual void LieColonneNiveau(const wchar_t* /*pszLien*/) {}
+  // A tree-like control: the column that shows the records of the level being read takes the level's shown item,
+  // in the level's file or in `pszSource` (the variable that the binding walks; null for the level's file). Flat
+  // controls have no such column.
+  virtual void LieColonneNiveau(int32_t /*nNiveau*/, const wchar_t* /*pszSource*/) {}
   virtual void ChargeBlocSuivant() = 0;
   virtual void ReinitialiseAffichage() = 0;
   // The engine has started the browse of a fill: the rows that the records read replace go now, not before, so that

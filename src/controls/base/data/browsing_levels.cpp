@@ -1,17 +1,12 @@
 // The levels of a tree-like control in its browsing binding: each level's records read through the browse (so that
 // the record filter and the programmed browse apply to them as to a flat list), their values read by the control,
-// and the control's column of each level named from the level's file and item.
+// and the control's column of each level bound to the level's item.
 #include <algorithm>
 
 #include "bridge/values/value_array.h"
 #include "controls/base/data/browsing_binding.h"
 #include "controls/base/data/hierarchical_fill.h"
 #include "core/errors/error.h"
-
-namespace {
-// The link of a level's column: "File.Item".
-constexpr wchar_t kFormatLienNiveau[] = L"%s.%s";
-}  // namespace
 
 bool CLiaisonParcours::bLitEnregistrementNiveau(bool bPremier, uint32_t nOptions, int64_t nParent, int64_t& nLigne,
                                                 CXError* pclErreur) {
@@ -47,16 +42,16 @@ void CLiaisonParcours::AccepteElement(int32_t nNiveau, int32_t& bAccepte) {
       m_pclProprietaire ? m_pclProprietaire->pclGetDescriptionHierarchie() : nullptr;
   if (!pclDescription || !m_pclListe) return;
   const bool bRecursive = pclDescription->bRecursive();
+  const int32_t nNiveauDecrit = bRecursive ? 0 : nNiveau;
   CChaine sFichier, sRubrique, sTroisieme, sLien, sCle;
-  if (!pclDescription->bDecritNiveau(bRecursive ? 0 : nNiveau, sFichier, sRubrique, sTroisieme, sLien, sCle)) return;
+  if (!pclDescription->bDecritNiveau(nNiveauDecrit, sFichier, sRubrique, sTroisieme, sLien, sCle)) return;
   if (bLieeVariable()) {
     // The column reads the member of the elements that the navigator walks: the variable of its current node,
     // else the level's own variable.
     const CNoeudVariable* pclNoeud = m_navigateur.pclNoeudCourant();
     const wchar_t* pszSource = sFichier.pszOuVide();
     CChaine sVariable(L"%s", pclNoeud ? pclNoeud->sNom().c_str() : (pszSource[0] ? pszSource + 1 : pszSource));
-    m_pclListe->LieColonneNiveau(
-        sRubrique.bVide() ? L"" : CChaine(kFormatLienNiveau, sVariable.pszOuVide(), sRubrique.pszOuVide()).psz());
+    m_pclListe->LieColonneNiveau(nNiveauDecrit, sVariable.pszOuVide());
     return;
   }
   if (sRubrique.bVide()) {
@@ -67,8 +62,7 @@ void CLiaisonParcours::AccepteElement(int32_t nNiveau, int32_t& bAccepte) {
         pclDescription->bDecritNiveau(nNiveau + 1, sSuivant, sRubriqueSuivante, sTroisieme, sLien, sCle) &&
         !sRubriqueSuivante.bVide())
       bAccepte = 0;
-    m_pclListe->LieColonneNiveau(L"");
-    return;
   }
-  m_pclListe->LieColonneNiveau(CChaine(kFormatLienNiveau, sFichier.pszOuVide(), sRubrique.pszOuVide()).psz());
+  // The level's column shows its item (none for a level that shows no item).
+  m_pclListe->LieColonneNiveau(nNiveauDecrit, nullptr);
 }

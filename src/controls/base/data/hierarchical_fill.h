@@ -40,7 +40,8 @@ class CDescriptionHierarchie {
                              CChaine& sRubriqueLien, CChaine& sRubriqueCle) = 0;
   virtual void SignaleAvertissement(CXError& erreur) = 0;
   virtual void SetChemin(const wchar_t* pszTexte) = 0;
-  // The node under a parent row (-1 for a root); the new row, -1 on failure.
+  // The node under a parent row (-1 for a root); the new row, -1 on failure. `nElement` (a variable element with a
+  // reference taken, or -1) is as for `CProprietaireLiaison::nAjouteLigne`: a row made takes the reference.
   virtual int64_t nAjouteElement(int64_t nParent, CTableauValeurs& valeurs, int32_t nValeurs, int32_t nPosition,
                                  intptr_t nElement) = 0;
   virtual bool bDeveloppementADemande() = 0;

@@ -64,7 +64,8 @@ class CProprietaireLiaison {
   virtual bool bSourceVariable() = 0;
   virtual int64_t nGetNbLignesMax() = 0;
   virtual int32_t nGetNbValeurs() = 0;
-  // Appends a row; `nElement` is a variable element with a reference taken, or -1. The row, -1 on failure.
+  // Appends a row; `nElement` is a variable element with a reference taken, or -1: a row made takes that reference,
+  // and on failure the caller keeps it. The row, -1 on failure.
   virtual int64_t nAjouteLigne(CTableauValeurs& valeurs, int32_t nValeurs, int32_t nPosition, intptr_t nElement) = 0;
   virtual bool bMajLigne(int64_t nLigne, CTableauValeurs& valeurs, int32_t nValeurs, int32_t nPosition,
                          intptr_t nElement) = 0;

@@ -365,12 +365,13 @@ int64_t CCibleParcoursListe::nGetNbLignesMax() {
 
 int32_t CCibleParcoursListe::nGetNbValeurs() { return m_liste.m_sRubriqueMemorisee.bVide() ? 1 : 2; }
 
-// A row of a variable's element: its text from the first value; the element is not kept with the row.
+// A row of a variable's element: its text from the first value; the element is not kept with the row. The row's
+// reference on the element goes once the row is made; without a row, the caller keeps it.
 int64_t CCibleParcoursListe::nAjouteLigne(CTableauValeurs& valeurs, int32_t /*nValeurs*/, int32_t nPosition,
                                           intptr_t nElement) {
   if (nPosition != -1) m_liste.m_clLiaison.pclLitElement(nPosition);
-  if (nElement != -1) reinterpret_cast<IElementVM*>(nElement)->nLibereReference();
   if (m_liste.m_nNbLignes >= nGetNbLignesMax()) return -1;
+  if (nElement != -1) reinterpret_cast<IElementVM*>(nElement)->nLibereReference();
   m_liste.AjouteDonneesSource(pCreeDonnees(valeurs), -1);
   if (valeurs.nNombre() > 1) m_liste.SetValeurMemoriseeLigne(m_liste.m_nNbLignes - 1, valeurs[1]);
   return m_liste.m_nNbLignes - 1;

@@ -282,17 +282,20 @@ void CChampTable::SetNomSource(const wchar_t* pszNom) {
   // Each column follows the level whose former source it names, once: a level may take the name that another
   // level had.
   const size_t nNiveaux = std::min(anciennes.size(), nouvelles.size());
-  for (CColonne* pclColonne : m_tabColonnes) {
-    for (size_t i = 0; i < nNiveaux; ++i) {
-      if (!pclColonne->bNommeSourceLiaison(anciennes[i].pszOuVide())) continue;
-      pclColonne->RenommeSourceLiaison(anciennes[i].pszOuVide(), nouvelles[i].pszOuVide());
-      break;
-    }
-  }
-  // The browse item of a table of a variable names the variable: it follows, unless the editor shows the window.
-  // (It names the source of level 0, which is the whole name of a plain table.)
+  // (The source of level 0 is the whole name of a plain table.)
   const CChaine& sAncienne0 = anciennes.empty() ? sAncien : anciennes[0];
   const wchar_t* pszNouvelle0 = nouvelles.empty() ? m_sSource.pszOuVide() : nouvelles[0].pszOuVide();
+  for (CColonne* pclColonne : m_tabColonnes) {
+    bool bRenommee = false;
+    for (size_t i = 0; i < nNiveaux && !bRenommee; ++i) {
+      if (!pclColonne->bNommeSourceLiaison(anciennes[i].pszOuVide())) continue;
+      pclColonne->RenommeSourceLiaison(anciennes[i].pszOuVide(), nouvelles[i].pszOuVide());
+      bRenommee = true;
+    }
+    // A link given while the table had no source names no file yet: it is read again on the first source's level 0.
+    if (!bRenommee && sAncienne0.bVide()) pclColonne->RenommeSourceLiaison(L"", pszNouvelle0);
+  }
+  // The browse item of a table of a variable names the variable: it follows, unless the editor shows the window.
   if (bEstSourceVariable() && !m_sRubriqueParcours.bVide() && !bFenetreAvecOrigine() && !sAncienne0.bVide()) {
     if (m_sRubriqueParcours.bEgal(sAncienne0.psz()))
       m_sRubriqueParcours.Affecte(pszNouvelle0);

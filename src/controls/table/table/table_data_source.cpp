@@ -55,16 +55,17 @@ void* CCibleParcoursTable::pCreeDonnees(CTableauValeurs& valeurs) { return m_tab
 
 int32_t CCibleParcoursTable::nGetNbValeurs() { return std::max(m_table.m_nNbColonnes, 1); }
 
-// A row of a variable's element: its cells from the element's values; the element is not kept with the row.
+// A row of a variable's element: its cells from the element's values; the element is not kept with the row. The
+// row's reference on the element goes once the row is made; without a row, the caller keeps it.
 int64_t CCibleParcoursTable::nAjouteLigne(CTableauValeurs& valeurs, int32_t /*nValeurs*/, int32_t nPosition,
                                           intptr_t nElement) {
-  if (nElement != -1) reinterpret_cast<IElementVM*>(nElement)->nLibereReference();
   if (m_table.m_nNbLignes >= nGetNbLignesMax()) {
     if (nPosition != -1) m_table.m_clLiaison.pclLitElement(nPosition);
     return -1;
   }
   m_table.AjouteDonneesSource(pCreeDonnees(valeurs), -1);
   const int64_t nLigne = m_table.m_nNbLignes - 1;
+  if (nElement != -1) reinterpret_cast<IElementVM*>(nElement)->nLibereReference();
   if (ox::RowRecord* pclLigne = m_table.pclGetLigne(nLigne))
     pclLigne->nPosition = nPosition;
   else if (nPosition != -1)

@@ -313,9 +313,16 @@ class CChampTableHierarchique : public CChampTable {
   const wchar_t* pszGetTexteLiaison() override { return m_sTexteLiaison.pszOuVide(); }
   void SetTexteLiaison(const wchar_t* pszTexte) { m_sTexteLiaison.Affecte(pszTexte); }
   // The tree column bound to the item of the row's level (fields 0 and 2 of the level of the row's depth) reads the
-  // row's record: whether it read it (true without a tree column); false, binding nothing, while the list's binding
-  // has no displayed item.
+  // row's record: whether it read it (true without a tree column); false, the column unbound, when the level shows
+  // no item. A variable's level is kept as the current level's source.
   bool LieColonneArbreNiveau(int64_t nLigne, const CValeur& valeur, int32_t nOption) override;
+  // The tree column's link for a level: "File.Item" from the level's file (or `pszSource`, the variable that the
+  // binding walks) and its shown item (field 2), whose "Other:Item" form names another file's item; empty when the
+  // level shows none.
+  CChaine sLienColonneNiveau(int32_t nNiveau, const wchar_t* pszSource) const;
+  // The tree column takes a link ("" for none), which it keeps as it stands when it has it already; the column, null
+  // without one.
+  CColonne* pclLieColonneArbre(const CChaine& sLien);
   // Field 0 of the row's level for a row below the top level of a source that is not recursive, else the level-0
   // source; empty without a source name.
   const wchar_t* pszGetSourceLigne(int64_t nLigne) override;

@@ -65,7 +65,9 @@ void CCibleParcoursTableHierarchique::LitValeurs(CTableauValeurs& valeurs, CCont
   CLiaisonParcours& liaison = m_arbre.m_clLiaison;
   const wchar_t* pszSource = liaison.pszGetSource();
   const CChaine sNiveau0(L"%s", m_arbre.pszGetSourceLigne(-1));
-  if (!bNiveaux() || !pszSource || sNiveau0.bEgalSansCasse(pszSource)) {
+  // A source of one level reads its records as a flat table does; with several levels, level 0's records too leave
+  // the columns of the other levels' files empty.
+  if (!bNiveaux() || !pszSource || (m_arbre.nGetNbSeparateursNiveaux() == 0 && sNiveau0.bEgalSansCasse(pszSource))) {
     CCibleParcoursTable::LitValeurs(valeurs, pclContexte);
     return;
   }
@@ -91,10 +93,8 @@ void CCibleParcoursTableHierarchique::LitValeurs(CTableauValeurs& valeurs, CCont
 }
 
 void CCibleParcoursTableHierarchique::PrepareRelecture(int64_t nLigne) {
-  const int32_t nNiveau = bNiveaux() ? m_arbre.nGetNiveau(nLigne) : -1;
-  if (nNiveau < 0) return;
-  int32_t bAccepte = 1;
-  m_arbre.m_clLiaison.AccepteElement(nNiveau, bAccepte);
+  // The row's record is read again through the tree column bound to the row's level.
+  if (bNiveaux() && m_arbre.nGetNiveau(nLigne) >= 0) m_arbre.LieColonneArbreNiveau(nLigne, CValeur(), 0);
 }
 
 const wchar_t* CCibleParcoursTableHierarchique::pszGetRubriqueParcours() {
@@ -113,17 +113,8 @@ const wchar_t* CCibleParcoursTableHierarchique::pszGetRubriqueParcours() {
   return CCibleParcoursTable::pszGetRubriqueParcours();
 }
 
-void CCibleParcoursTableHierarchique::LieColonneNiveau(const wchar_t* pszLien) {
-  CColonne* pclColonne = m_arbre.bIndiceColonneValide(m_arbre.nGetColonneArbre())
-                             ? m_arbre.pclGetColonne(m_arbre.nGetColonneArbre())
-                             : nullptr;
-  if (!pclColonne) return;
-  // Each record of a level names the level again: a link that stays is not read again.
-  const CFormuleLiee& lien = pclColonne->m_clLien;
-  if (pszLien && pszLien[0] && !lien.bEstExpression() &&
-      CChaine(L"%s.%s", lien.sFichier().pszOuVide(), lien.sRubrique().pszOuVide()).bEgal(pszLien))
-    return;
-  pclColonne->SetLiaison(pszLien);
+void CCibleParcoursTableHierarchique::LieColonneNiveau(int32_t nNiveau, const wchar_t* pszSource) {
+  m_arbre.pclLieColonneArbre(m_arbre.sLienColonneNiveau(nNiveau, pszSource));
 }
 
 CDescriptionHierarchie* CCibleParcoursTableHierarchique::pclGetDescriptionHierarchie() {
@@ -181,10 +172,11 @@ void CCibleParcoursTableHierarchique::SetChemin(const wchar_t* pszTexte) {
 
 int64_t CCibleParcoursTableHierarchique::nAjouteElement(int64_t nParent, CTableauValeurs& valeurs, int32_t /*nValeurs*/,
                                                         int32_t nPosition, intptr_t nElement) {
-  if (nElement != -1) reinterpret_cast<IElementVM*>(nElement)->nLibereReference();
   int64_t nLigne = -1;
   if (m_arbre.nGetNbLignes() < nGetNbLignesMax() && valeurs.nNombre() >= m_arbre.m_nNbColonnes && valeurs.nNombre() > 0)
     nLigne = m_arbre.InterfaceSource().nAjouteLigneSource(nParent, &valeurs[0], 0, 0);
+  // The row keeps no element: the reference it was given goes once it is made; without a row, the caller keeps it.
+  if (nLigne != -1 && nElement != -1) reinterpret_cast<IElementVM*>(nElement)->nLibereReference();
   ox::RowRecord* pclLigne = nLigne >= 0 ? m_arbre.pclGetLigne(nLigne) : nullptr;
   if (pclLigne)
     pclLigne->nPosition = nPosition;

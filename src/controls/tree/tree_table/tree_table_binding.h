@@ -44,7 +44,7 @@ class CCibleParcoursTableHierarchique : public CCibleParcoursTable, public CDesc
   // below it.
   const wchar_t* pszGetRubriqueParcours() override;
   // The tree column is each level's column.
-  void LieColonneNiveau(const wchar_t* pszLien) override;
+  void LieColonneNiveau(int32_t nNiveau, const wchar_t* pszSource) override;
 
   // CProprietaireLiaison
   const wchar_t* pszGetSource(int64_t nLigne1, int64_t nLigne2) override;

@@ -34,24 +34,25 @@ const wchar_t* ox::pszRubriqueChamp(const wchar_t* pszChamp) {
   return pszDeux ? pszDeux + 1 : pszChamp;
 }
 
-bool CChampTableHierarchique::bSourceRecursive() const {
-  const wchar_t* psz = pszGetSourceNom();
-  return psz[0] == ox::kSourceRecursiveMark;
+CChaine ox::sLienChampNiveau(const wchar_t* pszFichier, const wchar_t* pszChamp) {
+  if (!pszChamp) return CChaine();
+  const wchar_t* pszRubrique = pszRubriqueChamp(pszChamp);
+  if (!pszRubrique[0]) return CChaine();
+  // "Other:Item" names the item of another file; ":Item" (completed as "File:Item") and "Item" one of the level's.
+  std::wstring sFichier(pszFichier ? pszFichier : L"");
+  if (pszRubrique != pszChamp && pszRubrique - 1 > pszChamp) sFichier.assign(pszChamp, pszRubrique - 1);
+  if (sFichier.empty()) return CChaine();
+  return CChaine(L"%s.%s", sFichier.c_str(), pszRubrique);
 }
 
-int32_t CChampTableHierarchique::nGetNbSeparateursNiveaux() const {
-  if (bSourceRecursive()) return ox::kSourceRecursiveLevels;
-  const std::wstring_view source(pszGetSourceNom());
-  return static_cast<int32_t>(std::count(source.begin(), source.end(), ox::kSourceLevelSeparator));
-}
-
-bool CChampTableHierarchique::bGetChampsNiveau(int32_t nNiveau, CChaine* psChamp0, CChaine* psChamp1, CChaine* psChamp2,
-                                               CChaine* psChamp3, CChaine* psChamp4) const {
-  const CChaine& source = m_sSource;
+namespace {
+// The fields of a level of a source name (see `bGetChampsNiveau`).
+bool bChampsNiveauSource(const CChaine& source, int32_t nNiveau, CChaine* psChamp0, CChaine* psChamp1,
+                         CChaine* psChamp2, CChaine* psChamp3, CChaine* psChamp4) {
   if (source.bVide()) return false;
   CChaine sPartie;
   if (!source.bExtraitElement(nNiveau, kSeparateursNiveaux, sPartie)) return false;
-  if (bSourceRecursive() && !sPartie.bVide()) sPartie.Affecte(sPartie.pszOuVide() + 1);
+  if (source.cCaractere(0) == ox::kSourceRecursiveMark && !sPartie.bVide()) sPartie.Affecte(sPartie.pszOuVide() + 1);
   CChaine sChamp0;
   if (!sPartie.bExtraitElementCar(0, ox::kSourceFieldSeparator, sChamp0)) return false;
   if (psChamp0) *psChamp0 = sChamp0;
@@ -67,6 +68,23 @@ bool CChampTableHierarchique::bGetChampsNiveau(int32_t nNiveau, CChaine* psChamp
   }
   return true;
 }
+}  // namespace
+
+bool CChampTableHierarchique::bSourceRecursive() const {
+  const wchar_t* psz = pszGetSourceNom();
+  return psz[0] == ox::kSourceRecursiveMark;
+}
+
+int32_t CChampTableHierarchique::nGetNbSeparateursNiveaux() const {
+  if (bSourceRecursive()) return ox::kSourceRecursiveLevels;
+  const std::wstring_view source(pszGetSourceNom());
+  return static_cast<int32_t>(std::count(source.begin(), source.end(), ox::kSourceLevelSeparator));
+}
+
+bool CChampTableHierarchique::bGetChampsNiveau(int32_t nNiveau, CChaine* psChamp0, CChaine* psChamp1, CChaine* psChamp2,
+                                               CChaine* psChamp3, CChaine* psChamp4) const {
+  return bChampsNiveauSource(m_sSource, nNiveau, psChamp0, psChamp1, psChamp2, psChamp3, psChamp4);
+}
 
 void CChampTableHierarchique::ChangeSource(const wchar_t* pszSource) {
   CChampTable::ChangeSource(pszSource);
@@ -77,15 +95,13 @@ void CChampTableHierarchique::ChangeSource(const wchar_t* pszSource) {
 
 std::vector<CChaine> CChampTableHierarchique::SourcesNiveaux(const wchar_t* pszSource) const {
   std::vector<CChaine> sources;
-  CChaine source(L"%s", pszSource ? pszSource : L"");
+  const CChaine source(L"%s", pszSource ? pszSource : L"");
   if (source.bVide()) return sources;
-  const bool bRecursive = source.cCaractere(0) == ox::kSourceRecursiveMark;
-  CChaine sPartie;
-  for (int32_t nNiveau = 0; source.bExtraitElement(nNiveau, kSeparateursNiveaux, sPartie); ++nNiveau) {
-    // The levels are read as `bGetChampsNiveau` reads them.
-    if (bRecursive && !sPartie.bVide()) sPartie.Affecte(sPartie.pszOuVide() + 1);
+  const std::wstring_view texte(source.pszOuVide());
+  const auto nParties = std::count(texte.begin(), texte.end(), ox::kSourceLevelSeparator) + 1;
+  for (int32_t nNiveau = 0; nNiveau < nParties; ++nNiveau) {
     CChaine sChamp0;
-    if (!sPartie.bExtraitElementCar(0, ox::kSourceFieldSeparator, sChamp0)) sChamp0.Vide();
+    if (!bChampsNiveauSource(source, nNiveau, &sChamp0, nullptr, nullptr, nullptr, nullptr)) sChamp0.Vide();
     sources.push_back(std::move(sChamp0));
   }
   return sources;
@@ -139,22 +155,41 @@ int64_t CChampTableHierarchique::nAjouteLigneSource(int64_t nParent, const CVale
   return nLigne;
 }
 
+CChaine CChampTableHierarchique::sLienColonneNiveau(int32_t nNiveau, const wchar_t* pszSource) const {
+  // A recursive source describes every level with its one part.
+  CChaine sFichier, sChamp;
+  if (!bGetChampsNiveau(bSourceRecursive() ? 0 : nNiveau, &sFichier, nullptr, &sChamp, nullptr, nullptr))
+    return CChaine();
+  if (!pszSource) return ox::sLienChampNiveau(sFichier.pszOuVide(), sChamp.pszOuVide());
+  // A variable's elements hold the item as a member of their own.
+  const wchar_t* pszRubrique = ox::pszRubriqueChamp(sChamp.pszOuVide());
+  return pszRubrique[0] && pszSource[0] ? CChaine(L"%s.%s", pszSource, pszRubrique) : CChaine();
+}
+
+CColonne* CChampTableHierarchique::pclLieColonneArbre(const CChaine& sLien) {
+  CColonne* pclColonne = bIndiceColonneValide(m_nColonneArbre) ? pclGetColonne(m_nColonneArbre) : nullptr;
+  if (!pclColonne) return nullptr;
+  // Each record of a level names the level again: a link that stays is not set again.
+  const CFormuleLiee& lien = pclColonne->m_clLien;
+  if (!sLien.bVide() && !lien.bEstExpression() &&
+      CChaine(L"%s.%s", lien.sFichier().pszOuVide(), lien.sRubrique().pszOuVide()).bEgal(sLien.psz()))
+    return pclColonne;
+  pclColonne->SetLiaison(sLien.pszOuVide());
+  return pclColonne;
+}
+
 bool CChampTableHierarchique::LieColonneArbreNiveau(int64_t nLigne, const CValeur& /*valeur*/, int32_t /*nOption*/) {
-  if (m_sRubriqueAffichee.bVide()) return false;
-  CChaine sSource, sRubrique;
-  bGetChampsNiveau(nGetNiveau(nLigne), &sSource, nullptr, &sRubrique, nullptr, nullptr);
-  if (bEstSourceVariable() && !sSource.bVide()) m_sSourceNiveaux.Affecte(sSource.pszOuVide() + 1);
-  if (!bIndiceColonneValide(m_nColonneArbre)) return true;
-  CColonne* pclColonne = pclGetColonne(m_nColonneArbre);
-  if (!pclColonne) return true;
-  // The tree column takes the level's item in the level's file ("Town:Name" names the item Name), which drops
-  // what its link had read, and reads the row's record through it.
-  const wchar_t* pszRubrique = ox::pszRubriqueChamp(sRubrique.pszOuVide());
-  if (!pszRubrique[0] || sSource.bVide()) {
-    pclColonne->SetLiaison(L"");
-    return false;
-  }
-  pclColonne->SetLiaison(CChaine(L"%s.%s", sSource.pszOuVide(), pszRubrique).psz());
+  const int32_t nNiveau = nGetNiveau(nLigne);
+  CChaine sSource;
+  if (!bGetChampsNiveau(bSourceRecursive() ? 0 : nNiveau, &sSource, nullptr, nullptr, nullptr, nullptr)) sSource.Vide();
+  // A variable's level is named without its colon.
+  const bool bVariable = bEstSourceVariable() && !sSource.bVide();
+  if (bVariable) m_sSourceNiveaux.Affecte(sSource.pszOuVide() + 1);
+  if (!bIndiceColonneValide(m_nColonneArbre) || !pclGetColonne(m_nColonneArbre)) return true;
+  const CChaine sLien = sLienColonneNiveau(nNiveau, bVariable ? sSource.pszOuVide() + 1 : nullptr);
+  CColonne* pclColonne = pclLieColonneArbre(sLien);
+  // A level that shows no item leaves the tree column unbound.
+  if (sLien.bVide()) return false;
   CValeur lue;
   return pclColonne->bLitValeurLiee(lue);
 }
@@ -209,6 +244,14 @@ std::wstring sCheminNoeud(const CNoeudTableHierarchique& noeud, const std::wstri
   return sChemin;
 }
 
+// The procedure's answer read as a boolean: an answer that reads as false (a false, a zero) stops the walk; no answer,
+// or one that does not read as a boolean, lets it go on.
+bool bReponseFausse(const CValeur& resultat) {
+  if (resultat.nCode() == uint8_t(ox::TypeCode::kEmpty) || resultat.bNull()) return false;
+  int32_t bLue = 0;
+  return !bValeurBooleenEx(resultat, &bLue) && bLue;
+}
+
 // The children of a node (null: the top-level nodes from the first one given), each with its branch; the nodes
 // looked at.
 int64_t nParcourtEnfants(ParcoursBranche& parcours, const CNoeudTableHierarchique* pclPremier, int32_t nProfondeur) {
@@ -230,7 +273,7 @@ int64_t nParcourtEnfants(ParcoursBranche& parcours, const CNoeudTableHierarchiqu
                         parcours.appel.bAjouteValeur(&texte) && parcours.appel.bAjouteEntier(nProfondeur) &&
                         parcours.appel.bAjouteValeur(parcours.pValeur);
     if (!bLance || !parcours.appel.nExecute(&erreur, &resultat) || !parcours.alive.Continue() ||
-        (resultat.nCode() == uint8_t(ox::TypeCode::kBoolean) && !bValeurBooleen(resultat))) {
+        bReponseFausse(resultat)) {
       parcours.bArrete = true;
       break;
     }

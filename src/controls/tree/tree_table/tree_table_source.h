@@ -27,6 +27,9 @@ inline constexpr int32_t kSourceRecursiveLevels = 1000;
 inline constexpr int32_t kSourceLevelFields = 5;
 // The item that a level's field names: the part after the colon of "File:Item", else the field as it stands.
 const wchar_t* pszRubriqueChamp(const wchar_t* pszChamp);
+// The link "File.Item" of a level's field: the file that the field names before its colon, else `pszFichier` (the
+// level's file); empty when the field names no item or there is no file.
+CChaine sLienChampNiveau(const wchar_t* pszFichier, const wchar_t* pszChamp);
 }  // namespace ox
 
 // The twelve operations, in their order, that the data-source code of the table calls on a hierarchical table: the

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../../base/data/counted_element.h"
 #include "../../base/standard_fixture.h"
 #include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
@@ -311,6 +312,27 @@ TEST_F(ListFromSource, ABoundImageViewLoadsARowsPictureAndLeavesTheBindingWhereI
   EXPECT_EQ(current(), before);
   view->m_clLiaison.Ferme();
   view->nLibereReference();
+}
+
+// A row made of a variable's element takes the reference it is given; a row refused (the list is full) leaves it
+// to the caller, which lets it go: it goes once.
+TEST(ListOnAVariable, ARowRefusedLeavesTheElementsReferenceToTheCaller) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kListType, &object), S_OK);
+  auto* list = static_cast<CChampListe*>(object->pclGetChamp());
+  list->m_sSource.Affecte(L":gCodes");
+  list->m_nMaxLignesSource = 1;
+  CProprietaireLiaison& owner = list->pclGetCibleParcours()->Proprietaire();
+  CTableauValeurs values(1);
+  values[0].SetChaine(L"A");
+  CountedElement element;
+  element.nAjouteReference();
+  EXPECT_EQ(owner.nAjouteLigne(values, 1, -1, reinterpret_cast<intptr_t>(&element)), 0);
+  EXPECT_EQ(element.references, 1) << "the row took its reference";
+  element.nAjouteReference();
+  EXPECT_EQ(owner.nAjouteLigne(values, 1, -1, reinterpret_cast<intptr_t>(&element)), -1);
+  EXPECT_EQ(element.references, 2) << "no row: the reference is still the caller's";
+  list->nLibereReference();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/tree/tree_table/tree_table.h"
 
 namespace ox::test {
 namespace {
@@ -168,6 +169,24 @@ TEST_F(TableWidths, ANewSourceNameCarriesTheColumnsLinksOnTheOldSourceWithIt) {
   EXPECT_STREQ(table->pszGetSourceNom(), L"CLIENT");
   EXPECT_STREQ(table->pclGetColonne(0)->m_clLien.sFichier().pszOuVide(), L"CLIENT");
   EXPECT_STREQ(table->pclGetColonne(1)->m_clLien.sFichier().pszOuVide(), L"OTHER");
+  // A link given before the table had any source names no file; the first source name, of a plain table or of a
+  // tree table's first level, completes it.
+  for (int32_t type : {kTableType, kTreeTableType}) {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(type, &pclObjet), S_OK);
+    CChampTable* fresh = pclObjet->pclGetChamp()->pclGetChampTable();
+    ASSERT_NE(fresh, nullptr);
+    CColonne* name = fresh->AjouteNouvelleColonne(L"A", kColumnKindEdit);
+    CColonne* other = fresh->AjouteNouvelleColonne(L"B", kColumnKindEdit);
+    name->SetLiaison(L"NAME");
+    other->SetLiaison(L"TOWN.NAME");
+    ASSERT_STREQ(name->m_clLien.sFichier().pszOuVide(), L"") << type;
+    fresh->SetNomSource(type == kTableType ? L"COUNTRY" : L"COUNTRY;;:NAME\tTOWN;;:NAME;COUNTRY");
+    EXPECT_STREQ(name->m_clLien.sFichier().pszOuVide(), L"COUNTRY") << type;
+    EXPECT_STREQ(name->m_clLien.sRubrique().pszOuVide(), L"NAME") << type;
+    EXPECT_STREQ(other->m_clLien.sFichier().pszOuVide(), L"TOWN") << type;
+    fresh->nLibereReference();
+  }
 }
 
 TEST_F(TableWidths, ADeletedColumnEndsTheKeptSortButLeavesTheIndicatorOnTheSortedColumn) {

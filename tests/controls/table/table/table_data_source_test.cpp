@@ -9,8 +9,10 @@
 
 #include <ox220obj/value.h>
 
+#include "../../base/data/counted_element.h"
 #include "../../base/standard_fixture.h"
 #include "bridge/values/value.h"
+#include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/edit/edit/edit.h"
@@ -612,6 +614,31 @@ TEST(TableOnNoSource, DisplayingAMemoryTableFromItsSourceDoesNothing) {
   EXPECT_EQ(table->nGetNbLignes(), 1);
   EXPECT_EQ(table->nDebuteAjout(), -1);
   EXPECT_FALSE(table->bSourceEst(L"PEOPLE"));
+  table->nLibereReference();
+}
+
+// A row made of a variable's element takes the reference it is given; a row refused (the table is full) leaves it
+// to the caller, which lets it go: it goes once.
+TEST(TableOnAVariable, ARowRefusedLeavesTheElementsReferenceToTheCaller) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
+  CChampTable* table = object->pclGetChamp()->pclGetChampTable();
+  table->AjouteNouvelleColonne(L"Code", kColumnKindEdit);
+  table->m_nModeContenu = kListRowsOfVariable;
+  table->m_sSource.Affecte(L":gCodes");
+  table->m_nMaxLignesSource = 1;
+  CProprietaireLiaison& owner = table->pclGetCibleParcours()->Proprietaire();
+  CTableauValeurs values(1);
+  values[0].SetChaine(L"A");
+  CountedElement element;
+  element.nAjouteReference();
+  EXPECT_EQ(owner.nAjouteLigne(values, 1, -1, reinterpret_cast<intptr_t>(&element)), 0);
+  EXPECT_EQ(element.references, 1) << "the row took its reference";
+  element.nAjouteReference();
+  EXPECT_EQ(owner.nAjouteLigne(values, 1, -1, reinterpret_cast<intptr_t>(&element)), -1);
+  EXPECT_EQ(element.references, 2) << "no row: the reference is still the caller's";
+  EXPECT_EQ(table->nGetNbLignes(), 1);
+  table->LibereContenu();
   table->nLibereReference();
 }
 

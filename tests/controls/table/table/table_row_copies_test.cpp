@@ -148,6 +148,27 @@ TEST_F(RowCopies, ARowsCopyGoesWithItsRow) {
   EXPECT_EQ(Copy(0), kept) << "the next row keeps its own";
 }
 
+// A copy that cannot be made (its name is taken in the window) uses up no number: the next copy made takes it.
+TEST_F(RowCopies, ACopyThatFailsTakesNoNumber) {
+  table->AttacheFenetreColonne(page);
+  ASSERT_NE(page->m_pclAttributLignes, nullptr);
+  table->nAjouteLigneTexte(L"one", 0);
+  ASSERT_NE(Copy(0), nullptr);
+  const int32_t next = Number(Copy(0)) + 1;
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Edit), &pclObjet), S_OK);
+  CChamp* blocker = pclObjet->pclGetChamp();
+  blocker->SetNom((L"__Grid[" + std::to_wstring(next) + L"]").c_str());
+  window->AjouteChamp(blocker, kOptionIndex);
+  table->nAjouteLigneTexte(L"two", 0);
+  EXPECT_EQ(Copy(1), nullptr) << "the name is taken";
+  window->Conteneur().RetireChamp(blocker, kOptionIndex);
+  table->nAjouteLigneTexte(L"three", 0);
+  ASSERT_NE(Copy(2), nullptr);
+  EXPECT_EQ(Number(Copy(2)), next);
+  blocker->nLibereReference();
+}
+
 // A control that no row owner shows gets no copy.
 TEST(CellCopy, AControlThatNoTableShowsGivesNoCopy) {
   CObjet* pclObjet = nullptr;

@@ -10,13 +10,16 @@
 
 #include <ox220obj/procedure_call.h>
 
+#include "../../base/data/counted_element.h"
 #include "bridge/values/value.h"
+#include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/box_entry.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/table/table/table_column.h"
 #include "controls/tree/tree_table/tree_table.h"
+#include "controls/tree/tree_table/tree_table_binding.h"
 #include "controls/tree/tree_table/tree_table_fixture.h"
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
@@ -223,22 +226,28 @@ TEST_F(TreeTableSource, ANewSourceNameRenamesTheColumnsOfEachLevel) {
   }
 }
 
-// The per-row step binds the tree column to the item of the row's level, in the level's file.
+// The per-row step binds the tree column to the item of the row's level, in the level's file or in the file that
+// the level's field names.
 TEST_F(TreeTableSource, TheTreeColumnIsBoundToTheItemOfTheRowsLevel) {
   Fill();  // rows: A 0, A1 1, A11 2
-  arbre->ChangeSource(L"Country;;:Name\tTown;Country;Label\tStreet");
   CColonne* column = arbre->pclGetColonne(0);
   const CValeur value;
-  EXPECT_FALSE(arbre->LieColonneArbreNiveau(1, value, 0)) << "nothing is bound without a displayed item";
-  EXPECT_TRUE(column->m_clLien.sFichier().bVide());
-  arbre->m_sRubriqueAffichee.Affecte(L"Name");
   struct Case {
+    const wchar_t* source;
     int64_t row;
     const wchar_t* file;
     const wchar_t* item;
   };
-  for (const Case& c : {Case{1, L"Town", L"Label"}, Case{0, L"Country", L"Name"}, Case{2, L"", L""}}) {
-    SCOPED_TRACE(testing::Message() << "row " << c.row);
+  const Case cases[] = {
+      {L"Country;;:Name\tTown;Country;Label\tStreet", 1, L"Town", L"Label"},
+      {L"Country;;:Name\tTown;Country;Label\tStreet", 0, L"Country", L"Name"},
+      {L"Country;;:Name\tTown;Country;Label\tStreet", 2, L"", L""},  // a level that shows no item
+      {L"Country;;:Name\tTown;Country;Place:Label", 1, L"Place", L"Label"},
+      {L"@Folder;Parent;:Name", 2, L"Folder", L"Name"},  // one part for every level
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << c.row << " of " << std::string(c.source, c.source + wcslen(c.source)));
+    arbre->ChangeSource(c.source);
     // Outside a window there is no record to read.
     EXPECT_FALSE(arbre->LieColonneArbreNiveau(c.row, value, 0));
     EXPECT_STREQ(column->m_clLien.sFichier().pszOuVide(), c.file);
@@ -274,6 +283,27 @@ TEST_F(TreeTableSource, ARecordsRowGoesAfterItsParentsBranchAndTheParentStays) {
   EXPECT_EQ(arbre->nAjouteLigneSource(top, nullptr, 0, 0), -1);
 }
 
+// A level's element made into a row gives the row's reference up; an element whose row cannot be made (fewer values
+// than columns) leaves it to the caller, which lets it go: it goes once.
+TEST_F(TreeTableSource, AnElementWhoseRowCannotBeMadeKeepsItsReferenceForTheCaller) {
+  arbre->ChangeSource(L":gCountries;;:Name\t:gTowns");
+  auto* description = dynamic_cast<CCibleParcoursTableHierarchique*>(arbre->pclGetCibleParcours());
+  ASSERT_NE(description, nullptr);
+  CountedElement element;
+  arbre->AjouteNouvelleColonne(L"Code", kColumnKindEdit);
+  CTableauValeurs one(1);
+  one[0].SetChaine(L"Peru");
+  CTableauValeurs two(2);
+  two[0].SetChaine(L"Peru");
+  two[1].SetChaine(L"PE");
+  element.nAjouteReference();
+  EXPECT_EQ(description->nAjouteElement(-1, one, 1, -1, reinterpret_cast<intptr_t>(&element)), -1);
+  EXPECT_EQ(element.references, 2) << "no row: the reference is still the caller's";
+  EXPECT_EQ(arbre->nGetNbLignes(), 0);
+  EXPECT_EQ(description->nAjouteElement(-1, two, 2, -1, reinterpret_cast<intptr_t>(&element)), 0);
+  EXPECT_EQ(element.references, 1) << "the row took its reference";
+}
+
 // ---- The branch walk
 
 // A procedure of the stand-in host that records each call's arguments and answers false at a chosen call.
@@ -307,9 +337,9 @@ class WalkProcedure : public ISourceProcedureVM {
     int32_t OXSTDCALL nExecute(ISourceProcedureVM*, int32_t, CXError*, OXMOT) override {
       m_procedure.calls.push_back(m_arguments);
       m_arguments = {};
-      if (m_resultat) {
+      if (m_resultat && m_procedure.answer != TypeCode::kEmpty) {
         m_resultat->SetEntier(int32_t(m_procedure.calls.size()) == m_procedure.stopAt ? 0 : 1);
-        m_resultat->FixeType(uint16_t(TypeCode::kBoolean));
+        m_resultat->FixeType(uint16_t(m_procedure.answer));
       }
       return 1;
     }
@@ -326,7 +356,8 @@ class WalkProcedure : public ISourceProcedureVM {
   IAppelVM* OXTHISCALL pclCreeAppel(CXError*) override { return new Call(*this); }
 
   std::vector<Arguments> calls;
-  int stopAt = 0;  // the 1-based call that answers false; 0: none
+  int stopAt = 0;                        // the 1-based call that answers false; 0: none
+  TypeCode answer = TypeCode::kBoolean;  // the type of the answer; empty: the procedure answers nothing
   int released = 0;
 };
 
@@ -358,6 +389,15 @@ TEST_F(TreeTableSource, TheWalkVisitsEachNodeDepthFirstWithItsPathAndDepth) {
   stopping.stopAt = 2;
   EXPECT_EQ(arbre->nParcourtBranche(-1, &stopping, &user, 0), 2);
   EXPECT_EQ(stopping.calls.size(), 2u);
+  // So does an integer 0; a procedure that answers nothing walks on to the end.
+  WalkProcedure zero;
+  zero.stopAt = 2;
+  zero.answer = TypeCode::kInt32;
+  EXPECT_EQ(arbre->nParcourtBranche(-1, &zero, &user, 0), 2);
+  WalkProcedure silent;
+  silent.stopAt = 2;
+  silent.answer = TypeCode::kEmpty;
+  EXPECT_EQ(arbre->nParcourtBranche(-1, &silent, &user, 0), 9);
 
   // A row past the rows or a leaf walks nothing.
   WalkProcedure none;

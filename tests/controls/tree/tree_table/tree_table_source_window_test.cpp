@@ -47,7 +47,8 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
   }
   // The tree table "Orders" on that source, its tree column Name and a column Code bound to an item of level 0's
   // file (the country's code), browsed on that item.
-  void OpenCountries(const wchar_t* source, const wchar_t* code = L"CODE") {
+  // With `other`, a third column Other bound to that item, whose cell control holds "stale".
+  void OpenCountries(const wchar_t* source, const wchar_t* code = L"CODE", const wchar_t* other = nullptr) {
     Control design = TreeTable(L"Orders").At(16, 16, 260, 200);
     auto& part = design.Own<TreeTablePart>();
     part.Content(ListContent::kFromSource);
@@ -56,6 +57,10 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
     part.Column(L"Name", Edit(L"cellName"), 160).Column(L"Code", Edit(L"cellCode"), 60);
     part.columns[0].link = L"NAME";
     part.columns[1].link = code;
+    if (other) {
+      part.Column(L"Other", Edit(L"cellOther").InitialValue(L"stale"), 40);
+      part.columns[2].link = other;
+    }
     Stripe(part);
     ASSERT_NE(FindOrders(Open(Window(L"Trees").Size(300, 240).Add(std::move(design)))), nullptr);
     tree = static_cast<IInterfaceChampTableHierarchique*>(static_cast<IInterfaceChampType*>(static_cast<void*>(face)));
@@ -115,6 +120,14 @@ TEST_F(TreeTableOfCountries, ALevelThatShowsNoItemGivesItsRecordsChildrenToTheLe
   OpenCountries(L"COUNTRY;;;CODE\tTOWN;COUNTRY;:NAME");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 4; })) << Rows();
   EXPECT_EQ(Rows(), L"Lyon:/0 Paris:/0 Milan:/0 Rome:/0");
+}
+
+// A column bound to the towns' file (the level below) shows nothing on a country's row, as on the rows of any other
+// level: not its cell control's value.
+TEST_F(TreeTableOfCountries, TheCountriesRowsLeaveTheColumnsOfTheTownsFileEmpty) {
+  OpenCountries(L"COUNTRY;;:NAME;CODE\tTOWN;COUNTRY;:NAME", L"CODE", L"TOWN.COUNTRY");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << Rows();
+  for (int32_t row = 0; row < 3; ++row) EXPECT_EQ(CellText(row, 2), L"") << "row " << row;
 }
 
 // One part that serves every level of a file linked to itself: the folders without parent first, each folder's
