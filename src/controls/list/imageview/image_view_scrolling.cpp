@@ -14,6 +14,16 @@ namespace {
 constexpr int32_t kPositionMot = 32767;
 
 int32_t nBorne32(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)); }
+
+// Gives the window's bar its range, page and position, and redraws it, only when one of them changes: the system
+// draws the bar again on every call, and rows added one at a time leave it as it was three times in four.
+void PoseBarreFenetre(HWND hWnd, int nBarre, const SCROLLINFO& info) {
+  SCROLLINFO actuelle{sizeof actuelle, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+  if (GetScrollInfo(hWnd, nBarre, &actuelle) && actuelle.nMin == info.nMin && actuelle.nMax == info.nMax &&
+      actuelle.nPage == info.nPage && actuelle.nPos == info.nPos)
+    return;
+  SetScrollInfo(hWnd, nBarre, &info, TRUE);
+}
 }  // namespace
 
 // ---- Layout
@@ -160,7 +170,7 @@ void CChampListeImage::MetAJourAscenseurDefilement() {
                   static_cast<UINT>(std::max(nEtendue, 0)),
                   nPosition,
                   0};
-  SetScrollInfo(hWnd, nBarre, &info, TRUE);
+  PoseBarreFenetre(hWnd, nBarre, info);
 }
 
 void CChampListeImage::MetAJourAscenseursGrille() {
@@ -177,7 +187,7 @@ void CChampListeImage::MetAJourAscenseursGrille() {
                   static_cast<UINT>(std::max(nEtendue, 0)),
                   m_nDefilementTransversal,
                   0};
-  SetScrollInfo(hWnd, nBarre, &info, TRUE);
+  PoseBarreFenetre(hWnd, nBarre, info);
   ActiveBarresGrille();
 }
 

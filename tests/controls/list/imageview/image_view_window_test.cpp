@@ -216,6 +216,41 @@ TEST_F(ImageViewOnAWindow, AThousandRowsScrolledToTheEndHoldAtMostTwoHundredPict
   EXPECT_LE(Settled() - before, 200);
 }
 
+// The window's bar follows rows added one at a time, a line of four cells at a time, and the page scrolled to;
+// rows that leave the lines as they were leave the bar as it was.
+TEST_F(ImageViewOnAWindow, TheWindowsBarFollowsRowsAddedOneAtATimeAndThePageScrolledTo) {
+  const std::wstring photo = WritePicture(L"ox_photo.bmp", 160, 120, kPhoto);
+  const HWND view = OpenView(500, 3 * kPitchY);
+  ASSERT_NE(face, nullptr);
+  const int pitch = ox::test::Screen::Scaled(kPitchY);
+  const auto bar = [&] {
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+    GetScrollInfo(view, SB_VERT, &info);
+    return info;
+  };
+  host::HostValue source(photo);
+  for (int rows = 1; rows <= 41; ++rows) {
+    face->nAjouteLigneImage(L"Photo", static_cast<const CValeur*>(source.Raw()));
+    if (rows <= 12) continue;  // the three lines in view scroll nothing
+    const SCROLLINFO info = bar();
+    EXPECT_EQ(info.nMax, (rows + 3) / 4 * pitch) << rows;
+    EXPECT_EQ(info.nPos, 0) << rows;
+  }
+  RECT client{};
+  GetClientRect(view, &client);
+  EXPECT_EQ(static_cast<int>(bar().nPage), client.bottom);
+  SendMessageW(view, WM_VSCROLL, SB_PAGEDOWN, 0);
+  EXPECT_EQ(bar().nPos, 3 * pitch);
+  // A row added on the last line leaves range and position; one that starts a line grows the range.
+  face->nAjouteLigneImage(L"Photo", static_cast<const CValeur*>(source.Raw()));
+  EXPECT_EQ(bar().nMax, 11 * pitch);
+  EXPECT_EQ(bar().nPos, 3 * pitch);
+  for (int i = 0; i < 3; ++i) face->nAjouteLigneImage(L"Photo", static_cast<const CValeur*>(source.Raw()));
+  EXPECT_EQ(bar().nMax, 12 * pitch);
+  SendMessageW(view, WM_VSCROLL, SB_TOP, 0);
+  EXPECT_EQ(bar().nPos, 0);
+}
+
 // A row whose file is missing shows the failure picture; without one its image box stays empty.
 TEST_F(ImageViewOnAWindow, AMissingFileShowsTheFailurePicture) {
   const std::wstring photo = WritePicture(L"ox_photo.bmp", 160, 120, kPhoto);
