@@ -270,6 +270,51 @@ TEST_F(AnimatedTab, CtrlTabMovesTheFocusIntoTheNewPaneBeforeThePagesMove) {
   EXPECT_EQ(Changes(), 1u);
 }
 
+// Ctrl+Tab from the first pane's button, while the second pane's button takes its time over its entry event: the
+// new page does not show before the effect, which starts from the old page and ends on the new one.
+TEST_F(AnimatedTab, TheNewPageDoesNotShowBeforeThePagesMove) {
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+  TabPart& part = tab.Own<TabPart>();
+  part.maximumTabLength = kHeader;
+  part.transitionKind = 1;
+  const Control one = Button(L"One").Caption(L"One").At(12, 12, 100, 26);
+  const Control two = Button(L"Two").Caption(L"Two").At(170, 12, 100, 26);
+  part.AddPane(kLong, {one});
+  part.AddPane(kLong, {two});
+  window_ = &Open(Window(L"TabWindow").Size(380, 240).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  ASSERT_NE(tab_, nullptr);
+  const HWND first = Child(one).Hwnd();
+  mouse.Click(Child(one).Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == first; }));
+  host::SetEventCode(Child(two).Identifier(), static_cast<int32_t>(Event::kEntry), [] { Sleep(150); });
+  const RECT row = CaptionRow(first);
+  const RowFilm film = Film(row, [&] {
+    keys.Chord({VK_CONTROL, VK_TAB});
+    ox::test::PumpUntil([&] { return Value() == 2; });
+  });
+  ASSERT_EQ(Value(), 2);
+  const auto firstDark = [](const std::vector<COLORREF>& frame) {
+    for (size_t x = 0; x < frame.size(); ++x)
+      if (GetRValue(frame[x]) + GetGValue(frame[x]) + GetBValue(frame[x]) < 200) return int32_t(x);
+    return -1;
+  };
+  const int32_t from = firstDark(film.before), to = firstDark(film.after);
+  ASSERT_GE(from, 0);
+  ASSERT_GT(to, from + Px(100)) << "the second pane's caption stands further right";
+  // Once the new page has shown, the old one never comes back.
+  int32_t newShown = -1, oldAfterNew = 0;
+  for (size_t i = 0; i < film.frames.size(); ++i) {
+    const int32_t x = firstDark(film.frames[i]);
+    if (x >= 0 && std::abs(x - to) <= Px(3) && newShown < 0) newShown = int32_t(i);
+    if (newShown >= 0 && x >= 0 && std::abs(x - from) <= Px(6)) ++oldAfterNew;
+  }
+  EXPECT_GE(newShown, 0) << "the film ends on the new page";
+  EXPECT_EQ(oldAfterNew, 0) << "frames of the old page after the new page had shown";
+  EXPECT_GE(film.CaptionsOnTheirWay(), 2) << "frames show the pages on their way";
+  EXPECT_EQ(GetFocus(), Child(two).Hwnd());
+}
+
 TEST_F(AnimatedTab, AClickOnAHeaderPushesThePagesAcross) { ClickTheSecondHeader(1); }
 TEST_F(AnimatedTab, WithoutATransitionKindTheClickChangesThePaneAtOnce) { ClickTheSecondHeader(0); }
 
