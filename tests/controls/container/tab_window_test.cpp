@@ -150,6 +150,15 @@ TEST_F(WarmUp, TextIsDraggedOnce) {
   ox::test::DragTextThroughDragLoop(L"warm", OnScreen(window_->Hwnd(), Px(362), Px(100)), Header(1));
   EXPECT_EQ(Value(), 2);
 }
+// The first pane that the interface object adds in a process keeps one region, however many follow.
+TEST_F(WarmUp, APaneIsAddedThroughTheInterfaceObject) {
+  OpenTabs(false);
+  auto* face =
+      static_cast<IInterfaceChampOnglet*>(static_cast<IObjetRacine*>((*window_)[L"Tabs"].Object())->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  EXPECT_NE(face->pclAjouteNouveauVolet(kLong), nullptr);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+}
 
 TEST_F(TabOnAWindow, ClickingTheSecondHeaderShowsItsPaneAloneWithOneChangeEvent) {
   std::vector<Control> buttons;
@@ -1795,6 +1804,37 @@ TEST_F(DynamicTab, WithATransitionKindADynamicPaneIsPushedInWithItsControls) {
 
 // With a transition kind, the headers glide into their new places: the new pane's header grows out of the add
 // button's place, and when a pane before it closes, it slides back into the room left.
+// The new pane's event adds a pane of its own and waits, as under a message box: meanwhile the strip shows the
+// header that the event's code added.
+TEST_F(DynamicTab, AHeaderThatTheNewPaneEventAddsShowsWhileTheEventRuns) {
+  OpenDynamic([](TabPart& part) {
+    part.transitionKind = 1;
+    part.style.header.background = kHeaderColour;
+    part.style.selectedBackground = kSelectedColour;
+  });
+  ASSERT_NE(tab_, nullptr);
+  auto* face =
+      static_cast<IInterfaceChampOnglet*>(static_cast<IObjetRacine*>((*window_)[L"Tabs"].Object())->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  // The far end of a second header of 84, away from the mouse.
+  const POINT secondEnd = OnScreen(tab_, Px(2 * (kHeader + kSlack)) - Px(6), Px(10));
+  const auto header = [](COLORREF c) {
+    return std::abs(GetRValue(c) - GetRValue(kHeaderColour)) + std::abs(GetGValue(c) - GetGValue(kHeaderColour)) +
+               std::abs(GetBValue(c) - GetBValue(kHeaderColour)) <
+           24;
+  };
+  ASSERT_FALSE(header(ox::test::Screen::Pixel(secondEnd))) << "no second header yet";
+  std::optional<COLORREF> during;
+  (*window_)[L"Tabs"].On(kPaneAdded, [&] {
+    face->pclAjouteNouveauVolet(kLong);
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+    during = ox::test::Screen::Pixel(secondEnd);
+  });
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return during.has_value(); }));
+  EXPECT_TRUE(header(*during)) << "the added header shows while the event runs";
+}
+
 TEST_F(DynamicTab, WithATransitionKindTheHeadersGlideIntoTheirNewPlaces) {
   OpenDynamic([](TabPart& part) {
     part.transitionKind = 1;
