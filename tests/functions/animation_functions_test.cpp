@@ -259,6 +259,56 @@ TEST_F(AnimationFunctions, ATabFadesFromOnePaneToTheNextWithItsStripInThePicture
   EXPECT_TRUE(ox::test::PumpUntil([&] { return ox::test::Screen::Pixel(inCard) == RGB(30, 90, 200); }));
 }
 
+// A dynamic tab without a pane yet, captured, given a pane from code and faded into its new look: the first
+// picture is the tab's strip and empty page, so no frame passes through black on the strip or the page.
+TEST_F(AnimationFunctions, ADynamicTabWithoutAPaneFadesFromItsStripAndPage) {
+  constexpr int32_t kOpenPane = 606;
+  const Control paneButton = Button(L"PaneButton").Caption(L"In").At(8, 8, 60, 26);
+  TheHost().Register(InternalWindowOf(L"IW_Pane", 300, 140, {paneButton}));
+  Control tab = Tab(L"Tabs").At(10, 10, 300, 150);
+  TabPart& part = tab.Own<TabPart>();
+  part.dynamicMode = 1;
+  part.defaultWindow = L"IW_Pane";
+  part.defaultCaption = L"New";
+  OpenWindow& window = Open(Window(L"EmptyDynamic").Size(340, 190).Add(tab));
+  RunIn(window.Hwnd());
+  const HWND tabWindow = window[L"Tabs"].Hwnd();
+  ASSERT_NE(tabWindow, nullptr);
+  // A point of the strip that no header nor the add button reaches, and one in the page.
+  POINT strip{ox::test::Px(280), ox::test::Px(8)}, page{ox::test::Px(200), ox::test::Px(110)};
+  ClientToScreen(tabWindow, &strip);
+  ClientToScreen(tabWindow, &page);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const COLORREF stripBefore = ox::test::Screen::Pixel(strip);
+  const COLORREF pageBefore = ox::test::Screen::Pixel(page);
+  ASSERT_FALSE(functions->Call(kBegin, {Ref(window[L"Tabs"])}).Failed());
+  const Argument designation =
+      Argument::Object(ReferenceOf(Face(tabWindow))->pclGetElement(), arg::kControlDesignation);
+  ASSERT_FALSE(functions->Call(kOpenPane, {designation, Argument::Text(L"IW_Pane")}).Failed());
+  std::atomic<bool> done{false};
+  std::vector<COLORREF> strips, pages;
+  std::thread watcher([&] {
+    while (!done) {
+      strips.push_back(ox::test::Screen::Pixel(strip));
+      pages.push_back(ox::test::Screen::Pixel(page));
+    }
+  });
+  const CallResult played =
+      functions->Call(kEnd, {Argument::Integer(kCrossFade), Argument::Integer(40, arg::kDurationHundredths)});
+  done = true;
+  watcher.join();
+  ASSERT_FALSE(played.Failed());
+  const auto dark = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 90; };
+  ASSERT_FALSE(dark(stripBefore));
+  ASSERT_FALSE(dark(pageBefore));
+  ASSERT_FALSE(strips.empty());
+  EXPECT_TRUE(std::none_of(strips.begin(), strips.end(), dark)) << "the strip never fades through black";
+  EXPECT_TRUE(std::none_of(pages.begin(), pages.end(), dark)) << "the page never fades through black";
+  EXPECT_TRUE(IsWindowVisible(
+      ControlHandle(window.GetHost(), window.Name(), paneButton.Name(), paneButton.Identifier()).Hwnd()))
+      << "the fade ends on the new pane";
+}
+
 // Frames taken from the screen while a control plays a transition of its own look, from the old colour to the
 // new: each kind shows its own geometry on the way.
 TEST_F(AnimationFunctions, FramesOnTheWayShowEachKindsGeometry) {

@@ -239,7 +239,8 @@ void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
   const bool bFocusDedans = bFocusDansVolet(nAncien);
   // 4.
   const bool bTransition = bPrepareTransition(nAncien, n, nRaison);
-  // 5. Every pane hides or shows itself for the new index; the new one shows last, once it is current.
+  // 5. Only the old pane's page can be showing: pages are made hidden and only the current one is ever shown, so
+  // the old pane alone hides, and the new one shows at 6 once it is current.
   if (CChampVolet* pclAncien = pclGetVoletListe(nAncien)) pclAncien->Masque();
   // 6.
   const int32_t nRangeesAvant = m_nRangees;
@@ -247,7 +248,14 @@ void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
   CalculeBandeau();
   if (m_nRangees > 1 || nRangeesAvant > 1) PlaceVolets();
   DeplaceEnfantsPartages(n);
-  if (CChampVolet* pclNouveau = pclGetVoletListe(n)) pclNouveau->Affiche();
+  if (CChampVolet* pclNouveau = pclGetVoletListe(n)) {
+    // With an effect to play, the new page shows without painting, so that the screen keeps the old page until the
+    // effect's first frame, which is its picture; the effect's end paints the page as it stays.
+    const bool bSuspendu = bEstSuspendu();
+    if (bTransition) SetSuspendu(true);
+    pclNouveau->Affiche();
+    SetSuspendu(bSuspendu);
+  }
   // 7. The focus enters the new pane before the effect plays, so that the effect's last picture is the pane as it
   // stays, focus included.
   if (bFocusDedans) {

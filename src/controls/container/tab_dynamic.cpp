@@ -155,8 +155,6 @@ void CChampOnglet::NouveauVoletUtilisateur() {
   if (!m_bModeDynamique || EtatAffichage().nEtat != ox::kStateActive) return;
   const ox::KeepAlive alive(*this);
   const int32_t nAvant = nGetNombreVoletsListe();
-  // The headers make room for the new one: they glide from where they stood before the event.
-  PrepareGlissement();
   bool bAccepte = false;
   {
     const ox::ReponseEvenement reponse(*this);
@@ -165,12 +163,15 @@ void CChampOnglet::NouveauVoletUtilisateur() {
   }
   if (!alive.Continue()) return;
   if (bAccepte && nGetNombreVoletsListe() == nAvant) {
+    // The headers make room for the new one: they glide from where they stand once the event is over, so that the
+    // strip shows what the event's code did to it (under a message box, say) while it runs.
+    PrepareGlissement();
     CXError erreur;
     if (nAjouteVoletDynamique(DemandeVolet{}, &erreur) >= 0) m_bDispositionModifiee = true;
+    if (alive.Continue()) JoueGlissement();
   } else if (bAccepte) {
     m_bDispositionModifiee = true;
   }
-  if (alive.Continue()) JoueGlissement();
 }
 
 bool CChampOnglet::bEvenementChangementVolet() {

@@ -150,12 +150,19 @@ void CChampOnglet::PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nE
     default:
       break;
   }
-  const int32_t n = nEffet == ox::kTabPaintCurrentPane ? nGetVoletCourant() : nDemande - 1;
+  CContexteDessin contexte(hdc, POINT{}, 0);
+  if (nEffet == ox::kTabPaintCurrentPane) {
+    // The tab's strip and page as the tab shows, then the current pane on them when there is one: a tab without a
+    // pane yet is its strip and empty page.
+    PeintSansFenetres(hdc, x, y);
+    if (pclGetVoletCourant() && hGetHwnd())
+      CaptureVolet(contexte, x, y, Geometrie().nLargeurClient, Geometrie().nHauteurClient);
+    return;
+  }
+  const int32_t n = nDemande - 1;
   CChampVolet* pclVolet = pclGetVoletListe(n);
   if (!pclVolet || !hGetHwnd()) return;
-  CContexteDessin contexte(hdc, POINT{}, 0);
   if (n == nGetVoletCourant()) {
-    // The tab's strip and page, then the current pane on them, as the tab shows.
     PeintSansFenetres(hdc, x, y);
     CaptureVolet(contexte, x, y, Geometrie().nLargeurClient, Geometrie().nHauteurClient);
     return;

@@ -150,6 +150,15 @@ TEST_F(WarmUp, TextIsDraggedOnce) {
   ox::test::DragTextThroughDragLoop(L"warm", OnScreen(window_->Hwnd(), Px(362), Px(100)), Header(1));
   EXPECT_EQ(Value(), 2);
 }
+// The first pane that the interface object adds in a process keeps one region, however many follow.
+TEST_F(WarmUp, APaneIsAddedThroughTheInterfaceObject) {
+  OpenTabs(false);
+  auto* face =
+      static_cast<IInterfaceChampOnglet*>(static_cast<IObjetRacine*>((*window_)[L"Tabs"].Object())->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  EXPECT_NE(face->pclAjouteNouveauVolet(kLong), nullptr);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+}
 
 TEST_F(TabOnAWindow, ClickingTheSecondHeaderShowsItsPaneAloneWithOneChangeEvent) {
   std::vector<Control> buttons;
@@ -268,6 +277,51 @@ TEST_F(AnimatedTab, CtrlTabMovesTheFocusIntoTheNewPaneBeforeThePagesMove) {
   ASSERT_TRUE(midwayAtEntry.has_value()) << "the second pane's button runs its entry event";
   EXPECT_EQ(*midwayAtEntry, 0) << "the focus entered the new pane before the pages moved";
   EXPECT_EQ(Changes(), 1u);
+}
+
+// Ctrl+Tab from the first pane's button, while the second pane's button takes its time over its entry event: the
+// new page does not show before the effect, which starts from the old page and ends on the new one.
+TEST_F(AnimatedTab, TheNewPageDoesNotShowBeforeThePagesMove) {
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+  TabPart& part = tab.Own<TabPart>();
+  part.maximumTabLength = kHeader;
+  part.transitionKind = 1;
+  const Control one = Button(L"One").Caption(L"One").At(12, 12, 100, 26);
+  const Control two = Button(L"Two").Caption(L"Two").At(170, 12, 100, 26);
+  part.AddPane(kLong, {one});
+  part.AddPane(kLong, {two});
+  window_ = &Open(Window(L"TabWindow").Size(380, 240).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  ASSERT_NE(tab_, nullptr);
+  const HWND first = Child(one).Hwnd();
+  mouse.Click(Child(one).Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == first; }));
+  host::SetEventCode(Child(two).Identifier(), static_cast<int32_t>(Event::kEntry), [] { Sleep(150); });
+  const RECT row = CaptionRow(first);
+  const RowFilm film = Film(row, [&] {
+    keys.Chord({VK_CONTROL, VK_TAB});
+    ox::test::PumpUntil([&] { return Value() == 2; });
+  });
+  ASSERT_EQ(Value(), 2);
+  const auto firstDark = [](const std::vector<COLORREF>& frame) {
+    for (size_t x = 0; x < frame.size(); ++x)
+      if (GetRValue(frame[x]) + GetGValue(frame[x]) + GetBValue(frame[x]) < 200) return int32_t(x);
+    return -1;
+  };
+  const int32_t from = firstDark(film.before), to = firstDark(film.after);
+  ASSERT_GE(from, 0);
+  ASSERT_GT(to, from + Px(100)) << "the second pane's caption stands further right";
+  // Once the new page has shown, the old one never comes back.
+  int32_t newShown = -1, oldAfterNew = 0;
+  for (size_t i = 0; i < film.frames.size(); ++i) {
+    const int32_t x = firstDark(film.frames[i]);
+    if (x >= 0 && std::abs(x - to) <= Px(3) && newShown < 0) newShown = int32_t(i);
+    if (newShown >= 0 && x >= 0 && std::abs(x - from) <= Px(6)) ++oldAfterNew;
+  }
+  EXPECT_GE(newShown, 0) << "the film ends on the new page";
+  EXPECT_EQ(oldAfterNew, 0) << "frames of the old page after the new page had shown";
+  EXPECT_GE(film.CaptionsOnTheirWay(), 2) << "frames show the pages on their way";
+  EXPECT_EQ(GetFocus(), Child(two).Hwnd());
 }
 
 TEST_F(AnimatedTab, AClickOnAHeaderPushesThePagesAcross) { ClickTheSecondHeader(1); }
@@ -1750,6 +1804,37 @@ TEST_F(DynamicTab, WithATransitionKindADynamicPaneIsPushedInWithItsControls) {
 
 // With a transition kind, the headers glide into their new places: the new pane's header grows out of the add
 // button's place, and when a pane before it closes, it slides back into the room left.
+// The new pane's event adds a pane of its own and waits, as under a message box: meanwhile the strip shows the
+// header that the event's code added.
+TEST_F(DynamicTab, AHeaderThatTheNewPaneEventAddsShowsWhileTheEventRuns) {
+  OpenDynamic([](TabPart& part) {
+    part.transitionKind = 1;
+    part.style.header.background = kHeaderColour;
+    part.style.selectedBackground = kSelectedColour;
+  });
+  ASSERT_NE(tab_, nullptr);
+  auto* face =
+      static_cast<IInterfaceChampOnglet*>(static_cast<IObjetRacine*>((*window_)[L"Tabs"].Object())->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  // The far end of a second header of 84, away from the mouse.
+  const POINT secondEnd = OnScreen(tab_, Px(2 * (kHeader + kSlack)) - Px(6), Px(10));
+  const auto header = [](COLORREF c) {
+    return std::abs(GetRValue(c) - GetRValue(kHeaderColour)) + std::abs(GetGValue(c) - GetGValue(kHeaderColour)) +
+               std::abs(GetBValue(c) - GetBValue(kHeaderColour)) <
+           24;
+  };
+  ASSERT_FALSE(header(ox::test::Screen::Pixel(secondEnd))) << "no second header yet";
+  std::optional<COLORREF> during;
+  (*window_)[L"Tabs"].On(kPaneAdded, [&] {
+    face->pclAjouteNouveauVolet(kLong);
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+    during = ox::test::Screen::Pixel(secondEnd);
+  });
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return during.has_value(); }));
+  EXPECT_TRUE(header(*during)) << "the added header shows while the event runs";
+}
+
 TEST_F(DynamicTab, WithATransitionKindTheHeadersGlideIntoTheirNewPlaces) {
   OpenDynamic([](TabPart& part) {
     part.transitionKind = 1;
