@@ -73,6 +73,7 @@ CChamp::~CChamp() {
   ox::Reference<CObjetReference>::Adopt(std::exchange(m_pclProtectionDonnees, nullptr)).Reset();
   SetObservateurModification(nullptr);
   SetSupportAffichage(nullptr);
+  if (IUnknown* pclSource = std::exchange(m_pclSourceImage, nullptr)) pclSource->Release();
 }
 
 void* CChamp::pclCreeInterface() { return new CInterfaceChamp(*this); }

@@ -2074,7 +2074,13 @@ class CChamp : public CObjet, public CFenetreWin {
   CChamp* pclGetListeSousChamps();
   virtual bool bListeSousChamps() const { return false; }
   virtual bool bTraiteClicSousChamp(CChamp& /*sousChamp*/, int32_t /*nGenre*/) { return false; }
-  // TODO(media): the control's image source object (`SetSourceImage`) comes with the image controls.
+  // The image source object that the control draws from, and the value that named it: `SetSourceImage` holds a
+  // reference on the new object (null for none) and lets the previous one go; with a native window the control is
+  // marked for repainting. The source goes with the control.
+  void SetSourceImage(IUnknown* pclSource, const CValeur& valeur);
+  IUnknown* pclGetSourceImage() const { return m_pclSourceImage; }
+  // The value given with the source; null before any.
+  const CValeur* pclGetValeurSourceImage() const { return m_pclValeurSourceImage.get(); }
   // The enclosing container-base control (an internal-window control and the like) whose key prefixes this
   // control's key: found from the control's container, through panes to their owner's container; null when
   // there is none.
@@ -2272,6 +2278,8 @@ class CChamp : public CObjet, public CFenetreWin {
   CChaine m_sMenuContextuel;  // the control's context-menu name, empty by default
   // The control's own export protection (`CProtectionExport`), made when the application protects the control.
   CObjetReference* m_pclProtectionDonnees = nullptr;
+  IUnknown* m_pclSourceImage = nullptr;  // one reference
+  std::unique_ptr<CValeur> m_pclValeurSourceImage;
   int32_t m_nValeurAssociee = 0;
   CChaine m_sBulle;                  // the tooltip text
   bool m_bBulleEnregistree = false;  // the native window is a tool of the window's tooltip

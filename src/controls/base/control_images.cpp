@@ -4,9 +4,13 @@
 
 #include <wchar.h>
 
+#include <memory>
+#include <utility>
+
 #include <ox220obj/image_module.h>
 
 #include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
 #include "controls/base/control.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_images.h"
@@ -24,6 +28,17 @@ constexpr double kMillisecondsPerSecond = 1000.0;
 int32_t nReference(double rEchelle) { return rEchelle > 0 ? static_cast<int32_t>(kDesignDpi * rEchelle) : kDesignDpi; }
 
 }  // namespace
+
+void CChamp::SetSourceImage(IUnknown* pclSource, const CValeur& valeur) {
+  // The new source is held before the old one goes: they may be the same object.
+  if (pclSource) pclSource->AddRef();
+  if (IUnknown* pclAncienne = std::exchange(m_pclSourceImage, pclSource)) pclAncienne->Release();
+  if (m_pclValeurSourceImage)
+    *m_pclValeurSourceImage = valeur;
+  else
+    m_pclValeurSourceImage = std::make_unique<CValeur>(valeur);
+  if (bAFenetreSysteme()) Invalide(nullptr, 0);
+}
 
 void CChamp::ChargeImageChamp(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE* pTaille, int32_t nMode,
                               int32_t /*nDensite*/) {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
@@ -425,6 +427,52 @@ TEST_F(PaintingTest, DeferredUpdatesMarkTheControlsOfTheWindowsTheyName) {
   EXPECT_EQ(window->Peinture().nDrapeauxMiseAJour, kUpdateByDeferredList);
   EXPECT_EQ(below.Peinture().nDrapeauxMiseAJour, 0u);
   DestroyWindow(foreign);
+}
+
+// A counted object for the image source: its count only.
+class CountedSource : public IUnknown {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** out) override {
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++count; }
+  ULONG STDMETHODCALLTYPE Release() override { return --count; }
+  ULONG count = 1;
+};
+
+TEST_F(PaintingTest, AnImageSourceIsHeldUntilReplacedOrTheControlGoesAndItsChangeRepaintsTheControl) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  Settle();
+  CountedSource first, second;
+  ValidateRect(control.hGetHwnd(), nullptr);
+  control.SetSourceImage(&first, CValeur(L"first.png"));
+  EXPECT_EQ(control.pclGetSourceImage(), &first);
+  EXPECT_EQ(first.count, 2u);
+  ASSERT_NE(control.pclGetValeurSourceImage(), nullptr);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(*control.pclGetValeurSourceImage(), holder), L"first.png");
+  EXPECT_TRUE(GetUpdateRect(control.hGetHwnd(), nullptr, FALSE)) << "the control repaints with its new source";
+
+  // The same source again keeps one reference; another lets the first go; none lets both go.
+  control.SetSourceImage(&first, CValeur(L"again.png"));
+  EXPECT_EQ(first.count, 2u);
+  control.SetSourceImage(&second, CValeur(2));
+  EXPECT_EQ(first.count, 1u);
+  EXPECT_EQ(second.count, 2u);
+  int32_t kept = 0;
+  nValeurVersEntier(*control.pclGetValeurSourceImage(), &kept);
+  EXPECT_EQ(kept, 2);
+  control.SetSourceImage(nullptr, CValeur());
+  EXPECT_EQ(second.count, 1u);
+  EXPECT_EQ(control.pclGetSourceImage(), nullptr);
+
+  // A control without a native window keeps its source too, and gives it back when it goes.
+  auto* windowless = new TestControl(kRed, false);
+  windowless->SetSourceImage(&first, CValeur(L"kept.png"));
+  EXPECT_EQ(first.count, 2u);
+  windowless->nLibereReference();
+  EXPECT_EQ(first.count, 1u);
 }
 
 }  // namespace

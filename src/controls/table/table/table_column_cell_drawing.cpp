@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "bridge/foundation/foundation_values.h"
 #include "bridge/values/value.h"
@@ -15,6 +16,7 @@
 #include "bridge/values/value_result.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
@@ -30,6 +32,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_check_box_cell.h"
 #include "controls/table/table/table_column.h"
+#include "core/objects/counted_reference.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/elements/style_element.h"
@@ -40,6 +43,7 @@ namespace {
 constexpr int32_t kTypeCelluleLibelle = 3;
 constexpr int32_t kTypeCelluleImage = 8;
 constexpr int32_t kTypeCelluleNotation = 85;
+constexpr int32_t kTypeCelluleFenetreInterne = ox::nIdType(ox::ControlType::InternalWindow);
 constexpr int32_t kEcartLibelleCase = 6;  // between a check box's box and the caption drawn beside it
 constexpr int32_t kEtatGrise = 4;         // the column's state that always draws through a buffer
 constexpr int32_t kLongueurMargeDefaut = 3;
@@ -304,6 +308,29 @@ void DessineNotation(CColonne& colonne, CContexteDessin& contexte, const CValeur
   if (auto* pclVue = pclVueDe<CVueChampNotation_Win32>(*pclNotation))
     pclVue->Dessine(contexte, 0, rect, pclNotation->ArrondiValeur(rValeurReel(valeur)));
 }
+// A cell whose control holds controls of its own (an internal window): the children bring their windows up to date
+// and keep their invalidations back while the cell control, given the row's value, paints itself and them into the
+// cell. The children hear of no change meanwhile: the cell is drawn, not edited.
+void DessineCelluleConteneur(CColonne& colonne, CContexteDessin& contexte, const CValeur& valeur, const RECT& rect) {
+  CChamp* pclCellule = colonne.m_pclChampCellule;
+  if (!pclCellule || !contexte.hDC) return;
+  std::vector<std::pair<ox::Reference<CChamp>, bool>> enfants;
+  if (CConteneurChamps* pclEnfants = pclCellule->pclGetConteneurEnfants()) {
+    for (int32_t i = 0; i < pclEnfants->nGetNbChamps(); ++i)
+      if (CChamp* pclEnfant = pclEnfants->pclGetChampI(i)) enfants.emplace_back(pclEnfant, pclEnfant->bEstSuspendu());
+  }
+  for (auto& [enfant, bAvant] : enfants) enfant->MetAJourFenetre();
+  for (auto& [enfant, bAvant] : enfants) enfant->SetSuspendu(true);
+  {
+    const ox::KeepAlive garde(pclCellule);
+    CValeur copie(valeur);
+    pclCellule->bSetProprieteParId(Property::Value, copie, nullptr);
+    pclCellule->PeintDans(contexte, rect.left, rect.top, 0, 0);
+  }
+  // A child that was already held back before the drawing stays so.
+  for (auto& [enfant, bAvant] : enfants)
+    if (!bAvant) enfant->SetSuspendu(false);
+}
 }  // namespace
 
 void AppliqueCouleurSiDefinie(CContexteDessin& contexte, const RECT& rect, uint32_t nCouleur) {
@@ -473,8 +500,11 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
     case ox::kColumnKindHtml:
       DessineCelluleType23(*pclCible, valeur, rectCellule, nLigne, pclStyle);
       break;
+    case kTypeCelluleFenetreInterne:
+    case ox::kColumnKindContainer:
+      DessineCelluleConteneur(*this, *pclCible, valeur, rectCellule);
+      break;
     default:
-      // TODO(table): cells of type 31 draw through their container.
       break;
   }
 

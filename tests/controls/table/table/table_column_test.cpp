@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/container_fixture.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_stacking.h"
+#include "controls/base/native_window.h"
+#include "controls/base/paint_fixture.h"
 #include "controls/base/standard_control.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
@@ -1013,6 +1017,80 @@ TEST_F(ColumnTest, TheFullNameIsTheTablesThenTheColumns) {
   loose->GetNomComplet(kept);
   EXPECT_STREQ(kept.pszOuVide(), L"kept");
   loose->nLibereReference();
+}
+
+// A cell control that holds controls (an internal window), on a window of the test: it records the value it is given
+// and whether its children were held back when it paints, and paints its client area green.
+class HoldingCell : public ConteneurTest {
+ public:
+  explicit HoldingCell(int32_t type) : ConteneurTest(type) {}
+  void SetProprieteParId(Property property, CValeur& value) override {
+    if (property == Property::Value) {
+      CValeur holder;
+      given = pszValeurEnChaine(value, holder);
+    }
+    ConteneurTest::SetProprieteParId(property, value);
+  }
+  void Peint(CContexteDessin& context, bool, HRGN) override {
+    ++paints;
+    childrenHeldBack.clear();
+    for (int32_t i = 0; i < Conteneur().nGetNbChamps(); ++i)
+      childrenHeldBack.push_back(Conteneur().pclGetChampI(i)->bEstSuspendu());
+    const ox::GdiObject<HBRUSH> green(CreateSolidBrush(kGreen));
+    RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+    FillRect(context.hDC, &client, green.get());
+  }
+  std::wstring given;
+  int paints = 0;
+  std::vector<bool> childrenHeldBack;
+};
+
+// The library's window class for the test window and the cell control's own.
+class WindowedCellTest : public ColumnTest {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+};
+
+TEST_F(WindowedCellTest, AnInternalWindowCellPaintsItsControlWithTheRowsValueWhileItsChildrenAreHeldBack) {
+  constexpr int32_t kInternalWindow = 31;
+  FactoryRegistration cells(kInternalWindow, [](CObjet** object) -> HRESULT {
+    *object = new HoldingCell(kInternalWindow);
+    return S_OK;
+  });
+  auto* window = new TestWindow;
+  window->Open(POINT{40, 40});
+  CColonne* column = Add(L"PANEL", kInternalWindow);
+  ASSERT_NE(column, nullptr);
+  auto* cell = dynamic_cast<HoldingCell*>(column->pclGetChampCellule());
+  ASSERT_NE(cell, nullptr);
+  CChaine reason;
+  ASSERT_TRUE(PlaceOnWindow(*cell, *window, RECT{0, 0, 60, 16}, reason)) << reason.pszOuVide();
+  auto* free = new ChampSimple;
+  auto* heldAlready = new ChampSimple;
+  cell->Conteneur().AjouteChamp(free, kOptionIndex);
+  cell->Conteneur().AjouteChamp(heldAlready, kOptionIndex);
+  heldAlready->SetSuspendu(true);
+
+  MemoryBitmap canvas(140, 30, kWhite);
+  Draw(*column, canvas, RECT{20, 4, 100, 22}, L"row 3", kWhite);
+  EXPECT_EQ(cell->given, L"row 3");
+  EXPECT_EQ(cell->paints, 1);
+  EXPECT_EQ(cell->childrenHeldBack, (std::vector<bool>{true, true}));
+  // Afterwards a child takes its invalidations again, unless it held them back itself.
+  EXPECT_FALSE(free->bEstSuspendu());
+  EXPECT_TRUE(heldAlready->bEstSuspendu());
+  // The control is painted inside the cell, not at the canvas's corner.
+  EXPECT_EQ(canvas.Pixel(30, 12), kGreen);
+  EXPECT_EQ(canvas.Pixel(5, 12), kWhite);
+  heldAlready->SetSuspendu(false);
+  free->nLibereReference();
+  heldAlready->nLibereReference();
+  cell->Detruit();
+  table->nLibereReference();
+  table = nullptr;
+  window->Detruit();
+  window->nLibereReference();
 }
 
 }  // namespace
