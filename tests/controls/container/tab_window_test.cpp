@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -230,15 +231,15 @@ class AnimatedTab : public TabOnAWindow {
     EXPECT_FALSE(Shows(first));
     EXPECT_EQ(Changes(), 1u);
     EXPECT_NEAR(FirstDark(ox::test::Capture::Screen(row)), still, Px(3)) << "the new pane stands where the old one did";
-    int32_t midway = 0;
+    // Frames taken while the new pane's button paints may catch its frame drawn and its caption not yet, at the
+    // button's edge every time, the more often the busier the machine: what moves is the number of places seen.
+    std::set<int32_t> midway;
     for (int32_t x : positions)
-      if (x >= 0 && std::abs(x - still) > Px(6)) ++midway;
-    // A frame taken while the new pane's button paints may catch its frame drawn and its caption not yet: one
-    // such frame is no animation.
+      if (x >= 0 && std::abs(x - still) > Px(6)) midway.insert(x);
     if (kind != 0)
-      EXPECT_GE(midway, 2) << "frames show the captions pushed across the page";
+      EXPECT_GE(midway.size(), 2u) << "frames show the captions pushed across the page";
     else
-      EXPECT_LE(midway, 1) << "without a transition kind the pane changes at once";
+      EXPECT_LE(midway.size(), 1u) << "without a transition kind the pane changes at once";
   }
 };
 
