@@ -598,6 +598,25 @@ TEST_P(TableBoundInputRow, ARowThatTheProgramAddsRunsTheCodeOfANewCurrentRow) {
   EXPECT_EQ(Orders().Text(Property::kValue), current);
 }
 
+// A row that the program inserts between the rows is the current row, and the code of a new current row runs once
+// for it, whether the table browses its file or reads its records into memory.
+TEST_P(TableBoundInputRow, ARowThatTheProgramInsertsRunsTheCodeOfANewCurrentRowOnce) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  const uint64_t tableId = Orders().Identifier();
+  std::wstring current;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kListSelection),
+                     [&] { current = Orders().Text(Property::kValue); });
+  host::ClearRaisedEvents();
+  face->nInsereLigneTexte(1, L"Bea\tDock");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  host::ClearEventCode(tableId);
+  EXPECT_EQ(RaisedByOrders(Event::kListSelection), 1);
+  EXPECT_EQ(current, L"2") << "the inserted row is current when its code runs";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2");
+  const std::vector<std::wstring> shown = {CellText(0, 0), CellText(1, 0), CellText(1, 1), CellText(2, 0)};
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"Ann", L"Bea", L"Dock", L"Bob"}));
+}
+
 // The code of the new current row closes the window: the row is added all the same and nothing is left open.
 TEST_P(TableBoundInputRow, TheCodeOfANewCurrentRowMayCloseTheWindow) {
   ASSERT_NO_FATAL_FAILURE(OpenGuests());
