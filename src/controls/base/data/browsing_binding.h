@@ -296,6 +296,12 @@ class CLiaisonParcours : public CLiaisonSource {
   // A row inserted by the control at a row, whose record is not in the source order yet.
   void SetLigneEnAttente(int64_t nLigne, int32_t nApres, int32_t nAvant);
   int64_t nGetLigneEnAttente() const { return m_nLigneEnAttente; }
+  // The row that the control is adding, which has no record until it is written (-1 for none): it is a row of the
+  // control all the same, at its place or after the last one.
+  void SetLigneAjout(int64_t nLigne) { m_nLigneAjout = nLigne; }
+  bool bEstLigneAjout(int64_t nLigne) const {
+    return nLigne >= 0 && (nLigne == m_nLigneAjout || nLigne == m_nLigneEnAttente);
+  }
   size_t nGetNbPlaces() const { return m_places.size(); }
   // The records kept for rows drawn while they are not loaded (a list's recent-selection band): keeping a row's
   // record (nothing without one, once per row), forgetting one row's, forgetting all.
@@ -377,6 +383,7 @@ class CLiaisonParcours : public CLiaisonSource {
   std::vector<stEnregistrementPlace> m_places;
   stEnregistrementPlace m_attente;
   int64_t m_nLigneEnAttente = -1;
+  int64_t m_nLigneAjout = -1;
   int32_t m_bArretDemande = 0;
   int32_t m_bProcedureEnCours = 0;
   // Progressive loading.

@@ -370,6 +370,8 @@ bool CChampListe::bVerifieIndiceLigne(int64_t nLigne, int32_t nGenre, CXError* p
       --nLiee;
     }
     if (nLiee >= 0 && m_clLiaison.nGetIndiceCache(nLiee) >= 0) return true;
+    // The row being added has no record yet, so no entry in the cache: it is a row all the same, to read and write.
+    if (m_clLiaison.bEstLigneAjout(nLiee)) return true;
     if (bParcoursSansFinActif()) {
       if (nLigne == -1 && nGenre != ox::kRowCheckMustExist) return true;
       if (nLigne == m_nNbLignesAffichees) return true;

@@ -83,6 +83,8 @@ inline constexpr int32_t kCellTextCut = 2;
 // when the rows are kept sorted; the row text carries backslash escapes.
 // The list's add flags (`kAddRedraw`, `kAddCountOnly`) pass through.
 inline constexpr uint32_t kTableRowAtEnd = 0x80;
+// The new row does not become the current one (a row that a table reading its source fills itself in with).
+inline constexpr uint32_t kTableRowNotCurrent = 0x8;
 inline constexpr uint32_t kTableRowEscapes = 0x200;
 // The kinds of `CChampTable::bSupprimeLigne`: a row on its own, one of a selection.
 inline constexpr int32_t kTableDeleteRow = 0;

@@ -398,6 +398,7 @@ bool CChampTable::AjouteEnregistrement(CContexteQF* pclContexte, int64_t nLigne,
   m_clLiaison.bSauvePosition(nPosition, pszSource, L"");
   CCelluleTable* pclCellules = std::exchange(m_source.pclCellulesAjout, nullptr);
   m_source.nLigneEnAjout = -1;
+  m_clLiaison.SetLigneAjout(-1);
   if (m_nModeContenu == ox::kListRowsBound) {
     // The binding reads the new record into its window, between the rows around it, until the next reload.
     LibereTableauCellules(pclCellules);
@@ -494,6 +495,8 @@ int64_t CChampTable::nDebuteAjoutA(int64_t nPlace, const CValeur* pValeurs, bool
   }
   m_source.pclCellulesAjout = pclCellules;
   m_source.nLigneEnAjout = nPlace == -1 ? nGetNbLignes() : nPlace;
+  // The binding knows the row too, though it has no record: its cells are read and written there.
+  m_clLiaison.SetLigneAjout(m_source.nLigneEnAjout - (m_bLigneVide ? 1 : 0));
   CopieLienVersLigne(ContexteTable(*this), m_source.nLigneEnAjout);
   // The values given go in before the row is made current, so that an editor opened on it shows them.
   for (int32_t c = 0; pValeurs && c < m_nNbColonnes; ++c) SetValeurCellule(c, m_source.nLigneEnAjout, pValeurs[c]);
@@ -518,6 +521,7 @@ void CChampTable::AnnuleAjout() {
   if (m_source.nLigneEnAjout == -1) return;
   const int64_t nAvant = nGetNbLignesTotal();
   const int64_t nLigne = std::exchange(m_source.nLigneEnAjout, -1);
+  m_clLiaison.SetLigneAjout(-1);
   LibereTableauCellules(std::exchange(m_source.pclCellulesAjout, nullptr));
   // The place that the binding kept for a row begun between its records goes: the records move back up.
   if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.nGetLigneEnAttente() != -1)

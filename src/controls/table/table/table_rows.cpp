@@ -36,8 +36,8 @@ constexpr wchar_t kEchappement = L'\\';
 constexpr uint32_t kSelectionnePremiere = 0x4;
 // The option with which a replacement cuts its text: a redraw, never escapes.
 constexpr uint32_t kDecoupeRemplacement = ox::kAddRedraw;
-// An append option: the new row does not become the current one.
-constexpr uint32_t kSansLigneCourante = 0x8;
+// An append or insertion option: the new row does not become the current one.
+constexpr uint32_t kSansLigneCourante = ox::kTableRowNotCurrent;
 // An append option: the row is made from the input row, whose selection it takes while the user goes on typing.
 constexpr uint32_t kDepuisLigneSaisie = 0x1000;
 // The options of the row that a typed empty row gets after it: appended at the end, sorted or not.
@@ -292,7 +292,9 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
     // A table kept sorted puts the row at its place and keeps its sort indicator.
     std::vector<CValeur> valeurs(pValeurs, pValeurs + m_nNbColonnes);
     const int64_t nPosition = nGetPositionTriee(cles.begin(), cles.nNombre(), valeurs.data());
+    const ox::KeepAlive alive(*this);
     const int64_t nLigne = nInsereLigneMemoire(pValeurs, nPosition, nOptions);
+    if (!alive.Continue()) return nLigne;
     // The row is as new as an appended one: what follows an addition runs for it too.
     if (nLigne != -1) ApresAjoutLigne(pValeurs, nLigne);
     return nLigne;
@@ -380,7 +382,10 @@ int64_t CChampTable::nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint3
   const bool bLot = (nOptions & ox::kAddCountOnly) != 0;
   if (bLot) ArreteAnimationInsertion();
   const bool bAnimee = !bLot && PrepareAnimationInsertion(nLigne);
+  // The code of a new current row (a table that reads its source makes the row current) may let the table go.
+  const ox::KeepAlive alive(*this);
   const int64_t nInseree = nInsereLigneMemoire(pValeurs, nLigne, nOptions);
+  if (!alive.Continue()) return nInseree;
   if (nInseree != -1) ApresAjoutLigne(pValeurs, nInseree);
   // The break positions are found again, whether or not the row went in, and the zones' controls follow them.
   LibereCacheRuptures();
@@ -596,6 +601,10 @@ int64_t CChampTable::nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne
   }
   // The controls of the cell being edited stand over a row that moved down.
   if (m_bEnSaisie && nInseree >= 0) ReplaceControlesEdition(0);
+  // A row inserted into a table that reads its source becomes the current one, as an appended row does (its code
+  // may let the table go: the caller holds it).
+  if (m_nModeContenu == ox::kListRowsFromSource && nInseree >= 0 && !(nOptions & kSansLigneCourante))
+    ActiveLigne(nInseree);
   return nInseree;
 }
 

@@ -56,7 +56,10 @@ int64_t CChampTableHierarchique::nInsereFils(const CValeur* pValeurs, int64_t nP
   const int64_t nAnciennePosition = std::exchange(m_nPositionInsertion, nPosition);
   m_bInsertionEnCours = 1;
   const int64_t nCible = nGetPositionFils(nParent < 0 ? -1 : nParent, nPosition);
+  // The code of a new current row (a tree that reads its source makes the row current) may let the tree go.
+  const ox::KeepAlive alive(*this);
   const int64_t nLigne = nInsereLigneMemoire(pValeurs, nCible, nMode);
+  if (!alive.Continue()) return nLigne;
   if (nLigne != -1) ApresAjoutLigne(pValeurs, nLigne);
   m_bInsertionEnCours = 0;
   m_bDefilementPixel = bDefilementPixel;
@@ -100,7 +103,9 @@ int64_t CChampTableHierarchique::nInsereLigneArbre(const CValeur* pValeurs, int6
     nLigne = nAvant >= 0 ? nGetPositionFils(-1, nAvant) : nGetNbLignes();
   }
   const int64_t nAncienParent = std::exchange(m_nParentInsertion, -1);
+  const ox::KeepAlive alive(*this);
   const int64_t nInseree = nInsereLigneMemoire(pValeurs, nLigne, nOptions);
+  if (!alive.Continue()) return nInseree;
   m_nParentInsertion = nAncienParent;
   if (nInseree != -1) ApresAjoutLigne(pValeurs, nInseree);
   return nInseree;

@@ -141,10 +141,12 @@ int64_t CChampTableHierarchique::nAjouteLigneSource(int64_t nParent, const CVale
   const int64_t nPositionSauvee = SetPositionInsertion(-1);
   int64_t nLigne = -1;
   try {
+    // A row read from the source is no row that the program adds: the current row stays where it is while the
+    // branch fills.
     if (nCible < 0) {
-      nLigne = nAjouteLigne(pValeurs, ox::kTableRowAtEnd);
+      nLigne = nAjouteLigne(pValeurs, ox::kTableRowAtEnd | ox::kTableRowNotCurrent);
     } else {
-      nLigne = nInsereLigneMemoire(pValeurs, nCible, 0);
+      nLigne = nInsereLigneMemoire(pValeurs, nCible, ox::kTableRowNotCurrent);
       if (nLigne != -1) ApresAjoutLigne(pValeurs, nLigne);
     }
   } catch (...) {

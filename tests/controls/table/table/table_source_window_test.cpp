@@ -598,6 +598,59 @@ TEST_P(TableBoundInputRow, ARowThatTheProgramAddsRunsTheCodeOfANewCurrentRow) {
   EXPECT_EQ(Orders().Text(Property::kValue), current);
 }
 
+// A row that the program inserts between the rows is the current row, and the code of a new current row runs once
+// for it, whether the table browses its file or reads its records into memory.
+TEST_P(TableBoundInputRow, ARowThatTheProgramInsertsRunsTheCodeOfANewCurrentRowOnce) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  const uint64_t tableId = Orders().Identifier();
+  std::wstring current;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kListSelection),
+                     [&] { current = Orders().Text(Property::kValue); });
+  host::ClearRaisedEvents();
+  face->nInsereLigneTexte(1, L"Bea\tDock");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  host::ClearEventCode(tableId);
+  EXPECT_EQ(RaisedByOrders(Event::kListSelection), 1);
+  EXPECT_EQ(current, L"2") << "the inserted row is current when its code runs";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2");
+  const std::vector<std::wstring> shown = {CellText(0, 0), CellText(1, 0), CellText(1, 1), CellText(2, 0)};
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"Ann", L"Bea", L"Dock", L"Bob"}));
+}
+
+// The row that the program's add has just begun below the records is read and written through its columns, as
+// the language reads and writes COL[4]; the row after it is no row. A browsed table's row given up is no row any more.
+TEST_P(TableBoundInputRow, TheRowThatTheProgramAddsIsReadAndWrittenThroughItsColumns) {
+  // Whether the language's read of COL[row + 1] fails: the table raises its no-such-row error.
+  const auto refused = [&](int32_t row) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(0));
+    if (!reference) return false;
+    bool thrown = false;
+    try {
+      if (CObjet* cell = reference->pclGetElementIndice(row + 1))
+        reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+    } catch (...) {
+      thrown = true;
+    }
+    reference->nLibere();
+    return thrown;
+  };
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  ASSERT_EQ(face->nAjouteLigneTexte(L"Eve\tQuay", 0), 3);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(CellText(3, 0), L"Eve");
+  EXPECT_EQ(CellText(3, 1), L"Quay");
+  host::HostValue pier(std::wstring(L"Pier"));
+  SetCell(3, 1, Property::kValue, pier);
+  EXPECT_EQ(CellText(3, 1), L"Pier");
+  EXPECT_TRUE(refused(4)) << "the row after the new one";
+  // A browsed table gives the row up when it is deleted before it has its record.
+  if (GetParam().content != ListContent::kBound) return;
+  face->SupprimeLigne32(3);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_TRUE(refused(3)) << "the row given up";
+  EXPECT_EQ(CellText(2, 0), L"Cy");
+}
+
 // The code of the new current row closes the window: the row is added all the same and nothing is left open.
 TEST_P(TableBoundInputRow, TheCodeOfANewCurrentRowMayCloseTheWindow) {
   ASSERT_NO_FATAL_FAILURE(OpenGuests());

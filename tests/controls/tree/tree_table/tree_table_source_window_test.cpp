@@ -115,6 +115,39 @@ TEST_F(WarmUp, AFirstBoundTreeTableOpened) { OpenEachCountry(); }
 
 TEST_F(CountriesOpened, ACountrysTownsAreReadUnderItWhenItFirstOpens) { OpenEachCountry(); }
 
+// The rows that the tree reads from its source, the countries and then a country's towns when it opens, leave the
+// current row where it is and run no code of a new current row; a row that the program adds under a country becomes
+// the current row, and that code runs once for it.
+TEST_F(TreeTableOfCountries, ARowFilledFromTheSourceIsNotMadeCurrentButOneThatTheProgramAddsIs) {
+  host::ClearRaisedEvents();
+  OpenCountries(L"COUNTRY;;:NAME;CODE\tTOWN;COUNTRY;:NAME");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << face->nGetNbLignes();
+  EXPECT_EQ(RaisedByOrders(Event::kListSelection), 0) << "no row is current yet";
+  SetForegroundWindow(window->Hwnd());
+  POINT point{ox::test::Screen::Scaled(200), RowPitch() / 2};
+  ClientToScreen(hwnd, &point);
+  ox::test::InputBatch().MoveTo(point).Click().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  ASSERT_EQ(Orders().Text(Property::kValue), L"1");
+  host::ClearRaisedEvents();
+  Press(VK_ADD);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 5; })) << Rows();
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(RaisedByOrders(Event::kListSelection), 0) << "France's towns are read without moving the current row";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"1");
+
+  const uint64_t treeId = Orders().Identifier();
+  std::wstring current;
+  host::SetEventCode(treeId, static_cast<int32_t>(Event::kListSelection),
+                     [&] { current = Orders().Text(Property::kValue); });
+  EXPECT_EQ(tree->nAjouteFilsTexte(0, L"Nice\t"), 3);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  host::ClearEventCode(treeId);
+  EXPECT_EQ(RaisedByOrders(Event::kListSelection), 1);
+  EXPECT_EQ(current, L"4") << "the added town is current when the code runs";
+  EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Paris:/1 Nice:/1 Italy:IT/0 Norway:NO/0");
+}
+
 TEST_F(TreeTableOfCountries, ALevelThatShowsNoItemGivesItsRecordsChildrenToTheLevelAbove) {
   // The countries show nothing: their towns become the top-level rows, country by country in the order of CODE.
   OpenCountries(L"COUNTRY;;;CODE\tTOWN;COUNTRY;:NAME");
