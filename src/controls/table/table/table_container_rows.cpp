@@ -782,7 +782,8 @@ void CColonneConteneur::ConvertitPointVersTable(POINT& point) {
   if (bEstColonneDesignee()) {
     int64_t nLigne = m_nLigneEnMain >= 0 ? m_nLigneEnMain : pclTable->m_nLigneCurseur;
     if (nLigne < 0) nLigne = 0;
-    ligne0.left += pclTable->nLargeurPartieArbre(nLigne, nGetIndice());
+    const RECT cellule = pclTable->rcGetCellule(nLigne, pclTable->nGetPositionAffichageColonne(nGetIndice()), nullptr);
+    ligne0.left += rcCelluleContenu(nLigne).left - cellule.left;
   }
   point.x += colonne.left - pclTable->m_nPositionHorizontale + ligne0.left;
   point.y += pclTable->m_bTransposee ? colonne.top : ligne0.top;
