@@ -675,8 +675,15 @@ void CColonneConteneur::TransmetClicEnfant(CChamp* pclChamp, UINT nMessage, WPAR
   if (!hEnfant) return;
   POINT point{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
   if (pclCible != pclChamp && pclChamp->hGetHwnd()) MapWindowPoints(pclChamp->hGetHwnd(), hEnfant, &point, 1);
+  // The press sent on comes back through the child's window: it is not taken for a new one.
   const HWND hAvant = std::exchange(thEnfantPresse, hEnfant);
-  SendMessageW(hEnfant, nMessage, wParam, bCadre ? lParam : MAKELPARAM(point.x, point.y));
+  const LPARAM lPoint = MAKELPARAM(point.x, point.y);
+  if (bCadre)
+    SendMessageW(hEnfant, nMessage, wParam, lParam);
+  else if (nMessage == WM_RBUTTONDOWN)
+    pclCible->TransmetClicDroit(wParam, lPoint);
+  else
+    pclCible->TransmetClicGauche(wParam, lPoint);
   thEnfantPresse = hAvant;
 }
 
