@@ -710,10 +710,12 @@ bool CColonneConteneur::bPeutChangerPosition(int64_t nAncienneLigne, CChamp* pcl
   CChamp* pclFenetre = nNouvelleLigne != -1 ? pclTable->pclGetChampFenetreMere() : nullptr;
   if (pclFenetre) pclFenetre->SetChampFocusDemande(pclNouveau);
   const ox::KeepAlive alive(*pclTable);
-  // The child that had the focus must accept to lose it: one that may be left without checks always does; any
-  // other must be let go by its holder (its leaving test) and pass its input check.
-  bool bAccepte = !pclAncien || pclAncien->bSansValidation() ||
-                  (pclAncien->bPeutPerdreFocus() && alive.Continue() && pclAncien->bVerifieSaisie());
+  // The child that had the focus must accept to lose it: its holder lets it go (its leaving test), or it may be
+  // left without checks, or its input passes its check. An edit's own exit, when the focus leaves it, still checks
+  // what it holds.
+  bool bAccepte = !pclAncien || pclAncien->bPeutPerdreFocus() ||
+                  (alive.Continue() && (pclAncien->bSansValidation() || pclAncien->bVerifieSaisie()));
+  bAccepte = bAccepte && alive.Continue();
   if (bAccepte && (nAncienneLigne != nNouvelleLigne || nAncienneLigne == -1))
     bAccepte = pclTable->bQuitteLigne(nAncienneLigne, nNouvelleLigne);
   if (!bAccepte && pclFenetre && alive.HasNativeWindow()) pclFenetre->SetChampFocusDemande(nullptr);
