@@ -146,7 +146,7 @@ class ControleurTest : public CControleurStandard {
   }
   ox::Handled OnBoutonDroitEnfonce(ox::MouseEvent& evenement) override {
     clicsDroits.push_back(evenement);
-    return ox::Handled::Yes;
+    return CControleurStandard::OnBoutonDroitEnfonce(evenement);
   }
 
   std::vector<ox::KeyEvent> touches;
