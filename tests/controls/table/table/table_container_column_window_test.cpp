@@ -21,6 +21,7 @@
 #include "controls/table.h"
 #include "support/context_menu.h"
 #include "support/input.h"
+#include "support/message_boxes.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "table_column_window_fixture.h"
@@ -69,11 +70,12 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   // With `inputRow`, a blank row after the last one takes a new row; with `noteLines`, the note takes several lines
   // and shows a vertical scroll bar.
   void OpenTable(int32_t editMode, bool anchorButton = false, bool valueEdit = false, bool noteEdit = false,
-                 bool inputRow = false, bool noteLines = false) {
+                 bool inputRow = false, bool noteLines = false, bool noteMandatory = false) {
     Control box = Container(L"cellBox");
     Control button = noteEdit ? Edit(L"edNote").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight)
                               : Button(L"btnGo").Caption(L"Go").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
     if (noteLines) button.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone);
+    if (noteMandatory) button.Own<EditPart>().mandatory = 1;
     if (anchorButton) button.AnchorRight();
     buttonId = button.Identifier();
     Control value =
@@ -242,6 +244,14 @@ TEST_F(WarmUp, AKeyTypedIntoTheInputRow) {
   IntoTheInputRowsValueEdit(keyboard);
   keyboard.Type(L"W");
   ox::test::PumpFor(std::chrono::milliseconds(100));
+}
+
+// The first message box that the process shows keeps the system's handles for boxes.
+TEST_F(WarmUp, AFirstMessageBoxShown) {
+  ox::test::MessageBoxes boxes;
+  MessageBoxW(nullptr, L"", L"", MB_OK);
+  MessageBoxW(nullptr, L"", L"", MB_ICONINFORMATION);
+  MessageBoxW(nullptr, L"", L"", MB_ICONEXCLAMATION);
 }
 
 // Every row draws the container with its own label text and its button; the texts differ from row to row, and a
@@ -665,6 +675,34 @@ TEST_F(ContainerColumnOnAWindow, LeavingARowsNoteForAnotherRowKeepsTheRowsCell) 
     EXPECT_EQ(MemberValue(3, L"lblRow"), L"Row 3");
     if (!valueEdit) CloseOrders();
   }
+}
+
+// A row's note that must be filled in, left empty for the row's value edit, keeps the focus and says why once; filled
+// in, it lets the focus go to the value edit.
+TEST_F(ContainerColumnOnAWindow, AnEmptyMandatoryNoteKeepsTheFocusWithinItsRowAndSaysSoOnce) {
+  OpenTable(1, false, true, true, false, false, true);
+  ox::test::Keyboard keyboard;
+  const RECT cell = ColumnRect(1);
+  const POINT valueEdit{cell.left + Screen::Scaled(kEditX + kEditWidth / 2),
+                        RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)};
+  Click(valueEdit);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "on row 3's note: " << FocusText();
+  {
+    ox::test::MessageBoxes boxes;
+    Click(valueEdit);
+    ox::test::PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(FocusText(), L"") << "the note keeps the focus";
+  }
+  keyboard.Type(L"ok");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"ok"; }));
+  ox::test::MessageBoxes none;
+  Click(valueEdit);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
+  EXPECT_TRUE(none.Texts().empty());
+  EXPECT_EQ(MemberValue(3, L"edNote"), L"ok");
 }
 
 // Tab goes from a row's value edit to its note edit; what is typed into the note stays with that row when a click
