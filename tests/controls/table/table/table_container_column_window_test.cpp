@@ -168,6 +168,25 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     keyboard.Press(VK_END);
     keyboard.Type(text);
   }
+  // The middle of row 3's value edit, in the client area.
+  POINT Row3sValueEdit() {
+    const RECT cell = ColumnRect(1);
+    return POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2),
+                 RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)};
+  }
+  // With a value edit and a mandatory note: Tab from row 3's value edit into its note, then a press on the value edit
+  // with the note left empty; the texts of the boxes shown meanwhile in `boxTexts`.
+  void LeaveRow3sEmptyMandatoryNote(ox::test::Keyboard& keyboard) {
+    OpenTable(1, false, true, true, false, false, true);
+    Click(Row3sValueEdit());
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
+    keyboard.Press(VK_TAB);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "on row 3's note: " << FocusText();
+    ox::test::MessageBoxes boxes;
+    Click(Row3sValueEdit());
+    ox::test::PumpFor(std::chrono::milliseconds(200));
+    boxTexts = boxes.Texts();
+  }
   // A press on a row's name cell, then Tab into the row's container.
   void TabIntoRow(int32_t row, ox::test::Keyboard& keyboard) {
     const RECT name = ColumnRect(0);
@@ -212,6 +231,7 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   uint64_t boxColumnId = 0;
   uint64_t valueId = 0;
   std::vector<std::wstring> clickedRows;
+  std::vector<std::wstring> boxTexts;
   ox::test::Mouse mouse;
 };
 
@@ -246,12 +266,10 @@ TEST_F(WarmUp, AKeyTypedIntoTheInputRow) {
   ox::test::PumpFor(std::chrono::milliseconds(100));
 }
 
-// The first message box that the process shows keeps the system's handles for boxes.
+// The first message box that the process shows, over a row's edit, keeps the system's handles for boxes.
 TEST_F(WarmUp, AFirstMessageBoxShown) {
-  ox::test::MessageBoxes boxes;
-  MessageBoxW(nullptr, L"", L"", MB_OK);
-  MessageBoxW(nullptr, L"", L"", MB_ICONINFORMATION);
-  MessageBoxW(nullptr, L"", L"", MB_ICONEXCLAMATION);
+  ox::test::Keyboard keyboard;
+  LeaveRow3sEmptyMandatoryNote(keyboard);
 }
 
 // Every row draws the container with its own label text and its button; the texts differ from row to row, and a
@@ -680,22 +698,11 @@ TEST_F(ContainerColumnOnAWindow, LeavingARowsNoteForAnotherRowKeepsTheRowsCell) 
 // A row's note that must be filled in, left empty for the row's value edit, keeps the focus and says why once; filled
 // in, it lets the focus go to the value edit.
 TEST_F(ContainerColumnOnAWindow, AnEmptyMandatoryNoteKeepsTheFocusWithinItsRowAndSaysSoOnce) {
-  OpenTable(1, false, true, true, false, false, true);
   ox::test::Keyboard keyboard;
-  const RECT cell = ColumnRect(1);
-  const POINT valueEdit{cell.left + Screen::Scaled(kEditX + kEditWidth / 2),
-                        RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)};
-  Click(valueEdit);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
-  keyboard.Press(VK_TAB);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "on row 3's note: " << FocusText();
-  {
-    ox::test::MessageBoxes boxes;
-    Click(valueEdit);
-    ox::test::PumpFor(std::chrono::milliseconds(200));
-    EXPECT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(FocusText(), L"") << "the note keeps the focus";
-  }
+  ASSERT_NO_FATAL_FAILURE(LeaveRow3sEmptyMandatoryNote(keyboard));
+  EXPECT_EQ(boxTexts.size(), 1u);
+  EXPECT_EQ(FocusText(), L"") << "the note keeps the focus";
+  const POINT valueEdit = Row3sValueEdit();
   keyboard.Type(L"ok");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"ok"; }));
   ox::test::MessageBoxes none;

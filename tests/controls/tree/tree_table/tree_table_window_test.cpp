@@ -106,6 +106,17 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
     return face->nGetCelluleEnPoint(Screen::Scaled(150), RowY(shown), &column);
   }
   int Current() { return _wtoi((*window)[L"Plan"].Text(Property::kValue).c_str()) - 1; }
+  // A press on the button of a shown row of `OpenLevels` at x 130, which lies on a button at 60, 100 wide, at every
+  // level: the row becomes current, the container stands over it, and the button's window gives its screen place.
+  void PressRowsButton(int shown, RECT& place) {
+    const POINT press = ToScreen(POINT{Screen::Scaled(130), RowY(shown)});
+    mouse.Click(press);
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+    ASSERT_EQ(Current(), shown);
+    const HWND button = WindowFromPoint(press);
+    ASSERT_NE(button, hwnd) << "the button's window stands over the row";
+    GetWindowRect(button, &place);
+  }
   void Key(WORD key) {
     keyboard.Press(key);
     ox::test::PumpFor(std::chrono::milliseconds(30));
@@ -641,14 +652,8 @@ TEST_F(TreeTableOnAWindow, AContainerTreeColumnsButtonAnswersItsPlaceAfterTheCur
   // and stands the container over it.
   for (int shown : {2, 1, 0}) {
     SCOPED_TRACE(shown);
-    const POINT press = ToScreen(POINT{Screen::Scaled(130), RowY(shown)});
-    mouse.Click(press);
-    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
-    ASSERT_EQ(Current(), shown);
-    const HWND button = WindowFromPoint(press);
-    ASSERT_NE(button, hwnd) << "the button's window stands over the row";
     RECT rect{};
-    GetWindowRect(button, &rect);
+    ASSERT_NO_FATAL_FAILURE(PressRowsButton(shown, rect));
     POINT left{rect.left, rect.top};
     ScreenToClient(window->Hwnd(), &left);
     EXPECT_NEAR(ButtonX(shown + 1), left.x, 1) << "the button's place, read through its row";
@@ -664,15 +669,7 @@ TEST_F(TreeTableOnAWindow, ThePointerEntersAContainerTreeColumnsButtonWhereItsRo
   // Where each row draws its button: a press on it (the point lies on the button at every level) stands the
   // container over that row, and the button's window shows the place. Row 0 stays current, its container over it.
   std::vector<RECT> places(3);
-  for (int shown : {2, 1, 0}) {
-    const POINT press = ToScreen(POINT{Screen::Scaled(130), RowY(shown)});
-    mouse.Click(press);
-    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
-    ASSERT_EQ(Current(), shown);
-    const HWND hButton = WindowFromPoint(press);
-    ASSERT_NE(hButton, hwnd) << "the button's window stands over the row";
-    GetWindowRect(hButton, &places[shown]);
-  }
+  for (int shown : {2, 1, 0}) ASSERT_NO_FATAL_FAILURE(PressRowsButton(shown, places[shown]));
   ASSERT_GT(places[2].left, places[1].left) << "a deeper row's button stands further right";
   const auto moveTo = [&](POINT screen) {
     mouse.MoveTo(screen);
