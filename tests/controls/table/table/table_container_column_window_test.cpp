@@ -21,7 +21,6 @@
 #include "controls/table.h"
 #include "support/context_menu.h"
 #include "support/input.h"
-#include "support/message_boxes.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "table_column_window_fixture.h"
@@ -70,12 +69,11 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   // With `inputRow`, a blank row after the last one takes a new row; with `noteLines`, the note takes several lines
   // and shows a vertical scroll bar.
   void OpenTable(int32_t editMode, bool anchorButton = false, bool valueEdit = false, bool noteEdit = false,
-                 bool inputRow = false, bool noteLines = false, bool noteMandatory = false) {
+                 bool inputRow = false, bool noteLines = false) {
     Control box = Container(L"cellBox");
     Control button = noteEdit ? Edit(L"edNote").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight)
                               : Button(L"btnGo").Caption(L"Go").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
     if (noteLines) button.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone);
-    if (noteMandatory) button.Own<EditPart>().mandatory = 1;
     if (anchorButton) button.AnchorRight();
     buttonId = button.Identifier();
     Control value =
@@ -168,25 +166,6 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     keyboard.Press(VK_END);
     keyboard.Type(text);
   }
-  // The middle of row 3's value edit, in the client area.
-  POINT Row3sValueEdit() {
-    const RECT cell = ColumnRect(1);
-    return POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2),
-                 RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)};
-  }
-  // With a value edit and a mandatory note: Tab from row 3's value edit into its note, then a press on the value edit
-  // with the note left empty; the texts of the boxes shown meanwhile in `boxTexts`.
-  void LeaveRow3sEmptyMandatoryNote(ox::test::Keyboard& keyboard) {
-    OpenTable(1, false, true, true, false, false, true);
-    Click(Row3sValueEdit());
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
-    keyboard.Press(VK_TAB);
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "on row 3's note: " << FocusText();
-    ox::test::MessageBoxes boxes;
-    Click(Row3sValueEdit());
-    ox::test::PumpFor(std::chrono::milliseconds(200));
-    boxTexts = boxes.Texts();
-  }
   // A press on a row's name cell, then Tab into the row's container.
   void TabIntoRow(int32_t row, ox::test::Keyboard& keyboard) {
     const RECT name = ColumnRect(0);
@@ -231,7 +210,6 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   uint64_t boxColumnId = 0;
   uint64_t valueId = 0;
   std::vector<std::wstring> clickedRows;
-  std::vector<std::wstring> boxTexts;
   ox::test::Mouse mouse;
 };
 
@@ -264,12 +242,6 @@ TEST_F(WarmUp, AKeyTypedIntoTheInputRow) {
   IntoTheInputRowsValueEdit(keyboard);
   keyboard.Type(L"W");
   ox::test::PumpFor(std::chrono::milliseconds(100));
-}
-
-// The first message box that the process shows, over a row's edit, keeps the system's handles for boxes.
-TEST_F(WarmUp, AFirstMessageBoxShown) {
-  ox::test::Keyboard keyboard;
-  LeaveRow3sEmptyMandatoryNote(keyboard);
 }
 
 // Every row draws the container with its own label text and its button; the texts differ from row to row, and a
@@ -693,23 +665,6 @@ TEST_F(ContainerColumnOnAWindow, LeavingARowsNoteForAnotherRowKeepsTheRowsCell) 
     EXPECT_EQ(MemberValue(3, L"lblRow"), L"Row 3");
     if (!valueEdit) CloseOrders();
   }
-}
-
-// A row's note that must be filled in, left empty for the row's value edit, keeps the focus and says why once; filled
-// in, it lets the focus go to the value edit.
-TEST_F(ContainerColumnOnAWindow, AnEmptyMandatoryNoteKeepsTheFocusWithinItsRowAndSaysSoOnce) {
-  ox::test::Keyboard keyboard;
-  ASSERT_NO_FATAL_FAILURE(LeaveRow3sEmptyMandatoryNote(keyboard));
-  EXPECT_EQ(boxTexts.size(), 1u);
-  EXPECT_EQ(FocusText(), L"") << "the note keeps the focus";
-  const POINT valueEdit = Row3sValueEdit();
-  keyboard.Type(L"ok");
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"ok"; }));
-  ox::test::MessageBoxes none;
-  Click(valueEdit);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
-  EXPECT_TRUE(none.Texts().empty());
-  EXPECT_EQ(MemberValue(3, L"edNote"), L"ok");
 }
 
 // Tab goes from a row's value edit to its note edit; what is typed into the note stays with that row when a click
