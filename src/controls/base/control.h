@@ -524,6 +524,10 @@ class CChamp : public CObjet, public CFenetreWin {
   LRESULT nExecuteCommande(WPARAM wParam, LPARAM lParam);
   virtual bool bExecuteActionClicDroit();
   const wchar_t* pszGetActionClicDroit();
+  // A left or right button press handed to the control as if it had been pressed on its window (wParam the
+  // button and key state, lParam the point in the window's client coordinates); nothing without a window.
+  void TransmetClicGauche(WPARAM wParam, LPARAM lParam);
+  void TransmetClicDroit(WPARAM wParam, LPARAM lParam);
   // Gives the mouse message to the clickable zones: whether one took it.
   ox::Handled TraiteZones(UINT nMessage, POINT point);
   virtual void DoubleClic(int32_t x, int32_t y);

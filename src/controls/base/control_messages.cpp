@@ -287,6 +287,14 @@ LRESULT CChamp::nTransmetSaisie(WPARAM wParam, LPARAM lParam, UINT nMessage) {
   return ProcDefaut(hGetHwnd(), nMessage, wParam, lParam);
 }
 
+void CChamp::TransmetClicGauche(WPARAM wParam, LPARAM lParam) {
+  if (const HWND hFenetre = hGetHwnd()) SendMessageW(hFenetre, WM_LBUTTONDOWN, wParam, lParam);
+}
+
+void CChamp::TransmetClicDroit(WPARAM wParam, LPARAM lParam) {
+  if (const HWND hFenetre = hGetHwnd()) SendMessageW(hFenetre, WM_RBUTTONDOWN, wParam, lParam);
+}
+
 // ---- Commands and menus
 
 LRESULT CChamp::nTraiteCommande(WPARAM wParam, LPARAM lParam) {

@@ -2,6 +2,8 @@
 #ifndef CONTROLS_BASE_KEEP_ALIVE_H_
 #define CONTROLS_BASE_KEEP_ALIVE_H_
 
+#include <utility>
+
 class CChamp;
 class CObjet;
 
@@ -39,6 +41,28 @@ class KeepAlive {
  private:
   CObjet* m_objet;    // null when nothing is held
   CChamp* m_fenetre;  // the window's control interface, or null
+};
+
+// Sets a word of a guarded object for a scope and puts it back as it was when the scope ends, also when an
+// exception passes, unless the object or its window went meanwhile (the word is then left alone).
+//
+//   const KeepAlive alive(*this);
+//   const Restaure<int32_t> garde(alive, m_bEnCours, 1);
+template <typename T>
+class Restaure {
+ public:
+  Restaure(const KeepAlive& alive, T& mot, T nouveau)
+      : m_alive(alive), m_mot(mot), m_avant(std::exchange(mot, nouveau)) {}
+  Restaure(const Restaure&) = delete;
+  Restaure& operator=(const Restaure&) = delete;
+  ~Restaure() {
+    if (m_alive.Continue()) m_mot = m_avant;
+  }
+
+ private:
+  const KeepAlive& m_alive;
+  T& m_mot;
+  T m_avant;
 };
 
 }  // namespace ox

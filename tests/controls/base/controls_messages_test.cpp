@@ -157,6 +157,23 @@ TEST_F(MessagesTest, TheCommonInputMessagesAreTheUsersOwn) {
     EXPECT_FALSE(champ->bEstMessageSaisie(message)) << message;
 }
 
+// A press handed to a control reaches its window as a press of that button, with its keys and its point.
+TEST_F(MessagesTest, APressHandedToAControlIsOneOnItsWindow) {
+  champ->TransmetClicGauche(MK_LBUTTON | MK_SHIFT, MAKELPARAM(7, 9));
+  champ->TransmetClicDroit(MK_RBUTTON, MAKELPARAM(3, 4));
+  const auto& clics = champ->Controleur().clics;
+  const auto& droits = champ->Controleur().clicsDroits;
+  ASSERT_EQ(clics.size(), 1u);
+  EXPECT_EQ(clics[0].nMessage, UINT(WM_LBUTTONDOWN));
+  EXPECT_EQ(clics[0].wParam, WPARAM(MK_LBUTTON | MK_SHIFT));
+  EXPECT_EQ(clics[0].x, 7);
+  EXPECT_EQ(clics[0].y, 9);
+  ASSERT_EQ(droits.size(), 1u);
+  EXPECT_EQ(droits[0].nMessage, UINT(WM_RBUTTONDOWN));
+  EXPECT_EQ(droits[0].x, 3);
+  EXPECT_EQ(droits[0].y, 4);
+}
+
 // A control that hosts others: its hook takes the mouse presses of the controls it hosts.
 class HoteMessages : public ControleMessages {
  public:

@@ -144,9 +144,14 @@ class ControleurTest : public CControleurStandard {
     if (surClic) surClic();
     return ox::Handled::No;
   }
+  ox::Handled OnBoutonDroitEnfonce(ox::MouseEvent& evenement) override {
+    clicsDroits.push_back(evenement);
+    return CControleurStandard::OnBoutonDroitEnfonce(evenement);
+  }
 
   std::vector<ox::KeyEvent> touches;
   std::vector<ox::MouseEvent> clics;
+  std::vector<ox::MouseEvent> clicsDroits;
   std::function<void()> surClic;
   ox::Handled reponseTouche = ox::Handled::No;
 };

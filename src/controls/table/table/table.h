@@ -1647,6 +1647,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Leaves the edited cell: its edit's input check, the column's exit event, and with `bEcrit` a bound cell's
   // write to its item; false when one of them refused (table_cell_editing.cpp).
   bool bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t nReserve, bool bEcrit);
+  // The value that a column's cell takes from its control when the cell is left, and the control that gives it
+  // (null when the cell keeps its own: a container column whose value child is not typed into).
+  CChamp* pclChampValeurCellule(CColonne& colonne, int64_t nLigne, int32_t nColonne, CValeur& valeur);
   // The table's look at the messages of its column controls' windows before they handle them: true when the
   // table took the message, its result in `lResultat` (table_cell_keys.cpp).
   bool FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);

@@ -21,6 +21,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_event_answer.h"
 #include "controls/table/table/table_painter.h"
 
@@ -526,6 +527,25 @@ bool CChampTable::bValideEditeurs() {
   return true;
 }
 
+CChamp* CChampTable::pclChampValeurCellule(CColonne& colonne, int64_t nLigne, int32_t nColonne, CValeur& valeur) {
+  auto* pclConteneur = static_cast<CColonneConteneur*>(colonne.pclGetColonneConteneur());
+  if (!pclConteneur) {
+    CChamp* pclChamp = colonne.pclGetChampCellule();
+    if (pclChamp) pclChamp->GetValeurChamp(valeur);
+    return pclChamp;
+  }
+  // A container column's cell holds its value child's value, which the child stores as it changes. Only the value
+  // child that is typed into still shows its own row: the container's own value is no cell's, and a child without
+  // the focus shows whichever row was drawn last.
+  CChamp* pclEnfant = pclConteneur->pclGetEnfantValeur();
+  if (pclEnfant && pclEnfant->bAFocus()) {
+    pclEnfant->GetValeurChamp(valeur);
+    return pclEnfant;
+  }
+  if (const CValeur* pclCellule = pclGetValeurCellule(nColonne, nLigne, 0)) valeur = *pclCellule;
+  return nullptr;
+}
+
 bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nReserve*/, bool bEcrit) {
   if (!bIndiceColonneValide(nColonne)) return true;
   CColonne* pclColonne = m_tabColonnes[nColonne];
@@ -537,12 +557,12 @@ bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nRe
   // The cell takes the control's value before the exit event, which reads it. A value typed into the input row
   // makes it a row first; an input row left empty stays one.
   CValeur valeur;
-  pclChamp->GetValeurChamp(valeur);
+  CChamp* pclSource = pclChampValeurCellule(*pclColonne, nLigne, nColonne, valeur);
   if (bEstLigneSaisie(nLigne) && !bValeurSaisieVide(valeur)) {
     // The new row is laid out under the editors, which show its empty cells: they get the typed value back.
     nLigne = nCreeLigneSiVide(nLigne);
     if (nLigne >= 0) m_nLigneSaisie = nLigne;
-    pclChamp->SetValeurChamp(valeur);
+    if (pclSource) pclSource->SetValeurChamp(valeur);
   }
   if (nLigne >= 0 && (nLigne < nGetNbLignes() || bEstLigneEnAjout(nLigne))) {
     // An editor shows a null cell as an empty text: left empty, the cell stays null, as its item in the source.

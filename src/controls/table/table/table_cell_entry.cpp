@@ -14,40 +14,22 @@
 namespace {
 // The notification that asks the table's code to fill a row, sent with the row as the pending one.
 constexpr int32_t kNotificationAffichageLigne = 0x15;
-
-// Puts a word back as it was when the scope began, unless the table went with the scope.
-template <typename T>
-class Restaure {
- public:
-  Restaure(const ox::KeepAlive& alive, T& mot, T nouveau)
-      : m_alive(alive), m_mot(mot), m_avant(std::exchange(mot, nouveau)) {}
-  Restaure(const Restaure&) = delete;
-  Restaure& operator=(const Restaure&) = delete;
-  ~Restaure() {
-    if (m_alive.Continue()) m_mot = m_avant;
-  }
-
- private:
-  const ox::KeepAlive& m_alive;
-  T& m_mot;
-  T m_avant;
-};
 }  // namespace
 
 // ---- The row display event
 
 int32_t CChampTable::nNotifieAffichageLigne(int32_t nCode) {
   const ox::KeepAlive alive(*this);
-  const Restaure<int32_t> affichage(alive, m_bAffichageLigneEnCours, 1);
+  const ox::Restaure<int32_t> affichage(alive, m_bAffichageLigneEnCours, 1);
   return nEnvoieNotification(nCode);
 }
 
 bool CChampTable::bEntreCellule(int64_t nLigne, int32_t /*nColonne*/) {
   const ox::KeepAlive alive(*this);
   // The break rules read the guard: while it is set, they answer for rows past the end as well.
-  const Restaure<int32_t> garde(alive, m_ruptures.bGarde, 1);
+  const ox::Restaure<int32_t> garde(alive, m_ruptures.bGarde, 1);
   // The table's value reads the pending row while its code runs.
-  const Restaure<int64_t> attente(alive, m_nLigneEnAttente, nLigne);
+  const ox::Restaure<int64_t> attente(alive, m_nLigneEnAttente, nLigne);
   // A memory row is filled once: its mark goes before the code runs, so that the code may mark it again.
   if (nGetModeContenu() != ox::kListRowsBound && nLigne >= 0 && nLigne < nGetNbLignes()) MarqueLigne(nLigne, false);
   // The editors over the caret row show what the code gives the row.
@@ -71,7 +53,7 @@ bool CChampTable::bValideSortieLigne(int64_t nCible, bool bForce) {
   // The target row's record is not handed to the execution context first: no setting makes a table track record
   // positions for it, and the context takes none.
   {
-    const Restaure<int32_t> garde(alive, m_bSortieLigneEnCours, 1);
+    const ox::Restaure<int32_t> garde(alive, m_bSortieLigneEnCours, 1);
     const HWND hTable = hGetHwnd();
     bNotifie(ox::kEventRowExit, 0, 0, nullptr);
     if (!alive.Continue() || !IsWindow(hTable)) return false;
@@ -107,7 +89,7 @@ bool CChampTable::bValideSortieLigne(int64_t nCible, bool bForce) {
     if (!alive.Continue() || !hGetHwnd()) return false;
   }
   if (nCible >= 0 && nCible < nGetNbLignes()) {
-    const Restaure<int32_t> garde(alive, m_bSortieLigneEnCours, 1);
+    const ox::Restaure<int32_t> garde(alive, m_bSortieLigneEnCours, 1);
     AjusteHauteurLigne(nCible, ox::kTableRowHeightKeepControls, -1);
   }
   return alive.Continue();

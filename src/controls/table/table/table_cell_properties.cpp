@@ -8,6 +8,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
@@ -78,9 +79,9 @@ void CChampTable::RafraichitEditionColonne(int32_t nColonne) {
   if (!pclCellule || !colonne.bEstAffichee()) return;
   if (auto* pclConteneur = static_cast<CColonneConteneur*>(colonne.pclGetColonneConteneur())) {
     // The value written replaces the typing of the child that has the focus, as it does in a column's own editor.
-    const int32_t bAvant = std::exchange(m_bRechargeControleFocus, 1);
+    const ox::KeepAlive alive(*this);
+    const ox::Restaure<int32_t> garde(alive, m_bRechargeControleFocus, 1);
     pclConteneur->RechargeLigneCourante();
-    m_bRechargeControleFocus = bAvant;
     return;
   }
   CChamp* pclChamp = colonne.pclGetChampCellule();

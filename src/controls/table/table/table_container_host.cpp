@@ -311,8 +311,9 @@ void CColonneConteneur::SuitSourisTable(CChampTable& table, WPARAM nTouches, int
   for (int32_t c = 0; c < table.nGetNbColonnes(); ++c) {
     auto* pclColonne = dynamic_cast<CColonneConteneur*>(table.pclGetColonne(c));
     if (!pclColonne) continue;
+    // The children stand after a tree row's tree part, where the container and the point test put them.
     RECT cellule{};
-    if (nLigne >= 0) cellule = table.rcGetCellule(nLigne, table.nGetPositionAffichageColonne(c), nullptr);
+    if (nLigne >= 0) cellule = pclColonne->rcCelluleContenu(nLigne);
     const int64_t nSurvolee = nLigne >= 0 && PtInRect(&cellule, POINT{x, y}) ? nLigne : -1;
     // Another row's children are other controls to the user: the ones of the row left are left first.
     if (pclColonne->m_nLigneSurvolee >= 0 && pclColonne->m_nLigneSurvolee != nSurvolee) {

@@ -675,8 +675,15 @@ void CColonneConteneur::TransmetClicEnfant(CChamp* pclChamp, UINT nMessage, WPAR
   if (!hEnfant) return;
   POINT point{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
   if (pclCible != pclChamp && pclChamp->hGetHwnd()) MapWindowPoints(pclChamp->hGetHwnd(), hEnfant, &point, 1);
+  // The press sent on comes back through the child's window: it is not taken for a new one.
   const HWND hAvant = std::exchange(thEnfantPresse, hEnfant);
-  SendMessageW(hEnfant, nMessage, wParam, bCadre ? lParam : MAKELPARAM(point.x, point.y));
+  const LPARAM lPoint = MAKELPARAM(point.x, point.y);
+  if (bCadre)
+    SendMessageW(hEnfant, nMessage, wParam, lParam);
+  else if (nMessage == WM_RBUTTONDOWN)
+    pclCible->TransmetClicDroit(wParam, lPoint);
+  else
+    pclCible->TransmetClicGauche(wParam, lPoint);
   thEnfantPresse = hAvant;
 }
 
@@ -703,10 +710,12 @@ bool CColonneConteneur::bPeutChangerPosition(int64_t nAncienneLigne, CChamp* pcl
   CChamp* pclFenetre = nNouvelleLigne != -1 ? pclTable->pclGetChampFenetreMere() : nullptr;
   if (pclFenetre) pclFenetre->SetChampFocusDemande(pclNouveau);
   const ox::KeepAlive alive(*pclTable);
-  // The child that had the focus must accept to lose it: one that may be left without checks always does; any
-  // other must be let go by its holder (its leaving test) and pass its input check.
-  bool bAccepte = !pclAncien || pclAncien->bSansValidation() ||
-                  (pclAncien->bPeutPerdreFocus() && alive.Continue() && pclAncien->bVerifieSaisie());
+  // The child that had the focus must accept to lose it: its holder lets it go (its leaving test), or it may be
+  // left without checks, or its input passes its check. An edit's own exit, when the focus leaves it, still checks
+  // what it holds.
+  bool bAccepte = !pclAncien || pclAncien->bPeutPerdreFocus() ||
+                  (alive.Continue() && (pclAncien->bSansValidation() || pclAncien->bVerifieSaisie()));
+  bAccepte = bAccepte && alive.Continue();
   if (bAccepte && (nAncienneLigne != nNouvelleLigne || nAncienneLigne == -1))
     bAccepte = pclTable->bQuitteLigne(nAncienneLigne, nNouvelleLigne);
   if (!bAccepte && pclFenetre && alive.HasNativeWindow()) pclFenetre->SetChampFocusDemande(nullptr);
@@ -782,7 +791,8 @@ void CColonneConteneur::ConvertitPointVersTable(POINT& point) {
   if (bEstColonneDesignee()) {
     int64_t nLigne = m_nLigneEnMain >= 0 ? m_nLigneEnMain : pclTable->m_nLigneCurseur;
     if (nLigne < 0) nLigne = 0;
-    ligne0.left += pclTable->nLargeurPartieArbre(nLigne, nGetIndice());
+    const RECT cellule = pclTable->rcGetCellule(nLigne, pclTable->nGetPositionAffichageColonne(nGetIndice()), nullptr);
+    ligne0.left += rcCelluleContenu(nLigne).left - cellule.left;
   }
   point.x += colonne.left - pclTable->m_nPositionHorizontale + ligne0.left;
   point.y += pclTable->m_bTransposee ? colonne.top : ligne0.top;

@@ -643,6 +643,30 @@ TEST_F(ContainerColumnOnAWindow, ANoteTypedIntoARowsEditStaysWithThatRow) {
     EXPECT_EQ(MemberValue(row, L"edNote"), note) << "row " << row;
 }
 
+// Leaving a row's container for another row's name keeps the row's own cell: the column's cell holds the value
+// child's text, whether a label or an edit shows it.
+TEST_F(ContainerColumnOnAWindow, LeavingARowsNoteForAnotherRowKeepsTheRowsCell) {
+  for (const bool valueEdit : {false, true}) {
+    SCOPED_TRACE(valueEdit ? "value edit" : "value label");
+    OpenTable(1, false, valueEdit, true);
+    ox::test::Keyboard keyboard;
+    TabIntoRow(2, keyboard);
+    if (valueEdit) {
+      ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
+      keyboard.Press(VK_TAB);
+    }
+    keyboard.Type(L"hi");
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"hi"; })) << "typed into row 3's note";
+    const RECT name = ColumnRect(0);
+    Click(POINT{name.left + Screen::Scaled(20), RowTop(3) + Screen::Scaled(8)});
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << FocusText();
+    EXPECT_EQ(CellText(2, 1), L"Row 3");
+    EXPECT_EQ(MemberValue(3, L"edNote"), L"hi");
+    EXPECT_EQ(MemberValue(3, L"lblRow"), L"Row 3");
+    if (!valueEdit) CloseOrders();
+  }
+}
+
 // Tab goes from a row's value edit to its note edit; what is typed into the note stays with that row when a click
 // on another row's edit takes the focus there, with that row current.
 TEST_F(ContainerColumnOnAWindow, TabGoesFromChildToChildAndAClickOnAnotherRowsEditTakesThatRow) {

@@ -106,6 +106,17 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
     return face->nGetCelluleEnPoint(Screen::Scaled(150), RowY(shown), &column);
   }
   int Current() { return _wtoi((*window)[L"Plan"].Text(Property::kValue).c_str()) - 1; }
+  // A press on the button of a shown row of `OpenLevels` at x 130, which lies on a button at 60, 100 wide, at every
+  // level: the row becomes current, the container stands over it, and the button's window gives its screen place.
+  void PressRowsButton(int shown, RECT& place) {
+    const POINT press = ToScreen(POINT{Screen::Scaled(130), RowY(shown)});
+    mouse.Click(press);
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+    ASSERT_EQ(Current(), shown);
+    const HWND button = WindowFromPoint(press);
+    ASSERT_NE(button, hwnd) << "the button's window stands over the row";
+    GetWindowRect(button, &place);
+  }
   void Key(WORD key) {
     keyboard.Press(key);
     ox::test::PumpFor(std::chrono::milliseconds(30));
@@ -641,18 +652,46 @@ TEST_F(TreeTableOnAWindow, AContainerTreeColumnsButtonAnswersItsPlaceAfterTheCur
   // and stands the container over it.
   for (int shown : {2, 1, 0}) {
     SCOPED_TRACE(shown);
-    const POINT press = ToScreen(POINT{Screen::Scaled(130), RowY(shown)});
-    mouse.Click(press);
-    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
-    ASSERT_EQ(Current(), shown);
-    const HWND button = WindowFromPoint(press);
-    ASSERT_NE(button, hwnd) << "the button's window stands over the row";
     RECT rect{};
-    GetWindowRect(button, &rect);
+    ASSERT_NO_FATAL_FAILURE(PressRowsButton(shown, rect));
     POINT left{rect.left, rect.top};
     ScreenToClient(window->Hwnd(), &left);
     EXPECT_NEAR(ButtonX(shown + 1), left.x, 1) << "the button's place, read through its row";
   }
+}
+
+// A container column as the tree column: the pointer over a row enters the row's button where the row draws it, after
+// its tree part, and not the design place counted from the cell's left edge.
+TEST_F(TreeTableOnAWindow, ThePointerEntersAContainerTreeColumnsButtonWhereItsRowDrawsIt) {
+  Control button = Button(L"btnGo").Caption(L"Go").At(60, 1, 100, 16);
+  const uint64_t buttonId = button.Identifier();
+  ASSERT_NO_FATAL_FAILURE(OpenLevels(std::move(button), 50));
+  // Where each row draws its button: a press on it (the point lies on the button at every level) stands the
+  // container over that row, and the button's window shows the place. Row 0 stays current, its container over it.
+  std::vector<RECT> places(3);
+  for (int shown : {2, 1, 0}) ASSERT_NO_FATAL_FAILURE(PressRowsButton(shown, places[shown]));
+  ASSERT_GT(places[2].left, places[1].left) << "a deeper row's button stands further right";
+  const auto moveTo = [&](POINT screen) {
+    mouse.MoveTo(screen);
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+  };
+  // Beside the column first, then rows 2 and 1, drawn by the table.
+  moveTo(ToScreen(POINT{Screen::Scaled(240), RowY(2)}));
+  std::vector<std::wstring> hovers;
+  host::SetEventCode(buttonId, static_cast<int32_t>(Event::kHoverEnter), [&] { hovers.push_back(L"in"); });
+  host::SetEventCode(buttonId, static_cast<int32_t>(Event::kHoverLeave), [&] { hovers.push_back(L"out"); });
+  const int y2 = ToScreen(POINT{0, RowY(2)}).y, y1 = ToScreen(POINT{0, RowY(1)}).y;
+  const std::vector<std::pair<POINT, std::vector<std::wstring>>> steps = {
+      {POINT{places[2].left - Screen::Scaled(5), y2}, {}},
+      {POINT{places[2].left + Screen::Scaled(20), y2}, {L"in"}},
+      {POINT{places[1].left + Screen::Scaled(20), y1}, {L"in", L"out", L"in"}},
+      {POINT{places[1].left - Screen::Scaled(5), y1}, {L"in", L"out", L"in", L"out"}},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    moveTo(steps[i].first);
+    EXPECT_EQ(hovers, steps[i].second) << "step " << i;
+  }
+  host::ClearEventCode(buttonId);
 }
 
 }  // namespace
