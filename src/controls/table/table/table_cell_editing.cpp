@@ -24,6 +24,7 @@
 #include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_event_answer.h"
 #include "controls/table/table/table_painter.h"
+#include "controls/table/table/table_repeated_controls.h"
 
 namespace {
 // Two fonts alike in everything that the control's look shows.
@@ -538,10 +539,11 @@ CChamp* CChampTable::pclChampValeurCellule(CColonne& colonne, int64_t nLigne, in
   // child that is typed into still shows its own row: the container's own value is no cell's, and a child without
   // the focus shows whichever row was drawn last.
   CChamp* pclEnfant = pclConteneur->pclGetEnfantValeur();
-  if (pclEnfant && pclEnfant->bAFocus()) {
-    pclEnfant->GetValeurChamp(valeur);
+  // It is read through the property it keeps per row, as it stores it: a toggle button's checked state, not its
+  // caption.
+  if (pclEnfant && pclEnfant->bAFocus() &&
+      pclEnfant->bGetProprieteParId(static_cast<Property>(ox::nProprieteRepetee(pclEnfant)), valeur, nullptr))
     return pclEnfant;
-  }
   if (const CValeur* pclCellule = pclGetValeurCellule(nColonne, nLigne, 0)) valeur = *pclCellule;
   return nullptr;
 }

@@ -200,9 +200,7 @@ void CColonneConteneur::StockeValeurEnfant(CChamp* pclChamp, int32_t nIndice, in
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclChamp || !pclTable || !pclTable->bIndiceColonneValide(nIndice) || nLigne < 0) return;
   CValeur valeur;
-  const Property nPropriete =
-      ox::bGardeSelection(pclChamp) ? static_cast<Property>(ox::kRepeatedSelection) : Property::Value;
-  if (!pclChamp->bGetProprieteParId(nPropriete, valeur, nullptr)) return;
+  if (!pclChamp->bGetProprieteParId(static_cast<Property>(ox::nProprieteRepetee(pclChamp)), valeur, nullptr)) return;
   pclTable->SetValeurCellule(nIndice, nLigne, valeur);
 }
 
