@@ -49,8 +49,8 @@ bool CChampTable::FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LP
       nRechercheEntreeModifiee(false);
     return false;
   }
-  // TODO(list): the focus loss of a combo box's edit part (the part whose host combo answers) goes to that combo's
-  // own filter of its parts' messages, and this filter ends there.
+  // A combo box's edit part belongs to the combo: its messages, its focus loss among them, reach the combo's own
+  // filter, and only its keys come on here, as the combo's.
   // The two questions below reach the column's control through this filter: they are its own.
   if (nMessage == ox::kMessageControlQuery || nMessage == CB_GETDROPPEDSTATE) return false;
   CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFils);
