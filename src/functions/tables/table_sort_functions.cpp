@@ -206,7 +206,8 @@ void EntreEnSaisieColonneTexte(CObjetComposante& appelant, IReferenceChamp* pclR
   CColonne* pclColonne = pclColonneDeReference(appelant, pclReference);
   CChampTable* pclTable = pclColonne != nullptr ? pclGetTableDeColonne(*pclColonne) : nullptr;
   if (pclTable == nullptr) return;
-  // TODO(table): a reference to an indexed column element carries its row, with the column elements.
+  // TODO(table): a reference to an indexed column element carries its row, which then stands in for -1 before the
+  // current row. References carry no row yet: there are no indexed column elements.
   const int64_t nLigne = n != -1 ? int64_t{n} - 1 : pclTable->nGetLigneEnCours();
   if (nLigne < 0 || nLigne >= pclTable->nGetNbLignes()) return;
   if (!bDemarreSaisieCellule(*pclTable, nLigne, pclTable->nGetIndiceColonne(pclColonne)) || pszTexte == nullptr) return;

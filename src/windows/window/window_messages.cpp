@@ -19,6 +19,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/tool_windows.h"
 #include "controls/base/windowed_control.h"
+#include "controls/table/table/table.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/owned_handle.h"
@@ -637,7 +638,10 @@ CChamp* CFenetre::pclChercheChampIdentifiant(uint32_t nIdBas, uint32_t nIdHaut) 
   if (nGetIdentifiant() == nIdentifiant) return this;
   for (CChamp* pclChamp : FocusFenetre().lstChamps) {
     if (pclChamp->nGetIdentifiant() == nIdentifiant) return pclChamp;
-    // TODO(table): a table answers for the identifiers of its columns, and its answer ends the search.
+    // A table answers for its columns: it is the control that shows them, so a column's registration marks and
+    // redraws the table, and the first table that holds the column ends the search.
+    CChampTable* pclTable = pclChamp->pclGetChampTable();
+    if (pclTable && pclTable->pclGetColonneParIdentifiant(nIdentifiant)) return pclChamp;
   }
   return nullptr;
 }

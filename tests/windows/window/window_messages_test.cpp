@@ -21,6 +21,8 @@
 #include "controls/base/default_element.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/base/windowed_control.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/system/owned_handle.h"
@@ -726,6 +728,46 @@ TEST_F(WindowMessagesTest, AControlStaysRegisteredWhileOneOfItsEntriesRemains) {
   fenetre->Liens().bActiveQRV = 0;
   fenetre->EnregistreChampQRV(nBas, nHaut, 1, 0);
   EXPECT_FALSE(a->EtatAffichage().bEnregistreActivite);
+}
+
+// A column is found through the table that holds it: registering the column marks that table, and removing the
+// column's last entry clears it.
+TEST_F(WindowMessagesTest, ATableAnswersForItsColumnsIdentifiers) {
+  ChampSimple* avant = Ajoute(new ChampSimple(L"A"));
+  CChampTable* tables[2] = {};
+  CColonne* colonnes[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    CObjet* objet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(ox::kTableType, &objet), S_OK);
+    tables[i] = objet->pclGetChamp()->pclGetChampTable();
+    ASSERT_NE(tables[i], nullptr);
+    tables[i]->SetNom(i == 0 ? L"Orders" : L"Clients");
+    colonnes[i] = tables[i]->AjouteNouvelleColonne(L"Town", ox::kColumnKindEdit);
+    ASSERT_NE(colonnes[i], nullptr);
+    Ajoute(tables[i]);
+  }
+  for (int i = 0; i < 2; ++i) {
+    const uint64_t nId = colonnes[i]->nGetIdentifiant();
+    EXPECT_EQ(fenetre->pclChercheChampIdentifiant(static_cast<uint32_t>(nId), static_cast<uint32_t>(nId >> 32)),
+              tables[i]);
+  }
+  // The table itself still answers for its own identifier, and a control before it for its own.
+  const uint64_t nTable = tables[1]->nGetIdentifiant();
+  EXPECT_EQ(fenetre->pclChercheChampIdentifiant(static_cast<uint32_t>(nTable), static_cast<uint32_t>(nTable >> 32)),
+            tables[1]);
+  const uint64_t nAvant = avant->nGetIdentifiant();
+  EXPECT_EQ(fenetre->pclChercheChampIdentifiant(static_cast<uint32_t>(nAvant), static_cast<uint32_t>(nAvant >> 32)),
+            avant);
+
+  const uint64_t nColonne = colonnes[1]->nGetIdentifiant();
+  const auto nBas = static_cast<uint32_t>(nColonne);
+  const auto nHaut = static_cast<uint32_t>(nColonne >> 32);
+  fenetre->Liens().bActiveQRV = 1;
+  fenetre->EnregistreChampQRV(nBas, nHaut, 3, 0);
+  EXPECT_TRUE(tables[1]->EtatAffichage().bEnregistreActivite);
+  EXPECT_FALSE(tables[0]->EtatAffichage().bEnregistreActivite);
+  fenetre->RetireChampQRV(nBas, nHaut, 3, 0);
+  EXPECT_FALSE(tables[1]->EtatAffichage().bEnregistreActivite);
 }
 
 // The window's object in the activity module, which keeps the messages it is told of.

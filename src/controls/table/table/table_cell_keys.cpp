@@ -49,7 +49,8 @@ bool CChampTable::FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LP
       nRechercheEntreeModifiee(false);
     return false;
   }
-  // TODO(list): the focus loss of a combo box's edit part goes to the combo's own look at its children's messages.
+  // A combo box's edit part belongs to the combo: its messages, its focus loss among them, reach the combo's own
+  // filter, and only its keys come on here, as the combo's.
   // The two questions below reach the column's control through this filter: they are its own.
   if (nMessage == ox::kMessageControlQuery || nMessage == CB_GETDROPPEDSTATE) return false;
   CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFils);
@@ -254,7 +255,7 @@ void CChampTable::TermineSaisieClavier(bool& bTraite, CChamp* pclChamp, bool& bT
   bTraite = true;
   const ox::KeepAlive alive(*this);
   const HWND hWnd = hGetHwnd();
-  // TODO(list): a combo box takes in the text typed in its edit part first, once the combo offers that step.
+  // TODO(list): a combo box first takes in the text typed in its edit part; the combo has no such step yet.
   if (pclChamp && pclChamp->nGetType() == ox::kComboType && !IsWindow(hWnd)) {
     bTraitementDefaut = false;
     return;

@@ -302,7 +302,8 @@ void CChampTable::SetNomSource(const wchar_t* pszNom) {
     else
       m_sRubriqueParcours.Remplace(sAncienne0.psz(), pszNouvelle0);
   }
-  // TODO(list): the table's display text for no particular row becomes its displayed value, once the list keeps one.
+  // TODO(list): with a system window, the table's display text for no particular row becomes its displayed value.
+  // The list has neither a display text for no row nor a displayed value that it keeps yet.
 }
 
 std::vector<CChaine> CChampTable::SourcesNiveaux(const wchar_t* pszSource) const {

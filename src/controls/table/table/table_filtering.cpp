@@ -272,9 +272,9 @@ void CChampTable::AppliqueFiltre() {
     return;
   }
   if (nGetModeContenu() == ox::kListRowsFromSource) ChargeLignesJusqua(-1);
-  // TODO(list): a row that the user modified is validated first and a refusal leaves the rows, once the list
-  // checks its pending row. TODO(schedule): the planning columns hear that a bulk change begins and ends.
-  // The selection names rows of the row array as it is now.
+  // TODO(list): a row that the user modified is validated first (the list's pending-row check) and a refusal
+  // leaves the rows as they are. The list has no pending-row check yet. TODO(schedule): the planning columns hear that
+  // a bulk change begins and ends. The selection names rows of the row array as it is now.
   DeselectionneTout();
   const bool bFiltre = bFiltreActif();
   if (bFiltre && !m_bReserveActive) MetLignesEnReserve();

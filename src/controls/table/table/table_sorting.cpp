@@ -385,8 +385,9 @@ void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t
   // TODO(schedule): the planning columns index their items so that they follow the rows.
   m_bReordonnee = 1;
   SetDerniereModification(ox::kTableChangeSorted);
-  // TODO(list): a row that the user modified is validated first and a refusal stops the sort; a table that is not
-  // bound does not sort while its window is in window mode, once the list checks its pending row.
+  // TODO(list): a row that the user modified is validated first (the list's pending-row check, the sort as its
+  // reason) and a refusal stops the sort; a table that is not bound does not sort while its window is in window
+  // mode. The list has no pending-row check yet.
   ox::CTriTable tri;
   tri.pclTable = this;
   for (int32_t k = 0; k < nCles; ++k) tri.tabCles.Ajoute(ox::CleTriTable{pnColonnes[k], pnSens[k] ? 1 : 0});

@@ -89,6 +89,15 @@ TEST_F(WarmUp, AFirstComboCellEdited) {
   ASSERT_NE(OpenTable(), nullptr);
   EditTown(1);
 }
+// The first list opened makes the drawing objects that every list keeps afterwards.
+TEST_F(WarmUp, AFirstComboCellListOpened) {
+  ASSERT_NE(OpenTable(), nullptr);
+  EditTown(1);
+  ox::test::Keyboard().Press(VK_F4);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ox::test::Keyboard().Press(VK_ESCAPE);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+}
 
 TEST_F(ComboColumn, TheWindowOpensWithoutABoxAndTheComboCellsShowTheirTexts) {
   ox::test::MessageBoxes boxes;
@@ -209,6 +218,23 @@ TEST_F(ComboColumn, APressOnAButtonOutsideTheTableLeavesTheComboCellThroughItsEx
   wchar_t text[32] = {};
   GetWindowTextW(combo, text, 32);
   EXPECT_STREQ(text, L"Oslo");
+}
+
+// The combo of a cell sees its edit part lose the keyboard as its own: moved away while its list is open, the list
+// closes and what was typed stays the cell's.
+TEST_F(ComboColumn, TheKeyboardLeavingAComboCellsEditPartClosesItsOpenList) {
+  const HWND combo = OsloTypedIntoTheSecondTown();
+  ASSERT_NE(combo, nullptr);
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_F4);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_NE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0), 0) << "F4 opens the list";
+  const HWND note = (*window)[L"Note"].Hwnd();
+  SetFocus(note);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0), 0) << "the list closed with the focus loss";
+  EXPECT_EQ(GetFocus(), note);
+  EXPECT_EQ(CellText(1, 1), L"Oslo");
 }
 
 }  // namespace
