@@ -40,7 +40,8 @@ void CRefImage::SetNom(const wchar_t* pszNom) {
 IImagePeintre* CRefImage::hGetImage() {
   if (m_bCharge || m_sNom.bVide() || !m_pclProprietaire) return m_pclImage;
   m_bCharge = true;
-  m_pclImage = m_pclProprietaire->pclChargeImageNom(m_sNom.psz());
+  SIZE taille{};
+  m_pclProprietaire->ChargeImageAvecTaille(m_sNom.psz(), 0, 0, m_pclImage, taille);
   return m_pclImage;
 }
 

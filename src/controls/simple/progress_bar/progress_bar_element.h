@@ -13,6 +13,7 @@
 #include "draw/images/image_parameters.h"
 #include "draw/text/text_style.h"
 
+class CChamp;
 class CChampJauge;
 class IImagePeintre;
 
@@ -46,8 +47,8 @@ enum DialOption : uint32_t {
 inline constexpr uint32_t kDialOptionsDefaut = 0x5003B;
 }  // namespace ox
 
-// A picture referred to by its name: loaded through the owning control when the name changes, released with the
-// reference. Its option word goes to the picture's display parameters.
+// A picture referred to by its name: loaded through the owning control (a progress bar, or the table of a column)
+// when the name changes, released with the reference. Its option word goes to the picture's display parameters.
 class CRefImage {
  public:
   CRefImage() = default;
@@ -55,7 +56,7 @@ class CRefImage {
   CRefImage& operator=(const CRefImage&) = delete;
   ~CRefImage();
 
-  void SetProprietaire(CChampJauge* pclProprietaire) { m_pclProprietaire = pclProprietaire; }
+  void SetProprietaire(CChamp* pclProprietaire) { m_pclProprietaire = pclProprietaire; }
   // A changed name loads its picture again.
   void SetNom(const wchar_t* pszNom);
   const CChaine& sGetNom() const { return m_sNom; }
@@ -72,7 +73,7 @@ class CRefImage {
   CChaine m_sNom;
   IImagePeintre* m_pclImage = nullptr;  // one reference
   bool m_bCharge = false;
-  CChampJauge* m_pclProprietaire = nullptr;
+  CChamp* m_pclProprietaire = nullptr;
 };
 
 // The style element of a progress bar: the bar's frame, its background and bar pictures with their display

@@ -10,6 +10,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/object_creator.h"
 #include "controls/list/combo/combo.h"
+#include "controls/media/image/image.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_check_box_cell.h"
@@ -26,6 +27,10 @@ const ox::FactoryRegistration gColonneVariante(ox::ControlType::ColumnVariant, &
 // The cell control types that a column accepts.
 constexpr int32_t kTypesCellule[] = {2, 3, 5, 8, 10, 14, 23, 31, 40, 85, 110};
 constexpr int32_t kTypeCelluleImage = 8;
+// A new image cell's picture: centred, magenta shown as transparent, and the image parameters' last layout kind.
+constexpr int32_t kModeAffichageImageCellule = 2;
+constexpr uint32_t kCouleurTransparenteImageCellule = 0x00FF00FF;
+constexpr int32_t kGenreImageCellule = ox::kLastLayoutKind;
 constexpr int32_t kTypeCelluleNotation = 85;
 constexpr int32_t kGenreCadreFond = 1;  // the plain frame that every cell control draws in a column
 // An edit cell's text margins inside its frame, at 96 dpi.
@@ -101,8 +106,9 @@ CColonne::CColonne(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nType
   }
   // A rating cell's code runs as the column's: it takes the column's identifier.
   if (nTypeCellule == kTypeCelluleNotation) m_pclChampCellule->SetIdentifiant(nGetIdentifiant());
-  // TODO(table): the other per-type settings of the cell control (the edit's field, the image's and the progress
-  // bar's settings, the rating's mode) come with the column's cell settings.
+  // TODO(table): a new cell control's own field for its kind (the edit's and the image's field cleared, the progress
+  // bar style's field set to 1, the rating's mode word set to 4) waits on those fields, which no description of the
+  // edit, image, progress bar or rating control names yet.
   // A combo cell types into its edit part.
   if (nTypeCellule == ox::kColumnKindCombo)
     if (auto* pclCombo = dynamic_cast<CChampCombo*>(m_pclChampCellule)) pclCombo->CreeChampSaisie();
@@ -164,10 +170,29 @@ void CColonne::AdapteChampCellule(bool bPremiere) {
       partie.cadreChamp.SetGenre(kGenreCadreFond);
       partie.nMargeGauche = kMargeSaisieGauche;
       partie.nMargeDroite = kMargeSaisieDroite;
+      // Its drop-down's scroll bar looks like its table's.
+      auto* pclStyleListe =
+          m_pclProprietaire ? dynamic_cast<CElementStyleListe*>(m_pclProprietaire->pclGetStyle()) : nullptr;
+      if (pclStyleListe) pclStyleCombo->liste().etats.Copie(pclStyleListe->etats);
     }
   }
-  // TODO(table): the check box's two option words, the image's and progress bar's display settings and the combo
-  // box's list part, with the cell controls' settings in a column.
+  // A new image cell centres its picture and takes magenta as the transparent colour.
+  if (bPremiere && m_nTypeCellule == kTypeCelluleImage)
+    if (auto* pclImage = dynamic_cast<CChampImage*>(m_pclChampCellule)) {
+      CParamImage& parametres = pclImage->ParamImage();
+      parametres.SetModeAffichage(kModeAffichageImageCellule);
+      parametres.SetCouleurTransparente(kCouleurTransparenteImageCellule);
+      parametres.SetGenre(kGenreImageCellule);
+    }
+  // TODO(table): the check box's two option words, the progress bar's two style settings (1 and 45) and the combo
+  // list part's text kinds and two list-style words wait on those fields in the check box, progress bar and list
+  // styles, which no description of those controls names yet.
+}
+
+void CColonne::SetNomImage(const wchar_t* pszNom) {
+  m_clImage.SetProprietaire(pclGetProprietaire());
+  m_clImage.SetNom(pszNom);
+  m_clImage.hGetImage();
 }
 
 void CColonne::SetCouleurTexteCellule(uint32_t nCouleur) {

@@ -16,6 +16,7 @@
 #include "controls/base/data_link.h"
 #include "controls/base/element.h"
 #include "controls/base/property_table.h"
+#include "controls/simple/progress_bar/progress_bar_element.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
 
@@ -234,6 +235,9 @@ class CColonne : public CObjetElement {
   virtual bool bSetGenreTexte(int32_t nGenre);
   bool bMotDePasse();
   void SetCouleurTexteCellule(uint32_t nCouleur);
+  // Gives the column's picture a name, loading it through the owning table when the name is new; the same file
+  // written another way keeps the picture already loaded.
+  void SetNomImage(const wchar_t* pszNom);
   // Whether the cell control draws a frame of its own: never a check box, else a main frame other than the plain one.
   virtual bool bCelluleAvecCadre();
   // Whether the cells are plain single-line texts that can be drawn without the cell control: no text kind, no
@@ -581,7 +585,7 @@ class CColonne : public CObjetElement {
   int32_t m_nProp154 = -1;
   int32_t m_bProp11C = 0;
   int32_t m_bNonProp170 = 0;
-  CChaine m_sNomImage;  // the name that the column's image reference holds
+  CRefImage m_clImage;  // the column's picture, by name
   int32_t m_nPageCode = -1;
   int32_t m_nJeuCaracteres = 1;
   int32_t m_bDansPrendFocus = 0;

@@ -42,7 +42,7 @@ void CColonne::EcritDescription(CFluxMemoire& flux) {
     EcritMot(flux, m_nProp154);
     EcritMot(flux, m_bNonProp170);
     EcritMot(flux, m_nProp176);
-    EcritTexte(flux, m_sNomImage);
+    EcritTexte(flux, m_clImage.sGetNom());
     EcritMot(flux, m_nProp326);
     EcritGestionnairesLignes(flux);
   }
@@ -107,7 +107,11 @@ void CColonne::LitDescription(CFluxMemoire& flux) {
     if (v >= ox::kColumnVersionProperty154) m_nProp154 = ox::nLitMotSigne(flux);
     if (v >= ox::kColumnVersionProperty170) m_bNonProp170 = ox::nLitMotSigne(flux);
     if (v >= ox::kColumnVersionProperty176) m_nProp176 = ox::nLitMotSigne(flux);
-    if (v >= ox::kColumnVersionImage) ox::LitTexte(flux, m_sNomImage);
+    if (v >= ox::kColumnVersionImage) {
+      CChaine sNomImage;
+      ox::LitTexte(flux, sNomImage);
+      SetNomImage(sNomImage.psz());
+    }
     if (v >= ox::kColumnVersionProperty326) m_nProp326 = ox::nLitMotSigne(flux);
     if (v >= ox::kColumnVersionHandlers) LitGestionnairesLignes(flux);
     if (bloc.nTaille() != 0) bloc.Ferme();

@@ -182,8 +182,8 @@ void CColonne::DeclareProprietesSecondes(ox::PropertyTable& table) {
       // "\x1B" "A(...)", with the text style's fills.
       {Property::StyleLength, [](CColonne& c, CValeur& r) { LitMargeStyle(c, r); },
        [](CColonne& c, CValeur& v) { SetMargeStyle(c, v); }},
-      // TODO(table): property 340 answers a new column-reference element of the owning table for the column's
-      // index, with the table's column references.
+      // TODO(table): property 340 answers, as an object value, a new column-reference element of the owning table
+      // for the column's index; waits on that element, which no description of the table lays out yet.
       {Property::Integer154, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_nProp154); },
        [](CColonne& c, CValeur& v) { c.m_nProp154 = nEntier(c, v); }},
       {Property::MergeWithNext,
@@ -202,11 +202,10 @@ void CColonne::DeclareProprietesSecondes(ox::PropertyTable& table) {
          c.m_nProp176 = n;
          return PropertyChange::Changed;
        }},
-      {Property::ImageReference, [](CColonne& c, CValeur& r) { r.SetChaine(c.m_sNomImage.pszOuVide()); },
+      {Property::ImageReference, [](CColonne& c, CValeur& r) { r.SetChaine(c.m_clImage.sGetNom().pszOuVide()); },
        [](CColonne& c, CValeur& v) {
          CValeur porteur;
-         // TODO(table): the column's image reference loads the image of a new name.
-         c.m_sNomImage.Affecte(pszValeurEnChaine(v, porteur));
+         c.SetNomImage(pszValeurEnChaine(v, porteur));
          RedessineTable(c);
        }},
       // Kept in the table's own length unit, as given.

@@ -106,8 +106,8 @@ void CChampTable::AppliqueStylesColonnes(int32_t nCasesEtCombosSeuls) {
         AppliqueStyleJauge(*pclControle, *pclStyle);
         break;
       case ox::kColumnKindCombo:
-        // TODO(table): the combo's frame and its drop-down's list styles take the table's, once the table's style
-        // keeps a combo frame and a four-state element.
+        // TODO(table): the combo's frame and its drop-down's four-state and list styles take the table's; waits on
+        // the table style's combo frame and four-state element, which its recorded layout does not hold yet.
         break;
       case ox::kColumnKindPlanning:
         // TODO(schedule): the progress planning takes the table's planning element and header caption frame, once

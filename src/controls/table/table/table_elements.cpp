@@ -130,7 +130,9 @@ void CElementColonne::LitValeur(CRecepteurValeur& recepteur) {
     // The empty text, an 8-bit one in the table's code page when its window works with 8-bit texts.
     valeur.SetChaine(L"");
   } else {
-    // TODO(table): a table with a stored-value expression answers the expression's value for the row.
+    // TODO(table): a table with a stored-value expression answers the expression's value for the row; waits on
+    // the list's stored-value source and expression texts and their evaluation, which no description of the list
+    // gives beyond their names.
     pclTable->GetValeurLigne(m_nLigne, valeur, 0);
   }
   if (pclTable) ConvertitValeurSelonMode(pclTable, valeur);

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/drawing_module.h>
+
+#include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/property.h"
@@ -17,7 +20,9 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_total_procedures.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_module_request.h"
 #include "draw/styles/versioned_record.h"
+#include "support/fake_picture.h"
 
 namespace ox::test {
 namespace {
@@ -234,6 +239,99 @@ TEST_F(ColumnLinkTest, KeptPropertiesTakeOnlyTheirAcceptedValues) {
   EXPECT_EQ(column->m_nEllipse, 0x40000u);
   Write(column, Property::Integer154, 123456);
   EXPECT_EQ(Read(column, Property::Integer154), 123456);
+}
+
+// A picture of the drawing module that loads any name but those ending in ".missing", and counts its loads.
+class CountedPicture final : public ox::test::FakePicture {
+ public:
+  static inline int32_t loads = 0;
+  static inline int32_t alive = 0;
+  CountedPicture() { ++alive; }
+  int32_t OXTHISCALL nLibere() override {
+    --alive;
+    delete this;
+    return 0;
+  }
+  OXBOOL OXTHISCALL bChargeFichier(const wchar_t* name, int32_t, void*) override { return Load(name); }
+  OXBOOL OXTHISCALL bChargeSource(ISourceChargementImage*, const wchar_t* name, int32_t, int32_t) override {
+    return Load(name);
+  }
+  int32_t OXTHISCALL nGetLargeur() override { return 16; }
+  int32_t OXTHISCALL nGetHauteur() override { return 16; }
+
+ private:
+  static bool Load(const wchar_t* name) {
+    ++loads;
+    const std::wstring text(name ? name : L"");
+    return text.size() < 8 || text.compare(text.size() - 8, 8, L".missing") != 0;
+  }
+};
+
+class CountedPictures final : public IFabriquePeintre {
+ public:
+  void OXSTDCALL Libere() override {}
+  IPeintre* OXSTDCALL pclCreePeintre(HDC, uint32_t) override { return nullptr; }
+  IPeintre* OXSTDCALL pclCreePeintreDouble(HDC, HDC, uint32_t) override { return nullptr; }
+  IImagePeintre* OXSTDCALL pclCreeImage(uint32_t) override { return new CountedPicture(); }
+  IClasseElement* OXSTDCALL pclGetClasse(const wchar_t*, int32_t) override { return nullptr; }
+};
+
+IFabriquePeintre* Pictures() {
+  static CountedPictures pictures;
+  return &pictures;
+}
+
+// The column's picture is loaded through its table when it gets a new name; the same file written in other letters
+// keeps the picture it has, a name that loads nothing leaves none, and the description carries the name.
+TEST_F(ColumnLinkTest, TheColumnsPictureLoadsWhenItsNameChanges) {
+  const bool ownContext = gpclContexteApplication == nullptr;
+  if (ownContext) ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+  ox::RemplaceSourceModuleDessin(&Pictures);
+  CountedPicture::loads = 0;
+  const std::wstring path = L"C:\\Pictures\\Town.png";
+  const auto name = [&] {
+    CValeur value, holder;
+    column->GetProprieteParId(Property::ImageReference, value);
+    return std::wstring(pszValeurEnChaine(value, holder));
+  };
+  const auto give = [&](const std::wstring& text) {
+    CValeur value;
+    value.SetChaine(text.c_str());
+    column->SetProprieteParId(Property::ImageReference, value);
+  };
+  EXPECT_EQ(name(), L"");
+  EXPECT_EQ(column->m_clImage.hGetImage(), nullptr);
+
+  give(path);
+  EXPECT_EQ(name(), path);
+  EXPECT_EQ(CountedPicture::loads, 1) << "loaded as the name is given";
+  IImagePeintre* loaded = column->m_clImage.hGetImage();
+  EXPECT_NE(loaded, nullptr);
+  give(L"c:\\pictures\\TOWN.PNG ");
+  EXPECT_EQ(name(), path) << "the same file keeps its first name";
+  EXPECT_EQ(column->m_clImage.hGetImage(), loaded);
+  EXPECT_EQ(CountedPicture::loads, 1);
+
+  CFluxMemoire flux;
+  column->EcritDescription(flux);
+  flux.Positionne(0, kSeekFromStart);
+  CColonne* copy = table->AjouteNouvelleColonne(L"COPY", kColumnKindEdit);
+  ASSERT_NE(copy, nullptr);
+  copy->LitDescription(flux);
+  EXPECT_STREQ(copy->m_clImage.sGetNom().pszOuVide(), path.c_str());
+  EXPECT_NE(copy->m_clImage.hGetImage(), nullptr);
+  EXPECT_EQ(CountedPicture::loads, 2);
+
+  give(path + L".missing");
+  EXPECT_EQ(name(), path + L".missing");
+  EXPECT_EQ(column->m_clImage.hGetImage(), nullptr);
+  give(L"");
+  EXPECT_EQ(name(), L"");
+  EXPECT_EQ(CountedPicture::alive, 1) << "only the copy's picture is left";
+  copy->m_clImage.Libere();
+  EXPECT_EQ(CountedPicture::alive, 0);
+  ox::RemplaceSourceModuleDessin(nullptr);
+  if (ownContext) gpclContexteApplication->nLibereReference();
 }
 
 TEST_F(ColumnLinkTest, Property170ReadsTrueUntilSetFalse) {

@@ -334,6 +334,28 @@ TEST_F(ColumnTest, EditCellsDrawAPlainFrameWithTheirTextMargins) {
   made->nLibereReference();
 }
 
+// A combo cell's drop-down scrolls like its table; a new image cell centres its picture with magenta transparent,
+// and the description reader's set-up leaves picture settings given since then as they are.
+TEST_F(ColumnTest, ComboAndImageCellsTakeTheirCellSettings) {
+  table->pclGetStyleTable()->etats.nCouleurFleches = 0x00CD34;
+  auto* combo = dynamic_cast<CElementStyleCombo*>(Add(L"TOWN", kColumnKindCombo)->pclGetChampCellule()->pclGetStyle());
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->liste().etats.nCouleurFleches, 0x00CD34u);
+
+  CColonne* column = Add(L"PHOTO", 8);
+  CParamImage* parameters = column->pclGetParametresImage();
+  ASSERT_NE(parameters, nullptr);
+  EXPECT_EQ(parameters->nGetModeAffichage(), 2);
+  uint32_t transparent = 0;
+  parameters->GetCouleurTransparente(&transparent);
+  EXPECT_EQ(transparent, 0x00FF00FFu);
+  EXPECT_EQ(parameters->nGetGenre(), 6);
+  parameters->SetModeAffichage(3);
+  column->AdapteChampCellule(false);
+  EXPECT_EQ(parameters->nGetModeAffichage(), 3);
+  parameters->nLibere();
+}
+
 std::wstring Text(CColonne& column, const CValeur& value) {
   CChaine text(L"unchanged");
   column.ValeurEnTexte(-1, value, text);

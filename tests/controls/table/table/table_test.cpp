@@ -654,7 +654,7 @@ TEST_F(Table, AColumnReadsEachFieldFromTheVersionThatBroughtItAndRefusesOthers) 
   ASSERT_EQ(LoadColumn(*column, current), 0u);
   EXPECT_EQ(column->m_bFigee, 1);
   EXPECT_EQ(column->m_nEllipse, 0x8000u);
-  EXPECT_STREQ(column->m_sNomImage.psz(), L"town.png");
+  EXPECT_STREQ(column->m_clImage.sGetNom().psz(), L"town.png");
 }
 
 }  // namespace
