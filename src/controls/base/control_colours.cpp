@@ -36,11 +36,14 @@ uint32_t CChamp::nGetCouleurDefaut() {
 bool CChamp::bAppliqueCouleurFond(CStyleTexte& style, uint32_t& nAncienne) {
   if (!bCouleursLibres(style)) return false;
   uint32_t nCandidate = ox::kCouleurNonFixee;
-  // TODO(list): a control bound to a row of a list-based control that is the list's current row takes
-  // the background colour that the list gives that row.
+  // TODO(list): a control whose data binding gives it a row of a list with sub-controls takes, when that row is
+  // the list's current row, the background colour that the list gives the row. Waits on the list with sub-controls
+  // and its row objects, and on the binding's question for the row it gives: neither exists yet.
   // A hosting element would decide first; the hosts this library makes (internal windows made for a host control)
-  // keep no colour of their own, so the choice stays with the control. Without one, a control placed in a table
-  // row takes the row's colour (TODO(table)).
+  // keep no colour of their own, so the choice stays with the control.
+  // TODO(table): without a hosting element, a control that its data binding places in a table row takes the row's
+  // colour (the library's row colour, or the selection colour of the table's style for a selected row). Waits on
+  // the binding's question for the table and row that hold the control, which the binding does not answer yet.
   if (!bCouleurChoisie(nCandidate)) return false;
   nAncienne = style.nGetCouleurFond();
   style.SetCouleurFond(nCandidate);

@@ -197,7 +197,8 @@ bool CChamp::CreeFenetreSysteme(bool bVisible, HWND hParent, HWND hInsereApres) 
   CreeVue();
   RECT rect{m_geometrie.nX, m_geometrie.nY, m_geometrie.nX + m_geometrie.nLargeur,
             m_geometrie.nY + m_geometrie.nHauteur};
-  // TODO(base): the rectangle is converted for a mirrored parent, and the control adjusts its fields first.
+  // In a parent laid out from right to left the rectangle already counts from the parent's right edge, as the
+  // place read back from the window does (`MemoriseOrigineFenetre`): the system takes it as it stands.
   DWORD nStyle = kStyleEnfant;
   if (bVisible) nStyle |= WS_VISIBLE;
   // The creation parameters reach the window through `bCreeEx` itself; the identifier comes from the name.

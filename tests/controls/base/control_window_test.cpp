@@ -3,6 +3,8 @@
 // repaint decisions, and redirected image names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
@@ -87,6 +89,37 @@ TEST_F(WindowTest, CreationParametersStayOutOfTheWindowIdentifier) {
   control->DetruitFenetre();
   ASSERT_TRUE(control->CreeFenetreSysteme(false, window->hGetHwnd(), nullptr));
   EXPECT_EQ(GetWindowLongPtrW(control->hGetHwnd(), GWLP_ID), 0);
+}
+
+// In a parent laid out from right to left, the control's place counts from the parent's right edge, as the place
+// read back from its window does: creation and the read back agree.
+TEST_F(WindowTest, AWindowMadeInAMirroredParentStandsFromItsRightEdge) {
+  HWND mirrored = CreateWindowExW(WS_EX_LAYOUTRTL, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                                  nullptr, nullptr, nullptr);
+  ASSERT_NE(mirrored, nullptr);
+  TestControl* control = new TestControl(kRed, false);
+  controls.push_back(control);
+  control->Hierarchie().pclFenetreMere = window;
+  ox::ControlGeometry& g = control->Geometrie();
+  g.nX = 10;
+  g.nY = 20;
+  g.nLargeur = 60;
+  g.nHauteur = 30;
+  ASSERT_TRUE(control->CreeFenetreSysteme(true, mirrored, nullptr));
+  RECT parent{};
+  GetClientRect(mirrored, &parent);
+  MapWindowPoints(mirrored, nullptr, reinterpret_cast<POINT*>(&parent), 2);
+  RECT rect{};
+  GetWindowRect(control->hGetHwnd(), &rect);
+  EXPECT_EQ(std::max(parent.left, parent.right) - rect.right, 10) << "10 pixels from the parent's right edge";
+  EXPECT_EQ(rect.right - rect.left, 60);
+  EXPECT_EQ(rect.top - parent.top, 20);
+  g.nX = g.nY = -1;
+  control->MemoriseOrigineFenetre();
+  EXPECT_EQ(g.nX, 10);
+  EXPECT_EQ(g.nY, 20);
+  control->DetruitFenetre();
+  DestroyWindow(mirrored);
 }
 
 TEST_F(WindowTest, CreationRefusesAParentThatIsNoLongerAWindow) {

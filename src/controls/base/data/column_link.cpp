@@ -7,7 +7,9 @@
 CLienColonne* CLienColonne::pclCree(CChamp* control, ox::TableLiee* table) {
   auto* link = new CLienColonne;
   link->m_champ = control;
-  // TODO(base): the table comes from the control's parent (its table-based object), not from the caller.
+  // TODO(base): the table comes from the control's parent (its table-based object and that object's table), not
+  // from the caller. Waits on the table control answering the link's questions (`ox::TableLiee`): it does not
+  // implement them yet, and no label or edit control makes a link yet.
   link->m_table = table;
   if (table) {
     link->m_colonneChamp = table->nGetColonneChamp(control);
