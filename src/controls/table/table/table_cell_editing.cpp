@@ -564,7 +564,13 @@ bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nRe
     // The new row is laid out under the editors, which show its empty cells: they get the typed value back.
     nLigne = nCreeLigneSiVide(nLigne);
     if (nLigne >= 0) m_nLigneSaisie = nLigne;
-    if (pclSource) pclSource->SetValeurChamp(valeur);
+    // A container column's value child takes it back through the property it was read with.
+    if (pclSource && pclColonne->pclGetColonneConteneur()) {
+      CValeur copie(valeur);
+      pclSource->bSetProprieteParId(static_cast<Property>(ox::nProprieteRepetee(pclSource)), copie, nullptr);
+    } else if (pclSource) {
+      pclSource->SetValeurChamp(valeur);
+    }
   }
   if (nLigne >= 0 && (nLigne < nGetNbLignes() || bEstLigneEnAjout(nLigne))) {
     // An editor shows a null cell as an empty text: left empty, the cell stays null, as its item in the source.
