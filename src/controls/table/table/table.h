@@ -1499,8 +1499,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void IndexePlannings(bool bBuild);
   void NotifiePlanningsFiltre(bool bBefore);
   void RafraichitPlanningsLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions, CXError* pclErreur);
-  bool bPrepareLigneSource(int64_t nLigne, uint32_t nOptions, CValeur& valeur);
-  void SynchroniseCelluleSource(int64_t nLigne, int32_t nColonne);
   void ReinitialiseInfoCellule(int64_t nLigne, int32_t nColonne);
   // ---- Other table operations
   // Appends a row (its cells empty) and answers it; -1 for a bound table. `nOptions` are the list's add options.
@@ -2384,6 +2382,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void DecoupeTexteLigne(const wchar_t* pszTexte, uint32_t nOptions, CValeur* pValeurs);
   // Whether the rows are kept sorted, with the keys that keep them.
   bool bGetTriConserve(CTableau<ox::CleTriTable>& cles);
+  // Adds a row at the end of a table that browses its source: the row begun there is shown and made current,
+  // unless the options keep the current row. The row, or -1.
+  int64_t nAjouteLigneLiee(const CValeur* pValeurs, uint32_t nOptions);
   // What follows every added or inserted row.
   void ApresAjoutLigne(const CValeur* pValeurs, int64_t nLigne);
   // Deletes a row; kind 1 deletes it as one of a selection. False when nothing was deleted.
@@ -3225,7 +3226,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   CChaine sGetEtatRuptureLigne(int64_t nLigne);
   void AppliqueEtatRuptureLigne(const wchar_t* pszLigne);
   // ---- Table break and collapse functions
-  bool bEstHierarchique() { return false; }
+  bool bEstHierarchique() { return pclCommeTableHierarchique() != nullptr; }
   void EnrouleTout() { ReplieTout(); }
   void DerouleTout() { DeplieTout(); }
   void EnrouleLigne(int64_t nLigne) { ReplieLigne(nLigne); }

@@ -285,7 +285,12 @@ void CColonne::SetValeurLigneEnCours(const CValeur& valeur) {
   const int64_t nLigne = pclTable ? pclTable->nGetLigneEnCours() : -1;
   if (nColonne < 0 || nLigne < 0) return;
   // The adding row becomes a row of its own first.
-  if (pclTable->bEstLigneSaisie(nLigne)) pclTable->nAjoute(kAjoutDepuisColonne);
+  // (Its code, when the table reads its source, may let the table and this column go.)
+  if (pclTable->bEstLigneSaisie(nLigne)) {
+    const ox::KeepAlive alive(*pclTable);
+    pclTable->nAjoute(kAjoutDepuisColonne);
+    if (!alive.Continue()) return;
+  }
   // The table reports no empty-browse state that would leave row 0 untouched, and an edit cell keeps no input
   // state for the value to update: the cell takes the value and is drawn again.
   pclTable->SetValeurCellule(nColonne, nLigne, valeur);

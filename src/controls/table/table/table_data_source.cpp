@@ -465,7 +465,7 @@ int64_t CChampTable::nDebuteAjoutA(int64_t nPlace, const CValeur* pValeurs, bool
     if (nPlace == -1) ErreurAvertissement(this, true, kAvertissementAjoutEnCours);
     return -1;
   }
-  if (nPlace != -1 && bEstHierarchique()) return -1;
+  if (bEstHierarchique()) return -1;
   // A place at or after the rows shown is the end.
   if (nPlace != -1 && nPlace >= nGetNbLignesTotal()) nPlace = -1;
   // The extra first row stays first.

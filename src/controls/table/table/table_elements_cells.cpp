@@ -13,6 +13,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_warnings.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property.h"
 #include "controls/base/property_not_implemented.h"
@@ -369,8 +370,11 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
                                                     return PropertyChange::Unchanged;
                                                   if (bLigneCalculee(*pclTable, cellule.nGetLigne()))
                                                     return PropertyChange::Unchanged;
+                                                  // The new row's code may let the table go.
+                                                  const ox::KeepAlive alive(*pclTable);
                                                   if (pclTable->bEstLigneSaisie(cellule.nGetLigne()))
                                                     pclTable->nAjouteLigneTexte(L"", kAjoutDepuisSaisie);
+                                                  if (!alive.Continue()) return PropertyChange::Unchanged;
                                                   // The row is refreshed as for any change of its cell: fitted,
                                                   // redrawn, the editor over the cell showing the new value.
                                                   pclTable->ModifieValeurCellule(cellule.nGetColonne(),

@@ -106,8 +106,8 @@ int32_t CInterfaceChampTable::nInsereLigneTexte(int32_t nLigne, const wchar_t* p
   CChampTable& table = Table();
   const int64_t nAvant = table.nGetNbLignes();
   const int64_t nDepart = nLigne < 0 || nLigne >= nAvant ? -1 : nLigne;
-  table.nAjouteLignesTexte(pszTexte, nDepart);
-  if (table.nGetNbLignes() == nAvant) return -1;
+  // (A new row's code may let the table go.)
+  if (table.nAjouteLignesTexte(pszTexte, nDepart) == -1 || table.nGetNbLignes() == nAvant) return -1;
   return static_cast<int32_t>(nDepart == -1 ? nAvant : nDepart);
 }
 int32_t CInterfaceChampTable::nGetCelluleEnPoint(int32_t x, int32_t y, int32_t* pnColonne) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "bridge/values/value_result.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -63,6 +64,7 @@ void CChampTable::EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32
     // A row walk stands on its rows one after the other, whatever the thread or the view: a row refreshed during
     // one is prepared at once. (The list's walk is going on while its row is set; nothing pauses it.)
     if (bMaintenant || m_nLigneForcee != -1) {
+      // (A row read through a source link attached to a control would be recorded and its cell synchronised here.)
       if (!bPrepareLigne(r, 0)) return;
     } else {
       // Another thread, or a row out of view, leaves the row to the list, which fills it when it is needed.
@@ -85,7 +87,8 @@ void CChampTable::EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32
   if (bLigneVisible(r) || nGetModeContenu() == ox::kListRowsBound) RafraichitColonnesLigne(r, nColonne);
   CChampListe::NotifieLigneModifiee(r, nOptions);
   if (r >= 0 && bIndiceColonneValide(nColonne) &&
-      m_tabColonnes[nColonne]->nGetTypeCellule() == ox::kColumnKindProgress && hGetHwnd())
+      m_tabColonnes[nColonne]->nGetTypeCellule() == ox::kColumnKindProgress && hGetHwnd() &&
+      !(EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked))
     UpdateWindow(hGetHwnd());
 }
 

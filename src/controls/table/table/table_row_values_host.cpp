@@ -1,5 +1,6 @@
 #include "controls/table/table/table_row_values_host.h"
 
+#include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 
@@ -38,7 +39,10 @@ const wchar_t* CHoteValeursTable::pszGetNomHote() {
 int64_t CHoteValeursTable::nAjouteLigneVide() {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return -1;
+  // The new row's code may let the table go.
+  const ox::KeepAlive alive(*pclTable);
   pclTable->nAjoute(1);
+  if (!alive.Continue()) return -1;
   return pclTable->nGetNbLignes() - 1;
 }
 

@@ -200,7 +200,10 @@ CCelluleTable* CChampTable::pclCreeCellules(const CValeur* pValeurs, int64_t /*n
 
 int64_t CChampTable::nAjoute(uint32_t nOptions) {
   if (m_nModeContenu == ox::kListRowsBound) return -1;
+  // A table that reads its source makes the new row current, whose code may let the table go.
+  const ox::KeepAlive alive(*this);
   nAjouteLigneTexte(L"", nOptions);
+  if (!alive.Continue()) return -1;
   // The last row, which the input row follows when it is shown.
   const int64_t nDerniere = nGetNbLignesTotal() - 1;
   return bEstLigneSaisie(nDerniere) ? nDerniere - 1 : nDerniere;
@@ -271,14 +274,7 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
   }
   // A table that browses its source starts adding a row at its end, which the source takes when it is written.
   // The view shows the new row, which becomes the current one, unless the caller keeps the current row.
-  if (m_nModeContenu == ox::kListRowsBound && pValeurs) {
-    const int64_t nLigne = nDebuteAjoutA(-1, pValeurs, false);
-    if (nLigne != -1 && !(nOptions & kSansLigneCourante)) {
-      if (hGetHwnd()) AfficheLigne(nLigne);
-      ActiveLigne(nLigne);
-    }
-    return nLigne;
-  }
+  if (m_nModeContenu == ox::kListRowsBound && pValeurs) return nAjouteLigneLiee(pValeurs, nOptions);
   if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
   // The application may have the texts of new rows lose their trailing spaces; the caller's values stay as they are.
   std::vector<CValeur> sansEspaces;
@@ -328,6 +324,15 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
   return nLigne;
 }
 
+int64_t CChampTable::nAjouteLigneLiee(const CValeur* pValeurs, uint32_t nOptions) {
+  const int64_t nLigne = nDebuteAjoutA(-1, pValeurs, false);
+  if (nLigne != -1 && !(nOptions & kSansLigneCourante)) {
+    if (hGetHwnd()) AfficheLigne(nLigne);
+    ActiveLigne(nLigne);
+  }
+  return nLigne;
+}
+
 void CChampTable::ApresAjoutLigne(const CValeur* pValeurs, int64_t nLigne) {
   CompleteValeursLiees(pValeurs, nLigne);
   // The new row is measured again and the totals are counted again.
@@ -371,6 +376,9 @@ int64_t CChampTable::nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint3
     DetacheFusionsLigne(nLigne + 1, nGetNbLignes());
   }
   // A table that browses its source starts adding a row at the place, which the source takes when it is written.
+  // A place at or after its rows is the end: the row is added there as any added row is.
+  if (m_nModeContenu == ox::kListRowsBound && pValeurs && nLigne >= nGetNbLignesTotal())
+    return nAjouteLigneLiee(pValeurs, nOptions);
   if (m_nModeContenu == ox::kListRowsBound && pValeurs) return nDebuteAjoutA(std::max<int64_t>(nLigne, 0), pValeurs);
   if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
   CTableau<ox::CleTriTable> cles(4);
@@ -524,7 +532,10 @@ int64_t CChampTable::nCreeLigneSiVide(int64_t nLigne) {
   // The row that the user types into keeps the selection it had: one that was not selected stays out of it (its
   // record marked selected would be deleted with a selection that does not hold it).
   const bool bSelectionnee = bEstLigneSelectionnee(nLigne);
+  // The new row's code (it is made current in a table that reads its source) may let the table go.
+  const ox::KeepAlive alive(*this);
   const int64_t nNouvelle = nAjouteLigneTexte(L"", kOptionsLigneApresVide);
+  if (!alive.Continue()) return -1;
   ox::RowRecord* pclLigne = m_nModeContenu == ox::kListRowsInMemory ? pclGetLigne(nLigne) : nullptr;
   if (pclLigne && bSelectionnee) pclLigne->nDrapeaux |= ox::kRowSelected;
   // A table on a child file of a parent record gives the new row the parent's value in its linked item.
@@ -666,7 +677,7 @@ void CChampTable::SupprimeEspacesFinValeurs(CValeur* pValeurs) {
 
 void CChampTable::SupprimeLigne32(int32_t nLigne) { bSupprimeLigne(static_cast<int64_t>(nLigne), 0, nullptr); }
 
-bool CChampTable::bSupprimeLigne(int64_t nLigne, int32_t /*nGenre*/, CXError* pclErreur) {
+bool CChampTable::bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErreur) {
   // The input row is never deleted.
   if (bEstLigneSaisie(nLigne)) return false;
   if (bEstLigneEnAjout(nLigne)) {
@@ -679,19 +690,37 @@ bool CChampTable::bSupprimeLigne(int64_t nLigne, int32_t /*nGenre*/, CXError* pc
   if (m_nModeContenu == ox::kListRowsBound) {
     if (!bSurFichier) return false;
     const int64_t nAvant = nGetNbLignesTotal();
-    if (!m_clLiaison.bSupprimeLigne(nLigne, nullptr, pclErreur)) return false;
+    // An edit in one of its cells ends without being written. Unless it goes with a selection, the row leaves the
+    // selection and the caret for the deletion, and they come back afterwards: to the row that takes its place, or
+    // to the row itself when the engine refuses.
+    TermineSaisieCellule(0);
+    ox::RowDeletionState etat;
+    const bool bEtat = nGenre != ox::kTableDeleteInSelection;
+    if (bEtat) PrepareSuppressionLigne(nLigne, etat);
+    if (!m_clLiaison.bSupprimeLigne(nLigne, nullptr, pclErreur)) {
+      if (bEtat) {
+        if (etat.bSelectionnee && !etat.bCurseur) SelectionneLigne(nLigne);
+        etat.nCurseur = nLigne;
+        TermineSuppressionLigne(etat);
+      }
+      return false;
+    }
     MetAJourNbLignes(0, nAvant, 1, 0);
+    if (bEtat) TermineSuppressionLigne(etat);
+    m_bTotauxPerimes = 1;
     if (hGetHwnd()) InvalideTout(0, 0);
     // The engine may have moved the source's current record: the caret row shows its own again.
     RelitLigneEnCours();
     return true;
   }
   if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, pclErreur)) return false;
-  if (bSurFichier && !m_clLiaison.bSupprimeLigne(nLigne, nullptr, pclErreur)) return false;
+  // A row read from the source that was never written has no record: it goes as a memory row.
+  const bool bEnregistrement = bSurFichier && !bLigneSansEnregistrement(nLigne);
+  if (bEnregistrement && !m_clLiaison.bSupprimeLigne(nLigne, nullptr, pclErreur)) return false;
   // The merges that the row takes part in end with it.
   if (m_bCellulesFusionnees) DetacheFusionsLigne(nLigne, nGetNbLignes());
   if (!bSupprimeLigneMemoire(nLigne)) return false;
-  if (bSurFichier) RelitLigneEnCours();
+  if (bEnregistrement) RelitLigneEnCours();
   return true;
 }
 
@@ -699,8 +728,15 @@ bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
   if (bEstLigneSaisie(nLigne) || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return false;
   // An insertion still sliding would show the deleted row again.
   ArreteAnimationInsertion();
+  const bool bSelection = m_nModeSelection != ox::kTableSelectionNone;
+  // An edit in a cell of the caret row ends without being written: the row that takes its place is selected, and a
+  // table that edits its cells in place opens its editor there again.
+  const bool bEditee = m_bEnSaisie && nLigne == m_nLigneCurseur;
+  const int32_t nColonneEditee = m_nColonneSaisie;
+  const bool bRouvre = bEditee && nGetModeSelectionEffectif() == ox::kTableEffectiveEdit;
+  if (bEditee) TermineSaisieCellule(0);
   // A single selection stays on the row that takes the deleted one's place.
-  const bool bReselectionne = !m_bMultiSelection && bEstLigneSelectionnee(nLigne);
+  const bool bReselectionne = bSelection && (bEditee || (!m_bMultiSelection && bEstLigneSelectionnee(nLigne)));
   // The first row of a collapsed group hands that place to the row after it, in the same group. (The filter's store
   // loses the row with its record.)
   const bool bPremiereRepliee = bRupturesActives() && (nGetDrapeauxLigne(nLigne) & ox::kRowCollapsedFirst) != 0;
@@ -719,6 +755,13 @@ bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
     LibereCacheRuptures();
   }
   if (bReselectionne && n > 0) SelectionneEtAffiche(std::min(nLigne, n - 1));
+  if (bRouvre && n > 0) {
+    if (!bReselectionne) SetLigneCurseur(std::min(nLigne, n - 1), 0);
+    // (Opening the editor runs the row's entry code, which may let the table go.)
+    const ox::KeepAlive alive(*this);
+    bOuvreSaisie(nColonneEditee, ox::kTableEditByKeys);
+    if (!alive.Continue()) return true;
+  }
   ReplaceControlesZones();
   m_bTotauxPerimes = 1;
   ActualiseEtatChargement();

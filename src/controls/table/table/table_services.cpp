@@ -10,6 +10,7 @@
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
@@ -209,6 +210,8 @@ int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart
   int64_t nLigne = nDepart;
   int64_t nLignes = 0;
   std::wstring sLigne;
+  // Each row's code (a table that reads its source makes each new row current) may let the table go.
+  const ox::KeepAlive alive(*this);
   for (const wchar_t* pszDebut = pszTexte;;) {
     const wchar_t* pszFin = wcsstr(pszDebut, L"\r\n");
     sLigne.assign(pszDebut, pszFin ? static_cast<size_t>(pszFin - pszDebut) : wcslen(pszDebut));
@@ -218,6 +221,7 @@ int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart
     } else if (nInsereLigneTexte(sLigne.c_str(), nLigne, ox::kAddCountOnly) >= 0) {
       ++nLigne;
     }
+    if (!alive.Continue()) return -1;
     ++nLignes;
     if (!pszFin) break;
     pszDebut = pszFin + 2;

@@ -313,6 +313,33 @@ TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseThe
   EXPECT_EQ(CellText(2, 1), L"Rome");
 }
 
+// The program deletes the row whose cell is being edited: the editor opens again over the row that took its place
+// and shows that row's text; the last row deleted so gives its place to the row before it.
+TEST_F(TableEditedInPlace, ARowDeletedWhileItsCellIsEditedReopensTheEditorOverTheRowInItsPlace) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const auto editorText = [] {
+    wchar_t text[32] = {};
+    GetWindowTextW(GetFocus(), text, 32);
+    return std::wstring(text);
+  };
+  Click(CellPoint(1, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
+  ASSERT_EQ(editorText(), L"Rome");
+  t->SupprimeLigne32(1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(EditorOver(1, kCodeWidth + 20));
+  EXPECT_EQ(editorText(), L"Oslo");
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2");
+  t->SupprimeLigne32(1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(EditorOver(0, kCodeWidth + 20));
+  EXPECT_EQ(editorText(), L"Paris");
+  EXPECT_EQ(t->nGetNbLignes(), 1);
+}
+
 // A greyed cell draws inactive: its text takes the grey of disabled text, where its row's other cells stay black.
 TEST_F(TableEditedInPlace, AGreyedCellShowsItsTextInTheGreyOfDisabledText) {
   ASSERT_TRUE(OpenWithGreyedRome());

@@ -661,6 +661,39 @@ TEST_P(TableBoundInputRow, TheCodeOfANewCurrentRowMayCloseTheWindow) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
 }
 
+// Rows that the program adds from a text become the current row one after the other: the first one's code closes the
+// window, and the add stops there, with nothing left open.
+TEST_P(TableBoundInputRow, TheCodeOfANewCurrentRowMayCloseTheWindowWhileRowsAreAddedFromAText) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  const uint64_t tableId = Orders().Identifier();
+  int runs = 0;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kListSelection), [&] {
+    ++runs;
+    window->Close();
+  });
+  // (The answer is -1 when the closing let the table go at once, else the first row added.)
+  const int32_t first = face->nInsereLigneTexte(-1, L"Eve\tQuay\r\nFay\tMill");
+  EXPECT_TRUE(first == -1 || first == 3) << first;
+  host::ClearEventCode(tableId);
+  EXPECT_EQ(runs, 1) << "no second row is added to the closed table";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+}
+
+// A row that the program adds to a table that reads its records into memory has no record until it is written:
+// deleted before that, it goes from the table and the file keeps its records.
+TEST_P(TableBoundInputRow, ARowAddedAndNeverWrittenIsDeletedWithoutTheFile) {
+  constexpr uint32_t kNotCurrent = 0x8;
+  if (GetParam().content != ListContent::kFromSource) GTEST_SKIP() << "a browsed table's new row is the row begun";
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  ASSERT_EQ(face->nAjouteLigneTexte(L"Dee\tPier", kNotCurrent), 3);
+  ASSERT_EQ(face->nGetNbLignes(), 4);
+  face->SupprimeLigne32(3);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(face->nGetNbLignes(), 3) << "the row is deleted";
+  EXPECT_EQ(CellText(2, 0), L"Cy");
+  EXPECT_EQ(data::RecordCount(L"GUESTS"), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(ContentsAndWrites, TableBoundInputRow,
                          testing::Values(NewRowCase{ListContent::kBound, true}, NewRowCase{ListContent::kBound, false},
                                          NewRowCase{ListContent::kFromSource, true},
@@ -754,6 +787,20 @@ TEST_P(TableBoundInsertion, ARowAddedBelowAFullViewIsScrolledToUnlessItIsNotToBe
   EXPECT_EQ(Orders().Text(Property::kValue), L"21") << "the new row is current";
   EXPECT_EQ(CellText(20, 0), L"Zed");
   ox::test::SaveWindowSheet(hwnd, L"table-bound-row-added-below-full-view");
+}
+
+// The selected row of a browsed table is deleted: its record goes, and the row that takes its place is the current
+// row.
+TEST_P(TableBoundInsertion, ADeletedCurrentRowGivesItsPlaceToTheNextRecord) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  Click(CellPoint(1, kNameWidth + 20));
+  Press(VK_ESCAPE);
+  ASSERT_EQ(Orders().Text(Property::kValue), L"2");
+  face->SupprimeLigne32(1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(data::RecordCount(L"GUESTS"), 2);
+  EXPECT_EQ(CellText(1, 0), L"Cy");
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2") << "the next record's row is current";
 }
 
 INSTANTIATE_TEST_SUITE_P(Browsed, TableBoundInsertion,
