@@ -3,6 +3,7 @@
 #include "controls/container/internal_window_binding.h"
 
 #include <ox220obj/database_manager.h>
+#include <ox220obj/vm_elements.h>
 
 #include <algorithm>
 
@@ -49,9 +50,12 @@ int64_t CProprietairePagesFenInterne::nGetNbLignesMax() {
   return std::max(m_champ.EtatFenetre().nGenreTransition, 1) - 1;
 }
 
-int64_t CProprietairePagesFenInterne::nAjouteLigne(CTableauValeurs&, int32_t, int32_t nPosition, intptr_t) {
+// A page made takes the element's reference and lets it go, as it keeps no element; without a page the caller keeps
+// it.
+int64_t CProprietairePagesFenInterne::nAjouteLigne(CTableauValeurs&, int32_t, int32_t nPosition, intptr_t nElement) {
   PagesFenInterne& pages = m_champ.Pages();
   const int32_t nIndice = pages.pages.nAjoute(m_champ.EtatFenetre().sNomFenetre.pszOuVide(), nullptr, nPosition, -1);
+  if (nIndice >= 0 && nElement != -1) reinterpret_cast<IElementVM*>(nElement)->nLibereReference();
   if (nIndice > 0) return nIndice;
   // The first page shows at once, and the control's code hears of it.
   const ox::KeepAlive alive(m_champ);

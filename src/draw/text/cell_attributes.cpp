@@ -107,12 +107,16 @@ CChamp* CInfoCellule::pclGetChamp(CChamp* columnControl) {
   if (m_champ || !columnControl) return m_champ;
   CChamp* pclHote = pclHoteColonne(*columnControl);
   if (!pclHote) return nullptr;
-  CChaine sNom;
-  sNom.Formate(L"__%s[%d]", pclHote->pszGetNom(), gnNumeroCopieCellule);
   // The copy lies where its row owner lies, its native window in the owner's; an HTML owner has no window object
   // of its own to give it, so the copy takes the column's control's.
   CDemandeDuplication demande;
   demande.pclConteneur = pclHote->pclGetConteneur();
+  // A number whose name another control holds is passed over: retrying it would fail for every later copy.
+  CChaine sNom;
+  sNom.Formate(L"__%s[%d]", pclHote->pszGetNom(), gnNumeroCopieCellule);
+  if (CConteneurChamps* pclCible = demande.pclConteneur ? demande.pclConteneur : columnControl->pclGetConteneur())
+    while (pclCible->pclChercheParNom(sNom.psz()) && gnNumeroCopieCellule < INT32_MAX)
+      sNom.Formate(L"__%s[%d]", pclHote->pszGetNom(), ++gnNumeroCopieCellule);
   demande.pszNom = sNom.psz();
   demande.nMode = ox::kCopieSousChamp;
   demande.hParent = pclHote->hGetHwnd();
@@ -127,7 +131,7 @@ CChamp* CInfoCellule::pclGetChamp(CChamp* columnControl) {
   }
   // Without a copy the cell shows the column's control, as every other cell does.
   if (!pclCopie) return nullptr;
-  // Only a copy made takes up its number.
+  // Only a copy made takes up its number; a failure for another cause leaves it to the next copy.
   ++gnNumeroCopieCellule;
   pclCopie->SetProprietaire(columnControl);
   pclCopie->AjouteReference();

@@ -302,8 +302,9 @@ int32_t CChampTable::nGetColonneEnX(int32_t x, int32_t y, int64_t nLigne) {
 }
 
 int32_t CChampTable::nGetColonneEnY(int32_t /*x*/, int32_t y, int64_t nLigne) {
-  // The transposed table lays its columns out from the top; its header band is at its left.
-  return nColonneSurAxe(*this, m_rcEntete.top, y, nLigne);
+  // The transposed table lays its columns out from the client's top, past the row-selector band as its cells are;
+  // its header band is at its left. The header's own top lies in the outer coordinates, below any caption.
+  return nColonneSurAxe(*this, ox::nLargeurSelecteur(*this), y, nLigne);
 }
 
 RECT CChampTable::rcGetLigne(int64_t nLigne) {

@@ -180,6 +180,9 @@ CColonne* CChampTableHierarchique::pclLieColonneArbre(const CChaine& sLien) {
   return pclColonne;
 }
 
+// The binding's item name (the level's stored item, else the browse item) is not asked for: a level written with
+// an empty item field ("Country;;:Name") stores none, and its rows, top-level ones first, would then leave the tree
+// column unbound although the level names the item they show.
 bool CChampTableHierarchique::LieColonneArbreNiveau(int64_t nLigne, const CValeur& /*valeur*/, int32_t /*nOption*/) {
   const int32_t nNiveau = nGetNiveau(nLigne);
   CChaine sSource;

@@ -47,8 +47,9 @@ class TableControllerOnAWindow : public ColumnsOnAWindowBase {
   }
   // A table of three edit columns, 80 pixels wide each at 96 dpi, at 16, 16, 300 x 160.
   // Transposed, its rows stand side by side and its titles are stacked on the left.
-  ControlHandle OpenTable(int32_t transposed = 0) {
+  ControlHandle OpenTable(int32_t transposed = 0, const wchar_t* caption = nullptr) {
     Control design = Table(L"Orders").At(16, 16, 300, 160);
+    if (caption) design.Caption(caption);
     Control code = Edit(L"cellCode");
     codeId = code.Identifier();
     design.Own<TablePart>()
@@ -659,6 +660,19 @@ TEST_F(TableControllerOnAWindow, AClickOnATransposedTablesStripMakesItsRowCurren
     EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(hwnd, CB_GETCURSEL, 0, 0) == row; }));
     ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   }
+}
+
+// A captioned transposed table: its frame has a top offset, and a point just past a column's top edge is on that
+// column's cell.
+TEST_F(TableControllerOnAWindow, ACaptionedTransposedTableFindsTheColumnJustPastItsTopEdge) {
+  OpenTable(1, L"Orders");
+  for (const wchar_t* row : {L"a\t1\t7", L"b\t2\t8"}) face->nAjouteLigneTexte(row, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  RECT title{};
+  face->GetRectangleTitreColonne(1, &title);
+  int32_t found = -1;
+  EXPECT_EQ(face->nGetCelluleEnPoint(RowPitch() + RowPitch() / 2, title.top + 2, &found), 1);
+  EXPECT_EQ(found, 1);
 }
 
 // Private numbers that any process can send the table's window: a yes/no question with a text to format, and another

@@ -148,8 +148,9 @@ TEST_F(RowCopies, ARowsCopyGoesWithItsRow) {
   EXPECT_EQ(Copy(0), kept) << "the next row keeps its own";
 }
 
-// A copy that cannot be made (its name is taken in the window) uses up no number: the next copy made takes it.
-TEST_F(RowCopies, ACopyThatFailsTakesNoNumber) {
+// A number whose name another control holds is passed over, so the copies go on being made; a copy that fails
+// for another cause uses up no number.
+TEST_F(RowCopies, ACopyPassesOverATakenNameAndAFailedOneTakesNoNumber) {
   table->AttacheFenetreColonne(page);
   ASSERT_NE(page->m_pclAttributLignes, nullptr);
   table->nAjouteLigneTexte(L"one", 0);
@@ -161,11 +162,12 @@ TEST_F(RowCopies, ACopyThatFailsTakesNoNumber) {
   blocker->SetNom((L"__Grid[" + std::to_wstring(next) + L"]").c_str());
   window->AjouteChamp(blocker, kOptionIndex);
   table->nAjouteLigneTexte(L"two", 0);
-  EXPECT_EQ(Copy(1), nullptr) << "the name is taken";
-  window->Conteneur().RetireChamp(blocker, kOptionIndex);
+  ASSERT_NE(Copy(1), nullptr) << "the taken name is passed over";
+  EXPECT_EQ(Number(Copy(1)), next + 1);
   table->nAjouteLigneTexte(L"three", 0);
   ASSERT_NE(Copy(2), nullptr);
-  EXPECT_EQ(Number(Copy(2)), next);
+  EXPECT_EQ(Number(Copy(2)), next + 2) << "no number of a copy made is skipped";
+  window->Conteneur().RetireChamp(blocker, kOptionIndex);
   blocker->nLibereReference();
 }
 
