@@ -258,6 +258,29 @@ void UseTable(InputReader& in, HWND table, const Scenario& scenario) {
   }
 }
 
+// A window of the bound table or tree, whose engine fails `failures` calls that the input names, each after a number
+// of good ones below `mostGoodCalls`: opened, its table used, closed, and the engine made new.
+void UseOnAFailingEngine(InputReader& in, Control table, uint32_t failures, uint32_t mostGoodCalls,
+                         const Scenario& scenario) {
+  authoring::Window design(ox::fuzz::kFuzzedName);
+  design.Size(360, 240).Add(std::move(table));
+  for (uint32_t i = 0; i < failures; ++i) {
+    const wchar_t* call = kCalls[in.Below(std::size(kCalls))];
+    data::FailCall(call, ox::kQfErrorInjected, L"", static_cast<int32_t>(in.Below(mostGoodCalls)));
+  }
+  ox::host::RegisterDescription(ox::fuzz::kFuzzedName, design.Bytes());
+  const authoring::OpenResult result = TheHost().TryOpen(ox::fuzz::kFuzzedName);
+  const HWND window = result.opened ? ox::fuzz::OpenedWindow(scenario.Before()) : nullptr;
+  ox::fuzz::Show(window);
+  if (window) {
+    SetForegroundWindow(window);
+    UseTable(in, authoring::OpenWindow(TheHost(), design)[kControlName].Hwnd(), scenario);
+  }
+  ox::fuzz::CloseAll(window, scenario.Before());
+  data::ClearFailures();
+  data::ResetDatabase();
+}
+
 }  // namespace
 
 OX_FUZZ(ReadingAnEditRecord) { OpenWithRecord(data, size); }
@@ -277,25 +300,9 @@ OX_FUZZ(UsingATableOnAFailingEngine) {
   const Scenario scenario;
   InputReader in(data, size, 256);
   MakeFile();
-  authoring::Window design(ox::fuzz::kFuzzedName);
-  design.Size(360, 240).Add(BoundTable(in));
+  Control table = BoundTable(in);
   const uint32_t failures = 1 + in.Below(4);
-  for (uint32_t i = 0; i < failures; ++i) {
-    const wchar_t* call = kCalls[in.Below(std::size(kCalls))];
-    data::FailCall(call, ox::kQfErrorInjected, L"", static_cast<int32_t>(in.Below(24)));
-  }
-  ox::host::RegisterDescription(ox::fuzz::kFuzzedName, design.Bytes());
-  const authoring::OpenResult result = TheHost().TryOpen(ox::fuzz::kFuzzedName);
-  const HWND window = result.opened ? ox::fuzz::OpenedWindow(scenario.Before()) : nullptr;
-  ox::fuzz::Show(window);
-  if (window) {
-    SetForegroundWindow(window);
-    const HWND table = authoring::OpenWindow(TheHost(), design)[kControlName].Hwnd();
-    UseTable(in, table, scenario);
-  }
-  ox::fuzz::CloseAll(window, scenario.Before());
-  data::ClearFailures();
-  data::ResetDatabase();
+  UseOnAFailingEngine(in, std::move(table), failures, 24, scenario);
 }
 OX_FUZZ_SEED(UsingATableOnAFailingEngine, "\x00\x01\x00\x00\x00\x04\x05\x00\x03\x03\x03\x01\x00\x02\x03\x05");
 OX_FUZZ_SEED(UsingATableOnAFailingEngine, "\x01\x00\x01\x01\x03\x10\x02\x11\x08\x12\x00\x00\x04\x01\x05\x02\x00\x03");
@@ -367,25 +374,9 @@ OX_FUZZ(UsingATreeTableOnAFailingEngine) {
   const Scenario scenario;
   InputReader in(data, size, 256);
   MakeLevelFiles();
-  authoring::Window design(ox::fuzz::kFuzzedName);
-  design.Size(360, 240).Add(BoundTreeTable(in));
+  Control tree = BoundTreeTable(in);
   const uint32_t failures = in.Below(5);
-  for (uint32_t i = 0; i < failures; ++i) {
-    const wchar_t* call = kCalls[in.Below(std::size(kCalls))];
-    data::FailCall(call, ox::kQfErrorInjected, L"", static_cast<int32_t>(in.Below(40)));
-  }
-  ox::host::RegisterDescription(ox::fuzz::kFuzzedName, design.Bytes());
-  const authoring::OpenResult result = TheHost().TryOpen(ox::fuzz::kFuzzedName);
-  const HWND window = result.opened ? ox::fuzz::OpenedWindow(scenario.Before()) : nullptr;
-  ox::fuzz::Show(window);
-  if (window) {
-    SetForegroundWindow(window);
-    const HWND table = authoring::OpenWindow(TheHost(), design)[kControlName].Hwnd();
-    UseTable(in, table, scenario);
-  }
-  ox::fuzz::CloseAll(window, scenario.Before());
-  data::ClearFailures();
-  data::ResetDatabase();
+  UseOnAFailingEngine(in, std::move(tree), failures, 40, scenario);
 }
 // Countries and towns from the source, no failure: the first row opened with +, walked down, the next opened, all
 // opened with *, one closed with -.
