@@ -4,7 +4,9 @@
 //   breaks and totals, the tree view and tree table, the looper, the containers, tabs and toolboxes, the image
 //   and the bar code. The seeds are the records that the authoring layer writes for a new control of the family
 //   and for each control of the family on the gallery's pages.
-// - a table bound to a file of the host's engine, some of whose calls fail, scrolled, sorted and edited.
+// - a table bound to a file of the host's engine, some of whose calls fail, scrolled, sorted and edited;
+// - a tree table bound to a source of several levels (countries and their towns, or a file of folders linked to
+//   itself), some of whose calls fail, its branches opened, closed, walked and edited.
 #include <windows.h>
 
 #include <functional>
@@ -222,12 +224,14 @@ Control BoundTable(InputReader& in) {
   return design;
 }
 
-// Keys and clicks on the table: rows walked, pages turned, cells typed into, rows deleted, columns sorted.
+// Keys and clicks on the table: rows walked, pages turned, cells typed into, rows deleted, columns sorted, and a
+// tree table's branches opened and closed.
 void UseTable(InputReader& in, HWND table, const Scenario& scenario) {
   if (!table) return;
   ox::test::Keyboard keyboard;
-  static constexpr WORD kKeys[] = {VK_DOWN, VK_UP,     VK_NEXT,   VK_PRIOR, VK_END, VK_HOME,
-                                   VK_F2,   VK_RETURN, VK_ESCAPE, VK_TAB,   'A',    VK_DELETE};
+  static constexpr WORD kKeys[] = {VK_DOWN, VK_UP,       VK_NEXT,     VK_PRIOR, VK_END,  VK_HOME,
+                                   VK_F2,   VK_RETURN,   VK_ESCAPE,   VK_TAB,   'A',     VK_DELETE,
+                                   VK_ADD,  VK_SUBTRACT, VK_MULTIPLY, VK_LEFT,  VK_RIGHT};
   constexpr int kMostActions = 16;
   for (int action = 0; action < kMostActions && !in.AtEnd() && !scenario.Over() && IsWindow(table); ++action) {
     RECT rect{};
@@ -254,6 +258,29 @@ void UseTable(InputReader& in, HWND table, const Scenario& scenario) {
   }
 }
 
+// A window of the bound table or tree, whose engine fails `failures` calls that the input names, each after a number
+// of good ones below `mostGoodCalls`: opened, its table used, closed, and the engine made new.
+void UseOnAFailingEngine(InputReader& in, Control table, uint32_t failures, uint32_t mostGoodCalls,
+                         const Scenario& scenario) {
+  authoring::Window design(ox::fuzz::kFuzzedName);
+  design.Size(360, 240).Add(std::move(table));
+  for (uint32_t i = 0; i < failures; ++i) {
+    const wchar_t* call = kCalls[in.Below(std::size(kCalls))];
+    data::FailCall(call, ox::kQfErrorInjected, L"", static_cast<int32_t>(in.Below(mostGoodCalls)));
+  }
+  ox::host::RegisterDescription(ox::fuzz::kFuzzedName, design.Bytes());
+  const authoring::OpenResult result = TheHost().TryOpen(ox::fuzz::kFuzzedName);
+  const HWND window = result.opened ? ox::fuzz::OpenedWindow(scenario.Before()) : nullptr;
+  ox::fuzz::Show(window);
+  if (window) {
+    SetForegroundWindow(window);
+    UseTable(in, authoring::OpenWindow(TheHost(), design)[kControlName].Hwnd(), scenario);
+  }
+  ox::fuzz::CloseAll(window, scenario.Before());
+  data::ClearFailures();
+  data::ResetDatabase();
+}
+
 }  // namespace
 
 OX_FUZZ(ReadingAnEditRecord) { OpenWithRecord(data, size); }
@@ -273,25 +300,9 @@ OX_FUZZ(UsingATableOnAFailingEngine) {
   const Scenario scenario;
   InputReader in(data, size, 256);
   MakeFile();
-  authoring::Window design(ox::fuzz::kFuzzedName);
-  design.Size(360, 240).Add(BoundTable(in));
+  Control table = BoundTable(in);
   const uint32_t failures = 1 + in.Below(4);
-  for (uint32_t i = 0; i < failures; ++i) {
-    const wchar_t* call = kCalls[in.Below(std::size(kCalls))];
-    data::FailCall(call, ox::kQfErrorInjected, L"", static_cast<int32_t>(in.Below(24)));
-  }
-  ox::host::RegisterDescription(ox::fuzz::kFuzzedName, design.Bytes());
-  const authoring::OpenResult result = TheHost().TryOpen(ox::fuzz::kFuzzedName);
-  const HWND window = result.opened ? ox::fuzz::OpenedWindow(scenario.Before()) : nullptr;
-  ox::fuzz::Show(window);
-  if (window) {
-    SetForegroundWindow(window);
-    const HWND table = authoring::OpenWindow(TheHost(), design)[kControlName].Hwnd();
-    UseTable(in, table, scenario);
-  }
-  ox::fuzz::CloseAll(window, scenario.Before());
-  data::ClearFailures();
-  data::ResetDatabase();
+  UseOnAFailingEngine(in, std::move(table), failures, 24, scenario);
 }
 OX_FUZZ_SEED(UsingATableOnAFailingEngine, "\x00\x01\x00\x00\x00\x04\x05\x00\x03\x03\x03\x01\x00\x02\x03\x05");
 OX_FUZZ_SEED(UsingATableOnAFailingEngine, "\x01\x00\x01\x01\x03\x10\x02\x11\x08\x12\x00\x00\x04\x01\x05\x02\x00\x03");
@@ -301,3 +312,80 @@ OX_FUZZ_SEED(UsingATableOnAFailingEngine, "\x00\x01\x01\x00\x02\x00\x00\x07\x01\
 OX_FUZZ_SEED(UsingATableOnAFailingEngine,
              "\x00\x01\x01\x00\x02\x00\x00\x07\x09\x03\x09\x03\x05\x01\x00\x03\x01\x00\x03\x0B\x03\x00\x02\x00"
              "\x00\x07\x05\x01\x00\x03\x0B\x03");
+
+// --- a tree table on a failing engine of several levels ----------------------------------------------------------
+
+namespace {
+
+// The sources of several levels: countries with their towns under them, countries that show nothing and hand their
+// towns up, a third level of streets under the towns, and folders linked to themselves.
+const wchar_t* const kLevelSources[] = {
+    L"COUNTRY;;:NAME;CODE\tTOWN;COUNTRY;:NAME", L"COUNTRY;;;CODE\tTOWN;COUNTRY;:NAME",
+    L"COUNTRY;;:NAME;CODE\tTOWN;COUNTRY;:NAME;NAME\tSTREET;TOWN;:NAME", L"@FOLDER;PARENT;:NAME;ID"};
+
+void MakeLevelFiles() {
+  data::ResetDatabase();
+  data::CreateDataFile(L"COUNTRY",
+                       {{.name = L"CODE", .key = ox::QfKey::kUnique}, {.name = L"NAME", .key = ox::QfKey::kUnique}});
+  data::CreateDataFile(
+      L"TOWN", {{.name = L"NAME", .key = ox::QfKey::kUnique}, {.name = L"COUNTRY", .key = ox::QfKey::kDuplicates}});
+  data::CreateDataFile(
+      L"STREET", {{.name = L"NAME", .key = ox::QfKey::kUnique}, {.name = L"TOWN", .key = ox::QfKey::kDuplicates}});
+  data::CreateDataFile(L"FOLDER", {{.name = L"ID", .key = ox::QfKey::kUnique},
+                                   {.name = L"PARENT", .key = ox::QfKey::kDuplicates},
+                                   {.name = L"NAME", .key = ox::QfKey::kDuplicates}});
+  constexpr int kCountries = 6, kTownsEach = 4;
+  for (int c = 0; c < kCountries; ++c) {
+    const std::wstring code(1, static_cast<wchar_t>(L'A' + c));
+    data::AddRecord(L"COUNTRY", {code + L"X", L"Country " + code});
+    for (int t = 0; t < kTownsEach; ++t) {
+      const std::wstring town = L"Town " + code + std::to_wstring(t);
+      data::AddRecord(L"TOWN", {town, code + L"X"});
+      data::AddRecord(L"STREET", {L"Street of " + town, town});
+    }
+  }
+  for (int f = 1; f <= 12; ++f)
+    data::AddRecord(L"FOLDER", {L"F" + std::to_wstring(f), f <= 3 ? L"" : L"F" + std::to_wstring(f / 3),
+                                L"Folder " + std::to_wstring(f)});
+}
+
+Control BoundTreeTable(InputReader& in) {
+  Control design = authoring::TreeTable(kControlName).At(8, 8, 320, 200);
+  auto& part = design.Own<authoring::TreeTablePart>();
+  part.Content(in.Below(2) == 0 ? authoring::ListContent::kFromSource : authoring::ListContent::kBound);
+  const uint32_t source = in.Below(std::size(kLevelSources));
+  part.source = kLevelSources[source];
+  const wchar_t* code = source == std::size(kLevelSources) - 1 ? L"ID" : L"CODE";
+  part.browseItem = code;
+  part.Column(L"Name", authoring::Edit(L"cellName"), 160).Column(L"Code", authoring::Edit(L"cellCode"), 60);
+  part.columns[0].link = L"NAME";
+  part.columns[1].link = code;
+  part.editMode = static_cast<int32_t>(in.Below(2));
+  part.immediateWrite = static_cast<int32_t>(in.Below(2));
+  return design;
+}
+
+}  // namespace
+
+// A tree table bound to a source of several levels whose engine fails some calls, after a number of good ones: it
+// opens or refuses with an error, and the branches that it reads as they first open, walks, closes and writes back
+// end in an error, never a crash.
+OX_FUZZ(UsingATreeTableOnAFailingEngine) {
+  const Scenario scenario;
+  InputReader in(data, size, 256);
+  MakeLevelFiles();
+  Control tree = BoundTreeTable(in);
+  const uint32_t failures = in.Below(5);
+  UseOnAFailingEngine(in, std::move(tree), failures, 40, scenario);
+}
+// Countries and towns from the source, no failure: the first row opened with +, walked down, the next opened, all
+// opened with *, one closed with -.
+OX_FUZZ_SEED(UsingATreeTableOnAFailingEngine, "\x00\x00\x00\x00\x00\x03\x0C\x03\x00\x03\x00\x03\x0C\x03\x0E\x03\x0D");
+// Three levels, the reads of the next records failing after a few: branches opened and walked to the end.
+OX_FUZZ_SEED(UsingATreeTableOnAFailingEngine,
+             "\x00\x02\x00\x00\x02\x04\x05\x02\x09\x03\x0C\x03\x0E\x01\x00\x03\x10\x03\x0C\x03\x03");
+// Folders, in edit mode with the immediate write, a search failing: opened, typed into, deleted, closed.
+OX_FUZZ_SEED(UsingATreeTableOnAFailingEngine,
+             "\x00\x03\x01\x01\x01\x0A\x03\x03\x0C\x03\x00\x03\x06\x03\x0A\x03\x07\x03\x0B\x03\x0D");
+// Countries that hand their towns up, bound, the first read failing.
+OX_FUZZ_SEED(UsingATreeTableOnAFailingEngine, "\x01\x01\x00\x00\x01\x02\x00\x03\x0C\x03\x00\x00\x40\x40\x03\x0E");

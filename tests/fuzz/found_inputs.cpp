@@ -1037,3 +1037,16 @@ OX_FUZZ_SEED(OpeningAMutatedWindow,
 // The page of lists of panes with its list's content written from a text: the list box's fill from the text put a
 // text in a row whose data word is its pane, which the window's closing then took for a pane.
 OX_FUZZ_SEED(SettingProperties, "\xd1");
+
+// A tree table bound to its source as a browsing table, clicked: the records of the binding's window, which are
+// cells as a flat table's, were freed as tree nodes when a row was read again.
+OX_FUZZ_SEED(UsingATreeTableOnAFailingEngine, "\x01\x01");
+// Folders from a source linked to itself, in edit mode, a cell typed into and left: the row read again after the
+// edit had its node freed as cells and replaced by them.
+OX_FUZZ_SEED(UsingATreeTableOnAFailingEngine, "\x00\x03\x01\x00\x01\x0A\x03\x03\x0C\x03\x7F\x03\x06\x03\x0A\x03\x07");
+
+// A tab of six panes whose controls' entry closes the window: the program's change of pane closed it, and the write
+// of the property went on in the freed tab.
+OX_FUZZ_SEED(AnimatingATab,
+             "\x04\x01\x00\x01\x01\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x10\x03\x00"
+             "\x00\x00\x00\x00\x00\x00\x00\x01\x00\x01\x00\x00\x00\x00\x40\x05\x03\x00");

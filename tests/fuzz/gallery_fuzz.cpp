@@ -42,6 +42,11 @@ ox::authoring::Host& TheHost() {
   return theHost;
 }
 
+std::unique_ptr<host::Functions>& TheFunctions() {
+  static std::unique_ptr<host::Functions> functions;
+  return functions;
+}
+
 }  // namespace ox::fuzz
 
 namespace {
@@ -50,6 +55,7 @@ using namespace std::chrono_literals;
 using ox::authoring::ControlHandle;
 using ox::authoring::Event;
 using ox::authoring::OpenWindow;
+using ox::fuzz::CallOn;
 using ox::fuzz::CloseAll;
 using ox::fuzz::InputReader;
 using ox::fuzz::kFuzzedName;
@@ -59,11 +65,6 @@ using ox::fuzz::Show;
 using ox::fuzz::TheHost;
 namespace host = ox::host;
 namespace gallery = ox::gallery;
-
-std::unique_ptr<host::Functions>& Functions() {
-  static std::unique_ptr<host::Functions> functions;
-  return functions;
-}
 
 // The private heap that the library made while it loaded: its controls, buffers and value texts.
 std::vector<HANDLE>& LibraryHeaps() {
@@ -99,7 +100,7 @@ void SetUp() {
   }
   for (HANDLE heap : ProcessHeaps())
     if (!before.contains(heap)) LibraryHeaps().push_back(heap);
-  Functions() = std::make_unique<host::Functions>(TheHost().Library());
+  ox::fuzz::TheFunctions() = std::make_unique<host::Functions>(TheHost().Library());
   host::RegisterLeakCounters(&ox::test::RegisterLeakCounter);
   ox::test::RegisterLeakCounter("library heap blocks", LibraryHeapBlocks);
   // The descriptions of the pages are the seeds of the mutated descriptions.
@@ -222,6 +223,18 @@ HWND OpenedWindow(const std::set<HWND>& before) {
     if (wcscmp(name, kLibraryClass) == 0) return window;
   }
   return nullptr;
+}
+
+void CallOn(int32_t function, const ControlHandle& control, std::vector<host::Argument> more) {
+  constexpr uint32_t kReferenceCode = ox::arg::kControlReference;
+  void* object = control.Object();
+  if (!object) return;
+  void* face = static_cast<IObjetRacine*>(object)->pclGetInterface();
+  if (!face) return;
+  auto* reference = reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1);
+  more.insert(more.begin(), host::Argument::Object(reference, kReferenceCode));
+  TheFunctions()->Call(function, more);
+  static_cast<IInterfaceChampType*>(face)->nLibere();
 }
 
 }  // namespace ox::fuzz
@@ -351,19 +364,6 @@ ControlHandle Target(InputReader& in, OpenedPage& opened) {
   if (index == controls.size()) return opened.window->Self();
   if (Tracing()) fprintf(stderr, "ox-fuzz: control %ls\n", controls[index].Name().c_str());
   return (*opened.window)[controls[index].Name()];
-}
-
-// Calls a function of the language on a control (by its reference), from the running event code.
-void CallOn(int32_t function, const ControlHandle& control, std::vector<host::Argument> more = {}) {
-  constexpr uint32_t kReferenceCode = ox::arg::kControlReference;
-  void* object = control.Object();
-  if (!object) return;
-  void* face = static_cast<IObjetRacine*>(object)->pclGetInterface();
-  if (!face) return;
-  auto* reference = reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1);
-  more.insert(more.begin(), host::Argument::Object(reference, kReferenceCode));
-  Functions()->Call(function, more);
-  static_cast<IInterfaceChampType*>(face)->nLibere();
 }
 
 // Deletes a control as the language's function does.

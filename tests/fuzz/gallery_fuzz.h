@@ -4,14 +4,24 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "authoring.h"
+#include "calls/function_calls.h"
 
 namespace ox::fuzz {
 
 // The host, whose library the first call loads (the program's set-up checks that it did).
 ox::authoring::Host& TheHost();
+
+// The language's functions of that library, made by the program's set-up.
+std::unique_ptr<ox::host::Functions>& TheFunctions();
+// Calls a function of the language on a control (by its reference, first of the arguments), from the running event
+// code.
+void CallOn(int32_t function, const ox::authoring::ControlHandle& control, std::vector<ox::host::Argument> more = {});
 
 // The name of the window that the mutated descriptions open.
 inline constexpr wchar_t kFuzzedName[] = L"Fuzzed";

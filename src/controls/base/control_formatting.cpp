@@ -110,7 +110,10 @@ CEffetsMefActifs* CChampStandard::pclGetEffetsMef() const { return m_pMef ? m_pM
 void CChampStandard::PrepareAffichage() { AppliqueReglesMef(ox::kRaisonMiseEnRoute); }
 
 void CChampStandard::SetProprieteParId(Property nPropriete, CValeur& valeur) {
+  // The write may run application code (a tab's new pane's entry) that deletes the control or closes its window.
+  const ox::KeepAlive alive(*this);
   CChamp::SetProprieteParId(nPropriete, valeur);
+  if (!alive.Continue()) return;
   // A looper keeps its row controls' values and paints its rows from them: it hears of the new value, or that the
   // control may look otherwise. Other owners hear only of the user's changes.
   CChamp* pclProprietaire = Hierarchie().pclProprietaire;

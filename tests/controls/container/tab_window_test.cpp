@@ -373,6 +373,24 @@ TEST_F(AnimatedTab, TheArrowsOfAScrollingStripPushItsHeadersAlong) {
 }
 
 // A pane that hides hides its controls' own windows too, and shows again only those that the program left visible.
+// The program makes another pane current, whose control's entry code closes the window (the tab with it): the
+// write of the property ends there, on no freed control, with or without a transition.
+TEST_F(TabOnAWindow, APaneMadeCurrentWhoseEntryClosesTheWindowEndsTheWrite) {
+  for (const int32_t kind : {0, 1}) {
+    std::vector<Control> buttons;
+    OpenTabs(false, &buttons, [&](TabPart& part) { part.transitionKind = kind; });
+    ASSERT_NE(window_, nullptr);
+    mouse.Click(Child(buttons[0]).Centre());
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == Child(buttons[0]).Hwnd(); }));
+    OpenWindow* opened = window_;
+    host::SetEventCode(Child(buttons[1]).Identifier(), static_cast<int32_t>(Event::kEntry),
+                       [opened] { opened->Close(); });
+    (*window_)[L"Tabs"].Set(Property::kValue, 2);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return !opened->IsOpen(); })) << kind;
+    host::ClearEventCode(buttons[1].Identifier());
+  }
+}
+
 TEST_F(TabOnAWindow, APaneThatHidesHidesItsControlsWindowsAndShowsTheVisibleOnesAgain) {
   std::vector<Control> buttons;
   OpenTabs(false, &buttons);

@@ -860,6 +860,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   }
   // A row word takes new cells; the former ones are freed.
   virtual void RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCellules);
+  // A memory row takes cells read again from its record, in its row word (a tree table's node stays the row's), and
+  // is drawn again; without the row, the cells are freed.
+  void RemplaceCellulesLigne(int64_t nLigne, CCelluleTable* pclCellules);
   // Hooks of the filter: before a stored row is kept in the rows shown, and after the shown rows changed (the
   // filter applied, every stored row put back). Nothing in the table; a tree table keeps its links in step.
   virtual void AvantLigneGardeeFiltre(const ox::RowRecord& /*ligne*/) {}

@@ -81,11 +81,15 @@ bool CCibleParcoursTable::bMajLigne(int64_t nLigne, CTableauValeurs& valeurs, in
     if (nPosition != -1) m_table.m_clLiaison.pclLitElement(nPosition);
     return false;
   }
-  m_table.RemplaceDonneesLigne(nLigne, pCreeDonnees(valeurs));
+  m_table.RemplaceCellulesLigne(nLigne, static_cast<CCelluleTable*>(pCreeDonnees(valeurs)));
   if (nPosition != -1) {
     m_table.m_clLiaison.pclLitElement(std::exchange(pclLigne->nPosition, nPosition));
   }
   return true;
+}
+
+void CCibleParcoursTable::RemplaceDonnees(int64_t nLigne, void* pDonnees) {
+  m_table.RemplaceCellulesLigne(nLigne, static_cast<CCelluleTable*>(pDonnees));
 }
 
 bool CCibleParcoursTable::bEcritEnregistrement(CContexteQF* pclContexte, int64_t nLigne, CXError* pclErreur) {

@@ -55,6 +55,8 @@ class CCibleParcoursTable : public CCibleParcoursListe {
   // ox::BoundList
   void LitValeurs(CTableauValeurs& valeurs, CContexteQF* pclContexte) override;
   void* pCreeDonnees(CTableauValeurs& valeurs) override;
+  // The cells read again go into the row's word, which the table's rows may wrap (a tree table's nodes).
+  void RemplaceDonnees(int64_t nLigne, void* pDonnees) override;
   // The table's filter judges each record as the binding reads it: its conditions hold over the record's values.
   bool bFiltreLignes() override;
   int32_t nJugeValeurs(CTableauValeurs& valeurs) override;

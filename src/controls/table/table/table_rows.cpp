@@ -129,6 +129,16 @@ void CChampTable::RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCe
   LibereTableauCellules(static_cast<CCelluleTable*>(std::exchange(ligne.pDonnees, pclCellules)));
 }
 
+void CChampTable::RemplaceCellulesLigne(int64_t nLigne, CCelluleTable* pclCellules) {
+  ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+  if (!pclLigne) {
+    LibereTableauCellules(pclCellules);
+    return;
+  }
+  RemplaceCellulesMot(*pclLigne, pclCellules);
+  RedessineLigne(nLigne, 0);
+}
+
 void CChampTable::CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination) {
   // The list copies the record without its data word, then the cells are copied with their values and attributes.
   ox::RowRecord sansCellules = source;

@@ -181,6 +181,8 @@ class CChampTableHierarchique : public CChampTable {
   CNoeudTableHierarchique* pclGetNoeudLigne(int64_t nLigne);
   CCelluleTable* pclGetCellulesLigne(int64_t nLigne) override;
   CCelluleTable* pclCellulesMot(void* pMot) override;
+  // The node of a row word: null for a bound tree's rows, whose word is their cells.
+  CNoeudTableHierarchique* pclNoeudMot(void* pMot) const;
   void RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCellules) override;
   void* pclCreeMotLigne(CCelluleTable* pclCellules, int64_t nLigne) override;
   void LibereLigne(ox::RowRecord& ligne, int32_t nMode) override;

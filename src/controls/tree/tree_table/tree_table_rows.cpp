@@ -30,11 +30,21 @@ CCelluleTable* CChampTableHierarchique::pclGetCellulesLigne(int64_t nLigne) {
   return pclNoeud ? pclNoeud->pclCellules : nullptr;
 }
 
+CNoeudTableHierarchique* CChampTableHierarchique::pclNoeudMot(void* pMot) const {
+  // The binding's cache holds a bound row's cells as a flat table's, without a node around them.
+  return m_nModeContenu == ox::kListRowsBound ? nullptr : static_cast<CNoeudTableHierarchique*>(pMot);
+}
+
 CCelluleTable* CChampTableHierarchique::pclCellulesMot(void* pMot) {
+  if (m_nModeContenu == ox::kListRowsBound) return CChampTable::pclCellulesMot(pMot);
   return pMot ? static_cast<CNoeudTableHierarchique*>(pMot)->pclCellules : nullptr;
 }
 
 void CChampTableHierarchique::RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCellules) {
+  if (m_nModeContenu == ox::kListRowsBound) {
+    CChampTable::RemplaceCellulesMot(ligne, pclCellules);
+    return;
+  }
   auto* pclNoeud = static_cast<CNoeudTableHierarchique*>(ligne.pDonnees);
   if (!pclNoeud) {
     LibereTableauCellules(pclCellules);
@@ -153,6 +163,11 @@ void CChampTableHierarchique::LibereNoeud(CNoeudTableHierarchique* pclNoeud, int
 }
 
 void CChampTableHierarchique::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
+  m_nAfficheesAuDessus = -1;
+  if (m_nModeContenu == ox::kListRowsBound) {
+    CChampTable::LibereLigne(ligne, nMode);
+    return;
+  }
   // A shown row that the filter stores goes from the store too.
   if (m_bReserveActive && ligne.pDonnees)
     for (int32_t i = 0; i < m_tabLignesEcartees.nNombre(); ++i)
@@ -161,11 +176,14 @@ void CChampTableHierarchique::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
         break;
       }
   LibereNoeud(static_cast<CNoeudTableHierarchique*>(std::exchange(ligne.pDonnees, nullptr)), nMode);
-  m_nAfficheesAuDessus = -1;
   CChampListe::LibereLigne(ligne, nMode);
 }
 
 void CChampTableHierarchique::CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination) {
+  if (m_nModeContenu == ox::kListRowsBound) {
+    CChampTable::CopieLigne(source, destination);
+    return;
+  }
   const auto* pclSource = static_cast<const CNoeudTableHierarchique*>(source.pDonnees);
   // The table copies the record and the cells; the node around them copies the source's data.
   ox::RowRecord cellules = source;

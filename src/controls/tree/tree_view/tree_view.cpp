@@ -246,13 +246,13 @@ void* CChampArbre::pclCreeMotLigne(CCelluleTable* pclCellules, int64_t nLigne) {
 }
 
 void CChampArbre::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
-  const auto* pclNoeud = static_cast<const CNoeudTableHierarchique*>(ligne.pDonnees);
+  const CNoeudTableHierarchique* pclNoeud = pclNoeudMot(ligne.pDonnees);
   if (pclNoeud && !pclNoeud->pclParent) InvalideRacines();
   CChampTableHierarchique::LibereLigne(ligne, nMode);
 }
 
 void CChampArbre::RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCellules) {
-  const auto* pclNoeud = static_cast<const CNoeudTableHierarchique*>(ligne.pDonnees);
+  const CNoeudTableHierarchique* pclNoeud = pclNoeudMot(ligne.pDonnees);
   if (pclNoeud && !pclNoeud->pclParent) InvalideRacines();
   CChampTableHierarchique::RemplaceCellulesMot(ligne, pclCellules);
 }

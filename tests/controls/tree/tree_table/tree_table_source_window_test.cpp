@@ -48,10 +48,12 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
   // The tree table "Orders" on that source, its tree column Name and a column Code bound to an item of level 0's
   // file (the country's code), browsed on that item.
   // With `other`, a third column Other bound to that item, whose cell control holds "stale".
-  void OpenCountries(const wchar_t* source, const wchar_t* code = L"CODE", const wchar_t* other = nullptr) {
+  void OpenCountries(const wchar_t* source, const wchar_t* code = L"CODE", const wchar_t* other = nullptr,
+                     ListContent content = ListContent::kFromSource, int32_t editMode = 0) {
     Control design = TreeTable(L"Orders").At(16, 16, 260, 200);
     auto& part = design.Own<TreeTablePart>();
-    part.Content(ListContent::kFromSource);
+    part.Content(content);
+    part.editMode = editMode;
     part.source = source;
     part.browseItem = code;
     part.Column(L"Name", Edit(L"cellName"), 160).Column(L"Code", Edit(L"cellCode"), 60);
@@ -73,13 +75,30 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
               std::to_wstring(tree->nGetNiveauLigne(row));
     return rows;
   }
-  // A row's text clicked, then a key.
-  void OpenRow(int32_t row) {
-    POINT point{ox::test::Screen::Scaled(200), row * RowPitch() + RowPitch() / 2};
+  // A row's text clicked (at x, in 96-dpi pixels).
+  void ClickRow(int32_t row, int32_t x = 200) {
+    POINT point{ox::test::Screen::Scaled(x), row * RowPitch() + RowPitch() / 2};
     ClientToScreen(hwnd, &point);
     ox::test::InputBatch().MoveTo(point).Click().Send();
     ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  }
+  // A row's text clicked, then a key.
+  void OpenRow(int32_t row) {
+    ClickRow(row);
     Press(VK_ADD);
+  }
+
+  // Folders in a file linked to itself: Papers (Letters, with Old, and Bills) and Music.
+  static void MakeFolders() {
+    ASSERT_TRUE(data::CreateDataFile(L"FOLDER", {{.name = L"ID", .key = QfKey::kUnique},
+                                                 {.name = L"PARENT", .key = QfKey::kDuplicates},
+                                                 {.name = L"NAME", .key = QfKey::kDuplicates}}));
+    for (const auto& [id, parent, name] : {std::tuple{L"A", L"", L"Papers"},
+                                           {L"B", L"A", L"Letters"},
+                                           {L"C", L"A", L"Bills"},
+                                           {L"D", L"", L"Music"},
+                                           {L"E", L"B", L"Old"}})
+      ASSERT_TRUE(data::AddRecord(L"FOLDER", {id, parent, name}));
   }
 
   IInterfaceChampTableHierarchique* tree = nullptr;
@@ -163,18 +182,45 @@ TEST_F(TreeTableOfCountries, TheCountriesRowsLeaveTheColumnsOfTheTownsFileEmpty)
   for (int32_t row = 0; row < 3; ++row) EXPECT_EQ(CellText(row, 2), L"") << "row " << row;
 }
 
+// A tree table bound to the source as a browsing table reads its records into the binding's window, one level: a
+// click on a row reads that record again into the row, in place of what the window held, which goes.
+TEST_F(TreeTableOfCountries, ABoundTreeTableReadsAClickedRowAgainInTheBindingsWindow) {
+  OpenCountries(L"COUNTRY;;;CODE\tTOWN;COUNTRY;:NAME", L"CODE", nullptr, ListContent::kBound);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << face->nGetNbLignes();
+  for (int32_t row : {1, 0, 2, 1}) {
+    ClickRow(row);
+    EXPECT_EQ(Orders().Get(Property::kValue).text, std::to_wstring(row + 1));
+  }
+  Press(VK_DOWN);
+  Press(VK_HOME);
+  EXPECT_EQ(face->nGetNbLignes(), 3);
+  EXPECT_EQ(Orders().Get(Property::kValue).text, L"1");
+}
+
+// A folder's name typed into and the cell left: the row, read again from its record, keeps its node, and so its
+// place and level in the tree and the subfolders that open under it.
+TEST_F(TreeTableOfCountries, ARowReadAgainAfterAnEditKeepsItsNode) {
+  MakeFolders();
+  OpenCountries(L"@FOLDER;PARENT;:NAME;ID", L"ID", nullptr, ListContent::kFromSource, 1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 2; })) << Rows();
+  ox::test::Keyboard keys;
+  for (WORD end : {VK_RETURN, VK_ESCAPE}) {
+    ClickRow(1, 60);
+    Press(VK_F2);
+    keys.Type(L"A");
+    Press(end);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+  }
+  const std::wstring rows = Rows();
+  EXPECT_EQ(rows.find(L"/-1"), std::wstring::npos) << "every row keeps its node: " << rows;
+  OpenRow(1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 4; })) << Rows();
+}
+
 // One part that serves every level of a file linked to itself: the folders without parent first, each folder's
 // subfolders under it when it opens, at any depth.
 TEST_F(TreeTableOfCountries, ARecursiveSourceReadsEachFoldersSubfoldersWhenItOpens) {
-  ASSERT_TRUE(data::CreateDataFile(L"FOLDER", {{.name = L"ID", .key = QfKey::kUnique},
-                                               {.name = L"PARENT", .key = QfKey::kDuplicates},
-                                               {.name = L"NAME", .key = QfKey::kDuplicates}}));
-  for (const auto& [id, parent, name] : {std::tuple{L"A", L"", L"Papers"},
-                                         {L"B", L"A", L"Letters"},
-                                         {L"C", L"A", L"Bills"},
-                                         {L"D", L"", L"Music"},
-                                         {L"E", L"B", L"Old"}})
-    ASSERT_TRUE(data::AddRecord(L"FOLDER", {id, parent, name}));
+  MakeFolders();
   OpenCountries(L"@FOLDER;PARENT;:NAME;ID", L"ID");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 2; })) << Rows();
   EXPECT_EQ(Rows(), L"Music:D/0 Papers:A/0") << "one file at every level: the identifiers show on each";
