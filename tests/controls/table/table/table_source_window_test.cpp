@@ -458,6 +458,19 @@ class TableBoundInputRow : public TableBoundOnAWindow, public testing::WithParam
     host::ClearReportedErrors();
     TableBoundOnAWindow::TearDown();
   }
+  // The program inserts "Bea\tDock" at row 1 while the table's code for a new current row notes the current row:
+  // that row, and how many times the code ran.
+  std::pair<std::wstring, int> InsertBeaWatchingTheCurrentRow() {
+    const uint64_t tableId = Orders().Identifier();
+    std::wstring current;
+    host::SetEventCode(tableId, static_cast<int32_t>(Event::kListSelection),
+                       [&] { current = Orders().Text(Property::kValue); });
+    host::ClearRaisedEvents();
+    face->nInsereLigneTexte(1, L"Bea\tDock");
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    host::ClearEventCode(tableId);
+    return {current, RaisedByOrders(Event::kListSelection)};
+  }
   // (Records added before the call make it wait for that many rows.)
   void OpenGuests(int rows = 3) {
     Control design = Table(L"Orders").At(16, 16, 240, 150);
@@ -602,15 +615,8 @@ TEST_P(TableBoundInputRow, ARowThatTheProgramAddsRunsTheCodeOfANewCurrentRow) {
 // for it, whether the table browses its file or reads its records into memory.
 TEST_P(TableBoundInputRow, ARowThatTheProgramInsertsRunsTheCodeOfANewCurrentRowOnce) {
   ASSERT_NO_FATAL_FAILURE(OpenGuests());
-  const uint64_t tableId = Orders().Identifier();
-  std::wstring current;
-  host::SetEventCode(tableId, static_cast<int32_t>(Event::kListSelection),
-                     [&] { current = Orders().Text(Property::kValue); });
-  host::ClearRaisedEvents();
-  face->nInsereLigneTexte(1, L"Bea\tDock");
-  ox::test::PumpFor(std::chrono::milliseconds(100));
-  host::ClearEventCode(tableId);
-  EXPECT_EQ(RaisedByOrders(Event::kListSelection), 1);
+  const auto [current, raised] = InsertBeaWatchingTheCurrentRow();
+  EXPECT_EQ(raised, 1);
   EXPECT_EQ(current, L"2") << "the inserted row is current when its code runs";
   EXPECT_EQ(Orders().Text(Property::kValue), L"2");
   const std::vector<std::wstring> shown = {CellText(0, 0), CellText(1, 0), CellText(1, 1), CellText(2, 0)};
@@ -749,15 +755,8 @@ TEST_P(TableBoundInsertion, AnInsertedRowDeletedBeforeItIsLeftLeavesTheRecordsAs
 // code for a new current row runs once for it.
 TEST_P(TableBoundInsertion, ARowInsertedBetweenTheRecordsRunsTheCodeOfANewCurrentRow) {
   ASSERT_NO_FATAL_FAILURE(OpenGuests());
-  const uint64_t tableId = Orders().Identifier();
-  std::wstring current;
-  host::SetEventCode(tableId, static_cast<int32_t>(Event::kListSelection),
-                     [&] { current = Orders().Text(Property::kValue); });
-  host::ClearRaisedEvents();
-  face->nInsereLigneTexte(1, L"Bea\tDock");
-  ox::test::PumpFor(std::chrono::milliseconds(100));
-  host::ClearEventCode(tableId);
-  EXPECT_EQ(RaisedByOrders(Event::kListSelection), 1);
+  const auto [current, raised] = InsertBeaWatchingTheCurrentRow();
+  EXPECT_EQ(raised, 1);
   EXPECT_EQ(current, L"2") << "the inserted row is current when the code runs";
   EXPECT_EQ(CellText(1, 0), L"Bea");
 }
