@@ -1837,8 +1837,10 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bTraduitNomImage(const wchar_t* pszNom, CChaine& sNom);
   // TODO(table): the control services' image load by name (`nChargeImage`) loads a picture with a new set of shared
   // display parameters, through the application's loader in the marked state and through `ChargeImageControle`
-  // otherwise, and answers the loader's result, once the table that asks for it and loaders that take the shared
-  // parameters exist.
+  // otherwise, and answers the loader's result. Waits on a caller and on a loader that takes the parameters: the
+  // control services that other modules call it through are not part of this library's boundary, no code asks for
+  // it, and neither `CContexteApplication::nChargeImage` nor the image module's picture (`IImageChargee`) takes
+  // display parameters.
   // Loads a picture for the control (its name redirected first) into the image reference, which is released
   // when nothing loads; `ChargeImageAvecTaille` answers the picture's size too.
   void ChargeImageControle(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE* pTaille, int32_t nMode);

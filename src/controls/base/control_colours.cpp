@@ -37,13 +37,17 @@ bool CChamp::bAppliqueCouleurFond(CStyleTexte& style, uint32_t& nAncienne) {
   if (!bCouleursLibres(style)) return false;
   uint32_t nCandidate = ox::kCouleurNonFixee;
   // TODO(list): a control whose data binding gives it a row of a list with sub-controls takes, when that row is
-  // the list's current row, the background colour that the list gives the row. Waits on the list with sub-controls
-  // and its row objects, and on the binding's question for the row it gives: neither exists yet.
+  // the list's current row, the background colour that the list gives the row. Waits on two objects that nothing
+  // describes yet: a row object that a control's binding gives (the binding, `CLiaisonSource`, knows no control and
+  // answers no row), and a list's colour for its current row (the list of panes keeps each pane's own colour only
+  // and draws its selected pane with its selection frame).
   // A hosting element would decide first; the hosts this library makes (internal windows made for a host control)
   // keep no colour of their own, so the choice stays with the control.
   // TODO(table): without a hosting element, a control that its data binding places in a table row takes the row's
   // colour (the library's row colour, or the selection colour of the table's style for a selected row). Waits on
-  // the binding's question for the table and row that hold the control, which the binding does not answer yet.
+  // a question that nothing describes yet: the table and the row in which a control's binding places it. Neither
+  // the binding (`CLiaisonSource`, `CLiaisonParcours`) nor the table answers it; a column's link (`CLienColonne`)
+  // keeps the row where its range of totals starts, not a row that holds the control.
   if (!bCouleurChoisie(nCandidate)) return false;
   nAncienne = style.nGetCouleurFond();
   style.SetCouleurFond(nCandidate);

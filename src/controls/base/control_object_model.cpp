@@ -188,7 +188,10 @@ CObjet* CChamp::pclGetElement(int32_t, CXError* pclErreur) {
   CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
   if (pclConteneur && pclConteneur->Proprietaire().pclGetElementPositionSelection()) {
     // TODO(list): the element of the row (index - 1) of the caret-and-selection element's list, its index checked
-    // as a row of that list.
+    // as a row of that list. Waits on the caret-and-selection element: no container owner answers one
+    // (`pclGetElementPositionSelection`), so this branch is never reached. Its element type, 65, is the break zone
+    // (`CZoneRupture`), whose controls already reach a row through `CElementMembreIndice`; the zone does not answer
+    // the container's question yet, and answering it changes how every base path treats its controls.
     return nullptr;
   }
   if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNotAvailable, pszGetNom());

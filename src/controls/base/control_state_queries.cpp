@@ -143,8 +143,8 @@ bool CChamp::bEstEnModeRangee(int32_t nQuel) {
 CChamp* CChamp::pclGetInstanceCourante() {
   if (!bEstEnModeRangee(kWhichAny)) return this;
   // TODO(table): in row mode, the instance of the current row of the control's layout cell (the current row of a
-  // table-like host). Waits on layout cells: no control is placed by one yet (`pclGetCellule` answers none), so
-  // no control is in row mode and this answer is never reached.
+  // table-like host). Waits on the layout cell object and its current-row instance, which nothing describes yet:
+  // `pclGetCellule` answers none, so no control is in row mode and this answer is never reached.
   return nullptr;
 }
 
@@ -332,7 +332,8 @@ bool CChamp::bHorsElementSelection() {
   CChamp* pclElement = nullptr;
   if (bDansElementSelection(kWhichFirst, pclElement)) return false;
   // TODO(table): a control enclosed through its model in a column (`bGetEnglobantModele`, mode 1) answers whether
-  // it has a control that it delegates to. Waits on that delegate: no control of this library has one yet.
+  // it has a control that it delegates to. Waits on that delegate, which nothing describes yet: no control has one
+  // (the opacity, which would ask it too, skips it).
   return true;
 }
 

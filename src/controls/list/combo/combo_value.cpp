@@ -201,7 +201,10 @@ void CChampCombo::SetSaisissable(bool bSaisissable) {
 // TODO(base): the control's request to load its images reaches the combo: after the base's loading, a combo without
 // typing loads its image of kind 46 into `m_pclObjet1` (an editable one hands the request to its edit part), then
 // its drop-down loads its own, and the count of all is answered. The image part of kind 46 takes its updates
-// through the same image interface of the control, with kind 196 for the edit part.
+// through the same image interface of the control, with kind 196 for the edit part. Waits on the base's loading
+// (`nLibereCache`) and its renderers (`SetRendu`, `bGetRendu`, `NotifieRendu`), which wait on the drawing
+// subsystem's resource loader (`CreeObjetRessource`): the kind-46 image is one of its objects, and the list's
+// row images (`nChargeImageLigne`) wait on it too.
 
 void CChampCombo::GetRectangleTexte(RECT& rc, uint32_t nDrapeaux) {
   if (m_pclSaisie && m_pclSaisie->hGetHwnd() && m_pclSaisie->pclGetVue()) {
