@@ -275,7 +275,8 @@ ox::BornesAscenseurLignes ox::CalculeBornesAscenseurLignes(int64_t n, int64_t pr
 void CChampTable::MetAJourAscenseursTransposes() {
   const HWND hWnd = hGetHwnd();
   if (!m_bTransposee || !hWnd) return;
-  // TODO(list): the position adds the rows that progressive loading skipped, once the list counts them.
+  // TODO(list): the position adds the rows that progressive loading skipped, once the list counts them; its loading
+  // reads every row in order and keeps no such count.
   ox::BornesAscenseurLignes lignes = ox::CalculeBornesAscenseurLignes(
       nGetNbLignes(), m_nPremiereLigneVisible, m_nNbLignesAffichees, m_bDerniereLignePartielle != 0);
   // Scrolled by pixels, the rows' bar runs over their extent, a page the table's width, at the pixel position.
