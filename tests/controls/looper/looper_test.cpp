@@ -1059,6 +1059,28 @@ TEST_F(LooperPainter, CtrlWithLeftOrRightScrollsAcrossAtTheEndsOfTheRowsToo) {
   EXPECT_EQ(g_defilementsHorizontaux, (std::vector<WPARAM>{SB_LINERIGHT, SB_LINELEFT, SB_LINERIGHT}));
 }
 
+// Scrolled to its end, a looper of three repetitions a line whose last line would be cut moves down by a whole line:
+// the first row shown starts a line, and the last line shows whole.
+TEST_F(LooperPainter, ScrolledToTheEndItMovesDownByWholeLinesOfRepetitions) {
+  AddRows(30);
+  zone->SetNbRepetitionsParLigne(3);
+  // Rows scroll whole, without a pixel offset that would bring the cut line up.
+  zone->m_bDefilementPixel = 0;
+  zone->RecalculeAffichage(0, nullptr);
+  const int32_t line = zone->nGetHauteurLigneRepetitions(0);
+  RECT client{};
+  zone->GetRectClient(client);
+  const int32_t height = client.bottom - client.top;
+  ASSERT_GT(line, 0);
+  ASSERT_NE(height % line, 0) << "the view holds a cut line";
+  zone->DefileFin(false, false);
+  const int64_t first = zone->m_nPremiereLigneVisible;
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(first % 3, 0) << first;
+  EXPECT_EQ(zone->m_nDecalagePixels, 0);
+  EXPECT_EQ(first, 30 - 3 * (height / line)) << "the last whole lines end with the last row";
+}
+
 // A pull to refresh under way pushes the rows down by its distance: the top of the looper shows no row there.
 TEST_F(LooperPainter, APullUnderWayPushesTheRowsDownByItsDistance) {
   AddRows(3);

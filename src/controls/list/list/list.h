@@ -64,6 +64,10 @@ enum ListContentMode : int32_t {
   kListRowsOfVariable = 3,  // rows of a program variable
 };
 
+// Why the rows are about to be rearranged, for the check of the row that the user modified
+// (`CChampListe::bValideLigneModifiee`).
+enum class RowCheckReason : int32_t { Filter = 0, Sort = 2 };
+
 // Scroll-bar modes of a list, for each direction.
 enum ListScrollBarMode : int32_t { kListBarAlways = 0, kListBarAsNeeded = 1, kListBarNever = 2 };
 
@@ -477,6 +481,13 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   int64_t nGetNiemeSelectionOrdonnee(int64_t i);
   int64_t nGetLigneEnCours();
   int64_t nGetLigneEnCoursValide();
+  // The check before the rows are sorted or filtered: a row that the user modified is validated first (a table
+  // takes in the cell being edited and writes its bound row). A list of its own rows refuses while the window that
+  // holds it is in window mode. False: the rows stay as they are.
+  virtual bool bValideLigneModifiee(ox::RowCheckReason nRaison);
+  // The mode flag of the window that holds the list: false for a list that no window holds, which `bModeFenetre`
+  // answers as in window mode, so that a list made by program code keeps sorting and showing its sort.
+  bool bFenetreEnModeFenetre();
   // The row under a point of the client area, -1 for none; a table answers the first row of a merge downwards.
   virtual int64_t nGetLigneEnPoint(int32_t x, int32_t y);
   void SetLigneEnAttente(int64_t nLigne);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "controls/base/control_hierarchy.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
@@ -591,6 +592,16 @@ int64_t CChampListe::nGetLigneEnCoursValide() {
   if (nLigne == -1) return -1;
   if (nLigne >= nGetNbLignes() && m_nLigneEnAttente == -1) return -1;
   return pszGetTexteLigne(nLigne) ? nLigne : -1;
+}
+
+bool CChampListe::bValideLigneModifiee(ox::RowCheckReason /*nRaison*/) {
+  // A list has no row being edited: only the window's mode can refuse, and only rows that the program filled.
+  return nGetModeContenu() != ox::kListRowsInMemory || !bFenetreEnModeFenetre();
+}
+
+bool CChampListe::bFenetreEnModeFenetre() {
+  CChamp* pclFenetre = Hierarchie().pclFenetreMere;
+  return pclFenetre && pclFenetre->bModeFenetre();
 }
 
 const wchar_t* CChampListe::pszGetNomVisible() {

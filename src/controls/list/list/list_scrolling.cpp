@@ -412,9 +412,11 @@ void CChampListe::DefileFin(bool bSynchroLiaison, bool bSiPasEnFin) {
   RecalculeAffichage(2, &bRecharge);
   if (bRecharge) return;
   if (!bEstLiee() && !bDerniereLigneEntiere(m_nPremiereLigneVisible) && m_nNbLignesPage > 1 && !bMultiColonne()) {
-    // Rows laid out in lines of cells move down by a whole line.
-    // TODO(tree): a looper that places rows of different heights itself moves down by its own step.
-    PlacePremiereLigne(m_nPremiereLigneVisible + (bEnGrille() ? std::max(m_nNbColonnes, 1) : 1), 0);
+    // Rows laid out in lines of cells move down by a whole line; a looper that places its repetitions of different
+    // heights itself moves down by its own step, the line shown first.
+    int32_t h = 0;
+    const int64_t nPas = bEnGrille() ? std::max(m_nNbColonnes, 1) : std::max<int64_t>(nPasDefilementLigne(true, h), 1);
+    PlacePremiereLigne(m_nPremiereLigneVisible + nPas, 0);
     RecalculeAffichage(2, &bRecharge);
     if (bRecharge) return;
   }

@@ -2611,7 +2611,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // the keys of a sort on two or more in the multi-column sort list. The carried value is for derived tables.
   // Option bit 0 memorises the sort, to apply it again when a filter goes; without it the memorised sort is
   // forgotten. The rows, the selection and the current row stay together (table_sorting.cpp).
+  // The check of the row that the user modified may stop it: `m_bTriRefuse` then tells so.
   virtual void Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions, int64_t nPorte);
+  // The cell being edited is taken in under its editor's checks and its exit event, and a bound table that writes
+  // its rows as they are left writes the caret row; a refusal keeps the editor and reports the engine's error
+  // (table_sorting.cpp).
+  bool bValideLigneModifiee(ox::RowCheckReason nRaison) override;
   // The list's sort of the memory rows, as a table answers it: a row holds its cells, not a text, so the rows are
   // sorted on their columns' cell values, the first column first, ascending; one column may be left out (-1: none).
   // Nothing for bound rows; a combo box whose drop-down the table is shows its current row again (table_sorting.cpp).
@@ -3427,6 +3432,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   ox::EtatRechercheTable m_recherche;
   ox::EtatRafraichissementLigne m_rafraichissement;
   int32_t m_bReordonnee = 0;  // set by every sort: the row-change event's code tells by it that it sorted
+  int32_t m_bTriRefuse = 0;   // the last sort stopped at the check of the modified row
   CTableau<ox::RowRecord> m_tabLignesEcartees{32};  // set aside by the filter, with their cells and attributes
   int32_t m_tabEtatAttributsLigne[2] = {};
   int32_t m_nColonneFiltre = -1;

@@ -255,7 +255,8 @@ void CChampTable::TermineSaisieClavier(bool& bTraite, CChamp* pclChamp, bool& bT
   bTraite = true;
   const ox::KeepAlive alive(*this);
   const HWND hWnd = hGetHwnd();
-  // TODO(list): a combo box first takes in the text typed in its edit part; the combo has no such step yet.
+  // TODO(list): a combo box first takes in the text typed in its edit part. The combo describes no such step of its
+  // own (its edit part's changes reach its current row as they are typed, through `SynchroniseLigneSurTexte`).
   if (pclChamp && pclChamp->nGetType() == ox::kComboType && !IsWindow(hWnd)) {
     bTraitementDefaut = false;
     return;

@@ -302,8 +302,8 @@ void CChampTable::SetNomSource(const wchar_t* pszNom) {
     else
       m_sRubriqueParcours.Remplace(sAncienne0.psz(), pszNouvelle0);
   }
-  // TODO(list): with a system window, the table's display text for no particular row becomes its displayed value.
-  // The list has neither a display text for no row nor a displayed value that it keeps yet.
+  // With its system window, the table keeps as its displayed value what it shows for no particular row.
+  if (hGetHwnd()) GetValeurAffichee(-1, m_valAfficheEnAttente, 0);
 }
 
 std::vector<CChaine> CChampTable::SourcesNiveaux(const wchar_t* pszSource) const {

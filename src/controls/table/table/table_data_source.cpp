@@ -330,8 +330,10 @@ bool CChampTable::EnregistreLigne(int32_t nMode, bool /*bDrapeau*/, CXError* pcl
 
 bool CChampTable::bEcritLigneVariable(int64_t nLigne, CXError* pclErreur) {
   if (!pclGetLigne(nLigne)) return true;
-  // TODO(list): the row goes into its element of the bound variable, once the list keeps each row's element and
-  // writes a row into it. Until then the row is refused, never reported as written.
+  // TODO(list): the row goes into its element of the bound variable (`bEcritLigneElement`, one member a column through
+  // `IElementVM::bEcritMembre`). A memory row keeps no element yet: the table lets the element go as the row is made
+  // (`CCibleParcoursTable::nAjouteLigne`) and the list answers none (`nGetElementLigne`). Until then the row is
+  // refused, never reported as written.
   CXError erreur;
   CXError::SetMessage(&erreur, &gstDescripteurModule, ox::kMessageVariableRowNotWritten,
                       static_cast<int32_t>(std::min<int64_t>(nLigne + 1, INT32_MAX)), pszGetNom());

@@ -272,9 +272,14 @@ void CChampTable::AppliqueFiltre() {
     return;
   }
   if (nGetModeContenu() == ox::kListRowsFromSource) ChargeLignesJusqua(-1);
-  // TODO(list): a row that the user modified is validated first (the list's pending-row check) and a refusal
-  // leaves the rows as they are. The list has no pending-row check yet. TODO(schedule): the planning columns hear that
-  // a bulk change begins and ends. The selection names rows of the row array as it is now.
+  // A row that the user modified is validated first; a refusal leaves the rows as they are, under the filter set
+  // that the caller changed already, until the filter applies again.
+  {
+    const ox::KeepAlive alive(*this);
+    if (!bValideLigneModifiee(ox::RowCheckReason::Filter) || !alive.Continue()) return;
+  }
+  // TODO(schedule): the planning columns hear that a bulk change begins and ends. The selection names rows of the row
+  // array as it is now.
   DeselectionneTout();
   const bool bFiltre = bFiltreActif();
   if (bFiltre && !m_bReserveActive) MetLignesEnReserve();

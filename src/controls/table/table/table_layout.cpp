@@ -275,9 +275,18 @@ ox::BornesAscenseurLignes ox::CalculeBornesAscenseurLignes(int64_t n, int64_t pr
 void CChampTable::MetAJourAscenseursTransposes() {
   const HWND hWnd = hGetHwnd();
   if (!m_bTransposee || !hWnd) return;
-  // TODO(list): the pixel-scrolling mode and the rows skipped by progressive loading, once the list keeps them.
-  const ox::BornesAscenseurLignes lignes = ox::CalculeBornesAscenseurLignes(
+  // TODO(list): the position adds the rows that progressive loading skipped, once the list counts them; its loading
+  // reads every row in order and keeps no such count.
+  ox::BornesAscenseurLignes lignes = ox::CalculeBornesAscenseurLignes(
       nGetNbLignes(), m_nPremiereLigneVisible, m_nNbLignesAffichees, m_bDerniereLignePartielle != 0);
+  // Scrolled by pixels, the rows' bar runs over their extent, a page the table's width, at the pixel position.
+  if (bDefilementPixelActif()) {
+    RECT client{};
+    GetRectClient(client);
+    lignes.nMax = static_cast<int32_t>(std::min<int64_t>(nHauteurContenuBornee(INT32_MAX), INT32_MAX));
+    lignes.nPage = std::max<int32_t>(client.right - client.left, 1);
+    lignes.nPosition = nGetPositionDefilement();
+  }
   SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, lignes.nMax, UINT(lignes.nPage), 0, 0};
   SetScrollInfo(hWnd, SB_HORZ, &info, FALSE);
   if (GetScrollPos(hWnd, SB_HORZ) != lignes.nPosition) SetScrollPos(hWnd, SB_HORZ, lignes.nPosition, TRUE);

@@ -219,8 +219,9 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
     return;
   }
   const int32_t nEtatPlanning = nExclutColonnesPlanning(contexte);
-  // TODO(list): while rows are loaded progressively, the loading object draws the rows of its own list first, with
-  // its mark below them, once the list's progressive loading draws.
+  // TODO(list): while rows are loaded progressively (`bChargementEnCours`), the loading object draws the rows it
+  // received, each through `DessineLigne`, then its own mark, and the rows start below them. No such object exists:
+  // the list's loading (`ChargeLignesJusqua`) reads its rows straight into the memory rows, which are drawn below.
   // The totals area keeps the bottom of the rows; the rows are drawn above it.
   RECT totaux = pclTable->rcGetZoneTotaux();
   int32_t nEtatTotaux = 0;

@@ -15,6 +15,8 @@
 #include "bridge/values/value_result.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "bridge/vm/vm_string.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/keep_alive.h"
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -384,10 +386,14 @@ void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t
   if (nGetModeContenu() != ox::kListRowsInMemory) ChargeLignesJusqua(-1);
   // TODO(schedule): the planning columns index their items so that they follow the rows.
   m_bReordonnee = 1;
+  // A row that the user modified is validated first; a refusal leaves the rows as they are.
+  m_bTriRefuse = 0;
+  const ox::KeepAlive alive(*this);
+  if (!bValideLigneModifiee(ox::RowCheckReason::Sort) || !alive.Continue()) {
+    m_bTriRefuse = 1;
+    return;
+  }
   SetDerniereModification(ox::kTableChangeSorted);
-  // TODO(list): a row that the user modified is validated first (the list's pending-row check, the sort as its
-  // reason) and a refusal stops the sort; a table that is not bound does not sort while its window is in window
-  // mode. The list has no pending-row check yet.
   ox::CTriTable tri;
   tri.pclTable = this;
   for (int32_t k = 0; k < nCles; ++k) tri.tabCles.Ajoute(ox::CleTriTable{pnColonnes[k], pnSens[k] ? 1 : 0});
@@ -410,6 +416,25 @@ void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t
     InvalideTout(0);
     RedessineZoneTitres();
   }
+}
+
+bool CChampTable::bValideLigneModifiee(ox::RowCheckReason nRaison) {
+  if (!CChampListe::bValideLigneModifiee(nRaison)) return false;
+  if (!m_bEnSaisie || m_nLigneCurseur < 0) return true;
+  const ox::KeepAlive alive(*this);
+  // The cell being edited takes in what was typed; the editor stays over its row, which the rows carry along.
+  if (!bQuitteCellule(m_nLigneCurseur, m_nColonneSaisie, 0, true)) return false;
+  if (!alive.Continue() || !hGetHwnd() || m_nLigneCurseur < 0) return alive.Continue();
+  // A bound table that writes a row only when it is left, and a new row of any bound table, are written now: the
+  // engine's refusal is reported and keeps the row as it is.
+  const bool bNouvelle = bLigneSansEnregistrement(m_nLigneCurseur);
+  if ((m_bEcritureImmediate && !bNouvelle) || m_nModeContenu == ox::kListRowsInMemory || !m_clLiaison.bEstLiee())
+    return true;
+  if (bNouvelle && bLigneVide(m_nLigneCurseur)) return true;
+  CXError erreur;
+  if (EnregistreLigne(ox::kWriteRowModify, false, &erreur)) return alive.Continue();
+  if (alive.Continue()) ::SignaleErreur(this, false, erreur);
+  return false;
 }
 
 void CChampTable::TrieColonneNommee(const wchar_t* pszNom, int32_t nSens) {
@@ -448,7 +473,8 @@ void CChampTable::RetientTri(const ox::CTriTable& tri, const int32_t* pnColonnes
     if (nCles >= 2)
       for (int32_t k = 0; k < nCles; ++k) m_tabTriMultiple.Ajoute(ox::CleTriTable{pnColonnes[k], pnSens[k]});
   }
-  if (nCles > 0) {
+  // A window in window mode shows no sort in its titles.
+  if (nCles > 0 && !bFenetreEnModeFenetre()) {
     m_nColonneTri = pnColonnes[0];
     m_bParcoursCroissant = pnSens[0] ? 1 : 0;
   }

@@ -175,8 +175,13 @@ bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
     TrieAvecRuptures(colonnes, sens, nCles, kTriClicTitreSeul);
   else
     Trie(colonnes, sens, nCles, kTriClicTitreSeul, -1);
-  m_nColonneTri = nColonne;
-  m_bParcoursCroissant = bCroissant ? 1 : 0;
+  // A modified row that its check kept leaves the rows and the title as they were; a window in window mode shows no
+  // sort in its titles.
+  if (m_bTriRefuse) return false;
+  if (!bFenetreEnModeFenetre()) {
+    m_nColonneTri = nColonne;
+    m_bParcoursCroissant = bCroissant ? 1 : 0;
+  }
   if (hGetHwnd()) InvalideTout(0);
   return true;
 }

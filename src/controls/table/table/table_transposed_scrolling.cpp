@@ -43,6 +43,16 @@ void CChampTable::DefileLignesTransposees(int32_t nCode, int32_t nPosition) {
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK: {
       const HWND hWnd = hGetHwnd();
+      if (bDefilementPixelActif()) {
+        // The bar counts pixels: the thumb names the rows' pixel position, never past the last that fills the page.
+        RECT client{};
+        GetRectClient(client);
+        const int64_t nEtendue = nHauteurContenuBornee(INT32_MAX);
+        int64_t v = nPositionPouce(hWnd, SB_HORZ, nPosition, nEtendue > kPositionsMessageMax);
+        v = std::min<int64_t>(v, std::max<int64_t>(nEtendue - (client.right - client.left), 0));
+        DefileVersPouce(std::max<int64_t>(v, 0));
+        break;
+      }
       const int64_t N = nGetNbLignes();
       int64_t v = nPositionPouce(hWnd, SB_HORZ, nPosition, N > kPositionsMessageMax);
       // Never past the last position that still fills the page.
@@ -50,11 +60,7 @@ void CChampTable::DefileLignesTransposees(int32_t nCode, int32_t nPosition) {
           N, m_nPremiereLigneVisible, m_nNbLignesAffichees, m_bDerniereLignePartielle != 0);
       v = std::min<int64_t>(v, std::max<int64_t>(int64_t{bornes.nMax} - bornes.nPage + 1, 0));
       if (N > kPositionsBarreMax) v *= kLignesParPosition;
-      // The bar counts rows even where the list scrolls by pixels: the row is shown first.
-      if (bDefilementPixelActif())
-        AffichePremiereLigne(nBorneLigne(v));
-      else
-        DefileVersPouce(std::max<int64_t>(v, 0));
+      DefileVersPouce(std::max<int64_t>(v, 0));
       break;
     }
     case SB_LEFT:

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "controls/base/keep_alive.h"
 #include "controls/tree/tree_table/tree_table.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -146,6 +147,15 @@ void CChampTableHierarchique::Trie(const int32_t* pnColonnes, const int32_t* pnS
   if (m_nModeContenu == ox::kListRowsBound || nCles <= 0) {
     CChampTable::Trie(pnColonnes, pnSens, nCles, nOptions, nPorte);
     return;
+  }
+  // A row that the user modified is validated first; a refusal leaves the branches as they are.
+  m_bTriRefuse = 0;
+  {
+    const ox::KeepAlive alive(*this);
+    if (!bValideLigneModifiee(ox::RowCheckReason::Sort) || !alive.Continue()) {
+      m_bTriRefuse = 1;
+      return;
+    }
   }
   // The rows that a filter hides are sorted with the others: every row comes back first (the start row followed by
   // its node), and the filter applies again after.

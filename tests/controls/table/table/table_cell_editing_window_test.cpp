@@ -797,6 +797,39 @@ TEST_F(TableEditedInPlace, AnExitEventThatAnswersFalseKeepsTheEditorInItsCell) {
   EXPECT_TRUE(EditorOver(0, kCodeWidth + 20)) << "an exit that lets go moves on";
 }
 
+// The program sorts the table while a cell is edited: the cell is left through its exit first, and the rows sort
+// with what was typed; an exit that refuses keeps the rows in their order and the editor in its cell.
+TEST_F(TableEditedInPlace, ASortWhileACellIsEditedWaitsForTheCellsExitToLetItGo) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"B2\tParis", 1);
+  t->nAjouteLigneTexte(L"C3\tRome", 1);
+  Click(CellPoint(1, 20));
+  ASSERT_TRUE(EditorOver(1, 20));
+  Press(VK_HOME);
+  Type(L"A");
+  int exits = 0;
+  host::SetEventCode(codeId, static_cast<int32_t>(Event::kExit), [&exits] {
+    ++exits;
+    host::AnswerEvent(0);
+  });
+  t->Trie();
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(CellText(0, 0), L"B2") << "the rows keep their order";
+  EXPECT_EQ(CellText(1, 0), L"AC3");
+  EXPECT_TRUE(EditorOver(1, 20)) << "the code stays edited";
+  host::ClearEventCode(codeId);
+  host::ClearRaisedEvents();
+  t->Trie();
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(CellText(0, 0), L"AC3");
+  EXPECT_EQ(CellText(0, 1), L"Rome") << "the row keeps its cells together";
+  EXPECT_EQ(CellText(1, 0), L"B2");
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Code"})) << "the row is not left";
+  EXPECT_TRUE(EditorOver(0, 20)) << "the editor follows its row";
+}
+
 // The table's own entry and exit while it is in edit mode: Shift+Tab from the next control into a table with no
 // current row edits the first row's first cell; a click elsewhere leaves the edited cell through its exit event,
 // which may refuse and keep the keyboard in the cell.

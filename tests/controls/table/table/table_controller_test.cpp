@@ -588,6 +588,8 @@ TEST_F(TableControllerOnAWindow, ATransposedTableScrollsItsRowsAcrossAndItsColum
     return std::pair{row, column};
   };
   const int32_t columnWidth = Screen::Scaled(80);
+  // Its few rows scroll by pixels: the rows' bar counts the pixels of the strips, one strip a row.
+  const int32_t pitch = RowPitch();
   const auto scroll = [&](UINT message, WORD code, WORD thumb = 0) {
     SendMessageW(hwnd, message, MAKEWPARAM(code, thumb), 0);
     ox::test::PumpFor(std::chrono::milliseconds(20));
@@ -596,7 +598,7 @@ TEST_F(TableControllerOnAWindow, ATransposedTableScrollsItsRowsAcrossAndItsColum
     UINT message;
     WORD code;
     WORD thumb;
-    int rows;     // the first row shown after the move
+    int rows;     // the first row shown after the move (a thumb names a row too)
     int columns;  // the pixels that the columns moved up, -1 for all the way
   };
   const Case cases[] = {
@@ -607,13 +609,18 @@ TEST_F(TableControllerOnAWindow, ATransposedTableScrollsItsRowsAcrossAndItsColum
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.message == WM_HSCROLL ? "horizontal " : "vertical ") << c.code);
-    scroll(c.message, c.code, c.thumb);
-    EXPECT_EQ(position(SB_HORZ), c.rows);
+    scroll(c.message, c.code, static_cast<WORD>(c.message == WM_HSCROLL ? c.thumb * pitch : c.thumb));
+    EXPECT_EQ(position(SB_HORZ), c.rows * pitch);
     if (c.columns >= 0)
       EXPECT_EQ(position(SB_VERT), c.columns);
     else
       EXPECT_GT(position(SB_VERT), 20);
     EXPECT_EQ(corner(), std::pair(c.rows, position(SB_VERT) / columnWidth));
+    SCROLLINFO range{sizeof(range), SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+    GetScrollInfo(hwnd, SB_HORZ, &range);
+    EXPECT_EQ(range.nMax, 40 * pitch) << "the extent of the rows";
+    EXPECT_GT(static_cast<int>(range.nPage), 0) << "a page as wide as the table";
+    EXPECT_LT(static_cast<int>(range.nPage), range.nMax);
   }
   // A notch of the wheel towards the user moves the rows on, one away brings them back.
   RECT client{};
@@ -623,7 +630,7 @@ TEST_F(TableControllerOnAWindow, ATransposedTableScrollsItsRowsAcrossAndItsColum
   mouse.MoveTo(point);
   mouse.Wheel(-1);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return position(SB_HORZ) > 0; }));
-  EXPECT_EQ(corner().first, position(SB_HORZ));
+  EXPECT_EQ(corner().first * pitch, position(SB_HORZ));
   mouse.Wheel(1);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return position(SB_HORZ) == 0; }));
   EXPECT_EQ(corner(), std::pair(0, 0));

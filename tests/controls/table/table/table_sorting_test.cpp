@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -16,9 +17,13 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/strings/text_compare.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
+
+// The sort's option that memorises it.
+constexpr uint32_t kSortMemorised = 0x1;
 
 class TableSorting : public ::testing::Test {
  protected:
@@ -247,6 +252,42 @@ TEST_F(TableSorting, ANamedColumnSortsTheRowsAloneAndAnswersItsDirection) {
   EXPECT_EQ(list->nGetSensTriColonneNommee(L"Country"), -1);
   EXPECT_EQ(list->nGetSensTriColonneNommee(nullptr), -1);
   EXPECT_EQ(std::wstring(table->sGetTriEnCours().pszOuVide()), L"-Name");
+}
+
+// A table of a window in window mode that holds its own rows sorts nothing and filters nothing: the rows, their
+// order and the sort shown stay as they were. Out of that mode, the same calls sort and filter; a table that no
+// window holds sorts too.
+TEST_F(TableSorting, AWindowInWindowModeKeepsTheRowsOfItsTableAsTheyAre) {
+  ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Window), &pclObjet), S_OK);
+  CFenetre* window = dynamic_cast<CFenetre*>(pclObjet);
+  ASSERT_NE(window, nullptr);
+  Rows({L"b\t2", L"c\t9", L"a\t1"});
+  Sort({1}, {0}, 0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"c", L"b", L"a"})) << "no window: the rows sort";
+  window->AjouteChamp(table, 0);
+  window->SetModeFenetre(true);
+  ASSERT_TRUE(table->bModeFenetre());
+  const int32_t shown = table->m_nColonneTri;
+  Sort({0}, {1}, kSortMemorised);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"c", L"b", L"a"}));
+  EXPECT_EQ(table->m_nColonneTri, shown) << "the title shows the sort it showed";
+  EXPECT_EQ(std::wstring(table->sGetTriEnCours().pszOuVide()), L"-Date");
+  CValeur value;
+  value.SetChaine(L"a");
+  table->FiltreColonne(0, kFilterEqual, value);
+  EXPECT_EQ(table->nGetNbLignes(), 3) << "the filter keeps every row shown";
+  // The same filter and sort apply once the window leaves that mode.
+  window->SetModeFenetre(false);
+  table->AppliqueFiltre();
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"a"}));
+  table->SupprimeFiltreColonne(0);
+  Sort({0}, {1}, kSortMemorised);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"a", L"b", L"c"}));
+  EXPECT_EQ(table->m_nColonneTri, 0);
+  window->nLibereReference();
+  gpclContexteApplication->nLibereReference();
 }
 
 }  // namespace

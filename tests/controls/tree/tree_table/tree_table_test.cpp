@@ -20,6 +20,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/native_window.h"
 #include "controls/table/table/table_column.h"
 #include "controls/tree/tree_table/tree_table.h"
@@ -31,6 +32,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/table_element.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -273,6 +275,24 @@ TEST_F(TreeTable, TheTablesSortAndItsReplayKeepEachNodeWithItsBranch) {
   EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"M", L"Z", L"Z0", L"Z1", L"Z2"}));
   EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"M", L"Z"}));
   EXPECT_EQ(arbre->nChercheChemin(-1, L"Z\tZ2", false), 5);
+}
+
+// A tree table of a window in window mode sorts none of its branches; out of that mode the same sort orders them.
+TEST_F(TreeTable, AWindowInWindowModeKeepsTheBranchesInTheirOrder) {
+  const int64_t z = Add(-1, L"Z");
+  Add(z, L"Z1");
+  Add(-1, L"A");
+  auto* window = new CFenetre(true);
+  arbre->Hierarchie().pclFenetreMere = window;
+  const int32_t colonne = 0, croissant = 1;
+  window->SetModeFenetre(true);
+  arbre->Trie(&colonne, &croissant, 1, 0x3, -1);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Z", L"Z1", L"A"}));
+  window->SetModeFenetre(false);
+  arbre->Trie(&colonne, &croissant, 1, 0x3, -1);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"Z", L"Z1"}));
+  arbre->Hierarchie().pclFenetreMere = nullptr;
+  window->nLibereReference();
 }
 
 // A sort under a node orders its children only; a sort of the whole tree goes down every level unless told to keep
