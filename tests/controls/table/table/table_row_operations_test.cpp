@@ -18,6 +18,8 @@
 #include "controls/base/native_window.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "windows/window/window.h"
+#include "windows/window/window_opening.h"
 
 namespace ox::test {
 namespace {
@@ -170,6 +172,27 @@ TEST_F(TableRowOperations, TrimmingANewRowsTextsLeavesPicturesAndXmlAsTheyAre) {
   table->SupprimeEspacesFinValeurs(values);
   CValeur porteur;
   EXPECT_STREQ(pszValeurEnChaine(values[0], porteur), L"  lead");
+}
+
+// Rows given to an empty table on a window that has not shown its opening yet, before the table has a window of its
+// own, are a filling under way: the loading state says so (the table's start-up turns it into the ended state).
+// Once the window has shown its opening, rows given to the emptied table are no loading.
+TEST_F(TableRowOperations, RowsGivenToAnEmptyTableBeforeItsWindowOpensAreALoadingUnderWay) {
+  auto* window = new CFenetre(true);
+  table->Hierarchie().pclFenetreMere = window;
+  ASSERT_EQ(table->nGetEtatChargement(), kTableLoadingNone);
+  table->nAjouteLigneTexte(L"A", 0);
+  EXPECT_EQ(table->nGetEtatChargement(), kTableLoadingProgressive);
+  table->nAjouteLigneTexte(L"B", 0);
+  EXPECT_EQ(table->nGetEtatChargement(), kTableLoadingProgressive);
+
+  table->SetEtatChargement(kTableLoadingNone);
+  table->SupprimeTout();
+  window->Ouverture().bOuvertureAffichee = 1;
+  table->nAjouteLigneTexte(L"C", 0);
+  EXPECT_EQ(table->nGetEtatChargement(), kTableLoadingNone);
+  table->Hierarchie().pclFenetreMere = nullptr;
+  window->nLibereReference();
 }
 
 // A table on a window, short enough that 30 rows fill more than its height.
