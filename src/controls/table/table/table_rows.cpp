@@ -339,8 +339,8 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
 int64_t CChampTable::nAjouteLigneLiee(const CValeur* pValeurs, uint32_t nOptions) {
   // A start that is refused (no source, a row being added already, a tree table) says why itself and moves nothing.
   if (hGetHwnd() && m_source.nLigneEnAjout == -1 && !bEstHierarchique() && m_clLiaison.bEstLiee()) {
-    // The new row goes after the last row. A table that reads its rows straight from its source adds it in the
-    // view instead, which the source never has to scroll past its end for.
+    // The new row goes after the last row. A table that reads its rows straight from its source, whose full view
+    // goes on below, adds it in the view instead: the view stays where the user is.
     const int64_t nCible = nGetNbLignes();
     const bool bEnPlace = bLectureDirecte();
     const int64_t nPremiere = m_nPremiereLigneVisible;
@@ -602,7 +602,7 @@ int64_t CChampTable::nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOpti
   if (!pMot) return -1;
   // The list's add keeps the record's data word as it is given.
   const int64_t nLigne = CChampListe::nAjoute(static_cast<wchar_t*>(pMot), nOptionsAjoutListe(nOptions));
-  m_bLignesAjoutees = 1;
+  if (nLigne >= 0) m_bLignesAjoutees = 1;
   // A filtered table keeps the row in its store too, and tests it against its filter.
   if (m_bReserveActive && nLigne >= 0) {
     AjouteLigneReserve(nLigne);
