@@ -2396,6 +2396,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void SupprimeSelection();
   using CChampListe::SupprimeSelection;
   int64_t nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions);
+  // Whether the list shows its last row, so that an insertion asked to keep it there scrolls to it again.
+  bool bDoitResterEnFin();
   // Makes a row the current one, and the selected one when the table selects rows; the source stands on its record
   // and the application hears of the new current row, whose code may let the table go (callers hold it).
   void ActiveLigne(int64_t nLigne);
@@ -2713,6 +2715,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void SupprimeEspacesFinValeurs(CValeur* pValeurs);
   int64_t nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOptions);
   bool bSupprimeLigneMemoire(int64_t nLigne);
+  // Whether rows were appended or inserted since the caret row was last left.
+  bool bLignesAjoutees() const { return m_bLignesAjoutees != 0; }
   // The values' texts joined by tabs, without escapes.
   CChaine sValeursEnTexte(const CValeur* pValeurs, int32_t nValeurs);
   // ---- Row cells, column binding and search (table_row_cells.cpp)
@@ -2893,6 +2897,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void SignaleChargement(bool bChargement);
   // The filling loop keeps the window's indeterminate gauges moving, at most every 50 ms.
   void AnimeEtatChargement();
+  // Rows given to an empty table while its window is not there yet: the loading state says that they are being
+  // fetched, which the start-up turns into the ended state.
+  void NoteRemplissageAvantFenetre();
   // The window covers the client area.
   void PlaceFenetreChargement();
   CChamp* pclGetFenetreChargement() const { return m_pclFenetreChargement; }
@@ -3459,6 +3466,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_bImpression = 0;
   int32_t m_bImpressionMenu = 0;
   ox::TableSourceState m_source;  // the row being added to the source, and the start-up's state
+  // Set by every row appended or inserted, cleared once the caret row's exit code has run. It is what a memory
+  // table's "modified" property answers; that property has no number in the property list, so nothing reads it
+  // from outside the library yet.
+  int32_t m_bLignesAjoutees = 0;
   ox::EtatRupturesTable m_ruptures;
   // The input-row setting, which the description carries after the edit mode: a blank row shown after the last
   // one, typed into to add a row. A table made without a description has it on; older descriptions, off.

@@ -58,6 +58,8 @@ bool CChampTable::bValideSortieLigne(int64_t nCible, bool bForce) {
     bNotifie(ox::kEventRowExit, 0, 0, nullptr);
     if (!alive.Continue() || !IsWindow(hTable)) return false;
   }
+  // The rows added so far have been seen through the row's exit code.
+  m_bLignesAjoutees = 0;
   if (m_nLigneCurseur < 0 || !bForce) return true;
   // The edits over the row check what they hold: a required entry left empty, a mask or bounds not met. Only a
   // table with such an edit asks for these checks.

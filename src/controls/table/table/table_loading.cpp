@@ -10,6 +10,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_details.h"
 #include "core/system/clock.h"
+#include "windows/window/window.h"
 
 namespace {
 constexpr wchar_t kFenetreChargementDefaut[] = L"FI_EtatChargementTable";
@@ -105,6 +106,14 @@ void CChampTable::SignaleChargement(bool bChargement) {
   if (!bEtatChargementActif() || (!bChargement && !m_pclFenetreChargement)) return;
   if (!bCreeFenetreChargement()) return;
   SetEtatChargement(bChargement ? ox::kTableLoadingRunning : ox::kTableLoadingEnded);
+}
+
+void CChampTable::NoteRemplissageAvantFenetre() {
+  if (m_nEtatChargement != ox::kTableLoadingNone || hGetHwnd() || !bEstVide()) return;
+  const auto* pclFenetre = dynamic_cast<const CFenetre*>(pclGetChampFenetreMere());
+  if (!pclFenetre || pclFenetre->bPrete()) return;
+  // Only stored: there is no window to show it in yet, and the start-up applies the state it finds.
+  m_nEtatChargement = ox::kTableLoadingProgressive;
 }
 
 void CChampTable::AnimeEtatChargement() {

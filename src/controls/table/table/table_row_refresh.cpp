@@ -95,7 +95,8 @@ void CChampTable::EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32
 void CChampTable::DemandeRafraichissementLignesSpeciales() {
   // A bound table shows no totals band but computes its totals all the same.
   if (!m_bTotauxActifs || !hGetHwnd() || m_rafraichissement.bTotauxEnAttente) return;
-  // One message at most stands in the queue until the controller takes it.
+  // One message at most stands in the queue until the controller takes it. (It would wait while the list updates
+  // all its rows at once; the list has no such update to tell of, so it is posted.)
   m_rafraichissement.bTotauxEnAttente = 1;
   PostMessageW(hGetHwnd(), ox::kMessageTableTotalsDue, 0, 0);
   m_bTotauxPerimes = 1;

@@ -42,6 +42,8 @@ constexpr uint32_t kSansLigneCourante = ox::kTableRowNotCurrent;
 constexpr uint32_t kDepuisLigneSaisie = 0x1000;
 // The options of the row that a typed empty row gets after it: appended at the end, sorted or not.
 constexpr uint32_t kOptionsLigneApresVide = ox::kTableRowAtEnd | kDepuisLigneSaisie;
+// An insertion option: a list scrolled to its end before the row goes in is scrolled to its end again afterwards.
+constexpr uint32_t kGardeFinListe = 0x8000;
 
 // A piece of a row text with its escapes decoded: two backslashes give one, "\n" a line feed, "\t" a tab; any
 // other backslash stays as it is, and the character after it is read normally.
@@ -335,6 +337,30 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
 }
 
 int64_t CChampTable::nAjouteLigneLiee(const CValeur* pValeurs, uint32_t nOptions) {
+  // A start that is refused (no source, a row being added already, a tree table) says why itself and moves nothing.
+  if (hGetHwnd() && m_source.nLigneEnAjout == -1 && !bEstHierarchique() && m_clLiaison.bEstLiee()) {
+    // The new row goes after the last row. A table that reads its rows straight from its source, whose full view
+    // goes on below, adds it in the view instead: the view stays where the user is.
+    const int64_t nCible = nGetNbLignes();
+    const bool bEnPlace = bLectureDirecte();
+    const int64_t nPremiere = m_nPremiereLigneVisible;
+    const bool bPleine = m_nNbLignesAffichees > 0 && m_nNbLignesAffichees == m_nNbLignesPage;
+    if (bEnPlace && bPleine && nPremiere + m_nNbLignesAffichees == nCible &&
+        m_clLiaison.nGetHauteur() == m_nNbLignesAffichees + 1) {
+      // The binding holds one record more than the view shows: one row down brings the place of the new row into
+      // the view. (The rows keep their numbers as the view moves: the new row's is the same.)
+      PlacePremiereLigne(nPremiere + 1, 0);
+      InvalideTout(0, 0);
+      ActualisePlacement();
+    }
+    const int64_t nFinVue = m_nPremiereLigneVisible + m_nNbLignesAffichees;
+    if (bEnPlace && bPleine && nCible > 0 && nCible >= nFinVue) {
+      // The row goes in at the last row shown whole, the row before it when that one is cut, as an inserted row
+      // does: it is the current row whatever the options.
+      const int64_t nDerniere = nFinVue - 1 - (bDerniereLigneEntiereCourante() ? 0 : 1);
+      return nDebuteAjoutA(std::max(nDerniere, m_nPremiereLigneVisible), pValeurs);
+    }
+  }
   const int64_t nLigne = nDebuteAjoutA(-1, pValeurs, false);
   if (nLigne != -1 && !(nOptions & kSansLigneCourante)) {
     if (hGetHwnd()) AfficheLigne(nLigne);
@@ -565,6 +591,10 @@ bool CChampTable::bSupprimeLigneSiVide(int64_t nLigne) {
 }
 
 int64_t CChampTable::nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOptions) {
+  // Rows given to an empty table before its window is there are a filling under way; the loading window's gauges
+  // move on while one runs.
+  NoteRemplissageAvantFenetre();
+  AnimeEtatChargement();
   const bool bEtaitVide = bEstVide();
   CCelluleTable* pclCellules = pclCreeCellules(pValeurs, -1);
   if (!pclCellules) return -1;
@@ -572,6 +602,7 @@ int64_t CChampTable::nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOpti
   if (!pMot) return -1;
   // The list's add keeps the record's data word as it is given.
   const int64_t nLigne = CChampListe::nAjoute(static_cast<wchar_t*>(pMot), nOptionsAjoutListe(nOptions));
+  if (nLigne >= 0) m_bLignesAjoutees = 1;
   // A filtered table keeps the row in its store too, and tests it against its filter.
   if (m_bReserveActive && nLigne >= 0) {
     AjouteLigneReserve(nLigne);
@@ -582,6 +613,9 @@ int64_t CChampTable::nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOpti
     if (nLigne >= 0 && !(nOptions & kSansLigneCourante)) ActiveLigne(nLigne);
   } else if ((nOptions & kSelectionnePremiere) && bEtaitVide && m_nModeSelection != ox::kTableSelectionNone &&
              nGetNbLignes() > 0) {
+    // (Two refinements have nothing to stand on: a table flag with an answer of its control interface that would
+    // keep the first row from being selected, and a list option that would select it and show it. Neither the flag,
+    // the answer nor the option is described, so the first row is always selected, and plainly.)
     SelectionneLigne(0);
   }
   return nLigne;
@@ -607,6 +641,9 @@ int64_t CChampTable::nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne
   if (m_nModeContenu == ox::kListRowsBound) return -1;
   CCelluleTable* pclCellules = pclCreeCellules(pValeurs, nLigne);
   if (!pclCellules) return -1;
+  // A list that shows its last row, as one that a log or a chat fills, goes on showing it with the row in.
+  // (Wherever the row goes, the rows below it move down and the last one leaves the view.)
+  const bool bResteEnFin = (nOptions & kGardeFinListe) && bDoitResterEnFin();
   void* pMot = pclCreeMotLigne(pclCellules, nLigne);
   if (!pMot) return -1;
   const int64_t nInseree = CChampListe::nInsere(static_cast<wchar_t*>(pMot), nLigne, nOptions & ox::kAddRedraw);
@@ -624,9 +661,18 @@ int64_t CChampTable::nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne
   if (m_bEnSaisie && nInseree >= 0) ReplaceControlesEdition(0);
   // A row inserted into a table that reads its source becomes the current one, as an appended row does (its code
   // may let the table go: the caller holds it).
+  const ox::KeepAlive alive(*this);
   if (m_nModeContenu == ox::kListRowsFromSource && nInseree >= 0 && !(nOptions & kSansLigneCourante))
     ActiveLigne(nInseree);
+  if (!alive.Continue()) return nInseree;
+  if (bResteEnFin && nInseree >= 0 && hGetHwnd()) DefileFin(true, true);
+  if (nInseree >= 0) m_bLignesAjoutees = 1;
   return nInseree;
+}
+
+bool CChampTable::bDoitResterEnFin() {
+  // The list is at its end when its last row is shown whole.
+  return hGetHwnd() && nGetNbLignes() > 0 && bEstEnBas();
 }
 
 // ---- Trailing spaces of a new row

@@ -2,6 +2,8 @@
 // kept in a sorted table's order, and the selected rows deleted.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +13,13 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/native_window.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "windows/window/window.h"
+#include "windows/window/window_opening.h"
 
 namespace ox::test {
 namespace {
@@ -166,6 +172,91 @@ TEST_F(TableRowOperations, TrimmingANewRowsTextsLeavesPicturesAndXmlAsTheyAre) {
   table->SupprimeEspacesFinValeurs(values);
   CValeur porteur;
   EXPECT_STREQ(pszValeurEnChaine(values[0], porteur), L"  lead");
+}
+
+// Rows given to an empty table on a window that has not shown its opening yet, before the table has a window of its
+// own, are a filling under way: the loading state says so (the table's start-up turns it into the ended state).
+// Once the window has shown its opening, rows given to the emptied table are no loading.
+TEST_F(TableRowOperations, RowsGivenToAnEmptyTableBeforeItsWindowOpensAreALoadingUnderWay) {
+  auto* window = new CFenetre(true);
+  table->Hierarchie().pclFenetreMere = window;
+  ASSERT_EQ(table->nGetEtatChargement(), kTableLoadingNone);
+  table->nAjouteLigneTexte(L"A", 0);
+  EXPECT_EQ(table->nGetEtatChargement(), kTableLoadingProgressive);
+  table->nAjouteLigneTexte(L"B", 0);
+  EXPECT_EQ(table->nGetEtatChargement(), kTableLoadingProgressive);
+
+  table->SetEtatChargement(kTableLoadingNone);
+  table->SupprimeTout();
+  window->Ouverture().bOuvertureAffichee = 1;
+  table->nAjouteLigneTexte(L"C", 0);
+  EXPECT_EQ(table->nGetEtatChargement(), kTableLoadingNone);
+  table->Hierarchie().pclFenetreMere = nullptr;
+  window->nLibereReference();
+}
+
+// A table on a window, short enough that 30 rows fill more than its height.
+class TableRowOperationsOnAWindow : public TableRowOperations {
+ protected:
+  void SetUp() override {
+    TableRowOperations::SetUp();
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    // A parent that is never shown: nothing is painted.
+    parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr),
+                             nullptr);
+    table->Geometrie().nLargeur96 = 200;
+    table->Geometrie().nHauteur96 = 100;
+    ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+    for (int i = 0; i < 30; ++i) table->nAjouteLigneTexte((L"R" + std::to_wstring(i)).c_str(), 0);
+  }
+  void TearDown() override {
+    table->DetruitFenetre();
+    DestroyWindow(parent);
+    TableRowOperations::TearDown();
+  }
+  HWND parent = nullptr;
+};
+
+// An insertion asked to keep the end of the list in view scrolls back to the end when the list showed it, wherever
+// the row goes; without the option, or when the list did not show its end, the view stays where it was.
+TEST_F(TableRowOperationsOnAWindow, AnInsertionThatKeepsTheEndInViewScrollsBackToTheEnd) {
+  constexpr uint32_t kKeepEnd = 0x8000;
+  struct Case {
+    bool atEnd;
+    uint32_t options;
+    int64_t row;
+    bool endShown;
+  };
+  const Case cases[] = {
+      {true, kKeepEnd, 30, true}, {true, kKeepEnd, 3, true},   {true, kKeepEnd, -4, true},
+      {true, 0, 3, false},        {false, kKeepEnd, 3, false},
+  };
+  for (const Case& c : cases) {
+    const std::string what = testing::PrintToString(c.row) + " options " + testing::PrintToString(c.options);
+    if (c.atEnd) {
+      table->DefileFin(true, false);
+    } else {
+      table->SetPremiereLigneVisible(0, 0);
+    }
+    ASSERT_EQ(table->bEstEnBas(), c.atEnd) << what;
+    const int64_t first = table->m_nPremiereLigneVisible;
+    ASSERT_GE(table->nInsereLigneTexte(L"New", c.row, c.options), 0) << what;
+    EXPECT_EQ(table->bEstEnBas(), c.endShown) << what;
+    if (!c.endShown) EXPECT_EQ(table->m_nPremiereLigneVisible, first) << what;
+  }
+}
+
+// Every row appended or inserted marks the rows as changed; leaving the caret row, once its exit code has run,
+// clears the mark.
+TEST_F(TableRowOperationsOnAWindow, AddedRowsMarkTheRowsChangedUntilTheCaretRowIsLeft) {
+  ASSERT_TRUE(table->bLignesAjoutees());
+  ASSERT_TRUE(table->bValideSortieLigne(-1, false));
+  EXPECT_FALSE(table->bLignesAjoutees()) << "left";
+  table->nInsereLigneTexte(L"In", 2, 0);
+  EXPECT_TRUE(table->bLignesAjoutees()) << "inserted";
+  ASSERT_TRUE(table->bValideSortieLigne(-1, false));
+  table->nAjouteLigneTexte(L"Out", 0);
+  EXPECT_TRUE(table->bLignesAjoutees()) << "appended";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <ox220obj/value.h>
 
 #include "authoring.h"
+#include "calls/function_calls.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/image.h"
@@ -786,6 +787,47 @@ TEST_P(TableBoundInsertion, ARowAddedBelowAFullViewIsScrolledToUnlessItIsNotToBe
   EXPECT_EQ(Orders().Text(Property::kValue), L"21") << "the new row is current";
   EXPECT_EQ(CellText(20, 0), L"Zed");
   ox::test::SaveWindowSheet(hwnd, L"table-bound-row-added-below-full-view");
+}
+
+// A table that the program switches to reading its rows straight from the file ("Fixe") adds the program's row in
+// its view when the view is full and the file goes on below it: the row stands at the last row shown whole, the
+// records from there one row lower, the view does not move, and the row is the current one, options or not.
+TEST_P(TableBoundInsertion, ARowAddedToAFullViewThatReadsItsFileDirectlyGoesInAtTheLastRowShownWhole) {
+  constexpr int32_t kLoadingOption = 154;
+  constexpr uint32_t kNotCurrent = 0x8;
+  for (int i = 4; i <= 20; ++i) ASSERT_TRUE(data::AddRecord(L"GUESTS", {L"G" + std::to_wstring(i), L"Town"}));
+  ASSERT_NO_FATAL_FAILURE(OpenGuests(20));
+  {
+    host::Functions functions(TheHost().Library());
+    ASSERT_TRUE(functions.Ready());
+    void* running = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window->Hwnd()));
+    host::SetRunningObject(running);
+    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+    const host::CallResult fixed =
+        functions.Call(kLoadingOption, {host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation),
+                                        host::Argument::Text(L"Fixe", arg::kText)});
+    host::SetRunningObject(nullptr);
+    if (running) TheHost().Module()->LibereObjet(running);
+    ASSERT_FALSE(fixed.Failed()) << fixed.error.number;
+  }
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"Ann"; }));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  // The last row that the table's height shows whole.
+  const int32_t lastWhole = (client.bottom + 1) / RowPitch() - 1;
+  ASSERT_GT(lastWhole, 0);
+  ASSERT_LT(lastWhole, 19);
+  const std::wstring below = CellText(lastWhole, 0);
+
+  EXPECT_EQ(face->nAjouteLigneTexte(L"Zed\tPier", kNotCurrent), lastWhole);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(GetScrollPos(hwnd, SB_VERT), 0) << "the view stays";
+  EXPECT_EQ(CellText(lastWhole, 0), L"Zed");
+  EXPECT_EQ(CellText(lastWhole + 1, 0), below) << "the records from the place stand one row lower";
+  EXPECT_EQ(Orders().Text(Property::kValue), std::to_wstring(lastWhole + 1)) << "the new row is current";
+  EXPECT_EQ(data::RecordCount(L"GUESTS"), 20) << "the row has no record until it is written";
+  ox::test::SaveWindowSheet(hwnd, L"table-direct-row-added-in-full-view");
 }
 
 // The selected row of a browsed table is deleted: its record goes, and the row that takes its place is the current
