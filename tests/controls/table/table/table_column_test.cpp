@@ -341,6 +341,15 @@ TEST_F(ColumnTest, ComboAndImageCellsTakeTheirCellSettings) {
   auto* combo = dynamic_cast<CElementStyleCombo*>(Add(L"TOWN", kColumnKindCombo)->pclGetChampCellule()->pclGetStyle());
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->liste().etats.nCouleurFleches, 0x00CD34u);
+  // The description reader's set-up gives the drop-down's rows the column's text kinds.
+  CColonne* town = table->pclGetColonne(table->nGetNbColonnes() - 1);
+  town->m_nGenreTexte = kDroite;
+  town->m_nGenreTexteSecondaire = 1;
+  town->AdapteChampCellule(false);
+  for (const CStyleTexte* rows : {&combo->liste().ligne.styleNormal, &combo->liste().ligne.styleSecond}) {
+    EXPECT_EQ(rows->nGetAlignementH(), kDroite);
+    EXPECT_EQ(rows->nGetAlignementV(), 1);
+  }
 
   CColonne* column = Add(L"PHOTO", 8);
   CParamImage* parameters = column->pclGetParametresImage();
