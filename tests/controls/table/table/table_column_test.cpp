@@ -438,6 +438,36 @@ TEST_F(ColumnTest, ComboButtonTakesTheCellsRightPart) {
   }
 }
 
+// A table that copies another's style gives its combo columns' drop-downs the rows and the four states of the list
+// part of that style, and the system's selection colours when the style leaves them unset.
+TEST_F(ColumnTest, CopyingAStyleGivesTheCombosDropDownsTheTablesRows) {
+  CColonne* column = Add(L"TOWN", kColumnKindCombo);
+  auto* combo = dynamic_cast<CElementStyleCombo*>(column->pclGetChampCellule()->pclGetStyle());
+  ASSERT_NE(combo, nullptr);
+  CObjet* made = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &made), S_OK);
+  CChampTable* source = made->pclGetChamp()->pclGetChampTable();
+  CElementStyleTable* style = source->pclGetStyleTable();
+  style->etats.nCouleurFleches = 0x00CD34;
+  style->ligne.styleNormal.SetCouleur(0x102030);
+  style->ligne.styleNormal.SetCouleurFond(0x405060);
+  const struct {
+    uint32_t selectionBackground, expectedBackground, expectedText;
+  } cases[] = {{0x0000FF, 0x0000FF, 0x00FF00}, {kCouleurDefaut, kCouleurFondSelection, kCouleurTexteSelection}};
+  for (const auto& c : cases) {
+    style->ligne.styleSecond.SetCouleurFond(c.selectionBackground);
+    style->ligne.styleSecond.SetCouleur(0x00FF00);
+    table->CopieStyle(*source, 0);
+    const CElementStyleListe& rows = combo->liste();
+    EXPECT_EQ(rows.etats.nCouleurFleches, 0x00CD34u);
+    EXPECT_EQ(rows.ligne.styleNormal.nGetCouleur(), 0x102030u);
+    EXPECT_EQ(rows.ligne.styleNormal.nGetCouleurFond(), 0x405060u);
+    EXPECT_EQ(rows.ligne.styleSecond.nGetCouleurFond(), c.expectedBackground);
+    EXPECT_EQ(rows.ligne.styleSecond.nGetCouleur(), c.expectedText);
+  }
+  made->nLibereReference();
+}
+
 // A combo cell types into an edit part that keeps an edit cell's margins and takes the text colour, and shows the
 // text of the list's row that a value designates, or the value's own text while the combo is typed into.
 TEST_F(ColumnTest, ComboCellsTypeIntoAnEditPartAndShowTheirListsTexts) {
