@@ -134,7 +134,6 @@ void CChampTable::AppliqueStylesColonnes(int32_t nCasesEtCombosSeuls) {
       case ox::kColumnKindPlanning:
         // TODO(schedule): the progress planning takes the table's planning element and header caption frame, once
         // the planning control has a description of its own.
-        break;
       default:
         // An edit column and the other kinds draw with the table's own styles.
         break;
