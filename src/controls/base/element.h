@@ -29,9 +29,9 @@ class CObjetElement : public CObjet {
 };
 
 // TODO(table): besides its member lookup (controls/table/table/table_elements.h), a cell element would find a child
-// by name through an owner and, for a child that answers a member through the control's operation 71, hand out a new
-// indexed-member element at the cell's position; and it would give a member text that the table builds from its
-// member source. Waits on the control's operation 71, the table's member source and the cell's owner reference:
-// the cell keeps no owner but its table, the table has no member source, and no control says what it answers at 71.
+// by name through an owner and, for a child that answers the member it belongs to, hand out a new indexed-member
+// element at the cell's position; and it would give a member text that the table builds from its member source.
+// Waits on that member of a control, the table's member source and the cell's owner reference: the cell keeps no
+// owner but its table, the table has no member source, and no control says which member it belongs to.
 
 #endif  // CONTROLS_BASE_ELEMENT_H_
