@@ -1322,6 +1322,20 @@ TEST_F(TableFunctions, TheProgramEntersACell) {
   EXPECT_EQ(start, 0u);
   EXPECT_EQ(end, 2u);
   EXPECT_EQ(Call(kListSelection, {gridReference}).integer, 1);
+  // A column indexed by a row ("Town[2]") enters that row without one given; a row given still wins.
+  auto* town = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(1));
+  held.push_back(town);
+  CObjet* cell = town->pclGetElementIndice(2);
+  ASSERT_NE(cell, nullptr);
+  auto* cellReference = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(cell)->pclGetInterface());
+  reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+  held.push_back(cellReference);
+  const Argument townOfSecondRow = Argument::Object(cellReference, arg::kControlReference);
+  EXPECT_FALSE(Call(kEditColumn, {townOfSecondRow}).Failed());
+  EXPECT_TRUE(editorOver(1));
+  EXPECT_EQ(Call(kListSelection, {gridReference}).integer, 2);
+  EXPECT_FALSE(Call(kEditColumn, {townOfSecondRow, Int(1)}).Failed());
+  EXPECT_EQ(Call(kListSelection, {gridReference}).integer, 1);
   // No such row: false.
   EXPECT_EQ(Call(kEditCell, {grid, Int(9)}).integer, 0);
   EXPECT_EQ(Call(kEditCell, {button, Int(1)}).error.number, kWrongType);

@@ -13,8 +13,7 @@ class CValeur;
 
 namespace ox {
 
-// What the index asks of the table whose column it indexes.
-// TODO(table): the table control answers these for its columns and rows.
+// What the index asks of the table whose column it indexes; the table's search index answers it from the table.
 class SourceValeursColonne {
  public:
   virtual int64_t nGetNbLignes() = 0;

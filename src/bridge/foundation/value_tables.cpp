@@ -1,5 +1,8 @@
 #include "bridge/foundation/value_tables.h"
 
+#include <windows.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -73,8 +76,11 @@ uint32_t CTableHachageValeur::nHache(Cle cle) const {
   const int32_t longueur = int32_t(wcslen(texte));
   std::vector<wchar_t> mappe(size_t(longueur) * 2 + 2, L'\0');
   const int32_t n = nMappeTexteVM(kLocaleCourante, texte, longueur, mappe.data(), int32_t(mappe.size()) - 1);
-  const wchar_t* unites = n > 0 ? mappe.data() : texte;
   const int32_t total = n > 0 ? n : longueur;
+  if (n <= 0) std::copy(texte, texte + longueur, mappe.data());
+  // The equality ignores case, whether or not the string service's mapping folds it: so does the hash.
+  CharLowerBuffW(mappe.data(), DWORD(total));
+  const wchar_t* unites = mappe.data();
   uint32_t h = 0, m = 5;
   for (int32_t i = 0; i < total; ++i) {
     h += uint32_t(unites[i]) * m * m;

@@ -28,9 +28,10 @@ class CObjetElement : public CObjet {
   ~CObjetElement() override;
 };
 
-// TODO(table): the cell element (type 54) finds a child by name through its owner and, for a child that answers a
-// member, makes a new element that names that member at the cell's two position words, handed out without a
-// reference (the caller takes the first); it gives its member's text as the table builds it from those words and its
-// column, 0 without a member source.
+// TODO(table): besides its member lookup (controls/table/table/table_elements.h), a cell element would find a child
+// by name through an owner and, for a child that answers the member it belongs to, hand out a new indexed-member
+// element at the cell's position; and it would give a member text that the table builds from its member source.
+// Waits on that member of a control, the table's member source and the cell's owner reference: the cell keeps no
+// owner but its table, the table has no member source, and no control says which member it belongs to.
 
 #endif  // CONTROLS_BASE_ELEMENT_H_

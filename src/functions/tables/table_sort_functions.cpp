@@ -16,6 +16,7 @@
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_elements.h"
 #include "core/errors/error_definitions.h"
 #include "draw/text/text_style.h"
 #include "functions/frame/adapters.h"
@@ -203,12 +204,17 @@ bool bChangeColonneFigee(CObjetComposante& a, IReferenceChamp* r, bool b) {
 // selected when one is given.
 void EntreEnSaisieColonneTexte(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n,
                                const wchar_t* pszTexte) {
-  CColonne* pclColonne = pclColonneDeReference(appelant, pclReference);
+  // A column indexed by a row ("COL[3]") designates its cell, which carries that row: it stands in for -1 before
+  // the current row.
+  auto* pclCellule = dynamic_cast<CElementCellule*>(pclReference != nullptr ? pclReference->pclGetElement() : nullptr);
+  CColonne* pclColonne =
+      pclCellule != nullptr ? pclCellule->pclGetColonne() : pclColonneDeReference(appelant, pclReference);
   CChampTable* pclTable = pclColonne != nullptr ? pclGetTableDeColonne(*pclColonne) : nullptr;
   if (pclTable == nullptr) return;
-  // TODO(table): a reference to an indexed column element carries its row, which then stands in for -1 before the
-  // current row. References carry no row yet: there are no indexed column elements.
-  const int64_t nLigne = n != -1 ? int64_t{n} - 1 : pclTable->nGetLigneEnCours();
+  const int64_t nLigneReference = pclCellule != nullptr ? pclCellule->nGetLigne() : -1;
+  const int64_t nLigne = n != -1                 ? int64_t{n} - 1
+                         : nLigneReference != -1 ? nLigneReference
+                                                 : pclTable->nGetLigneEnCours();
   if (nLigne < 0 || nLigne >= pclTable->nGetNbLignes()) return;
   if (!bDemarreSaisieCellule(*pclTable, nLigne, pclTable->nGetIndiceColonne(pclColonne)) || pszTexte == nullptr) return;
   CChamp* pclEditeur = pclColonne->pclGetChampCellule();

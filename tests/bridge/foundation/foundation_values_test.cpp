@@ -188,6 +188,7 @@ TEST_F(FoundationValuesTest, TheColumnIndexFindsTheFirstRowOfAValueAndFollowsIns
   EXPECT_EQ(index.nNombre(), 3);  // " X" is "X" once leading spaces are set aside; the empty cell has none
   EXPECT_EQ(Ligne(index, L"X"), 0);
   EXPECT_EQ(Ligne(index, L"  Y"), 1);
+  EXPECT_EQ(Ligne(index, L"y"), 1) << "texts are compared without case, with or without the VM's string service";
   EXPECT_EQ(Ligne(index, L"W"), 4);
   EXPECT_EQ(Ligne(index, L"V"), -1);  // not indexed: found nowhere, and that is an answer
 

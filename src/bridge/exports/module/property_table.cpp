@@ -44,7 +44,8 @@ bool bAccepteMultiligne(CChamp& champ) { return champ.nGetType() == static_cast<
 // The control's displayed-value source, an HTML control when there is one. TODO(hosted): the HTML control is it.
 CObjet* pclSourceValeurAffichee(CChamp&) { return nullptr; }
 // Whether the object that the control's initial content comes from accepts it (`bAccepteProprieteObjet`, which walks
-// that object's containers). TODO(table): the members that a control's content comes from answer it.
+// that object's containers). TODO(table): waits on that object: no control says which object its initial content
+// comes from.
 bool bContenuInitialAccepte(CChamp&) { return false; }
 
 bool bEstDeType(const CObjet* pclObjet, ControlType type) {

@@ -7,11 +7,13 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_elements.h"
@@ -26,6 +28,7 @@ constexpr int32_t kProprieteBulle = 4;
 constexpr int32_t kProprieteMasque = 16;
 constexpr int32_t kProprieteCouleur = 20;
 constexpr int32_t kProprieteCouleurFond = 21;
+constexpr int32_t kProprieteEtat = 22;
 constexpr int32_t kProprieteVisible = 73;
 constexpr int32_t kProprieteListe = 164;
 // The row's internal window, which no control takes as a property.
@@ -36,6 +39,16 @@ constexpr int32_t kCouleurPropre = -3;
 bool bTexteVide(const CValeur& valeur) { return valeur.bEstChaine() && bValeurTexteVide(valeur); }
 
 bool bSansType(const CValeur& valeur) { return valeur.nCode() == 0; }
+// Whether an attribute column of the table keeps that property of the control row by row.
+bool bColonneGardePropriete(CChampTable& table, const CChamp& champ, int32_t nPropriete) {
+  for (int32_t c = 0; c < table.nGetNbColonnes(); ++c) {
+    const CElementBase907* pclAttribut = table.pclGetColonne(c)->pclEstAttribut();
+    if (pclAttribut && pclAttribut->pclGetChampLie() == &champ && pclAttribut->m_nProprieteLiee == nPropriete)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void CChampTable::SetProprieteCellule(int32_t nPropriete, int64_t nLigne, int32_t nColonne, const CValeur& valeur) {
@@ -118,11 +131,17 @@ bool CChampTable::bAppliqueProprieteVide(CChamp* pclChamp, int32_t nPropriete, c
 void CChampTable::AppliqueProprieteControle(CChamp* pclChamp, int32_t nColonne, int32_t nPropriete,
                                             const CValeur& valeur) {
   if (!pclChamp) return;
-  // TODO(base): the state, when the table's property interface does not answer the visibility for the control,
-  // and the visibility of a window with an origin, make the control take back its own stored setting, once the
-  // control offers to take it back.
+  // The control takes back its designed visibility: before a row's state, unless a column keeps its visibility row
+  // by row too; and in place of a row's visibility where the controls are not shown row by row.
+  const auto reprendVisibilite = [pclChamp] {
+    pclChamp->SetVisible(pclChamp->EtatAffichage().bVisibiliteInitiale, nullptr, nullptr);
+  };
+  if (nPropriete == kProprieteEtat && !bColonneGardePropriete(*this, *pclChamp, kProprieteVisible)) reprendVisibilite();
   if (!pclGetFenetre() || bFenetreAvecOrigine()) {
-    if (nPropriete == kProprieteVisible) return;
+    if (nPropriete == kProprieteVisible) {
+      reprendVisibilite();
+      return;
+    }
     // Rows in memory, or a column without a link, keep the value that the control shows over an empty one.
     if (nPropriete == kProprieteValeur && bTexteVide(valeur) &&
         (m_nModeContenu == ox::kListRowsInMemory ||

@@ -106,9 +106,9 @@ CColonne::CColonne(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nType
   }
   // A rating cell's code runs as the column's: it takes the column's identifier.
   if (nTypeCellule == kTypeCelluleNotation) m_pclChampCellule->SetIdentifiant(nGetIdentifiant());
-  // TODO(table): a new cell control's own field for its kind (the edit's and the image's field cleared, the progress
-  // bar style's field set to 1, the rating's mode word set to 4) waits on those fields, which no description of the
-  // edit, image, progress bar or rating control names yet.
+  // TODO(table): a new cell control's own field for its kind: the edit's and the image's field cleared, the progress
+  // bar style's field set to 1 and the rating's mode word set to 4. The descriptions of those controls only say
+  // that the column sets them, not which of their settings they are or what reads them.
   // A combo cell types into its edit part.
   if (nTypeCellule == ox::kColumnKindCombo)
     if (auto* pclCombo = dynamic_cast<CChampCombo*>(m_pclChampCellule)) pclCombo->CreeChampSaisie();
@@ -174,6 +174,10 @@ void CColonne::AdapteChampCellule(bool bPremiere) {
       auto* pclStyleListe =
           m_pclProprietaire ? dynamic_cast<CElementStyleListe*>(m_pclProprietaire->pclGetStyle()) : nullptr;
       if (pclStyleListe) pclStyleCombo->liste().etats.Copie(pclStyleListe->etats);
+      // Its drop-down's rows align their texts as the column's cells do.
+      CAttributsLigne& lignes = pclStyleCombo->liste().ligne;
+      for (CStyleTexte* pclTexte : {&lignes.styleNormal, &lignes.styleSecond})
+        pclTexte->SetAlignement(static_cast<uint32_t>(m_nGenreTexteSecondaire), static_cast<uint32_t>(m_nGenreTexte));
     }
   }
   // A new image cell centres its picture and takes magenta as the transparent colour.
@@ -184,9 +188,10 @@ void CColonne::AdapteChampCellule(bool bPremiere) {
       parametres.SetCouleurTransparente(kCouleurTransparenteImageCellule);
       parametres.SetGenre(kGenreImageCellule);
     }
-  // TODO(table): the check box's two option words, the progress bar's two style settings (1 and 45) and the combo
-  // list part's text kinds and two list-style words wait on those fields in the check box, progress bar and list
-  // styles, which no description of those controls names yet.
+  // TODO(table): the check box's two option words set to 1, the progress bar style's two settings given 1 and 45,
+  // and the combo drop-down list style's word cleared, its word set to 1 under a combo button mode of 0 and its word
+  // taken from the table's style: no description of the check box's options, of the progress bar's style or of the
+  // list style names those words or says what reads them.
 }
 
 void CColonne::SetNomImage(const wchar_t* pszNom) {

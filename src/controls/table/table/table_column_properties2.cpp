@@ -183,7 +183,7 @@ void CColonne::DeclareProprietesSecondes(ox::PropertyTable& table) {
       {Property::StyleLength, [](CColonne& c, CValeur& r) { LitMargeStyle(c, r); },
        [](CColonne& c, CValeur& v) { SetMargeStyle(c, v); }},
       // TODO(table): property 340 answers, as an object value, a new column-reference element of the owning table
-      // for the column's index; waits on that element, which no description of the table lays out yet.
+      // for the column's index. Waits on that element: nothing lays out its fields, its interface or its properties.
       {Property::Integer154, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_nProp154); },
        [](CColonne& c, CValeur& v) { c.m_nProp154 = nEntier(c, v); }},
       {Property::MergeWithNext,

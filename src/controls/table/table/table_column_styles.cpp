@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "controls/list/combo/combo.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/progress_bar/progress_bar.h"
 #include "controls/simple/progress_bar/progress_bar_element.h"
@@ -13,6 +14,7 @@
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/check_box_element.h"
+#include "draw/elements/edit_element.h"
 #include "draw/elements/table_element.h"
 #include "draw/palette/palette_colours.h"
 
@@ -45,6 +47,24 @@ void AppliqueStyleJauge(CChamp& controle, const CElementStyleTable& style) {
   pclJauge->StockeValeur(dValeur);
   pclJauge->SetMode(nMode);
   pclJauge->Invalide(nullptr, 0);
+}
+
+// The table's list style given to a combo column's drop-down, four-state element included, so that the drop-down's
+// rows look like the table's; a table that leaves its selection's colours unset gives it the system's.
+void AppliqueStyleCombo(CChamp& controle, CElementStyleTable& style) {
+  auto* pclCombo = dynamic_cast<CChampCombo*>(&controle);
+  CElementStyleCombo* pclStyle = pclCombo ? pclCombo->pclGetStyleCombo() : nullptr;
+  if (!pclStyle) return;
+  CElementStyleListe& liste = pclStyle->liste();
+  CFluxMemoire flux;
+  style.CElementStyleListe::Ecrit(flux);
+  flux.nRembobine();
+  liste.CElementStyleListe::Lit(flux);
+  if (bCouleurParDefaut(ox::styleLigneSelectionnee(style).nGetCouleurFond())) {
+    liste.ligne.styleSecond.SetCouleurFond(ox::kCouleurFondSelection);
+    liste.ligne.styleSecond.SetCouleur(ox::kCouleurTexteSelection);
+  }
+  pclCombo->Invalide(nullptr, 0);
 }
 
 }  // namespace
@@ -106,13 +126,14 @@ void CChampTable::AppliqueStylesColonnes(int32_t nCasesEtCombosSeuls) {
         AppliqueStyleJauge(*pclControle, *pclStyle);
         break;
       case ox::kColumnKindCombo:
-        // TODO(table): the combo's frame and its drop-down's four-state and list styles take the table's; waits on
-        // the table style's combo frame and four-state element, which its recorded layout does not hold yet.
+        AppliqueStyleCombo(*pclControle, *pclStyle);
+        // TODO(table): the combo's frame takes the table's combo frame, two words of its drop-down's style the
+        // column's value for its combo and a third word a fourth: the table style's recorded layout holds no combo
+        // frame, and no description of the list style names those words.
         break;
       case ox::kColumnKindPlanning:
         // TODO(schedule): the progress planning takes the table's planning element and header caption frame, once
         // the planning control has a description of its own.
-        break;
       default:
         // An edit column and the other kinds draw with the table's own styles.
         break;

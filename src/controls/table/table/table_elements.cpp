@@ -130,9 +130,10 @@ void CElementColonne::LitValeur(CRecepteurValeur& recepteur) {
     // The empty text, an 8-bit one in the table's code page when its window works with 8-bit texts.
     valeur.SetChaine(L"");
   } else {
-    // TODO(table): a table with a stored-value expression answers the expression's value for the row; waits on
-    // the list's stored-value source and expression texts and their evaluation, which no description of the list
-    // gives beyond their names.
+    // TODO(table): a table with a stored-value expression answers the expression's value for the row. Waits on
+    // the list's stored-value source and expression texts and on their evaluation for a row
+    // (`bAExpressionMemorisee`, `bEvalueValeurMemorisee`): the list's description record holds neither text, and
+    // nothing says how a row's value is evaluated.
     pclTable->GetValeurLigne(m_nLigne, valeur, 0);
   }
   if (pclTable) ConvertitValeurSelonMode(pclTable, valeur);

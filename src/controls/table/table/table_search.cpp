@@ -13,8 +13,8 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
+#include "bridge/foundation/column_value_index.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/vm_calc_binding.h"
@@ -31,10 +31,19 @@
 #include "draw/text/text_style.h"
 
 namespace ox {
-// The index of one column's cell texts, folded to lower case, each to the first row that holds it.
-struct IndexRechercheTable {
-  int32_t nColonne = -1;
-  std::unordered_map<std::wstring, int64_t> lignes;
+// The search index of one column: the values of its cells, each to the first row that holds it, compared as texts
+// without case. The table answers the index's questions about its rows and cells.
+struct IndexRechercheTable final : SourceValeursColonne {
+  IndexRechercheTable(CChampTable& table, int32_t nColonne)
+      : table(table), nColonne(nColonne), valeurs(*this, nColonne, kModeTextes) {}
+  int64_t nGetNbLignes() override { return table.nGetNbLignes(); }
+  const CValeur* pclGetValeurCellule(int32_t c, int64_t r) override { return table.pclGetValeurCellule(c, r, 1); }
+  bool bIndiceColonneValide(int32_t c) override { return table.bIndiceColonneValide(c); }
+
+  static constexpr int32_t kModeTextes = 0;
+  CChampTable& table;
+  const int32_t nColonne;
+  CIndexValeurLigne valeurs;
 };
 }  // namespace ox
 
@@ -82,18 +91,13 @@ void CChampTable::MajIndexRechercheLigne(int64_t nLigne, int32_t nColonne, uint3
   ox::IndexRechercheTable* pclIndex = m_recherche.pclIndex;
   if (!pclIndex) return;
   if (nOptions & ox::kTableRefreshInserted) {
-    // The rows after the new one move down by one; the new row's text goes in unless an earlier row holds it.
-    const bool bSuivantes = nLigne < nGetNbLignes() - 1;
-    if (bSuivantes)
-      for (auto& entree : pclIndex->lignes)
-        if (entree.second >= nLigne) ++entree.second;
-    CValeur porteur;
-    const CCelluleTable* pclCellule = pclGetCellule(pclIndex->nColonne, nLigne, 1);
-    if (pclCellule) {
-      const auto [it, bNouvelle] = pclIndex->lignes.try_emplace(
-          sCle(pszSansEspacesDebut(pszValeurTexte(pclCellule->valeur, porteur, nullptr))), nLigne);
-      if (!bNouvelle && it->second > nLigne) it->second = nLigne;
-    }
+    // The rows after the new one move down by one; the new row's value goes in unless a row holds it already.
+    pclIndex->valeurs.Ajoute(nLigne, true);
+    // A value that a later row held before now has its first row here, which the index does not follow: it is
+    // built again by a later search rather than answer another row than the scan would.
+    const CValeur* pclValeur = pclGetValeurCellule(pclIndex->nColonne, nLigne, 1);
+    int64_t nIndexee = -1;
+    if (pclValeur && pclIndex->valeurs.bCherche(*pclValeur, nIndexee) && nIndexee > nLigne) OublieIndexRecherche();
     return;
   }
   if ((nOptions & ox::kTableRefreshCellOnly) && nColonne != pclIndex->nColonne) return;
@@ -302,23 +306,13 @@ bool CChampTable::bChercheParIndex(const wchar_t* pszTexte, int32_t nColonne, ui
   ox::IndexRechercheTable* pclIndex = m_recherche.pclIndex;
   if (!pclIndex) {
     if (m_recherche.nEtat == ox::kTableSearchIndexNever) return false;
-    pclIndex = new ox::IndexRechercheTable;
-    pclIndex->nColonne = nColonne;
-    const int64_t nLignes = nGetNbLignes();
-    pclIndex->lignes.reserve(static_cast<size_t>(nLignes) + 1);
-    CChaine sCellule;
-    for (int64_t r = 0; r < nLignes; ++r) {
-      if (!pclGetCellule(nColonne, r, 1)) continue;
-      GetTexteCelluleCherchee(nColonne, r, 0, sCellule);
-      pclIndex->lignes.try_emplace(sCle(sCellule.pszOuVide()), r);
-    }
+    pclIndex = new ox::IndexRechercheTable(*this, nColonne);
+    pclIndex->valeurs.Construit();
     m_recherche.pclIndex = pclIndex;
   }
   if (pclIndex->nColonne != nColonne) return false;
-  const auto it = pclIndex->lignes.find(sCle(pszTexte));
-  nLigne = -1;
-  if (it != pclIndex->lignes.end() && pclGetCellule(nColonne, it->second, 1)) nLigne = it->second;
-  return true;
+  // Absent, the row is -1 and the index is the answer; a row whose cell is gone lets the scan answer.
+  return pclIndex->valeurs.bCherche(CValeur(pszTexte), nLigne);
 }
 
 // ---- Sorted ranges searched by keys

@@ -12,6 +12,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
@@ -718,6 +719,32 @@ TEST_F(TableBreaks, AZoneLabelBoundToAnAttributeColumnShowsItsGroupsFirstRow) {
   EXPECT_EQ(table->nChercheColonneAttribut(name.c_str()), column);
   EXPECT_EQ(table->nChercheColonneAttribut((L"Orders." + name).c_str()), column);
   EXPECT_EQ(table->nChercheColonneAttribut(L"X"), -1) << "an ordinary column has no attribute part";
+}
+
+// A zone's control whose state a column keeps row by row takes back its designed visibility before each row's state,
+// unless a column keeps its visibility too; a table of no window never shows its controls row by row, so a row's
+// visibility gives the designed one back too.
+TEST_F(TableBreaks, AZoneControlTakesBackItsDesignedVisibilityBeforeARowsState) {
+  Rows({L"A\ta", L"B\tb"});
+  Breaks({0});
+  CChamp* label = NewControl(ControlType::Label, L"Title");
+  ASSERT_NE(label, nullptr);
+  table->pclGetRupture(0)->Entete().Conteneur().AjouteChamp(label, 0);
+  label->nLibereReference();
+  int32_t state = -1, visible = -1;
+  ASSERT_NE(table->pclCreeAttribut(label, static_cast<int32_t>(Property::State), &state, false), nullptr);
+  for (int64_t row : {0, 1}) table->SetValeurCellule(state, row, CValeur(0));
+  label->SetVisible(false, nullptr, nullptr);
+  table->RemplitZonesRupture(0, nullptr);
+  EXPECT_TRUE(label->EtatAffichage().bVisible) << "the state starts from the designed visibility";
+
+  ASSERT_NE(table->pclCreeAttribut(label, static_cast<int32_t>(Property::Visible), &visible, false), nullptr);
+  for (int64_t row : {0, 1}) table->SetValeurCellule(visible, row, CValeur(0));
+  label->SetVisible(false, nullptr, nullptr);
+  table->RemplitZonesRuptureSauf(1, static_cast<int32_t>(Property::Visible));
+  EXPECT_FALSE(label->EtatAffichage().bVisible) << "a column keeps the visibility: the state leaves it alone";
+  table->RemplitZonesRupture(1, nullptr);
+  EXPECT_TRUE(label->EtatAffichage().bVisible) << "no window: the row's visibility gives the designed one back";
 }
 
 // An object that a member lookup answers without a reference, held for the test's time.

@@ -341,6 +341,15 @@ TEST_F(ColumnTest, ComboAndImageCellsTakeTheirCellSettings) {
   auto* combo = dynamic_cast<CElementStyleCombo*>(Add(L"TOWN", kColumnKindCombo)->pclGetChampCellule()->pclGetStyle());
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->liste().etats.nCouleurFleches, 0x00CD34u);
+  // The description reader's set-up gives the drop-down's rows the column's text kinds.
+  CColonne* town = table->pclGetColonne(table->nGetNbColonnes() - 1);
+  town->m_nGenreTexte = kDroite;
+  town->m_nGenreTexteSecondaire = 1;
+  town->AdapteChampCellule(false);
+  for (const CStyleTexte* rows : {&combo->liste().ligne.styleNormal, &combo->liste().ligne.styleSecond}) {
+    EXPECT_EQ(rows->nGetAlignementH(), kDroite);
+    EXPECT_EQ(rows->nGetAlignementV(), 1);
+  }
 
   CColonne* column = Add(L"PHOTO", 8);
   CParamImage* parameters = column->pclGetParametresImage();
@@ -427,6 +436,36 @@ TEST_F(ColumnTest, ComboButtonTakesTheCellsRightPart) {
     column->CalculeRectBoutonCombo(narrow, button);
     EXPECT_EQ(narrow.right, narrow.left) << grid;
   }
+}
+
+// A table that copies another's style gives its combo columns' drop-downs the rows and the four states of the list
+// part of that style, and the system's selection colours when the style leaves them unset.
+TEST_F(ColumnTest, CopyingAStyleGivesTheCombosDropDownsTheTablesRows) {
+  CColonne* column = Add(L"TOWN", kColumnKindCombo);
+  auto* combo = dynamic_cast<CElementStyleCombo*>(column->pclGetChampCellule()->pclGetStyle());
+  ASSERT_NE(combo, nullptr);
+  CObjet* made = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &made), S_OK);
+  CChampTable* source = made->pclGetChamp()->pclGetChampTable();
+  CElementStyleTable* style = source->pclGetStyleTable();
+  style->etats.nCouleurFleches = 0x00CD34;
+  style->ligne.styleNormal.SetCouleur(0x102030);
+  style->ligne.styleNormal.SetCouleurFond(0x405060);
+  const struct {
+    uint32_t selectionBackground, expectedBackground, expectedText;
+  } cases[] = {{0x0000FF, 0x0000FF, 0x00FF00}, {kCouleurDefaut, kCouleurFondSelection, kCouleurTexteSelection}};
+  for (const auto& c : cases) {
+    style->ligne.styleSecond.SetCouleurFond(c.selectionBackground);
+    style->ligne.styleSecond.SetCouleur(0x00FF00);
+    table->CopieStyle(*source, 0);
+    const CElementStyleListe& rows = combo->liste();
+    EXPECT_EQ(rows.etats.nCouleurFleches, 0x00CD34u);
+    EXPECT_EQ(rows.ligne.styleNormal.nGetCouleur(), 0x102030u);
+    EXPECT_EQ(rows.ligne.styleNormal.nGetCouleurFond(), 0x405060u);
+    EXPECT_EQ(rows.ligne.styleSecond.nGetCouleurFond(), c.expectedBackground);
+    EXPECT_EQ(rows.ligne.styleSecond.nGetCouleur(), c.expectedText);
+  }
+  made->nLibereReference();
 }
 
 // A combo cell types into an edit part that keeps an edit cell's margins and takes the text colour, and shows the
