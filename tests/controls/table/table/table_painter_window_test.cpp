@@ -286,20 +286,34 @@ TEST_F(TablePaintingOnAWindow, TheRowsShowTheInsertionMarkInAGapWhereTheDraggedC
   int marked = -1;
   int firstMarked = -1;
   DragCodeOverTown([&] {
-    // The dragged column's cells close up with an animation: the mark is read once they have gone.
+    // The dragged column's cells close up, and the mark slides to where the column would land, with animations
+    // that the table's timer steps. On a loaded machine their frames come late: a look taken mid-way sees the last
+    // pixels of the closing gap at the left, or the mark on its way, and a look taken before the drag has begun sees
+    // no mark. The mark is read once the closing gap has gone and the row has looked the same for a while (two
+    // seconds at most); the last look is what the test judges.
+    constexpr int kSteadyLooks = 5;
     const int y = 3 * RowPitch() + RowPitch() / 2;
-    for (int tries = 0; tries < 20; ++tries) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    int previousMarked = -1;
+    int previousFirst = -1;
+    int steady = 0;
+    do {
       const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
-      if (capture.Pixel(POINT{1, y}) == kWindowColour) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        continue;
-      }
-      ox::test::SaveWindowSheet(hwnd, L"table-insertion-mark-gap", false);
       marked = 0;
+      firstMarked = -1;
       for (int x = 0; x < Screen::Scaled(200); ++x)
         if (capture.Pixel(POINT{x, y}) == kWindowColour && marked++ == 0) firstMarked = x;
-      break;
-    }
+      const bool closedUp = capture.Pixel(POINT{0, y}) != kWindowColour && capture.Pixel(POINT{1, y}) != kWindowColour;
+      const bool same = marked == previousMarked && firstMarked == previousFirst;
+      steady = closedUp && marked > 0 && same ? steady + 1 : 0;
+      if (steady == kSteadyLooks) {
+        ox::test::SaveWindowSheet(hwnd, L"table-insertion-mark-gap", false);
+        break;
+      }
+      previousMarked = marked;
+      previousFirst = firstMarked;
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    } while (std::chrono::steady_clock::now() < deadline);
   });
   EXPECT_EQ(marked, Screen::Scaled(2)) << "the mark's width, once";
   EXPECT_GE(firstMarked, Screen::Scaled(kTownWidth96) - 1) << "after the Town cells";
