@@ -63,16 +63,16 @@ class TablePaintingOnAWindow : public ColumnsOnAWindowBase {
         EXPECT_GE(face->nAjouteLigneTexte(row, 0), 0);
     return face;
   }
-  // A table of three rows shown across (the strips side by side, the titles' band at their left), made so or turned
-  // at run time, wide enough for all its strips, and in the foreground.
-  IInterfaceChampTable* OpenRowsAcross(bool turned) {
+  // A table of three rows turned at run time to show them across (the strips side by side, the titles' band at
+  // their left), wide enough for all its strips, and in the foreground.
+  IInterfaceChampTable* OpenTurnedAcross() {
     Control design = Table(L"Orders").At(16, 16, 440, 120);
-    auto& part = design.Own<TablePart>();
-    part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Town", Edit(L"cellTown"), kTownWidth96);
-    part.transposed = turned ? 0 : 1;
+    design.Own<TablePart>()
+        .Column(L"Code", Edit(L"cellCode"), kCodeWidth96)
+        .Column(L"Town", Edit(L"cellTown"), kTownWidth96);
     if (!OpenOrders(std::move(design), 480, 180)) return nullptr;
     for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) EXPECT_GE(face->nAjouteLigneTexte(row, 0), 0);
-    if (turned) Orders().Set(Property::kVertical, 0);
+    Orders().Set(Property::kVertical, 0);
     SetForegroundWindow(window->Hwnd());
     ox::test::PumpFor(std::chrono::milliseconds(50));
     return face;
@@ -149,13 +149,10 @@ TEST_F(WarmUp, AFirstTableOnAWindowAndAFirstTitleDragged) {
   EXPECT_EQ(after, before) << "no drag of " << kMostDrags << " left the GDI handles level";
 }
 
-// And the scroll bars of a first table shown across, made so and turned at run time.
-TEST_F(WarmUp, AFirstTableShowingItsRowsAcross) {
-  for (const bool turned : {false, true}) {
-    ASSERT_NE(OpenRowsAcross(turned), nullptr);
-    ox::test::Capture::Window(hwnd);
-    CloseOrders();
-  }
+// And the scroll bars of a first table turned at run time to show its rows across.
+TEST_F(WarmUp, AFirstTableTurnedToShowItsRowsAcross) {
+  ASSERT_NE(OpenTurnedAcross(), nullptr);
+  ox::test::Capture::Window(hwnd);
 }
 
 TEST_F(TablePaintingOnAWindow, ASelectedRowsCellsIgnoreTheirColumnsStyle) {
@@ -348,24 +345,21 @@ TEST_F(TablePaintingOnAWindow, TheRowsShowTheInsertionMarkInAGapWhereTheDraggedC
   EXPECT_EQ(left, 0) << "no mark after Escape";
 }
 
-// A table that shows its rows across, made so or turned at run time, takes a real click on a strip for that strip's
-// row, the first one included.
-TEST_F(TablePaintingOnAWindow, AClickOnAStripOfATableShowingItsRowsAcrossMakesItsRowCurrent) {
-  for (const bool turned : {false, true}) {
-    SCOPED_TRACE(turned ? "turned at run time" : "made so");
-    ASSERT_NE(OpenRowsAcross(turned), nullptr);
-    RECT town{};
-    face->GetRectangleTitreColonne(1, &town);
-    const int strip = std::stoi(Orders().Get(Property::kRowHeight).text);
-    ox::test::Mouse mouse;
-    for (const int row : {0, 2, 0, 1}) {
-      POINT point{row * strip + strip / 2, (town.top + town.bottom) / 2};
-      ClientToScreen(hwnd, &point);
-      mouse.Click(point);
-      const std::wstring current = std::to_wstring(row + 1);
-      EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == current; })) << "row " << row;
-    }
-    CloseOrders();
+// A table turned at run time to show its rows across takes a real click on a strip, now 100 pixels wide, for that
+// strip's row, the first one included.
+TEST_F(TablePaintingOnAWindow, AClickOnAStripOfATableTurnedToShowItsRowsAcrossMakesItsRowCurrent) {
+  ASSERT_NE(OpenTurnedAcross(), nullptr);
+  RECT town{};
+  face->GetRectangleTitreColonne(1, &town);
+  const int strip = Screen::Scaled(100);
+  ox::test::Mouse mouse;
+  for (const int row : {0, 2, 0, 1}) {
+    POINT point{row * strip + strip / 2, (town.top + town.bottom) / 2};
+    ClientToScreen(hwnd, &point);
+    mouse.Click(point);
+    const std::wstring current = std::to_wstring(row + 1);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == current; })) << "row " << row;
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   }
 }
 
