@@ -253,7 +253,9 @@ const wchar_t* CInterfaceChampZoneRepetee::pszNomFenetreElemSupplDefaut(int32_t 
   if (nEdition == kEditionDesktop) return L"FI_AjoutElemSuppl_OX";
   return nLangue == kLanguageFrench ? L"FI_AjoutElemSuppl_KY" : L"IW_AddExtraElem_KY";
 }
-// TODO(table): the table's companion object and its two descriptor tables, once the table makes them.
+// TODO(table): the table's companion object (made on first request) and its two constant descriptor tables (one
+// chosen when the argument is 1). The table defines neither object yet, nor what they hold: until it does, the
+// looper has no companion and no descriptor table.
 void* CInterfaceChampZoneRepetee::pclGetCompagnon() { return nullptr; }
 const void* CInterfaceChampZoneRepetee::pclGetTableDescripteurs(int32_t) { return nullptr; }
 

@@ -655,8 +655,11 @@ void CChampZoneRepetee::SuitProprietesChamp(CChamp& champ) {
 }
 
 void CChampZoneRepetee::SuitProprietesModeles() {
-  // TODO(tree): the row-service interface's property set decides, once it exists; the looper's own answers are
-  // the value controls, the labels, the toggle buttons and the controls in row mode.
+  // TODO(tree): the property set that the row-service interface hands out (has, add, and its own test of a control)
+  // records the tracked properties, with the pair (control, -100) for an embedded control and (control, 132) for a
+  // button whose type option is set. What the set is and what its own test accepts are not defined yet;
+  // until they are, the looper's attributes are the set and its own answers are the value controls, the labels, the
+  // toggle buttons and the controls in row mode.
   for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps(); ++i)
     if (CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i)) SuitProprietesChamp(*pclChamp);
   // With windows per row, each row's support controls are filed under the hidden support attribute.

@@ -56,6 +56,8 @@ constexpr uint32_t kChiffreZero = 0x30;
 constexpr int32_t kEtatsBande = 5;
 // The colour reference of "default or none" as the getters of properties 20 and 21 answer it.
 constexpr int32_t kCouleurAucune = -1;
+// The events of an option, for the virtual machine's event test and event table.
+constexpr int32_t kEvenementsOption[] = {ox::kEventMenuOption, ox::kEndOfIdentifierList};
 // The separator between a parent's full name and an option's.
 constexpr wchar_t kSeparateurNom[] = L".";
 
@@ -416,6 +418,8 @@ void COptionMenu::PartageProcedure(const std::shared_ptr<ISourceProcedureVM>& pc
 void COptionMenu::CopieProcedure(COptionMenu* pclCible) {
   if (pclCible && pclCible != this) pclCible->PartageProcedure(m_pclProcedure, m_pParametre.get());
 }
+
+const int32_t* COptionMenu::pnGetListeIdentifiants1() const { return kEvenementsOption; }
 
 uint32_t COptionMenu::nGetPageCodeTextes() const {
   if (m_nPageCode != -1) return uint32_t(m_nPageCode);

@@ -94,8 +94,11 @@ class COptionMenu : public CObjetElement {
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   OX_PROPERTY_TABLE
   CObjet* pclCommeMenu() override { return this; }
-  // TODO(base): the option's event test, its event table (event 32), its search highlight and its code page
-  // (`nGetPageCodeTextes`) answer the root's operations for them, once the root has them. TODO(draw): the style
+  // The option's one event: the option chosen (`ox::kEventMenuOption`), in list 0. A sub-menu has it too.
+  const int32_t* pnGetListeIdentifiants1() const override;
+  // TODO(base): the option's search highlight (`pclGetSurlignage`) and its code page (`nGetPageCodeTextes`) answer
+  // the root's operations for them once the root has them as virtual operations: today the root's code page is
+  // the application's for every object and it has no highlight. TODO(draw): the style
   // element's value requests (`GetValeurStyle`, `SetValeurStyleOctet`) and the window's style values for owner kinds
   // 2 and 3.
 

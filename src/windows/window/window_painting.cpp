@@ -202,8 +202,9 @@ void CFenetre::Peint(CContexteDessin& contexte, bool bPrepare, HRGN /*hRegion*/)
   }
   // In edit time the formatting bar has no popup: the window paints it where it would float.
   if (bEstMarquee()) ox::DessineBarreRTFDansFenetre(Menus().pclBarreRTF, hdc);
-  // TODO(containers): an MDI frame whose tab bar shows (`bOngletsMDI`) paints the tabs' hover state for the cursor and
-  // the left button, once the tab control exists.
+  // TODO(containers): an MDI frame whose tab bar shows (`bOngletsMDI`) paints the bar's hover state for the cursor
+  // (client coordinates) and the left button. The bar is the ribbon-style tab control (factory type 87,
+  // `CChampType87`), which is not built yet: `bOngletsMDI` never answers true until it is.
   RestaurePalette(hdc, hAncienne);
 }
 

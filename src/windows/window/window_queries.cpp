@@ -201,8 +201,10 @@ CChamp* CFenetre::pclGetChampMolette(int32_t x, int32_t y) {
     if (bMeilleurCandidat(c, meilleur)) meilleur = c;
   }
   if (meilleur.pclBarre) return meilleur.pclBarre;
-  // TODO(containers): a tab control of the type that the window's MDI tabs use takes the wheel over its tabs while
-  // the current control does not take it, once its view answers its hit test.
+  // TODO(containers): the ribbon-style tab control (factory type 87, `CChampType87`, with its view
+  // `CVueChampType87_Win32`) takes the wheel over its tabs while the current control does not take it, unless its
+  // view's hit test answers the zone left of the tabs. No such control is built yet: `pclPremierOngletsType87` never
+  // finds one, so the wheel goes on to the window's own scroll bar.
   if (bAscenseursActifs() && Defilement().bBarreVerticale) return this;
   return nullptr;
 }

@@ -678,6 +678,13 @@ TEST_F(MenuTest, TheInterfaceObjectsReachTheMenuAndItsOptions) {
   ASSERT_NE(recent, nullptr);
   EXPECT_EQ(recent->pclGetElement(), sous);
   EXPECT_EQ(face->pclGetSousMenu(2), nullptr);
+  // The virtual machine's event test: an option, and a sub-menu, have the chosen-option event in list 0 alone.
+  for (IReferenceChamp* objet : {static_cast<IReferenceChamp*>(premiere), static_cast<IReferenceChamp*>(recent)}) {
+    EXPECT_TRUE(objet->bEstDansListe(kEventMenuOption, 0));
+    EXPECT_FALSE(objet->bEstDansListe(kEventMenuOption, 1));
+    EXPECT_FALSE(objet->bEstDansListe(kEventReset, 0));
+    EXPECT_TRUE(objet->bSupporte(kEventMenuOption));
+  }
   IInterfaceOptionMenu* parIdentifiant = face->pclChercheIdentifiant(12);
   ASSERT_NE(parIdentifiant, nullptr);
   EXPECT_EQ(parIdentifiant->pclGetElement(), sous);

@@ -199,6 +199,12 @@ bool CChampTableHierarchique::LieColonneArbreNiveau(int64_t nLigne, const CValeu
   return pclColonne->bLitValeurLiee(lue);
 }
 
+bool ox::bReponseFausse(const CValeur& resultat) {
+  if (resultat.nCode() == uint8_t(ox::TypeCode::kEmpty) || resultat.bNull()) return false;
+  int32_t bLue = 0;
+  return !bValeurBooleenEx(resultat, &bLue) && bLue;
+}
+
 // ---- The branch walk
 
 namespace {
@@ -249,14 +255,6 @@ std::wstring sCheminNoeud(const CNoeudTableHierarchique& noeud, const std::wstri
   return sChemin;
 }
 
-// The procedure's answer read as a boolean: an answer that reads as false (a false, a zero) stops the walk; no answer,
-// or one that does not read as a boolean, lets it go on.
-bool bReponseFausse(const CValeur& resultat) {
-  if (resultat.nCode() == uint8_t(ox::TypeCode::kEmpty) || resultat.bNull()) return false;
-  int32_t bLue = 0;
-  return !bValeurBooleenEx(resultat, &bLue) && bLue;
-}
-
 // The children of a node (null: the top-level nodes from the first one given), each with its branch; the nodes
 // looked at.
 int64_t nParcourtEnfants(ParcoursBranche& parcours, const CNoeudTableHierarchique* pclPremier, int32_t nProfondeur) {
@@ -278,7 +276,7 @@ int64_t nParcourtEnfants(ParcoursBranche& parcours, const CNoeudTableHierarchiqu
                         parcours.appel.bAjouteValeur(&texte) && parcours.appel.bAjouteEntier(nProfondeur) &&
                         parcours.appel.bAjouteValeur(parcours.pValeur);
     if (!bLance || !parcours.appel.nExecute(&erreur, &resultat) || !parcours.alive.Continue() ||
-        bReponseFausse(resultat)) {
+        ox::bReponseFausse(resultat)) {
       parcours.bArrete = true;
       break;
     }

@@ -30,6 +30,9 @@ const wchar_t* pszRubriqueChamp(const wchar_t* pszChamp);
 // The link "File.Item" of a level's field: the file that the field names before its colon, else `pszFichier` (the
 // level's file); empty when the field names no item or there is no file.
 CChaine sLienChampNiveau(const wchar_t* pszFichier, const wchar_t* pszChamp);
+// The answer of a walk's procedure read as a boolean: an answer that reads as false (a false, a zero) stops the
+// walk; no answer, or one that does not read as a boolean, lets it go on. The tree's walks share it.
+bool bReponseFausse(const CValeur& resultat);
 }  // namespace ox
 
 // The twelve operations, in their order, that the data-source code of the table calls on a hierarchical table: the

@@ -11,6 +11,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table_event_answer.h"
+#include "controls/tree/tree_table/tree_table_source.h"
 #include "controls/tree/tree_view/tree_view.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -389,8 +390,8 @@ int64_t CChampArbre::nListeElements(const wchar_t* pszChemin, ISourceProcedureVM
   const int32_t nNiveauDebut = nDebut < 0 ? 0 : nGetNiveau(nDebut) + 1;
   const ox::KeepAlive alive(*this);
   int64_t nCompte = 0;
-  // Depth first in row order; an item whose procedure answered false ends the walk after it, and an item without
-  // a caption is counted but its branch passed over.
+  // Depth first in row order; an item whose procedure answered a value that reads as false (a false, a zero) ends
+  // the walk after it, and an item without a caption is counted but its branch passed over.
   for (int64_t r = nDebut + 1; r < nFin && r < m_tabLignes.nNombre();) {
     const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(r);
     if (!pclNoeud) {
@@ -418,7 +419,7 @@ int64_t CChampArbre::nListeElements(const wchar_t* pszChemin, ISourceProcedureVM
                         appel.bAjouteEntier(pclNoeud->nNiveau() - nNiveauDebut + 1) && appel.bAjouteValeur(pValeur);
     if (!bLance || !appel.nExecute(&erreur, &resultat)) break;
     if (!alive.Continue()) break;
-    if (resultat.nCode() == uint8_t(ox::TypeCode::kBoolean) && !bValeurBooleen(resultat)) break;
+    if (ox::bReponseFausse(resultat)) break;
     ++r;
   }
   return nCompte;

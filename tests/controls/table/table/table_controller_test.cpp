@@ -638,9 +638,9 @@ TEST_F(TableControllerOnAWindow, ATransposedTableScrollsItsRowsAcrossAndItsColum
 
 // Across a transposed table each row is a strip: the table answers the strip's row under a point, whichever of its
 // stacked cells the point is on, with that cell's column; past the last strip there is none. A click on a strip makes
-// its row the current one.
+// its row the current one, the first strip's included, also when a caption gives the table's frame a top offset.
 TEST_F(TableControllerOnAWindow, AClickOnATransposedTablesStripMakesItsRowCurrent) {
-  OpenTable(1);
+  OpenTable(1, L"Orders");
   for (const wchar_t* row : {L"a\t1\t7", L"b\t2\t8", L"c\t3\t9"}) face->nAjouteLigneTexte(row, 0);
   ox::test::PumpFor(std::chrono::milliseconds(30));
   // The middle of a row's strip across, and of a column's cells down, in client pixels.
@@ -659,7 +659,7 @@ TEST_F(TableControllerOnAWindow, AClickOnATransposedTablesStripMakesItsRowCurren
   }
   const POINT past = cell(3, 0);
   EXPECT_EQ(face->nGetCelluleEnPoint(past.x, past.y, nullptr), -1);
-  for (const auto& [row, column] : {std::pair{1, 1}, std::pair{2, 0}, std::pair{0, 1}}) {
+  for (const auto& [row, column] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 0}, std::pair{0, 1}}) {
     SCOPED_TRACE(testing::Message() << "click on row " << row << ", column " << column);
     POINT point = cell(row, column);
     ClientToScreen(hwnd, &point);

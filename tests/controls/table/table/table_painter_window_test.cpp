@@ -63,6 +63,20 @@ class TablePaintingOnAWindow : public ColumnsOnAWindowBase {
         EXPECT_GE(face->nAjouteLigneTexte(row, 0), 0);
     return face;
   }
+  // A table of three rows turned at run time to show them across (the strips side by side, the titles' band at
+  // their left), wide enough for all its strips, and in the foreground.
+  IInterfaceChampTable* OpenTurnedAcross() {
+    Control design = Table(L"Orders").At(16, 16, 440, 120);
+    design.Own<TablePart>()
+        .Column(L"Code", Edit(L"cellCode"), kCodeWidth96)
+        .Column(L"Town", Edit(L"cellTown"), kTownWidth96);
+    if (!OpenOrders(std::move(design), 480, 180)) return nullptr;
+    for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) EXPECT_GE(face->nAjouteLigneTexte(row, 0), 0);
+    Orders().Set(Property::kVertical, 0);
+    SetForegroundWindow(window->Hwnd());
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return face;
+  }
   ox::test::Capture Redrawn() {
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     ox::test::PumpFor(std::chrono::milliseconds(50));
@@ -133,6 +147,12 @@ TEST_F(WarmUp, AFirstTableOnAWindowAndAFirstTitleDragged) {
     ox::test::PumpUntil([&] { return (after = GdiHandles()) <= before; }, std::chrono::milliseconds(2000));
   } while (after != before && ++drags < kMostDrags);
   EXPECT_EQ(after, before) << "no drag of " << kMostDrags << " left the GDI handles level";
+}
+
+// And the scroll bars of a first table turned at run time to show its rows across.
+TEST_F(WarmUp, AFirstTableTurnedToShowItsRowsAcross) {
+  ASSERT_NE(OpenTurnedAcross(), nullptr);
+  ox::test::Capture::Window(hwnd);
 }
 
 TEST_F(TablePaintingOnAWindow, ASelectedRowsCellsIgnoreTheirColumnsStyle) {
@@ -286,20 +306,34 @@ TEST_F(TablePaintingOnAWindow, TheRowsShowTheInsertionMarkInAGapWhereTheDraggedC
   int marked = -1;
   int firstMarked = -1;
   DragCodeOverTown([&] {
-    // The dragged column's cells close up with an animation: the mark is read once they have gone.
+    // The dragged column's cells close up, and the mark slides to where the column would land, with animations
+    // that the table's timer steps. On a loaded machine their frames come late: a look taken mid-way sees the last
+    // pixels of the closing gap at the left, or the mark on its way, and a look taken before the drag has begun sees
+    // no mark. The mark is read once the closing gap has gone and the row has looked the same for a while (two
+    // seconds at most); the last look is what the test judges.
+    constexpr int kSteadyLooks = 5;
     const int y = 3 * RowPitch() + RowPitch() / 2;
-    for (int tries = 0; tries < 20; ++tries) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    int previousMarked = -1;
+    int previousFirst = -1;
+    int steady = 0;
+    do {
       const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
-      if (capture.Pixel(POINT{1, y}) == kWindowColour) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        continue;
-      }
-      ox::test::SaveWindowSheet(hwnd, L"table-insertion-mark-gap", false);
       marked = 0;
+      firstMarked = -1;
       for (int x = 0; x < Screen::Scaled(200); ++x)
         if (capture.Pixel(POINT{x, y}) == kWindowColour && marked++ == 0) firstMarked = x;
-      break;
-    }
+      const bool closedUp = capture.Pixel(POINT{0, y}) != kWindowColour && capture.Pixel(POINT{1, y}) != kWindowColour;
+      const bool same = marked == previousMarked && firstMarked == previousFirst;
+      steady = closedUp && marked > 0 && same ? steady + 1 : 0;
+      if (steady == kSteadyLooks) {
+        ox::test::SaveWindowSheet(hwnd, L"table-insertion-mark-gap", false);
+        break;
+      }
+      previousMarked = marked;
+      previousFirst = firstMarked;
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    } while (std::chrono::steady_clock::now() < deadline);
   });
   EXPECT_EQ(marked, Screen::Scaled(2)) << "the mark's width, once";
   EXPECT_GE(firstMarked, Screen::Scaled(kTownWidth96) - 1) << "after the Town cells";
@@ -309,6 +343,24 @@ TEST_F(TablePaintingOnAWindow, TheRowsShowTheInsertionMarkInAGapWhereTheDraggedC
   for (int x = 0; x < Screen::Scaled(200); ++x)
     left += after.Pixel(POINT{x, 3 * RowPitch() + RowPitch() / 2}) == kWindowColour;
   EXPECT_EQ(left, 0) << "no mark after Escape";
+}
+
+// A table turned at run time to show its rows across takes a real click on a strip, now 100 pixels wide, for that
+// strip's row, the first one included.
+TEST_F(TablePaintingOnAWindow, AClickOnAStripOfATableTurnedToShowItsRowsAcrossMakesItsRowCurrent) {
+  ASSERT_NE(OpenTurnedAcross(), nullptr);
+  RECT town{};
+  face->GetRectangleTitreColonne(1, &town);
+  const int strip = Screen::Scaled(100);
+  ox::test::Mouse mouse;
+  for (const int row : {0, 2, 0, 1}) {
+    POINT point{row * strip + strip / 2, (town.top + town.bottom) / 2};
+    ClientToScreen(hwnd, &point);
+    mouse.Click(point);
+    const std::wstring current = std::to_wstring(row + 1);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == current; })) << "row " << row;
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  }
 }
 
 // The ink of a cell's text in a capture: the columns and rows of its pixels that are not the row's stripe.

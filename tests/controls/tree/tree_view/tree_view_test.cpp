@@ -17,6 +17,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/tree/tree_view/tree_node_element.h"
 #include "controls/tree/tree_view/tree_view.h"
+#include "controls/tree/walk_procedure.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
@@ -255,6 +256,32 @@ TEST_F(TreeView, FirstAndNextChildrenAndTheSearchByIdentifier) {
   CXError erreur;
   EXPECT_EQ(arbre->sChercheIdentifiant(L"x", nullptr, 99, &erreur), L"");
   EXPECT_EQ(erreur.nIdentifiant, uint32_t(kErrorTreeBadItemKind));
+}
+
+// The walk with a procedure calls it for each item depth first, with the tree's name, the parent's path and a tab,
+// the caption, the depth and the user value. An answer that reads as false ends the walk after that item, whether it
+// is a false or a zero; a procedure that answers nothing walks to the end.
+TEST_F(TreeView, TheWalkWithAProcedureStopsAtAnAnswerThatReadsAsFalse) {
+  for (const wchar_t* path : {L"A\tA1", L"A\tA2", L"B", L"C"}) ASSERT_EQ(Add(path), 1) << path;
+  arbre->SetNom(L"TREE");
+  CValeur user(L"mine");
+  WalkProcedure all;
+  EXPECT_EQ(arbre->nListeElements(nullptr, &all, &user, 0, false), 5);
+  ASSERT_EQ(all.calls.size(), 5u);
+  EXPECT_EQ(all.calls[1].texts, (std::vector<std::wstring>{L"TREE", L"A\t", L"A1", L"mine"}));
+  EXPECT_EQ(all.calls[1].integers, std::vector<int32_t>{2});
+  struct Case {
+    TypeCode answer;
+    size_t calls;
+  };
+  for (const Case& c : {Case{TypeCode::kBoolean, 2}, Case{TypeCode::kInt32, 2}, Case{TypeCode::kEmpty, 5}}) {
+    SCOPED_TRACE(testing::Message() << "answer type " << int(c.answer));
+    WalkProcedure procedure;
+    procedure.stopAt = 2;
+    procedure.answer = c.answer;
+    EXPECT_EQ(arbre->nListeElements(nullptr, &procedure, &user, 0, false), int64_t(c.calls));
+    EXPECT_EQ(procedure.calls.size(), c.calls);
+  }
 }
 
 TEST_F(TreeView, ADraggedBranchIsWrittenOnceAndLandsUnderTheTarget) {
