@@ -528,15 +528,18 @@ bool CChampTable::bValideEditeurs() {
   return true;
 }
 
+void CChampTable::GetValeurControleCellule(CChamp* pclChamp, CValeur& valeur) {
+  if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp); pclSaisie && pclSaisie->bEstChampMotDePasse())
+    pclSaisie->GetValeur(valeur);
+  else if (pclChamp)
+    pclChamp->GetValeurChamp(valeur);
+}
+
 CChamp* CChampTable::pclChampValeurCellule(CColonne& colonne, int64_t nLigne, int32_t nColonne, CValeur& valeur) {
   auto* pclConteneur = static_cast<CColonneConteneur*>(colonne.pclGetColonneConteneur());
   if (!pclConteneur) {
     CChamp* pclChamp = colonne.pclGetChampCellule();
-    // The cell holds an edit's real value: the form it remembers is a password's scrambled one.
-    if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp); pclSaisie && pclSaisie->bEstChampMotDePasse())
-      pclSaisie->GetValeur(valeur);
-    else if (pclChamp)
-      pclChamp->GetValeurChamp(valeur);
+    if (pclChamp) GetValeurControleCellule(pclChamp, valeur);
     return pclChamp;
   }
   // A container column's cell holds its value child's value, which the child stores as it changes. Only the value

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <chrono>
 #include <string>
 #include <utility>
@@ -38,6 +40,24 @@ constexpr int32_t kButtonX = 90, kButtonY = 2, kButtonWidth = 70, kButtonHeight 
 constexpr int32_t kRows = 5;
 // The edit that shows a row's text in place of the label, at 96 dpi.
 constexpr int32_t kEditX = 4, kEditY = 2, kEditWidth = 80, kEditHeight = 22;
+
+// The tooltip of the thread that has a tool for a control's window.
+struct TipSearch {
+  HWND control;
+  HWND tip = nullptr;
+};
+
+BOOL CALLBACK FindTipOf(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<TipSearch*>(data);
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  if (_wcsicmp(name, L"tooltips_class32") != 0) return TRUE;
+  TTTOOLINFOW tool = {};
+  tool.cbSize = sizeof tool;
+  for (LRESULT i = 0; SendMessageW(window, TTM_ENUMTOOLSW, WPARAM(i), reinterpret_cast<LPARAM>(&tool)); ++i)
+    if (tool.uId == reinterpret_cast<UINT_PTR>(search->control)) search->tip = window;
+  return search->tip ? FALSE : TRUE;
+}
 
 // The bar of a note: the visible window without children, other than the note, that stands inside the note's
 // rectangle and is narrower than half of it.
@@ -76,6 +96,7 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
                                     .Caption(toggle ? kToggleCaption : L"Go")
                                     .At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
     if (toggle && !noteEdit) button.Toggle();
+    if (buttonTip) button.Tooltip(L"Go on");
     if (noteLines) button.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone);
     if (anchorButton) button.AnchorRight();
     buttonId = button.Identifier();
@@ -219,6 +240,8 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   bool toggleIsValue = false;
   bool password = false;
   bool passwordName = false;
+  // With `buttonTip`, the button shows a tooltip.
+  bool buttonTip = false;
   static constexpr UINT kGoOption = 301;
   static constexpr UINT kTableOption = 302;
   uint64_t goMenuId = 0;
@@ -972,7 +995,8 @@ TEST_F(ContainerColumnOnAWindow, APasswordValueEditKeepsEachRowsTextInClearForm)
   EXPECT_EQ(CellText(kRows, 1), L"pw") << "the new row's cell";
 }
 
-// A column whose edit hides its text keeps what was typed into a row's cell in clear form when the cell is left.
+// A column whose edit hides its text keeps what is typed into a row's cell in clear form, as it is typed and once the
+// cell is left.
 TEST_F(ContainerColumnOnAWindow, APasswordColumnsCellKeepsItsTypedTextInClearForm) {
   passwordName = true;
   OpenTable(1);
@@ -983,9 +1007,36 @@ TEST_F(ContainerColumnOnAWindow, APasswordColumnsCellKeepsItsTypedTextInClearFor
   keyboard.Press(VK_END);
   keyboard.Type(L"x");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n3x"; })) << FocusText();
+  EXPECT_EQ(CellText(2, 0), L"n3x") << "typed";
   Click(POINT{name.left + Screen::Scaled(20), RowTop(3) + Screen::Scaled(8)});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << FocusText();
-  EXPECT_EQ(CellText(2, 0), L"n3x");
+  EXPECT_EQ(CellText(2, 0), L"n3x") << "left";
+}
+
+// The window's tooltip asks which window stands under a point: over a row's button drawn in a row that is not the
+// current one, the answer is the button's own window, which serves every row, so the button's tool is the one under
+// the pointer; beside the button, and over a name cell, the table's window answers.
+TEST_F(ContainerColumnOnAWindow, TheTooltipFindsARowsButtonUnderAPointOfAnyRow) {
+  buttonTip = true;
+  OpenTable(0);
+  Click(ButtonPoint(2));
+  ASSERT_EQ(clickedRows, (std::vector<std::wstring>{L"3"}));
+  const HWND button = window->Member(L"btnGo").Hwnd();
+  ASSERT_NE(button, nullptr);
+  TipSearch search{button};
+  EnumThreadWindows(GetCurrentThreadId(), FindTipOf, reinterpret_cast<LPARAM>(&search));
+  ASSERT_NE(search.tip, nullptr) << "the button has its tool";
+  const auto windowAt = [&](POINT client) {
+    ClientToScreen(hwnd, &client);
+    return reinterpret_cast<HWND>(SendMessageW(search.tip, TTM_WINDOWFROMPOINT, 0, reinterpret_cast<LPARAM>(&client)));
+  };
+  for (int32_t row : {0, 4}) EXPECT_EQ(windowAt(ButtonPoint(row)), button) << "row " << row + 1;
+  const RECT cell = ColumnRect(1);
+  EXPECT_EQ(windowAt(POINT{cell.left + Screen::Scaled(kButtonX + kButtonWidth + 4), RowTop(4) + Screen::Scaled(8)}),
+            hwnd)
+      << "beside the button";
+  EXPECT_EQ(windowAt(POINT{ColumnRect(0).left + Screen::Scaled(20), RowTop(4) + Screen::Scaled(8)}), hwnd)
+      << "a name cell";
 }
 
 }  // namespace
