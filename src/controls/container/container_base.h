@@ -61,9 +61,11 @@ class CDefilementConteneur : public CDefilementTexte {
 // larger than itself (its virtual size, at 96 dpi, -1 following the client size), and keeps two texts and a
 // display mode that the controls built on it read (the internal window names its pages' source and sort key with
 // them). Its description holds its children, then an extension after a magic word.
-// TODO(table): as the content of a table's container column it paints with the cell's style, moves the focus from
-// cell to cell, takes its children's origin from the cell and raises neither its initialisation nor its entry and
-// exit; until then it only answers its origin in the window through its column.
+// As the content of a table's container column it takes its children's origin from the cell it stands over, and
+// its column handles the presses on its children (both through the table's in-place editor host).
+// TODO(table): as that content it also paints with the cell's style, moves the focus from cell to cell and raises
+// neither its initialisation nor its entry and exit. These wait on the table's in-place editor host, which has no
+// operation for them yet; until then it paints, takes the focus and raises its events as a container of a window.
 // TODO(usermodif): it hosts the end-user modification of its children (its key filter, its painting by the
 // modification set, its options); until then it answers none.
 class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant {

@@ -574,7 +574,9 @@ void* CChampFenInterne::pclGetContexteDonnees() {
 }
 
 void CChampFenInterne::GetNomComplet(CChaine& sDestination) {
-  // TODO(table): the content of a table's cell is named after the table, the row number in brackets, then itself.
+  // TODO(table): a row's own copy of an internal window in a table's cell is named after the table, the row number
+  // in brackets, then itself. It waits on the table telling the row of a cell's copy (its attribute column's row
+  // search) through its in-place editor host: the copy knows only its column's control, which made it.
   if (m_fen.nOptions & ox::internal_window::kTemplateThroughHost) {
     sDestination.Affecte(pszGetNom() ? pszGetNom() : L"");
     return;

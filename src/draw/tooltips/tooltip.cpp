@@ -472,9 +472,23 @@ ox::Handled CInfoBulle::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lPara
       }
       return ox::Handled::No;
     }
-    case TTM_WINDOWFROMPOINT:
-      // TODO(table): the control shown in the cell under the point of a table-like container answers for it.
-      return ox::Handled::No;
+    case TTM_WINDOWFROMPOINT: {
+      // A table-like control draws in every row a control that has one window for all rows: under a point of its
+      // cells, the window that answers is that control's, so that its tool is the one under the point. The tool's
+      // control has to stand in a container of controls.
+      const auto* pPoint = reinterpret_cast<const POINT*>(lParam);
+      CChamp* pclOutil = m_hOutil ? CChamp::pclGetChampParHwnd(m_hOutil) : nullptr;
+      if (!pPoint || !pclOutil || !pclOutil->pclGetConteneur()) return ox::Handled::No;
+      const HWND hSous = WindowFromPoint(*pPoint);
+      CChamp* pclSous = hSous ? CChamp::pclGetChampParHwnd(hSous) : nullptr;
+      if (!pclSous || !pclSous->pclGetChampTable() || !pclSous->hGetHwnd()) return ox::Handled::No;
+      POINT client = *pPoint;
+      ScreenToClient(pclSous->hGetHwnd(), &client);
+      CChamp* pclCellule = pclSous->pclGetChampCelluleSousPoint(client.x, client.y);
+      if (!pclCellule || !pclCellule->hGetHwnd()) return ox::Handled::No;
+      lResultat = reinterpret_cast<LRESULT>(pclCellule->hGetHwnd());
+      return ox::Handled::Yes;
+    }
     case WM_PAINT: {
       if (!bDessinPerso(nullptr)) return ox::Handled::No;
       PAINTSTRUCT ps;

@@ -637,6 +637,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   CPeintreTable* pclGetPeintreTable() const;
   CControleurTable* pclGetControleurTable() const;
   CChampTable* pclGetChampTable() override { return this; }
+  CChamp* pclGetChampCelluleSousPoint(int32_t x, int32_t y) override;
   // The table's interface object, `CInterfaceChampTable` (table_interface.cpp).
   void* OXTHISCALL pclCreeInterface() override;
   void ChangeEchelle(const stEchelle& changement) override;
@@ -1651,6 +1652,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The value that a column's cell takes from its control when the cell is left, and the control that gives it
   // (null when the cell keeps its own: a container column whose value child is not typed into).
   CChamp* pclChampValeurCellule(CColonne& colonne, int64_t nLigne, int32_t nColonne, CValeur& valeur);
+  // The value that a cell takes from a column's control: an edit's real value, never the scrambled form that a
+  // password edit remembers; any other control's remembered value.
+  static void GetValeurControleCellule(CChamp* pclChamp, CValeur& valeur);
   // The table's look at the messages of its column controls' windows before they handle them: true when the
   // table took the message, its result in `lResultat` (table_cell_keys.cpp).
   bool FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);

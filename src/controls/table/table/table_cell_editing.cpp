@@ -528,11 +528,18 @@ bool CChampTable::bValideEditeurs() {
   return true;
 }
 
+void CChampTable::GetValeurControleCellule(CChamp* pclChamp, CValeur& valeur) {
+  if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp); pclSaisie && pclSaisie->bEstChampMotDePasse())
+    pclSaisie->GetValeur(valeur);
+  else if (pclChamp)
+    pclChamp->GetValeurChamp(valeur);
+}
+
 CChamp* CChampTable::pclChampValeurCellule(CColonne& colonne, int64_t nLigne, int32_t nColonne, CValeur& valeur) {
   auto* pclConteneur = static_cast<CColonneConteneur*>(colonne.pclGetColonneConteneur());
   if (!pclConteneur) {
     CChamp* pclChamp = colonne.pclGetChampCellule();
-    if (pclChamp) pclChamp->GetValeurChamp(valeur);
+    if (pclChamp) GetValeurControleCellule(pclChamp, valeur);
     return pclChamp;
   }
   // A container column's cell holds its value child's value, which the child stores as it changes. Only the value
@@ -568,6 +575,10 @@ bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nRe
     if (pclSource && pclColonne->pclGetColonneConteneur()) {
       CValeur copie(valeur);
       pclSource->bSetProprieteParId(static_cast<Property>(ox::nProprieteRepetee(pclSource)), copie, nullptr);
+    } else if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclSource);
+               pclSaisie && pclSaisie->bEstChampMotDePasse()) {
+      // A password edit was read in clear form and takes it back as it is.
+      pclSaisie->SetValeur(valeur);
     } else if (pclSource) {
       pclSource->SetValeurChamp(valeur);
     }

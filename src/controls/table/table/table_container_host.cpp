@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "controls/base/control.h"
@@ -11,6 +12,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/keep_alive.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
@@ -220,10 +222,24 @@ void CColonneConteneur::EnfantModifie(CChamp* pclChamp) {
   }
   m_bModifieProp28 = 1;
   pclTable->SetModifie(true);
-  // A change typed into the blank input row makes it a row of its own, which takes the change.
+  // A change typed into the blank input row makes it a row of its own, which takes the change. The new row is laid
+  // out under the children, which show its empty cells: the child changed gets back what the user gave it (an edit
+  // its caret too), without telling of it again.
   if (bLigneAjout) {
+    CValeur saisie;
+    const bool bLue = pclChamp->bGetProprieteParId(static_cast<Property>(nPropriete), saisie, nullptr);
+    auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp);
+    int32_t nDebut = 0, nFin = 0;
+    if (pclSaisie && pclSaisie->hGetHwnd()) pclSaisie->GetSelection(nDebut, nFin);
+    const ox::KeepAlive alive(*pclTable);
     nLigne = pclTable->nTransformeLigneAjout(nLigne);
-    if (nLigne < 0) return;
+    if (!alive.Continue() || nLigne < 0) return;
+    if (bLue) {
+      const int32_t bChargement = std::exchange(m_bChargement, 1);
+      pclChamp->bSetProprieteParId(static_cast<Property>(nPropriete), saisie, nullptr);
+      if (pclSaisie && pclSaisie->hGetHwnd()) pclSaisie->SetSelection(nDebut, nFin, false);
+      m_bChargement = bChargement;
+    }
   }
   if (bValeur)
     StockeValeurEnfant(pclChamp, nGetIndice(), nLigne);
@@ -265,8 +281,9 @@ void CColonneConteneur::EnfantValide(CChamp* pclChamp) {
 // ---- The children's changes and exits
 
 void CColonneConteneur::CrochetEnfant::AvantEvenement(int32_t nEvenement) {
-  // The column may go during the change's storing (its change code runs then): nothing is read after it.
-  if (nEvenement == ox::kEventModified)
+  // The column may go during the change's storing (its change code runs then): nothing is read after it. A toggle
+  // button tells of its change by its click, its new state already taken.
+  if (nEvenement == ox::kEventModified || (nEvenement == ox::kEventClick && ox::bGardeSelection(m_champ.Get())))
     m_colonne.EnfantModifie(m_champ.Get());
   else if (nEvenement == ox::kEventExit)
     m_colonne.EnfantValide(m_champ.Get());
@@ -274,10 +291,11 @@ void CColonneConteneur::CrochetEnfant::AvantEvenement(int32_t nEvenement) {
 
 void CColonneConteneur::EcouteEnfant(CChamp* pclChamp) {
   // Only a child that the user types into or chooses in, once it has its window: the events of a control without a
-  // window stop at a listener, and labels, buttons and inner containers keep no value of the user's.
+  // window stop at a listener, and labels, buttons other than toggles and inner containers keep no value of the
+  // user's.
   if (!pclChamp || !pclChamp->bAFenetreSysteme() || pclChamp->pclGetConteneurEnfants()) return;
   const int32_t nType = pclChamp->nGetTypeChamp();
-  if (nType == kTypeLibelle || nType == kTypeBouton) return;
+  if (nType == kTypeLibelle || (nType == kTypeBouton && !ox::bGardeSelection(pclChamp))) return;
   for (const auto& crochet : m_tabCrochets)
     if (crochet->pclGetChamp() == pclChamp) return;
   // A control that is heard already by something else keeps its listener.

@@ -97,6 +97,11 @@ class VerrouRedessinEnfants {
   CListeChainee<CChamp*> m_verrouilles;
 };
 
+// The controls whose typing the focus record keeps while other rows are drawn: edits and combo boxes.
+bool bSaisieGardee(CChamp* pclChamp) {
+  return dynamic_cast<CChampSaisie*>(pclChamp) || dynamic_cast<CChampCombo*>(pclChamp);
+}
+
 bool bTexteVide(const CValeur& valeur) {
   if (!valeur.bEstChaine()) return false;
   CValeur porteur;
@@ -145,8 +150,11 @@ void CColonneConteneur::ChargeLigne(int64_t nLigne, const CValeur* pclValeur, co
   if (!pclTable) return;
   if (m_pclEnfantValeur && pclValeur && (!bModeRegles(*pclTable) || bEstLiee())) {
     // The user's typing in the focused value child is not overwritten by its own row, unless a program wrote it.
-    const bool bGarde =
-        m_pclEnfantValeur->bAFocus() && nLigne == pclTable->m_nLigneCurseur && !pclTable->m_bRechargeControleFocus;
+    // Only an edit or a combo box keeps it: the rows drawn meanwhile give back its text, caret and selection. Any
+    // other child (a toggle) takes its row's value again, which it stored as it changed, or it would keep the value
+    // of the row drawn last.
+    const bool bGarde = m_pclEnfantValeur->bAFocus() && nLigne == pclTable->m_nLigneCurseur &&
+                        !pclTable->m_bRechargeControleFocus && bSaisieGardee(m_pclEnfantValeur);
     if (!bGarde) {
       AppliqueAttributsCellule(nLigne, nGetIndice(), m_pclEnfantValeur, ox::kAttributeValue);
       const DrapeauChargement chargement(m_bChargement);
@@ -159,7 +167,11 @@ void CColonneConteneur::ChargeLigne(int64_t nLigne, const CValeur* pclValeur, co
         else
           m_pclEnfantValeur->bSetProprieteParId(Property::Value, copie, nullptr);
       } else {
-        m_pclEnfantValeur->bSetProprieteParId(Property::Value, copie, nullptr);
+        // The cell holds what the child stores, through the property it keeps per row: a toggle button's checked
+        // state goes back into its checked state. Its value property is its caption, which the row's state would
+        // replace on every row drawn.
+        m_pclEnfantValeur->bSetProprieteParId(static_cast<Property>(ox::nProprieteRepetee(m_pclEnfantValeur)), copie,
+                                              nullptr);
       }
     }
   }
@@ -512,10 +524,13 @@ bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int6
   for (auto& [enfant, nAncienne] : couleurs) enfant->SetCouleurTrait(nAncienne);
   // The children that stand over the current row show that row again, and the child being typed in gets back its
   // text, caret and selection.
+  // A current row without a cell of this column (the blank input row) shows the empty value, as when its editors
+  // were placed, not the row drawn last.
   if (bConteneurPlace() && pclTable->m_nLigneCurseur >= 0 && nLigne != pclTable->m_nLigneCurseur) {
     const int32_t nColonne = nGetIndice();
-    ChargeLigne(pclTable->m_nLigneCurseur, pclTable->pclGetValeurCellule(nColonne, pclTable->m_nLigneCurseur, 1),
-                nullptr, false);
+    const CValeur* pclCourante = pclTable->pclGetValeurCellule(nColonne, pclTable->m_nLigneCurseur, 1);
+    const CValeur vide;
+    ChargeLigne(pclTable->m_nLigneCurseur, pclCourante ? pclCourante : &vide, nullptr, false);
   }
   if (bEchange) EchangeLigneInterne(*pclTable, nLigne, nLigneInterne);
   RestaureEtatFocus(focus);

@@ -190,7 +190,7 @@ void CChampTable::CopieValeurControle(CChamp* pclChamp, int32_t nColonne, int64_
   if (!pclChamp || !bIndiceColonneValide(nColonne) || nLigne < 0 || bEstLigneSaisie(nLigne)) return;
   if (!pclGetCelluleStockee(nColonne, nLigne)) return;
   CValeur valeur;
-  pclChamp->GetValeurChamp(valeur);
+  GetValeurControleCellule(pclChamp, valeur);
   SetValeurCellule(nColonne, nLigne, valeur);
   RedessineLigne(nLigne, 0);
   // A memory table's totals follow every change; a bound table's come from its source.

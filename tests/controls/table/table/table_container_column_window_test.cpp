@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <chrono>
 #include <string>
 #include <utility>
@@ -39,6 +41,24 @@ constexpr int32_t kRows = 5;
 // The edit that shows a row's text in place of the label, at 96 dpi.
 constexpr int32_t kEditX = 4, kEditY = 2, kEditWidth = 80, kEditHeight = 22;
 
+// The tooltip of the thread that has a tool for a control's window.
+struct TipSearch {
+  HWND control;
+  HWND tip = nullptr;
+};
+
+BOOL CALLBACK FindTipOf(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<TipSearch*>(data);
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  if (_wcsicmp(name, L"tooltips_class32") != 0) return TRUE;
+  TTTOOLINFOW tool = {};
+  tool.cbSize = sizeof tool;
+  for (LRESULT i = 0; SendMessageW(window, TTM_ENUMTOOLSW, WPARAM(i), reinterpret_cast<LPARAM>(&tool)); ++i)
+    if (tool.uId == reinterpret_cast<UINT_PTR>(search->control)) search->tip = window;
+  return search->tip ? FALSE : TRUE;
+}
+
 // The bar of a note: the visible window without children, other than the note, that stands inside the note's
 // rectangle and is narrower than half of it.
 struct BarSearch {
@@ -72,21 +92,27 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
                  bool inputRow = false, bool noteLines = false) {
     Control box = Container(L"cellBox");
     Control button = noteEdit ? Edit(L"edNote").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight)
-                              : Button(L"btnGo").Caption(L"Go").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
+                              : Button(toggle ? L"tglStar" : L"btnGo")
+                                    .Caption(toggle ? kToggleCaption : L"Go")
+                                    .At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
+    if (toggle && !noteEdit) button.Toggle();
+    if (buttonTip) button.Tooltip(L"Go on");
     if (noteLines) button.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone);
     if (anchorButton) button.AnchorRight();
     buttonId = button.Identifier();
     Control value =
         valueEdit ? Edit(L"lblRow").At(kEditX, kEditY, kEditWidth, kEditHeight) : Label(L"lblRow").At(4, 4, 80, 18);
+    if (valueEdit && password) value.Own<EditPart>().Password();
     valueId = value.Identifier();
     box.Own<ContainerPart>().Add(std::move(value)).Add(std::move(button));
     Control design = Table(L"Orders").At(16, 16, kNameWidth + kBoxWidth + 30, 180);
     auto& part = design.Own<TablePart>();
     part.style.rowHeight = kRowHeight;
     Control name = Edit(L"cellName");
+    if (passwordName) name.Own<EditPart>().Password();
     nameId = name.Identifier();
     part.Column(L"Name", std::move(name), kNameWidth).Column(L"Box", std::move(box), kBoxWidth);
-    part.columns.back().valueChild = L"lblRow";
+    part.columns.back().valueChild = toggle && toggleIsValue ? L"tglStar" : L"lblRow";
     tableId = design.Identifier();
     boxColumnId = part.columns.back().identifier;
     part.editMode = editMode;
@@ -101,7 +127,9 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     tableMenuId = tables.MenuIdentifier(L"OptTable");
     ASSERT_NE(FindOrders(Open(tables)), nullptr);
     for (int32_t r = 1; r <= kRows; ++r) {
-      const std::wstring row = L"n" + std::to_wstring(r) + L"\tRow " + std::to_wstring(r);
+      // A toggle that stands for the value starts off on every row.
+      const std::wstring row =
+          L"n" + std::to_wstring(r) + (toggle && toggleIsValue ? std::wstring(L"\t0") : L"\tRow " + std::to_wstring(r));
       face->nAjouteLigneTexte(row.c_str(), 0);
     }
     host::SetEventCode(buttonId, static_cast<int32_t>(Event::kClick),
@@ -132,13 +160,12 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   }
   // The value of a child as a program reads it through a 1-based row ("Orders[row].child"); "?" when the row or the
   // child cannot be read.
-  std::wstring MemberValue(int32_t row, const wchar_t* child) {
+  std::wstring MemberValue(int32_t row, const wchar_t* child, Property property = Property::kValue) {
     CObjet* element = Common()->pclGetElementIndice(row);
     if (!element) return L"?";
     std::wstring text = L"?";
     if (auto* face = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface())) {
-      if (auto* member = reinterpret_cast<CChamp*>(face->pclChercheMembre(child, 1)))
-        text = Get(member, Property::kValue).text;
+      if (auto* member = reinterpret_cast<CChamp*>(face->pclChercheMembre(child, 1))) text = Get(member, property).text;
       face->nLibere();
     }
     reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
@@ -200,6 +227,21 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     return dark;
   }
 
+  // A property of the row's toggle itself, as it stands for the row it shows.
+  std::wstring Toggles(Property property) { return window->Member(L"tglStar").Text(property); }
+  // Whether the focus is on the toggle's window.
+  bool FocusOnToggle() { return GetFocus() && GetFocus() == window->Member(L"tglStar").Hwnd(); }
+
+  static constexpr const wchar_t* kToggleCaption = L"Star";
+  // Set before `OpenTable`: with `toggle`, a toggle button "tglStar" stands in place of the button, and with
+  // `toggleIsValue` too it stands for the column's value; with `password`, the value edit hides its text; with
+  // `passwordName`, the name column's edit does.
+  bool toggle = false;
+  bool toggleIsValue = false;
+  bool password = false;
+  bool passwordName = false;
+  // With `buttonTip`, the button shows a tooltip.
+  bool buttonTip = false;
   static constexpr UINT kGoOption = 301;
   static constexpr UINT kTableOption = 302;
   uint64_t goMenuId = 0;
@@ -242,6 +284,17 @@ TEST_F(WarmUp, AKeyTypedIntoTheInputRow) {
   IntoTheInputRowsValueEdit(keyboard);
   keyboard.Type(L"W");
   ox::test::PumpFor(std::chrono::milliseconds(100));
+}
+
+// A password edit's first typing makes the system's objects for its hidden text once.
+TEST_F(WarmUp, AFirstPasswordTyped) {
+  password = true;
+  OpenTable(1, false, true, false, true);
+  ox::test::Keyboard keyboard;
+  IntoTheInputRowsValueEdit(keyboard);
+  keyboard.Type(L"pw");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  Click(POINT{ColumnRect(0).left + Screen::Scaled(20), RowTop(0) + Screen::Scaled(8)});
 }
 
 // Every row draws the container with its own label text and its button; the texts differ from row to row, and a
@@ -836,6 +889,154 @@ TEST_F(ContainerColumnOnAWindow, AKeyTypedIntoTheInputRowsEditMakesARowThatTheTa
   EXPECT_EQ(face->nGetNbLignes(), kRows + 1) << "one row for the whole typing";
   EXPECT_EQ(selections, 1) << "and told once";
   EXPECT_EQ(Orders().Text(Property::kValue), std::to_wstring(kRows + 1)) << "and stays current";
+}
+
+// A row's toggle keeps its checked state in that row, whether it stands beside the column's value or for it, and
+// whether a press or Space changes it: row 3's stays on when row 4 is entered and when row 3 is entered again, row 4's
+// stays off, the rows are drawn each with its own state, and the toggle keeps its caption on every row.
+TEST_F(ContainerColumnOnAWindow, ARowsToggleKeepsItsStateInThatRowAndItsCaption) {
+  struct Case {
+    bool isValue;
+    bool space;
+    const char* name;
+  };
+  for (const Case& c : {Case{false, false, "beside the value, pressed"}, Case{false, true, "beside the value, Space"},
+                        Case{true, false, "the value, pressed"}, Case{true, true, "the value, Space"}}) {
+    SCOPED_TRACE(c.name);
+    toggle = true;
+    toggleIsValue = c.isValue;
+    OpenTable(1);
+    // The row's state as a program reads it through the row: the column's own cell, or the toggle's slot.
+    const Property kept = c.isValue ? Property::kValue : Property::kSelectionValue;
+    const auto state = [&](int32_t row) { return MemberValue(row, L"tglStar", kept); };
+    const std::wstring off = state(3);
+    ox::test::Keyboard keyboard;
+    if (c.space) {
+      TabIntoRow(2, keyboard);
+      ASSERT_TRUE(FocusOnToggle()) << "the focus is on row 3's toggle";
+      keyboard.Press(VK_SPACE);
+    } else {
+      Click(ButtonPoint(2));
+    }
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return state(3) != off; })) << "row 3 keeps the new state";
+    const std::wstring on = state(3);
+    EXPECT_EQ(Toggles(Property::kSelectionValue), on);
+    const RECT name = ColumnRect(0);
+    Click(POINT{name.left + Screen::Scaled(20), RowTop(3) + Screen::Scaled(8)});
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << FocusText();
+    EXPECT_EQ(state(3), on) << "row 3 left";
+    EXPECT_EQ(state(4), off);
+    // Drawn from their rows while row 4 is current, the rows never pressed match and row 3 differs.
+    const ox::test::Capture image = Repainted();
+    const auto toggleFace = [&](int32_t row) {
+      const POINT centre = ButtonPoint(row);
+      return RECT{centre.x - Screen::Scaled(20), centre.y - Screen::Scaled(6), centre.x + Screen::Scaled(20),
+                  centre.y + Screen::Scaled(6)};
+    };
+    const auto corner = [&](int32_t row) { return POINT{toggleFace(row).left, toggleFace(row).top}; };
+    EXPECT_TRUE(image.SameAs(toggleFace(0), image, corner(4), 8));
+    EXPECT_FALSE(image.SameAs(toggleFace(2), image, corner(4), 8)) << "row 3 is drawn pressed";
+    TabIntoRow(2, keyboard);
+    ASSERT_TRUE(FocusOnToggle()) << "back on row 3's toggle";
+    EXPECT_EQ(Toggles(Property::kCaption), kToggleCaption);
+    EXPECT_EQ(Toggles(Property::kSelectionValue), on) << "row 3 entered again";
+    EXPECT_EQ(state(3), on);
+    TabIntoRow(3, keyboard);
+    ASSERT_TRUE(FocusOnToggle()) << "on row 4's toggle";
+    EXPECT_EQ(Toggles(Property::kCaption), kToggleCaption);
+    EXPECT_NE(Toggles(Property::kSelectionValue), on) << "row 4's toggle";
+    CloseOrders();
+  }
+}
+
+// Space on the toggle of the blank input row's container, when the toggle stands for the column's value, makes a row
+// that keeps the checked state, and the toggle keeps its caption.
+TEST_F(ContainerColumnOnAWindow, SpaceOnTheInputRowsToggleMakesARowThatKeepsItsState) {
+  toggle = true;
+  toggleIsValue = true;
+  OpenTable(1, false, false, false, true);
+  const std::wstring off = MemberValue(1, L"tglStar");
+  ox::test::Keyboard keyboard;
+  IntoTheInputRowsValueEdit(keyboard);
+  ASSERT_TRUE(FocusOnToggle()) << "the focus is on the input row's toggle";
+  keyboard.Press(VK_SPACE);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == kRows + 1; })) << "the row is made";
+  const RECT name = ColumnRect(0);
+  Click(POINT{name.left + Screen::Scaled(20), RowTop(0) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n1"; })) << FocusText();
+  EXPECT_EQ(face->nGetNbLignes(), kRows + 1);
+  EXPECT_NE(MemberValue(kRows + 1, L"tglStar"), off) << "the new row keeps the state";
+  EXPECT_EQ(MemberValue(1, L"tglStar"), off);
+  EXPECT_EQ(Toggles(Property::kCaption), kToggleCaption);
+}
+
+// A password edit that stands for the column's value keeps each row's text in clear form: typed into row 3, it is
+// row 3's cell once row 3 is left and comes back when row 3 is entered again; typed into the blank input row, it
+// makes a row that holds it.
+TEST_F(ContainerColumnOnAWindow, APasswordValueEditKeepsEachRowsTextInClearForm) {
+  password = true;
+  OpenTable(1, false, true, false, true);
+  ox::test::Keyboard keyboard;
+  ASSERT_NO_FATAL_FAILURE(TypeAtTheEndOfRow3sValueEdit(keyboard, L"x"));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3x"; })) << FocusText();
+  const RECT name = ColumnRect(0);
+  Click(POINT{name.left + Screen::Scaled(20), RowTop(3) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << FocusText();
+  EXPECT_EQ(CellText(2, 1), L"Row 3x");
+  EXPECT_EQ(MemberValue(3, L"lblRow"), L"Row 3x");
+  EXPECT_EQ(CellText(3, 1), L"Row 4");
+  TabIntoRow(2, keyboard);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3x"; })) << "row 3 entered again: " << FocusText();
+  IntoTheInputRowsValueEdit(keyboard);
+  keyboard.Type(L"pw");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == kRows + 1; })) << "the row is made";
+  Click(POINT{name.left + Screen::Scaled(20), RowTop(0) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n1"; })) << FocusText();
+  EXPECT_EQ(CellText(kRows, 1), L"pw") << "the new row's cell";
+}
+
+// A column whose edit hides its text keeps what is typed into a row's cell in clear form, as it is typed and once the
+// cell is left.
+TEST_F(ContainerColumnOnAWindow, APasswordColumnsCellKeepsItsTypedTextInClearForm) {
+  passwordName = true;
+  OpenTable(1);
+  const RECT name = ColumnRect(0);
+  Click(POINT{name.left + Screen::Scaled(20), RowTop(2) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n3"; })) << "row 3's name is edited: " << FocusText();
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_END);
+  keyboard.Type(L"x");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n3x"; })) << FocusText();
+  EXPECT_EQ(CellText(2, 0), L"n3x") << "typed";
+  Click(POINT{name.left + Screen::Scaled(20), RowTop(3) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << FocusText();
+  EXPECT_EQ(CellText(2, 0), L"n3x") << "left";
+}
+
+// The window's tooltip asks which window stands under a point: over a row's button drawn in a row that is not the
+// current one, the answer is the button's own window, which serves every row, so the button's tool is the one under
+// the pointer; beside the button, and over a name cell, the table's window answers.
+TEST_F(ContainerColumnOnAWindow, TheTooltipFindsARowsButtonUnderAPointOfAnyRow) {
+  buttonTip = true;
+  OpenTable(0);
+  Click(ButtonPoint(2));
+  ASSERT_EQ(clickedRows, (std::vector<std::wstring>{L"3"}));
+  const HWND button = window->Member(L"btnGo").Hwnd();
+  ASSERT_NE(button, nullptr);
+  TipSearch search{button};
+  EnumThreadWindows(GetCurrentThreadId(), FindTipOf, reinterpret_cast<LPARAM>(&search));
+  ASSERT_NE(search.tip, nullptr) << "the button has its tool";
+  const auto windowAt = [&](POINT client) {
+    ClientToScreen(hwnd, &client);
+    return reinterpret_cast<HWND>(SendMessageW(search.tip, TTM_WINDOWFROMPOINT, 0, reinterpret_cast<LPARAM>(&client)));
+  };
+  for (int32_t row : {0, 4}) EXPECT_EQ(windowAt(ButtonPoint(row)), button) << "row " << row + 1;
+  const RECT cell = ColumnRect(1);
+  EXPECT_EQ(windowAt(POINT{cell.left + Screen::Scaled(kButtonX + kButtonWidth + 4), RowTop(4) + Screen::Scaled(8)}),
+            hwnd)
+      << "beside the button";
+  EXPECT_EQ(windowAt(POINT{ColumnRect(0).left + Screen::Scaled(20), RowTop(4) + Screen::Scaled(8)}), hwnd)
+      << "a name cell";
 }
 
 }  // namespace
