@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -1148,6 +1149,43 @@ TEST_F(WindowedCellTest, AnInternalWindowCellPaintsItsControlWithTheRowsValueWhi
   free->nLibereReference();
   heldAlready->nLibereReference();
   cell->Detruit();
+  table->nLibereReference();
+  table = nullptr;
+  window->Detruit();
+  window->nLibereReference();
+}
+
+// An edit whose window lays out from right to left, in a table that does not, shows its cells' texts as it would
+// itself: from the cell's right end, over the same cell.
+TEST_F(WindowedCellTest, AnEditLaidOutTheOtherWayThanItsTableDrawsItsCellsMirrored) {
+  auto* window = new TestWindow;
+  window->Open(POINT{40, 40});
+  CColonne* column = Add(L"CODE");
+  auto* edit = dynamic_cast<CChampSaisie*>(column->pclGetChampCellule());
+  ASSERT_NE(edit, nullptr);
+  CChaine reason;
+  ASSERT_TRUE(PlaceOnWindow(*edit, *window, RECT{0, 0, 60, 16}, reason)) << reason.pszOuVide();
+  const RECT cell{20, 4, 220, 24};
+  const RECT left{cell.left, cell.top, cell.left + 60, cell.bottom};
+  const RECT right{cell.right - 60, cell.top, cell.right, cell.bottom};
+  const auto drawn = [&](bool rightToLeft) {
+    const HWND hwnd = edit->hGetHwnd();
+    const LONG style = GetWindowLongW(hwnd, GWL_EXSTYLE);
+    SetWindowLongW(hwnd, GWL_EXSTYLE, rightToLeft ? style | WS_EX_LAYOUTRTL : style & ~WS_EX_LAYOUTRTL);
+    auto canvas = std::make_unique<MemoryBitmap>(240, 28, kWhite);
+    Draw(*column, *canvas, cell, L"WW", kWhite);
+    return canvas;
+  };
+  const auto same = drawn(false);
+  EXPECT_GT(InkIn(*same, left, kWhite), 0);
+  EXPECT_EQ(InkIn(*same, right, kWhite), 0);
+  const auto mirrored = drawn(true);
+  EXPECT_EQ(InkIn(*mirrored, left, kWhite), 0);
+  EXPECT_GT(InkIn(*mirrored, right, kWhite), 0);
+  const RECT around[] = {{0, 0, 240, cell.top}, {0, 0, cell.left, 28}, {cell.right + 3, 0, 240, 28}};
+  for (const RECT& outside : around) EXPECT_EQ(InkIn(*mirrored, outside, kWhite), 0) << "nothing outside the cell";
+  EXPECT_EQ(GetLayout(mirrored->Dc()), 0u) << "the canvas gets its own layout back";
+  edit->Detruit();
   table->nLibereReference();
   table = nullptr;
   window->Detruit();
