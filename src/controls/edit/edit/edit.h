@@ -787,6 +787,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // The objects that live with the window: timers, the spelling object and the rich edit's callback.
   void LibereObjets() override;
   bool bVerificationAutomatique();
+  // Asks the window for one later pass of the check as the user types (the input-assistance message), in place of
+  // any pass still waiting; nothing without a window.
+  void PlanifieVerificationDifferee();
   // TODO(dialogs): checking again, correcting and resetting the pending checks go through the spelling object.
   void RelanceVerification();
   void CorrigeOrthographe(intptr_t nPremier, intptr_t nSecond);

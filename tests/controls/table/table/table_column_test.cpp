@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/private_messages.h>
+#include <ox220obj/vm_module_directory.h>
+
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/container_fixture.h"
@@ -33,6 +37,9 @@
 #include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 #include "support/memory_bitmap.h"
+
+// Last: its namespace would stand for the test framework's in the fixtures above.
+#include "bridge/context/context_fakes.h"
 
 namespace ox::test {
 namespace {
@@ -1190,6 +1197,87 @@ TEST_F(WindowedCellTest, AnEditLaidOutTheOtherWayThanItsTableDrawsItsCellsMirror
   table = nullptr;
   window->Detruit();
   window->nLibereReference();
+}
+
+// A spelling module that the application context only keeps and releases (its seventh operation).
+class SpellingModule {
+ public:
+  virtual void OXSTDCALL Operation0() {}
+  virtual void OXSTDCALL Operation1() {}
+  virtual void OXSTDCALL Operation2() {}
+  virtual void OXSTDCALL Operation3() {}
+  virtual void OXSTDCALL Operation4() {}
+  virtual void OXSTDCALL Operation5() {}
+  virtual void OXSTDCALL Libere() {}
+};
+
+// The virtual machine's module directory, which offers the spelling module alone.
+class SpellingDirectory : public IRepertoireModulesVM {
+ public:
+  explicit SpellingDirectory(void* module) : module_(module) {}
+  void* OXSTDCALL pclCherche(int32_t, int32_t, int32_t, int32_t, const wchar_t* key, CXError*) override {
+    return key && wcscmp(key, kSpellCheckerKey) == 0 ? module_ : nullptr;
+  }
+
+ private:
+  void* module_;
+};
+
+// The editor of a cell being edited, which checks its text as the user types, asks its window for one check of the
+// new text after each value the column gives it; not while no cell is edited, nor when it does not check.
+TEST_F(WindowedCellTest, TheEditorOfACellBeingEditedAsksOnceForALaterCheckOfItsNewText) {
+  const bool ownContext = gpclContexteApplication == nullptr;
+  if (ownContext) ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+  // Kept by the context once found, and released with it, perhaps after this test.
+  static SpellingModule module;
+  SpellingDirectory directory(&module);
+  testing::FakeRuntime runtime;
+  runtime.repertoire = &directory;
+  testing::FakeModuleManager modules;
+  IMachineVirtuelle* runtimeBefore = gpclContexteApplication->pclRemplaceRuntimeVM(&runtime);
+  IGestionnaireModules* modulesBefore = gpclContexteApplication->pclRemplaceGestionnaireModules(&modules);
+
+  auto* window = new TestWindow;
+  window->Open(POINT{40, 40});
+  CColonne* column = Add(L"CODE");
+  auto* edit = dynamic_cast<CChampSaisie*>(column->pclGetChampCellule());
+  ASSERT_NE(edit, nullptr);
+  CChaine reason;
+  ASSERT_TRUE(PlaceOnWindow(*edit, *window, RECT{0, 0, 60, 16}, reason)) << reason.pszOuVide();
+  if (!table->pclGetVue()) table->CreeVue();
+  ASSERT_NE(table->pclGetPeintreTable(), nullptr);
+  edit->SetOptionOrthographe(true);
+  ASSERT_TRUE(edit->bVerificationAutomatique());
+  const auto pending = [&] {
+    int count = 0;
+    MSG message;
+    while (PeekMessageW(&message, edit->hGetHwnd(), kMessageInputAssistance, kMessageInputAssistance, PM_REMOVE))
+      ++count;
+    return count;
+  };
+  column->DonneValeurCellule(CValeur(L"one"), false);
+  EXPECT_EQ(pending(), 0) << "no cell is edited";
+  table->m_bEnSaisie = 1;
+  column->DonneValeurCellule(CValeur(L"two"), false);
+  column->DonneValeurCellule(CValeur(L"three"), false);
+  EXPECT_EQ(pending(), 1) << "one check, of the last text";
+  CValeur shown;
+  edit->GetValeur(shown);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(shown, holder), L"three");
+  edit->SetOptionOrthographe(false);
+  column->DonneValeurCellule(CValeur(L"four"), false);
+  EXPECT_EQ(pending(), 0) << "an editor that does not check as the user types";
+  table->m_bEnSaisie = 0;
+
+  edit->Detruit();
+  table->nLibereReference();
+  table = nullptr;
+  window->Detruit();
+  window->nLibereReference();
+  gpclContexteApplication->pclRemplaceGestionnaireModules(modulesBefore);
+  gpclContexteApplication->pclRemplaceRuntimeVM(runtimeBefore);
+  if (ownContext) gpclContexteApplication->nLibereReference();
 }
 
 }  // namespace
