@@ -1119,6 +1119,30 @@ class WindowedCellTest : public ColumnTest {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
   static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  // An edit column "CODE" whose edit has a window of its own on a test window; null, with a failure, when the
+  // window could not be made.
+  CChampSaisie* PlacedEdit(CColonne*& column) {
+    editWindow = new TestWindow;
+    editWindow->Open(POINT{40, 40});
+    column = Add(L"CODE");
+    auto* edit = dynamic_cast<CChampSaisie*>(column->pclGetChampCellule());
+    CChaine reason;
+    if (!edit || !PlaceOnWindow(*edit, *editWindow, RECT{0, 0, 60, 16}, reason)) {
+      ADD_FAILURE() << "no edit on a window: " << reason.pszOuVide();
+      return nullptr;
+    }
+    return edit;
+  }
+  // The edit's window goes, then the table and the test window.
+  void CloseEdit(CChampSaisie& edit) {
+    edit.Detruit();
+    table->nLibereReference();
+    table = nullptr;
+    editWindow->Detruit();
+    editWindow->nLibereReference();
+    editWindow = nullptr;
+  }
+  TestWindow* editWindow = nullptr;
 };
 
 TEST_F(WindowedCellTest, AnInternalWindowCellPaintsItsControlWithTheRowsValueWhileItsChildrenAreHeldBack) {
@@ -1165,13 +1189,9 @@ TEST_F(WindowedCellTest, AnInternalWindowCellPaintsItsControlWithTheRowsValueWhi
 // An edit whose window lays out from right to left, in a table that does not, shows its cells' texts as it would
 // itself: from the cell's right end, over the same cell.
 TEST_F(WindowedCellTest, AnEditLaidOutTheOtherWayThanItsTableDrawsItsCellsMirrored) {
-  auto* window = new TestWindow;
-  window->Open(POINT{40, 40});
-  CColonne* column = Add(L"CODE");
-  auto* edit = dynamic_cast<CChampSaisie*>(column->pclGetChampCellule());
+  CColonne* column = nullptr;
+  CChampSaisie* edit = PlacedEdit(column);
   ASSERT_NE(edit, nullptr);
-  CChaine reason;
-  ASSERT_TRUE(PlaceOnWindow(*edit, *window, RECT{0, 0, 60, 16}, reason)) << reason.pszOuVide();
   const RECT cell{20, 4, 220, 24};
   const RECT left{cell.left, cell.top, cell.left + 60, cell.bottom};
   const RECT right{cell.right - 60, cell.top, cell.right, cell.bottom};
@@ -1192,11 +1212,7 @@ TEST_F(WindowedCellTest, AnEditLaidOutTheOtherWayThanItsTableDrawsItsCellsMirror
   const RECT around[] = {{0, 0, 240, cell.top}, {0, 0, cell.left, 28}, {cell.right + 3, 0, 240, 28}};
   for (const RECT& outside : around) EXPECT_EQ(InkIn(*mirrored, outside, kWhite), 0) << "nothing outside the cell";
   EXPECT_EQ(GetLayout(mirrored->Dc()), 0u) << "the canvas gets its own layout back";
-  edit->Detruit();
-  table->nLibereReference();
-  table = nullptr;
-  window->Detruit();
-  window->nLibereReference();
+  CloseEdit(*edit);
 }
 
 // A spelling module that the application context only keeps and releases (its seventh operation).
@@ -1234,16 +1250,22 @@ TEST_F(WindowedCellTest, TheEditorOfACellBeingEditedAsksOnceForALaterCheckOfItsN
   testing::FakeRuntime runtime;
   runtime.repertoire = &directory;
   testing::FakeModuleManager modules;
-  IMachineVirtuelle* runtimeBefore = gpclContexteApplication->pclRemplaceRuntimeVM(&runtime);
-  IGestionnaireModules* modulesBefore = gpclContexteApplication->pclRemplaceGestionnaireModules(&modules);
+  // The context's own runtime and modules come back however the test ends, and a context made here goes.
+  struct Lent {
+    IMachineVirtuelle* runtime;
+    IGestionnaireModules* modules;
+    bool ownContext;
+    ~Lent() {
+      gpclContexteApplication->pclRemplaceGestionnaireModules(modules);
+      gpclContexteApplication->pclRemplaceRuntimeVM(runtime);
+      if (ownContext) gpclContexteApplication->nLibereReference();
+    }
+  } const lent{gpclContexteApplication->pclRemplaceRuntimeVM(&runtime),
+               gpclContexteApplication->pclRemplaceGestionnaireModules(&modules), ownContext};
 
-  auto* window = new TestWindow;
-  window->Open(POINT{40, 40});
-  CColonne* column = Add(L"CODE");
-  auto* edit = dynamic_cast<CChampSaisie*>(column->pclGetChampCellule());
+  CColonne* column = nullptr;
+  CChampSaisie* edit = PlacedEdit(column);
   ASSERT_NE(edit, nullptr);
-  CChaine reason;
-  ASSERT_TRUE(PlaceOnWindow(*edit, *window, RECT{0, 0, 60, 16}, reason)) << reason.pszOuVide();
   if (!table->pclGetVue()) table->CreeVue();
   ASSERT_NE(table->pclGetPeintreTable(), nullptr);
   edit->SetOptionOrthographe(true);
@@ -1270,14 +1292,7 @@ TEST_F(WindowedCellTest, TheEditorOfACellBeingEditedAsksOnceForALaterCheckOfItsN
   EXPECT_EQ(pending(), 0) << "an editor that does not check as the user types";
   table->m_bEnSaisie = 0;
 
-  edit->Detruit();
-  table->nLibereReference();
-  table = nullptr;
-  window->Detruit();
-  window->nLibereReference();
-  gpclContexteApplication->pclRemplaceGestionnaireModules(modulesBefore);
-  gpclContexteApplication->pclRemplaceRuntimeVM(runtimeBefore);
-  if (ownContext) gpclContexteApplication->nLibereReference();
+  CloseEdit(*edit);
 }
 
 }  // namespace
