@@ -5,6 +5,7 @@
 #include <string.h>
 #include <wchar.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -32,7 +33,6 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_check_box_cell.h"
 #include "controls/table/table/table_column.h"
-#include "core/graphics/blending.h"
 #include "core/objects/counted_reference.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -154,12 +154,14 @@ void DessineTexteSaisie(CColonne& colonne, CContexteDessin& contexte, const CVal
   CChamp* pclTable = colonne.m_pclProprietaire;
   if (!bRiche && pclSaisie && pclTable && contexte.hDC &&
       pclSaisie->bEstDroiteAGauche() != pclTable->bEstDroiteAGauche()) {
+    // The cell's edges go through the device's pixels into the other layout's coordinates, so that a window's
+    // context and a memory one are mirrored alike.
     const DWORD nDisposition = GetLayout(contexte.hDC);
-    RECT rectDC = rect;
-    OffsetRect(&rectDC, contexte.nOrigineX, 0);
+    POINT bords[2] = {{rect.left + contexte.nOrigineX, 0}, {rect.right + contexte.nOrigineX, 0}};
+    LPtoDP(contexte.hDC, bords, 2);
     SetLayout(contexte.hDC, nDisposition ^ LAYOUT_RTL);
-    RECT miroir;
-    CorrigeRectangleMiroir(rectDC, miroir, contexte.hDC, contexte.nLargeurMiroir);
+    DPtoLP(contexte.hDC, bords, 2);
+    RECT miroir{std::min(bords[0].x, bords[1].x), rect.top, std::max(bords[0].x, bords[1].x), rect.bottom};
     InflateRect(&miroir, -kRetraitMiroir, 0);
     CContexteDessin contexteMiroir(contexte);
     contexteMiroir.nOrigineX = 0;
