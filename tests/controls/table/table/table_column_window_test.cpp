@@ -187,6 +187,14 @@ TEST_F(ColumnsOnAWindow, AValueWrittenToACellReadsBackInItsColumnsType) {
   EXPECT_NE(none.code, 110);
 }
 
+// Adds a child window of the system's edit class to the list of windows that `found` points to.
+BOOL CALLBACK CollectEdit(HWND child, LPARAM found) {
+  wchar_t name[16] = {};
+  GetClassNameW(child, name, 16);
+  if (_wcsicmp(name, L"EDIT") == 0) reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+  return TRUE;
+}
+
 // A table laid out from right to left shows a cell's text from the cell's right end while its cells' edits are laid
 // out as it is, and from the left end, as the edits themselves would show it, while they are laid out the other way.
 TEST_F(ColumnsOnAWindow, AnEditCellLaidOutTheOtherWayThanItsTableShowsItsTextAsTheEditWould) {
@@ -198,15 +206,7 @@ TEST_F(ColumnsOnAWindow, AnEditCellLaidOutTheOtherWayThanItsTableShowsItsTextAsT
   };
   const auto layOutEdits = [&](bool rightToLeft) {
     std::vector<HWND> edits;
-    EnumChildWindows(
-        hwnd,
-        [](HWND child, LPARAM found) {
-          wchar_t name[16] = {};
-          GetClassNameW(child, name, 16);
-          if (_wcsicmp(name, L"EDIT") == 0) reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&edits));
+    EnumChildWindows(hwnd, &CollectEdit, reinterpret_cast<LPARAM>(&edits));
     for (HWND edit : edits) layOut(edit, rightToLeft);
     return edits.size();
   };
