@@ -296,6 +296,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void AppliqueMasqueSaisie();
   void LibereMasque();
   void SetMasqueObjet(CMasque* pclMasque);
+  // The text that the edit shows for a value under a mask lent for the call: the edit's own mask, value and
+  // settings are as they were afterwards, and its window's text is not touched.
+  void FormateSousMasquePrete(const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte);
   // The value shown again in the form of the focus, once the window exists and the edit is not being loaded.
   void RafraichitTexteMasque();
   // The code page that the mask works in: UTF-8 for file names in a UTF-16 window.
@@ -683,6 +686,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bIncrementeValeur(CValeur& valeur, bool bHaut);
   void CreeConvertisseurMonetaire();
   void SetConversionMonetaire(bool bActive);
+  // The edit's currency conversion when it names a linked control, else null: the edit's link.
+  CConvertisseurMonetaire* pclGetConversionLiee();
   // The value from an amount in another currency; the chain names the edits that the amount went through.
   void SetMontantDepuisDevise(const CValeur& montant, uint16_t nDevise, const wchar_t* pszChaine);
   void ReappliqueDevise();
@@ -782,6 +787,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // The objects that live with the window: timers, the spelling object and the rich edit's callback.
   void LibereObjets() override;
   bool bVerificationAutomatique();
+  // Asks the window for one later pass of the check as the user types (the input-assistance message), in place of
+  // any pass still waiting; nothing without a window.
+  void PlanifieVerificationDifferee();
   // TODO(dialogs): checking again, correcting and resetting the pending checks go through the spelling object.
   void RelanceVerification();
   void CorrigeOrthographe(intptr_t nPremier, intptr_t nSecond);

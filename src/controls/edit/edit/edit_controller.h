@@ -19,7 +19,10 @@ class CControleurSaisieBase : public CControleurStandard {
   const Carte& CarteMessages() const override;
 
   // The system's edit draws its text, caret and selection itself, on the background that its colour message gives.
-  // TODO(edit): the plain view paints the window through the control's own paint path.
+  // TODO(edit): the plain edit's WM_PAINT and WM_ERASEBKGND go on to the control's own paint path (its view's frame
+  // and content, which prints the window through WM_PRINTCLIENT), once that path fills a plain edit's client area
+  // with the edit's own background colour: the common paint fills with the frame's colour (`GetCouleurFond`), not
+  // the edit's (`nGetCouleurFond`: its style, its inactive and table rules), and an empty field prints nothing.
   LRESULT OnPeintureSysteme(WPARAM wParam, LPARAM lParam);
   // The client area is the text rectangle: inside the frames, a single line placed in the spare height.
   LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;

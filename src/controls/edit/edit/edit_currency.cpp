@@ -474,6 +474,11 @@ void CChampSaisie::SetConversionMonetaire(bool bActive) {
   }
 }
 
+CConvertisseurMonetaire* CChampSaisie::pclGetConversionLiee() {
+  if (m_nConversion == 0 || m_pclConversion == nullptr || m_pclConversion->m_sChampLie.bVide()) return nullptr;
+  return m_pclConversion;
+}
+
 void CChampSaisie::SetMontantDepuisDevise(const CValeur& montant, uint16_t nDevise, const wchar_t* pszChaine) {
   if (m_nConversion == 0 || m_pclConversion == nullptr) return;
   m_pclConversion->ConvertitDepuis(montant, nDevise, m_clValeur);

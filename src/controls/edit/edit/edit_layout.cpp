@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/private_messages.h>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
@@ -482,6 +484,15 @@ void CChampSaisie::Reinitialise() {
 bool CChampSaisie::bVerificationAutomatique() {
   return m_bCorrectionAuto && !bEstMotDePasse() && gpclContexteApplication &&
          gpclContexteApplication->pclGetCorrecteurOrtho();
+}
+
+void CChampSaisie::PlanifieVerificationDifferee() {
+  const HWND hwnd = hGetHwnd();
+  if (!hwnd) return;
+  MSG attente;
+  while (PeekMessageW(&attente, hwnd, ox::kMessageInputAssistance, ox::kMessageInputAssistance, PM_REMOVE)) {
+  }
+  PostMessageW(hwnd, ox::kMessageInputAssistance, 0, 0);
 }
 
 // ---- The look of another edit

@@ -2,6 +2,8 @@
 // the value kind with its default mask.
 #include <wchar.h>
 
+#include <utility>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/data_link.h"
@@ -182,6 +184,51 @@ bool CChampSaisie::bInitMasque(const CValeur& valeur, CXError* pclErreur, const 
   m_clMasqueSaisie.SetChaine(sTexte.psz());
   RafraichitTexteMasque();
   return true;
+}
+
+void CChampSaisie::FormateSousMasquePrete(const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte) {
+  // What making a mask changes in the edit, put back once the lent mask has formatted the value. The window is
+  // left alone meanwhile: the edit counts as being loaded.
+  class Restauration {
+   public:
+    explicit Restauration(CChampSaisie& saisie)
+        : m_saisie(saisie),
+          m_pclMasque(std::exchange(saisie.m_pclMasque, nullptr)),
+          m_masque(saisie.m_clMasqueSaisie),
+          m_valeur(saisie.m_clValeur),
+          m_sFormat(saisie.m_sFormatStockage),
+          m_wTypeVM(saisie.m_wTypeVM),
+          m_nLongueurMax(saisie.m_nLongueurMax),
+          m_bChargement(std::exchange(saisie.m_bChargement, true)) {}
+    ~Restauration() {
+      m_saisie.SetMasqueObjet(m_pclMasque);
+      m_saisie.m_clMasqueSaisie = m_masque;
+      m_saisie.m_clValeur = m_valeur;
+      m_saisie.m_sFormatStockage = m_sFormat;
+      m_saisie.m_wTypeVM = m_wTypeVM;
+      m_saisie.m_nLongueurMax = m_nLongueurMax;
+      m_saisie.m_bChargement = m_bChargement;
+    }
+    Restauration(const Restauration&) = delete;
+    Restauration& operator=(const Restauration&) = delete;
+
+   private:
+    CChampSaisie& m_saisie;
+    CMasque* m_pclMasque;
+    const CValeur m_masque;
+    const CValeur m_valeur;
+    const CChaine m_sFormat;
+    const uint16_t m_wTypeVM;
+    const int32_t m_nLongueurMax;
+    const bool m_bChargement;
+  };
+  sTexte.Vide();
+  // The lent mask stores dates, times and durations as the edit's own mask does.
+  const CChaine sFormatPropre(pszGetFormatStockage());
+  const Restauration restauration(*this);
+  const CValeur masque(pszMasque ? pszMasque : L"");
+  AppliqueMasque(masque, nullptr, sFormatPropre.bVide() ? nullptr : sFormatPropre.psz(), kModeGardeLongueur);
+  FormateValeurConvertie(valeur, sTexte, false);
 }
 
 void CChampSaisie::RafraichitTexteMasque() {

@@ -140,7 +140,9 @@ void CZoneRupture::SetEpinglee(bool b) {
 int32_t CZoneRupture::bCalcule(int64_t nLigne, int32_t /*nColonne*/) {
   // The zones' controls hold no row calculation of their own here: a calculated label or edit keeps its value as
   // the application's zone event sets it.
-  // TODO(edit): the row calculations of the edit and label controls, once they keep them.
+  // TODO(edit): the row calculations of the edit and label controls (`CCalculChamp`: its kinds, what each
+  // accumulates and finishes with, and how an edit or label comes to hold an active one), which neither control
+  // describes yet. With them, a zone resets its controls' calculations and runs them over its group's rows.
   if (!m_pclTable || m_conteneur.nGetNbChamps() == 0 || m_pclTable->nGetModeContenu() == ox::kListRowsBound ||
       nLigne < 0) {
     m_nEtatCalcul = ox::kBreakZoneNothingToCompute;

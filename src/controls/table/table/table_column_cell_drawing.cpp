@@ -5,6 +5,7 @@
 #include <string.h>
 #include <wchar.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -47,6 +48,7 @@ constexpr int32_t kTypeCelluleFenetreInterne = ox::nIdType(ox::ControlType::Inte
 constexpr int32_t kEcartLibelleCase = 6;  // between a check box's box and the caption drawn beside it
 constexpr int32_t kEtatGrise = 4;         // the column's state that always draws through a buffer
 constexpr int32_t kLongueurMargeDefaut = 3;
+constexpr int32_t kRetraitMiroir = 2;       // what a cell drawn in the other layout gives up on each side
 constexpr int32_t kHauteurLigneTolere = 2;  // a cell this much taller than a row still draws directly
 constexpr uint32_t kContexteCellule = 0x20;
 constexpr uint32_t kContexteTampon = 0x21;
@@ -114,6 +116,9 @@ void DessineTexteSimple(CColonne& colonne, CContexteDessin& contexte, const CVal
     style.Dessine(&contexte, pszTexte, false);
 }
 
+void DessineTexteSaisieMiseEnForme(CColonne& colonne, CContexteDessin& contexte, const wchar_t* pszTexte, bool bRiche,
+                                   const RECT& rect, CStyleTexte& style);
+
 // The display text of an edit cell, over its background.
 void DessineTexteSaisie(CColonne& colonne, CContexteDessin& contexte, const CValeur& valeur, const RECT& rect,
                         CStyleTexte& style) {
@@ -143,9 +148,35 @@ void DessineTexteSaisie(CColonne& colonne, CContexteDessin& contexte, const CVal
   const bool bRiche =
       (pclSaisie && pclSaisie->bEstRTF()) || (!colonne.m_bMultiligne && bEstTexteRTF(sTexte.pszOuVide()));
   if (!bRiche && colonne.m_nEllipse && !colonne.m_bMultiligne) sTexte.SupprimeEspacesFin();
-  // TODO(edit): a cell control laid out in the other direction than its table draws mirrored, with the edit's
-  // mirrored layout.
   const wchar_t* pszTexte = sTexte.pszOuVide();
+  // An edit laid out in the other direction than its table shows its text as it would itself: the device context
+  // takes the other layout for the time of the cell, over the same pixels, 2 pixels narrower on each side.
+  CChamp* pclTable = colonne.m_pclProprietaire;
+  if (!bRiche && pclSaisie && pclTable && contexte.hDC &&
+      pclSaisie->bEstDroiteAGauche() != pclTable->bEstDroiteAGauche()) {
+    // The cell's edges go through the device's pixels into the other layout's coordinates, so that a window's
+    // context and a memory one are mirrored alike.
+    const DWORD nDisposition = GetLayout(contexte.hDC);
+    POINT bords[2] = {{rect.left + contexte.nOrigineX, 0}, {rect.right + contexte.nOrigineX, 0}};
+    LPtoDP(contexte.hDC, bords, 2);
+    SetLayout(contexte.hDC, nDisposition ^ LAYOUT_RTL);
+    DPtoLP(contexte.hDC, bords, 2);
+    RECT miroir{std::min(bords[0].x, bords[1].x), rect.top, std::max(bords[0].x, bords[1].x), rect.bottom};
+    InflateRect(&miroir, -kRetraitMiroir, 0);
+    CContexteDessin contexteMiroir(contexte);
+    contexteMiroir.nOrigineX = 0;
+    DessineTexteSaisieMiseEnForme(colonne, contexteMiroir, pszTexte, false, miroir, style);
+    SetLayout(contexte.hDC, nDisposition);
+    contexteMiroir.LiberePeintre();
+    return;
+  }
+  DessineTexteSaisieMiseEnForme(colonne, contexte, pszTexte, bRiche, rect, style);
+}
+
+// The display text of an edit cell laid out in its rectangle and drawn: rich text through the hidden rich editor,
+// marked-up text as runs, any other text over the cell's background.
+void DessineTexteSaisieMiseEnForme(CColonne& colonne, CContexteDessin& contexte, const wchar_t* pszTexte, bool bRiche,
+                                   const RECT& rect, CStyleTexte& style) {
   PrepareStyle(style, rect, pszTexte, colonne.m_bMultiligne != 0, colonne.m_nEllipse);
   style.SetCoupureMots(colonne.bRetourLigneAuto());
   if (bRiche) {

@@ -57,7 +57,9 @@ void CColonneTable::PrepareFenetre() {
 CVueChamp* CColonneTable::pclGetRenduLigne(int64_t nLigne) {
   CChamp* pclInstance = m_pclAttributLignes ? m_pclAttributLignes->pclGetFenetreInterneLigne(nLigne) : nullptr;
   if (!pclInstance) return nullptr;
-  // TODO(edit): an HTML edit without a view of its own answers its HTML renderer, once the edit hands it out.
+  // TODO(edit): an HTML edit without a view of its own answers its HTML renderer: an object that draws a given text
+  // into a device context over a rectangle with a text style and a zoom, and keeps a scale. The edit has none: its
+  // HTML view draws only its own page, through its browser window.
   return pclInstance->pclGetVue();
 }
 
@@ -67,13 +69,14 @@ void CColonneTable::DessineTexteCellule(CContexteDessin& /*contexte*/, const CVa
   const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
   if (!pszTexte || !*pszTexte) return;
   if (!pclGetRenduLigne(nLigne)) return;
-  // TODO(edit): the row's instance draws the text at the table's zoom, in the style's colour or, for a default
-  // colour, in the cell text colour of the table's style, once the edit's renderer draws a text into a context.
+  // TODO(edit): the row's renderer draws the text over the cell at the table's zoom (its DPI against the window's),
+  // in the style's colour or, for a default colour, in the cell text colour of the table's style, once the edit has
+  // an HTML renderer that draws a given text into a context. Neither the edit nor a control's view has one.
 }
 
 void CColonneTable::MiseEnPage(void* /*pclMiseEnPage*/) {
-  // TODO(edit): after the column's own layout, the instance of row 0 takes the layout record's scale, once the
-  // edit's renderer keeps a scale.
+  // TODO(edit): after the column's own layout, the renderer of row 0 takes the layout record's scale, once the edit
+  // has an HTML renderer that keeps a scale (see pclGetRenduLigne).
 }
 
 void CColonneTable::TransmetClic(int64_t nLigne, const ox::MouseEvent& evenement, int32_t x, int32_t y) {

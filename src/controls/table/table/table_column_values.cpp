@@ -19,6 +19,7 @@
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
 #include "draw/text/cell_attributes.h"
 #include "masks/duration_mask.h"
 
@@ -166,8 +167,13 @@ void CColonne::DonneValeurCellule(const CValeur& valeur, bool bSelection) {
   if (m_nTypeCellule == ox::kColumnKindEdit) {
     if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule)) {
       pclSaisie->SetValeur(valeur);
-      // TODO(table): while the table edits in place with an idle painter, the edit finishes its deferred
-      // processing on message 0x765, with in-place editing.
+      // The editor of a cell being edited checks its new text again once the table's paint is over, not from
+      // within it.
+      CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+      const CPeintreTable* pclPeintre = pclTable ? pclTable->pclGetPeintreTable() : nullptr;
+      if (pclTable && pclTable->m_bEnSaisie && pclPeintre && !pclPeintre->bOccupe() &&
+          pclSaisie->bVerificationAutomatique())
+        pclSaisie->PlanifieVerificationDifferee();
       if (bSelection && GetFocus() == pclSaisie->hGetHwnd() && pclSaisie->hGetHwnd())
         pclSaisie->SetSelection(0, -1, false);
     }

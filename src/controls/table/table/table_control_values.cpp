@@ -31,10 +31,7 @@ constexpr uint32_t kAjustementSaisie = 0x4;
 CConvertisseurMonetaire* pclConversionLiee(CColonne& colonne) {
   CChamp* pclChamp = colonne.pclGetChampCellule();
   if (!pclChamp || pclChamp->nGetType() != kTypeSaisie) return nullptr;
-  auto* pclSaisie = static_cast<CChampSaisie*>(pclChamp);
-  if (!pclSaisie->m_nConversion || !pclSaisie->m_pclConversion || pclSaisie->m_pclConversion->m_sChampLie.bVide())
-    return nullptr;
-  return pclSaisie->m_pclConversion;
+  return static_cast<CChampSaisie*>(pclChamp)->pclGetConversionLiee();
 }
 
 // The conversion of a column's currency edit, linked or not, else null.

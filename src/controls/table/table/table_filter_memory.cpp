@@ -122,7 +122,9 @@ bool CChampTable::bGetResumeColonne(int32_t nColonne, int32_t nMode, CChaine& sT
   CValeur porteur;
   const wchar_t* pszValeur = pszValeurEnChaine(pclCondition->valeur, porteur);
   std::wstring sValeur = pszValeur ? pszValeur : L"";
-  // TODO(edit): an edit column's display mask formats the value first, once columns give their display mask.
+  // The condition's value shows as its own text.
+  // TODO(edit): an edit column with a linked list shows the list entry's text for the value instead, once an edit
+  // keeps a linked list: no edit describes one yet.
   if (!sValeur.empty()) sValeur = kDebutGras + sValeur + kFinGras;
   const int32_t nGenre = pclCondition->nOperateur;
   if (nGenre < kPremierGenre || nGenre > kDernierGenre) return true;

@@ -1,10 +1,12 @@
 // A value written as a column would show it under a display mask of the caller's (the totals, the rows' texts): a
-// duration in a duration column under a duration mask, any other value under a numeric mask.
+// linked edit column's value through its edit, a duration in a duration column under a duration mask, any other
+// value under a numeric mask.
 #include <windows.h>
 
 #include <ox220obj/value.h>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -34,10 +36,17 @@ void CChampTable::FormateValeurColonne(int32_t nColonne, const CValeur& valeur, 
   auto* pclSaisie = colonne.nGetTypeCellule() == ox::kColumnKindEdit
                         ? dynamic_cast<CChampSaisie*>(colonne.pclGetChampCellule())
                         : nullptr;
-  const int32_t eType = pclSaisie ? pclSaisie->eGetTypeSaisie() : -1;
-  // TODO(edit): an edit column whose edit is linked formats the value through its edit under the caller's mask,
-  // once the edit formats a value for a row under a mask that it is lent.
   const wchar_t* pszMasqueSur = pszMasque ? pszMasque : L"";
+  // A linked edit writes the value as it shows it, in its entry currency, with the caller's mask for the time of
+  // the call; the table does not draw meanwhile.
+  if (pclSaisie && pclSaisie->pclGetConversionLiee()) {
+    const bool bBloque = (EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked) != 0;
+    SetRedessinBloque(true);
+    pclSaisie->FormateSousMasquePrete(valeur, pszMasqueSur, sTexte);
+    SetRedessinBloque(bBloque);
+    return;
+  }
+  const int32_t eType = pclSaisie ? pclSaisie->eGetTypeSaisie() : -1;
   CValeur porteur;
   if (valeur.nCode() == uint8_t(ox::TypeCode::kDuration) && eType == ox::kEditDuration) {
     CMasqueDuree masque(pszMasqueSur);

@@ -4,9 +4,14 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <ox220obj/private_messages.h>
+#include <ox220obj/vm_module_directory.h>
+
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/container_fixture.h"
@@ -32,6 +37,9 @@
 #include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 #include "support/memory_bitmap.h"
+
+// Last: its namespace would stand for the test framework's in the fixtures above.
+#include "bridge/context/context_fakes.h"
 
 namespace ox::test {
 namespace {
@@ -1111,6 +1119,30 @@ class WindowedCellTest : public ColumnTest {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
   static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  // An edit column "CODE" whose edit has a window of its own on a test window; null, with a failure, when the
+  // window could not be made.
+  CChampSaisie* PlacedEdit(CColonne*& column) {
+    editWindow = new TestWindow;
+    editWindow->Open(POINT{40, 40});
+    column = Add(L"CODE");
+    auto* edit = dynamic_cast<CChampSaisie*>(column->pclGetChampCellule());
+    CChaine reason;
+    if (!edit || !PlaceOnWindow(*edit, *editWindow, RECT{0, 0, 60, 16}, reason)) {
+      ADD_FAILURE() << "no edit on a window: " << reason.pszOuVide();
+      return nullptr;
+    }
+    return edit;
+  }
+  // The edit's window goes, then the table and the test window.
+  void CloseEdit(CChampSaisie& edit) {
+    edit.Detruit();
+    table->nLibereReference();
+    table = nullptr;
+    editWindow->Detruit();
+    editWindow->nLibereReference();
+    editWindow = nullptr;
+  }
+  TestWindow* editWindow = nullptr;
 };
 
 TEST_F(WindowedCellTest, AnInternalWindowCellPaintsItsControlWithTheRowsValueWhileItsChildrenAreHeldBack) {
@@ -1152,6 +1184,115 @@ TEST_F(WindowedCellTest, AnInternalWindowCellPaintsItsControlWithTheRowsValueWhi
   table = nullptr;
   window->Detruit();
   window->nLibereReference();
+}
+
+// An edit whose window lays out from right to left, in a table that does not, shows its cells' texts as it would
+// itself: from the cell's right end, over the same cell.
+TEST_F(WindowedCellTest, AnEditLaidOutTheOtherWayThanItsTableDrawsItsCellsMirrored) {
+  CColonne* column = nullptr;
+  CChampSaisie* edit = PlacedEdit(column);
+  ASSERT_NE(edit, nullptr);
+  const RECT cell{20, 4, 220, 24};
+  const RECT left{cell.left, cell.top, cell.left + 60, cell.bottom};
+  const RECT right{cell.right - 60, cell.top, cell.right, cell.bottom};
+  const auto drawn = [&](bool rightToLeft) {
+    const HWND hwnd = edit->hGetHwnd();
+    const LONG style = GetWindowLongW(hwnd, GWL_EXSTYLE);
+    SetWindowLongW(hwnd, GWL_EXSTYLE, rightToLeft ? style | WS_EX_LAYOUTRTL : style & ~WS_EX_LAYOUTRTL);
+    auto canvas = std::make_unique<MemoryBitmap>(240, 28, kWhite);
+    Draw(*column, *canvas, cell, L"WW", kWhite);
+    return canvas;
+  };
+  const auto same = drawn(false);
+  EXPECT_GT(InkIn(*same, left, kWhite), 0);
+  EXPECT_EQ(InkIn(*same, right, kWhite), 0);
+  const auto mirrored = drawn(true);
+  EXPECT_EQ(InkIn(*mirrored, left, kWhite), 0);
+  EXPECT_GT(InkIn(*mirrored, right, kWhite), 0);
+  const RECT around[] = {{0, 0, 240, cell.top}, {0, 0, cell.left, 28}, {cell.right + 3, 0, 240, 28}};
+  for (const RECT& outside : around) EXPECT_EQ(InkIn(*mirrored, outside, kWhite), 0) << "nothing outside the cell";
+  EXPECT_EQ(GetLayout(mirrored->Dc()), 0u) << "the canvas gets its own layout back";
+  CloseEdit(*edit);
+}
+
+// A spelling module that the application context only keeps and releases (its seventh operation).
+class SpellingModule {
+ public:
+  virtual void OXSTDCALL Operation0() {}
+  virtual void OXSTDCALL Operation1() {}
+  virtual void OXSTDCALL Operation2() {}
+  virtual void OXSTDCALL Operation3() {}
+  virtual void OXSTDCALL Operation4() {}
+  virtual void OXSTDCALL Operation5() {}
+  virtual void OXSTDCALL Libere() {}
+};
+
+// The virtual machine's module directory, which offers the spelling module alone.
+class SpellingDirectory : public IRepertoireModulesVM {
+ public:
+  explicit SpellingDirectory(void* module) : module_(module) {}
+  void* OXSTDCALL pclCherche(int32_t, int32_t, int32_t, int32_t, const wchar_t* key, CXError*) override {
+    return key && wcscmp(key, kSpellCheckerKey) == 0 ? module_ : nullptr;
+  }
+
+ private:
+  void* module_;
+};
+
+// The editor of a cell being edited, which checks its text as the user types, asks its window for one check of the
+// new text after each value the column gives it; not while no cell is edited, nor when it does not check.
+TEST_F(WindowedCellTest, TheEditorOfACellBeingEditedAsksOnceForALaterCheckOfItsNewText) {
+  const bool ownContext = gpclContexteApplication == nullptr;
+  if (ownContext) ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+  // Kept by the context once found, and released with it, perhaps after this test.
+  static SpellingModule module;
+  SpellingDirectory directory(&module);
+  testing::FakeRuntime runtime;
+  runtime.repertoire = &directory;
+  testing::FakeModuleManager modules;
+  // The context's own runtime and modules come back however the test ends, and a context made here goes.
+  struct Lent {
+    IMachineVirtuelle* runtime;
+    IGestionnaireModules* modules;
+    bool ownContext;
+    ~Lent() {
+      gpclContexteApplication->pclRemplaceGestionnaireModules(modules);
+      gpclContexteApplication->pclRemplaceRuntimeVM(runtime);
+      if (ownContext) gpclContexteApplication->nLibereReference();
+    }
+  } const lent{gpclContexteApplication->pclRemplaceRuntimeVM(&runtime),
+               gpclContexteApplication->pclRemplaceGestionnaireModules(&modules), ownContext};
+
+  CColonne* column = nullptr;
+  CChampSaisie* edit = PlacedEdit(column);
+  ASSERT_NE(edit, nullptr);
+  if (!table->pclGetVue()) table->CreeVue();
+  ASSERT_NE(table->pclGetPeintreTable(), nullptr);
+  edit->SetOptionOrthographe(true);
+  ASSERT_TRUE(edit->bVerificationAutomatique());
+  const auto pending = [&] {
+    int count = 0;
+    MSG message;
+    while (PeekMessageW(&message, edit->hGetHwnd(), kMessageInputAssistance, kMessageInputAssistance, PM_REMOVE))
+      ++count;
+    return count;
+  };
+  column->DonneValeurCellule(CValeur(L"one"), false);
+  EXPECT_EQ(pending(), 0) << "no cell is edited";
+  table->m_bEnSaisie = 1;
+  column->DonneValeurCellule(CValeur(L"two"), false);
+  column->DonneValeurCellule(CValeur(L"three"), false);
+  EXPECT_EQ(pending(), 1) << "one check, of the last text";
+  CValeur shown;
+  edit->GetValeur(shown);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(shown, holder), L"three");
+  edit->SetOptionOrthographe(false);
+  column->DonneValeurCellule(CValeur(L"four"), false);
+  EXPECT_EQ(pending(), 0) << "an editor that does not check as the user types";
+  table->m_bEnSaisie = 0;
+
+  CloseEdit(*edit);
 }
 
 }  // namespace

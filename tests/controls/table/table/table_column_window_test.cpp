@@ -5,7 +5,10 @@
 
 #include <windows.h>
 
+#include <wchar.h>
+
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "controls/edit.h"
@@ -182,6 +185,52 @@ TEST_F(ColumnsOnAWindow, AValueWrittenToACellReadsBackInItsColumnsType) {
   const host::ValueReport none = Get(Column(2), Property::kValue);
   EXPECT_NE(none.code, 16);
   EXPECT_NE(none.code, 110);
+}
+
+// Adds a child window of the system's edit class to the list of windows that `found` points to.
+BOOL CALLBACK CollectEdit(HWND child, LPARAM found) {
+  wchar_t name[16] = {};
+  GetClassNameW(child, name, 16);
+  if (_wcsicmp(name, L"EDIT") == 0) reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+  return TRUE;
+}
+
+// A table laid out from right to left shows a cell's text from the cell's right end while its cells' edits are laid
+// out as it is, and from the left end, as the edits themselves would show it, while they are laid out the other way.
+TEST_F(ColumnsOnAWindow, AnEditCellLaidOutTheOtherWayThanItsTableShowsItsTextAsTheEditWould) {
+  ASSERT_NE(OpenTable(), nullptr);
+  face->nAjouteLigneTexte(L"A1\tParis\t7", 1);
+  const auto layOut = [](HWND window, bool rightToLeft) {
+    const LONG style = GetWindowLongW(window, GWL_EXSTYLE);
+    SetWindowLongW(window, GWL_EXSTYLE, rightToLeft ? style | WS_EX_LAYOUTRTL : style & ~WS_EX_LAYOUTRTL);
+  };
+  const auto layOutEdits = [&](bool rightToLeft) {
+    std::vector<HWND> edits;
+    EnumChildWindows(hwnd, &CollectEdit, reinterpret_cast<LPARAM>(&edits));
+    for (HWND edit : edits) layOut(edit, rightToLeft);
+    return edits.size();
+  };
+  // The ink of row 0 in the left and the right half of the town's cell, on the screen.
+  const auto halves = [&] {
+    const ox::test::Capture shown = Repainted();
+    const RECT town = ColumnRect(1);
+    const LONG middle = (town.left + town.right) / 2;
+    const int h = RowPitch();
+    std::pair<int, int> ink{0, 0};
+    for (int y = 2; y < h - 2; ++y)
+      for (LONG x = town.left + 2; x < town.right - 2; ++x)
+        if (shown.Pixel(POINT{x, y}) != kRowColour) ++(x < middle ? ink.first : ink.second);
+    return ink;
+  };
+  layOut(hwnd, true);
+  ASSERT_GT(layOutEdits(true), 0u) << "the cells' edits have windows of their own";
+  const auto same = halves();
+  EXPECT_EQ(same.first, 0);
+  EXPECT_GT(same.second, 0) << "from the right, as the table reads";
+  layOutEdits(false);
+  const auto other = halves();
+  EXPECT_GT(other.first, 0) << "from the left, as the edit reads";
+  EXPECT_EQ(other.second, 0);
 }
 
 }  // namespace

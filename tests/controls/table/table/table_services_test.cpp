@@ -15,11 +15,14 @@
 #include "controls/base/box_entry.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_focus.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
 #include "controls/base/standard_control.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_column_move_animation.h"
@@ -602,6 +605,38 @@ TEST_F(TableServices, ANumberIsWrittenUnderTheCallersNumericMask) {
   EXPECT_EQ(std::wstring(text.pszOuVide()), L"7");
   table->FormateValeurColonne(9, CValeur(L"7"), L"999", text);
   EXPECT_EQ(std::wstring(text.pszOuVide()), L"") << "no such column";
+}
+
+TEST_F(TableServices, ALinkedEditColumnWritesTheValueAsItsEditShowsItUnderTheCallersMask) {
+  auto* edit = dynamic_cast<CChampSaisie*>(table->pclGetColonne(2)->pclGetChampCellule());
+  ASSERT_NE(edit, nullptr);
+  edit->SetTypeSaisie(kEditDate);
+  CValeur own(L"JJ/MM/AAAA");
+  edit->SetProprieteParId(Property::InputMask, own);
+  CMasque* const ownMask = edit->m_pclMasque;
+  ASSERT_NE(ownMask, nullptr);
+  const auto formatted = [&](const wchar_t* mask) {
+    CChaine text(L"stale");
+    table->FormateValeurColonne(2, CValeur(L"20240131"), mask, text);
+    return std::wstring(text.pszOuVide());
+  };
+  const std::wstring unlinked = formatted(L"AAAA-MM-JJ");
+  EXPECT_NE(unlinked, L"2024-01-31") << "an edit that is not linked leaves the value to the numeric mask";
+  // Linked to another column through its currency conversion, the edit writes the date under the lent mask.
+  edit->m_pclConversion = new CConvertisseurMonetaire(nullptr);
+  edit->m_nConversion = 1;
+  edit->m_pclConversion->m_sChampLie.Affecte(L"Code");
+  EXPECT_EQ(formatted(L"AAAA-MM-JJ"), L"2024-01-31");
+  EXPECT_EQ(formatted(L"MM.JJ.AAAA"), L"01.31.2024");
+  // The edit keeps its own mask, value and state, and the table draws again.
+  EXPECT_EQ(edit->m_pclMasque, ownMask);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(edit->m_clMasqueSaisie, holder), L"JJ/MM/AAAA");
+  EXPECT_FALSE(edit->m_bChargement);
+  EXPECT_EQ(table->EtatAffichage().nDrapeauxAffichage & kDisplayRedrawBlocked, 0u);
+  CChaine own2;
+  edit->FormateValeur(CValeur(L"20240131"), own2, false);
+  EXPECT_STREQ(own2.pszOuVide(), L"31/01/2024");
 }
 
 // ---- Editing a cell that the program names
