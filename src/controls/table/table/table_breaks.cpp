@@ -1260,8 +1260,12 @@ void CChampTable::DonneValeursColonnesLiees(int64_t nLigne, CZoneRupture* pclZon
 
 void CChampTable::RemplitZonesRupture(int64_t nLigne, CZoneRupture* pclZone) {
   if (!bRupturesActives() || m_ruptures.bRemplissage) return;
-  // TODO(base): a table of a window shown in its window mode fills them only once its source is read, once
-  // controls answer their window mode and tables keep their source-loaded flag.
+  // A window shown in its window mode gives the program no rows to show: a table whose rows it fills itself leaves
+  // its zones' controls as they are designed.
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (pclFenetre && pclFenetre->bModeFenetre() && nGetModeContenu() == ox::kListRowsInMemory) return;
+  // TODO(base): in that mode a table with a source fills them only once its source is loaded. Waits on the table's
+  // source-loaded flag: nothing says what sets or clears it, so such a table fills them as in the ordinary mode.
   m_ruptures.bRemplissage = 1;
   // Each control takes its value without telling of the change: the table writes, not the user.
   DonneValeursColonnesLiees(nLigne, pclZone, -1, true, false);
