@@ -5,42 +5,27 @@
 
 #include <gtest/gtest.h>
 
-#include "bridge/context/application_context.h"
-#include "bridge/support/test_vm_services.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/data/column_follow.h"
-#include "controls/base/native_window.h"
 #include "controls/base/standard_control.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
-#include "windows/window/window.h"
+#include "table_window_object_fixture.h"
 
 namespace ox::test {
 namespace {
 
 // A window holding the table "Orders" (columns "COL_Code" and "COL_Price", with its native window) and the label
 // "LAB_Total".
-class ColumnFollowers : public ::testing::Test {
+class ColumnFollowers : public TableOfAWindowObject {
  protected:
   void SetUp() override {
-    ASSERT_NE(CContexteApplication::pclCree(), nullptr);
-    Allocateur();
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
-    CObjet* pclObjet = nullptr;
-    ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Window), &pclObjet), S_OK);
-    window = dynamic_cast<CFenetre*>(pclObjet);
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
-    table = pclObjet->pclGetChamp()->pclGetChampTable();
-    table->SetNom(L"Orders");
-    window->AjouteChamp(table, 0);
-    parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 200, nullptr, nullptr, GetModuleHandleW(nullptr),
-                             nullptr);
-    ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+    ASSERT_NO_FATAL_FAILURE(MakeTable(L"Orders", 400, 200));
     for (const wchar_t* name : {L"COL_Code", L"COL_Price"})
       ASSERT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
+    CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Label), &pclObjet), S_OK);
     label = pclObjet->pclGetChamp();
     label->SetNom(L"LAB_Total");
@@ -54,10 +39,7 @@ class ColumnFollowers : public ::testing::Test {
   }
   void TearDown() override {
     if (label) label->nLibereReference();
-    if (table) table->nLibereReference();
-    if (window) window->nLibereReference();
-    if (parent) DestroyWindow(parent);
-    gpclContexteApplication->nLibereReference();
+    TableOfAWindowObject::TearDown();
   }
   follow::CLienColonne* Link() { return label->pclGetSupport()->pclGetLienSuiviColonne(); }
   int32_t X() { return label->Geometrie().nX; }
@@ -66,10 +48,7 @@ class ColumnFollowers : public ::testing::Test {
     table->ChangeLargeurColonne(column, table->pclGetColonne(column)->nGetValeurZoom() + by, 0);
   }
 
-  CFenetre* window = nullptr;
-  CChampTable* table = nullptr;
   CChamp* label = nullptr;
-  HWND parent = nullptr;
 };
 
 TEST_F(ColumnFollowers, ALabelFollowsTheColumnItsAttachedTextNamesUntilTheColumnIsRemoved) {

@@ -60,16 +60,22 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
     TheHost().Library().StopHostTexts();
     ox::test::DropOwnStore(store);
   }
-  // Columns "Code" and "Price" (a number edit), the rows "n\t3n" from 0 on, the rows' separators drawn.
-  void OpenTable(int rows) {
+  // The table "Orders" with the columns "Code" and "Price" (a number edit), its rows striped and their separators
+  // drawn.
+  static Control CodeAndPrice() {
     Control design = Table(L"Orders").At(16, 16, 240, 160);
     auto& part = design.Own<TablePart>();
     Control price = Edit(L"cellPrice");
     price.Own<EditPart>().Kind(EditKind::kNumeric);
     part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Price", std::move(price), kPriceWidth96);
     Stripe(part);
-    part.MultiSelection(true);
     part.tableStyle.layout[0] = 1;
+    return design;
+  }
+  // That table with several rows selectable and the rows "n\t3n" from 0 on.
+  void OpenTable(int rows) {
+    Control design = CodeAndPrice();
+    design.Own<TablePart>().MultiSelection(true);
     ASSERT_NE(OpenOrders(std::move(design), 300, 220), nullptr);
     for (int r = 0; r < rows; ++r) {
       const std::wstring row = std::to_wstring(r) + L"\t" + std::to_wstring(r * 3);
@@ -78,20 +84,15 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
     SetForegroundWindow(window->Hwnd());
     ox::test::PumpPending();
   }
-  // Columns "Code" and "Price" (a number edit) whose description gives Price a sum captioned "Sum", shown across
-  // when `across`, and the rows "C\t5r" from 0 to 3.
+  // That table with a sum of Price, captioned "Sum", that its description gives, shown across when `across`, and
+  // the rows "C\t5r" from 0 to 3.
   void OpenSumTable(bool across) {
-    Control design = Table(L"Orders").At(16, 16, 240, 160);
+    Control design = CodeAndPrice();
     auto& part = design.Own<TablePart>();
-    Control price = Edit(L"cellPrice");
-    price.Own<EditPart>().Kind(EditKind::kNumeric);
-    part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Price", std::move(price), kPriceWidth96);
     part.columns[1].optionMask = 1u << 0;
     part.totalsActive = 1;
     part.specialCaptions[0] = L"Sum";
     if (across) part.transposed = 1;
-    Stripe(part);
-    part.tableStyle.layout[0] = 1;
     ASSERT_NE(OpenOrders(std::move(design), 300, 220), nullptr);
     for (int r = 0; r < 4; ++r) ASSERT_GE(face->nAjouteLigneTexte((L"C\t" + std::to_wstring(r * 5)).c_str(), 0), 0);
   }
