@@ -853,7 +853,8 @@ int32_t CChampTable::nGetLargeurZones(int32_t nLargeurClient) {
 
 RECT CChampTable::rcGetBoiteRepli(const RECT& zone) {
   const int32_t c = nDpiDepuis96(ox::kBreakBoxSide96);
-  const int32_t x = zone.left + nDpiDepuis96(ox::kBreakBoxMargin96) + (bPremiereColonneFigee() ? 0 : 0);
+  // The box keeps its place at the zone's left, frozen first column or not.
+  const int32_t x = zone.left + nDpiDepuis96(ox::kBreakBoxMargin96);
   const int32_t y = zone.top + (zone.bottom - zone.top - c) / 2;
   return RECT{x, y, x + c, y + c};
 }
