@@ -125,8 +125,9 @@ void CLienColonne::Lit(CFluxMemoire& flux, uint32_t nVersion, CChamp* pclChamp, 
   if (CLienColonne* pclAncien = std::exchange(pclLien, nullptr)) pclAncien->Release();
   if (nVersion <= kVersionDescriptionLien || nLitMot(flux) == 0) return;
   pclLien = new CLienColonne(pclChamp);
+  // Read as the control's description reads its attached text: a name cut short stops the record.
   CChaine sNom;
-  flux.LitChaine(sNom);
+  LitTexte(flux, sNom);
   pclLien->m_sNomColonne.AffecteChaine(sNom);
 }
 
