@@ -443,6 +443,8 @@ void CChamp::ChargeDescription(CFluxMemoire& flux, CChamp*) {
     if (v >= kVersionMembres) champs.Ensemble().Lit(flux);
     d.sTexteAttache.Vide();
     if (v >= kVersionTexteAttache && ox::nLitMot(flux) != 0) ox::LitTexte(flux, d.sTexteAttache);
+    // The attached text names the table column that the control follows.
+    if (CChampStandard* pclStandard = pclGetSupport()) pclStandard->RefaitLienSuiviColonne();
     if (nTaille != 0) flux.FinBloc(nDebut, nTaille);
   } catch (...) {
     // The container goes on with the next record: the stream is left at the end of this one.

@@ -45,7 +45,12 @@ bool CChamp::bATexte() {
 bool CChamp::bModeTexteAnsi() { return m_hierarchie.pclFenetreMere && bFenetreActive(this); }
 
 void CChamp::SetTexteAttache(const wchar_t* pszTexte) {
-  if (CChampStandard* pclStandard = pclGetSupport()) pclStandard->Description().sTexteAttache.Affecte(pszTexte);
+  CChampStandard* pclStandard = pclGetSupport();
+  if (!pclStandard) return;
+  pclStandard->Description().sTexteAttache.Affecte(pszTexte);
+  // The control follows the column that the text names, found at once when its window already holds it.
+  pclStandard->RefaitLienSuiviColonne();
+  pclStandard->ResoutLienSuiviColonne();
 }
 
 const wchar_t* CChamp::pszGetTexteAttache() {

@@ -11,6 +11,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
+#include "controls/base/data/column_follow.h"
 #include "controls/base/formatting_rules.h"
 #include "controls/base/in_place_editor_host.h"
 #include "controls/base/keep_alive.h"
@@ -65,7 +66,20 @@ void CChampStandard::SetSurvol(bool bSurvol) {
 
 bool CChampStandard::bDrapeauFenetre(uint8_t nBit) const { return (EtatAffichage().nDrapeauxFenetre & nBit) != 0; }
 
+void CChampStandard::RefaitLienSuiviColonne() {
+  if (ox::follow::CLienColonne* pclAncien = std::exchange(m_pclLienSuivi, nullptr)) pclAncien->Release();
+  if (m_description.sTexteAttache.bVide()) return;
+  m_pclLienSuivi = new ox::follow::CLienColonne(this);
+  m_pclLienSuivi->SetNomColonne(m_description.sTexteAttache.psz());
+}
+
+void CChampStandard::ResoutLienSuiviColonne() {
+  if (m_pclLienSuivi && !m_pclLienSuivi->pclGetColonne()) m_pclLienSuivi->Resout();
+}
+
 CChampStandard::~CChampStandard() {
+  // The followed column forgets the link before the control goes.
+  if (ox::follow::CLienColonne* pclLien = std::exchange(m_pclLienSuivi, nullptr)) pclLien->Release();
   // The view and the controller die with the common layer, which still reaches this one while they go.
   RevoqueCible();
   // The application context must not keep a dead control as the caller of its last menu.

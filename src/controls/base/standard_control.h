@@ -28,6 +28,9 @@ class IDataObject;
 class IDropTarget;
 
 namespace ox {
+namespace follow {
+class CLienColonne;
+}
 struct ControlFormatting;
 // The six drag-and-drop events of a control, by slot, and the event numbers they raise.
 enum DragDropEvent : int32_t {
@@ -261,6 +264,13 @@ class CChampStandard : public CChamp {
   int32_t nGetModeMemorisation() override { return m_memorisation.nMode; }
   void SetModeMemorisation(int32_t nMode) override { m_memorisation.nMode = nMode; }
   CEnsemble128* pclGetEnsembleBloquePropre() override { return &m_ensembleBloque; }
+  // The link by which the control follows a table's column, made from the column name that its description carries
+  // as its attached text; null without one. Apart from the link to a column's values (`CChamp::pclGetLienColonne`).
+  ox::follow::CLienColonne* pclGetLienSuiviColonne() const { return m_pclLienSuivi; }
+  // Releases the link and makes the one that the attached text names, unresolved.
+  void RefaitLienSuiviColonne();
+  // Finds the followed column among the controls of the control's window, once they exist.
+  void ResoutLienSuiviColonne();
 
  protected:
   CChampStandard();
@@ -279,7 +289,8 @@ class CChampStandard : public CChamp {
   CFormuleLiee m_formuleLiee;
   std::unique_ptr<ox::NamedLinkMover> m_pObjetLiaison;
   ox::DescriptionFields m_description;
-  CListeDecorations* m_pclDecorations = nullptr;  // made on first use, one reference
+  ox::follow::CLienColonne* m_pclLienSuivi = nullptr;  // one reference
+  CListeDecorations* m_pclDecorations = nullptr;       // made on first use, one reference
   bool m_bDecorationsEnAttente = false;
   ox::ControlFormatting* m_pMef = nullptr;  // owned, made on first use
   ox::Reference<CObjet> m_apclEvenementsGlisser[ox::kDragDropEventCount];

@@ -82,6 +82,9 @@ bool CFenetre::bTermineOuvertureChamps() {
   NotifieFenetre(kNotificationApresOuverture);
   if (!vivante.Continue() || !hGetHwnd()) return false;
   const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  // Every control exists now: those that follow a table's column find it.
+  for (CChamp* pclChamp : champs)
+    if (CChampStandard* pclStandard = pclChamp->pclGetSupport()) pclStandard->ResoutLienSuiviColonne();
   for (CChamp* pclChamp : champs) {
     pclChamp->ApresOuverture();
     if (!vivante.Continue() || !hGetHwnd()) return false;

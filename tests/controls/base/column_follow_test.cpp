@@ -200,6 +200,16 @@ TEST_F(ColumnFollow, ADescriptionCarriesTheLinkFromItsVersion621On) {
   EXPECT_EQ(link->nGetReferences(), 1);
   EXPECT_EQ(named->LitEntier(), 0xC0FFEEu);
   link->Release();
+
+  // A name whose declared size runs past the record stops the reading rather than running over what follows.
+  CFluxMemoire cut;
+  cut.EcritEntier(1);
+  cut.EcritEntier(kTextStartTag);
+  cut.EcritEntier(1000);
+  cut.Positionne(0, kSeekFromStart);
+  link = nullptr;
+  EXPECT_ANY_THROW(CLienColonne::Lit(cut, 621, control.get(), link));
+  if (link) link->Release();
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ int32_t CLienColonne::nGetDpi() { return m_pclChamp ? m_pclChamp->nGetDpi(1) : U
 void CLienColonne::Resout() {
   if (m_sNomColonne.bVide() || !m_pclChamp) return;
   CChamp* pclFenetre = m_pclChamp->pclGetChampFenetreMere();
-  CObjet* pclObjet = pclFenetre ? pclFenetre->pclChercheObjet(m_sNomColonne.psz(), kFindExact) : nullptr;
+  // A column is no control of the window's index: the window's controls are asked in turn, tables answering for
+  // their columns.
+  CObjet* pclObjet = pclFenetre ? pclFenetre->pclChercheObjet(m_sNomColonne.psz(), kFindDescend) : nullptr;
   auto* pclColonne = pclObjet ? dynamic_cast<FollowedColumn*>(pclObjet->pclCommeColonne()) : nullptr;
   if (!pclColonne) return;
   Delie();
@@ -123,8 +125,9 @@ void CLienColonne::Lit(CFluxMemoire& flux, uint32_t nVersion, CChamp* pclChamp, 
   if (CLienColonne* pclAncien = std::exchange(pclLien, nullptr)) pclAncien->Release();
   if (nVersion <= kVersionDescriptionLien || nLitMot(flux) == 0) return;
   pclLien = new CLienColonne(pclChamp);
+  // Read as the control's description reads its attached text: a name cut short stops the record.
   CChaine sNom;
-  flux.LitChaine(sNom);
+  LitTexte(flux, sNom);
   pclLien->m_sNomColonne.AffecteChaine(sNom);
 }
 

@@ -28,11 +28,10 @@ inline constexpr int32_t kRectColonneDecalee = 14;
 // The description version from which a control's description carries its link.
 inline constexpr uint32_t kVersionDescriptionLien = 620;
 
-// What the link needs of the column it follows and of its table (a table column implements it).
-// TODO(table): the table's columns implement it, keep the list of their links and call them when they move, change
-// width, show, hide or go; the control makes its link from the column name that its description carries (read
-// today as its attached text) and resolves it once its window's controls exist. Waits on the table's column
-// (`CColonne`) taking this side: no column implements it yet, so no link is made outside its own tests.
+// What the link needs of the column it follows and of its table. A table's column (`CColonne`) implements it: it
+// keeps the list of its links and calls them when it moves, changes width, shows, hides or goes. An ordinary
+// control makes its link from the column name that its description carries as its attached text, and resolves it
+// once its window's controls exist (`CChampStandard::ResoutLienSuiviColonne`).
 class FollowedColumn {
  public:
   virtual bool bDansTable() = 0;

@@ -7,9 +7,10 @@
 CLienColonne* CLienColonne::pclCree(CChamp* control, ox::TableLiee* table) {
   auto* link = new CLienColonne;
   link->m_champ = control;
-  // TODO(base): the table comes from the control's parent (its table-based object and that object's table), not
-  // from the caller. Waits on the table control answering the link's questions (`ox::TableLiee`): it does not
-  // implement them yet, and no label or edit control makes a link yet.
+  // TODO(base): the table comes from the control's parent (the parent's table-based object and that object's
+  // table), not from the caller. Waits on the table (`CChampTable`) answering the link's questions
+  // (`ox::TableLiee`, its column of a control and its column lookups, cells and row refresh) and on the label and
+  // edit controls making their link from their own records: neither is built, so only the link's tests make one.
   link->m_table = table;
   if (table) {
     link->m_colonneChamp = table->nGetColonneChamp(control);

@@ -144,8 +144,11 @@ bool CChampCombo::bAppliqueValeurInitiale(uint32_t nDrapeaux) {
 }
 
 LRESULT CChampCombo::nSurTaille(WPARAM wParam, LPARAM lParam) {
-  // TODO(base): a control that hides while it is resized takes an empty region meanwhile, and the combo and its
-  // edit part defer their moves during the base handling.
+  // TODO(base): when the control's test for hiding a control while it is resized answers and the combo's window is
+  // visible, the window takes an empty region for the time of the base handling; the combo and its edit part keep
+  // their defer-layout flag set meanwhile, so that moving a control's window leaves it in place. Waits on that test
+  // and that flag: the control moves its window without such a flag, and nothing says when a control hides while
+  // it is resized.
   const LRESULT lResultat = nTraiteTaille(wParam, lParam);
   if (m_bSaisissable) PlaceChampSaisie();
   return lResultat;

@@ -1270,6 +1270,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The layout follows a shown column's new width: the stretching column shown after it takes up the difference, or
   // the columns on its right slide over and only the strip at the moved border is drawn again.
   void AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur);
+  // Tells the columns displayed after a display position (-1: every one) that they moved.
+  void NotifiePositionColonnesApres(int32_t nPosition);
   bool bCompenseColonneEtiree(int32_t nColonne, int32_t nNouvelle, int32_t nAncienne, bool bSeule);
   // After a column's visibility or line mode changed: the rows counted again and, with `bHauteurs`, their heights.
   void RafraichitApresChangementColonne(bool bHauteurs, int64_t nIndication);

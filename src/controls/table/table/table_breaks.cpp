@@ -853,7 +853,8 @@ int32_t CChampTable::nGetLargeurZones(int32_t nLargeurClient) {
 
 RECT CChampTable::rcGetBoiteRepli(const RECT& zone) {
   const int32_t c = nDpiDepuis96(ox::kBreakBoxSide96);
-  const int32_t x = zone.left + nDpiDepuis96(ox::kBreakBoxMargin96) + (bPremiereColonneFigee() ? 0 : 0);
+  // The box keeps its place at the zone's left, frozen first column or not.
+  const int32_t x = zone.left + nDpiDepuis96(ox::kBreakBoxMargin96);
   const int32_t y = zone.top + (zone.bottom - zone.top - c) / 2;
   return RECT{x, y, x + c, y + c};
 }
@@ -1260,8 +1261,12 @@ void CChampTable::DonneValeursColonnesLiees(int64_t nLigne, CZoneRupture* pclZon
 
 void CChampTable::RemplitZonesRupture(int64_t nLigne, CZoneRupture* pclZone) {
   if (!bRupturesActives() || m_ruptures.bRemplissage) return;
-  // TODO(base): a table of a window shown in its window mode fills them only once its source is read, once
-  // controls answer their window mode and tables keep their source-loaded flag.
+  // A window shown in its window mode gives the program no rows to show: a table whose rows it fills itself leaves
+  // its zones' controls as they are designed.
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (pclFenetre && pclFenetre->bModeFenetre() && nGetModeContenu() == ox::kListRowsInMemory) return;
+  // TODO(base): in that mode a table with a source fills them only once its source is loaded. Waits on the table's
+  // source-loaded flag: nothing says what sets or clears it, so such a table fills them as in the ordinary mode.
   m_ruptures.bRemplissage = 1;
   // Each control takes its value without telling of the change: the table writes, not the user.
   DonneValeursColonnesLiees(nLigne, pclZone, -1, true, false);

@@ -774,8 +774,9 @@ bool CChampTable::bRemplitZonesLigne(int64_t nLigne, uint32_t nDrapeaux) {
   // A memory row whose footers have not computed yet gets them from the deferred update.
   if (nGetModeContenu() == ox::kListRowsInMemory && pclGetLigne(nLigne) && !bValeursRuptureCalculees(nLigne))
     SetLigneRupturePendante(nLigne);
-  // TODO(base): a bound table whose row count is known refreshes, from the last break, the footers that report
-  // values still to come for the row, once its zones report them.
+  // TODO(base): a bound table whose row count is known refreshes, from the last break and unless the row lies past
+  // its loaded rows, the footers that report values still to come for the row. Waits on the break zone's query of
+  // pending values: a zone computes its values and tells its controls, and nothing says when it has values to come.
   return true;
 }
 

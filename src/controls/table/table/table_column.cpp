@@ -115,6 +115,7 @@ CColonne::CColonne(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nType
 }
 
 CColonne::~CColonne() {
+  DetacheLiens();
   if (CChamp* pclChamp = std::exchange(m_pclChampCellule, nullptr)) {
     pclChamp->DetruitFenetre();
     // A windowless cell control may have made its view and its controller to draw the cells.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bridge/values/value.h"
+#include "controls/base/data/column_follow.h"
 #include "controls/base/data_link.h"
 #include "controls/base/element.h"
 #include "controls/base/property_table.h"
@@ -139,7 +140,7 @@ void AppliqueCouleurSiDefinie(CContexteDessin& contexte, const RECT& rect, uint3
 // column's cell type. The cell control is moved onto the cell being edited and lends its drawing and its
 // properties to every cell of the column; the table keeps the cells' values. The table holds one reference on each
 // of its columns; a column holds none on its table.
-class CColonne : public CObjetElement {
+class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
  public:
   // A column made by the factory (types 56 and 106): no owner, no name, an edit cell.
   static HRESULT hrCree(CObjet** ppObjet);
@@ -339,6 +340,19 @@ class CColonne : public CObjetElement {
   virtual bool bConversionAnsi();
   void AjouteEcouteur(ox::ColumnListener* pclEcouteur);
   void RetireEcouteur(ox::ColumnListener* pclEcouteur);
+  // ---- The column followed by the controls linked to it by its name (their links register here)
+  bool bDansTable() override;
+  RECT GetRectTable(int32_t nOption) override;
+  int32_t nGetLargeurZoom() override { return nGetValeurZoom(); }
+  bool bFigeeAGauche() override { return m_bFigee != 0; }
+  ox::follow::FollowedColumn* pclPremiereAffichee() override;
+  // The table's frozen layout of its zones: while it holds, the linked controls keep their place.
+  int32_t nGetBlocageTable() override;
+  bool bVisible() override { return bEstAffichee(); }
+  void AjouteLien(ox::follow::CLienColonne* pclLien) override;
+  void RetireLien(ox::follow::CLienColonne* pclLien) override;
+  // The column goes: its links forget it.
+  void DetacheLiens();
   virtual void NotifieLargeur(int32_t nLargeur);
   void NotifiePosition();
   void NotifieVisibilite();
@@ -606,10 +620,14 @@ class CColonne : public CObjetElement {
   uint32_t m_nDrapeauxEntete = 0;                   // `ox::kColumnHeaderSpans`, `ox::kColumnHeaderZeroWidth`
   ox::ColumnScreenLength m_largeurMinEcran;         // the minimum width as it was last given in device pixels
   std::vector<ox::ColumnListener*> m_tabEcouteurs;  // not owned; each listener leaves before it goes
-  int32_t m_nMotLibre = 0;                          // the VM's word, kept through the interface object, not read
-  int32_t m_bTriable = 1;                           // the rows can be sorted on it
-  int32_t m_bAjustementAuto = 1;                    // takes part in the fits of the widths to the contents
-  int32_t m_bTexteRicheADecider = 0;                // a text memo whose first rich value makes it show rich text
+  // The links of the controls that follow the column; not owned: a link leaves when it goes, and is told when the
+  // column goes.
+  std::vector<ox::follow::CLienColonne*> m_tabLiens;
+  void DiffuseAuxLiens(void (ox::follow::CLienColonne::*pfnOperation)());
+  int32_t m_nMotLibre = 0;            // the VM's word, kept through the interface object, not read
+  int32_t m_bTriable = 1;             // the rows can be sorted on it
+  int32_t m_bAjustementAuto = 1;      // takes part in the fits of the widths to the contents
+  int32_t m_bTexteRicheADecider = 0;  // a text memo whose first rich value makes it show rich text
   // An image column's pictures, one per row drawn.
   std::shared_ptr<CImagesColonne> m_pclImagesLignes;
 };

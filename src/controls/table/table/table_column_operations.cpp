@@ -184,16 +184,59 @@ void CColonne::NotifieLargeur(int32_t /*nLargeur*/) {
   // A copy: a listener may leave the list while it is told.
   const std::vector<ox::ColumnListener*> ecouteurs = m_tabEcouteurs;
   for (ox::ColumnListener* pclEcouteur : ecouteurs) pclEcouteur->LargeurChangee(0);
+  DiffuseAuxLiens(&ox::follow::CLienColonne::Suit);
 }
 
 void CColonne::NotifiePosition() {
   const std::vector<ox::ColumnListener*> ecouteurs = m_tabEcouteurs;
   for (ox::ColumnListener* pclEcouteur : ecouteurs) pclEcouteur->PositionChangee(0);
+  DiffuseAuxLiens(&ox::follow::CLienColonne::SuitPosition);
 }
 
 void CColonne::NotifieVisibilite() {
   const std::vector<ox::ColumnListener*> ecouteurs = m_tabEcouteurs;
   for (ox::ColumnListener* pclEcouteur : ecouteurs) pclEcouteur->VisibiliteChangee(0);
+  DiffuseAuxLiens(&ox::follow::CLienColonne::SuitVisibilite);
+}
+
+// ---- The controls linked to the column
+
+void CColonne::AjouteLien(ox::follow::CLienColonne* pclLien) {
+  if (pclLien && std::find(m_tabLiens.begin(), m_tabLiens.end(), pclLien) == m_tabLiens.end())
+    m_tabLiens.push_back(pclLien);
+}
+
+void CColonne::RetireLien(ox::follow::CLienColonne* pclLien) { std::erase(m_tabLiens, pclLien); }
+
+void CColonne::DiffuseAuxLiens(void (ox::follow::CLienColonne::*pfnOperation)()) {
+  // A copy: a control that moves or shows may drop its link, and a link that left is not told.
+  const std::vector<ox::follow::CLienColonne*> liens = m_tabLiens;
+  for (ox::follow::CLienColonne* pclLien : liens)
+    if (std::find(m_tabLiens.begin(), m_tabLiens.end(), pclLien) != m_tabLiens.end()) (pclLien->*pfnOperation)();
+}
+
+void CColonne::DetacheLiens() {
+  // Each link forgets the column and hides its control; none of them asks to leave the list afterwards.
+  for (ox::follow::CLienColonne* pclLien : std::exchange(m_tabLiens, {})) pclLien->Detache();
+}
+
+bool CColonne::bDansTable() { return pclTableDe(m_pclProprietaire) != nullptr; }
+
+RECT CColonne::GetRectTable(int32_t nOption) {
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+  return nColonne >= 0 ? pclTable->rcGetColonne(nColonne, static_cast<uint32_t>(nOption)) : RECT{};
+}
+
+ox::follow::FollowedColumn* CColonne::pclPremiereAffichee() {
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  const int32_t nColonne = pclTable ? pclTable->nGetColonneAffichee(0) : -1;
+  return nColonne >= 0 ? pclTable->pclGetColonne(nColonne) : nullptr;
+}
+
+int32_t CColonne::nGetBlocageTable() {
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  return pclTable ? pclTable->m_tabEtatLargeurs[ox::kTableWidthSlotLayoutFrozen] : 0;
 }
 
 // ---- Queries and redraws for the table

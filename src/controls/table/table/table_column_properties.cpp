@@ -270,13 +270,8 @@ void CColonne::SetVisibilite(bool bVisible) {
   SetVisibiliteInterne(bVisible);
   // A column shown again while the table edits in place gets its control on the edited row.
   if (!bAvant && m_bVisible && pclTable && pclTable->m_bEnSaisie) pclTable->ReplaceControlesEdition(1);
-  if ((m_bVisible != 0) != bAvant && pclTable && pclTable->GetAffichageActif()) {
-    const int32_t nPosition = pclTable->nGetPositionAffichageColonne(pclTable->nGetIndiceColonne(this));
-    for (int32_t p = nPosition + 1; p < pclTable->nGetNbColonnes(); ++p) {
-      const int32_t c = pclTable->nGetColonneAffichee(p);
-      if (c >= 0) pclTable->pclGetColonne(c)->NotifiePosition();
-    }
-  }
+  if ((m_bVisible != 0) != bAvant && pclTable && pclTable->GetAffichageActif())
+    pclTable->NotifiePositionColonnesApres(pclTable->nGetPositionAffichageColonne(pclTable->nGetIndiceColonne(this)));
   // The columns are narrower or wider by this one: the bar across follows.
   if ((m_bVisible != 0) != bAvant && pclTable) pclTable->CalculeDefilementHorizontal();
   if (pclTable) RafraichitApresChangement(*pclTable, m_bMultiligne != 0);

@@ -76,6 +76,7 @@ void CChampTable::ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32
   AppliqueLargeurColonne(nColonne, nLargeur);
   colonne.AdapteTailleCellule(nLargeur, 0);
   colonne.NotifieLargeur(nLargeur);
+  NotifiePositionColonnesApres(nGetPositionAffichageColonne(nColonne));
   // TODO(schedule): in mode 1 a progress-planning column's planning takes the width too, with the planning.
   // The columns shown after it have moved: the editors over the edited row follow them.
   if (!bRetenu && m_bEnSaisie && m_tabEtatLargeurs[ox::kTableWidthSlotGuard] == 0) ReplaceControlesEdition(0);
@@ -83,6 +84,11 @@ void CChampTable::ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32
   if (nGetType() != kTypePivot) MajHauteurEntete(!bRetenu);
   // The controls of the break zones move sideways by what the columns moved, the width as clamped.
   DecaleControlesZones(colonne.nGetValeurZoom() - nAvant);
+}
+
+void CChampTable::NotifiePositionColonnesApres(int32_t nPosition) {
+  for (int32_t p = std::max(nPosition + 1, 0); p < m_nNbColonnes; ++p)
+    if (const int32_t c = nGetColonneAffichee(p); bIndiceColonneValide(c)) m_tabColonnes[c]->NotifiePosition();
 }
 
 void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {

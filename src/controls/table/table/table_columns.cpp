@@ -344,7 +344,10 @@ bool CChampTable::bRetireColonneDesTableaux(int32_t nColonne) {
   if (m_pclGrilleEntete && m_pclGrilleEntete->nGetNbColonnes() == m_nNbColonnes + 1)
     m_pclGrilleEntete->SupprimePosition(nPosition);
   if (m_pclGrilleEntete) m_pclGrilleEntete->SetNbColonnes(nGetNbColonnesDecrites());
+  // The controls that follow the column lose it; those that follow the columns after it move with them.
+  pclColonne->DetacheLiens();
   pclColonne->Release();
+  NotifiePositionColonnesApres(nPosition - 1);
   if (m_bTotauxActifs) AttacheLignesSpeciales();
   if (auto* pclPeintre = dynamic_cast<CPeintreTable*>(pclGetVue())) pclPeintre->OublieColonnes();
   if (hGetHwnd()) MajHauteurEntete(true);

@@ -308,7 +308,10 @@ LRESULT CControleurTable::OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) {
 bool CControleurTable::bCurseurEnPoint(int32_t x, int32_t y) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return false;
-  // TODO(containers): over a column, a host that keeps a sub-controller sets the cursor of its controls.
+  // TODO(containers): over a column, a host of the table that keeps a controller of its own for its controls sets
+  // the cursor through that controller's cursor query. Waits on that host: no control keeps such a controller, and
+  // nothing says which control it is or how the table reaches it. Meanwhile the table's own cursors, set from its
+  // mouse mode, hold.
   (void)x;
   (void)y;
   return false;

@@ -210,8 +210,10 @@ bool CChampTable::bEtatSauveValide() {
         nEntierTexte(sLu) != colonne.nGetLargeurInitiale())
       return false;
     if (!nChargeParametreTexte(pszColonne, kNomLargeurRefAncrage, sLu)) return false;
-    // TODO(base): the first column's anchoring width beyond the table's own anchoring reference refuses the layout
-    // of a table whose width follows its window in the anchoring's second mode, once the control keeps that mode.
+    // TODO(base): for the first column, a saved anchoring width (at 96 dpi, scaled to the table's) beyond the
+    // table's reference width for anchoring refuses the layout when the table's width anchoring mode is 2, unless
+    // the table is a combo's drop-down list. Waits on that mode: the control's anchoring keeps flags and rates,
+    // and nothing says what a width anchoring mode is or what makes it 2.
     if (!nChargeParametreTexte(pszColonne, kNomIndiceCreation, sLu) || nEntierTexte(sLu) != c) return false;
   }
   return true;

@@ -15,6 +15,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/native_window.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"
@@ -29,6 +30,7 @@
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -714,6 +716,17 @@ TEST_F(TableBreaks, AZoneLabelBoundToAnAttributeColumnShowsItsGroupsFirstRow) {
   EXPECT_EQ(Caption(*label), L"third");
   table->RemplitZonesRupture(1, &table->pclGetRupture(0)->Pied());
   EXPECT_EQ(Caption(*label), L"third") << "a fill for the footer leaves the header's label alone";
+  // A window in its window mode gives a table of program rows nothing to fill; in its ordinary mode it fills again.
+  auto* window = new CFenetre(true);
+  table->Hierarchie().pclFenetreMere = window;
+  window->SetModeFenetre(true);
+  table->RemplitZonesRupture(0, nullptr);
+  EXPECT_EQ(Caption(*label), L"third") << "window mode: the label keeps its text";
+  window->SetModeFenetre(false);
+  table->RemplitZonesRupture(0, nullptr);
+  EXPECT_EQ(Caption(*label), L"first");
+  table->Hierarchie().pclFenetreMere = nullptr;
+  window->nLibereReference();
   // The attribute answers its name, with or without its owner's.
   const std::wstring name = table->pclGetColonne(column)->pszGetNom();
   EXPECT_EQ(table->nChercheColonneAttribut(name.c_str()), column);

@@ -164,6 +164,38 @@ TEST_F(ColumnsOnAWindow, AHiddenColumnsCellsAreNotDrawnAndTheColumnsAfterItMoveL
   EXPECT_EQ(Get(code, Property::kVisible).text, L"0");
 }
 
+// An edit under the table that follows the Town column by the name its description carries: a wider Code column moves
+// it as far as Town's title moves, its width staying; hidden, Town hides it, and shown again, shows it.
+TEST_F(ColumnsOnAWindow, AnEditThatFollowsAColumnByItsNameMovesAndHidesWithIt) {
+  Control design = Table(L"Orders").At(16, 16, 280, 120);
+  design.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Town", Edit(L"cellTown"), 100);
+  Control total = Edit(L"Total").At(16 + kCodeWidth96 + 10, 150, 80, 24);
+  total.Common().attachedText = L"Town";
+  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(320, 200).Add(std::move(design)).Add(std::move(total)))), nullptr);
+  ControlHandle follower = (*window)[L"Total"];
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return follower.Hwnd() && IsWindowVisible(follower.Hwnd()); }));
+  RECT title{};
+  face->GetRectangleTitreColonne(1, &title);
+  const RECT before = follower.ScreenRect();
+
+  Set(Column(0), Property::kWidth, kCodeWidth96 + 40);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  RECT moved{};
+  face->GetRectangleTitreColonne(1, &moved);
+  ASSERT_GT(moved.left, title.left);
+  const RECT after = follower.ScreenRect();
+  EXPECT_EQ(after.left - before.left, moved.left - title.left) << "the edit keeps its place beside Town's title";
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_EQ(after.right - after.left, before.right - before.left) << "not anchored in width: its width stays";
+
+  Set(Column(1), Property::kVisible, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_FALSE(IsWindowVisible(follower.Hwnd()));
+  Set(Column(1), Property::kVisible, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(IsWindowVisible(follower.Hwnd()));
+}
+
 TEST_F(ColumnsOnAWindow, AValueWrittenToACellReadsBackInItsColumnsType) {
   ASSERT_NE(OpenTable(), nullptr);
   face->nAjouteLigneTexte(L"A1\tParis\t", 1);

@@ -19,6 +19,7 @@
 #include "controls/table/table/table_column.h"
 #include "core/objects/counted_reference.h"
 #include "draw/text/cell_attributes.h"
+#include "table_window_object_fixture.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -26,35 +27,15 @@ namespace {
 
 // A table "Grid" with its native window, held by a window object; its column "Page" is of the class that gives each
 // row its own copy of the cell control (an edit stands for the HTML control, which this library does not make).
-class RowCopies : public ::testing::Test {
+class RowCopies : public TableOfAWindowObject {
  protected:
   void SetUp() override {
-    ASSERT_NE(CContexteApplication::pclCree(), nullptr);
-    // The values' texts are the virtual machine's strings.
-    Allocateur();
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
-    CObjet* pclObjet = nullptr;
-    ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Window), &pclObjet), S_OK);
-    window = dynamic_cast<CFenetre*>(pclObjet);
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
-    table = pclObjet->pclGetChamp()->pclGetChampTable();
-    table->SetNom(L"Grid");
-    window->AjouteChamp(table, 0);
-    parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr),
-                             nullptr);
-    ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+    ASSERT_NO_FATAL_FAILURE(MakeTable(L"Grid", 300, 200));
     page = new CColonneTable(table, L"Page", nIdType(ControlType::Edit));
     ASSERT_TRUE(page->bValide());
     page->pclGetChampCellule()->SetNom(L"cellPage");
     table->AjouteColonne(page);
     page->Release();
-  }
-  void TearDown() override {
-    if (table) table->nLibereReference();
-    if (window) window->nLibereReference();
-    if (parent) DestroyWindow(parent);
-    gpclContexteApplication->nLibereReference();
   }
 
   CChamp* Copy(int64_t row) {
@@ -74,9 +55,6 @@ class RowCopies : public ::testing::Test {
     return std::stoi(name.substr(prefix.size(), name.size() - prefix.size() - 1));
   }
 
-  CFenetre* window = nullptr;
-  CChampTable* table = nullptr;
-  HWND parent = nullptr;
   CColonneTable* page = nullptr;
 };
 

@@ -60,16 +60,22 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
     TheHost().Library().StopHostTexts();
     ox::test::DropOwnStore(store);
   }
-  // Columns "Code" and "Price" (a number edit), the rows "n\t3n" from 0 on, the rows' separators drawn.
-  void OpenTable(int rows) {
+  // The table "Orders" with the columns "Code" and "Price" (a number edit), its rows striped and their separators
+  // drawn.
+  static Control CodeAndPrice() {
     Control design = Table(L"Orders").At(16, 16, 240, 160);
     auto& part = design.Own<TablePart>();
     Control price = Edit(L"cellPrice");
     price.Own<EditPart>().Kind(EditKind::kNumeric);
     part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Price", std::move(price), kPriceWidth96);
     Stripe(part);
-    part.MultiSelection(true);
     part.tableStyle.layout[0] = 1;
+    return design;
+  }
+  // That table with several rows selectable and the rows "n\t3n" from 0 on.
+  void OpenTable(int rows) {
+    Control design = CodeAndPrice();
+    design.Own<TablePart>().MultiSelection(true);
     ASSERT_NE(OpenOrders(std::move(design), 300, 220), nullptr);
     for (int r = 0; r < rows; ++r) {
       const std::wstring row = std::to_wstring(r) + L"\t" + std::to_wstring(r * 3);
@@ -77,6 +83,18 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
     }
     SetForegroundWindow(window->Hwnd());
     ox::test::PumpPending();
+  }
+  // That table with a sum of Price, captioned "Sum", that its description gives, shown across when `across`, and
+  // the rows "C\t5r" from 0 to 3.
+  void OpenSumTable(bool across) {
+    Control design = CodeAndPrice();
+    auto& part = design.Own<TablePart>();
+    part.columns[1].optionMask = 1u << 0;
+    part.totalsActive = 1;
+    part.specialCaptions[0] = L"Sum";
+    if (across) part.transposed = 1;
+    ASSERT_NE(OpenOrders(std::move(design), 300, 220), nullptr);
+    for (int r = 0; r < 4; ++r) ASSERT_GE(face->nAjouteLigneTexte((L"C\t" + std::to_wstring(r * 5)).c_str(), 0), 0);
   }
   // Right-clicks a cell of the Price column and chooses the sum in the menu's first sub-menu, the totals.
   bool ChooseSum(int32_t row) {
@@ -162,19 +180,7 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
   // band at the right of its rows, and a Price cell's menu offers no totals. Turned upright, the same sum shows in its
   // band under the rows, and the menu offers the totals again.
   void AcrossThenUpright() {
-    Control design = Table(L"Orders").At(16, 16, 240, 160);
-    auto& part = design.Own<TablePart>();
-    Control price = Edit(L"cellPrice");
-    price.Own<EditPart>().Kind(EditKind::kNumeric);
-    part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Price", std::move(price), kPriceWidth96);
-    part.columns[1].optionMask = 1u << 0;
-    part.totalsActive = 1;
-    part.specialCaptions[0] = L"Sum";
-    part.transposed = 1;
-    Stripe(part);
-    part.tableStyle.layout[0] = 1;
-    ASSERT_NE(OpenOrders(std::move(design), 300, 220), nullptr);
-    for (int r = 0; r < 4; ++r) ASSERT_GE(face->nAjouteLigneTexte((L"C\t" + std::to_wstring(r * 5)).c_str(), 0), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenSumTable(true));
     SetForegroundWindow(window->Hwnd());
     ox::test::PumpFor(std::chrono::milliseconds(100));
     const RECT client = Client();
@@ -241,18 +247,7 @@ TEST_F(TableTotalsOnAWindow, ATableShowingItsRowsAcrossKeepsNoTotalsAndShowsThem
 // A table whose description gives its Price column a sum opens with the total row under its rows: the sum of the
 // rows that the program adds, and the row's caption left of it, under Code.
 TEST_F(TableTotalsOnAWindow, ASumThatTheDescriptionGivesShowsFromTheOpeningWithItsCaption) {
-  Control design = Table(L"Orders").At(16, 16, 240, 160);
-  auto& part = design.Own<TablePart>();
-  Control price = Edit(L"cellPrice");
-  price.Own<EditPart>().Kind(EditKind::kNumeric);
-  part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Price", std::move(price), kPriceWidth96);
-  part.columns[1].optionMask = 1u << 0;
-  part.totalsActive = 1;
-  part.specialCaptions[0] = L"Sum";
-  Stripe(part);
-  part.tableStyle.layout[0] = 1;
-  ASSERT_NE(OpenOrders(std::move(design), 300, 220), nullptr);
-  for (int r = 0; r < 4; ++r) ASSERT_GE(face->nAjouteLigneTexte((L"C\t" + std::to_wstring(r * 5)).c_str(), 0), 0);
+  ASSERT_NO_FATAL_FAILURE(OpenSumTable(false));
   ox::test::PumpFor(std::chrono::milliseconds(100));
   const RECT client = Client();
   const RECT rows = DataArea();
