@@ -1386,8 +1386,7 @@ const ox::PropertyTable& CChampBarreOutils::ProprietesClasse() {
 
 // ---- The interface object
 
-CInterfaceChampBarreOutils::CInterfaceChampBarreOutils(CChampBarreOutils& barre)
-    : CInterfaceChamp(barre), m_table(*this) {}
+CInterfaceChampBarreOutils::CInterfaceChampBarreOutils(CChampBarreOutils& barre) : CInterfaceChampAvecEnfants(barre) {}
 
 CChampBarreOutils& CInterfaceChampBarreOutils::Barre() const { return static_cast<CChampBarreOutils&>(Champ()); }
 

@@ -300,18 +300,14 @@ class CChampBarreOutils : public CChampConteneur, public ox::FloatingBarOwner {
 };
 
 // The bar's interface object: the control's operations, its own from 134 on, and the table of its children.
-class CInterfaceChampBarreOutils : public CInterfaceChamp {
+class CInterfaceChampBarreOutils : public CInterfaceChampAvecEnfants {
  public:
   explicit CInterfaceChampBarreOutils(CChampBarreOutils& barre);
   CChampBarreOutils& Barre() const;
-  IElementsConteneur* pclGetTableConteneur() { return &m_table; }
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
   OX_TYPE_OWN_SLOTS(OX220OBJ_DOCKABLE_BAR_TYPE_SLOTS, 156);
-
- private:
-  CTableConteneurChamps m_table;
 };
 
 #endif  // CONTROLS_CONTAINER_TOOLBAR_DOCK_H_
