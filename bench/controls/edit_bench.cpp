@@ -6,11 +6,8 @@
 #include <string>
 
 #include "bridge/values/value.h"
-#include "controls/base/control_factory.h"
-#include "controls/base/control_geometry.h"
-#include "controls/base/native_window.h"
 #include "controls/base/property.h"
-#include "controls/edit/edit/edit.h"
+#include "edit_bench_setup.h"
 #include "support/bench.h"
 
 namespace {
@@ -37,17 +34,7 @@ HWND Parent() {
 }
 
 CChampSaisie* Edit() {
-  static CChampSaisie* edit = [] {
-    CObjet* object = nullptr;
-    // The library's window classes, as the library registers them when it loads.
-    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return static_cast<CChampSaisie*>(nullptr);
-    if (FAILED(pclCreeChampParType(ox::kEditType, &object))) return static_cast<CChampSaisie*>(nullptr);
-    auto* e = static_cast<CChampSaisie*>(object->pclGetChamp());
-    e->Geometrie().nLargeur96 = 300;
-    e->Geometrie().nHauteur96 = 24;
-    if (!e->bCreeFenetreSimple(Parent(), 1)) return static_cast<CChampSaisie*>(nullptr);
-    return e;
-  }();
+  static CChampSaisie* const edit = ox::bench::edits::NewEdit(Parent(), 300, 24);
   return edit;
 }
 

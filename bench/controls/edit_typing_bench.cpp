@@ -7,10 +7,7 @@
 
 #include <string>
 
-#include "controls/base/control_factory.h"
-#include "controls/base/control_geometry.h"
-#include "controls/base/native_window.h"
-#include "controls/edit/edit/edit.h"
+#include "edit_bench_setup.h"
 #include "support/bench.h"
 
 namespace {
@@ -30,26 +27,11 @@ const std::wstring& Texte() {
   return text;
 }
 
-// A shown top-level window that holds the edits: the focus goes to the one being typed into.
-HWND Parent() {
-  static const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, nullptr, nullptr,
-                                             GetModuleHandleW(nullptr), nullptr);
-  return parent;
-}
+HWND Parent() { return ox::bench::edits::ShownParent(); }
 
 CChampSaisie* Edit() {
-  static CChampSaisie* edit = [] {
-    CObjet* object = nullptr;
-    // The library's window classes, as the library registers them when it loads.
-    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return static_cast<CChampSaisie*>(nullptr);
-    if (FAILED(pclCreeChampParType(ox::kEditType, &object))) return static_cast<CChampSaisie*>(nullptr);
-    auto* e = static_cast<CChampSaisie*>(object->pclGetChamp());
-    e->Geometrie().nLargeur96 = 400;
-    e->Geometrie().nHauteur96 = 160;
-    e->m_bMultiligne = true;
-    if (!e->bCreeFenetreSimple(Parent(), 1)) return static_cast<CChampSaisie*>(nullptr);
-    return e;
-  }();
+  static CChampSaisie* const edit =
+      ox::bench::edits::NewEdit(Parent(), 400, 160, [](CChampSaisie& e) { e.m_bMultiligne = true; });
   return edit;
 }
 

@@ -6,11 +6,8 @@
 
 #include <string>
 
-#include "controls/base/control_factory.h"
-#include "controls/base/control_geometry.h"
-#include "controls/base/native_window.h"
 #include "controls/edit/completion/path_completion.h"
-#include "controls/edit/edit/edit.h"
+#include "edit_bench_setup.h"
 #include "support/bench.h"
 
 namespace {
@@ -34,22 +31,13 @@ const std::wstring& Dossier() {
   return folder;
 }
 
-HWND Parent() {
-  static const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, nullptr, nullptr,
-                                             GetModuleHandleW(nullptr), nullptr);
-  return parent;
-}
+HWND Parent() { return ox::bench::edits::ShownParent(); }
 
 CChampSaisie* Edit() {
-  static CChampSaisie* edit = [] {
-    CObjet* object = nullptr;
-    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return static_cast<CChampSaisie*>(nullptr);
-    if (FAILED(pclCreeChampParType(ox::kEditType, &object))) return static_cast<CChampSaisie*>(nullptr);
-    auto* e = static_cast<CChampSaisie*>(object->pclGetChamp());
-    e->Geometrie().nLargeur96 = 400;
-    e->Geometrie().nHauteur96 = 24;
-    e->m_bCompletionChemin = true;
-    if (!e->bCreeFenetreSimple(Parent(), 1) || !e->m_pclCompletion) return static_cast<CChampSaisie*>(nullptr);
+  static CChampSaisie* const edit = [] {
+    CChampSaisie* e =
+        ox::bench::edits::NewEdit(Parent(), 400, 24, [](CChampSaisie& e) { e.m_bCompletionChemin = true; });
+    if (!e || !e->m_pclCompletion) return static_cast<CChampSaisie*>(nullptr);
     SetWindowTextW(e->hGetHwnd(), Dossier().c_str());
     return e;
   }();

@@ -74,6 +74,18 @@ class OwnCount : public Stub {
 
 class BrowserDouble;
 
+// A part of the browser that shares its reference count: the browser lives while any of its parts is held.
+template <class Stub>
+class SharedCount : public Stub {
+ public:
+  explicit SharedCount(BrowserDouble& owner) : owner_(owner) {}
+  ULONG STDMETHODCALLTYPE AddRef() override;
+  ULONG STDMETHODCALLTYPE Release() override;
+
+ protected:
+  BrowserDouble& owner_;
+};
+
 // A range over the body's text, in characters.
 class TextRange final : public OwnCount<TextRange, HTMLTxtRangeStub, IHTMLTxtRange, IID_IHTMLTxtRange> {
  public:
@@ -115,41 +127,29 @@ class LinkElement final : public OwnCount<LinkElement, HTMLElementStub, IHTMLEle
   std::wstring href_;
 };
 
-class Selection final : public HTMLSelectionObjectStub {
+class Selection final : public SharedCount<HTMLSelectionObjectStub> {
  public:
-  explicit Selection(BrowserDouble& owner) : owner_(owner) {}
+  using SharedCount::SharedCount;
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
   HRESULT STDMETHODCALLTYPE createRange(IDispatch** range) override;
   HRESULT STDMETHODCALLTYPE get_type(BSTR* p) override {
     *p = SysAllocString(L"Text");
     return S_OK;
   }
-
- private:
-  BrowserDouble& owner_;
 };
 
-class BodyAttributes final : public HTMLBodyElementStub {
+class BodyAttributes final : public SharedCount<HTMLBodyElementStub> {
  public:
-  explicit BodyAttributes(BrowserDouble& owner) : owner_(owner) {}
+  using SharedCount::SharedCount;
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
   HRESULT STDMETHODCALLTYPE put_background(BSTR v) override;
   HRESULT STDMETHODCALLTYPE get_background(BSTR* p) override;
-
- private:
-  BrowserDouble& owner_;
 };
 
-class Body final : public HTMLElementStub {
+class Body final : public SharedCount<HTMLElementStub> {
  public:
-  explicit Body(BrowserDouble& owner) : owner_(owner) {}
+  using SharedCount::SharedCount;
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
   HRESULT STDMETHODCALLTYPE get_outerText(BSTR* p) override;
   HRESULT STDMETHODCALLTYPE get_innerText(BSTR* p) override { return get_outerText(p); }
   HRESULT STDMETHODCALLTYPE get_outerHTML(BSTR* p) override;
@@ -157,17 +157,12 @@ class Body final : public HTMLElementStub {
     *p = nullptr;
     return S_OK;
   }
-
- private:
-  BrowserDouble& owner_;
 };
 
-class Document final : public HTMLDocument2Stub {
+class Document final : public SharedCount<HTMLDocument2Stub> {
  public:
-  explicit Document(BrowserDouble& owner) : owner_(owner) {}
+  using SharedCount::SharedCount;
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
   HRESULT STDMETHODCALLTYPE get_body(IHTMLElement** p) override;
   HRESULT STDMETHODCALLTYPE get_selection(IHTMLSelectionObject** p) override;
   HRESULT STDMETHODCALLTYPE put_designMode(BSTR v) override;
@@ -178,7 +173,6 @@ class Document final : public HTMLDocument2Stub {
   HRESULT STDMETHODCALLTYPE close() override;
 
  private:
-  BrowserDouble& owner_;
   std::wstring pending_;
 };
 
@@ -241,14 +235,14 @@ class BrowserDouble final : public WebBrowser2Stub, public IOleCommandTarget {
 
 // ---- Parts that share the browser's count
 
-#define OX_SHARED_COUNT(Class)                                        \
-  ULONG STDMETHODCALLTYPE Class::AddRef() { return owner_.AddRef(); } \
-  ULONG STDMETHODCALLTYPE Class::Release() { return owner_.Release(); }
-OX_SHARED_COUNT(Selection)
-OX_SHARED_COUNT(BodyAttributes)
-OX_SHARED_COUNT(Body)
-OX_SHARED_COUNT(Document)
-#undef OX_SHARED_COUNT
+template <class Stub>
+ULONG STDMETHODCALLTYPE SharedCount<Stub>::AddRef() {
+  return owner_.AddRef();
+}
+template <class Stub>
+ULONG STDMETHODCALLTYPE SharedCount<Stub>::Release() {
+  return owner_.Release();
+}
 
 template <typename Interface, typename Part>
 HRESULT Answer(Part* part, REFIID iid, REFIID own, void** out) {

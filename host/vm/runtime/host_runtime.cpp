@@ -1,5 +1,5 @@
-// The runtime interface, the module manager, the project object, the persistence service and the timers'
-// procedure objects of the stand-in VM.
+// The runtime interface, the module manager, the project object, the module directory that offers the persistence
+// service, and the timers' procedure objects of the stand-in VM.
 #include "runtime/host_runtime.h"
 
 #include <windows.h>
@@ -37,6 +37,7 @@
 #include "calls/host_values.h"
 #include "drawing/barcode_engine.h"
 #include "runtime/descriptions.h"
+#include "runtime/persistence_store.h"
 #include "runtime/table_exports.h"
 #include "runtime/table_printing.h"
 #include "runtime/web_addresses.h"
@@ -179,115 +180,6 @@ std::wstring WindowNameOf(const std::wstring& designation) {
 State& TheState() {
   static State state;
   return state;
-}
-
-// The persistence service: text values by (relative key, name), kept in a file that every write rewrites, so
-// that a later process (or a later offer of the service) reads them back.
-class Persistence final : public IPersistance {
- public:
-  int32_t OXSTDCALL nLibere() override { return 0; }
-  int32_t OXSTDCALL nEcrit(const wchar_t* cle, const wchar_t* nom, const wchar_t* valeur, OXMOT, void*) override {
-    std::lock_guard guard(m_lock);
-    m_values[Key(cle, nom)] = valeur ? valeur : L"";
-    Save();
-    return 0;
-  }
-  // A missing value answers the caller's default.
-  OXBOOL OXSTDCALL bLit(const wchar_t* cle, const wchar_t* nom, wchar_t** valeur, const wchar_t* defaut, OXMOT,
-                        void*) override {
-    std::lock_guard guard(m_lock);
-    auto it = m_values.find(Key(cle, nom));
-    *valeur = _wcsdup(it != m_values.end() ? it->second.c_str() : (defaut ? defaut : L""));
-    return *valeur != nullptr;
-  }
-  void OXSTDCALL LibereTexte(wchar_t* texte) override { free(texte); }
-  void OXSTDCALL DebutGroupe() override {}
-  void OXSTDCALL FinGroupe() override {}
-  int32_t OXSTDCALL nEcritAnsi(const wchar_t* cle, const wchar_t* nom, const char* valeur, uint32_t, OXMOT,
-                               void*) override {
-    std::lock_guard guard(m_lock);
-    m_ansi[Key(cle, nom)] = valeur ? valeur : "";
-    Save();
-    return 0;
-  }
-  OXBOOL OXSTDCALL bLitAnsi(const wchar_t* cle, const wchar_t* nom, char** valeur, uint32_t, const char* defaut, OXMOT,
-                            void*) override {
-    std::lock_guard guard(m_lock);
-    auto it = m_ansi.find(Key(cle, nom));
-    *valeur = _strdup(it != m_ansi.end() ? it->second.c_str() : (defaut ? defaut : ""));
-    return *valeur != nullptr;
-  }
-  void OXSTDCALL LibereTexteAnsi(char* texte) override { free(texte); }
-
-  void Open(const std::wstring& file) {
-    std::lock_guard guard(m_lock);
-    m_file = file;
-    m_values.clear();
-    m_ansi.clear();
-    Load();
-  }
-
- private:
-  static std::wstring Key(const wchar_t* cle, const wchar_t* nom) {
-    return std::wstring(cle ? cle : L"") + L'\x1F' + (nom ? nom : L"");
-  }
-
-  // Records: kind byte (0 text, 1 8-bit), then the key and the value, each a 32-bit byte count and its bytes.
-  void Save() const {
-    FILE* file = _wfopen(m_file.c_str(), L"wb");
-    if (!file) return;
-    auto put = [file](const void* bytes, uint32_t size) {
-      fwrite(&size, sizeof size, 1, file);
-      if (size) fwrite(bytes, 1, size, file);
-    };
-    for (const auto& [key, value] : m_values) {
-      fputc(0, file);
-      put(key.data(), static_cast<uint32_t>(key.size() * sizeof(wchar_t)));
-      put(value.data(), static_cast<uint32_t>(value.size() * sizeof(wchar_t)));
-    }
-    for (const auto& [key, value] : m_ansi) {
-      fputc(1, file);
-      put(key.data(), static_cast<uint32_t>(key.size() * sizeof(wchar_t)));
-      put(value.data(), static_cast<uint32_t>(value.size()));
-    }
-    fclose(file);
-  }
-
-  void Load() {
-    FILE* file = _wfopen(m_file.c_str(), L"rb");
-    if (!file) return;
-    auto get = [file](std::string& bytes) {
-      uint32_t size = 0;
-      if (fread(&size, sizeof size, 1, file) != 1 || size > (1u << 24)) return false;
-      bytes.resize(size);
-      return size == 0 || fread(bytes.data(), 1, size, file) == size;
-    };
-    for (int kind; (kind = fgetc(file)) != EOF;) {
-      std::string key;
-      std::string value;
-      if (!get(key) || !get(value) || key.size() % 2) break;
-      std::wstring wideKey(key.size() / 2, L'\0');
-      memcpy(wideKey.data(), key.data(), key.size());
-      if (kind == 1) {
-        m_ansi[wideKey] = value;
-      } else if (value.size() % 2 == 0) {
-        std::wstring wide(value.size() / 2, L'\0');
-        memcpy(wide.data(), value.data(), value.size());
-        m_values[wideKey] = wide;
-      }
-    }
-    fclose(file);
-  }
-
-  std::mutex m_lock;
-  std::wstring m_file;
-  std::map<std::wstring, std::wstring> m_values;
-  std::map<std::wstring, std::string> m_ansi;
-};
-
-Persistence& ThePersistence() {
-  static Persistence persistence;
-  return persistence;
 }
 
 // The VM's module directory: the persistence service under "Persistance" (2, 1, 4, 1), when it is offered.

@@ -281,7 +281,7 @@ const ox::PropertyTable& CChampZoneRepliable::ProprietesClasse() {
 // ---- The interface object
 
 CInterfaceChampZoneRepliable::CInterfaceChampZoneRepliable(CChampZoneRepliable& zone)
-    : CInterfaceChamp(zone), m_table(*this) {}
+    : CInterfaceChampAvecEnfants(zone) {}
 
 CChampZoneRepliable& CInterfaceChampZoneRepliable::Zone() const { return static_cast<CChampZoneRepliable&>(Champ()); }
 

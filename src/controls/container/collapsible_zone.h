@@ -146,18 +146,14 @@ class CChampZoneRepliable : public CChampConteneur, public ox::ZoneRepliable {
 };
 
 // The zone's interface object.
-class CInterfaceChampZoneRepliable : public CInterfaceChamp {
+class CInterfaceChampZoneRepliable : public CInterfaceChampAvecEnfants {
  public:
   explicit CInterfaceChampZoneRepliable(CChampZoneRepliable& zone);
   CChampZoneRepliable& Zone() const;
-  IElementsConteneur* pclGetTableConteneur() { return &m_table; }
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
   OX_TYPE_OWN_SLOTS(OX220OBJ_COLLAPSIBLE_ZONE_TYPE_SLOTS, 148);
-
- private:
-  CTableConteneurChamps m_table;
 };
 
 #endif  // CONTROLS_CONTAINER_COLLAPSIBLE_ZONE_H_

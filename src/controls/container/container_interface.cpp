@@ -68,7 +68,7 @@ void* pclGetBarre(CChampConteneurBase& conteneur, bool bVerticale) {
 }  // namespace ox::container
 
 CInterfaceChampConteneurBase::CInterfaceChampConteneurBase(CChampConteneurBase& conteneur)
-    : CInterfaceChamp(conteneur), m_table(*this) {}
+    : CInterfaceChampAvecEnfants(conteneur) {}
 
 CChampConteneurBase& CInterfaceChampConteneurBase::Conteneur() const {
   return static_cast<CChampConteneurBase&>(Champ());

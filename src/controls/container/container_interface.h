@@ -44,6 +44,19 @@ class CTableConteneurChamps : public CTableChampsConteneur {
   CInterfaceChamp& m_face;
 };
 
+// The interface object of a control that holds children: the control's operations, and the table of its children
+// that other modules walk.
+class CInterfaceChampAvecEnfants : public CInterfaceChamp {
+ public:
+  IElementsConteneur* pclGetTableConteneur() { return &m_table; }
+
+ protected:
+  explicit CInterfaceChampAvecEnfants(CChamp& champ) : CInterfaceChamp(champ), m_table(*this) {}
+
+ private:
+  CTableConteneurChamps m_table;
+};
+
 // The container base's operations of its interface object, shared by the interface objects of the controls
 // built on it.
 namespace ox::container {
@@ -55,18 +68,14 @@ void* pclGetBarre(CChampConteneurBase& conteneur, bool bVerticale);
 
 // The interface object of the container base (type 40): the control's operations, its own from 134 on, and the
 // table of its children.
-class CInterfaceChampConteneurBase : public CInterfaceChamp {
+class CInterfaceChampConteneurBase : public CInterfaceChampAvecEnfants {
  public:
   explicit CInterfaceChampConteneurBase(CChampConteneurBase& conteneur);
   CChampConteneurBase& Conteneur() const;
-  IElementsConteneur* pclGetTableConteneur() { return &m_table; }
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
   OX_TYPE_OWN_SLOTS(OX220OBJ_CONTAINER_BASE_TYPE_SLOTS, 150);
-
- private:
-  CTableConteneurChamps m_table;
 };
 
 #endif  // CONTROLS_CONTAINER_CONTAINER_INTERFACE_H_

@@ -102,7 +102,7 @@ void CChampType42::ChargeCommeConteneur(const ITampon& tampon) {
 
 // ---- The interface object
 
-CInterfaceChampType42::CInterfaceChampType42(CChampType42& groupe) : CInterfaceChamp(groupe), m_table(*this) {}
+CInterfaceChampType42::CInterfaceChampType42(CChampType42& groupe) : CInterfaceChampAvecEnfants(groupe) {}
 
 CChampType42& CInterfaceChampType42::Groupe() const { return static_cast<CChampType42&>(Champ()); }
 

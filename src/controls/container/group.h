@@ -55,18 +55,14 @@ class CChampType42 : public CChampConteneurBase {
 };
 
 // The group's interface object: the container base's operations, then its own.
-class CInterfaceChampType42 : public CInterfaceChamp {
+class CInterfaceChampType42 : public CInterfaceChampAvecEnfants {
  public:
   explicit CInterfaceChampType42(CChampType42& groupe);
   CChampType42& Groupe() const;
-  IElementsConteneur* pclGetTableConteneur() { return &m_table; }
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
   OX_TYPE_OWN_SLOTS(OX220OBJ_GROUP_TYPE_SLOTS, 156);
-
- private:
-  CTableConteneurChamps m_table;
 };
 
 #endif  // CONTROLS_CONTAINER_GROUP_H_

@@ -3,6 +3,7 @@
 #include <ole2.h>
 
 #include <new>
+#include <optional>
 #include <utility>
 
 #include <ox220obj/application_observer.h>
@@ -18,7 +19,6 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/shortcut_code.h"
-#include "controls/base/window_display_services.h"
 #include "controls/container/container_controller.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/tab_style.h"
@@ -170,29 +170,16 @@ CControleur* CChampOnglet::pclCreeControleur(int32_t nGenre) {
   return nGenre == ox::kCompanionKindOwn ? new CControleurOngletDynamique(this) : nullptr;
 }
 
-void CChampOnglet::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
-  CChampOngletBase::AjusteStyles(nStyle, nStyleEtendu);
-  nStyle |= WS_CLIPCHILDREN;
-}
-
 void CChampOnglet::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
   CChampOngletBase::TraiteCreationFenetre(bTraite, wPremier, lSecond);
   const ox::KeepAlive alive(*this);
   // Every pane starts from its designed visibility and state, and makes its windows on the page.
-  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
-  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
-    CChampVolet* pclVolet = pclGetVoletListe(i);
-    if (!pclVolet) continue;
-    pclVolet->ReprendEtatInitial();
-    if (pclStyle) pclVolet->SetCouleurPage(pclStyle->cadreVolet.nCouleurFond);
-  }
+  const CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  ReprendEtatInitialVolets(pclStyle ? std::optional<uint32_t>(pclStyle->cadreVolet.nCouleurFond) : std::nullopt);
   CalculeBandeau();
   PlaceVolets();
   bEnregistreCible();
-  try {
-    Conteneur().CreeFenetresChamps(hGetHwnd(), 1);
-  } catch (const CXError&) {
-  }
+  CreeFenetresVolets();
   if (!alive.HasNativeWindow() || nGetNombreVoletsListe() == 0) return;
   const int32_t nCourant = nGetVoletCourant();
   if (nCourant < 0) {
@@ -204,13 +191,7 @@ void CChampOnglet::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM 
 
 // ---- Switching panes
 
-bool CChampOnglet::bFocusDansVolet(int32_t n) {
-  CChampVolet* pclVolet = pclGetVoletListe(n);
-  if (!pclVolet) return false;
-  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
-  CChamp* pclCourant = pclServices ? pclServices->pclGetChampEnCours() : nullptr;
-  return pclCourant && pclVolet->Conteneur().bContientDescendant(pclCourant);
-}
+bool CChampOnglet::bFocusDansVolet(int32_t n) { return bChampEnCoursDansVolet(n); }
 
 void CChampOnglet::DonneFocusAuVolet(int32_t n) {
   CChampVolet* pclVolet = pclGetVoletListe(n);
@@ -551,13 +532,7 @@ void CChampOnglet::ChargeDescriptionType(CFluxMemoire& flux) {
   // Each pane's description is at least its version and four words.
   const uint32_t nVolets = ox::nLitNombre(flux, 5 * ox::kRecordWordSize);
   SupprimeTousVolets();
-  for (uint32_t i = 0; i < nVolets; ++i) {
-    CChampVolet* pclVolet = pclCreeVolet();
-    if (!pclVolet) throw std::bad_alloc();
-    AjouteVolet(pclVolet, 0);
-    pclVolet->nLibereReference();
-    pclVolet->ChargeDescriptionVolet(flux);
-  }
+  for (uint32_t i = 0; i < nVolets; ++i) AjouteVoletDescription().ChargeDescriptionVolet(flux);
   if (nVersion < ox::kTabVersionBlock) return;
   ox::BlocLu bloc(flux);
   bloc.Ouvre();

@@ -234,7 +234,6 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   HRESULT hrInitialise();
   HRESULT hrCreeStyle() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;
-  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   CElementStyleOngletBase* pclGetStyleOnglet() const;
 
   OX_PROPERTY_TABLE

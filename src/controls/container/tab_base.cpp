@@ -1,5 +1,7 @@
 #include "controls/container/tab_base.h"
 
+#include <new>
+
 #include <ox220obj/application_observer.h>
 #include <ox220obj/events.h>
 
@@ -9,6 +11,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/window_display_services.h"
 #include "controls/container/tab_interface.h"
 #include "controls/container/tab_pane.h"
 #include "core/errors/error.h"
@@ -189,6 +192,44 @@ void CChampOngletBase::TermineAttachement(CChampVolet& volet, uint32_t nDrapeaux
   if (!pclFenetre || !pclFenetre->hGetHwnd() || !IsWindowVisible(pclFenetre->hGetHwnd())) return;
   for (CChamp* pclChamp : champs)
     if (CChampStandard* pclStandard = pclChamp->pclGetSupport()) pclStandard->AppliqueDPI();
+}
+
+void CChampOngletBase::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChampConteneur::AjusteStyles(nStyle, nStyleEtendu);
+  nStyle |= WS_CLIPCHILDREN;
+}
+
+CChampVolet& CChampOngletBase::AjouteVoletDescription() {
+  CChampVolet* pclVolet = pclCreeVolet();
+  if (!pclVolet) throw std::bad_alloc();
+  AjouteVolet(pclVolet, 0);
+  // The list holds the pane now.
+  pclVolet->nLibereReference();
+  return *pclVolet;
+}
+
+void CChampOngletBase::ReprendEtatInitialVolets(std::optional<uint32_t> nCouleurPage) {
+  for (int32_t i = 0; i < m_nNombreVolets; ++i) {
+    CChampVolet* pclVolet = pclGetVoletListe(i);
+    if (!pclVolet) continue;
+    pclVolet->ReprendEtatInitial();
+    if (nCouleurPage) pclVolet->SetCouleurPage(*nCouleurPage);
+  }
+}
+
+void CChampOngletBase::CreeFenetresVolets() {
+  try {
+    Conteneur().CreeFenetresChamps(hGetHwnd(), 1);
+  } catch (const CXError&) {
+  }
+}
+
+bool CChampOngletBase::bChampEnCoursDansVolet(int32_t n) {
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  if (!pclVolet) return false;
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  CChamp* pclCourant = pclServices ? pclServices->pclGetChampEnCours() : nullptr;
+  return pclCourant && pclVolet->Conteneur().bContientDescendant(pclCourant);
 }
 
 bool CChampOngletBase::bSupprimeVolet(int32_t nIndice, uint32_t nDrapeaux) {

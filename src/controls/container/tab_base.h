@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include <optional>
 #include <vector>
 
 #include "controls/base/container_control.h"
@@ -70,6 +71,8 @@ class CChampOngletBase : public CChampConteneur, public ox::IOngletVolets {
   virtual CChampVolet* pclCreeVolet();
   // Whether a pane is of the kind this control holds: the tab's panes here, the toolbox's in the toolbox.
   virtual bool bVoletDeSonGenre(const CChampVolet& volet) const;
+  // The panes are child windows, which the control's own painting leaves alone.
+  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   // Other modules hold the control through the pane operations (`CInterfaceChampOnglet`).
   void* OXTHISCALL pclCreeInterface() override;
   // The program adds a pane: made, appended, marked as made at run time, shown, and the control laid out again.
@@ -134,6 +137,17 @@ class CChampOngletBase : public CChampConteneur, public ox::IOngletVolets {
   // The end of an addition: the pane's controls are named in the container that holds the control, its windows are
   // made in the page, the control lays out.
   void TermineAttachement(CChampVolet& volet, uint32_t nDrapeaux);
+  // A new pane appended while the control's description is read, for the pane's own description to follow; throws
+  // std::bad_alloc when none can be made.
+  CChampVolet& AjouteVoletDescription();
+  // As the control's window is made: every pane starts again from its designed visibility and state, on the page's
+  // colour when the style gives one.
+  void ReprendEtatInitialVolets(std::optional<uint32_t> nCouleurPage);
+  // The windows of the panes' controls, made on the control's page; a control whose window fails stops the making,
+  // and the control stays without the rest rather than failing its own window.
+  void CreeFenetresVolets();
+  // Whether the control that the window sees as its current one lies in pane n.
+  bool bChampEnCoursDansVolet(int32_t n);
 
  private:
   void AttacheVolet(CChampVolet& volet, int32_t nIndice);

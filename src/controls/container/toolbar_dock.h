@@ -42,6 +42,8 @@ inline constexpr uint32_t kDockableBarReservedWord = 5;
 // Where a bar is: at an edge of its window's client area, or floating above it.
 enum DockPosition : int32_t { kDockTop = 0, kDockBottom = 1, kDockLeft = 2, kDockRight = 3, kDockFloating = 4 };
 inline constexpr int32_t kDockPositionCount = 5;
+// Whether the edge runs along the window's width (the top or the bottom).
+inline bool bCoteHorizontal(int32_t nCote) { return nCote == kDockTop || nCote == kDockBottom; }
 // Every position allowed (bit n for position n).
 inline constexpr int32_t kDockAllPositions = 0x1F;
 
@@ -300,18 +302,14 @@ class CChampBarreOutils : public CChampConteneur, public ox::FloatingBarOwner {
 };
 
 // The bar's interface object: the control's operations, its own from 134 on, and the table of its children.
-class CInterfaceChampBarreOutils : public CInterfaceChamp {
+class CInterfaceChampBarreOutils : public CInterfaceChampAvecEnfants {
  public:
   explicit CInterfaceChampBarreOutils(CChampBarreOutils& barre);
   CChampBarreOutils& Barre() const;
-  IElementsConteneur* pclGetTableConteneur() { return &m_table; }
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
   OX_TYPE_OWN_SLOTS(OX220OBJ_DOCKABLE_BAR_TYPE_SLOTS, 156);
-
- private:
-  CTableConteneurChamps m_table;
 };
 
 #endif  // CONTROLS_CONTAINER_TOOLBAR_DOCK_H_

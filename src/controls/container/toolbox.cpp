@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include <ox220obj/events.h>
@@ -16,7 +17,6 @@
 #include "controls/base/control_images.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
-#include "controls/base/window_display_services.h"
 #include "controls/container/tab_interface.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
@@ -158,11 +158,6 @@ CControleur* CChampBoiteAOutils::pclCreeControleur(int32_t nGenre) {
   return nGenre == ox::kCompanionKindOwn ? new CControleurBoiteAOutils(this) : nullptr;
 }
 
-void CChampBoiteAOutils::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
-  CChampOngletBase::AjusteStyles(nStyle, nStyleEtendu);
-  nStyle |= WS_CLIPCHILDREN;
-}
-
 CChampVoletBoiteAOutils* CChampBoiteAOutils::pclGetVoletBoite(int32_t n) const {
   return static_cast<CChampVoletBoiteAOutils*>(pclGetVoletListe(n));
 }
@@ -192,13 +187,8 @@ bool CChampBoiteAOutils::bPeutPrendreFocus() {
 void CChampBoiteAOutils::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
   CChampOngletBase::TraiteCreationFenetre(bTraite, wPremier, lSecond);
   const ox::KeepAlive alive(*this);
-  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
-  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
-    CChampVolet* pclVolet = pclGetVoletListe(i);
-    if (!pclVolet) continue;
-    pclVolet->ReprendEtatInitial();
-    if (pclStyle) pclVolet->SetCouleurPage(pclStyle->cadre3.nCouleurFond);
-  }
+  const CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  ReprendEtatInitialVolets(pclStyle ? std::optional<uint32_t>(pclStyle->cadre3.nCouleurFond) : std::nullopt);
   ChargeImageEntetes();
   PrendHauteurImage();
   // The panes' windows are made at their bodies, from their initial visibility.
@@ -214,10 +204,7 @@ void CChampBoiteAOutils::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, L
   CalculeEntetes(nDpiDepuis96(g.nLargeur96) - nBordX, nDpiDepuis96(g.nHauteur96) - nBordY);
   for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
     if (CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(i)) pclVolet->PlaceDans(pclVolet->rectCorpsInterieur);
-  try {
-    Conteneur().CreeFenetresChamps(hGetHwnd(), 1);
-  } catch (const CXError&) {
-  }
+  CreeFenetresVolets();
   if (!alive.HasNativeWindow() || nGetNombreVoletsListe() == 0) return;
   if (nGetVoletCourant() < 0) {
     SetVoletCourant(nPremierVoletSelectionnable(0), ox::kPaneReasonCreation);
@@ -382,13 +369,10 @@ int32_t CChampBoiteAOutils::nGetEtatEntete(int32_t n) {
 // ---- Opening a pane
 
 bool CChampBoiteAOutils::bFocusDansVolet(int32_t n) {
-  CChampVolet* pclVolet = pclGetVoletListe(n);
-  if (!pclVolet) return false;
+  if (!pclGetVoletListe(n)) return false;
   // The toolbox itself holding the focus is not a focus inside the pane, whatever control the window saw last.
   if (hGetHwnd() && GetFocus() == hGetHwnd()) return false;
-  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
-  CChamp* pclCourant = pclServices ? pclServices->pclGetChampEnCours() : nullptr;
-  return pclCourant && pclVolet->Conteneur().bContientDescendant(pclCourant);
+  return bChampEnCoursDansVolet(n);
 }
 
 void CChampBoiteAOutils::DeplaceFocusDansVolet(int32_t nRaison) {
@@ -734,13 +718,8 @@ void CChampBoiteAOutils::ChargeDescriptionType(CFluxMemoire& flux) {
   ox::LitTexte(flux, m_sImageEntete);
   m_bImageAffichee = ox::nLitMot(flux) != 0;
   SupprimeTousVolets();
-  for (uint32_t i = 0; i < nVolets; ++i) {
-    CChampVolet* pclVolet = pclCreeVolet();
-    if (!pclVolet) throw std::bad_alloc();
-    AjouteVolet(pclVolet, 0);
-    pclVolet->nLibereReference();
-    static_cast<CChampVoletBoiteAOutils*>(pclVolet)->ChargeDescriptionBoite(flux);
-  }
+  for (uint32_t i = 0; i < nVolets; ++i)
+    static_cast<CChampVoletBoiteAOutils&>(AjouteVoletDescription()).ChargeDescriptionBoite(flux);
   bloc.Ferme();
   PlaceImagesLibelles();
 }

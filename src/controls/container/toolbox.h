@@ -103,7 +103,6 @@ class CChampBoiteAOutils : public CChampOngletBase {
   HRESULT hrInitialise();
   HRESULT hrCreeStyle() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;
-  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   CElementStyleOnglet* pclGetStyleBoite() const;
 
   OX_PROPERTY_TABLE

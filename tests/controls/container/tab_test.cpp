@@ -35,6 +35,7 @@
 #include "draw/styles/versioned_record.h"
 #include "pane_texts.h"
 #include "support/bmp_file.h"
+#include "support/description_copy.h"
 #include "support/new_control.h"
 #include "windows/window/image_value.h"
 
@@ -367,42 +368,17 @@ TEST_F(TabPanes, AnImageObjectGivenAsThePanesImageIsItsHeadersPicture) {
 TEST_F(TabPanes, TheDescriptionKeepsThePanesAndRefusesVersionsOutsideItsRange) {
   AddPane(2)->SetLibelle(L"First");
   AddPane(0)->SetLibelle(L"Second");
-  CFluxMemoire stream;
-  tab->SauveDescriptionType(stream);
-  stream.Positionne(0, ox::kSeekFromStart);
-  ox::nLitMot(stream);  // the type word, which whoever makes a control reads
-  auto* copy = static_cast<CChampOnglet*>(NewControl(kTabType));
-  try {
-    copy->ChargeDescriptionType(stream);
-  } catch (CXError& error) {
-    copy->nLibereReference();
-    FAIL() << error.nIdentifiant << " at " << stream.nPosition() << " of " << stream.nTaille();
-  }
+  CChampOnglet* copy = CopyThroughDescription(*tab);
+  ASSERT_NE(copy, nullptr);
   ASSERT_EQ(copy->nGetNombreVoletsListe(), 2);
   EXPECT_STREQ(copy->pclGetVoletListe(1)->sLibelle().pszOuVide(), L"Second");
   EXPECT_EQ(copy->pclGetVoletListe(0)->Conteneur().nGetNbChamps(), 2);
   EXPECT_EQ(copy->pclGetVoletListe(1)->pclGetOngletBase(), copy);
-  EXPECT_EQ(stream.nReste(), 0u);
   copy->nLibereReference();
 
   // The same common part with another version word.
-  for (const uint32_t version : {600u, 702u}) {
-    CFluxMemoire common;
-    tab->SauveDescription(common, tab);
-    const uint32_t size = common.nTaille();
-    common.EcritEntier(version);
-    common.Positionne(0, ox::kSeekFromStart);
-    ox::nLitMot(common);
-    auto* other = static_cast<CChampOnglet*>(NewControl(kTabType));
-    try {
-      other->ChargeDescriptionType(common);
-      ADD_FAILURE() << version;
-    } catch (CXError& error) {
-      EXPECT_EQ(error.nIdentifiant, version < 601 ? 10014u : 10084u);
-    }
-    other->nLibereReference();
-    (void)size;
-  }
+  EXPECT_EQ(VersionAloneError(*tab, 600), 10014u);
+  EXPECT_EQ(VersionAloneError(*tab, 702), 10084u);
 }
 
 // A control that leaves a pane keeps its place: one on the page takes the tab's coordinates (the page's corner in

@@ -11,6 +11,7 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
+#include "support/description_copy.h"
 #include "support/new_control.h"
 
 namespace ox::test {
@@ -173,18 +174,8 @@ TEST_F(DockableBar, TheDescriptionKeepsEveryFieldAndItsChildren) {
   bar->SetTailleAuto(true);
   bar->SetMemorisePosition(false);
   bar->SetInverseDeplacement(true);
-  CFluxMemoire stream;
-  bar->SauveDescriptionType(stream);
-  stream.Positionne(0, ox::kSeekFromStart);
-  ox::nLitMot(stream);
-  auto* copy = static_cast<CChampBarreOutils*>(NewControl(kDockableBarType));
-  try {
-    copy->ChargeDescriptionType(stream);
-  } catch (CXError& error) {
-    copy->nLibereReference();
-    FAIL() << error.nIdentifiant;
-  }
-  EXPECT_EQ(stream.nReste(), 0u);
+  CChampBarreOutils* copy = CopyThroughDescription(*bar);
+  ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->Conteneur().nGetNbChamps(), 1);
   EXPECT_EQ(copy->nGetPositionInitiale(), kDockRight);
   EXPECT_EQ(copy->nGetPosition(), kDockRight) << "the initial position is the position until the window opens";

@@ -12,6 +12,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 #include "pane_texts.h"
+#include "support/description_copy.h"
 #include "support/new_control.h"
 
 namespace ox::test {
@@ -111,41 +112,18 @@ TEST_F(ToolBox, TheDescriptionKeepsThePanesAndRefusesVersionsOutsideItsRange) {
   AddPane(L"Second");
   box->SetAnimation(false);
   box->SetHauteurEntete96(30);
-  CFluxMemoire stream;
-  box->SauveDescriptionType(stream);
-  stream.Positionne(0, ox::kSeekFromStart);
-  ox::nLitMot(stream);  // the type word
-  auto* copy = static_cast<CChampBoiteAOutils*>(NewControl(kToolBoxType));
-  try {
-    copy->ChargeDescriptionType(stream);
-  } catch (CXError& error) {
-    copy->nLibereReference();
-    FAIL() << error.nIdentifiant << " at " << stream.nPosition() << " of " << stream.nTaille();
-  }
+  CChampBoiteAOutils* copy = CopyThroughDescription(*box);
+  ASSERT_NE(copy, nullptr);
   ASSERT_EQ(copy->nGetNombreVoletsListe(), 2);
   EXPECT_STREQ(copy->pclGetVoletListe(1)->sLibelle().pszOuVide(), L"Second");
   EXPECT_EQ(copy->pclGetVoletListe(0)->Conteneur().nGetNbChamps(), 2);
   EXPECT_EQ(copy->pclGetVoletListe(1)->nGetType(), 63);
   EXPECT_FALSE(copy->bAnimation());
   EXPECT_EQ(copy->nGetHauteurEntete96(), 30);
-  EXPECT_EQ(stream.nReste(), 0u);
   copy->nLibereReference();
 
-  for (const uint32_t version : {599u, 701u}) {
-    CFluxMemoire common;
-    box->SauveDescription(common, box);
-    common.EcritEntier(version);
-    common.Positionne(0, ox::kSeekFromStart);
-    ox::nLitMot(common);
-    auto* other = static_cast<CChampBoiteAOutils*>(NewControl(kToolBoxType));
-    try {
-      other->ChargeDescriptionType(common);
-      ADD_FAILURE() << version;
-    } catch (CXError& error) {
-      EXPECT_EQ(error.nIdentifiant, version < 600 ? 10014u : 10084u);
-    }
-    other->nLibereReference();
-  }
+  EXPECT_EQ(VersionAloneError(*box, 599), 10014u);
+  EXPECT_EQ(VersionAloneError(*box, 701), 10084u);
 }
 
 // A pane's caption and text in 8-bit characters are read in the application's code page, its image name as the

@@ -431,10 +431,7 @@ bool CLiaisonParcours::bLitSuivant(uint32_t nForme, int32_t* pbReessai, CXError*
     }
     if (!bLu) {
       if (nErreur == 70034 || nErreur == 70199 || nErreur == 70311 || nErreur == 70150) {
-        CXError erreur;
-        CopieErreurContexte(&erreur);
-        if (pclErreur) CopieErreurContexte(pclErreur);
-        if (m_pclListe) SignaleErreur(&m_pclListe->Champ(), false, erreur);
+        SignaleErreurLecture(pclErreur);
         return false;
       }
       if (nErreur == kErreurFinParcours) return false;
@@ -466,15 +463,19 @@ bool CLiaisonParcours::bLitPrecedent(uint32_t nForme, CXError* pclErreur) {
     }
     if (bLu) return bEtatEnregistrement() && bResultatFiltre();
     if (nErreur == 70034 || nErreur == 70199 || nErreur == 70311) {
-      CXError erreur;
-      CopieErreurContexte(&erreur);
-      if (pclErreur) CopieErreurContexte(pclErreur);
-      if (m_pclListe) SignaleErreur(&m_pclListe->Champ(), false, erreur);
+      SignaleErreurLecture(pclErreur);
       return false;
     }
     if (nErreur == kErreurFinParcours) return false;
   }
   return bEtatEnregistrement() && bResultatFiltre();
+}
+
+void CLiaisonParcours::SignaleErreurLecture(CXError* pclErreur) {
+  CXError erreur;
+  CopieErreurContexte(&erreur);
+  if (pclErreur) CopieErreurContexte(pclErreur);
+  if (m_pclListe) SignaleErreur(&m_pclListe->Champ(), false, erreur);
 }
 
 bool CLiaisonParcours::bResultatFiltre() {

@@ -334,6 +334,9 @@ class CLiaisonParcours : public CLiaisonSource {
   bool bLitPrecedent(uint32_t nForme, CXError* pclErreur);
   bool bLitDernier(CXError* pclErreur);
   bool bLitProgramme(int32_t nCode);
+  // A read that failed on an error of the source: the error goes to the caller's when one is given, and is shown to
+  // the user on the list.
+  void SignaleErreurLecture(CXError* pclErreur);
   // A level's first or next record read, filtered and added (`bLitPremierElementNiveau`).
   bool bLitEnregistrementNiveau(bool bPremier, uint32_t nOptions, int64_t nParent, int64_t& nLigne, CXError* pclErreur);
   // With a filter value searched by the source: whether the record read still matches it.
