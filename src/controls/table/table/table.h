@@ -803,6 +803,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Whether the row being edited may be left for another: the edited cell is left with its checks, then the row's
   // own checks and exit event; true when no row is edited (table_cell_editing.cpp).
   bool bQuitteLigne(int64_t nLigne, int64_t nCible);
+  // Whether an edit-mode table with no editor open may leave its current row for the target row of a press: the
+  // row's checks, exit event and write run (`bValideSortieLigne`); true when nothing is left (no editor-less
+  // edit-mode table, no current row, the same row, no such row) (table_cell_editing.cpp).
+  bool bValideSortieSansEditeur(int64_t nCible);
   // For each attribute column of a row host bound to the rows' internal controls: stores the bound control's value
   // into the row's internal control (mode 0) or loads the bound control from it (mode 1, which makes the row the
   // loaded row, -1 for none); the count of internal controls handled (table_container_table.cpp).

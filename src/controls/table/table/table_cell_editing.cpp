@@ -684,6 +684,17 @@ void CChampTable::TermineSaisieCellule(int32_t nMode) {
 
 // ---- The click on a cell
 
+bool CChampTable::bValideSortieSansEditeur(int64_t nCible) {
+  // A table edited in place leaves its current row through the row's checks and exit event even when no editor is
+  // open on it (the program began the row, or the editing was closed): a row without its record, or one that is
+  // written as it is left, goes to its source first. An open editor leaves the row with its cell.
+  if (!m_bModeEdition || m_bEnSaisie || m_nLigneCurseur < 0 || nCible < 0 || nCible == m_nLigneCurseur ||
+      nCible >= nGetNbLignesTotal())
+    return true;
+  const ox::KeepAlive alive(*this);
+  return bValideSortieLigne(nCible, true) && alive.Continue() && hGetHwnd();
+}
+
 bool CChampTable::bClicCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement) {
   if (!CChamp::bSaisieAutorisee()) return false;
   const ox::KeepAlive alive(*this);
@@ -720,6 +731,7 @@ bool CChampTable::bClicCellule(int64_t nLigne, int32_t nColonne, const ox::Mouse
   // A press on a row that was selected already offers a drag and leaves the caret where it was: the clicked row (the
   // input row too) becomes the current one before its cell is edited.
   if (nLigne >= 0 && nLigne < nGetNbLignesTotal() && m_nLigneCurseur != nLigne) {
+    if (!bValideSortieSansEditeur(nLigne) || !alive.Continue()) return false;
     SelectionneEtAffiche(nLigne);
     if (!alive.Continue() || !hGetHwnd()) return false;
   }

@@ -176,6 +176,8 @@ bool CChampTable::bClicOrdinaire(int64_t nLigne, int32_t nColonne, ox::MouseEven
   if (!(bEdition && m_bEnSaisie)) {
     CControleurTable* pclControleur = pclGetControleurTable();
     if (!pclControleur) return false;
+    // The row that the press leaves is left before the list moves the current row.
+    if (bEdition && (!bValideSortieSansEditeur(nLigne) || !alive.Continue())) return false;
     pclControleur->ClicLigneListe(evenement);
     if (!alive.Continue() || !alive.HasNativeWindow()) return false;
   }

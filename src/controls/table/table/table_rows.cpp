@@ -354,11 +354,16 @@ int64_t CChampTable::nAjouteLigneLiee(const CValeur* pValeurs, uint32_t nOptions
       ActualisePlacement();
     }
     const int64_t nFinVue = m_nPremiereLigneVisible + m_nNbLignesAffichees;
-    if (bEnPlace && bPleine && nCible > 0 && nCible >= nFinVue) {
-      // The row goes in at the last row shown whole, the row before it when that one is cut, as an inserted row
-      // does: it is the current row whatever the options.
-      const int64_t nDerniere = nFinVue - 1 - (bDerniereLigneEntiereCourante() ? 0 : 1);
-      return nDebuteAjoutA(std::max(nDerniere, m_nPremiereLigneVisible), pValeurs);
+    if (bPleine && nCible > 0 && nCible >= nFinVue) {
+      if (bEnPlace) {
+        // The row goes in at the last row shown whole, the row before it when that one is cut, as an inserted row
+        // does: it is the current row whatever the options.
+        const int64_t nDerniere = nFinVue - 1 - (bDerniereLigneEntiereCourante() ? 0 : 1);
+        return nDebuteAjoutA(std::max(nDerniere, m_nPremiereLigneVisible), pValeurs);
+      }
+      // A full view above the end goes down to the last row, where the new one follows, even when the new row is
+      // not to be current: the current row stays, the view shows where the row went.
+      AfficheLigne(nCible - 1);
     }
   }
   const int64_t nLigne = nDebuteAjoutA(-1, pValeurs, false);

@@ -713,7 +713,36 @@ INSTANTIATE_TEST_SUITE_P(ContentsAndWrites, TableBoundInputRow,
 // A row that the program inserts between the records of a browsed table stands at its place, the records after it
 // one row lower, until it is left: the file then has its record, and the table shows it between the same two rows.
 // Deleted before it is left, the row goes and the records move back up.
-class TableBoundInsertion : public TableBoundInputRow {};
+class TableBoundInsertion : public TableBoundInputRow {
+ protected:
+  // The program switches the table to reading its rows straight from the file ("Fixe"), through the language's
+  // loading-mode function; the rows are read again from the first record.
+  void ReadTheFileDirectly() {
+    constexpr int32_t kLoadingOption = 154;
+    host::Functions functions(TheHost().Library());
+    ASSERT_TRUE(functions.Ready());
+    void* running = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window->Hwnd()));
+    host::SetRunningObject(running);
+    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+    const host::CallResult fixed =
+        functions.Call(kLoadingOption, {host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation),
+                                        host::Argument::Text(L"Fixe", arg::kText)});
+    host::SetRunningObject(nullptr);
+    if (running) TheHost().Module()->LibereObjet(running);
+    ASSERT_FALSE(fixed.Failed()) << fixed.error.number;
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"Ann"; }));
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+  }
+  // The last row that the table's height shows whole (the view holding more rows than that).
+  int32_t LastRowShownWhole() {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    const int32_t last = (client.bottom + 1) / RowPitch() - 1;
+    EXPECT_GT(last, 0);
+    EXPECT_LT(last, 19);
+    return last;
+  }
+};
 
 TEST_P(TableBoundInsertion, ARowInsertedBetweenTheRecordsIsAddedToTheFileWhereItStands) {
   ASSERT_NO_FATAL_FAILURE(OpenGuests());
@@ -762,9 +791,10 @@ TEST_P(TableBoundInsertion, ARowInsertedBetweenTheRecordsRunsTheCodeOfANewCurren
   EXPECT_EQ(CellText(1, 0), L"Bea");
 }
 
-// A row that the program adds to a browsed table whose rows fill the view: the view scrolls down to it and it is the
-// current row. Added with "do not make it current", the view and the current row stay where they were.
-TEST_P(TableBoundInsertion, ARowAddedBelowAFullViewIsScrolledToUnlessItIsNotToBeCurrent) {
+// A row that the program adds to a browsed table whose rows fill the view above the end: the view scrolls down to
+// the end, where the row goes, and it is the current row. Added with "do not make it current", the view goes down
+// all the same and the current row stays where it was.
+TEST_P(TableBoundInsertion, ARowAddedBelowAFullViewIsScrolledToAndIsCurrentUnlessItIsNotToBe) {
   constexpr uint32_t kNotCurrent = 0x8;
   for (int i = 4; i <= 20; ++i) ASSERT_TRUE(data::AddRecord(L"GUESTS", {L"G" + std::to_wstring(i), L"Town"}));
   ASSERT_NO_FATAL_FAILURE(OpenGuests(20));
@@ -775,11 +805,14 @@ TEST_P(TableBoundInsertion, ARowAddedBelowAFullViewIsScrolledToUnlessItIsNotToBe
 
   face->nAjouteLigneTexte(L"Zed\tPier", kNotCurrent);
   ox::test::PumpFor(std::chrono::milliseconds(100));
-  EXPECT_EQ(top(), 0) << "the view stays";
+  EXPECT_GT(top(), 0) << "the view went down to the end";
   EXPECT_EQ(Orders().Text(Property::kValue), L"2") << "the current row stays";
   face->SupprimeLigne32(20);
   ox::test::PumpFor(std::chrono::milliseconds(100));
   ASSERT_EQ(face->nGetNbLignes(), 20);
+  SendMessageW(hwnd, WM_VSCROLL, SB_TOP, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(top(), 0);
 
   face->nAjouteLigneTexte(L"Zed\tPier", 0);
   ox::test::PumpFor(std::chrono::milliseconds(100));
@@ -793,31 +826,11 @@ TEST_P(TableBoundInsertion, ARowAddedBelowAFullViewIsScrolledToUnlessItIsNotToBe
 // its view when the view is full and the file goes on below it: the row stands at the last row shown whole, the
 // records from there one row lower, the view does not move, and the row is the current one, options or not.
 TEST_P(TableBoundInsertion, ARowAddedToAFullViewThatReadsItsFileDirectlyGoesInAtTheLastRowShownWhole) {
-  constexpr int32_t kLoadingOption = 154;
   constexpr uint32_t kNotCurrent = 0x8;
   for (int i = 4; i <= 20; ++i) ASSERT_TRUE(data::AddRecord(L"GUESTS", {L"G" + std::to_wstring(i), L"Town"}));
   ASSERT_NO_FATAL_FAILURE(OpenGuests(20));
-  {
-    host::Functions functions(TheHost().Library());
-    ASSERT_TRUE(functions.Ready());
-    void* running = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window->Hwnd()));
-    host::SetRunningObject(running);
-    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
-    const host::CallResult fixed =
-        functions.Call(kLoadingOption, {host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation),
-                                        host::Argument::Text(L"Fixe", arg::kText)});
-    host::SetRunningObject(nullptr);
-    if (running) TheHost().Module()->LibereObjet(running);
-    ASSERT_FALSE(fixed.Failed()) << fixed.error.number;
-  }
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"Ann"; }));
-  ox::test::PumpFor(std::chrono::milliseconds(100));
-  RECT client{};
-  GetClientRect(hwnd, &client);
-  // The last row that the table's height shows whole.
-  const int32_t lastWhole = (client.bottom + 1) / RowPitch() - 1;
-  ASSERT_GT(lastWhole, 0);
-  ASSERT_LT(lastWhole, 19);
+  ASSERT_NO_FATAL_FAILURE(ReadTheFileDirectly());
+  const int32_t lastWhole = LastRowShownWhole();
   const std::wstring below = CellText(lastWhole, 0);
 
   EXPECT_EQ(face->nAjouteLigneTexte(L"Zed\tPier", kNotCurrent), lastWhole);
@@ -828,6 +841,32 @@ TEST_P(TableBoundInsertion, ARowAddedToAFullViewThatReadsItsFileDirectlyGoesInAt
   EXPECT_EQ(Orders().Text(Property::kValue), std::to_wstring(lastWhole + 1)) << "the new row is current";
   EXPECT_EQ(data::RecordCount(L"GUESTS"), 20) << "the row has no record until it is written";
   ox::test::SaveWindowSheet(hwnd, L"table-direct-row-added-in-full-view");
+}
+
+// A table that reads its rows straight from the file writes the rows that the program begins in it when the user
+// clicks another row: a row inserted between the records, then one added in the full view. Each is added to the
+// file with its values, and the records around it keep theirs.
+TEST_P(TableBoundInsertion, ARowBegunInATableThatReadsItsFileDirectlyIsWrittenWhenAnotherRowIsClicked) {
+  for (int i = 4; i <= 20; ++i) ASSERT_TRUE(data::AddRecord(L"GUESTS", {L"G" + std::to_wstring(i), L"Town"}));
+  ASSERT_NO_FATAL_FAILURE(OpenGuests(20));
+  ASSERT_NO_FATAL_FAILURE(ReadTheFileDirectly());
+  face->nInsereLigneTexte(1, L"Bea\tDock");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(CellText(1, 0), L"Bea");
+  Click(CellPoint(0, kNameWidth + 20));
+  ASSERT_TRUE(ox::test::PumpUntil([] { return data::RecordCount(L"GUESTS") == 21; })) << data::RecordCount(L"GUESTS");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 21, L"NAME"), L"Bea");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 21, L"CITY"), L"Dock");
+
+  const int32_t lastWhole = LastRowShownWhole();
+  ASSERT_EQ(face->nAjouteLigneTexte(L"Zed\tPier", 0), lastWhole);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(CellText(lastWhole, 0), L"Zed");
+  Click(CellPoint(0, 20));
+  ASSERT_TRUE(ox::test::PumpUntil([] { return data::RecordCount(L"GUESTS") == 22; })) << data::RecordCount(L"GUESTS");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 22, L"NAME"), L"Zed");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 22, L"CITY"), L"Pier");
+  for (int record = 1; record <= 20; ++record) EXPECT_EQ(data::ReadItem(L"GUESTS", record, L"CITY"), L"Town") << record;
 }
 
 // The selected row of a browsed table is deleted: its record goes, and the row that takes its place is the current
