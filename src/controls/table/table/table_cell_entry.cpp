@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include <ox220obj/vm_runtime.h>
+
+#include "controls/base/control_services.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
@@ -58,6 +61,8 @@ bool CChampTable::bValideSortieLigne(int64_t nCible, bool bForce) {
     bNotifie(ox::kEventRowExit, 0, 0, nullptr);
     if (!alive.Continue() || !IsWindow(hTable)) return false;
   }
+  // An error that the row's exit code left pending keeps the caret on the row, and the rows added so far unseen.
+  if (IMachineVirtuelle* pclVM = ox::ContexteExecution(*this); pclVM && pclVM->bErreurEnCours()) return false;
   // The rows added so far have been seen through the row's exit code.
   m_bLignesAjoutees = 0;
   if (m_nLigneCurseur < 0 || !bForce) return true;

@@ -466,9 +466,16 @@ int64_t CChampTable::nDebuteAjout() { return nDebuteAjoutA(-1, nullptr); }
 int64_t CChampTable::nDebuteAjoutA(int64_t nPlace, const CValeur* pValeurs, bool bPlaceCurseur) {
   if (m_nModeContenu == ox::kListRowsInMemory) return -1;
   // One row is added at a time: a second start is refused, and the row being added keeps what it holds. A row
-  // begun at a place says nothing of it; nor does a tree table, which adds no row this way.
+  // begun at a place says nothing of it.
   if (m_source.nLigneEnAjout != -1) {
     if (nPlace == -1) ErreurAvertissement(this, true, kAvertissementAjoutEnCours);
+    return -1;
+  }
+  // A tree table begins no row at a place. At the end, a table with no source says so first, a tree table among
+  // them.
+  if (nPlace != -1 && bEstHierarchique()) return -1;
+  if (!m_clLiaison.bEstLiee()) {
+    ErreurAvertissement(this, true, kAvertissementAjoutSansSource);
     return -1;
   }
   if (bEstHierarchique()) return -1;
@@ -476,10 +483,6 @@ int64_t CChampTable::nDebuteAjoutA(int64_t nPlace, const CValeur* pValeurs, bool
   if (nPlace != -1 && nPlace >= nGetNbLignesTotal()) nPlace = -1;
   // The extra first row stays first.
   if (nPlace != -1) nPlace = std::max<int64_t>(nPlace, m_bLigneVide ? 1 : 0);
-  if (!m_clLiaison.bEstLiee()) {
-    ErreurAvertissement(this, true, kAvertissementAjoutSansSource);
-    return -1;
-  }
   CCelluleTable* pclCellules = pclNouvellesCellules(m_nNbColonnes);
   if (!pclCellules) return -1;
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {

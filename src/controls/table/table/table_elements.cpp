@@ -13,6 +13,7 @@
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_warnings.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property.h"
 #include "controls/list/list/list_items.h"
@@ -343,8 +344,11 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                           [](CElementColonne& ligne, CValeur& valeur) {
                                                             if (!ligne.bResoutAjout()) return PropertyChange::Unchanged;
                                                             CChampTable* pclTable = ligne.m_table.Get();
+                                                            // The new row's code may let the table go.
+                                                            const ox::KeepAlive alive(*pclTable);
                                                             if (pclTable->bEstLigneSaisie(ligne.m_nLigne))
                                                               pclTable->nAjouteLigneTexte(L"", kAjoutDepuisSaisie);
+                                                            if (!alive.Continue()) return PropertyChange::Unchanged;
                                                             pclTable->SetCouleurFondLigne(ligne.m_nLigne,
                                                                                           nCouleurEcrite(valeur));
                                                             return PropertyChange::Changed;

@@ -58,8 +58,11 @@ void CChampTable::EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32
   // A cell of a column with a break level would move the row to the boundary row of its break group; the columns'
   // break level stays -1 (nothing gives a column one), so the row stays as it is.
   const int64_t r = nLigne;
-  uint32_t nHauteur = (nOptions & ox::kTableRefreshHeightFlag4) ? kHauteurDrapeau4 : 0;
-  if (!(nOptions & ox::kTableRefreshNoPrepare)) {
+  // While the caret row is being left, a row that the exit code writes into is not prepared (no fill of a marked
+  // row runs the row's code in the middle of the exit), and a new height moves the container columns' children.
+  const bool bSortieLigne = m_bSortieLigneEnCours != 0;
+  uint32_t nHauteur = (nOptions & ox::kTableRefreshHeightFlag4) && !bSortieLigne ? kHauteurDrapeau4 : 0;
+  if (!(nOptions & ox::kTableRefreshNoPrepare) && !bSortieLigne) {
     const bool bMaintenant = !bThreadDifferent() && (nGetModeContenu() == ox::kListRowsBound || bLigneVisible(r));
     // A row walk stands on its rows one after the other, whatever the thread or the view: a row refreshed during
     // one is prepared at once. (The list's walk is going on while its row is set; nothing pauses it.)

@@ -749,7 +749,11 @@ bool CChampTable::bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErr
   const bool bSurFichier =
       m_nModeContenu != ox::kListRowsInMemory && m_clLiaison.bLieeFichier() && m_clLiaison.bEstLiee();
   if (m_nModeContenu == ox::kListRowsBound) {
-    if (!bSurFichier) return false;
+    // Bound to no file, the table has no record to delete.
+    if (!bSurFichier) {
+      if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoSource);
+      return false;
+    }
     const int64_t nAvant = nGetNbLignesTotal();
     // An edit in one of its cells ends without being written. Unless it goes with a selection, the row leaves the
     // selection and the caret for the deletion, and they come back afterwards: to the row that takes its place, or
@@ -758,7 +762,8 @@ bool CChampTable::bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErr
     ox::RowDeletionState etat;
     const bool bEtat = nGenre != ox::kTableDeleteInSelection;
     if (bEtat) PrepareSuppressionLigne(nLigne, etat);
-    if (!m_clLiaison.bSupprimeLigne(nLigne, nullptr, pclErreur)) {
+    int32_t bRecule = 0;
+    if (!m_clLiaison.bSupprimeLigne(nLigne, &bRecule, pclErreur)) {
       if (bEtat) {
         if (etat.bSelectionnee && !etat.bCurseur) SelectionneLigne(nLigne);
         etat.nCurseur = nLigne;
@@ -767,6 +772,10 @@ bool CChampTable::bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErr
       return false;
     }
     MetAJourNbLignes(0, nAvant, 1, 0);
+    // With no record below to take the gap, the binding's window of records starts one record earlier: the view
+    // goes up one row with it, and stays full. A table that reads its records straight from the file keeps its view.
+    if (bRecule && !bLectureDirecte() && m_nPremiereLigneVisible > 0)
+      SetPremiereLigneVisible(m_nPremiereLigneVisible - 1, 0);
     if (bEtat) TermineSuppressionLigne(etat);
     m_bTotauxPerimes = 1;
     if (hGetHwnd()) InvalideTout(0, 0);

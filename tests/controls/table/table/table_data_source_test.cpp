@@ -617,6 +617,19 @@ TEST(TableOnNoSource, DisplayingAMemoryTableFromItsSourceDoesNothing) {
   table->nLibereReference();
 }
 
+// A table that browses no file has no record to delete: the caller hears why, and the rows stay.
+TEST(TableOnNoSource, ABrowsedTableOnNoFileRefusesADeleteWithTheNoSourceError) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
+  CChampTable* table = object->pclGetChamp()->pclGetChampTable();
+  table->AjouteNouvelleColonne(L"Code", kColumnKindEdit);
+  table->m_nModeContenu = kListRowsBound;
+  CXError error;
+  EXPECT_FALSE(table->bSupprimeLigne(0, 0, &error));
+  EXPECT_EQ(error.nIdentifiant, static_cast<uint32_t>(kErrorNoSource));
+  table->nLibereReference();
+}
+
 // A row made of a variable's element takes the reference it is given; a row refused (the table is full) leaves it
 // to the caller, which lets it go: it goes once.
 TEST(TableOnAVariable, ARowRefusedLeavesTheElementsReferenceToTheCaller) {

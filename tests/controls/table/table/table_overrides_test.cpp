@@ -143,6 +143,21 @@ TEST_F(TableOverrides, AShownRowMarkedForALaterFillIsFilledWhenItIsRefreshed) {
   EXPECT_EQ(table->nGetNbLignes(), rows);
 }
 
+// A shown row that the caret row's exit code writes into is not filled in the middle of the exit: it waits, and the
+// next refresh fills it.
+TEST_F(TableOverrides, ARowRefreshedWhileTheCaretRowIsLeftWaitsForItsFill) {
+  OnAShownWindow();
+  ox::test::HeldByARunningWindow running(*table);
+  for (int r = 0; r < 4; ++r) table->nAjouteLignesTexte(L"A1\tParis\t12\t7", -1);
+  table->MarqueLigne(1, true);
+  table->m_bSortieLigneEnCours = 1;
+  table->RafraichitLigne(1, -1, 0);
+  table->m_bSortieLigneEnCours = 0;
+  EXPECT_TRUE(table->bEstLigneMarquee(1)) << "not filled while the row is left";
+  table->RafraichitLigne(1, -1, 0);
+  EXPECT_FALSE(table->bEstLigneMarquee(1));
+}
+
 // A row refreshed out of view waits for its fill, which its drawing or its reading brings; while the rows are
 // walked, a row refreshed is filled at once, since the walk may stand on it next.
 TEST_F(TableOverrides, ARowRefreshedOutOfViewWaitsForItsFillUnlessTheRowsAreBeingWalked) {

@@ -883,6 +883,25 @@ TEST_P(TableBoundInsertion, ADeletedCurrentRowGivesItsPlaceToTheNextRecord) {
   EXPECT_EQ(Orders().Text(Property::kValue), L"2") << "the next record's row is current";
 }
 
+// The last record of a browsed table scrolled to its end is deleted: no record below takes its place, so the view
+// goes up one row with the records it shows and stays full, the record before it now last.
+TEST_P(TableBoundInsertion, DeletingTheLastRecordOfAViewAtTheEndBringsTheRowAboveIntoView) {
+  for (int i = 4; i <= 20; ++i) ASSERT_TRUE(data::AddRecord(L"GUESTS", {L"G" + std::to_wstring(i), L"Town"}));
+  ASSERT_NO_FATAL_FAILURE(OpenGuests(20));
+  const auto top = [&] { return GetScrollPos(hwnd, SB_VERT); };
+  SendMessageW(hwnd, WM_VSCROLL, SB_BOTTOM, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const int before = top();
+  ASSERT_GT(before, 0);
+  face->SupprimeLigne32(19);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(data::RecordCount(L"GUESTS"), 19);
+  EXPECT_EQ(face->nGetNbLignes(), 19);
+  EXPECT_EQ(top(), before - 1) << "the view went up one row";
+  EXPECT_EQ(CellText(18, 0), L"G19");
+  EXPECT_EQ(CellText(before - 1, 0), L"G" + std::to_wstring(before)) << "the row above the view is shown";
+}
+
 INSTANTIATE_TEST_SUITE_P(Browsed, TableBoundInsertion,
                          testing::Values(NewRowCase{ListContent::kBound, true}, NewRowCase{ListContent::kBound, false}),
                          [](const testing::TestParamInfo<NewRowCase>& info) {

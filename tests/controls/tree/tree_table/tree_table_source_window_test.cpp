@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <ox220obj/database_manager.h>
 #include <ox220obj/tree_table_interface.h>
@@ -18,6 +19,7 @@
 #include "controls/edit.h"
 #include "controls/tree_table.h"
 #include "data/data_engine.h"
+#include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -165,6 +167,20 @@ TEST_F(TreeTableOfCountries, ARowFilledFromTheSourceIsNotMadeCurrentButOneThatTh
   EXPECT_EQ(RaisedByOrders(Event::kListSelection), 1);
   EXPECT_EQ(current, L"4") << "the added town is current when the code runs";
   EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Paris:/1 Nice:/1 Italy:IT/0 Norway:NO/0");
+}
+
+// A browsed tree table with no source adds no row at its end, and says that it has no source, as any browsed table.
+TEST_F(TreeTableOfCountries, ABrowsedTreeTableWithoutASourceSaysSoWhenTheProgramAddsARow) {
+  OpenCountries(L"", L"CODE", nullptr, ListContent::kBound);
+  host::Answers().warnings = true;
+  host::ClearReportedErrors();
+  EXPECT_EQ(face->nAjouteLigneTexte(L"Nice\tFR", 0), -1);
+  std::vector<uint32_t> reported;
+  for (const host::ReportedError& error : host::ReportedErrors()) reported.push_back(error.identifier);
+  host::Answers().warnings = false;
+  host::ClearReportedErrors();
+  EXPECT_EQ(reported, std::vector<uint32_t>{10613});
+  EXPECT_EQ(face->nGetNbLignes(), 0);
 }
 
 TEST_F(TreeTableOfCountries, ALevelThatShowsNoItemGivesItsRecordsChildrenToTheLevelAbove) {
