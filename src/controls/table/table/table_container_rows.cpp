@@ -32,8 +32,6 @@
 #include "draw/text/text_style.h"
 #include "windows/window/window.h"
 
-#include <ox220obj/private_messages.h>
-
 namespace {
 
 // The child window to which a column sends a press on: the press that comes back through its messages is its own.
@@ -268,11 +266,7 @@ void CColonneConteneur::AppliqueValeurAttribut(CChamp* pclChamp, int32_t nPropri
       // The edit of the row being edited, outside a cell's drawing, has its text checked again later, once.
       if (pclTable && pclTable->m_bEnSaisie && !m_bDessin && pclSaisie->hGetHwnd() &&
           pclSaisie->bVerificationAutomatique()) {
-        MSG attente;
-        while (PeekMessageW(&attente, pclSaisie->hGetHwnd(), ox::kMessageInputAssistance, ox::kMessageInputAssistance,
-                            PM_REMOVE)) {
-        }
-        PostMessageW(pclSaisie->hGetHwnd(), ox::kMessageInputAssistance, 0, 0);
+        pclSaisie->PlanifieVerificationDifferee();
       }
       return;
     }

@@ -19,7 +19,6 @@
 #include "core/colours/colour.h"
 #include "draw/styles/versioned_record.h"
 #include "draw/text/text_style.h"
-#include "masks/numeric_mask.h"
 
 // ---- The column
 
@@ -197,26 +196,8 @@ void CTableTotaux::LitTexte(CFluxMemoire& flux, CChaine& sTexte) {
 bool CTableTotaux::bLignesAttachees() { return m_table.m_bTotauxActifs != 0; }
 
 void CTableTotaux::FormateTotal(int32_t nColonne, const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte) {
-  sTexte.Vide();
-  if (!m_table.bIndiceColonneValide(nColonne)) return;
-  CColonne& colonne = *m_table.pclGetColonne(nColonne);
-  CValeur porteur;
-  if (valeur.bEstChaine()) {
-    sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
-    return;
-  }
-  // A number of a numeric edit column (not a duration) takes the total's mask; any other value shows as the
-  // column shows its cells.
-  const bool bMasqueNumerique = pszMasque && *pszMasque && valeur.bEstNumerique() &&
-                                colonne.nGetTypeCellule() == ox::kColumnKindEdit && !colonne.bEstSaisieDuree() &&
-                                colonne.bEstNumerique();
-  if (!bMasqueNumerique) {
-    colonne.ValeurEnTexte(-1, valeur, sTexte);
-    return;
-  }
-  CMasqueNumerique masque(pszMasque);
-  if (!masque.bFormateAffichage(pszValeurEnChaine(valeur, porteur), sTexte, nullptr))
-    colonne.ValeurEnTexte(-1, valeur, sTexte);
+  // A total is written as its column writes a value under the total's mask.
+  m_table.FormateValeurColonne(nColonne, valeur, pszMasque, sTexte);
 }
 
 // ---- Drawing

@@ -214,7 +214,7 @@ void CPeintreTable::DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, i
   if (nGenre >= ox::kTotalFirstCustom && valeur.bEstChaine())
     pclTable->TexteLigneSpeciale(nGenre, nColonne, valeur, sTexte);
   else
-    pclTable->m_lienTotaux.FormateTotal(nColonne, valeur, sMasque.pszOuVide(), sTexte);
+    pclTable->FormateValeurColonne(nColonne, valeur, sMasque.pszOuVide(), sTexte);
   if (sTexte.bVide()) return;
   RECT texte{rect.left + kMargeGaucheTotal, rect.top, rect.right - kMargeDroiteTotal, rect.bottom};
   if (texte.right <= texte.left) return;

@@ -639,6 +639,28 @@ TEST_F(TableServices, ALinkedEditColumnWritesTheValueAsItsEditShowsItUnderTheCal
   EXPECT_STREQ(own2.pszOuVide(), L"31/01/2024");
 }
 
+// The text of a total row's cell of a linked edit column is written by the edit under the column's own mask (the
+// mask that the totals give a maximum), as the totals area draws it; without the link the numeric mask writes it.
+TEST_F(TableServices, TheTotalOfALinkedEditColumnIsWrittenByItsEditUnderTheColumnsMask) {
+  auto* edit = dynamic_cast<CChampSaisie*>(table->pclGetColonne(2)->pclGetChampCellule());
+  ASSERT_NE(edit, nullptr);
+  edit->SetTypeSaisie(kEditDate);
+  CValeur own(L"JJ/MM/AAAA");
+  edit->SetProprieteParId(Property::InputMask, own);
+  const auto shown = [&] {
+    CChaine text(L"stale");
+    table->TexteLigneSpeciale(kTotalMaximum, 2, CValeur(L"20240131"), text);
+    return std::wstring(text.pszOuVide());
+  };
+  EXPECT_NE(shown(), L"31/01/2024") << "an edit that is not linked leaves the total to the numeric mask";
+  edit->m_pclConversion = new CConvertisseurMonetaire(nullptr);
+  edit->m_nConversion = 1;
+  edit->m_pclConversion->m_sChampLie.Affecte(L"Code");
+  EXPECT_EQ(shown(), L"31/01/2024");
+  EXPECT_FALSE(edit->m_bChargement);
+  EXPECT_EQ(table->EtatAffichage().nDrapeauxAffichage & kDisplayRedrawBlocked, 0u);
+}
+
 // ---- Editing a cell that the program names
 
 TEST_F(TableServices, TheProgramEditsACellOfAnEditableTableButNotOfAnotherOrOfARowWithAttributes) {

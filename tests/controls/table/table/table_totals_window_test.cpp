@@ -19,6 +19,7 @@
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "support/context_menu.h"
+#include "support/currency_field.h"
 #include "support/input.h"
 #include "support/persisted_settings.h"
 #include "support/pump.h"
@@ -342,6 +343,28 @@ TEST_F(TableTotalsOnAWindow, ACurrencySumKeepsItsCentsAndACountShowsThroughTheMa
   const host::ValueReport count = Get(Column(0, kCountRow), Property::kValue);
   EXPECT_EQ(count.text, L"3");
   EXPECT_EQ(Get(Column(0, kCountRow), Property::kDisplayedValue).text, L"3") << "the mask of counts";
+}
+
+// The sum of a currency column whose edit follows another column is written as that edit writes its amounts: held in
+// euros, entered and shown in dollars (100 euros are 110 dollars), under the column's mask for totals.
+TEST_F(TableTotalsOnAWindow, TheSumOfALinkedCurrencyColumnShowsAsItsEditShowsAmounts) {
+  Control design = Table(L"Orders").At(16, 16, 240, 160);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"EUROS", test::CurrencyField(L"cellEuros", L"999 999,99", test::CurrencyConversion(0, 0)), kCodeWidth96)
+      .Column(L"DOLLARS", test::CurrencyField(L"cellDollars", L"999 999,99", test::CurrencyConversion(1, 0, L"EUROS")),
+              kPriceWidth96);
+  part.columns[1].optionMask = 1u << 0;
+  part.totalsActive = 1;
+  Stripe(part);
+  part.tableStyle.layout[0] = 1;
+  ASSERT_NE(OpenOrders(std::move(design), 300, 220), nullptr);
+  for (const wchar_t* row : {L"\t60", L"\t40"}) ASSERT_GE(face->nAjouteLigneTexte(row, 0), 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  constexpr int32_t kSumRow = 0x7FFF0001;
+  const host::ValueReport sum = Get(Column(1, kSumRow), Property::kValue);
+  const host::ValueReport shown = Get(Column(1, kSumRow), Property::kDisplayedValue);
+  EXPECT_EQ(sum.text, L"100") << "held in euros";
+  EXPECT_EQ(shown.text, L"110.00") << "the sum in dollars, as the edit shows it";
 }
 
 }  // namespace
