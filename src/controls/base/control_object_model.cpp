@@ -207,11 +207,13 @@ void* CChamp::pclGetInterfaceConteneur() { return nullptr; }
 CObjet* CChamp::pclGetElement(int32_t, CXError* pclErreur) {
   CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
   if (pclConteneur && pclConteneur->Proprietaire().pclGetElementPositionSelection()) {
-    // TODO(list): the element of the row (index - 1) of the caret-and-selection element's list, its index checked
-    // as a row of that list. Waits on the caret-and-selection element: no container owner answers one
-    // (`pclGetElementPositionSelection`), so this branch is never reached. Its element type, 65, is the break zone
-    // (`CZoneRupture`), whose controls already reach a row through `CElementMembreIndice`; the zone does not answer
-    // the container's question yet, and answering it changes how every base path treats its controls.
+    // TODO(list): the row element of row (index - 1) of the caret-and-selection element's table, the index checked
+    // as a row of that table (`CChampListe::bVerifieIndiceLigne`) and the element made as the table's own
+    // (`CChampTable::pclGetElementLigne`), with one reference. Waits on the caret-and-selection element answering
+    // its controls' container: that element is the break zone (`CZoneRupture`), which knows its table but is no
+    // control, while `ox::IProprietaireConteneur::pclGetElementPositionSelection` answers a control that the
+    // anchoring, the placement, the name lookups and the state queries treat as one; the zone needs a question of
+    // its own on the container's owner (its table), and until then no owner answers and this branch is not reached.
     return nullptr;
   }
   if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNotAvailable, pszGetNom());

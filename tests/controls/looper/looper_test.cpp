@@ -58,7 +58,16 @@ class Looper : public ::testing::Test {
     zone = dynamic_cast<CChampZoneRepetee*>(pclObjet->pclGetChamp());
     ASSERT_NE(zone, nullptr);
   }
-  void TearDown() override { zone->nLibereReference(); }
+  void TearDown() override {
+    zone->nLibereReference();
+    if (window) window->nLibereReference();
+  }
+  // Puts the control in a window out of window mode, where a looper sorts and filters the rows that no binding
+  // holds; the window outlives the control.
+  void HoldInAWindow(CChamp& champ) {
+    window = new CFenetre(true);
+    champ.Hierarchie().pclFenetreMere = window;
+  }
   void AddRows(int n) {
     for (int r = 0; r < n; ++r) zone->nAjouteLigneTexte(L"", 0);
   }
@@ -73,6 +82,7 @@ class Looper : public ::testing::Test {
     return edit;
   }
 
+  CFenetre* window = nullptr;
   CChampZoneRepetee* zone = nullptr;
 };
 
@@ -322,6 +332,7 @@ TEST_F(Looper, UnderBreaksTheRowsWindowsMarginIsThePageOfRowsThatFitTheHeight) {
 }
 
 TEST_F(Looper, LineStartsFollowTheRowsAfterASortANewValueOrAnotherBreakColumn) {
+  HoldInAWindow(*zone);
   int32_t group = -1, other = -1;
   ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &group, false), nullptr);
   ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Other", &other, false), nullptr);

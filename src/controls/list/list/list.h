@@ -482,12 +482,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   int64_t nGetLigneEnCours();
   int64_t nGetLigneEnCoursValide();
   // The check before the rows are sorted or filtered: a row that the user modified is validated first (a table
-  // takes in the cell being edited and writes its bound row). A list of its own rows refuses while the window that
-  // holds it is in window mode. False: the rows stay as they are.
+  // takes in the cell being edited and writes its bound row). A list that is not bound refuses in window mode
+  // (`bModeFenetre`: also a list that no window holds). False: the rows stay as they are.
   virtual bool bValideLigneModifiee(ox::RowCheckReason nRaison);
-  // The mode flag of the window that holds the list: false for a list that no window holds, which `bModeFenetre`
-  // answers as in window mode, so that a list made by program code keeps sorting and showing its sort.
-  bool bFenetreEnModeFenetre();
   // The row under a point of the client area, -1 for none; a table answers the first row of a merge downwards.
   virtual int64_t nGetLigneEnPoint(int32_t x, int32_t y);
   void SetLigneEnAttente(int64_t nLigne);

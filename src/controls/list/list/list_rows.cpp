@@ -595,13 +595,8 @@ int64_t CChampListe::nGetLigneEnCoursValide() {
 }
 
 bool CChampListe::bValideLigneModifiee(ox::RowCheckReason /*nRaison*/) {
-  // A list has no row being edited: only the window's mode can refuse, and only rows that the program filled.
-  return nGetModeContenu() != ox::kListRowsInMemory || !bFenetreEnModeFenetre();
-}
-
-bool CChampListe::bFenetreEnModeFenetre() {
-  CChamp* pclFenetre = Hierarchie().pclFenetreMere;
-  return pclFenetre && pclFenetre->bModeFenetre();
+  // A list has no row being edited: only the window's mode can refuse, and only rows that no binding holds.
+  return nGetModeContenu() == ox::kListRowsBound || !bModeFenetre();
 }
 
 const wchar_t* CChampListe::pszGetNomVisible() {

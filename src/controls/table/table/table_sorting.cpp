@@ -474,7 +474,7 @@ void CChampTable::RetientTri(const ox::CTriTable& tri, const int32_t* pnColonnes
       for (int32_t k = 0; k < nCles; ++k) m_tabTriMultiple.Ajoute(ox::CleTriTable{pnColonnes[k], pnSens[k]});
   }
   // A window in window mode shows no sort in its titles.
-  if (nCles > 0 && !bFenetreEnModeFenetre()) {
+  if (nCles > 0 && !bModeFenetre()) {
     m_nColonneTri = pnColonnes[0];
     m_bParcoursCroissant = pnSens[0] ? 1 : 0;
   }

@@ -178,7 +178,7 @@ bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
   // A modified row that its check kept leaves the rows and the title as they were; a window in window mode shows no
   // sort in its titles.
   if (m_bTriRefuse) return false;
-  if (!bFenetreEnModeFenetre()) {
+  if (!bModeFenetre()) {
     m_nColonneTri = nColonne;
     m_bParcoursCroissant = bCroissant ? 1 : 0;
   }

@@ -3,6 +3,7 @@
 // group, and the zone's record.
 #include <windows.h>
 #include <gtest/gtest.h>
+
 #include <ox220obj/container_element_interface.h>
 #include <ox220obj/control_reference.h>
 
@@ -41,10 +42,18 @@ class TableBreaks : public ::testing::Test {
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
     table = pclObjet->pclGetChamp()->pclGetChampTable();
+    if (InAWindow()) {
+      window = new CFenetre(true);
+      table->Hierarchie().pclFenetreMere = window;
+    }
     for (const wchar_t* name : {L"X", L"Y", L"Z"})
       ASSERT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
   }
-  void TearDown() override { table->nLibereReference(); }
+  void TearDown() override {
+    table->nLibereReference();
+    if (window) window->nLibereReference();
+  }
+  virtual bool InAWindow() const { return true; }
   void Rows(const std::vector<const wchar_t*>& rows) {
     for (const wchar_t* row : rows) table->nAjouteLigneTexte(row, 0);
   }
@@ -66,6 +75,8 @@ class TableBreaks : public ::testing::Test {
   }
   uint32_t Marks(int64_t row) { return table->nGetDrapeauxLigne(row) & kRowCollapsedMarks; }
 
+  // A table sorts and filters its own rows only in a window out of window mode; the window outlives the table.
+  CFenetre* window = nullptr;
   CChampTable* table = nullptr;
 };
 
@@ -465,9 +476,15 @@ TEST_F(TableBreaks, AZonesParentIsItsTableAndItsFullNameGoesThroughIt) {
   EXPECT_EQ(std::wstring(sZone.pszOuVide()), std::wstring(sTable.pszOuVide()) + L".Entete");
 }
 
+// The same table that no window holds.
+class TableBreaksWithoutAWindow : public TableBreaks {
+ protected:
+  bool InAWindow() const override { return false; }
+};
+
 // Other modules reach a zone's controls through the zone's interface object: its container query gives the table
 // of the controls, whose reference operations are the zone's and whose first operation destroys the object.
-TEST_F(TableBreaks, AZonesInterfaceObjectHandsTheTableOfItsControls) {
+TEST_F(TableBreaksWithoutAWindow, AZonesInterfaceObjectHandsTheTableOfItsControls) {
   Breaks({0});
   CZoneRupture& pied = *table->pclGetPied(0);
   pied.SetNom(L"GroupBottom");
@@ -737,7 +754,7 @@ TEST_F(TableBreaks, AZoneLabelBoundToAnAttributeColumnShowsItsGroupsFirstRow) {
 // A zone's control whose state a column keeps row by row takes back its designed visibility before each row's state,
 // unless a column keeps its visibility too; a table of no window never shows its controls row by row, so a row's
 // visibility gives the designed one back too.
-TEST_F(TableBreaks, AZoneControlTakesBackItsDesignedVisibilityBeforeARowsState) {
+TEST_F(TableBreaksWithoutAWindow, AZoneControlTakesBackItsDesignedVisibilityBeforeARowsState) {
   Rows({L"A\ta", L"B\tb"});
   Breaks({0});
   CChamp* label = NewControl(ControlType::Label, L"Title");

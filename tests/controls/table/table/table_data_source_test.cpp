@@ -15,6 +15,7 @@
 #include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -24,6 +25,7 @@
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "data/data_engine.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -73,11 +75,18 @@ class TableOnSource : public ::testing::TestWithParam<int32_t> {
       table->LibereContenu();
       table->nLibereReference();
     }
+    if (window) window->nLibereReference();
     if (context) context->nLibereReference();
     data::ClearFailures();
     data::ResetDatabase();
   }
   bool Bound() const { return GetParam() == kListRowsBound; }
+  // Puts the control in a window out of window mode, where a table sorts and filters the rows that no binding
+  // holds; the window outlives the control.
+  void HoldInAWindow(CChamp& champ) {
+    window = new CFenetre(true);
+    champ.Hierarchie().pclFenetreMere = window;
+  }
   void Fill() {
     CXError error;
     ASSERT_TRUE(table->m_clLiaison.bLieEtRemplit(table->pclGetCibleParcours(), 0, 0, context, &error))
@@ -93,6 +102,7 @@ class TableOnSource : public ::testing::TestWithParam<int32_t> {
   int64_t Rows() { return table->nGetNbLignesTotal(); }
 
   CContexteQF* context = nullptr;
+  CFenetre* window = nullptr;
   CChampTable* table = nullptr;
 };
 
@@ -317,6 +327,7 @@ TEST_P(TableOnSource, AnItemOfTheSourceIsDescribedToTheColumnsOnlyWhenTheRowsAre
 // The binding asks the table's filter about each record that it reads: a bound table shows the records that pass.
 // A table that loads its records filters its memory rows, and the rows that it reads again pass the filter again.
 TEST_P(TableOnSource, TheRecordsReadAgainAreThoseThatPassTheFilter) {
+  HoldInAWindow(*table);
   CConditionFiltre startsWithP1;
   startsWithP1.nPremiereColonne = startsWithP1.nDerniereColonne = 0;
   startsWithP1.nOperateur = kFilterStartsWith;

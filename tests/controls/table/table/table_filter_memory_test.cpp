@@ -7,8 +7,10 @@
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -19,17 +21,24 @@ class TableFilterText : public ::testing::Test {
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
     table = pclObjet->pclGetChamp()->pclGetChampTable();
+    window = new CFenetre(true);
+    table->Hierarchie().pclFenetreMere = window;
     for (const wchar_t* name : {L"Code", L"Town", L"Date"})
       ASSERT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
     for (const wchar_t* row : {L"1\tParis\t20260101", L"2\tLyon\t20260301", L"3\tParma\t20260601"})
       table->nAjouteLigneTexte(row, 0);
   }
-  void TearDown() override { table->nLibereReference(); }
+  void TearDown() override {
+    table->nLibereReference();
+    window->nLibereReference();
+  }
   std::wstring Value(int i) {
     CValeur porteur;
     return pszValeurEnChaine(table->m_filtre.tabConditions[static_cast<size_t>(i)].valeur, porteur);
   }
 
+  // A table sorts and filters its own rows only in a window out of window mode; the window outlives the table.
+  CFenetre* window = nullptr;
   CChampTable* table = nullptr;
 };
 

@@ -10,8 +10,10 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -22,13 +24,18 @@ class TableFiltering : public ::testing::Test {
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
     table = pclObjet->pclGetChamp()->pclGetChampTable();
+    window = new CFenetre(true);
+    table->Hierarchie().pclFenetreMere = window;
     for (const wchar_t* name : {L"Name", L"City"})
       ASSERT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
     for (const wchar_t* row :
          {L"Paul\tLyon", L"anne\tParis", L"Marc\tLille", L"Zoe\tParis", L"Jean\tNice", L"Lea\tparis"})
       table->nAjouteLigneTexte(row, 0);
   }
-  void TearDown() override { table->nLibereReference(); }
+  void TearDown() override {
+    table->nLibereReference();
+    window->nLibereReference();
+  }
 
   std::vector<std::wstring> Names() {
     std::vector<std::wstring> names;
@@ -46,6 +53,8 @@ class TableFiltering : public ::testing::Test {
     table->FiltreColonne(column, op, value);
   }
 
+  // A table sorts and filters its own rows only in a window out of window mode; the window outlives the table.
+  CFenetre* window = nullptr;
   CChampTable* table = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/property.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
@@ -19,6 +20,7 @@
 #include "core/text/host_texts.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -51,10 +53,13 @@ class TableMenu : public ::testing::Test {
     CObjet* object = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
     table = object->pclGetChamp()->pclGetChampTable();
+    window = new CFenetre(true);
+    table->Hierarchie().pclFenetreMere = window;
   }
   void TearDown() override {
     if (menu) menu->nLibereReference();
     table->nLibereReference();
+    window->nLibereReference();
     pfnChargeTexteHote = nullptr;
   }
   CMenu& NewMenu() {
@@ -72,6 +77,8 @@ class TableMenu : public ::testing::Test {
     return found;
   }
 
+  // A table filters its own rows only in a window out of window mode; the window outlives the table.
+  CFenetre* window = nullptr;
   CChampTable* table = nullptr;
   CMenu* menu = nullptr;
 };

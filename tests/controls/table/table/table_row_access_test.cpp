@@ -9,9 +9,11 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "draw/elements/table_element.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -22,10 +24,15 @@ class TableRowAccess : public ::testing::Test {
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
     table = pclObjet->pclGetChamp()->pclGetChampTable();
+    window = new CFenetre(true);
+    table->Hierarchie().pclFenetreMere = window;
     for (const wchar_t* name : {L"Code", L"Town"}) table->AjouteNouvelleColonne(name, kColumnKindEdit);
     for (const wchar_t* row : {L"1\tParis", L"2\tLyon", L"3\tParis", L"4\tNice"}) table->nAjouteLigneTexte(row, 0);
   }
-  void TearDown() override { table->nLibereReference(); }
+  void TearDown() override {
+    table->nLibereReference();
+    window->nLibereReference();
+  }
   std::wstring CellText(int64_t row, int32_t column) {
     const CValeur* pclValeur = table->pclGetValeurCellule(column, row, 1);
     if (!pclValeur) return L"<none>";
@@ -33,6 +40,8 @@ class TableRowAccess : public ::testing::Test {
     return pszValeurEnChaine(*pclValeur, porteur);
   }
 
+  // A table sorts and filters its own rows only in a window out of window mode; the window outlives the table.
+  CFenetre* window = nullptr;
   CChampTable* table = nullptr;
 };
 

@@ -30,9 +30,14 @@ class TableRowOperations : public ::testing::Test {
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
     table = pclObjet->pclGetChamp()->pclGetChampTable();
+    window = new CFenetre(true);
+    table->Hierarchie().pclFenetreMere = window;
     for (const wchar_t* name : {L"Code", L"Town", L"Note"}) table->AjouteNouvelleColonne(name, kColumnKindEdit);
   }
-  void TearDown() override { table->nLibereReference(); }
+  void TearDown() override {
+    table->nLibereReference();
+    window->nLibereReference();
+  }
 
   std::wstring Cell(int64_t row, int32_t column) {
     const CValeur* pclValeur = table->pclGetValeurCellule(column, row, 1);
@@ -47,6 +52,8 @@ class TableRowOperations : public ::testing::Test {
     return codes;
   }
 
+  // A table sorts and filters its own rows only in a window out of window mode; the window outlives the table.
+  CFenetre* window = nullptr;
   CChampTable* table = nullptr;
 };
 

@@ -11,8 +11,10 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -32,10 +34,15 @@ class TableSearch : public ::testing::Test {
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
     table = pclObjet->pclGetChamp()->pclGetChampTable();
+    window = new CFenetre(true);
+    table->Hierarchie().pclFenetreMere = window;
     for (const wchar_t* name : {L"Name", L"Town"})
       ASSERT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
   }
-  void TearDown() override { table->nLibereReference(); }
+  void TearDown() override {
+    table->nLibereReference();
+    window->nLibereReference();
+  }
 
   void Rows(const std::vector<const wchar_t*>& rows) {
     for (const wchar_t* row : rows) table->nAjouteLigneTexte(row, 0);
@@ -46,6 +53,8 @@ class TableSearch : public ::testing::Test {
     return table->nCherche(value, column, options, from, nullptr);
   }
 
+  // A table sorts and filters its own rows only in a window out of window mode; the window outlives the table.
+  CFenetre* window = nullptr;
   CChampTable* table = nullptr;
 };
 

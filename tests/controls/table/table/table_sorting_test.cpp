@@ -13,6 +13,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -25,22 +26,30 @@ namespace {
 // The sort's option that memorises it.
 constexpr uint32_t kSortMemorised = 0x1;
 
+// The table lies in a window out of window mode: a table that no window holds counts as in window mode, and sorts
+// nothing of its own rows.
 class TableSorting : public ::testing::Test {
  protected:
   void SetUp() override {
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
     table = pclObjet->pclGetChamp()->pclGetChampTable();
+    window = new CFenetre(true);
+    table->Hierarchie().pclFenetreMere = window;
     for (const wchar_t* name : {L"Name", L"Date", L"City"})
       ASSERT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
+    ASSERT_FALSE(table->bModeFenetre());
   }
-  void TearDown() override { table->nLibereReference(); }
+  void TearDown() override {
+    table->nLibereReference();
+    window->nLibereReference();
+  }
 
   void Rows(const std::vector<const wchar_t*>& rows) {
     for (const wchar_t* row : rows) table->nAjouteLigneTexte(row, 0);
   }
-  std::wstring Cell(int64_t row, int32_t column) {
-    const CCelluleTable* cellules = table->pclGetCellulesMemoire(row);
+  std::wstring Cell(int64_t row, int32_t column, CChampTable* of = nullptr) {
+    const CCelluleTable* cellules = (of ? of : table)->pclGetCellulesMemoire(row);
     CValeur porteur;
     const wchar_t* text = cellules ? pszValeurTexte(cellules[column].valeur, porteur, nullptr) : nullptr;
     return text ? text : L"?";
@@ -55,6 +64,7 @@ class TableSorting : public ::testing::Test {
     table->Trie(columns.data(), directions.data(), static_cast<int32_t>(columns.size()), options, -1);
   }
 
+  CFenetre* window = nullptr;
   CChampTable* table = nullptr;
 };
 
@@ -254,31 +264,36 @@ TEST_F(TableSorting, ANamedColumnSortsTheRowsAloneAndAnswersItsDirection) {
   EXPECT_EQ(std::wstring(table->sGetTriEnCours().pszOuVide()), L"-Name");
 }
 
-// A table of a window in window mode that holds its own rows sorts nothing and filters nothing: the rows, their
-// order and the sort shown stay as they were. Out of that mode, the same calls sort and filter; a table that no
-// window holds sorts too.
+// A table of a window in window mode that no binding holds sorts nothing and filters nothing, whether its rows are
+// its own, a variable's or loaded from a source: the rows, their order and the sort shown stay as they were. Out of
+// that mode, the same calls sort and filter; a table that no window holds counts as in window mode.
 TEST_F(TableSorting, AWindowInWindowModeKeepsTheRowsOfItsTableAsTheyAre) {
-  ASSERT_NE(CContexteApplication::pclCree(), nullptr);
-  CObjet* pclObjet = nullptr;
-  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Window), &pclObjet), S_OK);
-  CFenetre* window = dynamic_cast<CFenetre*>(pclObjet);
-  ASSERT_NE(window, nullptr);
   Rows({L"b\t2", L"c\t9", L"a\t1"});
   Sort({1}, {0}, 0);
-  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"c", L"b", L"a"})) << "no window: the rows sort";
-  window->AjouteChamp(table, 0);
-  window->SetModeFenetre(true);
-  ASSERT_TRUE(table->bModeFenetre());
-  const int32_t shown = table->m_nColonneTri;
-  Sort({0}, {1}, kSortMemorised);
-  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"c", L"b", L"a"}));
-  EXPECT_EQ(table->m_nColonneTri, shown) << "the title shows the sort it showed";
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"c", L"b", L"a"})) << "out of window mode: the rows sort";
+  for (const int32_t mode : {ox::kListRowsInMemory, ox::kListRowsFromSource, ox::kListRowsOfVariable}) {
+    SCOPED_TRACE(mode);
+    table->m_nModeContenu = mode;
+    window->SetModeFenetre(true);
+    ASSERT_TRUE(table->bModeFenetre());
+    const int32_t shown = table->m_nColonneTri;
+    Sort({0}, {1}, kSortMemorised);
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"c", L"b", L"a"}));
+    EXPECT_EQ(table->m_nColonneTri, shown) << "the title shows the sort it showed";
+    CValeur value;
+    value.SetChaine(L"a");
+    table->FiltreColonne(0, kFilterEqual, value);
+    EXPECT_EQ(table->nGetNbLignes(), 3) << "the filter keeps every row shown";
+    table->SupprimeFiltreColonne(0);
+    window->SetModeFenetre(false);
+  }
+  table->m_nModeContenu = ox::kListRowsInMemory;
   EXPECT_EQ(std::wstring(table->sGetTriEnCours().pszOuVide()), L"-Date");
+  // The same filter and sort apply once the window leaves that mode.
   CValeur value;
   value.SetChaine(L"a");
+  window->SetModeFenetre(true);
   table->FiltreColonne(0, kFilterEqual, value);
-  EXPECT_EQ(table->nGetNbLignes(), 3) << "the filter keeps every row shown";
-  // The same filter and sort apply once the window leaves that mode.
   window->SetModeFenetre(false);
   table->AppliqueFiltre();
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"a"}));
@@ -286,8 +301,19 @@ TEST_F(TableSorting, AWindowInWindowModeKeepsTheRowsOfItsTableAsTheyAre) {
   Sort({0}, {1}, kSortMemorised);
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"a", L"b", L"c"}));
   EXPECT_EQ(table->m_nColonneTri, 0);
-  window->nLibereReference();
-  gpclContexteApplication->nLibereReference();
+  // A table that no window holds is in window mode: it refuses.
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+  CChampTable* alone = pclObjet->pclGetChamp()->pclGetChampTable();
+  ASSERT_NE(alone->AjouteNouvelleColonne(L"Name", kColumnKindEdit), nullptr);
+  alone->nAjouteLigneTexte(L"b", 0);
+  alone->nAjouteLigneTexte(L"a", 0);
+  ASSERT_TRUE(alone->bModeFenetre());
+  const int32_t column = 0;
+  const int32_t ascending = 1;
+  alone->Trie(&column, &ascending, 1, 0, -1);
+  EXPECT_EQ(Cell(0, 0, alone), L"b") << "no window: the rows stay";
+  alone->nLibereReference();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "controls/table/table/table_controller.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -29,13 +30,18 @@ class TableTitles : public ::testing::Test {
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
     table = pclObjet->pclGetChamp()->pclGetChampTable();
+    window = new CFenetre(true);
+    table->Hierarchie().pclFenetreMere = window;
     for (const wchar_t* name : {L"A", L"B", L"C"}) {
       CColonne* colonne = table->AjouteNouvelleColonne(name, kColumnKindEdit);
       ASSERT_NE(colonne, nullptr);
       colonne->m_nLargeur = 80;
     }
   }
-  void TearDown() override { table->nLibereReference(); }
+  void TearDown() override {
+    table->nLibereReference();
+    window->nLibereReference();
+  }
 
   void Rows(const std::vector<const wchar_t*>& rows) {
     for (const wchar_t* row : rows) table->nAjouteLigneTexte(row, 0);
@@ -62,6 +68,8 @@ class TableTitles : public ::testing::Test {
     table->ClicEnteteColonne(column, evenement);
   }
 
+  // A table sorts and filters its own rows only in a window out of window mode; the window outlives the table.
+  CFenetre* window = nullptr;
   CChampTable* table = nullptr;
 };
 

@@ -11,6 +11,7 @@
 
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_grid.h"
@@ -22,6 +23,7 @@
 #include "draw/elements/table_element.h"
 #include "draw/frames/frame_caption_extended.h"
 #include "draw/styles/versioned_record.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -34,8 +36,13 @@ class TableTitles : public ::testing::Test {
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
     table = pclObjet->pclGetChamp()->pclGetChampTable();
+    window = new CFenetre(true);
+    table->Hierarchie().pclFenetreMere = window;
   }
-  void TearDown() override { table->nLibereReference(); }
+  void TearDown() override {
+    table->nLibereReference();
+    window->nLibereReference();
+  }
   // The table's described size, without a window: 300 x 100.
   void Sized() {
     table->Geometrie().nLargeur = table->Geometrie().nLargeurClient = 300;
@@ -60,6 +67,8 @@ class TableTitles : public ::testing::Test {
     if (column) *column = resultat.nColonne;
     return zone;
   }
+  // A table sorts and filters its own rows only in a window out of window mode; the window outlives the table.
+  CFenetre* window = nullptr;
   CChampTable* table = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/data/column_totals.h"
 #include "controls/base/property.h"
 #include "controls/edit/edit/edit.h"
@@ -18,6 +19,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_elements.h"
 #include "core/errors/error.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -38,7 +40,16 @@ class TableTotals : public ::testing::Test {
     static_cast<CChampSaisie*>(table->pclGetColonne(kPrice)->pclGetChampCellule())->m_eTypeSaisie = kEditNumeric;
     table->nAjouteLignesTexte(L"pen\t3\r\nink\t4.5\r\nnib\t\r\npad\t-1.5", -1);
   }
-  void TearDown() override { table->nLibereReference(); }
+  void TearDown() override {
+    table->nLibereReference();
+    if (window) window->nLibereReference();
+  }
+  // Puts the control in a window out of window mode, where a table sorts and filters the rows that no binding
+  // holds; the window outlives the control.
+  void HoldInAWindow(CChamp& champ) {
+    window = new CFenetre(true);
+    champ.Hierarchie().pclFenetreMere = window;
+  }
 
   // The text of a column's cell in the special row of a kind; empty when the cell holds nothing.
   std::wstring Total(int32_t column, int32_t kind) {
@@ -48,6 +59,7 @@ class TableTotals : public ::testing::Test {
     return pszValeurEnChaine(*value, carrier);
   }
 
+  CFenetre* window = nullptr;
   CChampTable* table = nullptr;
 };
 
@@ -117,6 +129,7 @@ TEST_F(TableTotals, ATotalReadThroughItsCellIsUpToDateAndDisplaysAsItsAreaShowsI
 
 // A filter's conditions, set and taken off, leave the totals of the rows shown, at once.
 TEST_F(TableTotals, TheTotalsCountTheRowsThatTheFilterKeeps) {
+  HoldInAWindow(*table);
   table->ActiveTotal(kPrice, 0, true);
   table->ActiveTotal(kPrice, 1, true);
   ASSERT_EQ(Total(kPrice, 0), L"6");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -37,8 +38,19 @@
 namespace ox::test {
 namespace {
 
+// The table lies in a window out of window mode, where it sorts and filters its rows.
 class TreeTable : public TreeTableOfNames {
  protected:
+  void SetUp() override {
+    TreeTableOfNames::SetUp();
+    window = new CFenetre(true);
+    if (!HasFatalFailure()) arbre->Hierarchie().pclFenetreMere = window;
+  }
+  // The window outlives the table.
+  void TearDown() override {
+    TreeTableOfNames::TearDown();
+    window->nLibereReference();
+  }
   int64_t Insert(int64_t parent, int64_t position, const wchar_t* text) {
     CValeur valeur(text);
     return arbre->nInsereFils(&valeur, parent, position, 0);
@@ -74,6 +86,7 @@ class TreeTable : public TreeTableOfNames {
   }
 
   CValeur porteur;
+  CFenetre* window = nullptr;
 };
 
 // ---- Inserting
@@ -282,8 +295,6 @@ TEST_F(TreeTable, AWindowInWindowModeKeepsTheBranchesInTheirOrder) {
   const int64_t z = Add(-1, L"Z");
   Add(z, L"Z1");
   Add(-1, L"A");
-  auto* window = new CFenetre(true);
-  arbre->Hierarchie().pclFenetreMere = window;
   const int32_t colonne = 0, croissant = 1;
   window->SetModeFenetre(true);
   arbre->Trie(&colonne, &croissant, 1, 0x3, -1);
@@ -291,8 +302,6 @@ TEST_F(TreeTable, AWindowInWindowModeKeepsTheBranchesInTheirOrder) {
   window->SetModeFenetre(false);
   arbre->Trie(&colonne, &croissant, 1, 0x3, -1);
   EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"Z", L"Z1"}));
-  arbre->Hierarchie().pclFenetreMere = nullptr;
-  window->nLibereReference();
 }
 
 // A sort under a node orders its children only; a sort of the whole tree goes down every level unless told to keep
