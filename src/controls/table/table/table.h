@@ -807,6 +807,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // row's checks, exit event and write run (`bValideSortieLigne`); true when nothing is left (no editor-less
   // edit-mode table, no current row, the same row, no such row) (table_cell_editing.cpp).
   bool bValideSortieSansEditeur(int64_t nCible);
+  // The same before a navigation key (an arrow, a page key, Home or End, with Ctrl or not) moves the current row of
+  // such a table; true for any other key (table_cell_editing.cpp).
+  bool bValideSortieAvantTouche(uint32_t nTouche, bool bCtrl);
   // For each attribute column of a row host bound to the rows' internal controls: stores the bound control's value
   // into the row's internal control (mode 0) or loads the bound control from it (mode 1, which makes the row the
   // loaded row, -1 for none); the count of internal controls handled (table_container_table.cpp).

@@ -695,6 +695,43 @@ bool CChampTable::bValideSortieSansEditeur(int64_t nCible) {
   return bValideSortieLigne(nCible, true) && alive.Continue() && hGetHwnd();
 }
 
+bool CChampTable::bValideSortieAvantTouche(uint32_t nTouche, bool bCtrl) {
+  // The row that a navigation key takes the current row to; the key's own move finds the row itself (past hidden
+  // rows, within the view). The target only tells whether the row is left and which row's height is fitted after.
+  if (!m_bModeEdition || m_bEnSaisie || m_nLigneCurseur < 0) return true;
+  const int64_t r = m_nLigneCurseur;
+  const int64_t nDerniere = nGetNbLignesTotal() - 1;
+  const int64_t nPage = std::max<int64_t>(m_nNbLignesAffichees, 1);
+  // A table that moves its one selected cell keeps the row with Home and End, and Ctrl takes Up and Down to the ends.
+  const bool bCellule = bSelectionCellules() && m_tabCellulesSelectionnees.nNombre() == 1;
+  // An inactive table's keys only scroll it.
+  if (!bCellule && !bEstActif()) return true;
+  int64_t nCible = r;
+  switch (nTouche) {
+    case VK_UP:
+      nCible = bCellule && bCtrl ? 0 : r - 1;
+      break;
+    case VK_DOWN:
+      nCible = bCellule && bCtrl ? nDerniere : r + 1;
+      break;
+    case VK_PRIOR:
+      nCible = std::max<int64_t>(r - nPage, 0);
+      break;
+    case VK_NEXT:
+      nCible = std::min(r + nPage, nDerniere);
+      break;
+    case VK_HOME:
+      if (!bCellule || bCtrl) nCible = 0;
+      break;
+    case VK_END:
+      if (!bCellule || bCtrl) nCible = nDerniere;
+      break;
+    default:
+      return true;
+  }
+  return bValideSortieSansEditeur(nCible);
+}
+
 bool CChampTable::bClicCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement) {
   if (!CChamp::bSaisieAutorisee()) return false;
   const ox::KeepAlive alive(*this);

@@ -190,6 +190,12 @@ bool CControleurTable::bTraiteToucheAvant(ox::KeyEvent& evenement) {
     pclTable->AnnuleRedimensionnementLigne();
     return true;
   }
+  // An edit-mode table whose editor is closed leaves its current row through the row's checks, exit code and write
+  // before a key moves it; a refusal keeps the user on the row.
+  if (evenement.nMessageTouche == WM_KEYDOWN && !(evenement.lParam & kKeyAltDown) &&
+      (!pclTable->bValideSortieAvantTouche(evenement.nCodeTouche, (GetKeyState(VK_CONTROL) & 0x8000) != 0) ||
+       !alive.Continue()))
+    return true;
   // A table that selects cells moves its one selected cell with the arrows and the page keys.
   if (pclTable->bSelectionCellules() && pclTable->m_tabCellulesSelectionnees.nNombre() == 1 &&
       (pclTable->bDeplaceCelluleClavier(copie) || !alive.Continue()))

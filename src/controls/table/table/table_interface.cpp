@@ -106,8 +106,13 @@ int32_t CInterfaceChampTable::nInsereLigneTexte(int32_t nLigne, const wchar_t* p
   CChampTable& table = Table();
   const int64_t nAvant = table.nGetNbLignes();
   const int64_t nDepart = nLigne < 0 || nLigne >= nAvant ? -1 : nLigne;
+  const bool bAjoutEnCours = table.m_source.nLigneEnAjout != -1;
   // (A new row's code may let the table go.)
-  if (table.nAjouteLignesTexte(pszTexte, nDepart) == -1 || table.nGetNbLignes() == nAvant) return -1;
+  if (table.nAjouteLignesTexte(pszTexte, nDepart) == -1) return -1;
+  // A table that browses its source does not count the row it has begun, which stands where the table put it (in
+  // its full view, at the last row shown whole).
+  if (!bAjoutEnCours && table.m_source.nLigneEnAjout != -1) return static_cast<int32_t>(table.m_source.nLigneEnAjout);
+  if (table.nGetNbLignes() == nAvant) return -1;
   return static_cast<int32_t>(nDepart == -1 ? nAvant : nDepart);
 }
 int32_t CInterfaceChampTable::nGetCelluleEnPoint(int32_t x, int32_t y, int32_t* pnColonne) {

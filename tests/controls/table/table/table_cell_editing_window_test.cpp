@@ -745,6 +745,58 @@ TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditingOutOfE
   EXPECT_EQ(CellText(0, 1), L"Paris");
 }
 
+// An edit-mode table whose editor is closed (the program turned the edit mode on after the editing ended): each key
+// that takes the user to another row raises the row's exit once, before the new row is current; a key that stays
+// on the row raises nothing.
+TEST_F(TableEditedInPlace, AKeyThatLeavesTheRowOfATableWithItsEditorClosedRaisesTheRowsExit) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
+  Click(CellPoint(0, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+  t->SetModeEdition(0);
+  Press(VK_ESCAPE);
+  ASSERT_EQ(GetFocus(), hwnd);
+  t->SetModeEdition(1);
+  std::wstring currentAtExit;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),
+                     [&] { currentAtExit = Orders().Text(Property::kValue); });
+  struct KeyCase {
+    const char* name;
+    std::vector<WORD> keys;
+    const wchar_t* from;
+    const wchar_t* to;
+  };
+  const KeyCase cases[] = {{"Up on the first row", {VK_UP}, L"1", L"1"},
+                           {"Down", {VK_DOWN}, L"1", L"2"},
+                           {"Up", {VK_UP}, L"2", L"1"},
+                           {"End", {VK_END}, L"1", L"3"},
+                           {"Home", {VK_HOME}, L"3", L"1"},
+                           {"Page Down", {VK_NEXT}, L"1", L"3"},
+                           {"Page Up", {VK_PRIOR}, L"3", L"1"},
+                           {"Ctrl+End", {VK_CONTROL, VK_END}, L"1", L"3"},
+                           {"Ctrl+Home", {VK_CONTROL, VK_HOME}, L"3", L"1"}};
+  for (const KeyCase& key : cases) {
+    SCOPED_TRACE(key.name);
+    ASSERT_EQ(Orders().Text(Property::kValue), key.from);
+    Events();
+    currentAtExit.clear();
+    if (key.keys.size() == 1) {
+      Press(key.keys[0]);
+    } else {
+      ox::test::Keyboard().Chord({key.keys[0], key.keys[1]});
+      ox::test::PumpFor(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(Orders().Text(Property::kValue), key.to);
+    const std::vector<std::wstring> events = Events();
+    const bool leaves = std::wcscmp(key.from, key.to) != 0;
+    EXPECT_EQ(std::count(events.begin(), events.end(), L"row exit"), leaves ? 1 : 0);
+    if (leaves) EXPECT_EQ(currentAtExit, key.from) << "the row is left before the new one is current";
+    EXPECT_FALSE(EditorOver(std::stoi(key.to) - 1, kCodeWidth + 20)) << "the keys open no editor";
+  }
+  host::ClearEventCode(tableId);
+}
+
 // A press on the window outside the table, where no control takes the focus, ends the editing of the cell through
 // its exit, keeping what was typed; a cell exit that refuses keeps the editor in its cell.
 TEST_F(TableEditedInPlace, APressOutsideTheTableEndsTheEditingOfTheCellThroughItsExit) {

@@ -869,6 +869,71 @@ TEST_P(TableBoundInsertion, ARowBegunInATableThatReadsItsFileDirectlyIsWrittenWh
   for (int record = 1; record <= 20; ++record) EXPECT_EQ(data::ReadItem(L"GUESTS", record, L"CITY"), L"Town") << record;
 }
 
+// The program is told where the row that it inserts into a browsed table stands, though the table counts no row
+// being added among its rows; a second row inserted while the first one is being added is refused.
+TEST_P(TableBoundInsertion, TheProgramIsToldWhereTheRowThatItInsertsStands) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  const auto giveUp = [&](int32_t row) {
+    face->SupprimeLigne32(row);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    ASSERT_EQ(CellText(2, 0), L"Cy");
+  };
+  EXPECT_EQ(face->nInsereLigneTexte(1, L"Bea\tDock"), 1);
+  EXPECT_EQ(face->nInsereLigneTexte(2, L"Cal\tMill"), -1) << "one row is added at a time";
+  ASSERT_NO_FATAL_FAILURE(giveUp(1));
+  EXPECT_EQ(face->nInsereLigneTexte(-1, L"Eve\tQuay"), 3) << "after the last row";
+  EXPECT_EQ(CellText(3, 0), L"Eve");
+  ASSERT_NO_FATAL_FAILURE(giveUp(3));
+  EXPECT_EQ(face->nInsereLigneTexte(9, L"Fay\tMill"), 3) << "past the last row";
+  ASSERT_NO_FATAL_FAILURE(giveUp(3));
+  EXPECT_EQ(face->nAjouteLigneTexte(L"Gus\tPier", 0), 3);
+  EXPECT_EQ(data::RecordCount(L"GUESTS"), 3);
+}
+
+// A table that reads its rows straight from the file has no editor open on the row that the program begins. A key
+// that takes the user to another row (the arrows, the page keys, Home and End with or without Ctrl) leaves that row
+// through its exit code, and the row is written to the file.
+TEST_P(TableBoundInsertion, ARowBegunInATableThatReadsItsFileDirectlyIsWrittenWhenAKeyLeavesIt) {
+  for (int i = 4; i <= 20; ++i) ASSERT_TRUE(data::AddRecord(L"GUESTS", {L"G" + std::to_wstring(i), L"Town"}));
+  ASSERT_NO_FATAL_FAILURE(OpenGuests(20));
+  ASSERT_NO_FATAL_FAILURE(ReadTheFileDirectly());
+  SetFocus(hwnd);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const uint64_t tableId = Orders().Identifier();
+  int exits = 0;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit), [&] { ++exits; });
+  struct KeyCase {
+    const char* name;
+    std::vector<WORD> keys;
+  };
+  // (The keys that go to the end come last: the view stays at the top for the others.)
+  const KeyCase cases[] = {{"Down", {VK_DOWN}},      {"Up", {VK_UP}},
+                           {"Page Down", {VK_NEXT}}, {"Page Up", {VK_PRIOR}},
+                           {"Home", {VK_HOME}},      {"Ctrl+Home", {VK_CONTROL, VK_HOME}},
+                           {"End", {VK_END}},        {"Ctrl+End", {VK_CONTROL, VK_END}}};
+  int records = 20;
+  for (const KeyCase& key : cases) {
+    SCOPED_TRACE(key.name);
+    const std::wstring name = L"K" + std::to_wstring(records + 1);
+    ASSERT_EQ(face->nInsereLigneTexte(2, (name + L"\tKey").c_str()), 2);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    ASSERT_EQ(CellText(2, 0), name);
+    exits = 0;
+    if (key.keys.size() == 1)
+      Press(key.keys[0]);
+    else
+      ox::test::Keyboard().Chord({key.keys[0], key.keys[1]});
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return data::RecordCount(L"GUESTS") == records + 1; }))
+        << data::RecordCount(L"GUESTS");
+    ++records;
+    EXPECT_EQ(data::ReadItem(L"GUESTS", records, L"NAME"), name);
+    EXPECT_EQ(data::ReadItem(L"GUESTS", records, L"CITY"), L"Key");
+    EXPECT_EQ(exits, 1) << "the row's exit code runs once";
+  }
+  host::ClearEventCode(tableId);
+  for (int record = 1; record <= 20; ++record) EXPECT_EQ(data::ReadItem(L"GUESTS", record, L"CITY"), L"Town") << record;
+}
+
 // The selected row of a browsed table is deleted: its record goes, and the row that takes its place is the current
 // row.
 TEST_P(TableBoundInsertion, ADeletedCurrentRowGivesItsPlaceToTheNextRecord) {
