@@ -400,7 +400,7 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual CChampTable* pclGetChampTable();
   // The control shown in the cell under a client point of a table-like control (a container column's child in that
   // row, or the column's own control whose window stands there); null for a control without cells.
-  virtual CChamp* pclGetChampCelluleSousPoint(int32_t /*x*/, int32_t /*y*/) { return nullptr; }
+  virtual CChamp* pclGetChampSousPoint(int32_t /*x*/, int32_t /*y*/) { return nullptr; }
   virtual CChamp* pclGetChampLibelle();
   // A label's option word (a label whose bit 0x20 is set is never its window's title label); 0 for other controls.
   virtual uint32_t nGetOptionsLibelle() { return 0; }

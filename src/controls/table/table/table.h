@@ -637,7 +637,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   CPeintreTable* pclGetPeintreTable() const;
   CControleurTable* pclGetControleurTable() const;
   CChampTable* pclGetChampTable() override { return this; }
-  CChamp* pclGetChampCelluleSousPoint(int32_t x, int32_t y) override;
+  CChamp* pclGetChampSousPoint(int32_t x, int32_t y) override;
   // The table's interface object, `CInterfaceChampTable` (table_interface.cpp).
   void* OXTHISCALL pclCreeInterface() override;
   void ChangeEchelle(const stEchelle& changement) override;
