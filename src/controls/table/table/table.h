@@ -1661,6 +1661,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The value that a cell takes from a column's control: an edit's real value, never the scrambled form that a
   // password edit remembers; any other control's remembered value.
   static void GetValeurControleCellule(CChamp* pclChamp, CValeur& valeur);
+  // Its pair: a cell's value given to a column's control, in clear form to a password edit.
+  static void SetValeurControleCellule(CChamp* pclChamp, CValeur& valeur);
   // The table's look at the messages of its column controls' windows before they handle them: true when the
   // table took the message, its result in `lResultat` (table_cell_keys.cpp).
   bool FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
