@@ -1813,6 +1813,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void NotifieEvenement250(intptr_t nArgument);
   // Both answer 1 when the notification was sent.
   int32_t nEnvoieNotification(int32_t nCode);
+  // Whether the control never raises this event, whoever asks it to (0 for none: both sends then answer 0).
+  virtual bool bSansEvenement(int32_t /*nCode*/) { return false; }
   // The window whose filter a notification passes: the parent window, or for a window the window itself.
   CChamp* pclGetFenetreNotification();
   int32_t nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments);

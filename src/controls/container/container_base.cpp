@@ -144,14 +144,22 @@ void CChampConteneurBase::NotifiePremierAffichage() {
   }
 }
 
-void CChampConteneurBase::GetDecalageOrigine(POINT& point) {
+ox::HoteEditeurEnPlace* CChampConteneurBase::pclGetHoteColonne() {
   CChamp* pclTable = nullptr;
   CChampStandard* pclSupport = pclGetSupport();
-  if (pclSupport && pclSupport->bGetEnglobantModele(pclTable, 0) && pclTable && pclTable != this)
-    if (ox::HoteEditeurEnPlace* pclHote = ox::pclCommeHoteEditeurEnPlace(pclTable);
-        pclHote && pclHote->bOrigineConteneurColonne(*this, point))
-      return;
+  if (!pclSupport || !pclSupport->bGetEnglobantModele(pclTable, 0) || !pclTable || pclTable == this) return nullptr;
+  ox::HoteEditeurEnPlace* pclHote = ox::pclCommeHoteEditeurEnPlace(pclTable);
+  return pclHote && pclHote->bEstConteneurColonne(*this) ? pclHote : nullptr;
+}
+
+void CChampConteneurBase::GetDecalageOrigine(POINT& point) {
+  if (ox::HoteEditeurEnPlace* pclHote = pclGetHoteColonne(); pclHote && pclHote->bOrigineConteneurColonne(*this, point))
+    return;
   CChampConteneur::GetDecalageOrigine(point);
+}
+
+bool CChampConteneurBase::bSansEvenement(int32_t nCode) {
+  return (nCode == ox::kEventInitialise || nCode == ox::kEventEntry || nCode == ox::kEventExit) && bEstContenuColonne();
 }
 
 void CChampConteneurBase::AttacheFenetre(CChamp* pclFenetre) {

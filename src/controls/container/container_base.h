@@ -16,6 +16,7 @@
 #include "core/strings/wide_string.h"
 
 namespace ox {
+class HoteEditeurEnPlace;
 inline constexpr int32_t kContainerBaseType = ox::nIdType(ox::ControlType::ContainerBase);
 inline constexpr int32_t kContainerBaseTypeText = 2171;
 // The extension that follows the children in the description: its magic word and versions.
@@ -100,6 +101,11 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   void NotifiePremierAffichage();
   // The origin of its children in the window; as the content of a table's column, the column's origin for them.
   void GetDecalageOrigine(POINT& point) override;
+  // The table that shows it as the content of one of its container columns, or null. As that content it raises
+  // neither its initialisation nor its entry and exit: its column has its own.
+  ox::HoteEditeurEnPlace* pclGetHoteColonne();
+  bool bEstContenuColonne() { return pclGetHoteColonne() != nullptr; }
+  bool bSansEvenement(int32_t nCode) override;
 
   // The value, handed to the window that the children belong to.
   void LitValeurConteneur(CValeur& resultat);

@@ -1781,6 +1781,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bClicControleConteneur(CChamp& conteneur, HWND hFenetre, UINT nMessage, WPARAM wParam, LPARAM lParam,
                               LRESULT& nResultat) override;
   bool bOrigineConteneurColonne(CChamp& conteneur, POINT& point) override;
+  bool bEstConteneurColonne(CChamp& conteneur) override;
   bool bZoneLigneEnCours(RECT& ligne, int32_t& nHauteurVue) override;
   void DefileLignesDePixels(int32_t nPixels) override;
   // The column controls parked off every cell, and whether they are.

@@ -104,6 +104,12 @@ bool CChampTable::bOrigineConteneurColonne(CChamp& conteneur, POINT& point) {
   return true;
 }
 
+bool CChampTable::bEstConteneurColonne(CChamp& conteneur) {
+  const int32_t nColonne = nGetIndiceColonneDuChamp(&conteneur);
+  CColonne* pclColonne = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetColonneConteneur() : nullptr;
+  return pclColonne && pclColonne->pclGetChampCellule() == &conteneur;
+}
+
 void CChampTable::TraiteClicCellule(int32_t nColonne, CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam,
                                     LRESULT& nResultat, bool& bTraite) {
   CColonne* pclColonne = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetColonneConteneur() : nullptr;
