@@ -21,6 +21,8 @@ class HoteEditeurEnPlace {
   virtual bool bToucheEditeur(CChamp& editeur, WPARAM nTouche, LPARAM lParam) = 0;
   // The editing goes on to the next cell (an edit whose entry is full advances by itself).
   virtual void EditionCelluleSuivante() = 0;
+  // The editing goes back to the previous cell.
+  virtual void EditionCellulePrecedente() = 0;
   // Whether the table is placing its editors itself; a parked editor that receives input outside that is placed
   // over its cell again.
   virtual bool bPlaceEditeurs() = 0;

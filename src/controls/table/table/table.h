@@ -1770,6 +1770,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   CChamp* pclEditeurEnPlace() override;
   bool bToucheEditeur(CChamp& editeur, WPARAM nTouche, LPARAM lParam) override;
   void EditionCelluleSuivante() override;
+  void EditionCellulePrecedente() override;
   bool bPlaceEditeurs() override;
   void ReplaceEditeurs() override;
   void RafraichitAffichage() override;

@@ -27,6 +27,10 @@ void CChampTable::EditionCelluleSuivante() {
   if (m_bEnSaisie) CelluleSuivante(false);
 }
 
+void CChampTable::EditionCellulePrecedente() {
+  if (m_bEnSaisie) CellulePrecedente();
+}
+
 bool CChampTable::bPlaceEditeurs() {
   // The table's own passes: placing the controls, opening, ending or starting the editing.
   return m_tabEtatLargeurs[ox::kTableWidthSlotGuard] != 0 || m_tabEtatSaisie[1] != 0 || m_tabEtatSaisie[2] != 0 ||
