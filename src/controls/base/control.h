@@ -400,7 +400,7 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual CChampTable* pclGetChampTable();
   // The control shown in the cell under a client point of a table-like control (a container column's child in that
   // row, or the column's own control whose window stands there); null for a control without cells.
-  virtual CChamp* pclGetChampCelluleSousPoint(int32_t /*x*/, int32_t /*y*/) { return nullptr; }
+  virtual CChamp* pclGetChampSousPoint(int32_t /*x*/, int32_t /*y*/) { return nullptr; }
   virtual CChamp* pclGetChampLibelle();
   // A label's option word (a label whose bit 0x20 is set is never its window's title label); 0 for other controls.
   virtual uint32_t nGetOptionsLibelle() { return 0; }
@@ -1813,6 +1813,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void NotifieEvenement250(intptr_t nArgument);
   // Both answer 1 when the notification was sent.
   int32_t nEnvoieNotification(int32_t nCode);
+  // Whether the control never raises this event, whoever asks it to (0 for none: both sends then answer 0).
+  virtual bool bSansEvenement(int32_t /*nCode*/) { return false; }
   // The window whose filter a notification passes: the parent window, or for a window the window itself.
   CChamp* pclGetFenetreNotification();
   int32_t nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments);

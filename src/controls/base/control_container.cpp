@@ -504,6 +504,7 @@ void CConteneurChamps::DeplaceFocus(CChamp* pclChamp) {
   if (bContient(pclChamp)) {
     pclCible = pclGetPrecedentOrdre(ox::nNumeroOrdre(*pclChamp));
     if (!pclCible) {
+      if (Proprietaire().bDeplaceFocusHors(false, 0)) return;
       DonneFocusDernier();
       return;
     }
@@ -526,6 +527,7 @@ void CConteneurChamps::DeplaceFocusInverse(CChamp* pclChamp, int32_t nMode) {
   if (bContient(pclChamp)) {
     pclCible = pclGetSuivantOrdre(ox::nNumeroOrdre(*pclChamp));
     if (!pclCible) {
+      if (Proprietaire().bDeplaceFocusHors(nMode != kFocusModeBackward, nMode)) return;
       DonneFocusPremier(nMode);
       return;
     }

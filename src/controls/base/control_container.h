@@ -106,6 +106,9 @@ class IProprietaireConteneur {
   // The native scroll positions {horizontal, vertical} of an owner that scrolls its own content with scroll bars
   // (a window); {0, 0} for any other.
   virtual void GetPositionsDefilement(POINT& point) { point = POINT{}; }
+  // The focus runs off the end of the owner's children (`bSuivant`) or off their start: an owner that moves it on
+  // itself answers true (the container of a table column's cells takes the table to its next or previous cell).
+  virtual bool bDeplaceFocusHors(bool /*bSuivant*/, int32_t /*nMode*/) { return false; }
   // The container in which the owner itself sits, for index propagation; null for a window.
   virtual CConteneurChamps* pclGetConteneurParent() { return nullptr; }
   // Roles of the owner that settings keys and enclosing-object questions ask about: the control that owns the

@@ -308,6 +308,7 @@ int32_t CChamp::nEnvoieNotification(int32_t nCode) {
     AppliqueReglesMef(ox::kRaisonValeur);
     if (alive.ObjectGone()) return 0;
   }
+  if (bSansEvenement(nCode)) return 0;
   CChamp* pclFenetre = pclGetFenetreNotification();
   if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(this, nCode)) return 0;
   NotifieChamp(nCode, this, ox::ContexteExecution(*this), 0, 0);
@@ -317,6 +318,7 @@ int32_t CChamp::nEnvoieNotification(int32_t nCode) {
 void CChamp::ExecuteInitialisation() { nEnvoieNotification(ox::kEventInitialise); }
 
 int32_t CChamp::nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments) {
+  if (bSansEvenement(nCode)) return 0;
   CChamp* pclFenetre = pclGetFenetreNotification();
   if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(this, nCode)) return 0;
   if (IMachineVirtuelle* pclVM = ox::ContexteExecution(*this)) pclVM->PrendArguments(nArguments, pArguments);

@@ -21,6 +21,8 @@ class HoteEditeurEnPlace {
   virtual bool bToucheEditeur(CChamp& editeur, WPARAM nTouche, LPARAM lParam) = 0;
   // The editing goes on to the next cell (an edit whose entry is full advances by itself).
   virtual void EditionCelluleSuivante() = 0;
+  // The editing goes back to the previous cell.
+  virtual void EditionCellulePrecedente() = 0;
   // Whether the table is placing its editors itself; a parked editor that receives input outside that is placed
   // over its cell again.
   virtual bool bPlaceEditeurs() = 0;
@@ -52,6 +54,8 @@ class HoteEditeurEnPlace {
   // The origin in the window of the container that shows a column's cells (`conteneur`, the column's own control),
   // as the column places it: false when no container column of the table has that control.
   virtual bool bOrigineConteneurColonne(CChamp& conteneur, POINT& point) = 0;
+  // Whether the control is the container that shows the cells of one of the table's container columns.
+  virtual bool bEstConteneurColonne(CChamp& conteneur) = 0;
   // Where the current row lies in the table's client area and the height of the area that shows rows; false when
   // there is no current row or the rows all share one height (an editor then never scrolls its table).
   virtual bool bZoneLigneEnCours(RECT& ligne, int32_t& nHauteurVue) = 0;

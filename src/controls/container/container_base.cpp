@@ -10,6 +10,7 @@
 #include "controls/base/in_place_editor_host.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/window_display_services.h"
 #include "controls/container/container_controller.h"
 #include "controls/container/container_interface.h"
 #include "core/errors/error.h"
@@ -31,6 +32,9 @@ const int32_t kEvenementsConteneur[] = {ox::kEventInitialise,
                                         ox::kEndOfIdentifierList};
 const int32_t kEvenementsConteneur2[] = {ox::kEventContainerNotice, ox::kEventHoverEnter, ox::kEventHoverLeave,
                                          ox::kEndOfIdentifierList};
+
+// The focus move of the window's first entry, which a move back out of a table's cell does not check.
+constexpr int32_t kModeFocusDepart = 6;
 
 // The margin that `nGetBasContenu` leaves below the lowest child.
 constexpr int32_t kMargeBasContenu = 16;
@@ -144,14 +148,37 @@ void CChampConteneurBase::NotifiePremierAffichage() {
   }
 }
 
-void CChampConteneurBase::GetDecalageOrigine(POINT& point) {
+ox::HoteEditeurEnPlace* CChampConteneurBase::pclGetHoteColonne() {
   CChamp* pclTable = nullptr;
   CChampStandard* pclSupport = pclGetSupport();
-  if (pclSupport && pclSupport->bGetEnglobantModele(pclTable, 0) && pclTable && pclTable != this)
-    if (ox::HoteEditeurEnPlace* pclHote = ox::pclCommeHoteEditeurEnPlace(pclTable);
-        pclHote && pclHote->bOrigineConteneurColonne(*this, point))
-      return;
+  if (!pclSupport || !pclSupport->bGetEnglobantModele(pclTable, 0) || !pclTable || pclTable == this) return nullptr;
+  ox::HoteEditeurEnPlace* pclHote = ox::pclCommeHoteEditeurEnPlace(pclTable);
+  return pclHote && pclHote->bEstConteneurColonne(*this) ? pclHote : nullptr;
+}
+
+void CChampConteneurBase::GetDecalageOrigine(POINT& point) {
+  if (ox::HoteEditeurEnPlace* pclHote = pclGetHoteColonne(); pclHote && pclHote->bOrigineConteneurColonne(*this, point))
+    return;
   CChampConteneur::GetDecalageOrigine(point);
+}
+
+bool CChampConteneurBase::bSansEvenement(int32_t nCode) {
+  return (nCode == ox::kEventInitialise || nCode == ox::kEventEntry || nCode == ox::kEventExit) && bEstContenuColonne();
+}
+
+bool CChampConteneurBase::bDeplaceFocusHors(bool bSuivant, int32_t nMode) {
+  ox::HoteEditeurEnPlace* pclHote = pclGetHoteColonne();
+  if (!pclHote) return false;
+  if (bSuivant || nMode != kModeFocusDepart) {
+    ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+    CChamp* pclCourant = pclServices ? pclServices->pclGetChampEnCours() : nullptr;
+    if (pclCourant && !pclCourant->bPeutPerdreFocus()) return true;
+  }
+  if (bSuivant)
+    pclHote->EditionCelluleSuivante();
+  else
+    pclHote->EditionCellulePrecedente();
+  return true;
 }
 
 void CChampConteneurBase::AttacheFenetre(CChamp* pclFenetre) {

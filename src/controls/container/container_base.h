@@ -16,6 +16,7 @@
 #include "core/strings/wide_string.h"
 
 namespace ox {
+class HoteEditeurEnPlace;
 inline constexpr int32_t kContainerBaseType = ox::nIdType(ox::ControlType::ContainerBase);
 inline constexpr int32_t kContainerBaseTypeText = 2171;
 // The extension that follows the children in the description: its magic word and versions.
@@ -61,11 +62,10 @@ class CDefilementConteneur : public CDefilementTexte {
 // larger than itself (its virtual size, at 96 dpi, -1 following the client size), and keeps two texts and a
 // display mode that the controls built on it read (the internal window names its pages' source and sort key with
 // them). Its description holds its children, then an extension after a magic word.
-// As the content of a table's container column it takes its children's origin from the cell it stands over, and
-// its column handles the presses on its children (both through the table's in-place editor host).
-// TODO(table): as that content it also paints with the cell's style, moves the focus from cell to cell and raises
-// neither its initialisation nor its entry and exit. These wait on the table's in-place editor host, which has no
-// operation for them yet; until then it paints, takes the focus and raises its events as a container of a window.
+// As the content of a table's container column it takes its children's origin from the cell it stands over, its
+// column handles the presses on its children, the focus that runs off its children goes on to the table's
+// neighbouring cell (all through the table's in-place editor host), and it raises neither its initialisation nor
+// its entry and exit. It leaves its background to the table, which paints the cell under it with the cell's style.
 // TODO(usermodif): it hosts the end-user modification of its children (its key filter, its painting by the
 // modification set, its options); until then it answers none.
 class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant {
@@ -100,6 +100,14 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   void NotifiePremierAffichage();
   // The origin of its children in the window; as the content of a table's column, the column's origin for them.
   void GetDecalageOrigine(POINT& point) override;
+  // The table that shows it as the content of one of its container columns, or null. As that content it raises
+  // neither its initialisation nor its entry and exit: its column has its own.
+  ox::HoteEditeurEnPlace* pclGetHoteColonne();
+  bool bEstContenuColonne() { return pclGetHoteColonne() != nullptr; }
+  bool bSansEvenement(int32_t nCode) override;
+  // As that content, the focus that runs off its children goes to the table's neighbouring cell, unless the
+  // window's current control keeps it (a move back on the window's first entry does not ask).
+  bool bDeplaceFocusHors(bool bSuivant, int32_t nMode) override;
 
   // The value, handed to the window that the children belong to.
   void LitValeurConteneur(CValeur& resultat);

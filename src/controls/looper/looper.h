@@ -489,6 +489,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t nGetLargeurZones(int32_t nLargeurClient) override { return nLargeurClient; }
   int32_t nGetColonneEnX(int32_t /*x*/, int32_t /*y*/, int64_t /*nLigne*/) override { return -1; }
   int64_t nGetLigneEnPoint(int32_t x, int32_t y) override;
+  // The row's control under a client point (a row's own copy, or the template that draws it), null beside the rows.
+  CChamp* pclGetChampSousPoint(int32_t x, int32_t y) override;
   bool bDepasseHauteur(int32_t nHauteur);
   bool bDepasseLargeur(int32_t nTaille);
   bool bToutVisibleDepuis(int64_t nLigne);

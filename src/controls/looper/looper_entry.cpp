@@ -985,6 +985,12 @@ CChamp* pclChampSousPoint(CConteneurChamps& conteneur, int32_t nX, int32_t nY, i
 }
 }  // namespace
 
+CChamp* CChampZoneRepetee::pclGetChampSousPoint(int32_t x, int32_t y) {
+  if (!hGetHwnd()) return nullptr;
+  const int64_t nLigne = nGetLigneEnPoint(x, y);
+  return nLigne < 0 ? nullptr : pclGetChampAuPoint(nLigne, x, y);
+}
+
 CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y) {
   if (bAvecFenetresSupport()) {
     // Each band of the row has a window of its own, with its copies: the first band under the point answers.

@@ -484,7 +484,7 @@ ox::Handled CInfoBulle::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lPara
       if (!pclSous || !pclSous->pclGetChampTable() || !pclSous->hGetHwnd()) return ox::Handled::No;
       POINT client = *pPoint;
       ScreenToClient(pclSous->hGetHwnd(), &client);
-      CChamp* pclCellule = pclSous->pclGetChampCelluleSousPoint(client.x, client.y);
+      CChamp* pclCellule = pclSous->pclGetChampSousPoint(client.x, client.y);
       if (!pclCellule || !pclCellule->hGetHwnd()) return ox::Handled::No;
       lResultat = reinterpret_cast<LRESULT>(pclCellule->hGetHwnd());
       return ox::Handled::Yes;

@@ -3430,5 +3430,46 @@ TEST_F(LooperRowElement, WithThreeRowsALineARowStandsBesideTheOthersAndKeepsItsV
   EXPECT_EQ(second.Get(Property::kVisible), 1);
 }
 
+// The window's tooltip asks which window stands under a point: over a row's button, in any row, the answer is the
+// window of the button that draws every row, so that its tool is the one under the pointer; beside the controls the
+// looper's own window answers.
+TEST_F(LooperOnAWindow, TheTooltipFindsARowsButtonUnderAPointOfAnyRow) {
+  withNote = true;
+  OpenPeople();
+  window->Member(L"Note").Set(Property::kTooltip, L"A note");
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const HWND note = window->Member(L"Note").Hwnd();
+  ASSERT_NE(note, nullptr);
+  struct ToolSearch {
+    HWND control;
+    HWND tip = nullptr;
+  } search{note};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND tip, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<ToolSearch*>(data);
+        wchar_t kind[64] = {};
+        GetClassNameW(tip, kind, 64);
+        if (_wcsicmp(kind, TOOLTIPS_CLASSW) != 0) return TRUE;
+        TTTOOLINFOW tool = {};
+        tool.cbSize = sizeof tool;
+        for (LRESULT i = 0; SendMessageW(tip, TTM_ENUMTOOLSW, WPARAM(i), reinterpret_cast<LPARAM>(&tool)); ++i)
+          if (tool.uId == reinterpret_cast<UINT_PTR>(s.control)) s.tip = tip;
+        return s.tip ? FALSE : TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  ASSERT_NE(search.tip, nullptr) << "the button has its tool";
+  const auto windowAt = [&](POINT client) {
+    POINT screen = ToScreen(client);
+    return reinterpret_cast<HWND>(SendMessageW(search.tip, TTM_WINDOWFROMPOINT, 0, reinterpret_cast<LPARAM>(&screen)));
+  };
+  for (int row : {0, 2, 5})
+    EXPECT_EQ(windowAt(POINT{Screen::Scaled(112), row * Pitch() + Screen::Scaled(18)}), note) << "row " << row;
+  EXPECT_EQ(windowAt(POINT{Screen::Scaled(134), 4 * Pitch() + Screen::Scaled(18)}), hwnd) << "beside the controls";
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  EXPECT_EQ(windowAt(POINT{Screen::Scaled(112), 6 * Pitch() + Screen::Scaled(18)}), note) << "with a live row";
+}
+
 }  // namespace
 }  // namespace ox::authoring

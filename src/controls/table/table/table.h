@@ -637,7 +637,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   CPeintreTable* pclGetPeintreTable() const;
   CControleurTable* pclGetControleurTable() const;
   CChampTable* pclGetChampTable() override { return this; }
-  CChamp* pclGetChampCelluleSousPoint(int32_t x, int32_t y) override;
+  CChamp* pclGetChampSousPoint(int32_t x, int32_t y) override;
   // The table's interface object, `CInterfaceChampTable` (table_interface.cpp).
   void* OXTHISCALL pclCreeInterface() override;
   void ChangeEchelle(const stEchelle& changement) override;
@@ -1664,6 +1664,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The value that a cell takes from a column's control: an edit's real value, never the scrambled form that a
   // password edit remembers; any other control's remembered value.
   static void GetValeurControleCellule(CChamp* pclChamp, CValeur& valeur);
+  // Its pair: a cell's value given to a column's control, in clear form to a password edit.
+  static void SetValeurControleCellule(CChamp* pclChamp, CValeur& valeur);
   // The table's look at the messages of its column controls' windows before they handle them: true when the
   // table took the message, its result in `lResultat` (table_cell_keys.cpp).
   bool FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
@@ -1771,6 +1773,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   CChamp* pclEditeurEnPlace() override;
   bool bToucheEditeur(CChamp& editeur, WPARAM nTouche, LPARAM lParam) override;
   void EditionCelluleSuivante() override;
+  void EditionCellulePrecedente() override;
   bool bPlaceEditeurs() override;
   void ReplaceEditeurs() override;
   void RafraichitAffichage() override;
@@ -1782,6 +1785,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bClicControleConteneur(CChamp& conteneur, HWND hFenetre, UINT nMessage, WPARAM wParam, LPARAM lParam,
                               LRESULT& nResultat) override;
   bool bOrigineConteneurColonne(CChamp& conteneur, POINT& point) override;
+  bool bEstConteneurColonne(CChamp& conteneur) override;
   bool bZoneLigneEnCours(RECT& ligne, int32_t& nHauteurVue) override;
   void DefileLignesDePixels(int32_t nPixels) override;
   // The column controls parked off every cell, and whether they are.

@@ -1219,7 +1219,7 @@ void CChampTable::RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t
       pclChamp->SetSuspendu(true);
       pclChamp->SetRedessinBloque(true);
     }
-    pclChamp->SetValeurChamp(valeur);
+    SetValeurControleCellule(pclChamp, valeur);
     if (bPeinture) {
       pclChamp->SetRedessinBloque(false);
       pclChamp->SetSuspendu(false);

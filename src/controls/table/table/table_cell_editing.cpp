@@ -535,6 +535,13 @@ void CChampTable::GetValeurControleCellule(CChamp* pclChamp, CValeur& valeur) {
     pclChamp->GetValeurChamp(valeur);
 }
 
+void CChampTable::SetValeurControleCellule(CChamp* pclChamp, CValeur& valeur) {
+  if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp); pclSaisie && pclSaisie->bEstChampMotDePasse())
+    pclSaisie->SetValeur(valeur);
+  else if (pclChamp)
+    pclChamp->SetValeurChamp(valeur);
+}
+
 CChamp* CChampTable::pclChampValeurCellule(CColonne& colonne, int64_t nLigne, int32_t nColonne, CValeur& valeur) {
   auto* pclConteneur = static_cast<CColonneConteneur*>(colonne.pclGetColonneConteneur());
   if (!pclConteneur) {
@@ -575,12 +582,9 @@ bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nRe
     if (pclSource && pclColonne->pclGetColonneConteneur()) {
       CValeur copie(valeur);
       pclSource->bSetProprieteParId(static_cast<Property>(ox::nProprieteRepetee(pclSource)), copie, nullptr);
-    } else if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclSource);
-               pclSaisie && pclSaisie->bEstChampMotDePasse()) {
+    } else {
       // A password edit was read in clear form and takes it back as it is.
-      pclSaisie->SetValeur(valeur);
-    } else if (pclSource) {
-      pclSource->SetValeurChamp(valeur);
+      SetValeurControleCellule(pclSource, valeur);
     }
   }
   if (nLigne >= 0 && (nLigne < nGetNbLignes() || bEstLigneEnAjout(nLigne))) {

@@ -120,7 +120,7 @@ void CChampTable::LitEnregistrementValeurs(CTableauValeurs& valeurs) {
     }
     // A column without an item shows what its cell control holds now; without a control, the kind's empty value.
     if (CChamp* pclChamp = pclColonne->pclGetChampCellule())
-      pclChamp->GetValeurChamp(valeurs[c]);
+      GetValeurControleCellule(pclChamp, valeurs[c]);
     else
       pclColonne->GetValeurDefautCellule(valeurs[c], nullptr, pclColonne->nGetTypeCellule());
   }

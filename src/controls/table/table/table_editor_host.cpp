@@ -27,6 +27,10 @@ void CChampTable::EditionCelluleSuivante() {
   if (m_bEnSaisie) CelluleSuivante(false);
 }
 
+void CChampTable::EditionCellulePrecedente() {
+  if (m_bEnSaisie) CellulePrecedente();
+}
+
 bool CChampTable::bPlaceEditeurs() {
   // The table's own passes: placing the controls, opening, ending or starting the editing.
   return m_tabEtatLargeurs[ox::kTableWidthSlotGuard] != 0 || m_tabEtatSaisie[1] != 0 || m_tabEtatSaisie[2] != 0 ||
@@ -102,6 +106,12 @@ bool CChampTable::bOrigineConteneurColonne(CChamp& conteneur, POINT& point) {
     point.y += parent.y;
   }
   return true;
+}
+
+bool CChampTable::bEstConteneurColonne(CChamp& conteneur) {
+  const int32_t nColonne = nGetIndiceColonneDuChamp(&conteneur);
+  CColonne* pclColonne = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetColonneConteneur() : nullptr;
+  return pclColonne && pclColonne->pclGetChampCellule() == &conteneur;
 }
 
 void CChampTable::TraiteClicCellule(int32_t nColonne, CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam,

@@ -50,7 +50,7 @@ CChamp* pclControleCelluleEnPoint(CChampTable& table, CColonne& colonne, int32_t
 }
 }  // namespace
 
-CChamp* CChampTable::pclGetChampCelluleSousPoint(int32_t x, int32_t y) {
+CChamp* CChampTable::pclGetChampSousPoint(int32_t x, int32_t y) {
   if (!hGetHwnd() || nGetLigneEnPoint(x, y) < 0) return nullptr;
   const int32_t nColonne = nGetColonneCelluleEnPoint(x, y);
   return bIndiceColonneValide(nColonne) ? pclControleCelluleEnPoint(*this, *m_tabColonnes[nColonne], x, y) : nullptr;

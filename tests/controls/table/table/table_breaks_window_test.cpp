@@ -624,6 +624,19 @@ TEST_F(TableBreaksOnAWindow, TextTypedInAHeadersEditStaysThroughARepaint) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return text() == L"xyne"; })) << ::testing::PrintToString(text());
 }
 
+// A header's password edit shows its group's row text as it stands: a text made only of letters is no scrambled
+// form to decode.
+TEST_F(TableBreaksOnAWindow, AHeadersPasswordEditTakesItsRowsTextAsItStands) {
+  std::vector<Control> header;
+  Control secret = Edit(L"groupSecret").At(100, 2, 80, 16).DataLink(L"Orders.Name");
+  secret.Own<EditPart>().Password();
+  header.push_back(std::move(secret));
+  ASSERT_NE(OpenTable({L"A\tabcd", L"A\tabcd", L"B\twxyz", L"B\twxyz"}, false, 200, std::move(header)), nullptr);
+  Repainted();
+  const std::wstring shown = window->Member(L"groupSecret").Text(Property::kValue);
+  EXPECT_TRUE(shown == L"abcd" || shown == L"wxyz") << ::testing::PrintToString(shown);
+}
+
 // A collapsed group shows no footer: the footer's button leaves with it, and comes back when the group opens.
 TEST_F(TableBreaksOnAWindow, ACollapsedGroupsFooterButtonLeavesWithItsFooter) {
   std::vector<Control> header;

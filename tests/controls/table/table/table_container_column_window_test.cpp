@@ -91,6 +91,11 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   void OpenTable(int32_t editMode, bool anchorButton = false, bool valueEdit = false, bool noteEdit = false,
                  bool inputRow = false, bool noteLines = false) {
     Control box = Container(L"cellBox");
+    boxId = box.Identifier();
+    // Code for the container's own initialisation, entry and exit, which the column's content never raises.
+    for (Event event : {Event::kInitialise, Event::kEntry, Event::kExit})
+      host::SetEventCode(boxId, static_cast<int32_t>(event),
+                         [this, event] { boxEvents.push_back(static_cast<int32_t>(event)); });
     Control button = noteEdit ? Edit(L"edNote").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight)
                               : Button(toggle ? L"tglStar" : L"btnGo")
                                     .Caption(toggle ? kToggleCaption : L"Go")
@@ -108,6 +113,7 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     Control design = Table(L"Orders").At(16, 16, kNameWidth + kBoxWidth + 30, 180);
     auto& part = design.Own<TablePart>();
     part.style.rowHeight = kRowHeight;
+    if (striped) Stripe(part);
     Control name = Edit(L"cellName");
     if (passwordName) name.Own<EditPart>().Password();
     nameId = name.Identifier();
@@ -143,6 +149,7 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     host::ClearEventCode(tableId);
     host::ClearEventCode(boxColumnId);
     host::ClearEventCode(valueId);
+    host::ClearEventCode(boxId);
     ColumnsOnAWindowBase::TearDown();
   }
   // The top of a 0-based row in the client area, found through the table's own point test.
@@ -240,8 +247,9 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   bool toggleIsValue = false;
   bool password = false;
   bool passwordName = false;
-  // With `buttonTip`, the button shows a tooltip.
+  // With `buttonTip`, the button shows a tooltip; with `striped`, the rows alternate two backgrounds.
   bool buttonTip = false;
+  bool striped = false;
   static constexpr UINT kGoOption = 301;
   static constexpr UINT kTableOption = 302;
   uint64_t goMenuId = 0;
@@ -251,7 +259,10 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   uint64_t tableId = 0;
   uint64_t boxColumnId = 0;
   uint64_t valueId = 0;
+  uint64_t boxId = 0;
   std::vector<std::wstring> clickedRows;
+  // The container's own events heard, in order.
+  std::vector<int32_t> boxEvents;
   ox::test::Mouse mouse;
 };
 
@@ -1037,6 +1048,68 @@ TEST_F(ContainerColumnOnAWindow, TheTooltipFindsARowsButtonUnderAPointOfAnyRow) 
       << "beside the button";
   EXPECT_EQ(windowAt(POINT{ColumnRect(0).left + Screen::Scaled(20), RowTop(4) + Screen::Scaled(8)}), hwnd)
       << "a name cell";
+}
+
+// The container that shows the column's cells is no container of the window: it raises neither its initialisation
+// when the window opens nor its entry and exit while the input goes into its row's edit and on to another cell.
+TEST_F(ContainerColumnOnAWindow, TheColumnsContainerRaisesNoInitialisationEntryOrExit) {
+  OpenTable(1, false, true);
+  const RECT box = ColumnRect(1);
+  Click(POINT{box.left + Screen::Scaled(kEditX + 10), RowTop(2) + Screen::Scaled(kEditY + 8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "row 3's edit: " << FocusText();
+  Click(POINT{ColumnRect(0).left + Screen::Scaled(20), RowTop(3) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << FocusText();
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 4"; }))
+      << "Tab goes on to the box: " << FocusText();
+  keyboard.Press(VK_TAB);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(boxEvents, std::vector<int32_t>{});
+}
+
+// The container that stands over the edited row's cell is painted with that cell's look: beside its children it
+// shows the current row's background, as the row's other cells do, not the window's.
+TEST_F(ContainerColumnOnAWindow, TheContainerOverTheEditedRowShowsThatRowsBackground) {
+  striped = true;
+  OpenTable(1, false, true);
+  const RECT box = ColumnRect(1);
+  Click(POINT{box.left + Screen::Scaled(kEditX + 10), RowTop(1) + Screen::Scaled(kEditY + 8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 2"; })) << "row 2's edit: " << FocusText();
+  const HWND container = window->Member(L"cellBox").Hwnd();
+  ASSERT_TRUE(container && IsWindowVisible(container));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  RECT placed{};
+  GetWindowRect(container, &placed);
+  const auto onScreen = [&](POINT client) {
+    ClientToScreen(hwnd, &client);
+    return ox::test::Screen::Pixel(client);
+  };
+  const int32_t middle = Screen::Scaled(kRowHeight / 2);
+  const COLORREF current = onScreen(POINT{ColumnRect(0).right - Screen::Scaled(4), RowTop(1) + middle});
+  const COLORREF other = onScreen(POINT{ColumnRect(0).right - Screen::Scaled(4), RowTop(2) + middle});
+  ASSERT_NE(current, other) << "the current row has a look of its own";
+  const COLORREF beside = ox::test::Screen::Pixel(POINT{placed.right - Screen::Scaled(4), placed.top + middle});
+  EXPECT_EQ(beside, current) << std::hex << beside << " against " << current;
+}
+
+// The focus leaves the row's container for the table's cells: Tab from its last child goes on to the next row's
+// first cell, Shift+Tab from its first child back to the row's name.
+TEST_F(ContainerColumnOnAWindow, TabAndShiftTabLeaveTheRowsContainerForTheNeighbouringCells) {
+  OpenTable(1, false, true, true);
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "on to row 3's note: " << FocusText();
+  keyboard.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << "on to row 4's name: " << FocusText();
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 4"; })) << FocusText();
+  keyboard.Down(VK_SHIFT);
+  keyboard.Press(VK_TAB);
+  keyboard.Up(VK_SHIFT);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << "back to row 4's name: " << FocusText();
 }
 
 }  // namespace
