@@ -108,6 +108,38 @@ TEST_F(TableValueLinks, TotalsOfTheSourceAreWrittenIntoTheControlsColumn) {
   EXPECT_STREQ(Cell(1, 2).pszOuVide(), L"3");
 }
 
+// As the table's own totals: a duration column's texts are summed as durations, a currency column's sum keeps its
+// cents.
+TEST_F(TableValueLinks, ASumIsOfTheSourceColumnsTypeAndReadsItsTextsAsThatType) {
+  const struct {
+    const wchar_t* name;
+    int32_t kind;
+  } columns[] = {{L"COL_Time", kEditDuration}, {L"COL_Cost", kEditCurrency}};
+  for (const auto& column : columns) {
+    ASSERT_NE(table->AjouteNouvelleColonne(column.name, kColumnKindEdit), nullptr);
+    static_cast<CChampSaisie*>(ControlOf(table->nGetNbColonnes() - 1))->m_eTypeSaisie = column.kind;
+  }
+  // 13 h and 12 h 30 min in the stored form of durations: days, then HHMMSSmmm.
+  const wchar_t* texts[][2] = {{L"0013000000", L"0.10"}, {L"0012300000", L"0.20"}, {L"", L"0.05"}};
+  for (int32_t row = 0; row < 3; ++row)
+    for (int32_t c = 0; c < 2; ++c) {
+      CValeur text;
+      text.SetChaine(texts[row][c]);
+      table->SetValeurCellule(3 + c, row, text);
+    }
+  CValeur carrier;
+  auto time = Link(ControlOf(1), kLienSomme, kSourceNomColonne, L"COL_Time");
+  time->CommencePlage(0);
+  for (int64_t row = 0; row < 3; ++row) time->LitValeur(row);
+  EXPECT_EQ(time->somme().nCode(), static_cast<uint8_t>(TypeCode::kDuration));
+  EXPECT_STREQ(pszValeurEnChaine(time->somme(), carrier), L"025300000") << "25 h 30 min";
+  auto cost = Link(ControlOf(1), kLienSomme, kSourceNomColonne, L"COL_Cost");
+  cost->CommencePlage(0);
+  for (int64_t row = 0; row < 3; ++row) cost->LitValeur(row);
+  EXPECT_EQ(cost->somme().nCode(), static_cast<uint8_t>(TypeCode::kCurrency));
+  EXPECT_STREQ(pszValeurEnChaine(cost->somme(), carrier), L"0.35");
+}
+
 TEST_F(TableValueLinks, AControlOutsideAnyTableReadsAndWritesNothing) {
   CObjet* object = nullptr;
   ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Label), &object), S_OK);
