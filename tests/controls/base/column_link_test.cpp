@@ -40,8 +40,9 @@ class Table : public ox::TableLiee {
   void SetValeurCellule(int32_t column, int64_t row, const CValeur& value) override {
     written.push_back({column, row, nValeurEntier(value)});
   }
+  void PrepareSomme(int32_t, CValeur&) override {}
   void RafraichitLigne(int64_t row) override { refreshed.push_back(row); }
-  bool bLitDureeColonne(int32_t column, const CValeur& text, CValeur& duration) override {
+  bool bLitTexteColonne(int32_t column, const CValeur& text, CValeur& duration) override {
     ++durationReads;
     if (column != durationColumn) return false;
     CValeur holder;

@@ -1,16 +1,27 @@
 #include "controls/base/data/column_link.h"
 
+#include "controls/base/control.h"
 #include "controls/base/data/column_totals.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
+namespace {
+// The table that shows a control in its rows: the table that owns it (a column's control), else the control whose
+// container holds it (a control of one of the table's break zones); null when that is no table.
+ox::TableLiee* pclTableDuParent(CChamp& control) {
+  CChamp* parent = control.pclGetDetenteur();
+  if (!parent || parent == &control) parent = control.pclGetChampParent();
+  return parent && parent != &control ? dynamic_cast<ox::TableLiee*>(parent) : nullptr;
+}
+}  // namespace
+
+CLienColonne* CLienColonne::pclCree(CChamp* control) {
+  return pclCree(control, control ? pclTableDuParent(*control) : nullptr);
+}
+
 CLienColonne* CLienColonne::pclCree(CChamp* control, ox::TableLiee* table) {
   auto* link = new CLienColonne;
   link->m_champ = control;
-  // TODO(base): the table comes from the control's parent (the parent's table-based object and that object's
-  // table), not from the caller. Waits on the table (`CChampTable`) answering the link's questions
-  // (`ox::TableLiee`, its column of a control and its column lookups, cells and row refresh) and on the label and
-  // edit controls making their link from their own records: neither is built, so only the link's tests make one.
   link->m_table = table;
   if (table) {
     link->m_colonneChamp = table->nGetColonneChamp(control);
@@ -55,6 +66,7 @@ void CLienColonne::CommencePlage(int64_t row) {
   m_ligne = row;
   m_somme.Vide();
   m_compte.Vide();
+  if (m_table && m_colonneSource >= 0) m_table->PrepareSomme(m_colonneSource, m_somme);
 }
 
 void CLienColonne::AppliqueValeur(const CValeur& value) {
@@ -81,11 +93,12 @@ void CLienColonne::LitValeur(int64_t row) {
   }
   CValeur cell;
   if (!m_table->bGetValeurCellule(m_colonneSource, row, cell)) return;
-  // A sum or an average over a duration column adds durations, not the texts its cells hold.
-  CValeur duration;
+  // A sum or an average over a duration or a numeric column adds durations or numbers, not the texts its cells
+  // hold.
+  CValeur read;
   if (m_mode != ox::kLienCompte && cell.bEstChaine() && bValeurCumulable(cell) &&
-      m_table->bLitDureeColonne(m_colonneSource, cell, duration)) {
-    AppliqueValeur(duration);
+      m_table->bLitTexteColonne(m_colonneSource, cell, read)) {
+    AppliqueValeur(read);
     return;
   }
   AppliqueValeur(cell);

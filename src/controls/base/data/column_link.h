@@ -36,9 +36,12 @@ class TableLiee {
   // The column that the control of that name in the table's window is linked to, -1 for none.
   virtual int32_t nColonneDuChamp(const wchar_t* controlName) = 0;
   virtual bool bGetValeurCellule(int32_t column, int64_t row, CValeur& value) = 0;
-  // A text cell of a column edited as a duration, read as a duration through the mask of that column's edit;
-  // false for any other column, or a text that is no duration.
-  virtual bool bLitDureeColonne(int32_t column, const CValeur& text, CValeur& duration) = 0;
+  // The value a sum or an average of the column starts from (`ValeurDepartSomme`).
+  virtual void PrepareSomme(int32_t column, CValeur& sum) = 0;
+  // A text cell of a column edited as a duration or a number, read as what its edit holds: a duration through the
+  // mask of the column's edit, a number as a currency amount (as the table's totals read them); false for any other
+  // column, or a text that is no duration.
+  virtual bool bLitTexteColonne(int32_t column, const CValeur& text, CValeur& value) = 0;
   virtual void SetValeurCellule(int32_t column, int64_t row, const CValeur& value) = 0;
   virtual void RafraichitLigne(int64_t row) = 0;
 
@@ -49,7 +52,14 @@ class TableLiee {
 
 class CLienColonne {
  public:
-  // A link for the control; with the table that holds it, its own column and the source are resolved.
+  // A link for the control, in the table that shows it in its rows (`CChampTable` answers as `ox::TableLiee`): the
+  // table that owns it as a column's control, else the one whose zone holds it; none for a control outside any
+  // table. With a table, its own column and the source are resolved.
+  // TODO(base): no label or edit makes or keeps its link yet (`CChamp::pclGetLienColonne`): neither control's
+  // description record, nor any property, carries the link's record or sets its mode and source, so nothing but
+  // the link's own callers makes one; the break zones' row calculations wait on the same controls.
+  static CLienColonne* pclCree(CChamp* control);
+  // The same in a table given by the caller (null for none).
   static CLienColonne* pclCree(CChamp* control, ox::TableLiee* table);
 
   void SetModeValeur(int32_t mode) { m_mode = mode; }
@@ -60,7 +70,7 @@ class CLienColonne {
 
   void Resout();
   void ActualiseIndex();
-  // Starts a range of rows at the row: both totals emptied.
+  // Starts a range of rows at the row: both totals emptied, the sum made ready for the source column.
   void CommencePlage(int64_t row);
   // Adds the source column's value at the row to the total.
   void LitValeur(int64_t row);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr uint8_t kCodeEntier = 8;
 constexpr uint8_t kCodeReel = 12;
+constexpr uint8_t kCodeDuree = 27;
 constexpr uint32_t kVersionTextes = 1;
 constexpr uint32_t kVersionTextesMaximum = 101;
 constexpr int32_t kTextesLus = 10;
@@ -85,6 +86,17 @@ void TermineMoyenne(CValeur& somme, CValeur& compte) {
   if (somme.bEstNumerique()) somme.nConvertitType(kCodeReel, nullptr, 1);
   CValeur moyenne;
   if (nDivisionValeurs(somme, compte, moyenne) == 0) somme.Affecte(moyenne);
+}
+
+void ValeurDepartSomme(ox::TotalledColumn& colonne, CValeur& valeur) {
+  valeur.SetEntier(0);
+  if (colonne.bSaisieDuree()) {
+    valeur.nConvertitType(kCodeDuree, nullptr, 1);
+    return;
+  }
+  uint8_t nType = colonne.nGetTypeValeur();
+  if (nType == 1 || nType == 6 || nType == 7) nType = kCodeEntier;
+  if (!bEstCodeChaine(nType) && nType != 0) valeur.nConvertitType(nType, nullptr, 1);
 }
 
 void CumuleSomme(const CValeur& valeur, CValeur& somme) {

@@ -150,6 +150,9 @@ void CumuleMinimum(const CValeur& valeur, CValeur& cumul);
 void CumuleMaximum(const CValeur& valeur, CValeur& cumul);
 void CumuleCompte(ox::TotalledColumn* pclColonne, const CValeur& valeur, CValeur& compte);
 void CumuleMoyenne(const CValeur& valeur, CValeur& somme, CValeur& compte);
+// The start value of a sum or an average of a column: the integer 0 in the column's type (a duration for a duration
+// column; a text column's stays an integer).
+void ValeurDepartSomme(ox::TotalledColumn& colonne, CValeur& valeur);
 void TermineMoyenne(CValeur& somme, CValeur& compte);
 void CumuleSomme(const CValeur& valeur, CValeur& somme);
 

@@ -24,24 +24,11 @@ constexpr uint32_t kLignesSansCalcul = 5;
 constexpr uint32_t kLignesAvecCalcul = 10;
 constexpr int32_t kModeDonneesFichier = 1;
 constexpr uint64_t kCalculLent = 1000;
-constexpr uint8_t kCodeEntier = 8;
 constexpr uint8_t kCodeMonetaire = 10;
 constexpr uint8_t kCodeDuree = 27;
 constexpr wchar_t kTotalExemple[] = L"999";
 constexpr wchar_t kDureeExemple[] = L"00095959990";
 constexpr wchar_t kMasqueCompte[] = L"999 999 999 999 999";
-
-// The start value of a sum or an average in a column: the integer 0 in the column's type.
-void ValeurDepart(ox::TotalledColumn& colonne, CValeur& valeur) {
-  valeur.SetEntier(0);
-  if (colonne.bSaisieDuree()) {
-    valeur.nConvertitType(kCodeDuree, nullptr, 1);
-    return;
-  }
-  uint8_t nType = colonne.nGetTypeValeur();
-  if (nType == 1 || nType == 6 || nType == 7) nType = kCodeEntier;
-  if (!bEstCodeChaine(nType) && nType != 0) valeur.nConvertitType(nType, nullptr, 1);
-}
 
 }  // namespace
 
@@ -190,7 +177,7 @@ void CTotauxTable::CalculeDemandes(std::vector<DemandeTotal>& demandes) {
     } else if (demande.nGenre == ox::kTotalCount) {
       demande.pTotal->SetEntier(0);
     } else {
-      ValeurDepart(*demande.pclColonne, *demande.pTotal);
+      ValeurDepartSomme(*demande.pclColonne, *demande.pTotal);
     }
   }
   if (const HWND hWnd = m_pclTable->Champ().hGetHwnd()) UpdateWindow(hWnd);

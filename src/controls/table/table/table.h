@@ -16,6 +16,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data/bound_row.h"
+#include "controls/base/data/column_link.h"
 #include "controls/base/data/table_totals.h"
 #include "controls/base/in_place_editor_host.h"
 #include "controls/base/key_routing.h"
@@ -618,7 +619,11 @@ struct SaisieEnteteTable {
 // The members are grouped by what they are for. Operations that the derived tables replace are virtual; those
 // whose bodies are still to come and that would be virtual, or that replace an operation of the list box, are not
 // declared yet (docs/glossary.md, "Table", lists them).
-class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public ITireRafraichir, public ox::KeyRouting {
+class CChampTable : public CChampListe,
+                    public ox::HoteEditeurEnPlace,
+                    public ITireRafraichir,
+                    public ox::KeyRouting,
+                    public ox::TableLiee {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampTable();
@@ -637,6 +642,19 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   CPeintreTable* pclGetPeintreTable() const;
   CControleurTable* pclGetControleurTable() const;
   CChampTable* pclGetChampTable() override { return this; }
+  // ---- The table of a control shown in its rows that totals a column's values (table_value_link.cpp)
+  // The column whose control the control is, -1 for none.
+  int32_t nGetColonneChamp(CChamp* pclChamp) override;
+  // The column of that name, case ignored; the column bound to the item of that name, kept when it is a column.
+  int32_t nChercheColonneParNom(const wchar_t* pszNom) override;
+  int32_t nChercheColonneParNom2(const wchar_t* pszNom) override;
+  bool bAccepteColonne(int32_t nColonne) override { return bIndiceColonneValide(nColonne); }
+  // The column of the control of that name in the table's window, -1 when it shows in no column of this table.
+  int32_t nColonneDuChamp(const wchar_t* pszNomChamp) override;
+  bool bGetValeurCellule(int32_t nColonne, int64_t nLigne, CValeur& valeur) override;
+  void PrepareSomme(int32_t nColonne, CValeur& somme) override;
+  bool bLitTexteColonne(int32_t nColonne, const CValeur& texte, CValeur& valeur) override;
+  void RafraichitLigne(int64_t nLigne) override { RafraichitLigne(nLigne, -1, 0); }
   CChamp* pclGetChampSousPoint(int32_t x, int32_t y) override;
   // The table's interface object, `CInterfaceChampTable` (table_interface.cpp).
   void* OXTHISCALL pclCreeInterface() override;
@@ -944,7 +962,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The column that takes up the width left over, -1 for none; an invalid index is ignored.
   void SetColonneEtiree(int32_t nColonne);
   // A cell's value, converted by its column; a looper also finds its lines again when a value moves a group.
-  virtual void SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur);
+  void SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur) override;
   // The column under a point through the zone test: the zone, and the column in `nColonne`.
   int32_t nGetColonneEnPoint(int32_t x, int32_t y, int32_t& nColonne);
   CColonne* pclChercheColonneElement(const wchar_t* pszNom, int32_t nGenre, int32_t& nIndice);
@@ -1093,7 +1111,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The frozen flag of the column shown first; false without columns.
   bool bPremiereColonneFigee();
   // The first column, in creation order, of that name (case ignored); -1 when none.
-  int32_t nChercheColonne(const wchar_t* pszNom);
+  int32_t nChercheColonne(const wchar_t* pszNom) override;
   bool bBoutonMenuTitres();
   // One row per line of the text (lines end at CR LF, values at tabs): appended when `nDepart` is -1, else inserted
   // from that row on, one below the other. Answers the number of lines, 0 for an empty text.

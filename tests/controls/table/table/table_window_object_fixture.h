@@ -21,6 +21,7 @@ class TableOfAWindowObject : public ::testing::Test {
   // The table, named `name`, is the window's first control; its native window lies in a pop-up of that size.
   void MakeTable(const wchar_t* name, int width, int height) {
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+    contextMade = true;
     // The values' texts are the virtual machine's strings.
     Allocateur();
     ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
@@ -40,12 +41,14 @@ class TableOfAWindowObject : public ::testing::Test {
     if (table) table->nLibereReference();
     if (window) window->nLibereReference();
     if (parent) DestroyWindow(parent);
-    gpclContexteApplication->nLibereReference();
+    // A test skipped before its table was made made no context.
+    if (contextMade) gpclContexteApplication->nLibereReference();
   }
 
   CFenetre* window = nullptr;
   CChampTable* table = nullptr;
   HWND parent = nullptr;
+  bool contextMade = false;
 };
 
 }  // namespace ox::test
