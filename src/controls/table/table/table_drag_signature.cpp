@@ -112,7 +112,11 @@ int64_t CChampTable::nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne,
     if (*psz == L'\n') sTexte += L'\r';
     sTexte += *psz;
   }
-  return nAjouteLignesTexte(sTexte.c_str(), bAjout ? -1 : nLigne);
+  // A table kept sorted puts the rows at their sorted places: the first one's is the one the drop names.
+  int64_t nPlace = -1;
+  const int64_t n = nAjouteLignesTexte(sTexte.c_str(), bAjout ? -1 : nLigne, &nPlace);
+  if (nPlace != -1) nPremiere = nPlace;
+  return n;
 }
 
 void CChampTable::FinDeplacementSource() {

@@ -102,18 +102,20 @@ int32_t CInterfaceChampTable::nAjouteLigneTexte(const wchar_t* pszTexte, uint32_
 intptr_t CInterfaceChampTable::nOperationLigne(int32_t, int32_t) { return 0; }
 void CInterfaceChampTable::SupprimeLigne32(int32_t nLigne) { Table().SupprimeLigne32(nLigne); }
 int32_t CInterfaceChampTable::nInsereLigneTexte(int32_t nLigne, const wchar_t* pszTexte) {
-  // The text's rows go in before the row (-1 or past the last: after the last); the first of them, or -1.
+  // The text's rows go in before the row (-1 or past the last: after the last); where the first of them stands, or -1.
   CChampTable& table = Table();
   const int64_t nAvant = table.nGetNbLignes();
   const int64_t nDepart = nLigne < 0 || nLigne >= nAvant ? -1 : nLigne;
   const bool bAjoutEnCours = table.m_source.nLigneEnAjout != -1;
   // (A new row's code may let the table go.)
-  if (table.nAjouteLignesTexte(pszTexte, nDepart) == -1) return -1;
+  int64_t nPremiere = -1;
+  if (table.nAjouteLignesTexte(pszTexte, nDepart, &nPremiere) == -1) return -1;
   // A table that browses its source does not count the row it has begun, which stands where the table put it (in
   // its full view, at the last row shown whole).
   if (!bAjoutEnCours && table.m_source.nLigneEnAjout != -1) return static_cast<int32_t>(table.m_source.nLigneEnAjout);
   if (table.nGetNbLignes() == nAvant) return -1;
-  return static_cast<int32_t>(nDepart == -1 ? nAvant : nDepart);
+  // (A table kept sorted puts the rows at their sorted places, not at the one asked.)
+  return static_cast<int32_t>(nPremiere);
 }
 int32_t CInterfaceChampTable::nGetCelluleEnPoint(int32_t x, int32_t y, int32_t* pnColonne) {
   // The row under the point (the first row of a merge that covers it), and the column of the cell there.

@@ -203,10 +203,14 @@ void CChampTable::DeplaceFenetreControle(int32_t x, int32_t y) {
 
 // ---- Rows from a text
 
-int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart) {
+int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart, int64_t* pnPremiere) {
+  if (pnPremiere) *pnPremiere = -1;
   if (!pszTexte || !*pszTexte) return 0;
   const int64_t nAncien = nGetNbLignes();
-  const bool bAnimee = nDepart != -1 && PrepareAnimationInsertion(nDepart);
+  // A table kept sorted puts each row at its sorted place, not at the one asked, so that no run of rows opens at the
+  // place to be animated.
+  CTableau<ox::CleTriTable> cles(4);
+  const bool bAnimee = nDepart != -1 && !bGetTriConserve(cles) && PrepareAnimationInsertion(nDepart);
   int64_t nLigne = nDepart;
   int64_t nLignes = 0;
   std::wstring sLigne;
@@ -216,12 +220,17 @@ int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart
     const wchar_t* pszFin = wcsstr(pszDebut, L"\r\n");
     sLigne.assign(pszDebut, pszFin ? static_cast<size_t>(pszFin - pszDebut) : wcslen(pszDebut));
     // The rows are only counted one by one: the list lays them out and the table is redrawn once at the end.
-    if (nDepart == -1) {
-      nAjouteLigneTexte(sLigne.c_str(), ox::kAddCountOnly);
-    } else if (nInsereLigneTexte(sLigne.c_str(), nLigne, ox::kAddCountOnly) >= 0) {
-      ++nLigne;
-    }
+    // The first row stands where it went, moved down by each row that goes in at or before it.
+    const int64_t nPlace = nDepart == -1 ? nAjouteLigneTexte(sLigne.c_str(), ox::kAddCountOnly)
+                                         : nInsereLigneTexte(sLigne.c_str(), nLigne, ox::kAddCountOnly);
+    if (nDepart != -1 && nPlace >= 0) ++nLigne;
     if (!alive.Continue()) return -1;
+    if (pnPremiere && nPlace >= 0) {
+      if (*pnPremiere == -1)
+        *pnPremiere = nPlace;
+      else if (nPlace <= *pnPremiere)
+        ++*pnPremiere;
+    }
     ++nLignes;
     if (!pszFin) break;
     pszDebut = pszFin + 2;

@@ -20,6 +20,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "draw/drag_drop/drag_control.h"
+#include "ox220obj/table_interface.h"
 
 namespace ox::test {
 namespace {
@@ -132,6 +133,34 @@ TEST_F(TableDrag, ATableWhoseColumnWasHiddenRefusesTheRowsOfAnotherTable) {
   DragThroughDragLoop(Row(left, 0), Row(right, 0));
   EXPECT_EQ(Numbers(left), (std::vector<std::wstring>{L"2"}));
   EXPECT_EQ(Numbers(right), (std::vector<std::wstring>{L"1", L"9"}));
+}
+
+// A table kept sorted puts a row at its sorted place, whatever row it is asked to go to: the insertion answers that
+// place, and a row dropped on it is selected where it went.
+TEST_F(TableDrag, ATableKeptSortedAnswersAndSelectsTheRowsSortedPlace) {
+  CChampTable* table = Table(10, {L"Ann\t1", L"Bob\t2", L"Cy\t3"});
+  // The rows are in order already: the sort on the first column is only remembered.
+  ox::CTriTable sort;
+  sort.pclTable = table;
+  sort.tabCles.Ajoute(ox::CleTriTable{0, 1});
+  table->MemoriseTri(sort);
+  auto* face = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(table->pclGetInterface()));
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->nInsereLigneTexte(0, L"Bea\t4"), 1);
+  EXPECT_EQ(Numbers(table), (std::vector<std::wstring>{L"1", L"4", L"2", L"3"}));
+  // Two lines: the answer is where the first one stands once the second went in before it.
+  EXPECT_EQ(face->nInsereLigneTexte(3, L"Dee\t5\r\nAl\t6"), 5);
+  EXPECT_EQ(Numbers(table), (std::vector<std::wstring>{L"6", L"1", L"4", L"2", L"3", L"5"}));
+  EXPECT_EQ(face->nAjouteLigneTexte(L"Abe\t7", 0), 0);
+  EXPECT_EQ(face->nInsereLigneTexte(-1, L"Bo\t8"), 4);
+  face->nLibere();
+
+  CChampTable* source = Table(200, {L"Ava\t9"});
+  source->SelectionneLigne(0);
+  DragThroughDragLoop(Row(source, 0), Row(table, 6));
+  ASSERT_EQ(Numbers(table), (std::vector<std::wstring>{L"7", L"6", L"1", L"9", L"4", L"8", L"2", L"3", L"5"}));
+  EXPECT_TRUE(table->bEstLigneSelectionnee(3)) << "the dropped row, at its sorted place";
+  EXPECT_FALSE(table->bEstLigneSelectionnee(6));
 }
 
 }  // namespace
