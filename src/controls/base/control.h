@@ -1707,7 +1707,7 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual int32_t nGetJeuCaracteresPropre();
   // The code page of the control's texts (it replaces the root's for controls): the application's when set,
   // else its window's, else 0 (the system's).
-  uint32_t nGetPageCode();
+  uint32_t nGetPageCode() override;
   uint32_t nGetPageCodeParent();
   uint32_t nGetPageCodeFenetre();
   int32_t nGetJeuCaracteres();

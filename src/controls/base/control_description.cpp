@@ -15,6 +15,7 @@
 #include "controls/base/control_measure.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
+#include "controls/base/data/column_follow.h"
 #include "controls/base/data_link.h"
 #include "controls/base/formatting_rules.h"
 #include "controls/base/mouse_cursor.h"
@@ -441,9 +442,8 @@ void CChamp::ChargeDescription(CFluxMemoire& flux, CChamp*) {
       a.nTauxHauteurVertical = ox::nLitMotSigne(flux);
     }
     if (v >= kVersionMembres) champs.Ensemble().Lit(flux);
-    d.sTexteAttache.Vide();
-    if (v >= kVersionTexteAttache && ox::nLitMot(flux) != 0) ox::LitTexte(flux, d.sTexteAttache);
     // The attached text names the table column that the control follows.
+    ox::follow::CLienColonne::bLitNom(flux, v, d.sTexteAttache);
     if (CChampStandard* pclStandard = pclGetSupport()) pclStandard->RefaitLienSuiviColonne();
     if (nTaille != 0) flux.FinBloc(nDebut, nTaille);
   } catch (...) {

@@ -185,7 +185,8 @@ class CObjet : public IObjetRacine {
   // The character set of a code page applied through property 121, unless the code page has none.
   void SetPageCode(uint32_t nPageCode, bool bForce);
   void SetPageCodeForce(uint32_t nPageCode) { SetPageCode(nPageCode, true); }
-  uint32_t nGetPageCode();
+  // The code page of the object's texts; controls and menu options answer their own.
+  virtual uint32_t nGetPageCode();
   // Reads a description text in code page 1252 for encoding 1, else in the object's code page.
   void LitChaineCP(CFluxMemoire& flux, CChaine& sDestination);
 

@@ -421,13 +421,13 @@ void COptionMenu::CopieProcedure(COptionMenu* pclCible) {
 
 const int32_t* COptionMenu::pnGetListeIdentifiants1() const { return kEvenementsOption; }
 
-uint32_t COptionMenu::nGetPageCodeTextes() const {
+uint32_t COptionMenu::nGetPageCode() {
   if (m_nPageCode != -1) return uint32_t(m_nPageCode);
   if (m_pclFenetre) {
     if (const uint32_t nPage = static_cast<CChamp*>(m_pclFenetre)->nGetPageCode()) return nPage;
   }
-  const COptionMenu* pclParent = m_pclParent;
-  if (pclParent && pclParent != this) return pclParent->nGetPageCodeTextes();
+  COptionMenu* pclParent = m_pclParent;
+  if (pclParent && pclParent != this) return pclParent->nGetPageCode();
   return GetACP();
 }
 
@@ -668,7 +668,7 @@ void COptionMenu::ChargeOption(CFluxMemoire& flux) {
   const uint32_t nHaut = ox::nLitMot(flux);
   CObjet::SetIdentifiant(uint64_t(nBas) | (uint64_t(nHaut) << 32));
   const uint32_t nVersion = nLitVersion(flux, ox::kVersionOptionMenuRecordMin, ox::kVersionOptionMenuRecordMax);
-  const uint32_t nPageTextes = nVersion >= kVersionTextes1252 ? ox::kLegacyCodePage : nGetPageCodeTextes();
+  const uint32_t nPageTextes = nVersion >= kVersionTextes1252 ? ox::kLegacyCodePage : nGetPageCode();
   ox::LitTexte(flux, m_sTexte, nPageTextes);
   ox::LitTexte(flux, m_sNomImage);
   m_nEtat = ox::nLitMotSigne(flux);

@@ -96,11 +96,8 @@ class COptionMenu : public CObjetElement {
   CObjet* pclCommeMenu() override { return this; }
   // The option's one event: the option chosen (`ox::kEventMenuOption`), in list 0. A sub-menu has it too.
   const int32_t* pnGetListeIdentifiants1() const override;
-  // TODO(base): the option's search highlight (`pclGetSurlignage`) and its code page (`nGetPageCodeTextes`) answer
-  // the root's operations for them once the root has them as virtual operations: today the root's code page is
-  // the application's for every object and it has no highlight. TODO(draw): the style
-  // element's value requests (`GetValeurStyle`, `SetValeurStyleOctet`) and the window's style values for owner kinds
-  // 2 and 3.
+  // TODO(draw): the style element's value requests (`GetValeurStyle`, `SetValeurStyleOctet`) and the window's style
+  // values for owner kinds 2 and 3.
 
   // The tree's operations.
   virtual bool bEstMenu() const { return false; }
@@ -204,10 +201,11 @@ class COptionMenu : public CObjetElement {
   // Stores the check mark without refreshing the native item.
   void SetCocheStockee(bool bCoche) { m_bCoche = bCoche ? 1 : 0; }
   void SetPageCode(int32_t nPageCode) { m_nPageCode = nPageCode; }
-  int32_t nGetPageCode() const { return m_nPageCode; }
+  // The option's own code page, -1 for none.
+  int32_t nGetPageCodePropre() const { return m_nPageCode; }
   // The code page of the option's texts: its own when set, else its window's, else its parent menu's, else the
   // system's current one.
-  uint32_t nGetPageCodeTextes() const;
+  uint32_t nGetPageCode() override;
   // The option's own part of the record, without a menu's children.
   void SauvePartieOption(CFluxMemoire& flux) { SauveOption(flux); }
   void ChargePartieOption(CFluxMemoire& flux) { ChargeOption(flux); }

@@ -76,19 +76,26 @@ TEST_F(WindowProperties, ACodePageReachesTheControlsAndEveryMenuOption) {
 
   fenetre->SetPageCode(1252, false);
   EXPECT_EQ(fenetre->Liens().nPageCode, -1);
-  EXPECT_EQ(ouvrir->nGetPageCode(), -1);
+  EXPECT_EQ(ouvrir->nGetPageCodePropre(), -1);
 
   fenetre->SetPageCode(1251, false);
   EXPECT_EQ(fenetre->Liens().nPageCode, 1251);
   ASSERT_TRUE(champ->bGetLogFont(police, nullptr));
   EXPECT_EQ(police.lfCharSet, RUSSIAN_CHARSET);
   EXPECT_EQ(champ->nGetPageCodeFenetre(), 1251u) << "the controls read their texts in the window's code page";
-  EXPECT_EQ(fichier->nGetPageCode(), 1251);
-  EXPECT_EQ(ouvrir->nGetPageCode(), 1251);
+  EXPECT_EQ(fichier->nGetPageCodePropre(), 1251);
+  EXPECT_EQ(ouvrir->nGetPageCodePropre(), 1251);
+  // The root's code page of an option is its texts' one: its own, else its window's.
+  CObjet* racine = ouvrir;
+  ouvrir->SetPageCode(1250);
+  EXPECT_EQ(racine->nGetPageCode(), 1250u);
+  ouvrir->SetPageCode(-1);
+  EXPECT_EQ(racine->nGetPageCode(), 1251u);
+  ouvrir->SetPageCode(1251);
 
   fenetre->SetPageCode(1252, false);
   EXPECT_EQ(fenetre->Liens().nPageCode, 0);
-  EXPECT_EQ(ouvrir->nGetPageCode(), 0);
+  EXPECT_EQ(ouvrir->nGetPageCodePropre(), 0);
 }
 
 // A style element with one font of its own, as the kinds with a text style have.

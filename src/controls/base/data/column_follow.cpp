@@ -121,13 +121,19 @@ const RECT* CLienColonne::pclGetRectangle(int32_t nCle) const {
   return trouve == m_pclRectangles->end() ? nullptr : &trouve->second;
 }
 
+bool CLienColonne::bLitNom(CFluxMemoire& flux, uint32_t nVersion, CChaine& sNom) {
+  sNom.Vide();
+  if (nVersion <= kVersionDescriptionLien || nLitMot(flux) == 0) return false;
+  // A name cut short stops the record.
+  LitTexte(flux, sNom);
+  return true;
+}
+
 void CLienColonne::Lit(CFluxMemoire& flux, uint32_t nVersion, CChamp* pclChamp, CLienColonne*& pclLien) {
   if (CLienColonne* pclAncien = std::exchange(pclLien, nullptr)) pclAncien->Release();
-  if (nVersion <= kVersionDescriptionLien || nLitMot(flux) == 0) return;
-  pclLien = new CLienColonne(pclChamp);
-  // Read as the control's description reads its attached text: a name cut short stops the record.
   CChaine sNom;
-  LitTexte(flux, sNom);
+  if (!bLitNom(flux, nVersion, sNom)) return;
+  pclLien = new CLienColonne(pclChamp);
   pclLien->m_sNomColonne.AffecteChaine(sNom);
 }
 

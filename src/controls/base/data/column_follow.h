@@ -111,6 +111,9 @@ class CLienColonne final : public InterfaceLienColonne, public IObjetRacine {
   void AjouteRectangle(int32_t nCle, const RECT& rect);
   const RECT* pclGetRectangle(int32_t nCle) const;
 
+  // Reads the followed column's name of a control's description of that version into `sNom` (emptied first);
+  // false when the description carries none.
+  static bool bLitNom(CFluxMemoire& flux, uint32_t nVersion, CChaine& sNom);
   // Reads the link of a control's description of that version: releases the control's link `pclLien` and, when
   // the description carries one, makes the new one and reads its column name.
   static void Lit(CFluxMemoire& flux, uint32_t nVersion, CChamp* pclChamp, CLienColonne*& pclLien);

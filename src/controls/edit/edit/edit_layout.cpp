@@ -495,6 +495,12 @@ void CChampSaisie::PlanifieVerificationDifferee() {
   PostMessageW(hwnd, ox::kMessageInputAssistance, 0, 0);
 }
 
+void CChampSaisie::OnMinuterie1() {
+  // The spell-check request's delay is over: one check request waits in the queue.
+  m_clMinuterie1.Arrete();
+  PlanifieVerificationDifferee();
+}
+
 // ---- The look of another edit
 
 void CChampSaisie::CopieStyle(CChampSaisie& source, bool bAvecPolice) {

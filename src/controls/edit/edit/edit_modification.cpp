@@ -176,7 +176,7 @@ void CChampSaisie::DetruitApercuFichier() {
 
 void CChampSaisie::PlanifieVerificationOrthographe(bool /*bImmediat*/) {
   // TODO(dialogs): with the spell-check option and a checker object, the checker runs its pass (an HTML edit 250 ms
-  // later on the first timer, its marks redrawn on the second).
+  // later on the first timer, whose expiry runs `OnMinuterie1`, its marks redrawn on the second).
 }
 
 void CChampSaisie::SauveTexteEtSelection() {

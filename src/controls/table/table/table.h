@@ -3129,6 +3129,8 @@ class CChampTable : public CChampListe,
   // of a row. The second form leaves out the columns of one property (-1 for none), only gives to a control that is
   // not going away, and without its notifications meanwhile.
   void ListeColonnesLieesZones(std::vector<int32_t>& colonnes);
+  // Whether the zones' controls take the rows' values now: breaks shown, no fill under way, rows to show.
+  bool bRemplitZonesRupture();
   void RemplitZonesRupture(int64_t nLigne, CZoneRupture* pclZone);
   void RemplitZonesRuptureSauf(int64_t nLigne, int32_t nProprieteExclue);
   // `bRetenue`: without the control's notifications meanwhile; `bPret`: only to a control that is not going away.

@@ -1259,14 +1259,19 @@ void CChampTable::DonneValeursColonnesLiees(int64_t nLigne, CZoneRupture* pclZon
   }
 }
 
-void CChampTable::RemplitZonesRupture(int64_t nLigne, CZoneRupture* pclZone) {
-  if (!bRupturesActives() || m_ruptures.bRemplissage) return;
+bool CChampTable::bRemplitZonesRupture() {
+  if (!bRupturesActives() || m_ruptures.bRemplissage) return false;
   // A window shown in its window mode gives the program no rows to show: a table whose rows it fills itself leaves
   // its zones' controls as they are designed.
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  if (pclFenetre && pclFenetre->bModeFenetre() && nGetModeContenu() == ox::kListRowsInMemory) return;
+  if (pclFenetre && pclFenetre->bModeFenetre() && nGetModeContenu() == ox::kListRowsInMemory) return false;
   // TODO(base): in that mode a table with a source fills them only once its source is loaded. Waits on the table's
   // source-loaded flag: nothing says what sets or clears it, so such a table fills them as in the ordinary mode.
+  return true;
+}
+
+void CChampTable::RemplitZonesRupture(int64_t nLigne, CZoneRupture* pclZone) {
+  if (!bRemplitZonesRupture()) return;
   m_ruptures.bRemplissage = 1;
   // Each control takes its value without telling of the change: the table writes, not the user.
   DonneValeursColonnesLiees(nLigne, pclZone, -1, true, false);
@@ -1288,7 +1293,7 @@ void CChampTable::RafraichitZonesRupture(int64_t nLigne) {
 }
 
 void CChampTable::RemplitZonesRuptureSauf(int64_t nLigne, int32_t nProprieteExclue) {
-  if (!bRupturesActives() || nLigne < 0 || m_ruptures.bRemplissage) return;
+  if (nLigne < 0 || !bRemplitZonesRupture()) return;
   m_ruptures.bRemplissage = 1;
   DonneValeursColonnesLiees(nLigne, nullptr, nProprieteExclue, true, true);
   m_ruptures.bRemplissage = 0;

@@ -371,7 +371,10 @@ void CColonneConteneur::AjusteConteneur(int64_t nLigne, bool bRedimensionne, con
 
 void CColonneConteneur::NotifieLargeur(int32_t nLargeur) {
   CChampTable* pclTable = pclGetTableProprietaire();
-  if (!pclTable || !m_pclChampCellule) return;
+  if (!pclTable || !m_pclChampCellule) {
+    CColonne::NotifieLargeur(nLargeur);
+    return;
+  }
   int32_t w = nGetValeurZoom();
   int32_t h = pclTable->nHauteurLigneDefaut();
   if (pclTable->m_bTransposee) {
@@ -392,6 +395,8 @@ void CColonneConteneur::NotifieLargeur(int32_t nLargeur) {
   // In rules display mode the children are carried with the container's new size.
   if (bModeRegles(*pclTable)) m_pclChampCellule->Redimensionne(w, h, 0);
   RafraichitGraphes(0);
+  // Its follow links and listeners hear of the change as any column's do.
+  CColonne::NotifieLargeur(nLargeur);
 }
 
 void CColonneConteneur::RafraichitGraphes(uint32_t /*nDrapeaux*/) {

@@ -739,6 +739,8 @@ TEST_F(TableBreaks, AZoneLabelBoundToAnAttributeColumnShowsItsGroupsFirstRow) {
   window->SetModeFenetre(true);
   table->RemplitZonesRupture(0, nullptr);
   EXPECT_EQ(Caption(*label), L"third") << "window mode: the label keeps its text";
+  table->RemplitZonesRuptureSauf(0, -1);
+  EXPECT_EQ(Caption(*label), L"third") << "the fill that leaves a property out, as the painter and hit-test call it";
   window->SetModeFenetre(false);
   table->RemplitZonesRupture(0, nullptr);
   EXPECT_EQ(Caption(*label), L"first");

@@ -81,6 +81,30 @@ TEST_F(ColumnFollowers, ALabelFollowsTheColumnItsAttachedTextNamesUntilTheColumn
   EXPECT_EQ(X(), 160);
 }
 
+// A container column tells of its new width as any column does: a label that follows it widens with it, and its
+// listeners hear of it.
+TEST_F(ColumnFollowers, ALabelFollowingAContainerColumnWidensWithIt) {
+  struct Widths : ColumnListener {
+    int widths = 0;
+    void LargeurChangee(int32_t) override { ++widths; }
+    void PositionChangee(int32_t) override {}
+    void VisibiliteChangee(int32_t) override {}
+  } listener;
+  ASSERT_NE(table->AjouteNouvelleColonne(L"COL_Box", kColumnKindContainer), nullptr);
+  CColonne* box = table->pclGetColonne(2);
+  ASSERT_EQ(box->nGetTypeCellule(), kColumnKindContainer);
+  box->AjouteEcouteur(&listener);
+  Anchoring& anchoring = *label->pclGetAncrage();
+  anchoring.nDrapeaux = kAnchorWidth;
+  anchoring.nTauxLargeur = 1000;
+  label->SetTexteAttache(L"COL_Box");
+  ASSERT_EQ(Link()->pclGetColonne(), static_cast<follow::FollowedColumn*>(box));
+  Widen(2, 30);
+  EXPECT_EQ(Width(), 90);
+  EXPECT_EQ(listener.widths, 1);
+  box->RetireEcouteur(&listener);
+}
+
 TEST_F(ColumnFollowers, AnAttachedTextThatNamesNoColumnLinksNothingAndAnEmptyOneDropsTheLink) {
   label->SetTexteAttache(L"COL_Missing");
   ASSERT_NE(Link(), nullptr) << "kept with its name: the column may come later";

@@ -1287,6 +1287,10 @@ TEST_F(WindowedCellTest, TheEditorOfACellBeingEditedAsksOnceForALaterCheckOfItsN
   edit->GetValeur(shown);
   CValeur holder;
   EXPECT_STREQ(pszValeurEnChaine(shown, holder), L"three");
+  // The first spell-check timer's expiry takes the same step: a request already waiting is replaced, not doubled.
+  PostMessageW(edit->hGetHwnd(), kMessageInputAssistance, 0, 0);
+  edit->OnMinuterie1();
+  EXPECT_EQ(pending(), 1);
   edit->SetOptionOrthographe(false);
   column->DonneValeurCellule(CValeur(L"four"), false);
   EXPECT_EQ(pending(), 0) << "an editor that does not check as the user types";

@@ -1112,5 +1112,29 @@ TEST_F(ContainerColumnOnAWindow, TabAndShiftTabLeaveTheRowsContainerForTheNeighb
   EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << "back to row 4's name: " << FocusText();
 }
 
+// An edit under the table that follows the container column by its name and stretches with it: a wider container
+// column widens it by as much.
+TEST_F(ColumnsOnAWindowBase, AnEditFollowingAContainerColumnWidensWithIt) {
+  Control box = Container(L"cellBox");
+  box.Own<ContainerPart>().Add(Label(L"lblRow").At(4, 4, 80, 18));
+  Control design = Table(L"Orders").At(16, 16, 320, 120);
+  design.Own<TablePart>().Column(L"Name", Edit(L"cellName"), 100).Column(L"Box", std::move(box), 140);
+  Control total = Edit(L"Total").At(16 + 110, 150, 80, 24).StretchWidth();
+  total.Common().attachedText = L"Box";
+  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(380, 220).Add(std::move(design)).Add(std::move(total)))), nullptr);
+  ControlHandle follower = (*window)[L"Total"];
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return follower.Hwnd() && IsWindowVisible(follower.Hwnd()); }));
+  const RECT column = ColumnRect(1);
+  const RECT before = follower.ScreenRect();
+
+  Set(Column(1), Property::kWidth, int32_t(column.right - column.left) + Screen::Scaled(40));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const int32_t wider = (ColumnRect(1).right - ColumnRect(1).left) - (column.right - column.left);
+  ASSERT_GT(wider, 0);
+  const RECT after = follower.ScreenRect();
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.right - after.left, before.right - before.left + wider);
+}
+
 }  // namespace
 }  // namespace ox::authoring
