@@ -2152,7 +2152,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // UTF-16, or the control's code page when its context runs with 8-bit strings; the answer is the bytes the text
   // takes, at most the capacity when a buffer is given.
   int32_t nLitTexteDansTampon(void* pTampon, int32_t nCapacite);
-  // The element at a 1-based index of the caret-and-selection element that holds the control.
+  // The element at a 1-based index of the list whose rows the control shows one at a time (a table's rows for a
+  // control in one of its break zones); error 10016 for any other control.
   virtual CObjet* pclGetElement(int32_t nIndice, CXError* pclErreur);
   bool bATexte();
   bool bModeTexteAnsi();

@@ -122,6 +122,10 @@ class IProprietaireConteneur {
   virtual CChamp* pclGetFenetre() { return nullptr; }
   virtual CChamp* pclGetChampConteneur() { return nullptr; }
   virtual CChamp* pclGetElementPositionSelection() { return nullptr; }
+  // The row element (its interface, with one reference) of 1-based row `nIndice` of the list whose rows the owner's
+  // controls show one at a time (a table's break zone: its table's rows); null when the owner shows no rows, or
+  // when the row is not one of the list's, the error then in `pclErreur`.
+  virtual void* pclGetElementLigneListe(int64_t /*nIndice*/, CXError* /*pclErreur*/) { return nullptr; }
   virtual CChamp* pclGetZoneRepetee() { return nullptr; }
   // A looper's row: the 0-based index of the row that its copies of the templates show (-1 for any other owner),
   // and the template control that one of its copies repeats (null for a control that is no copy of it).

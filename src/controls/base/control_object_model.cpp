@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include <ox220obj/control_reference.h>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
@@ -204,17 +206,17 @@ bool CChamp::bAvertissementParFenetre() { return false; }
 void* CChamp::pclGetInterfaceElements() { return nullptr; }
 void* CChamp::pclGetInterfaceConteneur() { return nullptr; }
 
-CObjet* CChamp::pclGetElement(int32_t, CXError* pclErreur) {
-  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
-  if (pclConteneur && pclConteneur->Proprietaire().pclGetElementPositionSelection()) {
-    // TODO(list): the row element of row (index - 1) of the caret-and-selection element's table, the index checked
-    // as a row of that table (`CChampListe::bVerifieIndiceLigne`) and the element made as the table's own
-    // (`CChampTable::pclGetElementLigne`), with one reference. Waits on the caret-and-selection element answering
-    // its controls' container: that element is the break zone (`CZoneRupture`), which knows its table but is no
-    // control, while `ox::IProprietaireConteneur::pclGetElementPositionSelection` answers a control that the
-    // anchoring, the placement, the name lookups and the state queries treat as one; the zone needs a question of
-    // its own on the container's owner (its table), and until then no owner answers and this branch is not reached.
-    return nullptr;
+CObjet* CChamp::pclGetElement(int32_t nIndice, CXError* pclErreur) {
+  // A control that shows a list's rows one at a time (in a table's break zone) has that list's rows as elements.
+  if (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur) {
+    CXError erreur;
+    if (void* pclInterface = pclConteneur->Proprietaire().pclGetElementLigneListe(nIndice, &erreur))
+      // The interface's reference on the row element becomes the caller's.
+      return static_cast<IReferenceChamp*>(pclInterface)->pclGetElement();
+    if (uint32_t(erreur.nIdentifiant) != 0) {
+      if (pclErreur) *pclErreur = erreur;
+      return nullptr;
+    }
   }
   if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNotAvailable, pszGetNom());
   return nullptr;

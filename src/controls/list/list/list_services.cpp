@@ -327,6 +327,12 @@ wchar_t* CChampListe::pszTexteValeur(const CValeur& valeur) {
 
 // ---- The images that rows name
 
+// TODO(draw): `nTailleImagesLignes` (declared in list.h) is the list's override of the control's cache renewal
+// (`CChamp::nLibereCache`): the base's answer plus `nChargeImagesLignes` with the request's text when the base counts.
+// It waits on what that renewal waits on: the drawing subsystem's resource loader (`CreeObjetRessource`) and the
+// loading request it is given (a descriptor whose first member is a text, where `nLibereCache` takes a number
+// today); the rows' loads below wait on the same loader, and until it exists nothing asks for the rows' images.
+
 int32_t CChampListe::nChargeImageLigne(int64_t nLigne, const wchar_t* pszTexte) {
   CAttributsLigne* pclAttributs = pclGetAttributsLigne(nLigne);
   // The image that the row held goes, whatever comes next.

@@ -304,6 +304,13 @@ bool CZoneRupture::bProprietaireVisible() { return m_pclTable && m_pclTable->bEs
 HWND CZoneRupture::hGetHwndProprietaire() { return m_pclTable ? m_pclTable->hGetHwnd() : nullptr; }
 void CZoneRupture::AjouteOrigineClient(POINT& /*point*/) {}
 
+void* CZoneRupture::pclGetElementLigneListe(int64_t nIndice, CXError* pclErreur) {
+  if (!m_pclTable) return nullptr;
+  // Only a row of the table: its totals rows are no index of the zone's element.
+  if (!m_pclTable->bVerifieIndiceLigne(nIndice - 1, ox::kRowCheckMustExist, pclErreur)) return nullptr;
+  return m_pclTable->pclGetElementLigne(nIndice, pclErreur);
+}
+
 const ox::PropertyTable& CZoneRupture::ProprietesClasse() {
   using ox::PropertyChange;
   static const ox::PropertyTable table = ox::PropertyTable::De<CZoneRupture>(

@@ -210,6 +210,8 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   bool bProprietaireVisible() override;
   HWND hGetHwndProprietaire() override;
   void AjouteOrigineClient(POINT& point) override;
+  // The zone's controls show its table's rows: the table's own row element (none before the zone is attached).
+  void* pclGetElementLigneListe(int64_t nIndice, CXError* pclErreur) override;
 
  private:
   CConteneurChamps m_conteneur;

@@ -28,6 +28,7 @@
 #include "controls/table/table/table_container_member.h"
 #include "controls/table/table/table_elements.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
@@ -801,6 +802,40 @@ int32_t Collapsed(CObjet& zone) {
   CValeur valeur;
   EXPECT_TRUE(zone.bGetProprieteParId(Property::BreakState, valeur, nullptr));
   return nValeurEntier(valeur);
+}
+
+// A control in a break zone has the table's rows as its elements: element n is row n - 1, the table's own row
+// element with the caller's only reference; a number outside the rows is refused with the table's error, and a
+// control that shows no list's rows has no elements at all.
+TEST_F(TableBreaks, AZoneControlsElementsAreItsTablesRows) {
+  Rows({L"A\ta", L"A\tb", L"B\tc"});
+  Breaks({0});
+  CChamp* go = NewControl(ControlType::Button, L"Go");
+  ASSERT_NE(go, nullptr);
+  table->pclGetEntete(0)->Conteneur().AjouteChamp(go, 0);
+  go->nLibereReference();
+
+  CXError erreur;
+  CObjet* objet = go->pclGetElement(2, &erreur);
+  ASSERT_NE(objet, nullptr);
+  auto* row = dynamic_cast<CElementColonne*>(objet);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->pclGetTable(), table);
+  EXPECT_EQ(row->nGetLigne(), 1);
+  EXPECT_EQ(objet->nLibereReference(), 0) << "the caller's reference is the only one";
+
+  for (int32_t number : {0, 4, -1}) {
+    CXError refus;
+    EXPECT_EQ(go->pclGetElement(number, &refus), nullptr) << number;
+    EXPECT_EQ(uint32_t(refus.nIdentifiant), uint32_t(kErrorElementNumberOutOfRange)) << number;
+  }
+
+  CChamp* alone = NewControl(ControlType::Button, L"Alone");
+  ASSERT_NE(alone, nullptr);
+  CXError refus;
+  EXPECT_EQ(alone->pclGetElement(1, &refus), nullptr);
+  EXPECT_EQ(uint32_t(refus.nIdentifiant), uint32_t(kErrorNotAvailable));
+  alone->nLibereReference();
 }
 
 // "Orders[row].control" for a control of a break zone: a member element of that row, whose writes go to that row
