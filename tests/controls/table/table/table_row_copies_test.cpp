@@ -167,10 +167,13 @@ TEST(CellCopy, AControlThatNoTableShowsGivesNoCopy) {
 // 1 in brackets, then the name of the control it copies; it follows its row when an earlier row goes.
 TEST_F(RowCopies, ARowsCopyOfAnInternalWindowIsNamedAfterTheTableAndItsRow) {
   auto* inner = new CColonneTable(table, L"Inner", nIdType(ControlType::InternalWindow));
-  ASSERT_TRUE(inner->bValide());
-  inner->pclGetChampCellule()->SetNom(L"IW");
-  table->AjouteColonne(inner);
+  const bool valid = inner->bValide();
+  if (valid) {
+    inner->pclGetChampCellule()->SetNom(L"IW");
+    table->AjouteColonne(inner);
+  }
   inner->Release();
+  ASSERT_TRUE(valid);
   table->AttacheFenetreColonne(inner);
   ASSERT_NE(inner->m_pclAttributLignes, nullptr);
   for (const wchar_t* text : {L"one", L"two", L"three"}) table->nAjouteLigneTexte(text, 0);
