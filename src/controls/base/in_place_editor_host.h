@@ -61,6 +61,9 @@ class HoteEditeurEnPlace {
   virtual bool bZoneLigneEnCours(RECT& ligne, int32_t& nHauteurVue) = 0;
   // The rows scroll by that many pixels, down for a positive count, never above the first row's top.
   virtual void DefileLignesDePixels(int32_t nPixels) = 0;
+  // The row whose cell holds the control as its own copy of a column's internal window (the first such row), -1
+  // when no row does.
+  virtual int64_t nLigneFenetreInterne(CChamp& copie) = 0;
 
  protected:
   ~HoteEditeurEnPlace() = default;

@@ -23,6 +23,8 @@ inline constexpr int32_t kPremierCurseurSysteme = 0x7F00;
 // made in edit time, its names are not indexed while its window is built.
 inline constexpr uint32_t kOptionFenInterneParHote = 0x10000;
 inline constexpr uint32_t kOptionFenInterneEdition = 0x100;
+// The option that a table sets on a row's own copy of an internal window: the copy is the content of a cell.
+inline constexpr uint32_t kOptionFenInterneCellule = 0x2000;
 
 // What a host asks of the internal-window control it makes, without the control's own headers: options added to
 // the control's, and the loading of a named window with its errors kept in the caller's error object.

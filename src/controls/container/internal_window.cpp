@@ -16,11 +16,13 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_measure.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_warnings.h"
+#include "controls/base/in_place_editor_host.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
@@ -573,10 +575,34 @@ void* CChampFenInterne::pclGetContexteDonnees() {
   return CChampConteneurBase::pclGetContexteDonnees();
 }
 
+namespace {
+// The table whose cell holds the control: the first of its owners that edits in place (a row's copy is owned by the
+// column's control that it copies), else the control whose native window holds its own.
+CChamp* pclTableDeCellule(CChamp& champ) {
+  CChamp* pclChamp = champ.Hierarchie().pclProprietaire;
+  for (int32_t n = 0; pclChamp && pclChamp != &champ && n < 4; ++n, pclChamp = pclChamp->Hierarchie().pclProprietaire)
+    if (ox::pclCommeHoteEditeurEnPlace(pclChamp)) return pclChamp;
+  const HWND hParent = champ.hGetHwnd() ? GetParent(champ.hGetHwnd()) : nullptr;
+  CChamp* pclParent = hParent ? CChamp::pclGetChampParHwnd(hParent) : nullptr;
+  return ox::pclCommeHoteEditeurEnPlace(pclParent) ? pclParent : nullptr;
+}
+}  // namespace
+
 void CChampFenInterne::GetNomComplet(CChaine& sDestination) {
-  // TODO(table): a row's own copy of an internal window in a table's cell is named after the table, the row number
-  // in brackets, then itself. It waits on the table telling the row of a cell's copy (its attribute column's row
-  // search) through its in-place editor host: the copy knows only its column's control, which made it.
+  // A row's own copy in a table's cell is named after the table and its row, counted from 1. The copy carries a
+  // numbered name that keeps it apart from the other rows' copies; it shows the name of the control it copies.
+  if (m_fen.nOptions & ox::internal_window::kTableCell) {
+    if (CChamp* pclTable = pclTableDeCellule(*this)) {
+      if (const int64_t nLigne = ox::pclCommeHoteEditeurEnPlace(pclTable)->nLigneFenetreInterne(*this); nLigne >= 0) {
+        CChamp* pclModele = Hierarchie().pclProprietaire;
+        const wchar_t* pszNom = pclModele && pclModele != pclTable ? pclModele->pszGetNom() : pszGetNom();
+        pclTable->GetNomComplet(sDestination);
+        sDestination.AjouteFormate(L"[%lld].", static_cast<long long>(nLigne + 1));
+        sDestination.Ajoute(pszNom ? pszNom : L"");
+        return;
+      }
+    }
+  }
   if (m_fen.nOptions & ox::internal_window::kTemplateThroughHost) {
     sDestination.Affecte(pszGetNom() ? pszGetNom() : L"");
     return;

@@ -89,14 +89,15 @@ inline constexpr uint32_t kInterfaceAnswersAtOnce = 0x200;
 inline constexpr uint32_t kDetached = 0x400;
 inline constexpr uint32_t kChildrenVisibility = 0x800;  // the children's native windows follow their visibility
 inline constexpr uint32_t kNoHostNotice = 0x1000;
-// The content of a table's cell: out of the name indexes, and opened at its own designed size.
+// The content of a table's cell: out of the name indexes, opened at its own designed size, and named after its row.
 inline constexpr uint32_t kTableCell = 0x2000;
 inline constexpr uint32_t kTemplateColour = 0x8000;
 inline constexpr uint32_t kTemplateThroughHost = 0x10000;
 // Made in a control: opened at the window's own size (with kWindowSize), and keeping its window link.
 inline constexpr uint32_t kOwnSizeOpening = 0x40;
 inline constexpr uint32_t kInControlKeepsLink = 0x4000;  // also: the full name is the control's own name
-static_assert(kTemplateThroughHost == ox::kOptionFenInterneParHote && kNotIndexedEarly == ox::kOptionFenInterneEdition);
+static_assert(kTemplateThroughHost == ox::kOptionFenInterneParHote &&
+              kNotIndexedEarly == ox::kOptionFenInterneEdition && kTableCell == ox::kOptionFenInterneCellule);
 // The colour codes of an inner control's background that leave the control's own.
 inline constexpr uint32_t kColourDefault = 0xFF000000;
 inline constexpr uint32_t kColourNone = 0xFFFFFFFF;

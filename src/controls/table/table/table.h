@@ -1807,6 +1807,7 @@ class CChampTable : public CChampListe,
   bool bEstConteneurColonne(CChamp& conteneur) override;
   bool bZoneLigneEnCours(RECT& ligne, int32_t& nHauteurVue) override;
   void DefileLignesDePixels(int32_t nPixels) override;
+  int64_t nLigneFenetreInterne(CChamp& copie) override;
   // The column controls parked off every cell, and whether they are.
   void RangeControles();
   bool bControleColonneRange(int32_t nColonne);

@@ -12,6 +12,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/internal_window_host.h"
 #include "controls/base/name_index.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/standard_control.h"
@@ -300,6 +301,9 @@ bool CElementBase907::bCreeFenetreInterneLigne(int64_t nLigne, int32_t nColonne)
   AjouteReference();
   CChamp* pclCopie = pclInfo->pclGetChamp(m_pclChampLie);
   bool bFait = false;
+  // A copy of an internal window is the content of its cell: kept out of the name indexes and named after its row.
+  if (auto* pclHebergee = dynamic_cast<ox::FenetreInterneHebergee*>(pclCopie))
+    pclHebergee->AjouteOptionsHote(ox::kOptionFenInterneCellule);
   if (pclCopie) {
     pclCopie->AjouteReference();
     bFait = pclTable->hGetHwnd() && pclCopie->bCreeFenetreSimple(pclTable->hGetHwnd(), 0);
@@ -352,6 +356,15 @@ int64_t CElementBase907::nGetLigneFenetreInterne(CChamp* pclChamp) {
   for (int64_t r = 0; r < nLignes; ++r) {
     const CInfoCellule* pclInfo = pclTable->pclGetInfoCellule(r, nColonne);
     if (pclInfo && pclInfo->pclGetChampPropre() == pclChamp) return r;
+  }
+  return -1;
+}
+
+int64_t CChampTable::nLigneFenetreInterne(CChamp& copie) {
+  for (int32_t i = 0; i < m_nNbColonnes; ++i) {
+    auto* pclAttribut = dynamic_cast<CElementBase907*>(m_tabColonnes[i]);
+    if (!pclAttribut || pclAttribut->m_nProprieteLiee != ox::kAttributeInternalWindow) continue;
+    if (const int64_t nLigne = pclAttribut->nGetLigneFenetreInterne(&copie); nLigne >= 0) return nLigne;
   }
   return -1;
 }

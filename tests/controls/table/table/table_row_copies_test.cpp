@@ -1,6 +1,6 @@
 // The rows' own copies of a column's control: a column of kind 23 on a table of a window outside window mode keeps
 // one copy of its cell control per row, in the row's cell, named after the table, owned by the column's control, with
-// a value of its own, and let go with its row.
+// a value of its own, and let go with its row. A copy of an internal window is named after its row.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/native_window.h"
+#include "controls/container/internal_window.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
@@ -162,4 +163,48 @@ TEST(CellCopy, AControlThatNoTableShowsGivesNoCopy) {
 }
 
 }  // namespace
+// A row's copy of an internal window is the content of its cell: its full name is the table's, its row counted from
+// 1 in brackets, then the name of the control it copies; it follows its row when an earlier row goes.
+TEST_F(RowCopies, ARowsCopyOfAnInternalWindowIsNamedAfterTheTableAndItsRow) {
+  auto* inner = new CColonneTable(table, L"Inner", nIdType(ControlType::InternalWindow));
+  const bool valid = inner->bValide();
+  if (valid) {
+    inner->pclGetChampCellule()->SetNom(L"IW");
+    table->AjouteColonne(inner);
+  }
+  inner->Release();
+  ASSERT_TRUE(valid);
+  table->AttacheFenetreColonne(inner);
+  ASSERT_NE(inner->m_pclAttributLignes, nullptr);
+  for (const wchar_t* text : {L"one", L"two", L"three"}) table->nAjouteLigneTexte(text, 0);
+  CChaine tableName;
+  table->GetNomComplet(tableName);
+  ASSERT_FALSE(tableName.bVide());
+  const auto expected = [&](int64_t row) {
+    return std::wstring(tableName.pszOuVide()) + L"[" + std::to_wstring(row + 1) + L"].IW";
+  };
+  const auto fullName = [](CChamp* champ) {
+    CChaine name;
+    champ->GetNomComplet(name);
+    return std::wstring(name.pszOuVide());
+  };
+  for (int64_t row = 0; row < 3; ++row) {
+    CChamp* copy = inner->m_pclAttributLignes->pclGetFenetreInterneLigne(row);
+    ASSERT_NE(copy, nullptr) << row;
+    auto* window = dynamic_cast<CChampFenInterne*>(copy);
+    ASSERT_NE(window, nullptr) << row;
+    EXPECT_NE(window->nGetOptions() & internal_window::kTableCell, 0u) << "the copy is its cell's content";
+    EXPECT_EQ(table->nLigneFenetreInterne(*copy), row);
+    EXPECT_EQ(fullName(copy), expected(row));
+  }
+  // The column's own control lies in no row and keeps the name its container gives it.
+  CChamp* model = inner->pclGetChampCellule();
+  EXPECT_EQ(table->nLigneFenetreInterne(*model), -1);
+  EXPECT_EQ(fullName(model).find(L'['), std::wstring::npos) << fullName(model);
+  // With the first row gone, the third row's copy is now the second row's.
+  CChamp* third = inner->m_pclAttributLignes->pclGetFenetreInterneLigne(2);
+  ASSERT_TRUE(table->bSupprimeLigne(0, 0, nullptr));
+  EXPECT_EQ(fullName(third), expected(1));
+}
+
 }  // namespace ox::test
