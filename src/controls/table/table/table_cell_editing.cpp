@@ -700,11 +700,16 @@ bool CChampTable::bValideSortieSansEditeur(int64_t nCible) {
 }
 
 bool CChampTable::bValideSortieAvantTouche(uint32_t nTouche, bool bCtrl) {
-  // The row that a navigation key takes the current row to; the key's own move finds the row itself (past hidden
-  // rows, within the view). The target only tells whether the row is left and which row's height is fitted after.
+  // The row that a navigation key takes the current row to; the key's own move finds the row itself (within the
+  // view). The target only tells whether the row is left and which row's height is fitted after. The list moves
+  // among its own rows, past those that a folded group hides, and never onto the blank input row: a key that
+  // would leave the current row where it is leaves nothing.
   if (!m_bModeEdition || m_bEnSaisie || m_nLigneCurseur < 0) return true;
   const int64_t r = m_nLigneCurseur;
-  const int64_t nDerniere = nGetNbLignesTotal() - 1;
+  const int64_t nNombre = nGetNbLignes();
+  if (nNombre <= 0) return true;
+  const int64_t nPremiere = std::clamp<int64_t>(nLigneSuivante(-1, 0), 0, nNombre - 1);
+  const int64_t nDerniere = std::clamp<int64_t>(nLignePrecedente(nNombre, 0), nPremiere, nNombre - 1);
   const int64_t nPage = std::max<int64_t>(m_nNbLignesAffichees, 1);
   // A table that moves its one selected cell keeps the row with Home and End, and Ctrl takes Up and Down to the ends.
   const bool bCellule = bSelectionCellules() && m_tabCellulesSelectionnees.nNombre() == 1;
@@ -713,19 +718,19 @@ bool CChampTable::bValideSortieAvantTouche(uint32_t nTouche, bool bCtrl) {
   int64_t nCible = r;
   switch (nTouche) {
     case VK_UP:
-      nCible = bCellule && bCtrl ? 0 : r - 1;
+      nCible = bCellule && bCtrl ? nPremiere : nLignePrecedente(r, 0);
       break;
     case VK_DOWN:
-      nCible = bCellule && bCtrl ? nDerniere : r + 1;
+      nCible = bCellule && bCtrl ? nDerniere : nLigneSuivante(r, 0);
       break;
     case VK_PRIOR:
-      nCible = std::max<int64_t>(r - nPage, 0);
+      nCible = r - nPage;
       break;
     case VK_NEXT:
-      nCible = std::min(r + nPage, nDerniere);
+      nCible = r + nPage;
       break;
     case VK_HOME:
-      if (!bCellule || bCtrl) nCible = 0;
+      if (!bCellule || bCtrl) nCible = nPremiere;
       break;
     case VK_END:
       if (!bCellule || bCtrl) nCible = nDerniere;
@@ -733,6 +738,9 @@ bool CChampTable::bValideSortieAvantTouche(uint32_t nTouche, bool bCtrl) {
     default:
       return true;
   }
+  // Past either end the list stays where it is (on the input row, Down stays there too).
+  if (r < nNombre) nCible = std::clamp(nCible, nPremiere, nDerniere);
+  if (nCible < 0 || nCible == r) return true;
   return bValideSortieSansEditeur(nCible);
 }
 

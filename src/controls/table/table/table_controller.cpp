@@ -191,8 +191,9 @@ bool CControleurTable::bTraiteToucheAvant(ox::KeyEvent& evenement) {
     return true;
   }
   // An edit-mode table whose editor is closed leaves its current row through the row's checks, exit code and write
-  // before a key moves it; a refusal keeps the user on the row.
-  if (evenement.nMessageTouche == WM_KEYDOWN && !(evenement.lParam & kKeyAltDown) &&
+  // before a key moves it; a refusal keeps the user on the row. With Alt the list moves the row just the same (only
+  // Alt with Left and Right scrolls), so those keys are checked too.
+  if ((evenement.nMessageTouche == WM_KEYDOWN || evenement.nMessageTouche == WM_SYSKEYDOWN) &&
       (!pclTable->bValideSortieAvantTouche(evenement.nCodeTouche, (GetKeyState(VK_CONTROL) & 0x8000) != 0) ||
        !alive.Continue()))
     return true;

@@ -102,10 +102,11 @@ int32_t CInterfaceChampTable::nAjouteLigneTexte(const wchar_t* pszTexte, uint32_
 intptr_t CInterfaceChampTable::nOperationLigne(int32_t, int32_t) { return 0; }
 void CInterfaceChampTable::SupprimeLigne32(int32_t nLigne) { Table().SupprimeLigne32(nLigne); }
 int32_t CInterfaceChampTable::nInsereLigneTexte(int32_t nLigne, const wchar_t* pszTexte) {
-  // The text's rows go in before the row (-1 or past the last: after the last); where the first of them stands, or -1.
+  // The text's rows go in before the row (a negative row: before the first; past the last: after the last); where
+  // the first of them stands, or -1.
   CChampTable& table = Table();
   const int64_t nAvant = table.nGetNbLignes();
-  const int64_t nDepart = nLigne < 0 || nLigne >= nAvant ? -1 : nLigne;
+  const int64_t nDepart = nLigne >= nAvant ? -1 : std::max<int64_t>(nLigne, 0);
   const bool bAjoutEnCours = table.m_source.nLigneEnAjout != -1;
   // (A new row's code may let the table go.)
   int64_t nPremiere = -1;

@@ -176,8 +176,10 @@ bool CChampTable::bClicOrdinaire(int64_t nLigne, int32_t nColonne, ox::MouseEven
   if (!(bEdition && m_bEnSaisie)) {
     CControleurTable* pclControleur = pclGetControleurTable();
     if (!pclControleur) return false;
-    // The row that the press leaves is left before the list moves the current row.
-    if (bEdition && (!bValideSortieSansEditeur(nLigne) || !alive.Continue())) return false;
+    // The row that the press leaves is left before the list moves the current row. Its checks and exit code belong
+    // to the row, not to the layout: a transposed table, which starts no editing by click, still leaves its row
+    // through them, as its keys do.
+    if (m_bModeEdition && (!bValideSortieSansEditeur(nLigne) || !alive.Continue())) return false;
     pclControleur->ClicLigneListe(evenement);
     if (!alive.Continue() || !alive.HasNativeWindow()) return false;
   }

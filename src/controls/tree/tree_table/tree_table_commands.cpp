@@ -37,6 +37,8 @@ bool CChampTableHierarchique::bTraiteToucheArbre(int32_t nTouche) {
           if (m_bEnSaisie) TermineSaisieCellule(0);
           if (!alive.Continue()) return true;
         }
+        // With the editor closed, the row is left through its checks and exit code before the caret climbs.
+        if (!bValideSortieSansEditeur(nGetLigneParent(nLigne)) || !alive.Continue()) return true;
         AllerAuParent(nLigne);
         return true;
       }

@@ -797,6 +797,61 @@ TEST_F(TableEditedInPlace, AKeyThatLeavesTheRowOfATableWithItsEditorClosedRaises
   host::ClearEventCode(tableId);
 }
 
+// With the blank input row shown, the keys that would go past the last row leave the list where it is, on the row:
+// no exit is raised for a move that does not happen. Alt with the row keys moves the row as the keys alone do, so
+// it leaves the row through its exit as they do.
+TEST_F(TableEditedInPlace, KeysThatStayOnTheLastRowBeforeTheInputRowRaiseNoExitAndAltMovesAreChecked) {
+  IInterfaceChampTable* t = OpenEditable(false, 0, true);
+  ASSERT_NE(t, nullptr);
+  for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  Click(CellPoint(0, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+  t->SetModeEdition(0);
+  Press(VK_ESCAPE);
+  ASSERT_EQ(GetFocus(), hwnd);
+  t->SetModeEdition(1);
+  Press(VK_END);
+  ASSERT_EQ(Orders().Text(Property::kValue), L"3") << "End stops at the last row, above the input row";
+  std::wstring currentAtExit;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),
+                     [&] { currentAtExit = Orders().Text(Property::kValue); });
+  struct KeyCase {
+    const char* name;
+    std::vector<WORD> keys;
+    const wchar_t* from;
+    const wchar_t* to;
+  };
+  const KeyCase cases[] = {{"Down on the last row", {VK_DOWN}, L"3", L"3"},
+                           {"End on the last row", {VK_END}, L"3", L"3"},
+                           {"Page Down on the last row", {VK_NEXT}, L"3", L"3"},
+                           {"Ctrl+End on the last row", {VK_CONTROL, VK_END}, L"3", L"3"},
+                           {"Alt+Down on the last row", {VK_MENU, VK_DOWN}, L"3", L"3"},
+                           {"Alt+Up", {VK_MENU, VK_UP}, L"3", L"2"},
+                           {"Alt+Home", {VK_MENU, VK_HOME}, L"2", L"1"},
+                           {"Alt+Up on the first row", {VK_MENU, VK_UP}, L"1", L"1"},
+                           {"Alt+End", {VK_MENU, VK_END}, L"1", L"3"}};
+  for (const KeyCase& key : cases) {
+    SCOPED_TRACE(key.name);
+    ASSERT_EQ(Orders().Text(Property::kValue), key.from);
+    Events();
+    currentAtExit.clear();
+    if (key.keys.size() == 1) {
+      Press(key.keys[0]);
+    } else {
+      ox::test::Keyboard().Chord({key.keys[0], key.keys[1]});
+      ox::test::PumpFor(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(Orders().Text(Property::kValue), key.to);
+    const std::vector<std::wstring> events = Events();
+    const bool leaves = std::wcscmp(key.from, key.to) != 0;
+    EXPECT_EQ(std::count(events.begin(), events.end(), L"row exit"), leaves ? 1 : 0);
+    if (leaves) EXPECT_EQ(currentAtExit, key.from) << "the row is left before the new one is current";
+  }
+  EXPECT_EQ(t->nGetNbLignes(), 3) << "no key made a row of the input row";
+  host::ClearEventCode(tableId);
+}
+
 // A press on the window outside the table, where no control takes the focus, ends the editing of the cell through
 // its exit, keeping what was typed; a cell exit that refuses keeps the editor in its cell.
 TEST_F(TableEditedInPlace, APressOutsideTheTableEndsTheEditingOfTheCellThroughItsExit) {

@@ -275,10 +275,10 @@ TEST_F(TableInterface, TheTablesOperationsAnswerThroughTheirSlots) {
     EXPECT_EQ(found, column) << x;
   }
 
-  // A text's rows inserted before a row, or after the last.
+  // A text's rows inserted before a row (a negative row: before the first), or after the last.
   EXPECT_EQ(t->nAjouteLigneTexte(L"A1\tParis", 0), 0);
   EXPECT_EQ(t->nInsereLigneTexte(0, L"B2\tRome"), 0);
-  EXPECT_EQ(t->nInsereLigneTexte(-1, L"C3\tOslo\r\nD4\tBern"), 2);
+  EXPECT_EQ(t->nInsereLigneTexte(-1, L"C3\tOslo\r\nD4\tBern"), 0);
   EXPECT_EQ(t->nInsereLigneTexte(9, L"E5\tCork"), 4);
   EXPECT_EQ(t->nInsereLigneTexte(0, L""), -1);
   EXPECT_EQ(t->nGetNbLignes(), 5);

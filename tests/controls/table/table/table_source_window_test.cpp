@@ -678,9 +678,10 @@ TEST_P(TableBoundInputRow, TheCodeOfANewCurrentRowMayCloseTheWindowWhileRowsAreA
     ++runs;
     window->Close();
   });
-  // (The answer is -1 when the closing let the table go at once, else the first row added.)
+  // (The answer is -1 when the closing let the table go at once, else the first row added: a negative row puts the
+  // rows before the first.)
   const int32_t first = face->nInsereLigneTexte(-1, L"Eve\tQuay\r\nFay\tMill");
-  EXPECT_TRUE(first == -1 || first == 3) << first;
+  EXPECT_TRUE(first == -1 || first == 0) << first;
   host::ClearEventCode(tableId);
   EXPECT_EQ(runs, 1) << "no second row is added to the closed table";
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
@@ -881,7 +882,10 @@ TEST_P(TableBoundInsertion, TheProgramIsToldWhereTheRowThatItInsertsStands) {
   EXPECT_EQ(face->nInsereLigneTexte(1, L"Bea\tDock"), 1);
   EXPECT_EQ(face->nInsereLigneTexte(2, L"Cal\tMill"), -1) << "one row is added at a time";
   ASSERT_NO_FATAL_FAILURE(giveUp(1));
-  EXPECT_EQ(face->nInsereLigneTexte(-1, L"Eve\tQuay"), 3) << "after the last row";
+  EXPECT_EQ(face->nInsereLigneTexte(-1, L"Eve\tQuay"), 0) << "a negative row: before the first";
+  EXPECT_EQ(CellText(0, 0), L"Eve");
+  ASSERT_NO_FATAL_FAILURE(giveUp(0));
+  EXPECT_EQ(face->nInsereLigneTexte(3, L"Eve\tQuay"), 3) << "after the last row";
   EXPECT_EQ(CellText(3, 0), L"Eve");
   ASSERT_NO_FATAL_FAILURE(giveUp(3));
   EXPECT_EQ(face->nInsereLigneTexte(9, L"Fay\tMill"), 3) << "past the last row";

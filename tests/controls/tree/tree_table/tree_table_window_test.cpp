@@ -22,6 +22,7 @@
 #include "controls/edit.h"
 #include "controls/tree_table.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "runtime/host_runtime.h"
 #include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -53,6 +54,7 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
     if (!treeImage.empty()) part.tableStyle.TreeImages(treeImage, treeImage);
     part.Column(L"Task", std::move(cell), kColumnWidth96);
     if (!valueChild.empty()) part.columns.back().valueChild = valueChild;
+    if (rowEvents) part.editMode = 1;
     part.tableStyle.header.background = RGB(255, 255, 255);
     part.tableStyle.header2.background = RGB(255, 255, 255);
     window = &Open(Window(L"Trees").Size(300, 240).Add(std::move(design)));
@@ -122,6 +124,7 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
     ox::test::PumpFor(std::chrono::milliseconds(30));
   }
 
+  bool rowEvents = false;  // an edit-mode table, whose rows raise their events
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
   IInterfaceChampTableHierarchique* face = nullptr;
@@ -172,6 +175,33 @@ TEST_F(TreeTableOnAWindow, LeftCollapsesAnOpenChildThenClimbsToItsParent) {
   EXPECT_EQ(RowShownAt(1), 4) << "Ctrl with the keypad's plus is the table's, not the tree's";
   Key(VK_MULTIPLY);
   EXPECT_EQ(RowShownAt(1), 1) << "keypad star opens";
+}
+
+// In an edit-mode tree table, the climb to the parent leaves the child's row through its exit first, as any key
+// that changes the row does; closing a branch keeps the row and raises nothing.
+TEST_F(TreeTableOnAWindow, LeftClimbingToTheParentLeavesTheRowThroughItsExit) {
+  rowEvents = true;
+  OpenPlan();
+  // The keys alone reach A1: a click would open its cell's editor.
+  SetFocus(hwnd);
+  for (int i = 0; i < 3 && Current() != 1; ++i) Key(VK_DOWN);
+  ASSERT_EQ(Current(), 1);
+  ASSERT_EQ(GetFocus(), hwnd) << "no editor is open";
+  const uint64_t plan = (*window)[L"Plan"].Identifier();
+  int exits = 0;
+  int currentAtExit = -1;
+  host::SetEventCode(plan, static_cast<int32_t>(Event::kRowExit), [&] {
+    ++exits;
+    currentAtExit = Current();
+  });
+  Key(VK_LEFT);
+  EXPECT_EQ(RowShownAt(2), 3) << "A11 is hidden";
+  EXPECT_EQ(exits, 0) << "closing the branch keeps the row";
+  Key(VK_LEFT);
+  EXPECT_EQ(Current(), 0) << "the second Left goes to the parent";
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(currentAtExit, 1) << "the child is left before the parent is current";
+  host::ClearEventCode(plan);
 }
 
 // In a table laid out from right to left, Right is the key that closes and climbs and Left the one that opens.
