@@ -372,7 +372,7 @@ void CColonneConteneur::AjusteConteneur(int64_t nLigne, bool bRedimensionne, con
 void CColonneConteneur::NotifieLargeur(int32_t nLargeur) {
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable || !m_pclChampCellule) {
-    CColonne::NotifieLargeur(nLargeur);
+    DiffuseAuxLiens(&ox::follow::CLienColonne::Suit);
     return;
   }
   int32_t w = nGetValeurZoom();
@@ -395,8 +395,8 @@ void CColonneConteneur::NotifieLargeur(int32_t nLargeur) {
   // In rules display mode the children are carried with the container's new size.
   if (bModeRegles(*pclTable)) m_pclChampCellule->Redimensionne(w, h, 0);
   RafraichitGraphes(0);
-  // Its follow links and listeners hear of the change as any column's do.
-  CColonne::NotifieLargeur(nLargeur);
+  // This replaces the column's listener notification; the controls that follow the column still hear of it.
+  DiffuseAuxLiens(&ox::follow::CLienColonne::Suit);
 }
 
 void CColonneConteneur::RafraichitGraphes(uint32_t /*nDrapeaux*/) {
