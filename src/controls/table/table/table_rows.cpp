@@ -368,6 +368,7 @@ int64_t CChampTable::nAjouteLigneLiee(const CValeur* pValeurs, uint32_t nOptions
   }
   const int64_t nLigne = nDebuteAjoutA(-1, pValeurs, false);
   if (nLigne != -1 && !(nOptions & kSansLigneCourante)) {
+    // Shown here because a table without selection only moves its caret in ActiveLigne, it does not scroll.
     if (hGetHwnd()) AfficheLigne(nLigne);
     ActiveLigne(nLigne);
   }
@@ -771,6 +772,8 @@ bool CChampTable::bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErr
       }
       return false;
     }
+    // The binding layer has no way to say it dealt with the whole view itself: the rows are always counted again
+    // and the caret and selection put back here.
     MetAJourNbLignes(0, nAvant, 1, 0);
     // With no record below to take the gap, the binding's window of records starts one record earlier: the view
     // goes up one row with it, and stays full. A table that reads its records straight from the file keeps its view.

@@ -807,6 +807,12 @@ TEST_P(TableBoundInsertion, ARowAddedBelowAFullViewIsScrolledToAndIsCurrentUnles
   face->nAjouteLigneTexte(L"Zed\tPier", kNotCurrent);
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_GT(top(), 0) << "the view went down to the end";
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_PAGE | SIF_POS;
+  ASSERT_TRUE(GetScrollInfo(hwnd, SB_VERT, &info));
+  EXPECT_LE(info.nPos, 19);
+  EXPECT_GT(info.nPos + static_cast<int>(info.nPage), 19) << "the row before the new one is in the view";
   EXPECT_EQ(Orders().Text(Property::kValue), L"2") << "the current row stays";
   face->SupprimeLigne32(20);
   ox::test::PumpFor(std::chrono::milliseconds(100));
@@ -851,11 +857,15 @@ TEST_P(TableBoundInsertion, ARowBegunInATableThatReadsItsFileDirectlyIsWrittenWh
   for (int i = 4; i <= 20; ++i) ASSERT_TRUE(data::AddRecord(L"GUESTS", {L"G" + std::to_wstring(i), L"Town"}));
   ASSERT_NO_FATAL_FAILURE(OpenGuests(20));
   ASSERT_NO_FATAL_FAILURE(ReadTheFileDirectly());
+  int exits = 0;
+  host::SetEventCode(Orders().Identifier(), static_cast<int32_t>(Event::kRowExit), [&] { ++exits; });
   face->nInsereLigneTexte(1, L"Bea\tDock");
   ox::test::PumpFor(std::chrono::milliseconds(100));
   ASSERT_EQ(CellText(1, 0), L"Bea");
+  exits = 0;
   Click(CellPoint(0, kNameWidth + 20));
   ASSERT_TRUE(ox::test::PumpUntil([] { return data::RecordCount(L"GUESTS") == 21; })) << data::RecordCount(L"GUESTS");
+  EXPECT_EQ(exits, 1) << "one press leaves the row once";
   EXPECT_EQ(data::ReadItem(L"GUESTS", 21, L"NAME"), L"Bea");
   EXPECT_EQ(data::ReadItem(L"GUESTS", 21, L"CITY"), L"Dock");
 
@@ -863,8 +873,10 @@ TEST_P(TableBoundInsertion, ARowBegunInATableThatReadsItsFileDirectlyIsWrittenWh
   ASSERT_EQ(face->nAjouteLigneTexte(L"Zed\tPier", 0), lastWhole);
   ox::test::PumpFor(std::chrono::milliseconds(100));
   ASSERT_EQ(CellText(lastWhole, 0), L"Zed");
+  exits = 0;
   Click(CellPoint(0, 20));
   ASSERT_TRUE(ox::test::PumpUntil([] { return data::RecordCount(L"GUESTS") == 22; })) << data::RecordCount(L"GUESTS");
+  EXPECT_EQ(exits, 1) << "one press leaves the row once";
   EXPECT_EQ(data::ReadItem(L"GUESTS", 22, L"NAME"), L"Zed");
   EXPECT_EQ(data::ReadItem(L"GUESTS", 22, L"CITY"), L"Pier");
   for (int record = 1; record <= 20; ++record) EXPECT_EQ(data::ReadItem(L"GUESTS", record, L"CITY"), L"Town") << record;
@@ -969,6 +981,18 @@ TEST_P(TableBoundInsertion, DeletingTheLastRecordOfAViewAtTheEndBringsTheRowAbov
   EXPECT_EQ(top(), before - 1) << "the view went up one row";
   EXPECT_EQ(CellText(18, 0), L"G19");
   EXPECT_EQ(CellText(before - 1, 0), L"G" + std::to_wstring(before)) << "the row above the view is shown";
+
+  // A record in the middle of a view scrolled part of the way has records below to take its place: the view stays.
+  SendMessageW(hwnd, WM_VSCROLL, SB_TOP, 0);
+  SendMessageW(hwnd, WM_VSCROLL, SB_LINEDOWN, 0);
+  SendMessageW(hwnd, WM_VSCROLL, SB_LINEDOWN, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(top(), 2);
+  face->SupprimeLigne32(4);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(face->nGetNbLignes(), 18);
+  EXPECT_EQ(top(), 2) << "the top row stays";
+  EXPECT_EQ(CellText(4, 0), L"G6");
 }
 
 INSTANTIATE_TEST_SUITE_P(Browsed, TableBoundInsertion,
