@@ -11,6 +11,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_messages.h"
 #include "controls/base/control_panes.h"
+#include "controls/base/internal_window_host.h"
 #include "controls/base/standard_control.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -121,6 +122,10 @@ CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CCon
   if (nMode == ox::kCopieRangee && source.pclGetChampFenetreMere() != nullptr)
     pclCopie->SetFenetreMere(source.pclGetChampFenetreMere());
   if (demande.pszNom != nullptr && demande.pszNom[0] != L'\0') pclCopie->SetNom(demande.pszNom);
+  // The host's options decide how the window first opens and what it is called: they come before it is made.
+  if (demande.nOptionsHote != 0)
+    if (auto* pclHebergee = dynamic_cast<ox::FenetreInterneHebergee*>(pclCopie))
+      pclHebergee->AjouteOptionsHote(demande.nOptionsHote);
   if (nMode != ox::kCopieSousChamp && nMode != ox::kCopieRangee && nMode != ox::kCopieListe)
     cible.IndexeChamp(pclCopie);
 

@@ -35,6 +35,7 @@ struct CDemandeDuplication {
   int32_t nMode = ox::kCopieLangage;
   HWND hParent = nullptr;                    // null: derived from the source
   CChamp* pclFenetreProprietaire = nullptr;  // the window, given to the copy before anything else
+  uint32_t nOptionsHote = 0;                 // host options of a hosted internal window, given before its window
 };
 
 // The copy of the source, held by its container, or null with the error filled (no error for a source that no

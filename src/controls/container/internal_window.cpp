@@ -595,7 +595,9 @@ void CChampFenInterne::GetNomComplet(CChaine& sDestination) {
     if (CChamp* pclTable = pclTableDeCellule(*this)) {
       if (const int64_t nLigne = ox::pclCommeHoteEditeurEnPlace(pclTable)->nLigneFenetreInterne(*this); nLigne >= 0) {
         CChamp* pclModele = Hierarchie().pclProprietaire;
-        const wchar_t* pszNom = pclModele && pclModele != pclTable ? pclModele->pszGetNom() : pszGetNom();
+        const wchar_t* pszNom = pszGetNomModele();
+        if (!pszNom || pszNom[0] == L'\0')
+          pszNom = pclModele && pclModele != pclTable ? pclModele->pszGetNom() : pszGetNom();
         pclTable->GetNomComplet(sDestination);
         sDestination.AjouteFormate(L"[%lld].", static_cast<long long>(nLigne + 1));
         sDestination.Ajoute(pszNom ? pszNom : L"");

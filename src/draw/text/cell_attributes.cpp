@@ -103,7 +103,7 @@ void CInfoCellule::RetirePropriete(int32_t property) {
   std::erase_if(*m_proprietes, [property](const auto& entry) { return entry.first == property; });
 }
 
-CChamp* CInfoCellule::pclGetChamp(CChamp* columnControl) {
+CChamp* CInfoCellule::pclGetChamp(CChamp* columnControl, uint32_t nOptionsHote) {
   if (m_champ || !columnControl) return m_champ;
   CChamp* pclHote = pclHoteColonne(*columnControl);
   if (!pclHote) return nullptr;
@@ -120,6 +120,7 @@ CChamp* CInfoCellule::pclGetChamp(CChamp* columnControl) {
   demande.pszNom = sNom.psz();
   demande.nMode = ox::kCopieSousChamp;
   demande.hParent = pclHote->hGetHwnd();
+  demande.nOptionsHote = nOptionsHote;
   if (pclHote->nGetTypeChamp() == ox::nIdType(ox::ControlType::Html))
     demande.pclFenetreProprietaire = columnControl->pclGetChampFenetreMere();
   CXError erreur;

@@ -59,7 +59,7 @@ class CInfoCellule : public CStyleTexte {
   CSurlignageRecherche* pclGetSurlignage() const { return m_surlignage; }
   void SetSurlignage(CSurlignageRecherche* highlight);
   // The cell's own copy of the column's control, made on first request; the copy it holds, null before.
-  CChamp* pclGetChamp(CChamp* columnControl);
+  CChamp* pclGetChamp(CChamp* columnControl, uint32_t nOptionsHote = 0);
   CChamp* pclGetChampPropre() const { return m_champ; }
 
   int32_t nMot2 = -1;

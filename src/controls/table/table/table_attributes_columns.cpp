@@ -299,14 +299,16 @@ bool CElementBase907::bCreeFenetreInterneLigne(int64_t nLigne, int32_t nColonne)
   if (pclInfo->pclGetChampPropre()) return true;
   // The copy's code may release the column: it stays until the copy is placed.
   AjouteReference();
-  CChamp* pclCopie = pclInfo->pclGetChamp(m_pclChampLie);
+  // A copy of an internal window is the content of its cell: kept out of the name indexes, named after its row and
+  // opened at its designed size, from its first opening on.
+  CChamp* pclCopie = pclInfo->pclGetChamp(m_pclChampLie, ox::kOptionFenInterneCellule);
   bool bFait = false;
-  // A copy of an internal window is the content of its cell: kept out of the name indexes and named after its row.
-  if (auto* pclHebergee = dynamic_cast<ox::FenetreInterneHebergee*>(pclCopie))
-    pclHebergee->AjouteOptionsHote(ox::kOptionFenInterneCellule);
   if (pclCopie) {
     pclCopie->AjouteReference();
-    bFait = pclTable->hGetHwnd() && pclCopie->bCreeFenetreSimple(pclTable->hGetHwnd(), 0);
+    // The copy made in the table's window already has its own: making another would orphan the first.
+    const HWND hCopie = pclCopie->hGetHwnd();
+    bFait = pclTable->hGetHwnd() && ((hCopie && IsWindow(hCopie) && GetParent(hCopie) == pclTable->hGetHwnd()) ||
+                                     pclCopie->bCreeFenetreSimple(pclTable->hGetHwnd(), 0));
     if (CConteneurChamps* pclEnfants = bFait ? pclCopie->pclGetConteneurEnfants() : nullptr) {
       for (int32_t i = 0; bFait && i < pclEnfants->nGetNbChamps(); ++i) {
         CChamp* pclEnfant = pclEnfants->pclGetChampI(i);

@@ -201,6 +201,14 @@ TEST_F(RowCopies, ARowsCopyOfAnInternalWindowIsNamedAfterTheTableAndItsRow) {
   CChamp* model = inner->pclGetChampCellule();
   EXPECT_EQ(table->nLigneFenetreInterne(*model), -1);
   EXPECT_EQ(fullName(model).find(L'['), std::wstring::npos) << fullName(model);
+  // Each copy has one native window in the table's: making the row's window again orphans none.
+  for (int64_t row = 0; row < 3; ++row) {
+    CChamp* copy = inner->m_pclAttributLignes->pclGetFenetreInterneLigne(row);
+    int32_t windows = 0;
+    for (HWND h = GetWindow(table->hGetHwnd(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+      if (h == copy->hGetHwnd() || CFenetreWin::pclGetObjetFenetre(h) == static_cast<CFenetreWin*>(copy)) ++windows;
+    EXPECT_EQ(windows, 1) << row;
+  }
   // With the first row gone, the third row's copy is now the second row's.
   CChamp* third = inner->m_pclAttributLignes->pclGetFenetreInterneLigne(2);
   ASSERT_TRUE(table->bSupprimeLigne(0, 0, nullptr));
