@@ -210,12 +210,20 @@ int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart
   // A table kept sorted puts each row at its sorted place, not at the one asked, so that no run of rows opens at the
   // place to be animated.
   CTableau<ox::CleTriTable> cles(4);
-  const bool bAnimee = nDepart != -1 && !bGetTriConserve(cles) && PrepareAnimationInsertion(nDepart);
+  const bool bTriee = bGetTriConserve(cles);
+  // Each row's code (a table that reads its source makes each new row current) may let the table go.
+  const ox::KeepAlive alive(*this);
+  if (nDepart != -1 && bTriee && !wcsstr(pszTexte, L"\r\n")) {
+    // A single row goes in alone: the table finds its sorted place and slides it in there.
+    const int64_t nPlace = nInsereLigneTexte(pszTexte, nDepart, ox::kAddRedraw);
+    if (!alive.Continue()) return -1;
+    if (pnPremiere) *pnPremiere = nPlace;
+    return 1;
+  }
+  const bool bAnimee = nDepart != -1 && !bTriee && PrepareAnimationInsertion(nDepart);
   int64_t nLigne = nDepart;
   int64_t nLignes = 0;
   std::wstring sLigne;
-  // Each row's code (a table that reads its source makes each new row current) may let the table go.
-  const ox::KeepAlive alive(*this);
   for (const wchar_t* pszDebut = pszTexte;;) {
     const wchar_t* pszFin = wcsstr(pszDebut, L"\r\n");
     sLigne.assign(pszDebut, pszFin ? static_cast<size_t>(pszFin - pszDebut) : wcslen(pszDebut));

@@ -852,6 +852,34 @@ TEST_F(TableEditedInPlace, KeysThatStayOnTheLastRowBeforeTheInputRowRaiseNoExitA
   host::ClearEventCode(tableId);
 }
 
+// A typed letter that finds another row, with the editor closed, leaves the current row through its exit before
+// the found row becomes the current one.
+TEST_F(TableEditedInPlace, ATypedLetterThatFindsAnotherRowLeavesTheRowThroughItsExitFirst) {
+  IInterfaceChampTable* t = OpenEditable(false, 0, true);
+  ASSERT_NE(t, nullptr);
+  for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  Click(CellPoint(0, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+  t->SetModeEdition(0);
+  Press(VK_ESCAPE);
+  ASSERT_EQ(GetFocus(), hwnd);
+  t->SetModeEdition(1);
+  ASSERT_EQ(Orders().Text(Property::kValue), L"1");
+  std::wstring currentAtExit;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),
+                     [&] { currentAtExit = Orders().Text(Property::kValue); });
+  Events();
+  Type(L"C");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "the letter finds the row whose code begins with it";
+  const std::vector<std::wstring> events = Events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), L"row exit"), 1);
+  EXPECT_EQ(currentAtExit, L"1") << "the row is left before the found one is current";
+  host::ClearEventCode(tableId);
+  Press(VK_ESCAPE);
+}
+
 // A press on the window outside the table, where no control takes the focus, ends the editing of the cell through
 // its exit, keeping what was typed; a cell exit that refuses keeps the editor in its cell.
 TEST_F(TableEditedInPlace, APressOutsideTheTableEndsTheEditingOfTheCellThroughItsExit) {
