@@ -3446,7 +3446,7 @@ TEST_F(LooperOnAWindow, TheTooltipFindsARowsButtonUnderAPointOfAnyRow) {
   } search{note};
   EnumThreadWindows(
       GetCurrentThreadId(),
-      [](HWND tip, LPARAM data) -> BOOL {
+      [](HWND tip, LPARAM data) WINAPI -> BOOL {
         auto& s = *reinterpret_cast<ToolSearch*>(data);
         wchar_t kind[64] = {};
         GetClassNameW(tip, kind, 64);
