@@ -55,9 +55,16 @@ Window RowsWindow() {
   orders.Own<ListPart>().Rows(L"first order\r\nnothing here\r\norder after order");
   Control pick = ComboBox(L"Pick").At(170, 10, 150, 24);
   pick.Own<ComboPart>().Rows(L"an order\r\nnothing").Editable(false);
+  Control typed = ComboBox(L"Typed").At(170, 50, 150, 24);
+  typed.Own<ComboPart>().Rows(L"an order\r\nnothing").Editable(true);
   Control area = Container(L"Area").At(10, 100, 200, 60);
   area.Own<ContainerPart>().Add(Label(L"Inside").Caption(L"one order").At(4, 4, 150, 24));
-  return std::move(Window(L"Rows").Size(340, 180).Add(std::move(orders)).Add(std::move(pick)).Add(std::move(area)));
+  return std::move(Window(L"Rows")
+                       .Size(340, 180)
+                       .Add(std::move(orders))
+                       .Add(std::move(pick))
+                       .Add(std::move(typed))
+                       .Add(std::move(area)));
 }
 
 // The first list, combo and container of the process fill caches of the system's that stay.
@@ -164,13 +171,16 @@ TEST_F(WindowSearch, RowsAComboShownValueAndAContainersChildrenAreSearched) {
   // The shown value "an order", then the drop-down's row of the same text.
   EXPECT_EQ(highlight(L"Pick", L"order", 0), 2);
   EXPECT_EQ(highlight(L"Pick", L"nothing", 0), 1) << "a row that is not shown";
+  // A combo with typing searches its edit part's text instead.
+  window[L"Typed"].Set(Property::kValue, L"order by order");
+  EXPECT_EQ(highlight(L"Typed", L"order", 0), 2 + 1);
   EXPECT_EQ(highlight(L"Area", L"order", 0), 1);
   EXPECT_EQ(highlight(L"Area", L"order", kNotChildren), 0);
-  EXPECT_EQ(highlight(nullptr, L"order", 0), 3 + 2 + 1);
+  EXPECT_EQ(highlight(nullptr, L"order", 0), 3 + 2 + 3 + 1);
   // An empty text finds nothing, in the rows either.
   EXPECT_EQ(highlight(nullptr, L"", 0), 0);
   const auto found = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
-  EXPECT_EQ(found.integer, 1) << "only the label's occurrence is one that the window can step to";
+  EXPECT_EQ(found.integer, 1 + 2) << "only the label's and the edit part's occurrences are ones to step to";
 }
 
 }  // namespace
