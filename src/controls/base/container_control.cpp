@@ -15,6 +15,7 @@
 #include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/highlight/occurrence_list.h"
 
 namespace {
 
@@ -97,9 +98,10 @@ void CChampConteneur::VideEnfants() {
   }
 }
 
-int32_t CChampConteneur::nLibereCache(int32_t x) {
-  // The control keeps no cache of its own; its children may.
-  return CChampWin32::nLibereCache(x) + m_conteneur.nLibereCachesEnfants(x);
+int32_t CChampConteneur::nRechercheTexte(RequeteRecherche& requete) {
+  const int32_t nPropre = CChampWin32::nRechercheTexte(requete);
+  if (requete.nOptions & ox::kSearchNotChildren) return nPropre;
+  return nPropre + m_conteneur.nRechercheTexteEnfants(requete);
 }
 
 void CChampConteneur::OublieChevauchementsEnfants() {

@@ -44,7 +44,7 @@ class CChampConteneur : public CChampWin32, public ox::IProprietaireConteneur {
   void AjouteEnfantsA(ox::ReferenceSnapshot<CChamp>& liste) { m_conteneur.CopieListeChamps(liste); }
   // Each child empties itself, then leaves the container.
   void VideEnfants() override;
-  int32_t nLibereCache(int32_t x) override;
+  int32_t nRechercheTexte(RequeteRecherche& requete) override;
   void OublieChevauchementsEnfants() override;
   bool bAppliqueValeurInitiale(uint32_t nDrapeaux) override;
   void VideListesChevauchement() override;

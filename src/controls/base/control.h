@@ -214,12 +214,6 @@ class CChamp : public CObjet, public CFenetreWin {
   // (visitor) hands the control's own sub-objects (a table's columns and the like) to the visitor of a walk over
   // its window; a control without such sub-objects hands none.
   virtual void ParcourtSousElements(ox::ObjectVisitor& /*visiteur*/) {}
-  // Renews the control's cached caption renderer; 0 for a control without caption.
-  // TODO(draw): a control with a caption (`bAUneLegende`) makes its caption's renderer through the drawing
-  // subsystem's resource loader (`CreeObjetRessource`, kind 5), keeps it in place of the previous one
-  // (`SetRendu`, `bGetRendu`, `bGetRenduPret`, `NotifieRendu`) and answers the creation's result, once that
-  // loader exists.
-  virtual int32_t nLibereCache(int32_t) { return 0; }
   // A container control empties itself of its children, each emptying itself first.
   virtual void VideEnfants() {}
   // The two steps after a control was made at run time, before and after its native window.
@@ -1141,7 +1135,8 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // ---- Searches of the window's texts
   // Searches the control's caption: keeps the highlight of the matches and reports them to the request's
-  // list; answers their number. A window searches its controls.
+  // list; answers their number. A window searches its controls; a container control adds its children's
+  // answers unless the request says the caller reaches them itself (`ox::kSearchNotChildren`).
   virtual int32_t nRechercheTexte(RequeteRecherche& requete);
   // False for the controls that searches leave out (repeated ones).
   virtual bool bCouvertParRecherche();

@@ -399,9 +399,9 @@ void CConteneurChamps::ParcourtTries(const std::function<void(CChamp&)>& fonctio
     if (CChamp* pclChamp = pclGetChampTrie(i)) fonction(*pclChamp);
 }
 
-int32_t CConteneurChamps::nLibereCachesEnfants(int32_t x) {
+int32_t CConteneurChamps::nRechercheTexteEnfants(RequeteRecherche& requete) {
   int32_t nTotal = 0;
-  ParcourtTries([&](CChamp& champ) { nTotal += champ.nLibereCache(x); });
+  ParcourtTries([&](CChamp& champ) { nTotal += champ.nRechercheTexte(requete); });
   return nTotal;
 }
 

@@ -19,6 +19,7 @@ class CContexteDessin;
 class CFluxMemoire;
 class CObjet;
 class CXError;
+struct RequeteRecherche;
 struct CParamAncrage;
 
 namespace ox {
@@ -237,7 +238,8 @@ class CConteneurChamps {
   void* pclGetInterfaceChamp(int32_t nIndice) const;
   // Calls the function for each child in the sorted order (focusable first by tab number, then by stacking).
   void ParcourtTries(const std::function<void(CChamp&)>& fonction);
-  int32_t nLibereCachesEnfants(int32_t x);
+  // The sum of the children's searches, in the sorted order.
+  int32_t nRechercheTexteEnfants(RequeteRecherche& requete);
 
   // Broadcasts over the children, in list order.
   void MetAJourStylesDescendants();

@@ -13,6 +13,8 @@ class CChamp;
 namespace ox {
 // The key under which a control reports the occurrences of its caption: the caption's property number.
 inline constexpr int32_t kOccurrenceKeyCaption = 5;
+// ... and of a combo's displayed value: that property's number.
+inline constexpr int32_t kOccurrenceKeyDisplayedValue = 46;
 // The listener value with which controls make their highlights.
 inline constexpr intptr_t kHighlightListenerValue = 5;
 }  // namespace ox

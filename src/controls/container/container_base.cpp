@@ -228,9 +228,8 @@ void CChampConteneurBase::EcritPlan(Property nPropriete, CValeur& valeur) {
 void CChampConteneurBase::SetModeEnfants(int32_t nMode) {
   if (nMode == m_nModeEnfants) return;
   m_nModeEnfants = nMode;
-  // The children lay themselves out again for the new mode.
-  for (int32_t i = 0; i < Conteneur().nGetNbChamps(); ++i)
-    if (CChamp* pclEnfant = Conteneur().pclGetChamp(i)) pclEnfant->nLibereCache(0);
+  // TODO(base): every child forgets its cached layout value, so that it lays itself out again for the new mode; no
+  // control keeps such a value yet. (This is not the search of the window's texts that the children also answer.)
 }
 
 int32_t CChampConteneurBase::nGetBasContenu(CChamp** ppclChamp) {

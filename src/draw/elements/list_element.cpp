@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
 #include "draw/fonts/dpi_source.h"
+#include "draw/highlight/search_highlight.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
@@ -19,7 +21,7 @@ CAttributsLigne::CAttributsLigne(CSourceDPI* source) : styleNormal(source), styl
 
 CAttributsLigne::~CAttributsLigne() {
   if (IDetailLigne* pclFenetre = std::exchange(pclDetail, nullptr)) pclFenetre->Libere();
-  if (m_objetAttache) m_objetAttache->Release();
+  SetSurlignage(nullptr);
   m_entiers.reset();
   if (m_objetPartage) m_objetPartage->Release();
 }
@@ -63,9 +65,10 @@ bool CAttributsLigne::bGetNomDetail(CChaine* nom) const {
   return true;
 }
 
-void CAttributsLigne::SetObjetAttache(IUnknown* object) {
-  if (m_objetAttache) m_objetAttache->Release();
-  m_objetAttache = object;
+void CAttributsLigne::SetSurlignage(CSurlignageRecherche* pclSurlignage) {
+  CSurlignageRecherche* pclAncien = std::exchange(m_pclSurlignage, pclSurlignage);
+  if (pclAncien == pclSurlignage || !pclAncien) return;
+  ox::Reference<CSurlignageRecherche>::Adopt(pclAncien)->Libere();
 }
 
 void CAttributsLigne::SetObjetPartage(IUnknown* object) {

@@ -32,6 +32,8 @@ constexpr uint32_t kVersionVueImages = 800;
 constexpr int32_t kAucunNiveauReplie = -1;
 }  // namespace ox
 
+class CSurlignageRecherche;
+
 // The detail window that a row of a table shows below its cells: the row owns it and lets it go (unloading its
 // window) when the row goes or collapses.
 class IDetailLigne {
@@ -59,8 +61,10 @@ class CAttributsLigne {
   bool bNiveauReplie(int32_t n) const;
   // False without a detail window name of the row's own; else true and the name in `nom` when it is given.
   bool bGetNomDetail(CChaine* nom) const;
-  // The objects the row holds, each released with the row (the caller gives one reference).
-  void SetObjetAttache(IUnknown* object);
+  // The highlight of a search's matches in the row's text (the caller gives one reference; null drops it), and the
+  // shared object the row holds; each let go with the row.
+  void SetSurlignage(CSurlignageRecherche* pclSurlignage);
+  CSurlignageRecherche* pclGetSurlignage() const { return m_pclSurlignage; }
   void SetObjetPartage(IUnknown* object);
 
   int32_t nHauteur = ox::kHauteurLigneDefaut;
@@ -86,7 +90,7 @@ class CAttributsLigne {
   std::unique_ptr<CValeur> pValeurMemorisee;
 
  private:
-  IUnknown* m_objetAttache = nullptr;
+  CSurlignageRecherche* m_pclSurlignage = nullptr;
   std::unique_ptr<std::vector<int32_t>> m_entiers;
   IUnknown* m_objetPartage = nullptr;
 };

@@ -25,6 +25,8 @@ enum SearchFlag : uint32_t {
   kSearchPulse = 0x1,       // the highlight pulses, and is kept even when nothing was found
   kSearchWholeWords = 0x2,  // a match must stand between word boundaries
   kSearchLoose = 0x4,       // case and accents folded; non-breaking spaces of the text are not compared
+  // A container control searches only its own texts: the caller reaches its children itself.
+  kSearchNotChildren = 0x10,
 };
 // The colour of a highlight whose description gives none.
 inline constexpr uint32_t kHighlightDefaultColour = 0x0000FFFF;  // yellow

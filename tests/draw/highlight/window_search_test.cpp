@@ -6,7 +6,10 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/combo.h"
+#include "controls/containers.h"
 #include "controls/edit.h"
+#include "controls/list.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -18,6 +21,8 @@ using host::Argument;
 
 constexpr int32_t kHighlight = 558, kSearch = 560, kNext = 561, kPrevious = 562;
 constexpr int32_t kWholeWords = 2;
+// The caller reaches a container's children itself: the container searches only its own texts.
+constexpr int32_t kNotChildren = 0x10;
 constexpr COLORREF kOthers = RGB(220, 0, 0), kCurrent = RGB(0, 150, 0);
 
 int CountNear(const RECT& rect, COLORREF colour) {
@@ -44,6 +49,27 @@ class WindowSearch : public RunningCodeTest {
  protected:
   Argument Designation(void* object) { return Argument::Object(object, arg::kObjectDesignation); }
 };
+
+Window RowsWindow() {
+  Control orders = ListBox(L"Orders").At(10, 10, 150, 80);
+  orders.Own<ListPart>().Rows(L"first order\r\nnothing here\r\norder after order");
+  Control pick = ComboBox(L"Pick").At(170, 10, 150, 24);
+  pick.Own<ComboPart>().Rows(L"an order\r\nnothing").Editable(false);
+  Control typed = ComboBox(L"Typed").At(170, 50, 150, 24);
+  typed.Own<ComboPart>().Rows(L"an order\r\nnothing").Editable(true);
+  Control area = Container(L"Area").At(10, 100, 200, 60);
+  area.Own<ContainerPart>().Add(Label(L"Inside").Caption(L"one order").At(4, 4, 150, 24));
+  return std::move(Window(L"Rows")
+                       .Size(340, 180)
+                       .Add(std::move(orders))
+                       .Add(std::move(pick))
+                       .Add(std::move(typed))
+                       .Add(std::move(area)));
+}
+
+// The first list, combo and container of the process fill caches of the system's that stay.
+class WarmUp : public WindowSearch {};
+TEST_F(WarmUp, AFirstListComboAndContainer) { EXPECT_NE(Open(RowsWindow())[L"Pick"].Hwnd(), nullptr); }
 
 constexpr wchar_t kText[] =
     L"The order ships once the order is paid; a second order waits until the first order has left the warehouse.";
@@ -126,6 +152,35 @@ TEST_F(WindowSearch, TheOccurrenceShownInAnEditIsSelectedAndAPasswordIsNotSearch
   SetWindowTextW(window[L"Notes"].Hwnd(), L"order");
   const auto again = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
   EXPECT_EQ(again.integer, 1);
+}
+
+// A list searches its rows' texts after its caption, and a combo without typing its shown value and its drop-down's
+// rows. A container adds its children's matches, unless told not to; the window, which asks every control itself,
+// counts a nested control's matches once.
+TEST_F(WindowSearch, RowsAComboShownValueAndAContainersChildrenAreSearched) {
+  OpenWindow& window = Open(RowsWindow());
+  window[L"Pick"].Set(Property::kValue, 1);
+  const auto highlight = [&](const wchar_t* control, const wchar_t* text, int32_t options) {
+    void* designated = control ? window[control].Object() : window.Self().Object();
+    return functions->Call(kHighlight, {Designation(designated), Argument::Text(text), Argument::Integer(options)})
+        .integer;
+  };
+  EXPECT_EQ(highlight(L"Orders", L"order", 0), 3);
+  EXPECT_EQ(highlight(L"Orders", L"order", kWholeWords), 3);
+  EXPECT_EQ(highlight(L"Orders", L"here", 0), 1);
+  // The shown value "an order", then the drop-down's row of the same text.
+  EXPECT_EQ(highlight(L"Pick", L"order", 0), 2);
+  EXPECT_EQ(highlight(L"Pick", L"nothing", 0), 1) << "a row that is not shown";
+  // A combo with typing searches its edit part's text instead.
+  window[L"Typed"].Set(Property::kValue, L"order by order");
+  EXPECT_EQ(highlight(L"Typed", L"order", 0), 2 + 1);
+  EXPECT_EQ(highlight(L"Area", L"order", 0), 1);
+  EXPECT_EQ(highlight(L"Area", L"order", kNotChildren), 0);
+  EXPECT_EQ(highlight(nullptr, L"order", 0), 3 + 2 + 3 + 1);
+  // An empty text finds nothing, in the rows either.
+  EXPECT_EQ(highlight(nullptr, L"", 0), 0);
+  const auto found = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
+  EXPECT_EQ(found.integer, 1 + 2) << "only the label's and the edit part's occurrences are ones to step to";
 }
 
 }  // namespace

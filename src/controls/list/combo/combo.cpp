@@ -77,7 +77,7 @@ CChampCombo::~CChampCombo() {
     pclSaisie->nLibereReference();
   }
   if (CObjet* pclObjet = std::exchange(m_pclObjet2, nullptr)) pclObjet->nLibereReference();
-  if (CObjet* pclObjet = std::exchange(m_pclObjet1, nullptr)) pclObjet->nLibereReference();
+  SetSurlignageValeur(nullptr);
 }
 
 HRESULT CChampCombo::hrCreeStyle() {

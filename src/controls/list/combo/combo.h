@@ -24,6 +24,7 @@ class CElementStyleCombo;
 class CFluxMemoire;
 class CMenu;
 class CPolice;
+class CSurlignageRecherche;
 class CObjet;
 class CXError;
 struct stEchelle;
@@ -375,6 +376,12 @@ class CChampCombo : public CChampWin32 {
   void TransmetValeur(CValeur& valeur);
   bool bValeurNulle() override;
   virtual void GetValeurAffichee(CValeur& valeur);
+  // A search of the window's texts: the combo's caption; then, without typing, its displayed value (the highlight
+  // kept in `m_pclObjet1`), or else its edit part's texts; then its drop-down list's rows. Answers the total.
+  int32_t nRechercheTexte(RequeteRecherche& requete) override;
+  CSurlignageRecherche* pclGetSurlignageValeur() const { return m_pclObjet1; }
+  // Replaces the displayed value's highlight (the caller's reference; null drops it).
+  void SetSurlignageValeur(CSurlignageRecherche* pclSurlignage);
   void GetTexteAffichePourValeur(const CValeur& valeur, CChaine& sTexte);
   void SelectionneValeurCherchee(const CValeur& valeur);
   bool bValeurDeLigneActive();
@@ -428,7 +435,8 @@ class CChampCombo : public CChampWin32 {
   CValeur m_valParametreSaisie;         // property 16's typed value, handed to the edit part
   CChaine m_sMasqueSaisie;              // property 218's mask, handed to the drop-down and the edit part
   int32_t m_nReglageSupplementaire = 0;
-  CObjet* m_pclObjet1 = nullptr;      // the image object of kind 46 of a combo without typing
+  // The highlight of a search's matches in the displayed value of a combo without typing (one reference).
+  CSurlignageRecherche* m_pclObjet1 = nullptr;
   CObjet* m_pclObjet2 = nullptr;      // kept, set by no operation
   uint32_t m_nCouleur = 0xFF000000u;  // kept, read by no operation
   int32_t m_bChargementLigne = 0;     // a table is pushing a row's values into the combo

@@ -160,7 +160,7 @@ LRESULT CChampCombo::nSurDestruction(WPARAM wParam, LPARAM lParam) {
 }
 
 void CChampCombo::LibereObjets() {
-  if (CObjet* pclObjet = std::exchange(m_pclObjet1, nullptr)) pclObjet->nLibereReference();
+  SetSurlignageValeur(nullptr);
   if (CObjet* pclObjet = std::exchange(m_pclObjet2, nullptr)) pclObjet->nLibereReference();
   CChampWin32::LibereObjets();
 }

@@ -1,13 +1,17 @@
 // The combo's value: its edit part's text for a combo whose value is what the user types, else the value of its
 // current row; the displayed value, the null rules, the text shown for a value, the editable switch at run time,
 // and the row that a typed text names.
+#include <utility>
+
 #include "bridge/values/value_readers.h"
 #include "controls/base/change_observer.h"
+#include "controls/base/control_search.h"
 #include "controls/base/value_conversion.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
+#include "core/objects/counted_reference.h"
 #include "draw/elements/edit_element.h"
 #include "draw/markup/markup_drawing.h"
 
@@ -198,13 +202,50 @@ void CChampCombo::SetSaisissable(bool bSaisissable) {
   }
 }
 
-// TODO(base): the control's request to load its images reaches the combo: after the base's loading, a combo without
-// typing loads its image of kind 46 into `m_pclObjet1` (an editable one hands the request to its edit part), then
-// its drop-down loads its own, and the count of all is answered. The image part of kind 46 takes its updates
-// through the same image interface of the control, with kind 196 for the edit part. Waits on the base's loading
-// (`nLibereCache`) and its renderers (`SetRendu`, `bGetRendu`, `NotifieRendu`), which wait on the drawing
-// subsystem's resource loader (`CreeObjetRessource`): the kind-46 image is one of its objects, and the list's
-// row images (`nChargeImageLigne`) wait on it too.
+int32_t CChampCombo::nRechercheTexte(RequeteRecherche& requete) {
+  if (!bCouvertParRecherche()) return 0;
+  int32_t nTotal = CChampWin32::nRechercheTexte(requete);
+  if (bSansSaisie()) {
+    SetSurlignageValeur(nullptr);
+    CValeur valeur;
+    GetValeurAffichee(valeur);
+    CValeur porteur;
+    const wchar_t* pszTexte = pszValeurTexte(valeur, porteur, nullptr);
+    if (pszTexte && *pszTexte) {
+      DescRechercheTexte description;
+      description.sTexte.Affecte(requete.sTexte.pszOuVide());
+      description.nDrapeaux = requete.nOptions;
+      description.nCouleur = requete.nCouleur;
+      CSurlignageRecherche* pclSurlignage = nullptr;
+      nTotal += nCreeSurlignageRecherche(pszTexte, description, &Recherche(), 0, ox::kOccurrenceKeyDisplayedValue,
+                                         pclSurlignage);
+      SetSurlignageValeur(pclSurlignage);
+    }
+    if (hGetHwnd()) Invalide(nullptr, 0);
+  } else if (m_pclSaisie) {
+    nTotal += m_pclSaisie->nRechercheTexte(requete);
+  }
+  if (m_pclListe) {
+    const int32_t nListe = m_pclListe->nRechercheTexte(requete);
+    nTotal += nListe;
+    // Matches in the drop-down list show on the closed combo too: its value's highlight is drawn again, or, without
+    // one, its caption's is made again to stay even with no match of its own (that answer is already counted).
+    if (nListe > 0 && m_pclObjet1) {
+      if (hGetHwnd()) Invalide(nullptr, 0);
+    } else if (nListe > 0) {
+      const uint32_t nOptions = std::exchange(requete.nOptions, requete.nOptions | ox::kSearchPulse);
+      CChampWin32::nRechercheTexte(requete);
+      requete.nOptions = nOptions;
+    }
+  }
+  return nTotal;
+}
+
+void CChampCombo::SetSurlignageValeur(CSurlignageRecherche* pclSurlignage) {
+  CSurlignageRecherche* pclAncien = std::exchange(m_pclObjet1, pclSurlignage);
+  if (pclAncien == pclSurlignage || !pclAncien) return;
+  ox::Reference<CSurlignageRecherche>::Adopt(pclAncien)->Libere();
+}
 
 void CChampCombo::GetRectangleTexte(RECT& rc, uint32_t nDrapeaux) {
   if (m_pclSaisie && m_pclSaisie->hGetHwnd() && m_pclSaisie->pclGetVue()) {

@@ -906,10 +906,13 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // The hovered row shows as the selected one (the single-selection tracking mode); a table has its own rules.
   virtual bool bSelectionParSuivi();
   bool bVerifieLiaison(CInfoErreur& info) override;
-  // The images that rows name by their text, loaded for the caller's request (an empty request only drops them),
-  // one row's or those of every row (the rows shown of a bound list), their total kept.
-  int32_t nChargeImageLigne(int64_t nLigne, const wchar_t* pszTexte);
-  int32_t nChargeImagesLignes(const wchar_t* pszTexte);
+  // The rows' part in a search of the window's texts: the highlight of the matches in a row's text (in the form
+  // that names its image), kept in the row's attributes, one row's or those of every row (the rows shown of a bound
+  // list) with their total kept; a search of an empty text only drops them. Answers the number of matches.
+  int32_t nChargeImageLigne(int64_t nLigne, const RequeteRecherche& requete);
+  int32_t nChargeImagesLignes(const RequeteRecherche& requete);
+  // The control's own search, then its rows' when the control is searched at all.
+  int32_t nRechercheTexte(RequeteRecherche& requete) override;
   int32_t m_nTotalImagesLignes = 0;
   int32_t nCompareLignesIndirect(int64_t nLigneA, int64_t nLigneB);
   // The list style's text margin at the list's DPI; without one, 1 when the row font was set, else 0.
@@ -919,7 +922,6 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur, int32_t* pnSecond) override;
   // The bars take the list style's scroll-bar look (`AttacheStyleAscenseur` for the vertical one).
   void ChargeBarreDefilement(CChamp* pclBarre) override;
-  int32_t nTailleImagesLignes();
   ox::RowRecord* pclGetEnregistrementLigne(int64_t nLigne);
   // The text of a row made from a value (the image list view makes its record instead).
   wchar_t* pszTexteValeur(const CValeur& valeur);

@@ -12,6 +12,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/control_search.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
@@ -23,6 +24,7 @@
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/objects/counted_reference.h"
 #include "core/records/error_detail.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/list_element.h"
@@ -325,29 +327,40 @@ wchar_t* CChampListe::pszTexteValeur(const CValeur& valeur) {
       pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(nGetPageCodeListe()), bFenetreActive(this) ? 1 : 0));
 }
 
-// ---- The images that rows name
+// ---- Searches of the rows' texts
 
-// TODO(draw): `nTailleImagesLignes` (declared in list.h) is the list's override of the control's cache renewal
-// (`CChamp::nLibereCache`): the base's answer plus `nChargeImagesLignes` with the request's text when the base counts.
-// It waits on what that renewal waits on: the drawing subsystem's resource loader (`CreeObjetRessource`) and the
-// loading request it is given (a descriptor whose first member is a text, where `nLibereCache` takes a number
-// today); the rows' loads below wait on the same loader, and until it exists nothing asks for the rows' images.
-
-int32_t CChampListe::nChargeImageLigne(int64_t nLigne, const wchar_t* pszTexte) {
-  CAttributsLigne* pclAttributs = pclGetAttributsLigne(nLigne);
-  // The image that the row held goes, whatever comes next.
-  if (pclAttributs) pclAttributs->SetObjetAttache(nullptr);
-  if (!pszTexte || !*pszTexte) return 0;
-  CChaine sNom;
-  GetTexteAfficheLigne(nLigne, sNom, kTexteNomImage, nullptr);
-  if (sNom.bVide()) return 0;
-  // TODO(draw): a resource object named by the row's text is made for the row's item (`CElementListe`) with the
-  // caller's request by the drawing subsystem's resource loader (`CreeObjetRessource`), kept in the row's
-  // attributes (made when missing), and the loader's answer returned, once that loader exists.
-  return 0;
+int32_t CChampListe::nRechercheTexte(RequeteRecherche& requete) {
+  const int32_t nPropre = CChampWin32::nRechercheTexte(requete);
+  if (!bCouvertParRecherche()) return nPropre;
+  return nPropre + nChargeImagesLignes(requete);
 }
 
-int32_t CChampListe::nChargeImagesLignes(const wchar_t* pszTexte) {
+int32_t CChampListe::nChargeImageLigne(int64_t nLigne, const RequeteRecherche& requete) {
+  // The highlight that the row held goes, whatever comes next; a row without attributes held none.
+  if (ox::RowRecord* pclLigne = pclGetLigne(nLigne); pclLigne && pclLigne->pObjet)
+    static_cast<CAttributsLigne*>(pclLigne->pObjet)->SetSurlignage(nullptr);
+  if (requete.sTexte.bVide()) return 0;
+  CChaine sTexte;
+  GetTexteAfficheLigne(nLigne, sTexte, kTexteNomImage, nullptr);
+  if (sTexte.bVide()) return 0;
+  DescRechercheTexte description;
+  description.sTexte.Affecte(requete.sTexte.pszOuVide());
+  description.nDrapeaux = requete.nOptions;
+  description.nCouleur = requete.nCouleur;
+  // A pulsing highlight repaints the list.
+  CSurlignageRecherche* pclSurlignage = nullptr;
+  const int32_t nNombre =
+      nCreeSurlignageRecherche(sTexte.psz(), description, &Recherche(), 0, ox::kHighlightListenerValue, pclSurlignage);
+  if (pclSurlignage) {
+    if (CAttributsLigne* pclAttributs = pclGetAttributsLigne(nLigne))
+      pclAttributs->SetSurlignage(pclSurlignage);
+    else
+      ox::Reference<CSurlignageRecherche>::Adopt(pclSurlignage)->Libere();
+  }
+  return nNombre;
+}
+
+int32_t CChampListe::nChargeImagesLignes(const RequeteRecherche& requete) {
   // A bound list has only the rows shown at hand.
   const bool bLiee = m_nModeContenu == ox::kListRowsBound;
   const int64_t nDe = bLiee ? m_nPremiereLigneVisible : 0;
@@ -356,7 +369,7 @@ int32_t CChampListe::nChargeImagesLignes(const wchar_t* pszTexte) {
   for (int64_t i = nDe; i < nA; ++i) {
     const wchar_t* psz = pszGetTexteLigne(i);
     if (!psz || !*psz) continue;
-    nTotal += nChargeImageLigne(i, pszTexte);
+    nTotal += nChargeImageLigne(i, requete);
   }
   m_nTotalImagesLignes = static_cast<int32_t>(std::clamp<int64_t>(nTotal, INT32_MIN, INT32_MAX));
   return m_nTotalImagesLignes;

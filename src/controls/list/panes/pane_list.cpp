@@ -19,6 +19,7 @@
 #include "controls/list/panes/pane.h"
 #include "controls/list/panes/pane_list_interface.h"
 #include "core/objects/reference_snapshot.h"
+#include "draw/highlight/occurrence_list.h"
 #include "draw/services/scaling_memory.h"
 #include "windows/window/window.h"
 
@@ -421,7 +422,10 @@ int32_t CChampListePanneaux::nRechercheTexte(RequeteRecherche& requete) {
   int32_t nTotal = CChampListe::nRechercheTexte(requete);
   ox::ReferenceSnapshot<CChamp> champs;
   PourChaquePanneau([&champs](CElementPanneauListe& panneau) { panneau.Conteneur().CopieDescendants(champs); }, false);
+  // The panes' controls are all asked here, nested ones too: no container adds its children a second time.
+  const uint32_t nOptions = std::exchange(requete.nOptions, requete.nOptions | ox::kSearchNotChildren);
   for (CChamp* pclChamp : champs) nTotal += pclChamp->nRechercheTexte(requete);
+  requete.nOptions = nOptions;
   return nTotal;
 }
 

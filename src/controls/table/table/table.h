@@ -1165,9 +1165,9 @@ class CChampTable : public CChampListe,
   void RedessineColonne(int32_t nColonne, uint32_t nMode);
   // Some row on display has a text in that column with the escape marker ESC "C".
   bool bColonneAvecMarqueEchappement(int32_t nColonne);
-  // The cached caption measures forgotten, the table's and its columns' cell controls', and the header band's height
-  // computed again.
-  int32_t nLibereCache(int32_t x) override;
+  // A search of the window's texts: the list's own (caption and rows), then every column's cell control's, and the
+  // header band's height computed again.
+  int32_t nRechercheTexte(RequeteRecherche& requete) override;
   // The whole table invalidated, and while a cell is edited in place the cell controls that have a window too.
   void InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) override;
   // The table's frame refresh, then the same for every column control that has a window of its own.

@@ -14,6 +14,7 @@
 #include "core/colours/colour.h"
 #include "draw/elements/table_element.h"
 #include "draw/frames/frame_style.h"
+#include "draw/highlight/occurrence_list.h"
 
 namespace {
 // The invalidation of a scroll that the table redraws instead of moving its content.
@@ -76,10 +77,10 @@ void CChampTable::RedessineColonne(int32_t nColonne, uint32_t nMode) {
   }
 }
 
-int32_t CChampTable::nLibereCache(int32_t x) {
-  int32_t n = CChampListe::nLibereCache(x);
+int32_t CChampTable::nRechercheTexte(RequeteRecherche& requete) {
+  int32_t n = CChampListe::nRechercheTexte(requete);
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
-    if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule()) n += pclChamp->nLibereCache(x);
+    if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule()) n += pclChamp->nRechercheTexte(requete);
   if (hGetHwnd()) MajHauteurEntete(true);
   return n;
 }
