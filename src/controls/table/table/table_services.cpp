@@ -220,6 +220,7 @@ int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart
     const int64_t nPlace = nInsereLigneTexte(pszTexte, nDepart, ox::kAddRedraw);
     if (!alive.Continue()) return -1;
     if (pnPremiere) *pnPremiere = nPlace;
+    if (pvPlaces && nPlace >= 0) pvPlaces->push_back(nPlace);
     return 1;
   }
   const bool bAnimee = nDepart != -1 && !bTriee && PrepareAnimationInsertion(nDepart);
