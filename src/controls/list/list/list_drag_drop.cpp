@@ -177,10 +177,18 @@ bool CChampListe::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point)
     if (nLigne < 0 || nLigne > nGetNbLignes()) nLigne = nGetNbLignes();
     const int64_t nAvant = nNbSelectionneesAvant(nLigne);
     int64_t nPremiere = 0;
+    m_vPlacesDeposees.clear();
     const int64_t n = nInsereTexteLignes(sTexte.pszOuVide(), nLigne, nPremiere);
+    // Rows that went to places of their own move up by the moved rows that leave above them.
+    std::vector<int64_t> vPlaces = std::move(m_vPlacesDeposees);
+    m_vPlacesDeposees.clear();
+    for (int64_t& nPlace : vPlaces) nPlace -= nNbSelectionneesAvant(nPlace);
     FinDeplacementSource();
     if (!alive.Continue()) return false;
-    SelectionneLignesDeposees(nLigne - nAvant, n);
+    if (!vPlaces.empty())
+      SelectionneLignesDeposees(vPlaces);
+    else
+      SelectionneLignesDeposees(nLigne - nAvant, n);
     return true;
   }
   InsereTexteDepose(nLigne, sTexte.pszOuVide());
@@ -201,8 +209,23 @@ void CChampListe::FinDeplacementSource() {
 void CChampListe::InsereTexteDepose(int64_t nLigne, const wchar_t* pszTexte) {
   if (nLigne < 0 || nLigne > nGetNbLignes()) nLigne = nGetNbLignes();
   int64_t nPremiere = 0;
+  m_vPlacesDeposees.clear();
   const int64_t n = nInsereTexteLignes(pszTexte, nLigne, nPremiere);
-  SelectionneLignesDeposees(nPremiere, n);
+  const std::vector<int64_t> vPlaces = std::move(m_vPlacesDeposees);
+  m_vPlacesDeposees.clear();
+  if (!vPlaces.empty())
+    SelectionneLignesDeposees(vPlaces);
+  else
+    SelectionneLignesDeposees(nPremiere, n);
+}
+
+void CChampListe::SelectionneLignesDeposees(const std::vector<int64_t>& vPlaces) {
+  if (vPlaces.empty()) return;
+  SelectionneLigne(vPlaces[0]);
+  SetLigneCurseur(vPlaces[0], kCaretOfDrop);
+  if (m_bMultiSelection)
+    for (size_t i = 1; i < vPlaces.size(); ++i) AjouteSelection(vPlaces[i]);
+  if (m_bTrie) Trie(kSortAgain, kCurrentSortOption);
 }
 
 void CChampListe::SelectionneLignesDeposees(int64_t nPremiere, int64_t n) {

@@ -112,10 +112,14 @@ int64_t CChampTable::nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne,
     if (*psz == L'\n') sTexte += L'\r';
     sTexte += *psz;
   }
-  // A table kept sorted puts the rows at their sorted places: the first one's is the one the drop names.
+  // A table kept sorted puts the rows at their sorted places: the first one's is the one the drop names, and the
+  // selection names each row where it went.
   int64_t nPlace = -1;
-  const int64_t n = nAjouteLignesTexte(sTexte.c_str(), bAjout ? -1 : nLigne, &nPlace);
+  std::vector<int64_t> vPlaces;
+  const int64_t n = nAjouteLignesTexte(sTexte.c_str(), bAjout ? -1 : nLigne, &nPlace, &vPlaces);
   if (nPlace != -1) nPremiere = nPlace;
+  CTableau<ox::CleTriTable> cles(4);
+  if (bGetTriConserve(cles)) m_vPlacesDeposees = std::move(vPlaces);
   return n;
 }
 

@@ -203,8 +203,10 @@ void CChampTable::DeplaceFenetreControle(int32_t x, int32_t y) {
 
 // ---- Rows from a text
 
-int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart, int64_t* pnPremiere) {
+int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart, int64_t* pnPremiere,
+                                        std::vector<int64_t>* pvPlaces) {
   if (pnPremiere) *pnPremiere = -1;
+  if (pvPlaces) pvPlaces->clear();
   if (!pszTexte || !*pszTexte) return 0;
   const int64_t nAncien = nGetNbLignes();
   // A table kept sorted puts each row at its sorted place, not at the one asked, so that no run of rows opens at the
@@ -218,6 +220,7 @@ int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart
     const int64_t nPlace = nInsereLigneTexte(pszTexte, nDepart, ox::kAddRedraw);
     if (!alive.Continue()) return -1;
     if (pnPremiere) *pnPremiere = nPlace;
+    if (pvPlaces && nPlace >= 0) pvPlaces->push_back(nPlace);
     return 1;
   }
   const bool bAnimee = nDepart != -1 && !bTriee && PrepareAnimationInsertion(nDepart);
@@ -238,6 +241,11 @@ int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart
         *pnPremiere = nPlace;
       else if (nPlace <= *pnPremiere)
         ++*pnPremiere;
+    }
+    if (pvPlaces && nPlace >= 0) {
+      for (int64_t& nAutre : *pvPlaces)
+        if (nPlace <= nAutre) ++nAutre;
+      pvPlaces->push_back(nPlace);
     }
     ++nLignes;
     if (!pszFin) break;

@@ -44,12 +44,16 @@ class TableDrag : public DragTest {
     table->Rafraichit();
     return table;
   }
-  // A point of a row on the screen, near its bottom: below the header zone that a row starting a group shows.
-  static POINT Row(CChampTable* table, int64_t row) {
+  // A point of a row on the screen, near its bottom: below the header zone that a row starting a group shows. The
+  // tables reach past the window's edges, and a drag let go outside the window ends in no drop.
+  POINT Row(CChampTable* table, int64_t row) {
     RECT rect{};
     table->RectangleLigne(row, rect);
     POINT point{(rect.left + rect.right) / 2, rect.bottom - 4};
     ClientToScreen(table->hGetHwnd(), &point);
+    RECT shown{};
+    GetWindowRect(window->hGetHwnd(), &shown);
+    EXPECT_TRUE(PtInRect(&shown, point)) << "row " << row << " is off the window";
     return point;
   }
   // The numbers of the rows, in order.
@@ -62,6 +66,13 @@ class TableDrag : public DragTest {
       numbers.emplace_back(text ? text : L"?");
     }
     return numbers;
+  }
+  // The selected rows, in order.
+  static std::vector<int64_t> Selected(CChampTable* table) {
+    std::vector<int64_t> rows;
+    for (int64_t r = 0; r < table->nGetNbLignes(); ++r)
+      if (table->bEstLigneSelectionnee(r)) rows.push_back(r);
+    return rows;
   }
   static std::vector<int64_t> Bounds(CChampTable* table, bool start) {
     std::vector<int64_t> rows;
@@ -100,6 +111,7 @@ TEST_F(WarmUp, ARefusedTableDragRuns) {
 TEST_F(TableDrag, RowsMovedOutOfATableWithABreakLeaveItsGroupsWhole) {
   const auto [left, right] = MoveTwoRowsOutOfABreak();
   EXPECT_EQ(Numbers(right), (std::vector<std::wstring>{L"2", L"3", L"9"})) << "the two rows arrived";
+  EXPECT_EQ(Selected(right), (std::vector<int64_t>{0, 1})) << "an unsorted table selects the run where they went";
   EXPECT_EQ(Numbers(left), (std::vector<std::wstring>{L"1", L"4", L"5"}));
   EXPECT_EQ(Bounds(left, true), (std::vector<int64_t>{0, 1, 2}));
   EXPECT_EQ(Bounds(left, false), (std::vector<int64_t>{0, 1, 2}));
@@ -159,8 +171,28 @@ TEST_F(TableDrag, ATableKeptSortedAnswersAndSelectsTheRowsSortedPlace) {
   source->SelectionneLigne(0);
   DragThroughDragLoop(Row(source, 0), Row(table, 6));
   ASSERT_EQ(Numbers(table), (std::vector<std::wstring>{L"7", L"6", L"1", L"9", L"4", L"8", L"2", L"3", L"5"}));
-  EXPECT_TRUE(table->bEstLigneSelectionnee(3)) << "the dropped row, at its sorted place";
-  EXPECT_FALSE(table->bEstLigneSelectionnee(6));
+  EXPECT_EQ(Selected(table), (std::vector<int64_t>{3})) << "the dropped row, at its sorted place";
+
+  // Two rows dropped land apart: exactly those two are selected, not the run from the first one's place.
+  const int64_t first = source->nGetNbLignes();
+  source->nAjouteLigneTexte(L"Aa\t10", 0);
+  source->nAjouteLigneTexte(L"Cz\t11", 0);
+  source->Rafraichit();
+  // The next press on the source's first row comes after the double-click time, so that it starts a drag again.
+  PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  source->SelectionneLigne(first);
+  source->AjouteSelection(first + 1);
+  DragThroughDragLoop(Row(source, first), Row(table, 2));
+  ASSERT_EQ(Numbers(table),
+            (std::vector<std::wstring>{L"10", L"7", L"6", L"1", L"9", L"4", L"8", L"2", L"3", L"11", L"5"}));
+  EXPECT_EQ(Selected(table), (std::vector<int64_t>{0, 9}));
+
+  // A row moved within the table goes back to its sorted place, and is selected there, not at the drop point.
+  table->SelectionneLigne(4);  // "Ava", 9
+  DragThroughDragLoop(Row(table, 4), Row(table, 1));
+  ASSERT_EQ(Numbers(table),
+            (std::vector<std::wstring>{L"10", L"7", L"6", L"1", L"9", L"4", L"8", L"2", L"3", L"11", L"5"}));
+  EXPECT_EQ(Selected(table), (std::vector<int64_t>{4}));
 }
 
 }  // namespace
