@@ -119,6 +119,8 @@ CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CCon
   pclCopie->Hierarchie().sNomModele.Affecte(source.pszGetNomModele()[0] != L'\0' ? source.pszGetNomModele()
                                                                                  : pclCopie->pszGetNom());
   if (demande.pclFenetreProprietaire != nullptr) pclCopie->SetFenetreMere(demande.pclFenetreProprietaire);
+  // The copy's window is made at its owner's resolution.
+  if (demande.pclProprietaire != nullptr) pclCopie->SetProprietaire(demande.pclProprietaire);
   if (nMode == ox::kCopieRangee && source.pclGetChampFenetreMere() != nullptr)
     pclCopie->SetFenetreMere(source.pclGetChampFenetreMere());
   if (demande.pszNom != nullptr && demande.pszNom[0] != L'\0') pclCopie->SetNom(demande.pszNom);

@@ -311,8 +311,17 @@ TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) {
   checkShownRows("a row deleted");
 }
 
-// A row's copy of an internal window opens at its designed size at the table's resolution, even when the cell gave
-// the column's control another size meanwhile; a copy of another control takes its source's size as it is.
+// A control that answers a resolution of 144 dpi, for an internal window that stands in for it.
+class At144Dpi : public CChamp {
+ public:
+  int32_t nGetType() const override { return nIdType(ControlType::Label); }
+  int32_t nGetIdTexteType() const override { return 0; }
+  int32_t nGetDpi(int32_t /*nMode*/) override { return 144; }
+};
+
+// A row's copy of an internal window opens at its designed size at its resolution (96 dpi, then 144 dpi through the
+// control the column's internal window stands in for), even when the cell gave the column's control another size
+// meanwhile; a copy of another control takes its source's size as it is.
 TEST_F(RowCopies, ARowsCopyOfAnInternalWindowOpensAtItsDesignedSize) {
   auto* inner = new CColonneTable(table, L"Inner", nIdType(ControlType::InternalWindow));
   const bool valid = inner->bValide();
@@ -326,26 +335,39 @@ TEST_F(RowCopies, ARowsCopyOfAnInternalWindowOpensAtItsDesignedSize) {
   table->AttacheFenetreColonne(page);
   ASSERT_NE(inner->m_pclAttributLignes, nullptr);
   // The designed sizes, and the sizes that a cell gave the columns' controls.
-  CChamp* model = inner->pclGetChampCellule();
+  auto* model = dynamic_cast<CChampFenInterne*>(inner->pclGetChampCellule());
+  ASSERT_NE(model, nullptr);
   model->SetTaille96(180, 60);
   model->SetTaille(50, 12);
   CChamp* edit = page->pclGetChampCellule();
   edit->SetTaille96(90, 20);
   edit->SetTaille(40, 14);
-  table->nAjouteLigneTexte(L"one", 0);
-  CChamp* copy = inner->m_pclAttributLignes->pclGetFenetreInterneLigne(0);
-  ASSERT_NE(copy, nullptr);
-  ASSERT_NE(copy->hGetHwnd(), nullptr);
-  RECT rc{};
-  GetWindowRect(copy->hGetHwnd(), &rc);
-  EXPECT_EQ(rc.right - rc.left, copy->nDpiDepuis96(180));
-  EXPECT_EQ(rc.bottom - rc.top, copy->nDpiDepuis96(60));
-  EXPECT_EQ(copy->Geometrie().nLargeur, copy->nDpiDepuis96(180));
-  EXPECT_EQ(copy->Geometrie().nHauteur, copy->nDpiDepuis96(60));
+  auto* reference = new At144Dpi;
+  struct Case {
+    int dpi, width, height;
+  };
+  for (const Case& c : {Case{96, 180, 60}, Case{144, 270, 90}}) {
+    SCOPED_TRACE(c.dpi);
+    if (c.dpi == 144) model->SetChampReference(reference);
+    const int64_t row = table->nAjouteLigneTexte(L"one", 0);
+    ASSERT_GE(row, 0);
+    CChamp* copy = inner->m_pclAttributLignes->pclGetFenetreInterneLigne(row);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->nGetDpi(0), c.dpi);
+    ASSERT_NE(copy->hGetHwnd(), nullptr);
+    RECT rc{};
+    GetWindowRect(copy->hGetHwnd(), &rc);
+    EXPECT_EQ(rc.right - rc.left, c.width);
+    EXPECT_EQ(rc.bottom - rc.top, c.height);
+    EXPECT_EQ(copy->Geometrie().nLargeur, c.width);
+    EXPECT_EQ(copy->Geometrie().nHauteur, c.height);
+  }
   CChamp* editCopy = Copy(0);
   ASSERT_NE(editCopy, nullptr);
   EXPECT_EQ(editCopy->Geometrie().nLargeur, 40) << "an edit's copy takes its source's size";
   EXPECT_EQ(editCopy->Geometrie().nHauteur, 14);
+  model->SetChampReference(nullptr);
+  reference->nLibereReference();
 }
 
 }  // namespace ox::test
