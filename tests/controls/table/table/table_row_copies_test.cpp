@@ -231,6 +231,8 @@ TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) {
   ASSERT_TRUE(valid);
   table->AttacheFenetreColonne(inner);
   ASSERT_NE(inner->m_pclAttributLignes, nullptr);
+  // The first column is wide enough that the table scrolls sideways.
+  table->SetLargeurColonne(table->nGetIndiceColonne(page), 250);
   constexpr int kRows = 40;
   int kRowsLeft = kRows;
   for (int i = 0; i < kRows; ++i) table->nAjouteLigneTexte(std::to_wstring(i).c_str(), 0);
@@ -304,6 +306,11 @@ TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) {
   const POINT back = cornerOnScreen(child->hGetHwnd());
   EXPECT_EQ(back.x, cellOnScreen(1).left + 5);
   EXPECT_EQ(back.y, cellOnScreen(1).top + 7);
+  // Scrolled sideways, the copies move with their column.
+  const LONG leftBefore = cellOnScreen(1).left;
+  SendMessageW(table->hGetHwnd(), WM_HSCROLL, SB_PAGERIGHT, 0);
+  ASSERT_LT(cellOnScreen(1).left, leftBefore) << "the table scrolled sideways";
+  checkShownRows("scrolled sideways");
   // With the first row gone, row 1's copy is row 0's and stands in row 0's cell.
   ASSERT_TRUE(table->bSupprimeLigne(0, 0, nullptr));
   ASSERT_EQ(copyOf(0), copy1);
