@@ -57,6 +57,20 @@ class RowCopies : public TableOfAWindowObject {
     return std::stoi(name.substr(prefix.size(), name.size() - prefix.size() - 1));
   }
 
+  // A column of the same class whose cell control is an internal window "IW", attached to the table's window.
+  void AddInternalWindowColumn(CColonneTable*& inner) {
+    inner = new CColonneTable(table, L"Inner", nIdType(ControlType::InternalWindow));
+    const bool valid = inner->bValide();
+    if (valid) {
+      inner->pclGetChampCellule()->SetNom(L"IW");
+      table->AjouteColonne(inner);
+    }
+    inner->Release();
+    ASSERT_TRUE(valid);
+    table->AttacheFenetreColonne(inner);
+    ASSERT_NE(inner->m_pclAttributLignes, nullptr);
+  }
+
   CColonneTable* page = nullptr;
 };
 
@@ -167,16 +181,8 @@ TEST(CellCopy, AControlThatNoTableShowsGivesNoCopy) {
 // A row's copy of an internal window is the content of its cell: its full name is the table's, its row counted from
 // 1 in brackets, then the name of the control it copies; it follows its row when an earlier row goes.
 TEST_F(RowCopies, ARowsCopyOfAnInternalWindowIsNamedAfterTheTableAndItsRow) {
-  auto* inner = new CColonneTable(table, L"Inner", nIdType(ControlType::InternalWindow));
-  const bool valid = inner->bValide();
-  if (valid) {
-    inner->pclGetChampCellule()->SetNom(L"IW");
-    table->AjouteColonne(inner);
-  }
-  inner->Release();
-  ASSERT_TRUE(valid);
-  table->AttacheFenetreColonne(inner);
-  ASSERT_NE(inner->m_pclAttributLignes, nullptr);
+  CColonneTable* inner = nullptr;
+  ASSERT_NO_FATAL_FAILURE(AddInternalWindowColumn(inner));
   for (const wchar_t* text : {L"one", L"two", L"three"}) table->nAjouteLigneTexte(text, 0);
   CChaine tableName;
   table->GetNomComplet(tableName);
@@ -221,16 +227,8 @@ TEST_F(RowCopies, ARowsCopyOfAnInternalWindowIsNamedAfterTheTableAndItsRow) {
 // cell when its row shows again.
 TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) {
   table->SetTaille(300, 200);
-  auto* inner = new CColonneTable(table, L"Inner", nIdType(ControlType::InternalWindow));
-  const bool valid = inner->bValide();
-  if (valid) {
-    inner->pclGetChampCellule()->SetNom(L"IW");
-    table->AjouteColonne(inner);
-  }
-  inner->Release();
-  ASSERT_TRUE(valid);
-  table->AttacheFenetreColonne(inner);
-  ASSERT_NE(inner->m_pclAttributLignes, nullptr);
+  CColonneTable* inner = nullptr;
+  ASSERT_NO_FATAL_FAILURE(AddInternalWindowColumn(inner));
   // The first column is wide enough that the table scrolls sideways.
   table->SetLargeurColonne(table->nGetIndiceColonne(page), 250);
   constexpr int kRows = 40;
@@ -330,17 +328,9 @@ class At144Dpi : public CChamp {
 // control the column's internal window stands in for), even when the cell gave the column's control another size
 // meanwhile; a copy of another control takes its source's size as it is.
 TEST_F(RowCopies, ARowsCopyOfAnInternalWindowOpensAtItsDesignedSize) {
-  auto* inner = new CColonneTable(table, L"Inner", nIdType(ControlType::InternalWindow));
-  const bool valid = inner->bValide();
-  if (valid) {
-    inner->pclGetChampCellule()->SetNom(L"IW");
-    table->AjouteColonne(inner);
-  }
-  inner->Release();
-  ASSERT_TRUE(valid);
-  table->AttacheFenetreColonne(inner);
+  CColonneTable* inner = nullptr;
+  ASSERT_NO_FATAL_FAILURE(AddInternalWindowColumn(inner));
   table->AttacheFenetreColonne(page);
-  ASSERT_NE(inner->m_pclAttributLignes, nullptr);
   // The designed sizes, and the sizes that a cell gave the columns' controls.
   auto* model = dynamic_cast<CChampFenInterne*>(inner->pclGetChampCellule());
   ASSERT_NE(model, nullptr);
