@@ -57,18 +57,19 @@ class RowCopies : public TableOfAWindowObject {
     return std::stoi(name.substr(prefix.size(), name.size() - prefix.size() - 1));
   }
 
-  // A column of the same class whose cell control is an internal window "IW", attached to the table's window.
-  void AddInternalWindowColumn(CColonneTable*& inner) {
-    inner = new CColonneTable(table, L"Inner", nIdType(ControlType::InternalWindow));
+  // A column of the same class whose cell control is an internal window "IW", attached to the table's window; null
+  // when it could not be made.
+  CColonneTable* AddInternalWindowColumn() {
+    auto* inner = new CColonneTable(table, L"Inner", nIdType(ControlType::InternalWindow));
     const bool valid = inner->bValide();
     if (valid) {
       inner->pclGetChampCellule()->SetNom(L"IW");
       table->AjouteColonne(inner);
     }
     inner->Release();
-    ASSERT_TRUE(valid);
+    if (!valid) return nullptr;
     table->AttacheFenetreColonne(inner);
-    ASSERT_NE(inner->m_pclAttributLignes, nullptr);
+    return inner->m_pclAttributLignes ? inner : nullptr;
   }
 
   CColonneTable* page = nullptr;
@@ -181,8 +182,8 @@ TEST(CellCopy, AControlThatNoTableShowsGivesNoCopy) {
 // A row's copy of an internal window is the content of its cell: its full name is the table's, its row counted from
 // 1 in brackets, then the name of the control it copies; it follows its row when an earlier row goes.
 TEST_F(RowCopies, ARowsCopyOfAnInternalWindowIsNamedAfterTheTableAndItsRow) {
-  CColonneTable* inner = nullptr;
-  ASSERT_NO_FATAL_FAILURE(AddInternalWindowColumn(inner));
+  CColonneTable* inner = AddInternalWindowColumn();
+  ASSERT_NE(inner, nullptr);
   for (const wchar_t* text : {L"one", L"two", L"three"}) table->nAjouteLigneTexte(text, 0);
   CChaine tableName;
   table->GetNomComplet(tableName);
@@ -227,8 +228,8 @@ TEST_F(RowCopies, ARowsCopyOfAnInternalWindowIsNamedAfterTheTableAndItsRow) {
 // cell when its row shows again.
 TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) {
   table->SetTaille(300, 200);
-  CColonneTable* inner = nullptr;
-  ASSERT_NO_FATAL_FAILURE(AddInternalWindowColumn(inner));
+  CColonneTable* inner = AddInternalWindowColumn();
+  ASSERT_NE(inner, nullptr);
   // The first column is wide enough that the table scrolls sideways.
   table->SetLargeurColonne(table->nGetIndiceColonne(page), 250);
   constexpr int kRows = 40;
@@ -328,8 +329,8 @@ class At144Dpi : public CChamp {
 // control the column's internal window stands in for), even when the cell gave the column's control another size
 // meanwhile; a copy of another control takes its source's size as it is.
 TEST_F(RowCopies, ARowsCopyOfAnInternalWindowOpensAtItsDesignedSize) {
-  CColonneTable* inner = nullptr;
-  ASSERT_NO_FATAL_FAILURE(AddInternalWindowColumn(inner));
+  CColonneTable* inner = AddInternalWindowColumn();
+  ASSERT_NE(inner, nullptr);
   table->AttacheFenetreColonne(page);
   // The designed sizes, and the sizes that a cell gave the columns' controls.
   auto* model = dynamic_cast<CChampFenInterne*>(inner->pclGetChampCellule());
