@@ -119,6 +119,8 @@ CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CCon
   pclCopie->Hierarchie().sNomModele.Affecte(source.pszGetNomModele()[0] != L'\0' ? source.pszGetNomModele()
                                                                                  : pclCopie->pszGetNom());
   if (demande.pclFenetreProprietaire != nullptr) pclCopie->SetFenetreMere(demande.pclFenetreProprietaire);
+  // The copy's window is made at its owner's resolution.
+  if (demande.pclProprietaire != nullptr) pclCopie->SetProprietaire(demande.pclProprietaire);
   if (nMode == ox::kCopieRangee && source.pclGetChampFenetreMere() != nullptr)
     pclCopie->SetFenetreMere(source.pclGetChampFenetreMere());
   if (demande.pszNom != nullptr && demande.pszNom[0] != L'\0') pclCopie->SetNom(demande.pszNom);
@@ -223,9 +225,13 @@ CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CCon
     if (defilement.x != 0 || defilement.y != 0) pclCopie->DeplacePourDefilement(defilement.x, defilement.y, false);
   }
   // The copy takes the source's size as it is now, and stretches from where the source started: a later resize of
-  // the window moves both alike.
+  // the window moves both alike. A table cell's content keeps the designed size its window opened at, whatever
+  // size the cell gave its source meanwhile.
   const ox::ControlGeometry& geometrieSource = source.Geometrie();
-  if (nMode != ox::kCopieListe) pclCopie->SetTaille(geometrieSource.nLargeur, geometrieSource.nHauteur);
+  const bool bTailleDessinee = (demande.nOptionsHote & ox::kOptionFenInterneCellule) != 0 &&
+                               dynamic_cast<ox::FenetreInterneHebergee*>(pclCopie) != nullptr;
+  if (nMode != ox::kCopieListe && !bTailleDessinee)
+    pclCopie->SetTaille(geometrieSource.nLargeur, geometrieSource.nHauteur);
   pclCopie->SetReferenceTaille(geometrieSource.nLargeurReference, geometrieSource.nHauteurReference, 0);
   if (nMode != ox::kCopieSousChamp && nMode != ox::kCopieRangee) pclCopie->RestaureEtatMemorise();
   // TODO(usermodif): the window's end-user edit layer comes back above the controls.

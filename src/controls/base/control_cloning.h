@@ -35,6 +35,7 @@ struct CDemandeDuplication {
   int32_t nMode = ox::kCopieLangage;
   HWND hParent = nullptr;                    // null: derived from the source
   CChamp* pclFenetreProprietaire = nullptr;  // the window, given to the copy before anything else
+  CChamp* pclProprietaire = nullptr;         // the owner control, given before the window: its DPI is the copy's
   uint32_t nOptionsHote = 0;                 // host options of a hosted internal window, given before its window
 };
 

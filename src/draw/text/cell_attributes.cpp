@@ -121,6 +121,7 @@ CChamp* CInfoCellule::pclGetChamp(CChamp* columnControl, uint32_t nOptionsHote) 
   demande.nMode = ox::kCopieSousChamp;
   demande.hParent = pclHote->hGetHwnd();
   demande.nOptionsHote = nOptionsHote;
+  demande.pclProprietaire = columnControl;
   if (pclHote->nGetTypeChamp() == ox::nIdType(ox::ControlType::Html))
     demande.pclFenetreProprietaire = columnControl->pclGetChampFenetreMere();
   CXError erreur;

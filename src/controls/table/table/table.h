@@ -1810,6 +1810,9 @@ class CChampTable : public CChampListe,
   bool bZoneLigneEnCours(RECT& ligne, int32_t& nHauteurVue) override;
   void DefileLignesDePixels(int32_t nPixels) override;
   int64_t nLigneFenetreInterne(CChamp& copie) override;
+  // Each row's copy of a column's control stands at the corner of its row's cell, in the table's window; the copies
+  // of rows out of view wait out of sight. One row, or every row with -1.
+  void PlaceFenetresInternesLignes(int64_t nSeuleLigne = -1);
   // The column controls parked off every cell, and whether they are.
   void RangeControles();
   bool bControleColonneRange(int32_t nColonne);

@@ -2,6 +2,7 @@
 // apart, and the record that stands for them in their owner's description.
 #include <windows.h>
 
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "controls/media/image/image.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_details.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 #include "draw/text/cell_attributes.h"
@@ -318,6 +321,7 @@ bool CElementBase907::bCreeFenetreInterneLigne(int64_t nLigne, int32_t nColonne)
     pclCopie->nLibereReference();
   }
   nLibereReference();
+  if (bFait) pclTable->PlaceFenetresInternesLignes(nLigne);
   if (bFait) m_pclChampLie->Invalide(nullptr, 0);
   return bFait;
 }
@@ -369,6 +373,34 @@ int64_t CChampTable::nLigneFenetreInterne(CChamp& copie) {
     if (const int64_t nLigne = pclAttribut->nGetLigneFenetreInterne(&copie); nLigne >= 0) return nLigne;
   }
   return -1;
+}
+
+void CChampTable::PlaceFenetresInternesLignes(int64_t nSeuleLigne) {
+  if (!hGetHwnd()) return;
+  const int64_t nLignes = nGetNbLignes();
+  const int64_t nPremiere = std::max<int64_t>(m_nPremiereLigneVisible, 0);
+  const int64_t nFin = std::min<int64_t>(nLignes, nPremiere + m_nNbLignesAffichees + 1);
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonneTable* pclColonne = m_tabColonnes[c]->pclEstColonneTable();
+    CElementBase907* pclAttribut = pclColonne ? pclColonne->m_pclAttributLignes : nullptr;
+    if (!pclAttribut) continue;
+    const int32_t nPosition = nGetPositionAffichageColonne(c);
+    const int64_t nDebut = nSeuleLigne >= 0 ? nSeuleLigne : 0;
+    const int64_t nDerniere = nSeuleLigne >= 0 ? std::min(nSeuleLigne + 1, nLignes) : nLignes;
+    for (int64_t r = nDebut; r < nDerniere; ++r) {
+      CChamp* pclCopie = pclAttribut->pclGetFenetreInterneLigne(r);
+      if (!pclCopie || !pclCopie->hGetHwnd() || GetParent(pclCopie->hGetHwnd()) != hGetHwnd()) continue;
+      // The copy's client origin is its cell's corner: the table forwards the presses in the cell to it from there,
+      // and its children stand from there. Its window lies in the table's, which counts the table's own origin.
+      POINT coin{ox::kDetailOutOfView, ox::kDetailOutOfView};
+      if (nPosition >= 0 && r >= nPremiere && r < nFin) {
+        const RECT cellule = rcGetCellule(r, nPosition, nullptr);
+        if (!IsRectEmpty(&cellule)) coin = POINT{cellule.left, cellule.top};
+      }
+      // The window may have moved with the table's scrolled pixels: the copy's own place is checked against it.
+      pclCopie->SetPosition(coin.x, coin.y);
+    }
+  }
 }
 
 // ---- Columns that the table adds at run time

@@ -1134,6 +1134,8 @@ bool CChampTable::bZonesAvecFenetres() {
 bool CChampTable::bPlaceSesZones() { return !pclCommeZoneRepetee(); }
 
 void CChampTable::ReplaceControlesZones() {
+  // The rows' copies of a column's control follow their cells wherever the rows moved.
+  PlaceFenetresInternesLignes();
   // A new current row: the zones' bound controls take its groups' values.
   if (bRupturesActives() && m_nLigneCurseur >= 0 && m_nLigneCurseur != m_ruptures.nLigneZonesRemplies)
     RafraichitZonesRupture(m_nLigneCurseur);

@@ -600,6 +600,8 @@ int32_t CChampTable::nSuitDetailHauteurLigne(int64_t nLigne, int32_t nHauteur, i
 }
 
 void CChampTable::ReplaceDetailsLignes() {
+  // The rows' copies of a column's control follow their cells as the detail windows follow their rows.
+  PlaceFenetresInternesLignes();
   if (!hGetHwnd() || !m_pclDetails->bDetailDeplie) return;
   const int64_t n = nGetNbLignes();
   const int32_t nBasEntetes = bAEntetesFixes() ? nGetHauteurEntetesFixes() : 0;

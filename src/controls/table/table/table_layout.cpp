@@ -198,6 +198,8 @@ void CChampTable::DefilePixelsHorizontal(int32_t dx, int32_t nHaut) {
   // The header band lies in the frame: the titles follow the columns in every case.
   DessineBandeEntete();
   if (bRedessine) {
+    // The rows' copies of a column's control follow their cells, as the zones' controls do below.
+    PlaceFenetresInternesLignes();
     InvalidateRect(hWnd, nullptr, TRUE);
     UpdateWindow(hWnd);
     return;

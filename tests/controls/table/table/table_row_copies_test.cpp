@@ -12,6 +12,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/native_window.h"
 #include "controls/container/internal_window.h"
@@ -54,6 +55,21 @@ class RowCopies : public TableOfAWindowObject {
     const std::wstring prefix = L"__Grid[";
     if (name.rfind(prefix, 0) != 0 || name.back() != L']') return -1;
     return std::stoi(name.substr(prefix.size(), name.size() - prefix.size() - 1));
+  }
+
+  // A column of the same class whose cell control is an internal window "IW", attached to the table's window; null
+  // when it could not be made.
+  CColonneTable* AddInternalWindowColumn() {
+    auto* inner = new CColonneTable(table, L"Inner", nIdType(ControlType::InternalWindow));
+    const bool valid = inner->bValide();
+    if (valid) {
+      inner->pclGetChampCellule()->SetNom(L"IW");
+      table->AjouteColonne(inner);
+    }
+    inner->Release();
+    if (!valid) return nullptr;
+    table->AttacheFenetreColonne(inner);
+    return inner->m_pclAttributLignes ? inner : nullptr;
   }
 
   CColonneTable* page = nullptr;
@@ -166,16 +182,8 @@ TEST(CellCopy, AControlThatNoTableShowsGivesNoCopy) {
 // A row's copy of an internal window is the content of its cell: its full name is the table's, its row counted from
 // 1 in brackets, then the name of the control it copies; it follows its row when an earlier row goes.
 TEST_F(RowCopies, ARowsCopyOfAnInternalWindowIsNamedAfterTheTableAndItsRow) {
-  auto* inner = new CColonneTable(table, L"Inner", nIdType(ControlType::InternalWindow));
-  const bool valid = inner->bValide();
-  if (valid) {
-    inner->pclGetChampCellule()->SetNom(L"IW");
-    table->AjouteColonne(inner);
-  }
-  inner->Release();
-  ASSERT_TRUE(valid);
-  table->AttacheFenetreColonne(inner);
-  ASSERT_NE(inner->m_pclAttributLignes, nullptr);
+  CColonneTable* inner = AddInternalWindowColumn();
+  ASSERT_NE(inner, nullptr);
   for (const wchar_t* text : {L"one", L"two", L"three"}) table->nAjouteLigneTexte(text, 0);
   CChaine tableName;
   table->GetNomComplet(tableName);
@@ -213,6 +221,151 @@ TEST_F(RowCopies, ARowsCopyOfAnInternalWindowIsNamedAfterTheTableAndItsRow) {
   CChamp* third = inner->m_pclAttributLignes->pclGetFenetreInterneLigne(2);
   ASSERT_TRUE(table->bSupprimeLigne(0, 0, nullptr));
   EXPECT_EQ(fullName(third), expected(1));
+}
+
+// Each row's copy of an internal window stands at the corner of its row's cell in the table's window, and a control
+// inside it stands from there on the screen; scrolled out of view it waits out of sight, and it comes back to its
+// cell when its row shows again.
+TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) {
+  table->SetTaille(300, 200);
+  CColonneTable* inner = AddInternalWindowColumn();
+  ASSERT_NE(inner, nullptr);
+  // The first column is wide enough that the table scrolls sideways.
+  table->SetLargeurColonne(table->nGetIndiceColonne(page), 250);
+  constexpr int kRows = 40;
+  int kRowsLeft = kRows;
+  for (int i = 0; i < kRows; ++i) table->nAjouteLigneTexte(std::to_wstring(i).c_str(), 0);
+  const int32_t column = table->nGetIndiceColonne(inner);
+  const auto copyOf = [&](int64_t row) { return inner->m_pclAttributLignes->pclGetFenetreInterneLigne(row); };
+  // A control inside row 1's copy, 5 and 7 pixels from its corner.
+  CChamp* copy1 = copyOf(1);
+  ASSERT_NE(copy1, nullptr);
+  ASSERT_NE(copy1->pclGetConteneurEnfants(), nullptr);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Edit), &pclObjet), S_OK);
+  CChamp* child = pclObjet->pclGetChamp();
+  child->SetNom(L"Inside");
+  copy1->pclGetConteneurEnfants()->AjouteChamp(child, 0);
+  child->SetPositionDpi(5, 7, 0);
+  ASSERT_TRUE(child->bCreeFenetreSimple(copy1->hGetHwnd(), 0));
+  child->nLibereReference();
+  const auto cellOnScreen = [&](int64_t row) {
+    RECT cell = table->rcGetCellule(row, table->nGetPositionAffichageColonne(column), nullptr);
+    MapWindowPoints(table->hGetHwnd(), nullptr, reinterpret_cast<POINT*>(&cell), 2);
+    return cell;
+  };
+  const auto cornerOnScreen = [](HWND h) {
+    RECT rc{};
+    GetWindowRect(h, &rc);
+    return POINT{rc.left, rc.top};
+  };
+  const auto checkShownRows = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const int64_t first = table->m_nPremiereLigneVisible;
+    for (int64_t row = 0; row < kRowsLeft; ++row) {
+      CChamp* copy = copyOf(row);
+      ASSERT_NE(copy, nullptr) << row;
+      ASSERT_EQ(GetParent(copy->hGetHwnd()), table->hGetHwnd()) << row;
+      const POINT corner = cornerOnScreen(copy->hGetHwnd());
+      const bool shown = row >= first && row < first + table->m_nNbLignesAffichees;
+      if (shown) {
+        const RECT cell = cellOnScreen(row);
+        EXPECT_EQ(corner.x, cell.left) << row;
+        EXPECT_EQ(corner.y, cell.top) << row;
+      } else if (row < first || row > first + table->m_nNbLignesAffichees) {
+        RECT client{};
+        GetClientRect(table->hGetHwnd(), &client);
+        MapWindowPoints(table->hGetHwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+        POINT probe = corner;
+        EXPECT_FALSE(PtInRect(&client, probe)) << "row " << row << " is out of view";
+      }
+    }
+  };
+  ASSERT_GT(table->m_nNbLignesAffichees, 1);
+  ASSERT_LT(table->m_nNbLignesAffichees, kRows) << "the rows do not all show";
+  checkShownRows("at the top");
+  // The control inside stands at its own place from the copy's corner, which is its cell's.
+  const RECT cell1 = cellOnScreen(1);
+  const POINT inside = cornerOnScreen(child->hGetHwnd());
+  EXPECT_EQ(inside.x, cell1.left + 5);
+  EXPECT_EQ(inside.y, cell1.top + 7);
+  POINT client{5, 7};
+  ClientToScreen(copy1->hGetHwnd(), &client);
+  EXPECT_EQ(client.x, inside.x);
+  EXPECT_EQ(client.y, inside.y);
+  // Scrolled down by a page, and by a row more: the copies shown are those of the rows now in view.
+  SendMessageW(table->hGetHwnd(), WM_VSCROLL, SB_PAGEDOWN, 0);
+  SendMessageW(table->hGetHwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
+  ASSERT_GT(table->m_nPremiereLigneVisible, 1) << "the table scrolled";
+  checkShownRows("scrolled");
+  // Back at the top, row 1's copy and its control are back in the cell.
+  SendMessageW(table->hGetHwnd(), WM_VSCROLL, SB_TOP, 0);
+  ASSERT_EQ(table->m_nPremiereLigneVisible, 0);
+  checkShownRows("back at the top");
+  const POINT back = cornerOnScreen(child->hGetHwnd());
+  EXPECT_EQ(back.x, cellOnScreen(1).left + 5);
+  EXPECT_EQ(back.y, cellOnScreen(1).top + 7);
+  // Scrolled sideways, the copies move with their column.
+  const LONG leftBefore = cellOnScreen(1).left;
+  SendMessageW(table->hGetHwnd(), WM_HSCROLL, SB_PAGERIGHT, 0);
+  ASSERT_LT(cellOnScreen(1).left, leftBefore) << "the table scrolled sideways";
+  checkShownRows("scrolled sideways");
+  // With the first row gone, row 1's copy is row 0's and stands in row 0's cell.
+  ASSERT_TRUE(table->bSupprimeLigne(0, 0, nullptr));
+  ASSERT_EQ(copyOf(0), copy1);
+  --kRowsLeft;
+  checkShownRows("a row deleted");
+}
+
+// A control that answers a resolution of 144 dpi, for an internal window that stands in for it.
+class At144Dpi : public CChamp {
+ public:
+  int32_t nGetType() const override { return nIdType(ControlType::Label); }
+  int32_t nGetIdTexteType() const override { return 0; }
+  int32_t nGetDpi(int32_t /*nMode*/) override { return 144; }
+};
+
+// A row's copy of an internal window opens at its designed size at its resolution (96 dpi, then 144 dpi through the
+// control the column's internal window stands in for), even when the cell gave the column's control another size
+// meanwhile; a copy of another control takes its source's size as it is.
+TEST_F(RowCopies, ARowsCopyOfAnInternalWindowOpensAtItsDesignedSize) {
+  CColonneTable* inner = AddInternalWindowColumn();
+  ASSERT_NE(inner, nullptr);
+  table->AttacheFenetreColonne(page);
+  // The designed sizes, and the sizes that a cell gave the columns' controls.
+  auto* model = dynamic_cast<CChampFenInterne*>(inner->pclGetChampCellule());
+  ASSERT_NE(model, nullptr);
+  model->SetTaille96(180, 60);
+  model->SetTaille(50, 12);
+  CChamp* edit = page->pclGetChampCellule();
+  edit->SetTaille96(90, 20);
+  edit->SetTaille(40, 14);
+  auto* reference = new At144Dpi;
+  struct Case {
+    int dpi, width, height;
+  };
+  for (const Case& c : {Case{96, 180, 60}, Case{144, 270, 90}}) {
+    SCOPED_TRACE(c.dpi);
+    if (c.dpi == 144) model->SetChampReference(reference);
+    const int64_t row = table->nAjouteLigneTexte(L"one", 0);
+    ASSERT_GE(row, 0);
+    CChamp* copy = inner->m_pclAttributLignes->pclGetFenetreInterneLigne(row);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->nGetDpi(0), c.dpi);
+    ASSERT_NE(copy->hGetHwnd(), nullptr);
+    RECT rc{};
+    GetWindowRect(copy->hGetHwnd(), &rc);
+    EXPECT_EQ(rc.right - rc.left, c.width);
+    EXPECT_EQ(rc.bottom - rc.top, c.height);
+    EXPECT_EQ(copy->Geometrie().nLargeur, c.width);
+    EXPECT_EQ(copy->Geometrie().nHauteur, c.height);
+  }
+  CChamp* editCopy = Copy(0);
+  ASSERT_NE(editCopy, nullptr);
+  EXPECT_EQ(editCopy->Geometrie().nLargeur, 40) << "an edit's copy takes its source's size";
+  EXPECT_EQ(editCopy->Geometrie().nHauteur, 14);
+  model->SetChampReference(nullptr);
+  reference->nLibereReference();
 }
 
 }  // namespace ox::test
