@@ -350,6 +350,23 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
     champ.SetPosition(bX ? n : g.nX, bX ? g.nY : n);
     (bX ? g.ptReferenceHautGauche.x : g.ptReferenceHautGauche.y) += nDecalage;
   };
+  // The layout position on one axis: the 96-dpi place at the screen's density, plus the border on that axis; a write
+  // keeps the other axis.
+  const auto getPositionDpi = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+    const ox::ControlGeometry& g = champ.m_geometrie;
+    const bool bX = nPropriete == Property::LayoutX;
+    champ.SetEcranDansValeur(
+        resultat, champ.nDpiDepuis96(bX ? g.nX96 : g.nY96) + (bX ? champ.nGetBordureX() : champ.nGetBordureY()));
+  };
+  const auto setPositionDpi = [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+    const ox::ControlGeometry& g = champ.m_geometrie;
+    const bool bX = nPropriete == Property::LayoutX;
+    const int32_t n = champ.nValeurEnLongueurEchelle(valeur) - (bX ? champ.nGetBordureX() : champ.nGetBordureY());
+    if (bX)
+      champ.SetPositionDpi(n, champ.nDpiDepuis96(g.nY96), ox::kKeepSecond);
+    else
+      champ.SetPositionDpi(champ.nDpiDepuis96(g.nX96), n, ox::kKeepFirst);
+  };
   const auto getTaux = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
     resultat.SetEntier(champ.nGetTauxAncrage(nPropriete));
   };
@@ -428,34 +445,8 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                                                           g.nHauteurReference,
                                                                                           ox::kKeepSecond);
                                                                }},
-                                                              {Property::LayoutX,
-                                                               [](CChamp& champ, CValeur& resultat) {
-                                                                 champ.SetEcranDansValeur(
-                                                                     resultat,
-                                                                     champ.nDpiDepuis96(champ.m_geometrie.nX96) +
-                                                                         champ.nGetBordureX());
-                                                               },
-                                                               [](CChamp& champ, CValeur& valeur) {
-                                                                 champ.SetPositionDpi(
-                                                                     champ.nValeurEnLongueurEchelle(valeur) -
-                                                                         champ.nGetBordureX(),
-                                                                     champ.nDpiDepuis96(champ.m_geometrie.nY96),
-                                                                     ox::kKeepSecond);
-                                                               }},
-                                                              {Property::LayoutY,
-                                                               [](CChamp& champ, CValeur& resultat) {
-                                                                 champ.SetEcranDansValeur(
-                                                                     resultat,
-                                                                     champ.nDpiDepuis96(champ.m_geometrie.nY96) +
-                                                                         champ.nGetBordureY());
-                                                               },
-                                                               [](CChamp& champ, CValeur& valeur) {
-                                                                 champ.SetPositionDpi(
-                                                                     champ.nDpiDepuis96(champ.m_geometrie.nX96),
-                                                                     champ.nValeurEnLongueurEchelle(valeur) -
-                                                                         champ.nGetBordureY(),
-                                                                     ox::kKeepFirst);
-                                                               }},
+                                                              {Property::LayoutX, getPositionDpi, setPositionDpi},
+                                                              {Property::LayoutY, getPositionDpi, setPositionDpi},
                                                               {Property::InitialWidth,
                                                                [](CChamp& champ, CValeur& resultat) {
                                                                  champ.SetLongueurDansValeur(
