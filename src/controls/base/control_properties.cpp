@@ -293,7 +293,8 @@ CChaine& TexteDescription(CChamp& champ, Property nPropriete) {
                                              : champs.sTexte59;
 }
 
-// The stored numbers of properties 13, 14 and 134, which the description keeps as they are written.
+// The stored numbers of properties 13, 14 and 134, which the description keeps as they are written; the initial
+// state's and the limit's numbers read the same way.
 template <int32_t ox::DescriptionFields::* Champ>
 constexpr auto kGetEntierDescription = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
   resultat.SetEntier(Support(champ, nPropriete).Description().*Champ);
@@ -519,12 +520,7 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                               // The initial state keeps only a valid state; the limit's
                                                               // 1 and 0 stand for the largest and smallest.
                                                               {Property::InitialState,
-                                                               [](CChamp& champ,
-                                                                  Property nPropriete, CValeur& resultat) {
-                                                                 resultat.SetEntier(Support(champ, nPropriete)
-                                                                                        .Description()
-                                                                                        .nEntier29);
-                                                               },
+                                                               kGetEntierDescription<&ox::DescriptionFields::nEntier29>,
                                                                [](CChamp& champ, Property nPropriete, CValeur& valeur) {
                                                                  ox::DescriptionFields& champs =
                                                                      Support(champ, nPropriete).Description();
@@ -562,12 +558,7 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                                      pszValeurEnChaine(valeur, porteur));
                                                                }},
                                                               {Property::Limit,
-                                                               [](CChamp& champ,
-                                                                  Property nPropriete, CValeur& resultat) {
-                                                                 resultat.SetEntier(Support(champ, nPropriete)
-                                                                                        .Description()
-                                                                                        .nEntier302);
-                                                               },
+                                                               kGetEntierDescription<&ox::DescriptionFields::nEntier302>,
                                                                [](CChamp& champ, Property nPropriete, CValeur& valeur) {
                                                                  ox::DescriptionFields& champs =
                                                                      Support(champ, nPropriete).Description();
