@@ -10,7 +10,9 @@
 
 namespace oxhost::browser {
 
-class WebBrowser2Stub : public IWebBrowser2 {
+// The methods of IDispatch, for an interface derived from it.
+template <class Interface>
+class DispatchStub : public Interface {
  public:
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
@@ -18,6 +20,10 @@ class WebBrowser2Stub : public IWebBrowser2 {
   HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
     return E_NOTIMPL;
   }
+};
+
+class WebBrowser2Stub : public DispatchStub<IWebBrowser2> {
+ public:
   HRESULT STDMETHODCALLTYPE GoBack() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GoForward() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GoHome() override { return E_NOTIMPL; }
@@ -94,14 +100,8 @@ class WebBrowser2Stub : public IWebBrowser2 {
   HRESULT STDMETHODCALLTYPE put_Resizable(VARIANT_BOOL Value) override { return E_NOTIMPL; }
 };
 
-class HTMLDocument2Stub : public IHTMLDocument2 {
+class HTMLDocument2Stub : public DispatchStub<IHTMLDocument2> {
  public:
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
-  }
   HRESULT STDMETHODCALLTYPE get_Script(IDispatch** p) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE get_all(IHTMLElementCollection** p) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE get_body(IHTMLElement** p) override { return E_NOTIMPL; }
@@ -221,14 +221,8 @@ class HTMLDocument2Stub : public IHTMLDocument2 {
   }
 };
 
-class HTMLElementStub : public IHTMLElement {
+class HTMLElementStub : public DispatchStub<IHTMLElement> {
  public:
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
-  }
   HRESULT STDMETHODCALLTYPE setAttribute(BSTR strAttributeName, VARIANT AttributeValue, LONG lFlags = 1) override {
     return E_NOTIMPL;
   }
@@ -325,14 +319,8 @@ class HTMLElementStub : public IHTMLElement {
   HRESULT STDMETHODCALLTYPE get_all(IDispatch** p) override { return E_NOTIMPL; }
 };
 
-class HTMLBodyElementStub : public IHTMLBodyElement {
+class HTMLBodyElementStub : public DispatchStub<IHTMLBodyElement> {
  public:
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
-  }
   HRESULT STDMETHODCALLTYPE put_background(BSTR v) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE get_background(BSTR* p) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_bgProperties(BSTR v) override { return E_NOTIMPL; }
@@ -370,14 +358,8 @@ class HTMLBodyElementStub : public IHTMLBodyElement {
   HRESULT STDMETHODCALLTYPE createTextRange(IHTMLTxtRange** range) override { return E_NOTIMPL; }
 };
 
-class HTMLTxtRangeStub : public IHTMLTxtRange {
+class HTMLTxtRangeStub : public DispatchStub<IHTMLTxtRange> {
  public:
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
-  }
   HRESULT STDMETHODCALLTYPE get_htmlText(BSTR* p) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_text(BSTR v) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE get_text(BSTR* p) override { return E_NOTIMPL; }
@@ -417,14 +399,8 @@ class HTMLTxtRangeStub : public IHTMLTxtRange {
   HRESULT STDMETHODCALLTYPE execCommandShowHelp(BSTR cmdID, VARIANT_BOOL* pfRet) override { return E_NOTIMPL; }
 };
 
-class HTMLSelectionObjectStub : public IHTMLSelectionObject {
+class HTMLSelectionObjectStub : public DispatchStub<IHTMLSelectionObject> {
  public:
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
-  }
   HRESULT STDMETHODCALLTYPE createRange(IDispatch** range) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE empty() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE clear() override { return E_NOTIMPL; }

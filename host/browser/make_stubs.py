@@ -23,20 +23,27 @@ out = ["// Written by make_stubs.py from the MinGW headers: do not edit.",
        "#include <exdisp.h>", "#include <mshtml.h>", "", "#pragma GCC diagnostic push",
        "#pragma GCC diagnostic ignored \"-Wunused-parameter\"",
        "#pragma GCC diagnostic ignored \"-Wwritable-strings\"", "", "namespace oxhost::browser {", ""]
+# IDispatch's own methods, once for every interface.
+out.append("// The methods of IDispatch, for an interface derived from it.")
+out.append("template <class Interface>")
+out.append("class DispatchStub : public Interface {")
+out.append(" public:")
+out.append("  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }")
+out.append("  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }")
+out.append("  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override "
+           "{ return E_NOTIMPL; }")
+out.append("  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, "
+           "UINT*) override { return E_NOTIMPL; }")
+out.append("};")
+out.append("")
 for name in INTERFACES:
     chain, current = [], name
     while current not in ("IDispatch", "IUnknown"):
         base, methods = own_methods(current)
         chain = methods + chain
         current = base
-    out.append(f"class {name[1:]}Stub : public {name} {{")
+    out.append(f"class {name[1:]}Stub : public DispatchStub<{name}> {{")
     out.append(" public:")
-    out.append("  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }")
-    out.append("  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }")
-    out.append("  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override "
-               "{ return E_NOTIMPL; }")
-    out.append("  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, "
-               "UINT*) override { return E_NOTIMPL; }")
     for method, params in chain:
         out.append(f"  HRESULT STDMETHODCALLTYPE {method}({params}) override {{ return E_NOTIMPL; }}")
     out.append("};")

@@ -23,6 +23,26 @@ TabPart::Pane NewPane(std::wstring caption, std::vector<Control> children, int32
   }
   return pane;
 }
+
+// Controls as the records of a control block, in their order.
+void WriteControls(RecordWriter& out, const std::vector<Control>& controls) {
+  std::vector<std::function<void(RecordWriter&)>> records;
+  records.reserve(controls.size());
+  for (const Control& control : controls)
+    records.push_back([&control](RecordWriter& record) { control.Write(record); });
+  WriteControlBlock(out, records);
+}
+
+// A pane's record after its version (and the block that a toolbox opens there): its caption, image, state, text and
+// visibility, then its controls.
+void WritePane(RecordWriter& out, const TabPart::Pane& pane) {
+  out.Text(pane.caption);
+  out.Text(pane.image);
+  out.Signed(pane.state);
+  out.Text(pane.text);
+  out.Signed(pane.visible);
+  WriteControls(out, pane.children);
+}
 }  // namespace
 
 ContainerElementRecord::ContainerElementRecord() {
@@ -57,12 +77,7 @@ void ChildrenPart::AddChild(Control child) {
   children.push_back(std::move(child));
 }
 
-void ChildrenPart::WriteChildren(RecordWriter& out) const {
-  std::vector<std::function<void(RecordWriter&)>> records;
-  records.reserve(children.size());
-  for (const Control& child : children) records.push_back([&child](RecordWriter& record) { child.Write(record); });
-  WriteControlBlock(out, records);
-}
+void ChildrenPart::WriteChildren(RecordWriter& out) const { WriteControls(out, children); }
 
 void ContainerPart::WriteOwn(RecordWriter& out) const {
   WriteChildren(out);
@@ -240,16 +255,7 @@ void TabPart::WriteOwn(RecordWriter& out) const {
   out.Word(static_cast<uint32_t>(panes.size()));
   for (const Pane& pane : panes) {
     out.Word(kPaneVersion);
-    out.Text(pane.caption);
-    out.Text(pane.image);
-    out.Signed(pane.state);
-    out.Text(pane.text);
-    out.Signed(pane.visible);
-    std::vector<std::function<void(RecordWriter&)>> records;
-    records.reserve(pane.children.size());
-    for (const Control& child : pane.children)
-      records.push_back([&child](RecordWriter& record) { child.Write(record); });
-    WriteControlBlock(out, records);
+    WritePane(out, pane);
   }
   if (version < 602) return;
   const Block block(out);
@@ -314,16 +320,7 @@ void ToolBoxPart::WriteOwn(RecordWriter& out) const {
   for (const Pane& pane : panes) {
     out.Word(kPaneVersion);
     const Block paneBlock(out);
-    out.Text(pane.caption);
-    out.Text(pane.image);
-    out.Signed(pane.state);
-    out.Text(pane.text);
-    out.Signed(pane.visible);
-    std::vector<std::function<void(RecordWriter&)>> records;
-    records.reserve(pane.children.size());
-    for (const Control& child : pane.children)
-      records.push_back([&child](RecordWriter& record) { child.Write(record); });
-    WriteControlBlock(out, records);
+    WritePane(out, pane);
   }
 }
 

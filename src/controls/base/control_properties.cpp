@@ -293,7 +293,8 @@ CChaine& TexteDescription(CChamp& champ, Property nPropriete) {
                                              : champs.sTexte59;
 }
 
-// The stored numbers of properties 13, 14 and 134, which the description keeps as they are written.
+// The stored numbers of properties 13, 14 and 134, which the description keeps as they are written; the initial
+// state's and the limit's numbers read the same way.
 template <int32_t ox::DescriptionFields::* Champ>
 constexpr auto kGetEntierDescription = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
   resultat.SetEntier(Support(champ, nPropriete).Description().*Champ);
@@ -349,6 +350,23 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
     const int32_t nDecalage = n - (bX ? g.nX : g.nY);
     champ.SetPosition(bX ? n : g.nX, bX ? g.nY : n);
     (bX ? g.ptReferenceHautGauche.x : g.ptReferenceHautGauche.y) += nDecalage;
+  };
+  // The layout position on one axis: the 96-dpi place at the screen's density, plus the border on that axis; a write
+  // keeps the other axis.
+  const auto getPositionDpi = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+    const ox::ControlGeometry& g = champ.m_geometrie;
+    const bool bX = nPropriete == Property::LayoutX;
+    champ.SetEcranDansValeur(
+        resultat, champ.nDpiDepuis96(bX ? g.nX96 : g.nY96) + (bX ? champ.nGetBordureX() : champ.nGetBordureY()));
+  };
+  const auto setPositionDpi = [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+    const ox::ControlGeometry& g = champ.m_geometrie;
+    const bool bX = nPropriete == Property::LayoutX;
+    const int32_t n = champ.nValeurEnLongueurEchelle(valeur) - (bX ? champ.nGetBordureX() : champ.nGetBordureY());
+    if (bX)
+      champ.SetPositionDpi(n, champ.nDpiDepuis96(g.nY96), ox::kKeepSecond);
+    else
+      champ.SetPositionDpi(champ.nDpiDepuis96(g.nX96), n, ox::kKeepFirst);
   };
   const auto getTaux = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
     resultat.SetEntier(champ.nGetTauxAncrage(nPropriete));
@@ -428,34 +446,8 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                                                           g.nHauteurReference,
                                                                                           ox::kKeepSecond);
                                                                }},
-                                                              {Property::LayoutX,
-                                                               [](CChamp& champ, CValeur& resultat) {
-                                                                 champ.SetEcranDansValeur(
-                                                                     resultat,
-                                                                     champ.nDpiDepuis96(champ.m_geometrie.nX96) +
-                                                                         champ.nGetBordureX());
-                                                               },
-                                                               [](CChamp& champ, CValeur& valeur) {
-                                                                 champ.SetPositionDpi(
-                                                                     champ.nValeurEnLongueurEchelle(valeur) -
-                                                                         champ.nGetBordureX(),
-                                                                     champ.nDpiDepuis96(champ.m_geometrie.nY96),
-                                                                     ox::kKeepSecond);
-                                                               }},
-                                                              {Property::LayoutY,
-                                                               [](CChamp& champ, CValeur& resultat) {
-                                                                 champ.SetEcranDansValeur(
-                                                                     resultat,
-                                                                     champ.nDpiDepuis96(champ.m_geometrie.nY96) +
-                                                                         champ.nGetBordureY());
-                                                               },
-                                                               [](CChamp& champ, CValeur& valeur) {
-                                                                 champ.SetPositionDpi(
-                                                                     champ.nDpiDepuis96(champ.m_geometrie.nX96),
-                                                                     champ.nValeurEnLongueurEchelle(valeur) -
-                                                                         champ.nGetBordureY(),
-                                                                     ox::kKeepFirst);
-                                                               }},
+                                                              {Property::LayoutX, getPositionDpi, setPositionDpi},
+                                                              {Property::LayoutY, getPositionDpi, setPositionDpi},
                                                               {Property::InitialWidth,
                                                                [](CChamp& champ, CValeur& resultat) {
                                                                  champ.SetLongueurDansValeur(
@@ -528,12 +520,7 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                               // The initial state keeps only a valid state; the limit's
                                                               // 1 and 0 stand for the largest and smallest.
                                                               {Property::InitialState,
-                                                               [](CChamp& champ,
-                                                                  Property nPropriete, CValeur& resultat) {
-                                                                 resultat.SetEntier(Support(champ, nPropriete)
-                                                                                        .Description()
-                                                                                        .nEntier29);
-                                                               },
+                                                               kGetEntierDescription<&ox::DescriptionFields::nEntier29>,
                                                                [](CChamp& champ, Property nPropriete, CValeur& valeur) {
                                                                  ox::DescriptionFields& champs =
                                                                      Support(champ, nPropriete).Description();
@@ -571,12 +558,7 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                                      pszValeurEnChaine(valeur, porteur));
                                                                }},
                                                               {Property::Limit,
-                                                               [](CChamp& champ,
-                                                                  Property nPropriete, CValeur& resultat) {
-                                                                 resultat.SetEntier(Support(champ, nPropriete)
-                                                                                        .Description()
-                                                                                        .nEntier302);
-                                                               },
+                                                               kGetEntierDescription<&ox::DescriptionFields::nEntier302>,
                                                                [](CChamp& champ, Property nPropriete, CValeur& valeur) {
                                                                  ox::DescriptionFields& champs =
                                                                      Support(champ, nPropriete).Description();

@@ -114,6 +114,21 @@ TEST_F(PropertyDispatch, LengthsBeyondAnyScreenStayInBounds) {
   }
 }
 
+// The layout position is written one axis at a time: each write keeps the other axis, and reads back as written.
+TEST_F(PropertyDispatch, TheLayoutPositionIsWrittenOneAxisAtATime) {
+  CValeur x(40), y(25), otherX(70);
+  champ->SetProprieteParId(Property::LayoutX, x);
+  champ->SetProprieteParId(Property::LayoutY, y);
+  champ->SetProprieteParId(Property::LayoutX, otherX);
+  CValeur readX, readY;
+  champ->GetProprieteParId(Property::LayoutX, readX);
+  champ->GetProprieteParId(Property::LayoutY, readY);
+  EXPECT_EQ(nValeurEntier(readX), 70);
+  EXPECT_EQ(nValeurEntier(readY), 25);
+  EXPECT_EQ(champ->Geometrie().nX96, 70);
+  EXPECT_EQ(champ->Geometrie().nY96, 25);
+}
+
 TEST_F(PropertyDispatch, WhatNoClassHasEndsAtTheRoot) {
   for (Property property : {Property::NoAccessor231, Property::Caption, Property::InputMask, Property::Value}) {
     CValeur value;

@@ -613,11 +613,19 @@ TEST(TableStyleSnapshot, TheSortIndicatorComesBackAndAnotherReadersWordStays) {
   table->nLibereReference();
 }
 
-TEST(TableOnNoSource, DisplayingAMemoryTableFromItsSourceDoesNothing) {
+// A table in memory with the one edit column "Code"; null when no table could be made.
+CChampTable* TableOfCodes() {
   CObjet* object = nullptr;
-  ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
+  EXPECT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
+  if (!object) return nullptr;
   CChampTable* table = object->pclGetChamp()->pclGetChampTable();
   table->AjouteNouvelleColonne(L"Code", kColumnKindEdit);
+  return table;
+}
+
+TEST(TableOnNoSource, DisplayingAMemoryTableFromItsSourceDoesNothing) {
+  CChampTable* table = TableOfCodes();
+  ASSERT_NE(table, nullptr);
   table->nAjouteLigneTexte(L"A", 0);
   CXError error;
   table->AfficheDepuisSource(0, &error);
@@ -630,10 +638,8 @@ TEST(TableOnNoSource, DisplayingAMemoryTableFromItsSourceDoesNothing) {
 
 // A table that browses no file has no record to delete: the caller hears why, and the rows stay.
 TEST(TableOnNoSource, ABrowsedTableOnNoFileRefusesADeleteWithTheNoSourceError) {
-  CObjet* object = nullptr;
-  ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
-  CChampTable* table = object->pclGetChamp()->pclGetChampTable();
-  table->AjouteNouvelleColonne(L"Code", kColumnKindEdit);
+  CChampTable* table = TableOfCodes();
+  ASSERT_NE(table, nullptr);
   table->m_nModeContenu = kListRowsBound;
   CXError error;
   EXPECT_FALSE(table->bSupprimeLigne(0, 0, &error));
@@ -644,10 +650,8 @@ TEST(TableOnNoSource, ABrowsedTableOnNoFileRefusesADeleteWithTheNoSourceError) {
 // A row made of a variable's element takes the reference it is given; a row refused (the table is full) leaves it
 // to the caller, which lets it go: it goes once.
 TEST(TableOnAVariable, ARowRefusedLeavesTheElementsReferenceToTheCaller) {
-  CObjet* object = nullptr;
-  ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
-  CChampTable* table = object->pclGetChamp()->pclGetChampTable();
-  table->AjouteNouvelleColonne(L"Code", kColumnKindEdit);
+  CChampTable* table = TableOfCodes();
+  ASSERT_NE(table, nullptr);
   table->m_nModeContenu = kListRowsOfVariable;
   table->m_sSource.Affecte(L":gCodes");
   table->m_nMaxLignesSource = 1;

@@ -1,7 +1,8 @@
 // A row inserted among a table's shown rows, on a window that the library opens by name, through the real DLLs:
 // with an insertion animation in the table's style the rows below slide down over a time and the table ends on its
-// own look; a row inserted out of view, or a table without the setting, shows its new look at once; a window closed
-// while the rows slide leaves nothing behind (the fixture counts what a test leaves).
+// own look; a row inserted into a table kept sorted slides in at its sorted place; a row inserted out of view, or a
+// table without the setting, shows its new look at once; a window closed while the rows slide leaves nothing behind
+// (the fixture counts what a test leaves).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -16,6 +17,8 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "controls/table.h"
+#include "runtime/host_runtime.h"
+#include "support/own_store.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "table_column_window_fixture.h"
@@ -33,6 +36,10 @@ constexpr int32_t kDuration = 600;
 bool Same(const ox::test::Capture& a, const ox::test::Capture& b) {
   return a.Width() == b.Width() && a.Height() == b.Height() &&
          a.SameAs(RECT{0, 0, a.Width(), a.Height()}, b, POINT{0, 0});
+}
+// Whether the lines of two captures of one size above `bottom` are the same.
+bool SameAbove(const ox::test::Capture& a, const ox::test::Capture& b, int bottom) {
+  return a.SameAs(RECT{0, 0, a.Width(), bottom}, b, POINT{0, 0});
 }
 
 class TableInsertionAnimation : public ColumnsOnAWindowBase {
@@ -59,6 +66,59 @@ class TableInsertionAnimation : public ColumnsOnAWindowBase {
     const ox::test::Capture soon = ox::test::Capture::Window(hwnd);
     EXPECT_TRUE(Same(soon, Repainted()));
   }
+  // The frames of the window's table while the rows slide, for two thirds of the slide's time from `start`.
+  std::vector<ox::test::Capture> SlideFrames(std::chrono::steady_clock::time_point start) const {
+    std::vector<ox::test::Capture> frames;
+    while (std::chrono::steady_clock::now() - start < milliseconds(kDuration * 2 / 3)) {
+      ox::test::PumpFor(milliseconds(40));
+      frames.push_back(ox::test::Capture::Window(hwnd));
+    }
+    return frames;
+  }
+};
+
+// A table that remembers its sort, reopened: the sort saved at its closing is kept, and each row goes to its place.
+class SortedTableInsertionAnimation : public TableInsertionAnimation {
+ protected:
+  void SetUp() override {
+    TableInsertionAnimation::SetUp();
+    store = ox::test::UseOwnStore(L"ox-table-slide-");
+  }
+  void TearDown() override {
+    TableInsertionAnimation::TearDown();
+    ox::test::DropOwnStore(store);
+  }
+  // The rows "Ann\t1", "Bob\t2", "Cy\t3" and "Dee\t5", kept sorted on their first column: added out of order,
+  // each goes to its place.
+  IInterfaceChampTable* OpenSortedTable() {
+    const auto design = [] {
+      Control table = Table(L"Orders").At(16, 16, 220, 130);
+      auto& part = table.Own<TablePart>();
+      part.Column(L"Name", Edit(L"cellName"), 60).Column(L"Number", Edit(L"cellNumber"));
+      part.style.element.animations.push_back({kInsertion, kByDirection, kDuration});
+      part.rememberSort = 1;
+      Stripe(part);
+      // The same compiled table at each opening: its identifier takes part in the key of its saved settings.
+      table.Common().base.identifier = 0x00A00000C0FFEE35ull;
+      return table;
+    };
+    const auto fill = [](IInterfaceChampTable* t) {
+      for (const wchar_t* row : {L"Cy\t3", L"Ann\t1", L"Dee\t5", L"Bob\t2"}) t->nAjouteLigneTexte(row, 1);
+    };
+    // Sorted once and closed, the table saves its sort.
+    IInterfaceChampTable* t = OpenOrders(design(), 280, 200);
+    if (!t) return nullptr;
+    fill(t);
+    t->Trie();
+    CloseOrders();
+    // The store read again, as the next process would: the table opens on the saved sort and keeps it.
+    host::UsePersistence(store);
+    t = OpenOrders(design(), 280, 200);
+    if (!t) return nullptr;
+    fill(t);
+    ox::test::PumpFor(milliseconds(100));
+    return t;
+  }
 };
 
 // The system keeps the bitmaps and regions of the first windows, slides and captures that it draws for the whole
@@ -81,11 +141,7 @@ TEST_F(TableInsertionAnimation, ARowInsertedInViewSlidesTheRowsBelowAndEndsOnThe
   const auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(t->nInsereLigneTexte(1, L"NEW\tinserted"), 1);
   // The frames while the rows slide: at least one is neither the look before nor the look after.
-  std::vector<ox::test::Capture> frames;
-  while (std::chrono::steady_clock::now() - start < milliseconds(kDuration * 2 / 3)) {
-    ox::test::PumpFor(milliseconds(40));
-    frames.push_back(ox::test::Capture::Window(hwnd));
-  }
+  const std::vector<ox::test::Capture> frames = SlideFrames(start);
   ox::test::PumpFor(milliseconds(kDuration));
   const ox::test::Capture after = ox::test::Capture::Window(hwnd);
   EXPECT_FALSE(Same(after, before)) << "the new row never showed";
@@ -95,6 +151,31 @@ TEST_F(TableInsertionAnimation, ARowInsertedInViewSlidesTheRowsBelowAndEndsOnThe
   // The end is the table's own look, as it paints itself without any animation.
   EXPECT_TRUE(Same(after, Repainted()));
   EXPECT_EQ(t->nGetNbLignes(), 5);
+}
+
+// "Bea" asked for at row 0 goes to row 1, below "Ann": the slide starts there, and "Ann" never moves.
+TEST_F(SortedTableInsertionAnimation, ARowInsertedIntoATableKeptSortedSlidesInAtItsSortedPlace) {
+  IInterfaceChampTable* t = OpenSortedTable();
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(CellText(0, 0), L"Ann");
+  ASSERT_EQ(CellText(3, 0), L"Dee");
+  const ox::test::Capture before = ox::test::Capture::Window(hwnd);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(t->nInsereLigneTexte(0, L"Bea\t4"), 1);
+  const std::vector<ox::test::Capture> frames = SlideFrames(start);
+  ox::test::PumpFor(milliseconds(kDuration));
+  const ox::test::Capture after = ox::test::Capture::Window(hwnd);
+  EXPECT_EQ(CellText(1, 0), L"Bea");
+  EXPECT_TRUE(Same(after, Repainted()));
+  // Only the rows from the new row's place down change, in every frame of the slide and at its end: "Ann" stays.
+  EXPECT_FALSE(Same(after, before)) << "the new row never showed";
+  EXPECT_TRUE(SameAbove(after, before, RowPitch()));
+  int between = 0;
+  for (const ox::test::Capture& frame : frames) {
+    EXPECT_TRUE(SameAbove(frame, before, RowPitch())) << "the first row moved: the slide started above the new row";
+    between += !Same(frame, before) && !Same(frame, after) ? 1 : 0;
+  }
+  EXPECT_GT(between, 0) << "no frame of a slide among " << frames.size();
 }
 
 TEST_F(TableInsertionAnimation, ARowInsertedPastTheRowsShownShowsAtOnce) { ExpectNoSlide(true, 30, 25); }

@@ -18,6 +18,7 @@
 #include "controls/base/native_window.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "table_hidden_window.h"
 #include "windows/window/window.h"
 #include "windows/window/window_opening.h"
 
@@ -207,18 +208,12 @@ class TableRowOperationsOnAWindow : public TableRowOperations {
  protected:
   void SetUp() override {
     TableRowOperations::SetUp();
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
-    // A parent that is never shown: nothing is painted.
-    parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr),
-                             nullptr);
-    table->Geometrie().nLargeur96 = 200;
-    table->Geometrie().nHauteur96 = 100;
-    ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+    OpenOnAHiddenParent(*table, parent);
+    if (HasFatalFailure()) return;
     for (int i = 0; i < 30; ++i) table->nAjouteLigneTexte((L"R" + std::to_wstring(i)).c_str(), 0);
   }
   void TearDown() override {
-    table->DetruitFenetre();
-    DestroyWindow(parent);
+    CloseOnTheHiddenParent(*table, parent);
     TableRowOperations::TearDown();
   }
   HWND parent = nullptr;

@@ -26,6 +26,7 @@
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
 #include "support/saved_description.h"
+#include "table_hidden_window.h"
 
 namespace ox::test {
 namespace {
@@ -246,16 +247,10 @@ class TableWithWindow : public Table {
  protected:
   void SetUp() override {
     Table::SetUp();
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
-    parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr),
-                             nullptr);
-    table->Geometrie().nLargeur96 = 200;
-    table->Geometrie().nHauteur96 = 100;
-    ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+    OpenOnAHiddenParent(*table, parent);
   }
   void TearDown() override {
-    table->DetruitFenetre();
-    DestroyWindow(parent);
+    CloseOnTheHiddenParent(*table, parent);
     Table::TearDown();
   }
   // Runs the call on another thread while this one, the window's, serves what it sends.
