@@ -72,11 +72,8 @@ void CChamp::LibereRendu() {
 
 ox::FrameOwner* ox::pclProprietaireCadres(CChamp& champ) { return static_cast<CMesureChamp*>(champ.pclGetMesure()); }
 
-// TODO(edit): TODO(list): an owned frame reserves its border at the owner's DPI (CCadre::nEpaisseurEtat,
-// GetRectInterieur) but CCadre::DessineBordDouble and DessineDemiBord still draw its lines from the unscaled width:
-// at 144 dpi a sunken field frame is drawn two pixels wide inside the three it reserves, and the pixel between
-// them is left unpainted (the edit's band between frame and text shows the window's background). The drawing must
-// take the scaled thickness before the edit, list and combo families can keep this owner.
+// Every control's element lays its frames out at the control's DPI: the borders are reserved at that DPI, and
+// the bevels and lines keep their pixels inside them (CCadre::GetRectSousTrace gives what the fill must reach).
 void ox::DonneProprietaireStyle(CChamp& champ) {
   CElementStyle* pclStyle = champ.pclGetStyle();
   if (pclStyle) pclStyle->SetChampProprietaire(pclProprietaireCadres(champ));

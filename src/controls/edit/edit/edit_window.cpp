@@ -719,8 +719,9 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
             rcTexte.right + exterieur.nDpiDepuis96(marges.right),
             rcTexte.bottom + exterieur.nDpiDepuis96(marges.bottom)};
     OffsetRect(&rc, -g.nCadreX, -g.nCadreY);
+    // The field's background reaches the text frame's drawn lines, past its interior away from 96 dpi.
     RECT interieur{};
-    texte.GetRectInterieur(rc, &interieur);
+    texte.GetRectSousTrace(rc, &interieur);
     uint32_t nFond = ox::kCouleurDefaut;
     nGetCouleurFond(nFond);
     const COLORREF nAncienne = SetBkColor(hdc, nCouleurRGB(nFond));
