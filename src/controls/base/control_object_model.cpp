@@ -72,41 +72,11 @@ void CChamp::LibereRendu() {
 
 ox::FrameOwner* ox::pclProprietaireCadres(CChamp& champ) { return static_cast<CMesureChamp*>(champ.pclGetMesure()); }
 
-namespace {
-// TODO(edit): TODO(list): the elements of the edit, list and combo families (and of what derives from the list:
-// tables, trees, the image view, loopers, pane lists) get no frame owner, so their frames give every length at
-// 96 dpi (border and state thickness, inner margins, captions, corners), cannot load a frame picture (the frame
-// loads it through its owner, CCadre::bChargeImage), and the list element's own scale
-// (CElementStyleListe::nDpiDepuis96, nDpiVers96) is the identity. Their layouts read those lengths as they are
-// or scale them by the control's DPI themselves:
-// - frame borders and inner rectangles, taken unscaled: CChampSaisie::CalculeRectTexte, bCalculeTailleContenu and
-//   DessineCadres (the inner margins that CElementStyleSaisie::SetRect makes from the state thickness),
-//   CPeintreListe::Dessine and DessineCoin, CChampListe::PeintCadre, CControleurListe::nZoneDeroulante,
-//   CVueChampCombo_Win32::PeintContenu, DessineContenu, DessineFocus and DessineBouton,
-//   CChampCombo::bApparenceSelonEtat, LimiteRectangle, GetRectBouton, PlaceChampSaisie, GetRectChampEcran and
-//   CalculePositionListe, CChampListeImage::CalculeCellule (the tiles' borders), CChampTable::nMesureTitre;
-// - element lengths at 96 dpi scaled by the control: the edit's left and right text margins in
-//   CChampSaisie::CalculeRectTexte and GetRectBarreHorizontale, and in CFenBarreRTF::CalculeRect; the rows' text
-//   margin in CPeintreListe::DessineTexteCellule, CChampListe::nLargeurTexteLigne and bPasPlusLargeQue, and the
-//   drop-down's, rescaled by CChampCombo::nSurCreation (RecaleMargeTexte);
-// - through the element's identity scale, so unscaled today: CChampListe::nLargeurDecoration (text margin),
-//   nHauteurLigneDefaut96 and SetHauteurLigneDefaut96 (row height).
-// The row heights (ligne.nHauteur, read by CChampListe::nHauteurLigneDefaut, CChampTable::SetTransposee and
-// CVueChampCombo_Win32::DessineLigneChamp) stay at 96 dpi either way. Giving these elements their owner doubles
-// one-pixel borders at 144 dpi and moves every text rectangle inside them, so each layout above must take the
-// owned length, the margin that CElementStyleListe::Lit sets before the owner comes must be rescaled when it
-// comes, and the gallery at 144 dpi then changes on every page that shows these controls.
-bool bMiseEnPagePropre(CChamp& champ) {
-  const int32_t nType = champ.nGetTypeChamp();
-  return champ.pclGetChampListe() || nType == ox::nIdType(ox::ControlType::Edit) ||
-         nType == ox::nIdType(ox::ControlType::EditVariant) || nType == ox::nIdType(ox::ControlType::ComboBox) ||
-         nType == ox::nIdType(ox::ControlType::ComboBoxVariant);
-}
-}  // namespace
-
+// Every control's element lays its frames out at the control's DPI: the borders are reserved at that DPI, and
+// the bevels and lines keep their pixels inside them (CCadre::GetRectSousTrace gives what the fill must reach).
 void ox::DonneProprietaireStyle(CChamp& champ) {
   CElementStyle* pclStyle = champ.pclGetStyle();
-  if (pclStyle && !bMiseEnPagePropre(champ)) pclStyle->SetChampProprietaire(pclProprietaireCadres(champ));
+  if (pclStyle) pclStyle->SetChampProprietaire(pclProprietaireCadres(champ));
 }
 
 // Only an element whose frames are still the control's is let go: an element that the control shares with the

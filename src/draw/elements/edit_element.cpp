@@ -69,7 +69,8 @@ void CElementStyleSaisie::SetChampProprietaire(ox::FrameOwner* proprietaire) {
 }
 
 void CElementStyleSaisie::SetRect(const RECT& rect) {
-  const int32_t margin = cadreChamp.nEpaisseurEtat() + 1;
+  // The inner margins are 96-DPI lengths that the frame scales itself.
+  const int32_t margin = cadreChamp.nLargeurBordure() + 1;
   cadre().margesInterieures = RECT{margin, margin, margin, margin};
   cadre().SetRectExterieur(rect);
   RECT inner;

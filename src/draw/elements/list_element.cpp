@@ -91,6 +91,8 @@ void CElementStyleListe::SetChampProprietaire(ox::FrameOwner* proprietaire) {
   m_proprietaire = proprietaire;
   CElementStyle::SetChampProprietaire(proprietaire);
   etats.SetChampProprietaire(proprietaire);
+  // The margin read with the description was set before the element knew its control's DPI.
+  RecaleMargeTexte(nDpiDepuis96(nMargeTexte));
 }
 
 int32_t CElementStyleListe::nDpiDepuis96(int32_t length) const {

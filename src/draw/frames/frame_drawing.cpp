@@ -23,8 +23,6 @@
 
 namespace {
 
-// A bevel's two lines, whatever the resolution.
-constexpr int32_t kBordDouble = 2;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0x0000FF;
@@ -138,16 +136,17 @@ void RemplitFond(CCadre& cadre, CContexteDessin& contexte, RECT zone) {
   peintre->Rectangle(&brosse, nullptr, &r);
 }
 
-// The background under a border that its painter draws `trace` pixels wide. Away from 96 dpi the frame's interior
-// starts past its border scaled, while a bevel or a line keeps the pixels it draws: the fill then reaches the
-// drawn border, so that no ring between the two is left unpainted.
-void DessineFondSousBord(CCadre& cadre, CContexteDessin& contexte, int32_t trace) {
-  if (cadre.bSansFond || cadre.bFondSurTout() || cadre.nEpaisseurEtat() <= trace || trace < 0) {
+// The background under a bevel or a line. Away from 96 dpi the frame's interior starts past its border scaled,
+// while the border keeps the pixels it draws: the fill then reaches the drawn border, so that no ring between the
+// two is left unpainted.
+void DessineFondSousBord(CCadre& cadre, CContexteDessin& contexte) {
+  if (cadre.bSansFond) return;
+  if (cadre.bFondSurTout()) {
     cadre.DessineFond(contexte);
     return;
   }
-  RECT zone = cadre.rect;
-  InflateRect(&zone, -trace, -trace);
+  RECT zone;
+  cadre.GetRectSousTrace(cadre.rect, &zone);
   RemplitFond(cadre, contexte, zone);
 }
 
@@ -311,7 +310,7 @@ void CCadre::DessineDemiBord(CContexteDessin& contexte, int32_t x1, int32_t y1, 
 }
 
 void CCadre::DessineBordSimple(CContexteDessin& contexte, uint32_t c1, uint32_t c2) {
-  DessineFondSousBord(*this, contexte, nLargeur);
+  DessineFondSousBord(*this, contexte);
   const RECT& r = rect;
   DessineDemiBord(contexte, r.left, r.bottom - 1, r.right - 1, r.top, c2, kBottomRight);
   DessineDemiBord(contexte, r.left, r.bottom - 1, r.right - 1, r.top, c1, kTopLeft);
@@ -319,7 +318,7 @@ void CCadre::DessineBordSimple(CContexteDessin& contexte, uint32_t c1, uint32_t 
 
 void CCadre::DessineBordDouble(CContexteDessin& contexte, uint32_t cA, uint32_t cB, uint32_t cC, uint32_t cD,
                                const RECT& r) {
-  DessineFondSousBord(*this, contexte, kBordDouble);
+  DessineFondSousBord(*this, contexte);
   DessineDemiBord(contexte, r.left, r.bottom - 1, r.right - 1, r.top, cC, kBottomRight);
   DessineDemiBord(contexte, r.left, r.bottom - 2, r.right - 2, r.top, cA, kTopLeft);
   if (r.bottom - r.top - 1 > 2) {

@@ -163,6 +163,18 @@ void CCadre::GetRectInterieur(const RECT& r, RECT* interieur) const {
   InflateRect(interieur, -w, -w);
 }
 
+void CCadre::GetRectSousTrace(const RECT& r, RECT* interieur) const {
+  CCadre::GetRectInterieur(r, interieur);
+  // Only the kinds whose interior is inset by the scaled border on all four sides leave a ring; an image frame
+  // draws its picture at the owner's DPI and so covers its scaled border itself.
+  const bool bInsetParEpaisseur = nGenre != ox::kFrameBottomLine && nGenre != ox::kFrameBottomRightSecond &&
+                                  nGenre != ox::kFrameGradientShadow && nGenre != ox::kFrameHighlightShadow &&
+                                  nGenre != ox::kFrameLightHighlightShadow && nGenre != ox::kFrameBottomRightLine &&
+                                  nGenre != ox::kFrameImage && !(nGenre == ox::kFrameModel && pclModele);
+  const int32_t surplus = nEpaisseurEtat() - nLargeurBordure();
+  if (bInsetParEpaisseur && surplus > 0) InflateRect(interieur, surplus, surplus);
+}
+
 bool CCadre::bGetCouleurFond(uint32_t* /*couleur*/) const { return false; }
 
 bool CCadre::bEstCreux() const {

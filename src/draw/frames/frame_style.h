@@ -111,6 +111,10 @@ class CCadre {
   int32_t nEpaisseurEtat() const;
   int32_t nDpiDepuis96(int32_t longueur) const;
   virtual void GetRectInterieur(const RECT& rect, RECT* interieur) const;
+  // The rectangle inside the lines that the frame draws. Bevels and lines keep the pixels of their stored width
+  // at every DPI while the interior starts past the border scaled to the owner's DPI: away from 96 dpi this is
+  // the interior grown by the ring between the two, which whoever fills the frame's interior paints as well.
+  void GetRectSousTrace(const RECT& rect, RECT* interieur) const;
   void SetRect(int32_t gauche, int32_t haut, int32_t droite, int32_t bas) { rect = RECT{gauche, haut, droite, bas}; }
   void SetRect(const RECT& r) { rect = r; }
   const RECT& GetRect() const { return rect; }

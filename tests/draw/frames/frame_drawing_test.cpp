@@ -160,6 +160,52 @@ TEST_F(FrameDrawingTest, DoubleBevelsHaveTwoLinesASide) {
   EXPECT_EQ(bitmap.Pixel(13, 30), kBack);
 }
 
+// An owner whose lengths are at 144 DPI.
+class Owner144 final : public FrameOwner {
+ public:
+  int32_t nDpiDepuis96(int32_t length) const override { return MulDiv(length, 144, 96); }
+  bool bAFenetreSysteme() const override { return false; }
+  bool bResoutNomImage(CChaine&) const override { return false; }
+  IImagePeintre* pclChargeImage(const wchar_t*, CParamImage&) const override { return nullptr; }
+};
+
+// At 144 DPI a frame keeps the pixels of its bevels and lines while its interior starts past the border scaled:
+// the background fills the ring between the two, and the rectangle under the drawn lines says where it lies.
+TEST_F(FrameDrawingTest, AwayFrom96DpiTheBackgroundReachesTheDrawnLines) {
+  Owner144 owner;
+  struct Case {
+    int kind, width;
+    int drawn;        // pixels of border on the left
+    RECT underLines;  // of {10, 10, 50, 50}
+  } cases[] = {
+      {ox::kFrameSunken3D, 1, 2, {12, 12, 48, 48}},     {ox::kFrameRaised3D, 1, 2, {12, 12, 48, 48}},
+      {ox::kFrameLine, 1, 1, {11, 11, 49, 49}},         {ox::kFrameRaisedLine, 2, 2, {12, 12, 48, 48}},
+      {ox::kFrameSunkenRaised, 1, 4, {14, 14, 46, 46}}, {ox::kFrameBottomRightSecond, 1, 0, {10, 10, 49, 49}},
+  };
+  for (const Case& c : cases) {
+    bitmap.Fill(kWhite);
+    CCadre frame;
+    Prepare(frame, c.kind, c.width);
+    frame.pclProprietaire = &owner;
+    RECT sousTrace{};
+    frame.GetRectSousTrace(RECT{10, 10, 50, 50}, &sousTrace);
+    EXPECT_TRUE(EqualRect(&sousTrace, &c.underLines)) << c.kind << ": " << sousTrace.left << "," << sousTrace.top << ","
+                                                      << sousTrace.right << "," << sousTrace.bottom;
+    Draw(frame, RECT{10, 10, 50, 50});
+    for (int x = 10; x < 10 + c.drawn; ++x) EXPECT_NE(bitmap.Pixel(x, 30), kBack) << c.kind << " at " << x;
+    // Every pixel from the drawn border to the middle is the background: no ring is left unpainted.
+    for (int x = 10 + c.drawn; x <= 30; ++x) EXPECT_EQ(bitmap.Pixel(x, 30), kBack) << c.kind << " at " << x;
+    for (int y = 10 + c.drawn; y <= 30; ++y) EXPECT_EQ(bitmap.Pixel(30, y), kBack) << c.kind << " at y " << y;
+  }
+  // Without an owner (at 96 DPI) the two rectangles are one.
+  CCadre plain;
+  Prepare(plain, ox::kFrameSunken3D);
+  RECT interieur{}, sousTrace{};
+  plain.GetRectInterieur(RECT{10, 10, 50, 50}, &interieur);
+  plain.GetRectSousTrace(RECT{10, 10, 50, 50}, &sousTrace);
+  EXPECT_TRUE(EqualRect(&interieur, &sousTrace));
+}
+
 TEST_F(FrameDrawingTest, LinesGradientsAndRoundedKinds) {
   CCadre bottom;
   Prepare(bottom, ox::kFrameBottomLine);

@@ -373,9 +373,10 @@ bool CChampSaisie::bCalculeTailleContenu(SIZE& taille, uint32_t nDrapeaux, int32
   if (nDrapeaux & kTailleAvecCadre) {
     taille.cx += 2;
     taille.cy += 2;
-    const RECT& marges = pclStyle->cadre().margesInterieures;
-    taille.cx += marges.left + marges.right;
-    taille.cy += marges.top + marges.bottom;
+    const CCadreLibelle& exterieur = pclStyle->cadre();
+    const RECT& marges = exterieur.margesInterieures;
+    taille.cx += exterieur.nDpiDepuis96(marges.left) + exterieur.nDpiDepuis96(marges.right);
+    taille.cy += exterieur.nDpiDepuis96(marges.top) + exterieur.nDpiDepuis96(marges.bottom);
   }
   taille.cx = std::min<LONG>(taille.cx, nLargeurMax);
   taille.cy = std::min<LONG>(taille.cy, nHauteurMax);

@@ -713,12 +713,15 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
     // the system's edit fills the text area with it.
     CCadre& texte = pclStyle->cadreChamp;
     const RECT rcTexte = texte.GetRect();
+    // The outer frame keeps its margins at 96 dpi and lays them out at the control's.
     const RECT& marges = exterieur.margesInterieures;
-    RECT rc{rcTexte.left - marges.left, rcTexte.top - marges.top, rcTexte.right + marges.right,
-            rcTexte.bottom + marges.bottom};
+    RECT rc{rcTexte.left - exterieur.nDpiDepuis96(marges.left), rcTexte.top - exterieur.nDpiDepuis96(marges.top),
+            rcTexte.right + exterieur.nDpiDepuis96(marges.right),
+            rcTexte.bottom + exterieur.nDpiDepuis96(marges.bottom)};
     OffsetRect(&rc, -g.nCadreX, -g.nCadreY);
+    // The field's background reaches the text frame's drawn lines, past its interior away from 96 dpi.
     RECT interieur{};
-    texte.GetRectInterieur(rc, &interieur);
+    texte.GetRectSousTrace(rc, &interieur);
     uint32_t nFond = ox::kCouleurDefaut;
     nGetCouleurFond(nFond);
     const COLORREF nAncienne = SetBkColor(hdc, nCouleurRGB(nFond));

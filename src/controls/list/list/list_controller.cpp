@@ -423,8 +423,7 @@ int32_t CControleurListe::nZoneDeroulante(POINT point) {
     return ox::kListZoneGrip;
   const CElementStyleListe* pclStyle = pclListe->pclGetStyleListe();
   const int32_t nBordure =
-      pclStyle ? std::max(int32_t{1}, int32_t(const_cast<CElementStyleListe*>(pclStyle)->cadre().nLargeurBordure()))
-               : 1;
+      pclStyle ? std::max(int32_t{1}, int32_t(const_cast<CElementStyleListe*>(pclStyle)->cadre().nEpaisseurEtat())) : 1;
   if (point.y >= geometrie.nHauteur - nBordure && point.y < geometrie.nHauteur) return ox::kListZoneBottom;
   return ox::kListZoneNone;
 }

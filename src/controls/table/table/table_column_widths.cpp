@@ -249,7 +249,7 @@ int32_t CChampTable::nMesureTitre(CContexteMesureEcran& contexte, int32_t nColon
   } else {
     cadre.MesureLibelle(contexte, pszTitre, 0, &nLargeur, &nHauteur);
   }
-  nLargeur += nDpiDepuis96(kMargeTitre) + 2 * cadre.nLargeurBordure();
+  nLargeur += nDpiDepuis96(kMargeTitre) + 2 * cadre.nEpaisseurEtat();
   // The table has no sort picture of its own: the default arrow's room.
   if (!bIncline && bColonneTriable(nColonne)) nLargeur += nDpiDepuis96(kLargeurFlecheTri);
   return nLargeur;

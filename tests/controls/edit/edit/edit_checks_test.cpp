@@ -47,8 +47,11 @@ class EditChecks : public AuthoredWindowTest {
   // A click at the start of the field: the caret stands where the typing of a mask begins.
   void Enter(OpenWindow& window) {
     ControlHandle input = window[L"Input"];
+    // Inside the text area, whose frame grows with the DPI.
     const RECT screen = input.ScreenRect();
-    mouse.Click(POINT{screen.left + 4, (screen.top + screen.bottom) / 2});
+    POINT texte{0, 0};
+    ClientToScreen(input.Hwnd(), &texte);
+    mouse.Click(POINT{texte.x + 2, (screen.top + screen.bottom) / 2});
     ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == input.Hwnd(); }));
   }
   // Tab out; the texts of the boxes shown meanwhile, once the focus has settled.

@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -180,6 +181,44 @@ TEST_F(EditOnAWindow, TheFrameSurroundsASingleLineCentredInItsHeight) {
   })) << std::hex
       << ox::test::Capture::Window(hWnd, false).Pixel(POINT{100, 0}) << " "
       << ox::test::Capture::Window(hWnd, false).Pixel(POINT{100, haut - 1});
+}
+
+// Across the field at mid-height: the sunken frame's two lines on each side, then the field's background all the
+// way to the text area. At 144 DPI the frame keeps three pixels for its border and draws two lines: the third takes
+// the field's background too, never the window's.
+TEST_F(EditOnAWindow, TheFieldsBackgroundReachesItsFramesLines) {
+  OpenWindow& window = OpenWith(Edit(L"Framed").At(20, 20, 200, 40).Background(Rgb(200, 230, 255)));
+  const HWND hWnd = window[L"Framed"].Hwnd();
+  RECT fenetre{}, client{};
+  GetWindowRect(hWnd, &fenetre);
+  GetClientRect(hWnd, &client);
+  POINT coin{};
+  ClientToScreen(hWnd, &coin);
+  const int gauche = coin.x - fenetre.left, droite = fenetre.right - (coin.x + client.right);
+  // The frame's border, at the screen's DPI, and one pixel of band at least.
+  EXPECT_GE(gauche, ox::test::Screen::Scaled(2) + 1);
+  EXPECT_GE(droite, ox::test::Screen::Scaled(2) + 1);
+  const COLORREF fond = RGB(200, 230, 255);
+  std::string rangee;
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    const auto capture = ox::test::Capture::Window(hWnd, false);
+    const int y = capture.Height() / 2, w = capture.Width();
+    char hex[16];
+    rangee.clear();
+    for (int x = 0; x < w; ++x) {
+      if (x >= gauche && x < w - droite) continue;
+      snprintf(hex, sizeof hex, " %06lx", static_cast<unsigned long>(capture.Pixel(POINT{x, y})));
+      rangee += hex;
+    }
+    for (const int x : {0, 1, w - 2, w - 1})
+      if (Near(capture.Pixel(POINT{x, y}), fond, kTolerance)) return false;
+    for (int x = 2; x < gauche; ++x)
+      if (!Near(capture.Pixel(POINT{x, y}), fond, kTolerance)) return false;
+    for (int x = w - droite; x < w - 2; ++x)
+      if (!Near(capture.Pixel(POINT{x, y}), fond, kTolerance)) return false;
+    return true;
+  })) << "left and right of the text area:"
+      << rangee;
 }
 
 // The system's edit lays its text out in the control's text area: one pixel in from the left, the whole width, a

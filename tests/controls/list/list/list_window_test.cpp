@@ -105,6 +105,45 @@ TEST_F(ListOnAWindow, TheInitialContentShowsOneRowPerLineEachAtItsRowHeight) {
   }
 }
 
+// Across the list below its rows: the frame's lines on each side, then the list's own background all the way to
+// its client area. At 144 DPI the sunken frame keeps three pixels and draws two lines: the third takes the list's
+// background too, never the window's (pink here).
+TEST_F(ListOnAWindow, TheBackgroundReachesTheFramesLines) {
+  Control design = ListBox(L"Framed").At(16, 16, 120, 100);
+  design.Own<ListPart>().Rows(L"A").RowHeight(20);
+  OpenWindow& window = Open(Window(L"Lists").Size(200, 160).Background(Rgb(255, 200, 200)).Add(design));
+  const HWND list = window[L"Framed"].Hwnd();
+  RECT fenetre{}, client{};
+  GetWindowRect(list, &fenetre);
+  GetClientRect(list, &client);
+  POINT coin{};
+  ClientToScreen(list, &coin);
+  const int gauche = coin.x - fenetre.left, droite = fenetre.right - (coin.x + client.right);
+  // The border, reserved at the screen's DPI.
+  EXPECT_GE(gauche, ox::test::Screen::Scaled(2));
+  EXPECT_GE(droite, ox::test::Screen::Scaled(2));
+  std::string rangee;
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    const auto capture = ox::test::Capture::Window(list, false);
+    const int y = capture.Height() - ox::test::Screen::Scaled(10), w = capture.Width();
+    const COLORREF fond = capture.Pixel(POINT{w / 2, y});
+    rangee.clear();
+    for (int x = 0; x < w; ++x)
+      if (x < gauche + 2 || x >= w - droite - 2) rangee += " " + std::to_string(GetGValue(capture.Pixel(POINT{x, y})));
+    // The dark lines of the sunken border on the left; those on the right are the light shades of the face.
+    if (ox::test::Near(fond, RGB(255, 200, 200), 12) || ox::test::Near(capture.Pixel(POINT{0, y}), fond, 12) ||
+        ox::test::Near(capture.Pixel(POINT{1, y}), fond, 12))
+      return false;
+    // Past the two lines of the border, the list's background up to the client area and into it.
+    for (int x = 2; x < gauche + 2; ++x)
+      if (!ox::test::Near(capture.Pixel(POINT{x, y}), fond, 2)) return false;
+    for (int x = w - droite - 2; x < w - 2; ++x)
+      if (!ox::test::Near(capture.Pixel(POINT{x, y}), fond, 2)) return false;
+    return true;
+  })) << "green of the pixels at the sides:"
+      << rangee;
+}
+
 TEST_F(ListOnAWindow, FiveRowsInAPageOfFiveWithAPartialLastRowNeedTheVerticalBar) {
   Control design = ListBox(L"Five").At(16, 16, 120, 140);
   design.Own<ListPart>().Rows(L"A\r\nB\r\nC\r\nD\r\nE").RowHeight(20);
