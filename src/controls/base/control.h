@@ -1939,7 +1939,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // repeated-row host.
   bool bDansVoletOnglet(CChamp*& pclOnglet);
   bool bDansVoletBase(bool bRecursif, CChamp*& pclVolet);
-  bool bDansElementSelection(int32_t nMode, CChamp*& pclElement);
+  bool bDansElementSelection(int32_t nMode, CObjet*& pclElement);
   bool bAncreVolet();
   CChamp* pclGetConteneurControleEnglobant(bool bPremier, CChamp** ppclSortie);
   CChamp* pclGetParentType42(bool bPremier, CChamp** ppclSortie);

@@ -164,9 +164,10 @@ void CChamp::RetireOrigineClient(POINT& point) {
 
 HWND CChamp::hGetFenetreParente() {
   // A control in a caret-and-selection element lives under the element's host control, whatever its own window.
-  CChamp* pclElement = nullptr;
+  CObjet* pclElement = nullptr;
   if (bDansElementSelection(0, pclElement) && pclElement) {
-    CChamp* pclHote = pclElement->Hierarchie().pclProprietaire;
+    CObjet* pclParent = pclElement->pclGetParent();
+    CChamp* pclHote = pclParent ? pclParent->pclGetChamp() : nullptr;
     if (pclHote && pclHote != this) return pclHote->hGetHwnd();
   }
   HWND hWnd = hGetHwnd();
