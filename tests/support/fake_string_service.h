@@ -6,6 +6,8 @@
 #include <string.h>
 #include <wchar.h>
 
+#include <string>
+
 #include <ox220obj/vm_string_service.h>
 
 extern IServiceChainesVM* pclServiceChainesVM;
@@ -44,13 +46,7 @@ class ServiceChainesTest final : public IServiceChainesVM {
   }
   int32_t OXSTDCALL nMappeA(uint32_t, char* destination, int32_t capacity, const char* source,
                             int32_t length) override {
-    const int32_t n = length < 0 ? int32_t(strlen(source)) : length;
-    if (destination && capacity > 0) {
-      const int32_t copied = n < capacity ? n : capacity;
-      memcpy(destination, source, size_t(copied));
-      if (copied < capacity) destination[copied] = 0;
-    }
-    return n;
+    return Copy(destination, capacity, source, length);
   }
   int32_t OXSTDCALL nMappeLocaleW(uint32_t, uint32_t, const wchar_t* source, int32_t length, wchar_t* destination,
                                   int32_t capacity) override {
@@ -63,11 +59,13 @@ class ServiceChainesTest final : public IServiceChainesVM {
   uint32_t OXSTDCALL nGetPageCodeAnsi() override { return m_nPageCode; }
 
  private:
-  static int32_t Copy(wchar_t* destination, int32_t capacity, const wchar_t* source, int32_t length) {
-    const int32_t n = length < 0 ? int32_t(wcslen(source)) : length;
+  // Copies a text of either width: at most `capacity` units, terminated when there is room; answers its length.
+  template <class Unit>
+  static int32_t Copy(Unit* destination, int32_t capacity, const Unit* source, int32_t length) {
+    const int32_t n = length < 0 ? int32_t(std::char_traits<Unit>::length(source)) : length;
     if (destination && capacity > 0) {
       const int32_t copied = n < capacity ? n : capacity;
-      wmemcpy(destination, source, size_t(copied));
+      std::char_traits<Unit>::copy(destination, source, size_t(copied));
       if (copied < capacity) destination[copied] = 0;
     }
     return n;

@@ -164,8 +164,9 @@ int32_t CZoneRupture::bCalcule(int64_t nLigne, int32_t nColonne) {
     return 1;
   for (int64_t r = nPremiere; r <= nDerniere; ++r)
     for (CLienColonne* pclLien : calculs) pclLien->LitValeur(r);
+  // Each link redraws the rows it writes. The table's frame is not refreshed after the pass: a pass runs while rows
+  // are painted, and a refresh from there would paint them again and again.
   for (CLienColonne* pclLien : calculs) pclLien->EcritValeur(nDerniere);
-  m_pclTable->PosteMessageUnique();
   return 1;
 }
 
