@@ -304,7 +304,7 @@ void CChamp::GetNomComplet(CChaine& sDestination) {
       return;
     }
     if (CObjet* pclElement = proprietaire.pclGetElementPositionSelection()) {
-      CObjet* pclHoteElement = pclElement->pclGetParent();
+      CChamp* pclHoteElement = ox::pclHoteElementSelection(*pclElement);
       if (pclHoteElement && pclHoteElement != this) pclHoteElement->GetNomComplet(sDestination);
       ajouteNom(pclElement->pszGetNom());
       ajouteNom(pszGetNom());

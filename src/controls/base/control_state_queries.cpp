@@ -319,6 +319,12 @@ bool CChamp::bDansVoletBase(bool bRecursif, CChamp*& pclVolet) {
   return false;
 }
 
+CChamp* ox::pclHoteElementSelection(CObjet& element) {
+  if (CChamp* pclChamp = element.pclGetChamp()) return pclChamp->Hierarchie().pclProprietaire;
+  CObjet* pclParent = element.pclGetParent();
+  return pclParent ? pclParent->pclGetChamp() : nullptr;
+}
+
 bool CChamp::bDansElementSelection(int32_t nMode, CObjet*& pclElement) {
   constexpr int32_t kModeNotRepeated = 1;
   pclElement = nullptr;
