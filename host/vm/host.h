@@ -45,6 +45,7 @@ struct HostSettings {
   int32_t typeServiceVersion = 3;           // operation 0 of the type service
   std::vector<std::string> missingLanguageTypes;  // descriptors that the type service does not know
   bool offerModuleService = true;                 // service 7 answers the module service; else null
+  uint32_t ansiCodePage = 1252;                   // the string service's code page for 8-bit texts (0: the system's)
 };
 
 OX_HOST_API HostSettings& Settings();

@@ -59,6 +59,7 @@ void ResetSettings() {
   settings.typeServiceVersion = defaults.typeServiceVersion;
   settings.missingLanguageTypes = defaults.missingLanguageTypes;
   settings.offerModuleService = defaults.offerModuleService;
+  settings.ansiCodePage = defaults.ansiCodePage;
 }
 
 std::vector<VmCall> RecordedCalls() {

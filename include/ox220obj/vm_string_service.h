@@ -55,6 +55,9 @@ class IServiceChainesVM {
   OX_SLOT(14)
   virtual int32_t OXSTDCALL nMappe14(uint32_t nLocale, uint32_t nFlags, const wchar_t* pszTexte, OXMOT nValeur1,
                                      OXMOT nValeur2, int32_t nLongueur) = 0;
+  // The ANSI code page in which the runtime turns UTF-16 texts into 8-bit texts and back; 0 for the system's
+  // ANSI code page. The slot is our choice.
+  OX_SLOT(15) virtual uint32_t OXSTDCALL nGetPageCodeAnsi() = 0;
 
   OX_INTERFACE_BODY(IServiceChainesVM)
 };

@@ -192,6 +192,24 @@ TEST(StringService, MapsInPlaceWithoutAccents) {
   EXPECT_EQ(strings->nMappeW(4, nullptr, 0, L"a, b!", -1), 2);  // only the length
 }
 
+TEST(StringService, ReportsTheCodePageItsEightBitTextsAreIn) {
+  // Byte 0xA8 is a diaeresis in code page 1252 and a capital Cyrillic IO in 1251, whose small letter is 0xB8.
+  auto* strings = Ask<IServiceChainesVM>(VmService::kStrings);
+  ASSERT_NE(strings, nullptr);
+  char lowered[8] = {};
+  EXPECT_EQ(strings->nGetPageCodeAnsi(), 1252u);
+  EXPECT_EQ(strings->nMappeA(0x100, lowered, 8, "\xA8", -1), 1);
+  EXPECT_STREQ(lowered, "\xA8");
+  EXPECT_NE(strings->nCompareA(1, "\xA8", -1, "\xB8", -1), 0);
+  Settings().ansiCodePage = 1251;
+  EXPECT_EQ(strings->nGetPageCodeAnsi(), 1251u);
+  EXPECT_EQ(strings->nMappeA(0x100, lowered, 8, "\xA8", -1), 1);
+  EXPECT_STREQ(lowered, "\xB8");
+  EXPECT_EQ(strings->nCompareA(1, "\xA8", -1, "\xB8", -1), 0);
+  ResetSettings();
+  EXPECT_EQ(strings->nGetPageCodeAnsi(), 1252u);
+}
+
 TEST(NameService, MakesNamesFromTheRecordsNumber) {
   auto* names = Ask<IServiceNomsVM>(VmService::kNames);
   ASSERT_NE(names, nullptr);

@@ -46,7 +46,7 @@ std::wstring SpanA(const char* text, int32_t length) {
   if (text == nullptr) return {};
   std::string bytes = length < 0 ? std::string(text) : std::string(text, length);
   while (!bytes.empty() && bytes.back() == 0) bytes.pop_back();
-  return Decode8Bit(bytes, 1252);
+  return Decode8Bit(bytes, Settings().ansiCodePage);
 }
 
 std::wstring Fold(const std::wstring& text, uint32_t flags, bool mapping) {
@@ -198,7 +198,8 @@ class StringService final : public IServiceChainesVM {
   }
   int32_t OXSTDCALL nMappeA(uint32_t flags, char* destination, int32_t capacity, const char* source,
                             int32_t length) override {
-    const std::string mapped = Encode8Bit(Fold(SpanA(source, length), flags & ~kMarkerBits, true), 1252);
+    const std::string mapped =
+        Encode8Bit(Fold(SpanA(source, length), flags & ~kMarkerBits, true), Settings().ansiCodePage);
     if (destination != nullptr && capacity > 0) {
       const size_t bytes = mapped.size() < static_cast<size_t>(capacity) ? mapped.size() : capacity;
       memcpy(destination, mapped.data(), bytes);
@@ -216,6 +217,7 @@ class StringService final : public IServiceChainesVM {
     return Deliver(Fold(Span(text, length), flags & ~kMarkerBits, true), reinterpret_cast<wchar_t*>(destination),
                    static_cast<int32_t>(capacity));
   }
+  uint32_t OXSTDCALL nGetPageCodeAnsi() override { return Settings().ansiCodePage; }
 };
 
 StringService service;

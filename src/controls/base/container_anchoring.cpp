@@ -99,7 +99,7 @@ void CChampConteneur::RedimensionneEnfants(int32_t dw, int32_t dh, uint32_t nDra
   for (CChamp* pclDescendant : descendants) {
     ox::Anchoring* pclAncrage = pclDescendant->pclGetAncrage();
     if (!pclAncrage) continue;
-    CChamp* pclElement = nullptr;
+    CObjet* pclElement = nullptr;
     const bool bQualifie =
         (nDrapeaux & kTousDescendants) || (!pclDescendant->pclGetCellule() && pclDescendant->bAFenetreSysteme() &&
                                            !pclDescendant->bDansElementSelection(0, pclElement));

@@ -27,6 +27,7 @@ class CDiffuseur;
 class CHoteModifications;
 class CChampStandard;
 class CChampTable;
+class CLienColonne;
 class CChampWin32;
 class CContexteDessin;
 class CContexteQF;
@@ -1939,7 +1940,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // repeated-row host.
   bool bDansVoletOnglet(CChamp*& pclOnglet);
   bool bDansVoletBase(bool bRecursif, CChamp*& pclVolet);
-  bool bDansElementSelection(int32_t nMode, CChamp*& pclElement);
+  bool bDansElementSelection(int32_t nMode, CObjet*& pclElement);
   bool bAncreVolet();
   CChamp* pclGetConteneurControleEnglobant(bool bPremier, CChamp** ppclSortie);
   CChamp* pclGetParentType42(bool bPremier, CChamp** ppclSortie);
@@ -2102,6 +2103,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void RetablitLien();
   virtual bool bAffecteLien(const wchar_t* pszTexte, CXError* pclErreur);
   bool bALiaison();
+  // The link by which a label or edit shown in a table totals a column of it over rows (a break zone's row
+  // calculation); null for a control that keeps none.
+  virtual CLienColonne* pclGetLienColonne() { return nullptr; }
   // Whether a name designates the named link or its first component (":" in front optional), ignoring case and
   // accents.
   bool bEstLieA(const wchar_t* pszNom);

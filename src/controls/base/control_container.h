@@ -122,7 +122,9 @@ class IProprietaireConteneur {
   // Role answers: the owner itself when it is of that kind, else null.
   virtual CChamp* pclGetFenetre() { return nullptr; }
   virtual CChamp* pclGetChampConteneur() { return nullptr; }
-  virtual CChamp* pclGetElementPositionSelection() { return nullptr; }
+  // A caret-and-selection element answers itself: an element that holds controls for a control that hosts it (a
+  // table's break zone for its table; `ox::pclHoteElementSelection`). Its controls are named and placed through it.
+  virtual CObjet* pclGetElementPositionSelection() { return nullptr; }
   // The row element (its interface, with one reference) of 1-based row `nIndice` of the list whose rows the owner's
   // controls show one at a time (a table's break zone: its table's rows); null when the owner shows no rows, or
   // when the row is not one of the list's, the error then in `pclErreur`.
@@ -185,6 +187,10 @@ class IProprietaireConteneur {
  protected:
   ~IProprietaireConteneur() = default;
 };
+
+// The control that hosts a caret-and-selection element: a control element's owner control, any other element's
+// parent (a break zone's table); null when none.
+CChamp* pclHoteElementSelection(CObjet& element);
 
 }  // namespace ox
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_scroll_bars.h"
@@ -164,9 +165,9 @@ void CChamp::RetireOrigineClient(POINT& point) {
 
 HWND CChamp::hGetFenetreParente() {
   // A control in a caret-and-selection element lives under the element's host control, whatever its own window.
-  CChamp* pclElement = nullptr;
+  CObjet* pclElement = nullptr;
   if (bDansElementSelection(0, pclElement) && pclElement) {
-    CChamp* pclHote = pclElement->Hierarchie().pclProprietaire;
+    CChamp* pclHote = ox::pclHoteElementSelection(*pclElement);
     if (pclHote && pclHote != this) return pclHote->hGetHwnd();
   }
   HWND hWnd = hGetHwnd();

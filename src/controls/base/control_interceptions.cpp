@@ -324,7 +324,7 @@ ox::Handled CChamp::FiltreParProprietaire(UINT nMessage, WPARAM wParam, LPARAM l
   if (!pclProprietaire || nGetTypeChamp() == kTypeAscenseur) return ox::Handled::No;
   // A control of a repeated row goes to its owner only with its mouse messages, and then only for the owner's
   // interceptions, unless it lies in a caret-and-selection element.
-  CChamp* pclElement = nullptr;
+  CObjet* pclElement = nullptr;
   const bool bRangee =
       pclProprietaire->pclGetRangeeHote() != nullptr && !bDansElementSelection(kModeSansRepetes, pclElement);
   const bool bSouris = bMessageSourisClient(nMessage) || bMessageSourisNonClient(nMessage);

@@ -303,8 +303,8 @@ void CChamp::GetNomComplet(CChaine& sDestination) {
       ajouteNom(pszGetNom());
       return;
     }
-    if (CChamp* pclElement = proprietaire.pclGetElementPositionSelection()) {
-      CChamp* pclHoteElement = pclElement->Hierarchie().pclProprietaire;
+    if (CObjet* pclElement = proprietaire.pclGetElementPositionSelection()) {
+      CChamp* pclHoteElement = ox::pclHoteElementSelection(*pclElement);
       if (pclHoteElement && pclHoteElement != this) pclHoteElement->GetNomComplet(sDestination);
       ajouteNom(pclElement->pszGetNom());
       ajouteNom(pszGetNom());

@@ -319,7 +319,13 @@ bool CChamp::bDansVoletBase(bool bRecursif, CChamp*& pclVolet) {
   return false;
 }
 
-bool CChamp::bDansElementSelection(int32_t nMode, CChamp*& pclElement) {
+CChamp* ox::pclHoteElementSelection(CObjet& element) {
+  if (CChamp* pclChamp = element.pclGetChamp()) return pclChamp->Hierarchie().pclProprietaire;
+  CObjet* pclParent = element.pclGetParent();
+  return pclParent ? pclParent->pclGetChamp() : nullptr;
+}
+
+bool CChamp::bDansElementSelection(int32_t nMode, CObjet*& pclElement) {
   constexpr int32_t kModeNotRepeated = 1;
   pclElement = nullptr;
   CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
@@ -329,7 +335,7 @@ bool CChamp::bDansElementSelection(int32_t nMode, CChamp*& pclElement) {
 }
 
 bool CChamp::bHorsElementSelection() {
-  CChamp* pclElement = nullptr;
+  CObjet* pclElement = nullptr;
   if (bDansElementSelection(kWhichFirst, pclElement)) return false;
   // TODO(table): a control enclosed through its model in a column (`bGetEnglobantModele`, mode 1) answers whether
   // it has a control that it delegates to. Waits on that delegate, which nothing describes yet: no control has one

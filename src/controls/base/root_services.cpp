@@ -11,7 +11,7 @@
 #include "controls/base/root_services.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
-#include "draw/fonts/font_settings.h"
+#include "core/strings/text_compare.h"
 
 void CObjet::ErreurNonDisponible() const { throw _CXErrorModule1(ox::kErrorNotAvailable, pszGetNom()); }
 
@@ -36,7 +36,9 @@ HWND CObjet::hGetHwndFenetre() {
   return pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
 }
 
-uint32_t CObjet::nGetPageCode() { return gnPageCodeApplication; }
+// The runtime's own code page, as its string service reports it: the objects that are no control have none of
+// their own.
+uint32_t CObjet::nGetPageCode() { return nPageCodeAnsiVM(); }
 
 namespace {
 // The one buffer of the system's error texts: a second call overwrites the first's text.

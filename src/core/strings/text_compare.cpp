@@ -101,6 +101,8 @@ int32_t CompareDigitRuns(const Unit* text1, int32_t length1, int32_t& i, const U
 
 int32_t nServiceChaineInfo() { return pclServiceChainesVM ? pclServiceChainesVM->nInfo() : 0; }
 
+uint32_t nPageCodeAnsiVM() { return pclServiceChainesVM ? pclServiceChainesVM->nGetPageCodeAnsi() : 0; }
+
 int32_t nCompareTexteVM(const wchar_t* text1, const wchar_t* text2, uint32_t flags) {
   return CompareW(flags, text1 ? text1 : L"", -1, text2 ? text2 : L"", -1);
 }

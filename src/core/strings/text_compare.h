@@ -37,6 +37,8 @@ enum CompareOption : uint32_t {
 }  // namespace ox
 
 int32_t nServiceChaineInfo();
+// The ANSI code page that the string service reports for the runtime's 8-bit texts; 0 when no service is bound.
+uint32_t nPageCodeAnsiVM();
 int32_t nCompareTexteVM(const wchar_t* text1, const wchar_t* text2, uint32_t flags);
 int32_t nCompareTexteVMA(const char* text1, const char* text2, uint32_t flags);
 int32_t nCompareTexteLongueurVM(const wchar_t* text1, int32_t length1, const wchar_t* text2, int32_t length2,

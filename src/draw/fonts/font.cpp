@@ -13,6 +13,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/fonts/font_cache.h"
 #include "draw/fonts/font_settings.h"
+#include "draw/text/text_style.h"
 
 namespace {
 constexpr wchar_t kPrefixeSysteme = L'<';
@@ -335,7 +336,7 @@ void CPolice::PrepareLogFont(const EntreePolice& entry, LOGFONTW& font, bool pri
         CopieNom(font, kFaceArial);
       }
     }
-    if (gnPageCodeApplication == ox::kPageCodeJaponais && _wcsicmp(font.lfFaceName, kFaceTrebuchet) == 0 &&
+    if (ox::nPageCodeExecution() == ox::kPageCodeJaponais && _wcsicmp(font.lfFaceName, kFaceTrebuchet) == 0 &&
         (font.lfCharSet == ANSI_CHARSET || font.lfCharSet == ox::kAucunJeuForce)) {
       font.lfCharSet = kJeuJaponais;
     }

@@ -3,6 +3,7 @@
 #include <wchar.h>
 
 #include "bridge/context/text_hash_table.h"
+#include "draw/text/text_style.h"
 
 uint8_t gnJeuCaracteresApplication = ox::kAucunJeuForce;
 uint32_t gnPageCodeApplication = 1252;
@@ -34,7 +35,7 @@ bool bChercheRemplacement(CTableHachageTexte* table, const wchar_t* face, const 
 
 int32_t SubstituePolice(CTableHachageTexte* table, LOGFONTW& font) {
   const bool hasPairs = table && table->nNombre() > 0;
-  if (font.lfWeight > FW_NORMAL && gnPageCodeApplication == ox::kPageCodeChinoisSimplifie && hasPairs &&
+  if (font.lfWeight > FW_NORMAL && ox::nPageCodeExecution() == ox::kPageCodeChinoisSimplifie && hasPairs &&
       abs(MulDiv(font.lfHeight, ox::kPointsParPouce, 96)) <= ox::kPetitePoliceGrasse) {
     font.lfHeight += font.lfHeight < 0 ? -ox::kCroissancePetitePolice : ox::kCroissancePetitePolice;
   }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "bridge/vm/vm_services.h"
+#include "core/strings/text_compare.h"
 #include "draw/fonts/font_settings.h"
 #include "draw/rich_text/rich_text_editor.h"
 #include "draw/text/text_style_interface.h"
@@ -13,7 +14,7 @@ constexpr uint32_t kFormatMotsCoupes = DT_EXPANDTABS | DT_WORDBREAK;
 constexpr uint32_t kFormatEdition = DT_EXPANDTABS | DT_EDITCONTROL;
 }  // namespace
 
-uint32_t ox::nPageCodeExecution() { return gnPageCodeApplication; }
+uint32_t ox::nPageCodeExecution() { return pclServiceChainesVM ? nPageCodeAnsiVM() : gnPageCodeApplication; }
 
 CStyleTexte::CStyleTexte(CSourceDPI* source) : m_police(source) {}
 

@@ -64,6 +64,7 @@ class RecordingService : public IServiceChainesVM {
     calls.push_back({14, locale, flags});
     return 14;
   }
+  uint32_t OXSTDCALL nGetPageCodeAnsi() override { return 1251; }
 
  private:
   static int32_t Copy(wchar_t* destination, int32_t capacity, const wchar_t* source, int32_t length) {
@@ -95,6 +96,7 @@ TEST_F(WithStringService, PassesTheLocaleAndFlagsOfEachHelper) {
   nMappeTexteVM(0, L"x", 1, nullptr, 0);
   EXPECT_EQ(nServiceChaineMappe14(L"t", 1, 2), 14);
   EXPECT_EQ(nServiceChaineInfo(), 77);
+  EXPECT_EQ(nPageCodeAnsiVM(), 1251u);
   const RecordingService::Call expected[] = {{7, 0x400, 3},          {5, 0, 3},      {8, 0x400, 0x40000001},
                                              {7, 0x400, 0x20000000}, {13, 0x40C, 0}, {14, 0x40C, 0x100}};
   ASSERT_EQ(service.calls.size(), std::size(expected));

@@ -23,6 +23,7 @@
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_measure.h"
+#include "controls/base/data/column_link.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
@@ -137,18 +138,35 @@ void CZoneRupture::SetEpinglee(bool b) {
   if (m_pclTable && m_pclTable->hGetHwnd()) m_pclTable->InvalideTout(0, 0);
 }
 
-int32_t CZoneRupture::bCalcule(int64_t nLigne, int32_t /*nColonne*/) {
-  // The zones' controls hold no row calculation of their own here: a calculated label or edit keeps its value as
-  // the application's zone event sets it.
-  // TODO(edit): the row calculations of the edit and label controls (`CCalculChamp`: its kinds, what each
-  // accumulates and finishes with, and how an edit or label comes to hold an active one), which neither control
-  // describes yet. With them, a zone resets its controls' calculations and runs them over its group's rows.
-  if (!m_pclTable || m_conteneur.nGetNbChamps() == 0 || m_pclTable->nGetModeContenu() == ox::kListRowsBound ||
-      nLigne < 0) {
+int32_t CZoneRupture::bCalcule(int64_t nLigne, int32_t nColonne) {
+  // The row calculations of the zone's controls: each label or edit that totals a column over the group's rows.
+  std::vector<CLienColonne*> calculs;
+  for (int32_t c = 0; c < m_conteneur.nGetNbChamps(); ++c) {
+    CChamp* pclChamp = m_conteneur.pclGetChamp(c);
+    CLienColonne* pclLien = pclChamp ? pclChamp->pclGetLienColonne() : nullptr;
+    if (pclLien && pclLien->nGetModeValeur() != ox::kLienAucun) calculs.push_back(pclLien);
+  }
+  // A bound table's rows are the data's: the zone computes nothing over them.
+  if (!m_pclTable || calculs.empty() || m_pclTable->nGetModeContenu() == ox::kListRowsBound) {
     m_nEtatCalcul = ox::kBreakZoneNothingToCompute;
     return 1;
   }
-  m_nEtatCalcul = ox::kBreakZoneNothingToCompute;
+  m_nEtatCalcul = ox::kBreakZoneComputed;
+  // A header totals its group from the row on, a footer up to the row.
+  const int64_t nBorne = m_pclTable->nGetLigneBorne(m_nIndice, nLigne, !bEstEntete());
+  if (nBorne < 0) return 0;
+  const int64_t nPremiere = bEstEntete() ? nLigne : nBorne;
+  const int64_t nDerniere = bEstEntete() ? nBorne : nLigne;
+  for (CLienColonne* pclLien : calculs) pclLien->CommencePlage(nPremiere);
+  // A change in one column touches only the calculations that read it.
+  if (nColonne >= 0 && std::none_of(calculs.begin(), calculs.end(),
+                                    [&](const CLienColonne* pclLien) { return pclLien->nColonneSource() == nColonne; }))
+    return 1;
+  for (int64_t r = nPremiere; r <= nDerniere; ++r)
+    for (CLienColonne* pclLien : calculs) pclLien->LitValeur(r);
+  // Each link redraws the rows it writes. The table's frame is not refreshed after the pass: a pass runs while rows
+  // are painted, and a refresh from there would paint them again and again.
+  for (CLienColonne* pclLien : calculs) pclLien->EcritValeur(nDerniere);
   return 1;
 }
 

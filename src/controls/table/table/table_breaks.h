@@ -212,6 +212,8 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   void AjouteOrigineClient(POINT& point) override;
   // The zone's controls show its table's rows: the table's own row element (none before the zone is attached).
   void* pclGetElementLigneListe(int64_t nIndice, CXError* pclErreur) override;
+  // The zone is the caret-and-selection element of its controls; its table hosts it.
+  CObjet* pclGetElementPositionSelection() override { return this; }
 
  private:
   CConteneurChamps m_conteneur;

@@ -47,16 +47,20 @@ void CChampTable::FormateValeurColonne(int32_t nColonne, const CValeur& valeur, 
     return;
   }
   const int32_t eType = pclSaisie ? pclSaisie->eGetTypeSaisie() : -1;
+  // The masks format with the regional settings of the table's language context when it has one. A table has none
+  // here: the host hands its settings object to an edit alone, through the edit's interface, so the masks keep
+  // their built-in settings, as with a context that has no settings object.
+  CParametresRegionaux* const pclParametres = nullptr;
   CValeur porteur;
   if (valeur.nCode() == uint8_t(ox::TypeCode::kDuration) && eType == ox::kEditDuration) {
     CMasqueDuree masque(pszMasqueSur);
-    masque.SetContexte(masque.pclGetContexte(), kOptionsMasqueAffichage, ox::kPageCodeUtf8);
+    masque.SetContexte(pclParametres, kOptionsMasqueAffichage, ox::kPageCodeUtf8);
     masque.bFormateAffichage(pszValeurEnChaine(valeur, porteur), sTexte, nullptr);
     return;
   }
   CMasqueNumerique masque(pszMasqueSur);
-  masque.SetContexte(masque.pclGetContexte(),
-                     eType == ox::kEditCurrency ? kOptionsMasqueMonnaie : kOptionsMasqueAffichage, ox::kPageCodeUtf8);
+  masque.SetContexte(pclParametres, eType == ox::kEditCurrency ? kOptionsMasqueMonnaie : kOptionsMasqueAffichage,
+                     ox::kPageCodeUtf8);
   CChaine sNombre;
   if (bEstReel(valeur)) {
     const int32_t nDecimales = masque.bAPartieDecimale(false);

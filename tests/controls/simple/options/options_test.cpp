@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "draw/images/image_parameters.h"
 #include "support/fake_painter.h"
 #include "support/fake_picture.h"
+#include "support/fake_string_service.h"
 #include "support/input.h"
 #include "support/memory_bitmap.h"
 #include "support/pump.h"
@@ -954,6 +956,35 @@ TEST_F(OptionsTest, TheBlockKeepsSettingsAndOptionsButNotValues) {
   EXPECT_TRUE(read.bTroisEtats());
   box->nLibereReference();
   copy->nLibereReference();
+}
+
+TEST_F(OptionsTest, AnOptionsEightBitCaptionReadsInTheRuntimesCodePage) {
+  // The same bytes read as Cyrillic or as Greek, as the runtime's string service says; with no service bound,
+  // in the system's code page.
+  struct Case {
+    bool bService;
+    uint32_t nPageCode;
+    std::wstring sLibelle;
+  };
+  const Case cases[] = {{true, 1251, L"\u0410\u0431"}, {true, 1253, L"\u0390\u03b1"}, {false, 0, L""}};
+  for (const Case& c : cases) {
+    std::optional<ServiceChainesTest> service;
+    if (c.bService) service.emplace(c.nPageCode);
+    CFluxMemoire stream;
+    stream.Ecrit("\xC0\xE1", 3);  // an 8-bit caption and its zero byte
+    stream.EcritEntier(0);        // an option of an old version: active
+    stream.EcritEntier(1);
+    stream.Positionne(0, ox::kSeekFromStart);
+    COptionInterrupteur option(nullptr, 0, ox::kOptionActive, ox::kOptionUnchecked);
+    option.Lit(stream);
+    std::wstring sAttendu = c.sLibelle;
+    if (!c.bService) {
+      wchar_t sz[3] = {};
+      MultiByteToWideChar(CP_ACP, 0, "\xC0\xE1", 2, sz, 2);
+      sAttendu = sz;
+    }
+    EXPECT_EQ(std::wstring(option.sGetLibelle().pszOuVide()), sAttendu) << c.nPageCode;
+  }
 }
 
 TEST_F(OptionsTest, HandWrittenRecordsOfOlderAndNewerVersionsRead) {

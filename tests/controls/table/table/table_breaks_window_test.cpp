@@ -795,6 +795,22 @@ TEST_F(TableBreaksOnAWindow, AProgramReachesAHeadersLabelThroughTheHeaderAndTheH
     EXPECT_GT(after.Count(band(top), kText, 60), before.Count(band(top), kText, 60)) << top;
 }
 
+// A control in a break header is named through its header: the table's full name, the header's, then its own.
+TEST_F(TableBreaksOnAWindow, AHeadersLabelIsNamedThroughItsHeader) {
+  ASSERT_NE(OpenLabelledHeader(L"G", {L"A\tone", L"B\ttwo"}), nullptr);
+  CObjet* zone = Common()->pclChercheMembre(L"groupTop", 1);
+  ASSERT_NE(zone, nullptr);
+  auto* zoneFace = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(zone)->pclGetInterface());
+  ASSERT_NE(zoneFace, nullptr);
+  CObjet* title = zoneFace->pclChercheMembre(L"groupTitle", 1);
+  ASSERT_NE(title, nullptr);
+  const std::wstring table = Get(reinterpret_cast<CChamp*>(Common()->pclGetObjet()), Property::kFullName).text;
+  ASSERT_FALSE(table.empty());
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(title), Property::kFullName).text, table + L".groupTop.groupTitle");
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(zone), Property::kFullName).text, table + L".groupTop");
+  zoneFace->nLibere();
+}
+
 // A header whose frame is a picture shows it in every group's header; a program that names another picture for the
 // header (its property 54) sees the headers show that one.
 TEST_F(TableBreaksOnAWindow, AHeaderFramedByAPictureShowsItAndAnotherNamedByTheProgram) {

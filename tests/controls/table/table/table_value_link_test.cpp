@@ -15,6 +15,7 @@
 #include "controls/base/data/column_totals.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
 #include "table_window_object_fixture.h"
 
@@ -153,6 +154,56 @@ TEST_F(TableValueLinks, AControlOutsideAnyTableReadsAndWritesNothing) {
   for (int32_t row = 0; row < 3; ++row) EXPECT_STREQ(Cell(1, row).pszOuVide(), L"") << row;
   link.reset();
   label->nLibereReference();
+}
+
+// A control that totals a column of its table over rows, as a calculated label of a break zone does.
+class ChampCalcule : public CChamp {
+ public:
+  ChampCalcule(CChampTable* table, int32_t mode, const wchar_t* column) {
+    lien.reset(CLienColonne::pclCree(this, table));
+    lien->SetModeValeur(mode);
+    lien->SetSource(kSourceNomColonne, column);
+    lien->Resout();
+  }
+  int32_t nGetType() const override { return nIdType(ControlType::Label); }
+  int32_t nGetIdTexteType() const override { return 0; }
+  CLienColonne* pclGetLienColonne() override { return lien.get(); }
+  std::unique_ptr<CLienColonne> lien;
+};
+
+// A break on the empty column makes one group of the three rows. A footer totals its group up to its row, a header
+// from its row on; a change in a column that no calculation reads leaves them reset, and a zone whose controls total
+// nothing has nothing to compute.
+TEST_F(TableValueLinks, ABreakZonesCalculatedControlsTotalTheirGroupsRows) {
+  table->SetColonneRupture(table->nAjouteRupture(), 1);
+  CZoneRupture& entete = *table->pclGetEntete(0);
+  CZoneRupture& pied = *table->pclGetPied(0);
+  auto* sommePied = new ChampCalcule(table, kLienSomme, L"COL_Price");
+  auto* compteEntete = new ChampCalcule(table, kLienCompte, L"COL_Amount");
+  auto* inactif = new ChampCalcule(table, kLienAucun, L"COL_Price");
+  entete.Conteneur().AjouteChamp(compteEntete, 0);
+  pied.Conteneur().AjouteChamp(sommePied, 0);
+  pied.Conteneur().AjouteChamp(inactif, 0);
+  const auto total = [](const CValeur& value) { return nValeurEntier(value); };
+
+  EXPECT_EQ(pied.bCalcule(2, -1), 1);
+  EXPECT_EQ(pied.nGetEtatCalcul(), kBreakZoneComputed);
+  EXPECT_EQ(total(sommePied->lien->somme()), 60) << "rows 0 to 2";
+  EXPECT_EQ(pied.bCalcule(1, -1), 1);
+  EXPECT_EQ(total(sommePied->lien->somme()), 30) << "rows 0 and 1";
+  EXPECT_EQ(entete.bCalcule(1, -1), 1);
+  EXPECT_EQ(total(compteEntete->lien->compte()), 2) << "rows 1 and 2";
+
+  EXPECT_EQ(pied.bCalcule(2, 0), 1);
+  EXPECT_EQ(total(sommePied->lien->somme()), 60) << "a change in the column it reads";
+  EXPECT_EQ(pied.bCalcule(2, 2), 1);
+  EXPECT_EQ(total(sommePied->lien->somme()), 0) << "reset, and not run for a column it does not read";
+  EXPECT_EQ(pied.bCalcule(7, -1), 0) << "a row past the end has no group";
+
+  pied.Conteneur().RetireChamp(sommePied, 0);
+  EXPECT_EQ(pied.bCalcule(2, -1), 1);
+  EXPECT_EQ(pied.nGetEtatCalcul(), kBreakZoneNothingToCompute);
+  for (CChamp* c : std::initializer_list<CChamp*>{sommePied, compteEntete, inactif}) c->nLibereReference();
 }
 
 }  // namespace
