@@ -66,6 +66,37 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     tableId = Orders().Identifier();
     return opened;
   }
+  // Opens the edit-mode table "Orders" with a break on its Code, the header "groupTop" above each group, and these
+  // rows ("code\ttown").
+  IInterfaceChampTable* OpenEditableInGroups(const std::vector<const wchar_t*>& rows) {
+    Control code = Edit(L"cellCode");
+    codeId = code.Identifier();
+    Control design = Table(L"Orders").At(16, 16, 220, 160);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", std::move(code), kCodeWidth).Column(L"Town", Edit(L"cellTown"), kTownWidth);
+    part.editMode = 1;
+    part.Selection(3);
+    TableBreak group;
+    group.column = 0;
+    group.header.name = L"groupTop";
+    group.footerShown = 0;
+    part.breaks.push_back(group);
+    Stripe(part);
+    IInterfaceChampTable* opened = FindOrders(Open(Window(L"Tables").Size(300, 240).Add(std::move(design))));
+    if (!opened) return nullptr;
+    tableId = Orders().Identifier();
+    for (const wchar_t* row : rows) opened->nAjouteLigneTexte(row, 1);
+    return opened;
+  }
+  // Presses a key alone, or the chord of two.
+  void PressKeys(const std::vector<WORD>& keys) {
+    if (keys.size() == 1) {
+      Press(keys[0]);
+      return;
+    }
+    ox::test::Keyboard().Chord({keys[0], keys[1]});
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
   // Opens the editable table with two rows, Paris and Rome, whose Rome cell is greyed; false when it did not open.
   bool OpenWithGreyedRome() {
     IInterfaceChampTable* t = OpenEditable();
@@ -247,6 +278,8 @@ TEST_F(WarmUp, AFirstRowTallerThanTheView) {
   ASSERT_NE(EditATallRow(), nullptr);
   Press(VK_ESCAPE);
 }
+
+TEST_F(WarmUp, AFirstTableInGroups) { ASSERT_NE(OpenEditableInGroups({L"A1\tParis", L"B2\tOslo"}), nullptr); }
 
 TEST_F(WarmUp, AFirstHeaderEntry) {
   ASSERT_TRUE(OpenSearchable());
@@ -849,6 +882,111 @@ TEST_F(TableEditedInPlace, KeysThatStayOnTheLastRowBeforeTheInputRowRaiseNoExitA
     if (leaves) EXPECT_EQ(currentAtExit, key.from) << "the row is left before the new one is current";
   }
   EXPECT_EQ(t->nGetNbLignes(), 3) << "no key made a row of the input row";
+  host::ClearEventCode(tableId);
+}
+
+// The page keys of a scrolled edit-mode table whose editor is closed go first to the view's top or bottom row and a
+// page further only from there, as the list moves: each leaves the row through one exit, before the new row is
+// current.
+TEST_F(TableEditedInPlace, PageKeysFromTheMiddleOfAScrolledViewLeaveTheRowOnceForTheRowTheListReaches) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  for (int i = 1; i <= 16; ++i) t->nAjouteLigneTexte((L"R" + std::to_wstring(i) + L"\tTown").c_str(), 1);
+  Click(CellPoint(0, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+  t->SetModeEdition(0);
+  Press(VK_ESCAPE);
+  ASSERT_EQ(GetFocus(), hwnd);
+  t->SetModeEdition(1);
+  // The last row at the view's bottom, then two rows up: the caret stands in the middle of a scrolled view.
+  PressKeys({VK_END});
+  PressKeys({VK_UP});
+  PressKeys({VK_UP});
+  ASSERT_EQ(Orders().Text(Property::kValue), L"14");
+  std::wstring currentAtExit;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),
+                     [&] { currentAtExit = Orders().Text(Property::kValue); });
+  struct KeyCase {
+    const char* name;
+    WORD key;
+    const wchar_t* from;
+    const wchar_t* to;
+  };
+  // The view shows rows 11 to 15 whole and 16 cut by its bottom edge: a page is five rows.
+  const KeyCase cases[] = {{"Page Up from the middle: the view's top row", VK_PRIOR, L"14", L"11"},
+                           {"Page Down from the top: the view's bottom row", VK_NEXT, L"11", L"15"},
+                           {"Page Down from the bottom: a page further, to the end", VK_NEXT, L"15", L"16"},
+                           {"Page Down on the last row", VK_NEXT, L"16", L"16"},
+                           {"Page Up from the bottom: the view's top row", VK_PRIOR, L"16", L"11"},
+                           {"Page Up from the top: a page further", VK_PRIOR, L"11", L"6"},
+                           {"Page Up to the first row", VK_PRIOR, L"6", L"1"},
+                           {"Page Up on the first row, in a view that cannot go up", VK_PRIOR, L"1", L"1"}};
+  for (const KeyCase& key : cases) {
+    SCOPED_TRACE(key.name);
+    const std::wstring from = Orders().Text(Property::kValue);
+    ASSERT_EQ(from, key.from);
+    Events();
+    currentAtExit.clear();
+    Press(key.key);
+    const std::wstring to = Orders().Text(Property::kValue);
+    EXPECT_EQ(to, key.to);
+    const std::vector<std::wstring> events = Events();
+    const bool leaves = from != to;
+    EXPECT_EQ(std::count(events.begin(), events.end(), L"row exit"), leaves ? 1 : 0);
+    if (leaves) EXPECT_EQ(currentAtExit, from) << "the row is left before the new one is current";
+  }
+  host::ClearEventCode(tableId);
+}
+
+// Rows that the keyboard does not reach (those of a folded group) are passed over as the list passes over them: a
+// key that finds no other row leaves the row where it is and raises no exit, and a key that reaches a row raises one.
+TEST_F(TableEditedInPlace, KeysOverAFoldedGroupRaiseAnExitOnlyForARowTheyReach) {
+  IInterfaceChampTable* t = OpenEditableInGroups({L"A1\tParis", L"A1\tRome", L"B2\tOslo", L"B2\tLyon"});
+  ASSERT_NE(t, nullptr);
+  // A click in the collapse box of group B's header, below group A's header and two rows, folds it.
+  const int header = ox::test::Screen::Scaled(24);
+  POINT box{ox::test::Screen::Scaled(5) + ox::test::Screen::Scaled(9) / 2, header + 2 * RowPitch() + header / 2};
+  ClientToScreen(hwnd, &box);
+  Click(box);
+  CObjet* row3 = Common()->pclGetElementIndice(3);
+  ASSERT_NE(row3, nullptr);
+  CObjet* zone = Member(row3, L"groupTop");
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(zone), Property::kBreakState).text, L"1") << "group B is folded";
+  Release(zone);
+  Release(row3);
+  SetFocus(hwnd);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(GetFocus(), hwnd);
+  PressKeys({VK_HOME});
+  PressKeys({VK_DOWN});
+  ASSERT_EQ(Orders().Text(Property::kValue), L"2");
+  std::wstring currentAtExit;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),
+                     [&] { currentAtExit = Orders().Text(Property::kValue); });
+  struct KeyCase {
+    const char* name;
+    std::vector<WORD> keys;
+    const wchar_t* from;
+    const wchar_t* to;
+  };
+  const KeyCase cases[] = {{"Down before the folded group", {VK_DOWN}, L"2", L"2"},
+                           {"End before the folded group", {VK_END}, L"2", L"2"},
+                           {"Page Down before the folded group", {VK_NEXT}, L"2", L"2"},
+                           {"Up", {VK_UP}, L"2", L"1"},
+                           {"End", {VK_END}, L"1", L"2"}};
+  for (const KeyCase& key : cases) {
+    SCOPED_TRACE(key.name);
+    ASSERT_EQ(Orders().Text(Property::kValue), key.from);
+    Events();
+    currentAtExit.clear();
+    PressKeys(key.keys);
+    EXPECT_EQ(Orders().Text(Property::kValue), key.to);
+    const std::vector<std::wstring> events = Events();
+    const bool leaves = std::wcscmp(key.from, key.to) != 0;
+    EXPECT_EQ(std::count(events.begin(), events.end(), L"row exit"), leaves ? 1 : 0);
+    if (leaves) EXPECT_EQ(currentAtExit, key.from) << "the row is left before the new one is current";
+  }
   host::ClearEventCode(tableId);
 }
 
