@@ -2120,6 +2120,8 @@ class CChampTable : public CChampListe,
   void OnToucheControleur(ox::KeyEvent& evenement);
   void OnToucheEnfoncee(ox::KeyEvent& evenement);
   bool bDeplaceCelluleClavier(ox::KeyEvent& evenement);
+  // The row that a key takes the one selected cell to from its row (the row itself for the keys that keep it).
+  int64_t nLigneCelluleClavier(int64_t nLigne, uint32_t nTouche, bool bCtrl);
   bool bAtteintCellule(int64_t nLigne, int32_t nColonne);
   int32_t nGetPremiereColonneInterrupteur();
   void ReinitialiseZoom();

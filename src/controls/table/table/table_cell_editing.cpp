@@ -712,33 +712,10 @@ bool CChampTable::bValideSortieAvantTouche(uint32_t nTouche, bool bCtrl) {
   const int64_t r = m_nLigneCurseur;
   const int64_t nNombre = nGetNbLignes();
   if (nNombre <= 0) return true;
-  // A table that moves its one selected cell moves it by plain rows (Ctrl takes Up and Down to the ends), and keeps
-  // the row with Home and End.
+  // A table that moves its one selected cell goes to the row that the cell's own move reaches.
   if (bSelectionCellules() && m_tabCellulesSelectionnees.nNombre() == 1) {
-    const int64_t nDerniere = nGetDerniereLigne();
-    const int64_t nPage = m_nNbLignesAffichees;
-    int64_t nCible = r;
-    switch (nTouche) {
-      case VK_UP:
-        nCible = bCtrl ? 0 : r - 1;
-        break;
-      case VK_DOWN:
-        nCible = bCtrl ? nDerniere : r + 1;
-        break;
-      case VK_PRIOR:
-        nCible = std::max<int64_t>(r - nPage, 0);
-        break;
-      case VK_NEXT:
-        nCible = std::min<int64_t>(r + nPage, nDerniere);
-        break;
-      case VK_HOME:
-      case VK_END:
-        if (bCtrl) nCible = nTouche == VK_HOME ? 0 : nDerniere;
-        break;
-      default:
-        return true;
-    }
-    if (nCible < 0 || nCible > nDerniere || nCible == r) return true;
+    const int64_t nCible = nLigneCelluleClavier(m_tabCellulesSelectionnees[0].nLigne, nTouche, bCtrl);
+    if (nCible < 0 || nCible > nGetDerniereLigne() || nCible == r) return true;
     return bValideSortieSansEditeur(nCible);
   }
   // An inactive table's keys only scroll it.

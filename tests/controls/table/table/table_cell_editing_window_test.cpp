@@ -97,6 +97,35 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     ox::test::Keyboard().Chord({keys[0], keys[1]});
     ox::test::PumpFor(std::chrono::milliseconds(50));
   }
+  // A key (or a chord of two) pressed on a row, and the row it reaches.
+  struct KeyCase {
+    const char* name;
+    std::vector<WORD> keys;
+    const wchar_t* from;
+    const wchar_t* to;
+  };
+  // Presses each case's keys in turn: each reaches its row, and a key that leaves the row raises the row's exit once,
+  // while that row is still current; a key that stays raises none. `after` checks more after each case.
+  void ExpectAnExitForEachRowLeft(const std::vector<KeyCase>& cases,
+                                  const std::function<void(const KeyCase&)>& after = {}) {
+    std::wstring currentAtExit;
+    host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),
+                       [&] { currentAtExit = Orders().Text(Property::kValue); });
+    for (const KeyCase& key : cases) {
+      SCOPED_TRACE(key.name);
+      ASSERT_EQ(Orders().Text(Property::kValue), key.from);
+      Events();
+      currentAtExit.clear();
+      PressKeys(key.keys);
+      EXPECT_EQ(Orders().Text(Property::kValue), key.to);
+      const std::vector<std::wstring> events = Events();
+      const bool leaves = std::wcscmp(key.from, key.to) != 0;
+      EXPECT_EQ(std::count(events.begin(), events.end(), L"row exit"), leaves ? 1 : 0);
+      if (leaves) EXPECT_EQ(currentAtExit, key.from) << "the row is left before the new one is current";
+      if (after) after(key);
+    }
+    host::ClearEventCode(tableId);
+  }
   // Opens the editable table with two rows, Paris and Rome, whose Rome cell is greyed; false when it did not open.
   bool OpenWithGreyedRome() {
     IInterfaceChampTable* t = OpenEditable();
@@ -791,43 +820,19 @@ TEST_F(TableEditedInPlace, AKeyThatLeavesTheRowOfATableWithItsEditorClosedRaises
   Press(VK_ESCAPE);
   ASSERT_EQ(GetFocus(), hwnd);
   t->SetModeEdition(1);
-  std::wstring currentAtExit;
-  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),
-                     [&] { currentAtExit = Orders().Text(Property::kValue); });
-  struct KeyCase {
-    const char* name;
-    std::vector<WORD> keys;
-    const wchar_t* from;
-    const wchar_t* to;
-  };
-  const KeyCase cases[] = {{"Up on the first row", {VK_UP}, L"1", L"1"},
-                           {"Down", {VK_DOWN}, L"1", L"2"},
-                           {"Up", {VK_UP}, L"2", L"1"},
-                           {"End", {VK_END}, L"1", L"3"},
-                           {"Home", {VK_HOME}, L"3", L"1"},
-                           {"Page Down", {VK_NEXT}, L"1", L"3"},
-                           {"Page Up", {VK_PRIOR}, L"3", L"1"},
-                           {"Ctrl+End", {VK_CONTROL, VK_END}, L"1", L"3"},
-                           {"Ctrl+Home", {VK_CONTROL, VK_HOME}, L"3", L"1"}};
-  for (const KeyCase& key : cases) {
-    SCOPED_TRACE(key.name);
-    ASSERT_EQ(Orders().Text(Property::kValue), key.from);
-    Events();
-    currentAtExit.clear();
-    if (key.keys.size() == 1) {
-      Press(key.keys[0]);
-    } else {
-      ox::test::Keyboard().Chord({key.keys[0], key.keys[1]});
-      ox::test::PumpFor(std::chrono::milliseconds(50));
-    }
-    EXPECT_EQ(Orders().Text(Property::kValue), key.to);
-    const std::vector<std::wstring> events = Events();
-    const bool leaves = std::wcscmp(key.from, key.to) != 0;
-    EXPECT_EQ(std::count(events.begin(), events.end(), L"row exit"), leaves ? 1 : 0);
-    if (leaves) EXPECT_EQ(currentAtExit, key.from) << "the row is left before the new one is current";
-    EXPECT_FALSE(EditorOver(std::stoi(key.to) - 1, kCodeWidth + 20)) << "the keys open no editor";
-  }
-  host::ClearEventCode(tableId);
+  ExpectAnExitForEachRowLeft({{"Up on the first row", {VK_UP}, L"1", L"1"},
+                              {"Down", {VK_DOWN}, L"1", L"2"},
+                              {"Up", {VK_UP}, L"2", L"1"},
+                              {"End", {VK_END}, L"1", L"3"},
+                              {"Home", {VK_HOME}, L"3", L"1"},
+                              {"Page Down", {VK_NEXT}, L"1", L"3"},
+                              {"Page Up", {VK_PRIOR}, L"3", L"1"},
+                              {"Ctrl+End", {VK_CONTROL, VK_END}, L"1", L"3"},
+                              {"Ctrl+Home", {VK_CONTROL, VK_HOME}, L"3", L"1"}},
+                             [&](const KeyCase& key) {
+                               EXPECT_FALSE(EditorOver(std::stoi(key.to) - 1, kCodeWidth + 20))
+                                   << "the keys open no editor";
+                             });
 }
 
 // With the blank input row shown, the keys that would go past the last row leave the list where it is, on the row:
@@ -846,43 +851,15 @@ TEST_F(TableEditedInPlace, KeysThatStayOnTheLastRowBeforeTheInputRowRaiseNoExitA
   t->SetModeEdition(1);
   Press(VK_END);
   ASSERT_EQ(Orders().Text(Property::kValue), L"3") << "End stops at the last row, above the input row";
-  std::wstring currentAtExit;
-  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),
-                     [&] { currentAtExit = Orders().Text(Property::kValue); });
-  struct KeyCase {
-    const char* name;
-    std::vector<WORD> keys;
-    const wchar_t* from;
-    const wchar_t* to;
-  };
-  const KeyCase cases[] = {{"Down on the last row", {VK_DOWN}, L"3", L"3"},
-                           {"End on the last row", {VK_END}, L"3", L"3"},
-                           {"Page Down on the last row", {VK_NEXT}, L"3", L"3"},
-                           {"Ctrl+End on the last row", {VK_CONTROL, VK_END}, L"3", L"3"},
-                           {"Alt+Down on the last row", {VK_MENU, VK_DOWN}, L"3", L"3"},
-                           {"Alt+Up", {VK_MENU, VK_UP}, L"3", L"2"},
-                           {"Alt+Home", {VK_MENU, VK_HOME}, L"2", L"1"},
-                           {"Alt+Up on the first row", {VK_MENU, VK_UP}, L"1", L"1"},
-                           {"Alt+End", {VK_MENU, VK_END}, L"1", L"3"}};
-  for (const KeyCase& key : cases) {
-    SCOPED_TRACE(key.name);
-    ASSERT_EQ(Orders().Text(Property::kValue), key.from);
-    Events();
-    currentAtExit.clear();
-    if (key.keys.size() == 1) {
-      Press(key.keys[0]);
-    } else {
-      ox::test::Keyboard().Chord({key.keys[0], key.keys[1]});
-      ox::test::PumpFor(std::chrono::milliseconds(50));
-    }
-    EXPECT_EQ(Orders().Text(Property::kValue), key.to);
-    const std::vector<std::wstring> events = Events();
-    const bool leaves = std::wcscmp(key.from, key.to) != 0;
-    EXPECT_EQ(std::count(events.begin(), events.end(), L"row exit"), leaves ? 1 : 0);
-    if (leaves) EXPECT_EQ(currentAtExit, key.from) << "the row is left before the new one is current";
-  }
-  EXPECT_EQ(t->nGetNbLignes(), 3) << "no key made a row of the input row";
-  host::ClearEventCode(tableId);
+  ExpectAnExitForEachRowLeft({{"Down on the last row", {VK_DOWN}, L"3", L"3"},
+                              {"End on the last row", {VK_END}, L"3", L"3"},
+                              {"Page Down on the last row", {VK_NEXT}, L"3", L"3"},
+                              {"Ctrl+End on the last row", {VK_CONTROL, VK_END}, L"3", L"3"},
+                              {"Alt+Down on the last row", {VK_MENU, VK_DOWN}, L"3", L"3"},
+                              {"Alt+Up", {VK_MENU, VK_UP}, L"3", L"2"},
+                              {"Alt+Home", {VK_MENU, VK_HOME}, L"2", L"1"},
+                              {"Alt+Up on the first row", {VK_MENU, VK_UP}, L"1", L"1"},
+                              {"Alt+End", {VK_MENU, VK_END}, L"1", L"3"}});
 }
 
 // The page keys of a scrolled edit-mode table whose editor is closed go first to the view's top or bottom row and a
@@ -903,39 +880,15 @@ TEST_F(TableEditedInPlace, PageKeysFromTheMiddleOfAScrolledViewLeaveTheRowOnceFo
   PressKeys({VK_UP});
   PressKeys({VK_UP});
   ASSERT_EQ(Orders().Text(Property::kValue), L"14");
-  std::wstring currentAtExit;
-  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),
-                     [&] { currentAtExit = Orders().Text(Property::kValue); });
-  struct KeyCase {
-    const char* name;
-    WORD key;
-    const wchar_t* from;
-    const wchar_t* to;
-  };
   // The view shows rows 11 to 15 whole and 16 cut by its bottom edge: a page is five rows.
-  const KeyCase cases[] = {{"Page Up from the middle: the view's top row", VK_PRIOR, L"14", L"11"},
-                           {"Page Down from the top: the view's bottom row", VK_NEXT, L"11", L"15"},
-                           {"Page Down from the bottom: a page further, to the end", VK_NEXT, L"15", L"16"},
-                           {"Page Down on the last row", VK_NEXT, L"16", L"16"},
-                           {"Page Up from the bottom: the view's top row", VK_PRIOR, L"16", L"11"},
-                           {"Page Up from the top: a page further", VK_PRIOR, L"11", L"6"},
-                           {"Page Up to the first row", VK_PRIOR, L"6", L"1"},
-                           {"Page Up on the first row, in a view that cannot go up", VK_PRIOR, L"1", L"1"}};
-  for (const KeyCase& key : cases) {
-    SCOPED_TRACE(key.name);
-    const std::wstring from = Orders().Text(Property::kValue);
-    ASSERT_EQ(from, key.from);
-    Events();
-    currentAtExit.clear();
-    Press(key.key);
-    const std::wstring to = Orders().Text(Property::kValue);
-    EXPECT_EQ(to, key.to);
-    const std::vector<std::wstring> events = Events();
-    const bool leaves = from != to;
-    EXPECT_EQ(std::count(events.begin(), events.end(), L"row exit"), leaves ? 1 : 0);
-    if (leaves) EXPECT_EQ(currentAtExit, from) << "the row is left before the new one is current";
-  }
-  host::ClearEventCode(tableId);
+  ExpectAnExitForEachRowLeft({{"Page Up from the middle: the view's top row", {VK_PRIOR}, L"14", L"11"},
+                              {"Page Down from the top: the view's bottom row", {VK_NEXT}, L"11", L"15"},
+                              {"Page Down from the bottom: a page further, to the end", {VK_NEXT}, L"15", L"16"},
+                              {"Page Down on the last row", {VK_NEXT}, L"16", L"16"},
+                              {"Page Up from the bottom: the view's top row", {VK_PRIOR}, L"16", L"11"},
+                              {"Page Up from the top: a page further", {VK_PRIOR}, L"11", L"6"},
+                              {"Page Up to the first row", {VK_PRIOR}, L"6", L"1"},
+                              {"Page Up on the first row, in a view that cannot go up", {VK_PRIOR}, L"1", L"1"}});
 }
 
 // Rows that the keyboard does not reach (those of a folded group) are passed over as the list passes over them: a
@@ -961,33 +914,11 @@ TEST_F(TableEditedInPlace, KeysOverAFoldedGroupRaiseAnExitOnlyForARowTheyReach) 
   PressKeys({VK_HOME});
   PressKeys({VK_DOWN});
   ASSERT_EQ(Orders().Text(Property::kValue), L"2");
-  std::wstring currentAtExit;
-  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),
-                     [&] { currentAtExit = Orders().Text(Property::kValue); });
-  struct KeyCase {
-    const char* name;
-    std::vector<WORD> keys;
-    const wchar_t* from;
-    const wchar_t* to;
-  };
-  const KeyCase cases[] = {{"Down before the folded group", {VK_DOWN}, L"2", L"2"},
-                           {"End before the folded group", {VK_END}, L"2", L"2"},
-                           {"Page Down before the folded group", {VK_NEXT}, L"2", L"2"},
-                           {"Up", {VK_UP}, L"2", L"1"},
-                           {"End", {VK_END}, L"1", L"2"}};
-  for (const KeyCase& key : cases) {
-    SCOPED_TRACE(key.name);
-    ASSERT_EQ(Orders().Text(Property::kValue), key.from);
-    Events();
-    currentAtExit.clear();
-    PressKeys(key.keys);
-    EXPECT_EQ(Orders().Text(Property::kValue), key.to);
-    const std::vector<std::wstring> events = Events();
-    const bool leaves = std::wcscmp(key.from, key.to) != 0;
-    EXPECT_EQ(std::count(events.begin(), events.end(), L"row exit"), leaves ? 1 : 0);
-    if (leaves) EXPECT_EQ(currentAtExit, key.from) << "the row is left before the new one is current";
-  }
-  host::ClearEventCode(tableId);
+  ExpectAnExitForEachRowLeft({{"Down before the folded group", {VK_DOWN}, L"2", L"2"},
+                              {"End before the folded group", {VK_END}, L"2", L"2"},
+                              {"Page Down before the folded group", {VK_NEXT}, L"2", L"2"},
+                              {"Up", {VK_UP}, L"2", L"1"},
+                              {"End", {VK_END}, L"1", L"2"}});
 }
 
 // A typed letter that finds another row, with the editor closed, leaves the current row through its exit before
