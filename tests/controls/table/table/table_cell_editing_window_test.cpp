@@ -88,6 +88,16 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     for (const wchar_t* row : rows) opened->nAjouteLigneTexte(row, 1);
     return opened;
   }
+  // Edits the first row's town and ends the editing out of edit mode, then turns the edit mode back on: the table
+  // is in edit mode with its editor closed, the first row current and the keyboard its own.
+  void CloseTheEditorInEditMode(IInterfaceChampTable& t) {
+    Click(CellPoint(0, kCodeWidth + 20));
+    ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+    t.SetModeEdition(0);
+    Press(VK_ESCAPE);
+    ASSERT_EQ(GetFocus(), hwnd);
+    t.SetModeEdition(1);
+  }
   // Presses a key alone, or the chord of two.
   void PressKeys(const std::vector<WORD>& keys) {
     if (keys.size() == 1) {
@@ -814,12 +824,7 @@ TEST_F(TableEditedInPlace, AKeyThatLeavesTheRowOfATableWithItsEditorClosedRaises
   IInterfaceChampTable* t = OpenEditable();
   ASSERT_NE(t, nullptr);
   for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
-  Click(CellPoint(0, kCodeWidth + 20));
-  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
-  t->SetModeEdition(0);
-  Press(VK_ESCAPE);
-  ASSERT_EQ(GetFocus(), hwnd);
-  t->SetModeEdition(1);
+  ASSERT_NO_FATAL_FAILURE(CloseTheEditorInEditMode(*t));
   ExpectAnExitForEachRowLeft({{"Up on the first row", {VK_UP}, L"1", L"1"},
                               {"Down", {VK_DOWN}, L"1", L"2"},
                               {"Up", {VK_UP}, L"2", L"1"},
@@ -843,12 +848,7 @@ TEST_F(TableEditedInPlace, KeysThatStayOnTheLastRowBeforeTheInputRowRaiseNoExitA
   ASSERT_NE(t, nullptr);
   for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  Click(CellPoint(0, kCodeWidth + 20));
-  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
-  t->SetModeEdition(0);
-  Press(VK_ESCAPE);
-  ASSERT_EQ(GetFocus(), hwnd);
-  t->SetModeEdition(1);
+  ASSERT_NO_FATAL_FAILURE(CloseTheEditorInEditMode(*t));
   Press(VK_END);
   ASSERT_EQ(Orders().Text(Property::kValue), L"3") << "End stops at the last row, above the input row";
   ExpectAnExitForEachRowLeft({{"Down on the last row", {VK_DOWN}, L"3", L"3"},
@@ -869,12 +869,7 @@ TEST_F(TableEditedInPlace, PageKeysFromTheMiddleOfAScrolledViewLeaveTheRowOnceFo
   IInterfaceChampTable* t = OpenEditable();
   ASSERT_NE(t, nullptr);
   for (int i = 1; i <= 16; ++i) t->nAjouteLigneTexte((L"R" + std::to_wstring(i) + L"\tTown").c_str(), 1);
-  Click(CellPoint(0, kCodeWidth + 20));
-  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
-  t->SetModeEdition(0);
-  Press(VK_ESCAPE);
-  ASSERT_EQ(GetFocus(), hwnd);
-  t->SetModeEdition(1);
+  ASSERT_NO_FATAL_FAILURE(CloseTheEditorInEditMode(*t));
   // The last row at the view's bottom, then two rows up: the caret stands in the middle of a scrolled view.
   PressKeys({VK_END});
   PressKeys({VK_UP});
@@ -928,12 +923,7 @@ TEST_F(TableEditedInPlace, ATypedLetterThatFindsAnotherRowLeavesTheRowThroughIts
   ASSERT_NE(t, nullptr);
   for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  Click(CellPoint(0, kCodeWidth + 20));
-  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
-  t->SetModeEdition(0);
-  Press(VK_ESCAPE);
-  ASSERT_EQ(GetFocus(), hwnd);
-  t->SetModeEdition(1);
+  ASSERT_NO_FATAL_FAILURE(CloseTheEditorInEditMode(*t));
   ASSERT_EQ(Orders().Text(Property::kValue), L"1");
   std::wstring currentAtExit;
   host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),
