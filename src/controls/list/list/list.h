@@ -137,6 +137,7 @@ inline constexpr uint32_t kSearchIgnoreHidden = 0x4;   // hidden values ignored;
 inline constexpr uint32_t kSearchPlainText = 0x8;      // sequences compared as plain text; no halving search
 inline constexpr uint32_t kSearchExactCase = 0x10;     // case and accents respected
 inline constexpr uint32_t kSearchAfterCurrent = 0x20;  // the type-ahead starts after the current row
+inline constexpr uint32_t kSearchNoSelect = 0x40;      // the row found is only returned, not selected
 inline constexpr uint32_t kSearchBoundNoScroll = 0x81;
 
 // A stored row number's new number after the rows moved (`CChampListe::RenumeroteLignes`).
@@ -745,6 +746,13 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void LigneSuivante(uint32_t nDrapeaux);
   void PagePrecedente(uint32_t nDrapeaux);
   void PageSuivante(uint32_t nDrapeaux);
+  // The flags that the navigation moves give the row steps (`nLigneSuivante`, `nLignePrecedente`) for the move's
+  // own flags: the rows that the keyboard passes over, and the backward mark of the previous-row step.
+  static uint32_t nDrapeauxPas(uint32_t nDrapeaux, bool bArriere = false);
+  // The rows that Page Up and Page Down take the caret to within a view (the one shown, or the view whose first or
+  // last row is given): the view's top row, or its bottom row, as the steps of the move's flags reach them.
+  int64_t nLigneHautVue(uint32_t nDrapeaux, int64_t nPremiere = -1);
+  int64_t nLigneBasVue(uint32_t nDrapeaux, int64_t nDerniere = -1);
   void PrepareSuppressionLigne(int64_t nLigne, ox::RowDeletionState& etat);
   void TermineSuppressionLigne(ox::RowDeletionState& etat);
   // ---- Notices of the list's own child controls (list_child_notices.cpp)
@@ -1148,6 +1156,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // Virtual: a tree table looks in its tree column and passes over its collapsed branches.
   virtual int64_t nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis, uint32_t nOptions);
   virtual int64_t nRechercheFrappe(wchar_t c);
+  // Whether a typed key may take the current row to the row it found; a refusal keeps the row and eats the key.
+  virtual bool bAccepteLigneFrappe(int64_t /*nLigne*/) { return true; }
 
   // ---- Scroll-bar commands and horizontal scrolling (list_scroll_bars.cpp)
   void AffichePremiereLigne(int64_t nLigne);

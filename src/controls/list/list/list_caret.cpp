@@ -27,16 +27,15 @@ constexpr uint32_t kViewPlain = 0;
 constexpr int kMaxCatchUpScrolls = 100;
 // The stopwatch of a user action on a list: the selection event, and the list's category.
 constexpr int32_t kListActionCategory = 5;
+}  // namespace
 
-// The next and previous row steps' skip flags from the navigation flags.
-uint32_t nDrapeauxPas(uint32_t nDrapeaux) {
-  uint32_t nPas = 0;
+uint32_t CChampListe::nDrapeauxPas(uint32_t nDrapeaux, bool bArriere) {
+  uint32_t nPas = bArriere ? kStepBackwards : 0;
   if (nDrapeaux & ox::kNavigationSkipFirst) nPas |= kStepSkipFirst;
   if (nDrapeaux & ox::kNavigationSkipAttributes) nPas |= kStepSkipSecond | kStepSkipFirst;
   if (nDrapeaux & ox::kNavigationSkipAttributesToo) nPas |= kStepSkipThird;
   return nPas;
 }
-}  // namespace
 
 // ---- The caret
 
@@ -145,7 +144,7 @@ void CChampListe::LignePrecedente(uint32_t nDrapeaux) {
     DefileHaut(0);
     nDrapeaux |= ox::kNavigationScrolled;
   }
-  const int64_t nCible = nLignePrecedente(m_nLigneCurseur, nDrapeauxPas(nDrapeaux) | kStepBackwards);
+  const int64_t nCible = nLignePrecedente(m_nLigneCurseur, nDrapeauxPas(nDrapeaux, true));
   if (nCible < 0) return;
   if (bMultiColonne() && !bLigneVisible(nCible)) DefileHaut(0);
   SetLigneCurseur(nCible, nDrapeaux);
@@ -166,6 +165,18 @@ void CChampListe::ColonneSuivante(bool bVersDroite) {
   SetLigneCurseur(nCible, 0);
 }
 
+int64_t CChampListe::nLigneHautVue(uint32_t nDrapeaux, int64_t nPremiere) {
+  if (nPremiere < 0) nPremiere = m_nPremiereLigneVisible;
+  const uint32_t nPas = nDrapeauxPas(nDrapeaux);
+  const int64_t nCible = nLignePrecedente(nPremiere + 1, nPas | kStepBackwards);
+  return nCible >= 0 ? nCible : nLigneSuivante(nPremiere, nPas);
+}
+
+int64_t CChampListe::nLigneBasVue(uint32_t nDrapeaux, int64_t nDerniere) {
+  if (nDerniere < 0) nDerniere = nGetDerniereLigneVisible();
+  return nLigneSuivante(nDerniere - 1, nDrapeauxPas(nDrapeaux, true));
+}
+
 void CChampListe::PagePrecedente(uint32_t nDrapeaux) {
   if (nGetNbLignes() <= 0) return;
   if (m_nLigneCurseur >= 0) AmeneLigneEnVue(m_nLigneCurseur, kViewWhole);
@@ -178,16 +189,11 @@ void CChampListe::PagePrecedente(uint32_t nDrapeaux) {
     SetEntreeHistoriqueCourante(0);
     return;
   }
-  const uint32_t nPas = nDrapeauxPas(nDrapeaux);
-  const auto cibleEnHaut = [&] {
-    const int64_t nCible = nLignePrecedente(m_nPremiereLigneVisible + 1, nPas | kStepBackwards);
-    return nCible >= 0 ? nCible : nLigneSuivante(m_nPremiereLigneVisible, nPas);
-  };
-  int64_t nCible = cibleEnHaut();
+  int64_t nCible = nLigneHautVue(nDrapeaux);
   if (m_nLigneCurseur <= nCible) {
     bDefilePageHaut(0);
     nDrapeaux |= ox::kNavigationScrolled;
-    nCible = cibleEnHaut();
+    nCible = nLigneHautVue(nDrapeaux);
   }
   if (nCible < 0) return;
   AmeneLigneEnVue(nCible, kViewPlain);
@@ -210,13 +216,12 @@ void CChampListe::PageSuivante(uint32_t nDrapeaux) {
     AmeneLigneEnVue(m_nLigneCurseur, kViewPlain);
     return;
   }
-  const uint32_t nPas = nDrapeauxPas(nDrapeaux) | kStepBackwards;
-  int64_t nCible = nLigneSuivante(nGetDerniereLigneVisible() - 1, nPas);
+  int64_t nCible = nLigneBasVue(nDrapeaux);
   if (nCible < 0) return;
   if (nCible <= m_nLigneCurseur) {
     bDefilePageBas(0);
     nDrapeaux |= ox::kNavigationScrolled;
-    nCible = nLigneSuivante(nGetDerniereLigneVisible() - 1, nPas);
+    nCible = nLigneBasVue(nDrapeaux);
     if (nCible < 0) return;
   }
   AmeneLigneEnVue(nCible, kViewPlain);
@@ -250,7 +255,7 @@ void CChampListe::DerniereLigne(uint32_t nDrapeaux) {
     SetLigneCurseur(nGetNbLignes() - 1, nDrapeaux);
     return;
   }
-  const int64_t nCible = nLignePrecedente(nGetNbLignes(), nDrapeauxPas(nDrapeaux) | kStepBackwards);
+  const int64_t nCible = nLignePrecedente(nGetNbLignes(), nDrapeauxPas(nDrapeaux, true));
   DefileFin(true, false);
   if (nCible >= 0) SetLigneCurseur(nCible, nDrapeaux | ox::kNavigationScrolled);
 }

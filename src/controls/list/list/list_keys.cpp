@@ -4,6 +4,7 @@
 #include <wctype.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
@@ -34,8 +35,9 @@ constexpr int64_t kRowUp = 1;
 // The pause after which typing starts a new search.
 constexpr uint64_t kTypingPause = 1000;
 // The searches of the type-ahead: a row that begins with the text, after the current row or from the first.
-constexpr uint32_t kTypeAheadFromStart = 0x0A;
-constexpr uint32_t kTypeAheadAfterCurrent = 0x2A;
+// The typed key's searches find the row; it is selected once the row may be left.
+constexpr uint32_t kTypeAheadFromStart = 0x0A | ox::kSearchNoSelect;
+constexpr uint32_t kTypeAheadAfterCurrent = 0x2A | ox::kSearchNoSelect;
 
 bool bToucheAsynchrone(int nTouche) { return (GetAsyncKeyState(nTouche) & 0x8000) != 0; }
 }  // namespace
@@ -300,6 +302,13 @@ int64_t CChampListe::nRechercheFrappe(wchar_t c) {
     m_sRechercheFrappe.Vide();
     return -1;
   }
+  const ox::KeepAlive alive(*this);
+  if (!bAccepteLigneFrappe(nLigne) || !alive.Continue()) {
+    m_sRechercheFrappe.Vide();
+    return -1;
+  }
+  SelectionneEtMontre(nLigne);
+  if (!alive.Continue()) return -1;
   CChaine sAffiche;
   GetTexteAfficheLigne(nLigne, sAffiche);
   m_sRechercheFrappe.Vide();

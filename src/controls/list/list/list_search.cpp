@@ -360,7 +360,8 @@ int64_t CChampListe::nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis
     nDe = nCourante == -1 ? 0 : nCourante + 1;
   }
   if (m_nModeContenu == ox::kListRowsFromSource) ChargeLignesJusqua(-1);
-  const uint32_t nRecherche = (nOptions & ~ox::kSearchAfterCurrent) | ox::kSearchIgnoreHidden | ox::kSearchPlainText;
+  const uint32_t nRecherche =
+      (nOptions & ~(ox::kSearchAfterCurrent | ox::kSearchNoSelect)) | ox::kSearchIgnoreHidden | ox::kSearchPlainText;
   int64_t r = nChercheTexte(pszTexte, nRecherche, nDe);
   if (r == -1 && !(nOptions & ox::kSearchExactCase)) {
     CChaine s(pszTexte);
@@ -373,7 +374,7 @@ int64_t CChampListe::nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis
   if (r == -1) return -1;
   if (bLigneAvecAttributs(r)) r = nLigneSuivante(r, ox::kRowStepSkipAttributes | ox::kRowStepSkipAttributesToo | 0x10);
   if (r == -1) return -1;
-  SelectionneEtMontre(r);
+  if (!(nOptions & ox::kSearchNoSelect)) SelectionneEtMontre(r);
   return r;
 }
 

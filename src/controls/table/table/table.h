@@ -828,6 +828,8 @@ class CChampTable : public CChampListe,
   // The same before a navigation key (an arrow, a page key, Home or End, with Ctrl or not) moves the current row of
   // such a table; true for any other key (table_cell_editing.cpp).
   bool bValideSortieAvantTouche(uint32_t nTouche, bool bCtrl);
+  // The row that Page Down (or Page Up) takes the current row to, as the list's page move finds it.
+  int64_t nLigneCiblePage(bool bSuivante);
   // For each attribute column of a row host bound to the rows' internal controls: stores the bound control's value
   // into the row's internal control (mode 0) or loads the bound control from it (mode 1, which makes the row the
   // loaded row, -1 for none); the count of internal controls handled (table_container_table.cpp).
@@ -1785,6 +1787,7 @@ class CChampTable : public CChampListe,
   // A character typed into the table opens the entry on the sort column (or the first that takes typed entries) and
   // searches the column for it: the row found, or -1.
   int64_t nRechercheFrappe(wchar_t c) override;
+  bool bAccepteLigneFrappe(int64_t nLigne) override { return bValideSortieSansEditeur(nLigne); }
   // The entry's text searched in its column when it changed since the last search (always with bForce): the row
   // found, or -1.
   int64_t nRechercheEntreeModifiee(bool bForce);
@@ -2117,6 +2120,8 @@ class CChampTable : public CChampListe,
   void OnToucheControleur(ox::KeyEvent& evenement);
   void OnToucheEnfoncee(ox::KeyEvent& evenement);
   bool bDeplaceCelluleClavier(ox::KeyEvent& evenement);
+  // The row that a key takes the one selected cell to from its row (the row itself for the keys that keep it).
+  int64_t nLigneCelluleClavier(int64_t nLigne, uint32_t nTouche, bool bCtrl);
   bool bAtteintCellule(int64_t nLigne, int32_t nColonne);
   int32_t nGetPremiereColonneInterrupteur();
   void ReinitialiseZoom();

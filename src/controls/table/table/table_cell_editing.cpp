@@ -62,6 +62,8 @@ constexpr int32_t kDrapeauDeplacement = 0;
 constexpr int32_t kDrapeauEntreeLigne = 1;
 // Where a parked column control waits, off every cell.
 constexpr int32_t kHorsVue = -2000;
+// A row brought into view whole (`CChampListe::AmeneLigneEnVue`).
+constexpr uint32_t kVueEntiere = 0x2;
 // The column cell-control types that are never edited: labels and the progress bar's own kind.
 constexpr int32_t kTypeNonEditable1 = 3;
 constexpr int32_t kTypeNonEditable2 = 10;
@@ -691,7 +693,9 @@ void CChampTable::TermineSaisieCellule(int32_t nMode) {
 bool CChampTable::bValideSortieSansEditeur(int64_t nCible) {
   // A table edited in place leaves its current row through the row's checks and exit event even when no editor is
   // open on it (the program began the row, or the editing was closed): a row without its record, or one that is
-  // written as it is left, goes to its source first. An open editor leaves the row with its cell.
+  // written as it is left, goes to its source first. This holds whether or not an editor could open on the table:
+  // a table whose cells can be edited and whose editor was closed would otherwise leave such a row unwritten. An open
+  // editor leaves the row with its cell.
   if (!m_bModeEdition || m_bEnSaisie || m_nLigneCurseur < 0 || nCible < 0 || nCible == m_nLigneCurseur ||
       nCible >= nGetNbLignesTotal())
     return true;
@@ -700,48 +704,71 @@ bool CChampTable::bValideSortieSansEditeur(int64_t nCible) {
 }
 
 bool CChampTable::bValideSortieAvantTouche(uint32_t nTouche, bool bCtrl) {
-  // The row that a navigation key takes the current row to; the key's own move finds the row itself (within the
-  // view). The target only tells whether the row is left and which row's height is fitted after. The list moves
-  // among its own rows, past those that a folded group hides, and never onto the blank input row: a key that
-  // would leave the current row where it is leaves nothing.
+  // The row that a navigation key takes the current row to, found as the key's own move finds it: the list's steps
+  // with the keyboard's flags (past the rows that the keyboard does not reach, never onto the blank input row), and
+  // for the page keys the top or bottom row of the view, a page further only from there. A key that would leave the
+  // current row where it is leaves nothing; the target row is the one whose height is fitted after.
   if (!m_bModeEdition || m_bEnSaisie || m_nLigneCurseur < 0) return true;
   const int64_t r = m_nLigneCurseur;
   const int64_t nNombre = nGetNbLignes();
   if (nNombre <= 0) return true;
-  const int64_t nPremiere = std::clamp<int64_t>(nLigneSuivante(-1, 0), 0, nNombre - 1);
-  const int64_t nDerniere = std::clamp<int64_t>(nLignePrecedente(nNombre, 0), nPremiere, nNombre - 1);
-  const int64_t nPage = std::max<int64_t>(m_nNbLignesAffichees, 1);
-  // A table that moves its one selected cell keeps the row with Home and End, and Ctrl takes Up and Down to the ends.
-  const bool bCellule = bSelectionCellules() && m_tabCellulesSelectionnees.nNombre() == 1;
+  // A table that moves its one selected cell goes to the row that the cell's own move reaches.
+  if (bSelectionCellules() && m_tabCellulesSelectionnees.nNombre() == 1) {
+    const int64_t nCible = nLigneCelluleClavier(m_tabCellulesSelectionnees[0].nLigne, nTouche, bCtrl);
+    if (nCible < 0 || nCible > nGetDerniereLigne() || nCible == r) return true;
+    return bValideSortieSansEditeur(nCible);
+  }
   // An inactive table's keys only scroll it.
-  if (!bCellule && !bEstActif()) return true;
-  int64_t nCible = r;
+  if (!bEstActif()) return true;
+  int64_t nCible = -1;
   switch (nTouche) {
     case VK_UP:
-      nCible = bCellule && bCtrl ? nPremiere : nLignePrecedente(r, 0);
+      nCible = r == 0 ? -1 : nLignePrecedente(r, nDrapeauxPas(ox::kNavigationKeyboardSteps, true));
       break;
     case VK_DOWN:
-      nCible = bCellule && bCtrl ? nDerniere : nLigneSuivante(r, 0);
+      nCible = bEstDerniereLigne(r) ? -1 : nLigneSuivante(r, nDrapeauxPas(ox::kNavigationKeyboardSteps));
       break;
     case VK_PRIOR:
-      nCible = r - nPage;
-      break;
     case VK_NEXT:
-      nCible = r + nPage;
+      nCible = nLigneCiblePage(nTouche == VK_NEXT);
       break;
     case VK_HOME:
-      if (!bCellule || bCtrl) nCible = nPremiere;
+      nCible = nLigneSuivante(-1, nDrapeauxPas(ox::kNavigationKeyboardSteps));
       break;
     case VK_END:
-      if (!bCellule || bCtrl) nCible = nDerniere;
+      nCible = nLignePrecedente(nNombre, nDrapeauxPas(ox::kNavigationKeyboardSteps, true));
       break;
     default:
       return true;
   }
-  // Past either end the list stays where it is (on the input row, Down stays there too).
-  if (r < nNombre) nCible = std::clamp(nCible, nPremiere, nDerniere);
-  if (nCible < 0 || nCible == r) return true;
+  if (nCible < 0 || nCible >= nNombre || nCible == r) return true;
   return bValideSortieSansEditeur(nCible);
+}
+
+int64_t CChampTable::nLigneCiblePage(bool bSuivante) {
+  const int64_t r = m_nLigneCurseur;
+  const int64_t nNombre = nGetNbLignes();
+  // Without a row count, or with the recent-selection band, a page lands a page away.
+  if (bParcoursSansFinActif() || nNbEntreesHistorique() > 0) {
+    const int64_t nPage = std::max<int64_t>(m_nNbLignesAffichees, 1);
+    return std::clamp<int64_t>(bSuivante ? r + nPage : r - nPage, 0, nNombre - 1);
+  }
+  // The move first brings the current row whole into view, and takes the view's edge row as it then stands.
+  AmeneLigneEnVue(r, kVueEntiere);
+  constexpr uint32_t kPas = ox::kNavigationKeyboardSteps;
+  if (!bSuivante) {
+    const int64_t nHaut = nLigneHautVue(kPas);
+    if (r > nHaut) return nHaut;
+    // From the top row, a page up: the view's first row goes back by a page, the view at the top staying.
+    if (bEstEnHaut()) return nHaut;
+    return nLigneHautVue(kPas, std::max<int64_t>(m_nPremiereLigneVisible - nGetPasPageHaut(), 0));
+  }
+  const int64_t nBas = nLigneBasVue(kPas);
+  if (nBas < 0 || nBas > r) return nBas;
+  if (bEstEnBas()) return nBas;
+  // From the bottom row, a page down, which stops with the last row shown at the bottom.
+  const int64_t nDerniere = nDerniereLigneVisibleDepuis(m_nPremiereLigneVisible + nGetPasPageHaut(), false);
+  return nLigneBasVue(kPas, std::min<int64_t>(nDerniere, nGetNbLignesAffichage() - 1));
 }
 
 bool CChampTable::bClicCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement) {

@@ -251,7 +251,12 @@ int64_t CChampTable::nRechercheFrappe(wchar_t c) {
       if (k >= 0 && m_tabColonnes[k]->bEstAffichee() && bColonneFiltrable(k)) nColonne = k;
     }
   }
-  if (nColonne < 0) return CChampListe::nRechercheFrappe(c);
+  // Without such a column the list's own type-ahead runs: a tree table looks in its tree column and a bound table
+  // in its source, but the rows of a plain table in memory hold cells, not texts, and give it nothing to compare.
+  if (nColonne < 0) {
+    if (m_nModeContenu == ox::kListRowsInMemory && nGetType() == ox::kTableType) return -1;
+    return CChampListe::nRechercheFrappe(c);
+  }
   const ox::KeepAlive alive(*this);
   if (!OuvreSaisieEntete(nColonne, -1, false, ox::kTableHeaderEntrySearchOrFilter) || !alive.Continue()) return -1;
   auto* pclEntete = dynamic_cast<CChampSaisie*>(m_pclChampEntete);

@@ -38,11 +38,30 @@ int32_t CChampTable::nColonneAccessibleExtreme(int64_t nLigne, bool bDerniere) {
   return -1;
 }
 
+int64_t CChampTable::nLigneCelluleClavier(int64_t nLigne, uint32_t nTouche, bool bCtrl) {
+  const int64_t nDerniere = nGetDerniereLigne();
+  switch (nTouche) {
+    case VK_PRIOR:
+      return std::max<int64_t>(nLigne - m_nNbLignesAffichees, 0);
+    case VK_NEXT:
+      return std::min<int64_t>(nLigne + m_nNbLignesAffichees, nDerniere);
+    case VK_UP:
+      return bCtrl ? 0 : nLigne - 1;
+    case VK_DOWN:
+      return bCtrl ? nDerniere : nLigne + 1;
+    case VK_HOME:
+      return bCtrl ? 0 : nLigne;
+    case VK_END:
+      return bCtrl ? nDerniere : nLigne;
+    default:
+      return nLigne;
+  }
+}
+
 bool CChampTable::bDeplaceCelluleClavier(ox::KeyEvent& evenement) {
   if (m_tabCellulesSelectionnees.nNombre() == 0) return false;
   const int64_t r = m_tabCellulesSelectionnees[0].nLigne;
   const int32_t c = m_tabCellulesSelectionnees[0].nColonne;
-  const int64_t nDerniere = nGetDerniereLigne();
   const bool bCtrl = bCtrlEnfonce();
   uint32_t nTouche = evenement.nCodeTouche;
   const bool bAlt = (evenement.lParam & kAltEnfonce) != 0 || evenement.nTouche == ox::kModifierAlt ||
@@ -50,20 +69,13 @@ bool CChampTable::bDeplaceCelluleClavier(ox::KeyEvent& evenement) {
   if (bAlt && (nTouche == VK_LEFT || nTouche == VK_RIGHT)) return false;
   if (bEstDroiteAGauche() && (nTouche == VK_LEFT || nTouche == VK_RIGHT))
     nTouche = nTouche == VK_LEFT ? VK_RIGHT : VK_LEFT;
-  int64_t nLigne = r;
+  const int64_t nLigne = nLigneCelluleClavier(r, nTouche, bCtrl);
   int32_t nColonne = c;
   switch (nTouche) {
     case VK_PRIOR:
-      nLigne = std::max<int64_t>(r - m_nNbLignesAffichees, 0);
-      break;
     case VK_NEXT:
-      nLigne = std::min<int64_t>(r + m_nNbLignesAffichees, nDerniere);
-      break;
     case VK_UP:
-      nLigne = bCtrl ? 0 : r - 1;
-      break;
     case VK_DOWN:
-      nLigne = bCtrl ? nDerniere : r + 1;
       break;
     case VK_LEFT:
       nColonne = bCtrl ? nGetPremiereColonneVisible() : nColonneVisibleVoisine(*this, c, -1);
@@ -72,20 +84,10 @@ bool CChampTable::bDeplaceCelluleClavier(ox::KeyEvent& evenement) {
       nColonne = bCtrl ? nGetDerniereColonneVisible() : nColonneVisibleVoisine(*this, c, 1);
       break;
     case VK_HOME:
-      if (bCtrl) {
-        nLigne = 0;
-        nColonne = nGetPremiereColonneVisible();
-      } else {
-        nColonne = nColonneAccessibleExtreme(r, false);
-      }
+      nColonne = bCtrl ? nGetPremiereColonneVisible() : nColonneAccessibleExtreme(r, false);
       break;
     case VK_END:
-      if (bCtrl) {
-        nLigne = nDerniere;
-        nColonne = nGetDerniereColonneVisible();
-      } else {
-        nColonne = nColonneAccessibleExtreme(r, true);
-      }
+      nColonne = bCtrl ? nGetDerniereColonneVisible() : nColonneAccessibleExtreme(r, true);
       break;
     default:
       return false;

@@ -199,7 +199,7 @@ int64_t CChampTableHierarchique::nChercheDebutTexte(const wchar_t* pszTexte, int
   CValeur valeur;
   valeur.SetChaine(pszTexte);
   const int64_t nLigne = nChercheValeurArbre(valeur, m_nColonneArbre, ox::kTreeSearchKeyboard, nDe, -1);
-  if (nLigne >= 0) SelectionneEtMontre(nLigne);
+  if (nLigne >= 0 && !(nOptions & ox::kSearchNoSelect)) SelectionneEtMontre(nLigne);
   return nLigne;
 }
 

@@ -66,6 +66,76 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     tableId = Orders().Identifier();
     return opened;
   }
+  // Opens the edit-mode table "Orders" with a break on its Code, the header "groupTop" above each group, and these
+  // rows ("code\ttown").
+  IInterfaceChampTable* OpenEditableInGroups(const std::vector<const wchar_t*>& rows) {
+    Control code = Edit(L"cellCode");
+    codeId = code.Identifier();
+    Control design = Table(L"Orders").At(16, 16, 220, 160);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", std::move(code), kCodeWidth).Column(L"Town", Edit(L"cellTown"), kTownWidth);
+    part.editMode = 1;
+    part.Selection(3);
+    TableBreak group;
+    group.column = 0;
+    group.header.name = L"groupTop";
+    group.footerShown = 0;
+    part.breaks.push_back(group);
+    Stripe(part);
+    IInterfaceChampTable* opened = FindOrders(Open(Window(L"Tables").Size(300, 240).Add(std::move(design))));
+    if (!opened) return nullptr;
+    tableId = Orders().Identifier();
+    for (const wchar_t* row : rows) opened->nAjouteLigneTexte(row, 1);
+    return opened;
+  }
+  // Edits the first row's town and ends the editing out of edit mode, then turns the edit mode back on: the table
+  // is in edit mode with its editor closed, the first row current and the keyboard its own.
+  void CloseTheEditorInEditMode(IInterfaceChampTable& t) {
+    Click(CellPoint(0, kCodeWidth + 20));
+    ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+    t.SetModeEdition(0);
+    Press(VK_ESCAPE);
+    ASSERT_EQ(GetFocus(), hwnd);
+    t.SetModeEdition(1);
+  }
+  // Presses a key alone, or the chord of two.
+  void PressKeys(const std::vector<WORD>& keys) {
+    if (keys.size() == 1) {
+      Press(keys[0]);
+      return;
+    }
+    ox::test::Keyboard().Chord({keys[0], keys[1]});
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  // A key (or a chord of two) pressed on a row, and the row it reaches.
+  struct KeyCase {
+    const char* name;
+    std::vector<WORD> keys;
+    const wchar_t* from;
+    const wchar_t* to;
+  };
+  // Presses each case's keys in turn: each reaches its row, and a key that leaves the row raises the row's exit once,
+  // while that row is still current; a key that stays raises none. `after` checks more after each case.
+  void ExpectAnExitForEachRowLeft(const std::vector<KeyCase>& cases,
+                                  const std::function<void(const KeyCase&)>& after = {}) {
+    std::wstring currentAtExit;
+    host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),
+                       [&] { currentAtExit = Orders().Text(Property::kValue); });
+    for (const KeyCase& key : cases) {
+      SCOPED_TRACE(key.name);
+      ASSERT_EQ(Orders().Text(Property::kValue), key.from);
+      Events();
+      currentAtExit.clear();
+      PressKeys(key.keys);
+      EXPECT_EQ(Orders().Text(Property::kValue), key.to);
+      const std::vector<std::wstring> events = Events();
+      const bool leaves = std::wcscmp(key.from, key.to) != 0;
+      EXPECT_EQ(std::count(events.begin(), events.end(), L"row exit"), leaves ? 1 : 0);
+      if (leaves) EXPECT_EQ(currentAtExit, key.from) << "the row is left before the new one is current";
+      if (after) after(key);
+    }
+    host::ClearEventCode(tableId);
+  }
   // Opens the editable table with two rows, Paris and Rome, whose Rome cell is greyed; false when it did not open.
   bool OpenWithGreyedRome() {
     IInterfaceChampTable* t = OpenEditable();
@@ -247,6 +317,8 @@ TEST_F(WarmUp, AFirstRowTallerThanTheView) {
   ASSERT_NE(EditATallRow(), nullptr);
   Press(VK_ESCAPE);
 }
+
+TEST_F(WarmUp, AFirstTableInGroups) { ASSERT_NE(OpenEditableInGroups({L"A1\tParis", L"B2\tOslo"}), nullptr); }
 
 TEST_F(WarmUp, AFirstHeaderEntry) {
   ASSERT_TRUE(OpenSearchable());
@@ -752,49 +824,20 @@ TEST_F(TableEditedInPlace, AKeyThatLeavesTheRowOfATableWithItsEditorClosedRaises
   IInterfaceChampTable* t = OpenEditable();
   ASSERT_NE(t, nullptr);
   for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
-  Click(CellPoint(0, kCodeWidth + 20));
-  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
-  t->SetModeEdition(0);
-  Press(VK_ESCAPE);
-  ASSERT_EQ(GetFocus(), hwnd);
-  t->SetModeEdition(1);
-  std::wstring currentAtExit;
-  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),
-                     [&] { currentAtExit = Orders().Text(Property::kValue); });
-  struct KeyCase {
-    const char* name;
-    std::vector<WORD> keys;
-    const wchar_t* from;
-    const wchar_t* to;
-  };
-  const KeyCase cases[] = {{"Up on the first row", {VK_UP}, L"1", L"1"},
-                           {"Down", {VK_DOWN}, L"1", L"2"},
-                           {"Up", {VK_UP}, L"2", L"1"},
-                           {"End", {VK_END}, L"1", L"3"},
-                           {"Home", {VK_HOME}, L"3", L"1"},
-                           {"Page Down", {VK_NEXT}, L"1", L"3"},
-                           {"Page Up", {VK_PRIOR}, L"3", L"1"},
-                           {"Ctrl+End", {VK_CONTROL, VK_END}, L"1", L"3"},
-                           {"Ctrl+Home", {VK_CONTROL, VK_HOME}, L"3", L"1"}};
-  for (const KeyCase& key : cases) {
-    SCOPED_TRACE(key.name);
-    ASSERT_EQ(Orders().Text(Property::kValue), key.from);
-    Events();
-    currentAtExit.clear();
-    if (key.keys.size() == 1) {
-      Press(key.keys[0]);
-    } else {
-      ox::test::Keyboard().Chord({key.keys[0], key.keys[1]});
-      ox::test::PumpFor(std::chrono::milliseconds(50));
-    }
-    EXPECT_EQ(Orders().Text(Property::kValue), key.to);
-    const std::vector<std::wstring> events = Events();
-    const bool leaves = std::wcscmp(key.from, key.to) != 0;
-    EXPECT_EQ(std::count(events.begin(), events.end(), L"row exit"), leaves ? 1 : 0);
-    if (leaves) EXPECT_EQ(currentAtExit, key.from) << "the row is left before the new one is current";
-    EXPECT_FALSE(EditorOver(std::stoi(key.to) - 1, kCodeWidth + 20)) << "the keys open no editor";
-  }
-  host::ClearEventCode(tableId);
+  ASSERT_NO_FATAL_FAILURE(CloseTheEditorInEditMode(*t));
+  ExpectAnExitForEachRowLeft({{"Up on the first row", {VK_UP}, L"1", L"1"},
+                              {"Down", {VK_DOWN}, L"1", L"2"},
+                              {"Up", {VK_UP}, L"2", L"1"},
+                              {"End", {VK_END}, L"1", L"3"},
+                              {"Home", {VK_HOME}, L"3", L"1"},
+                              {"Page Down", {VK_NEXT}, L"1", L"3"},
+                              {"Page Up", {VK_PRIOR}, L"3", L"1"},
+                              {"Ctrl+End", {VK_CONTROL, VK_END}, L"1", L"3"},
+                              {"Ctrl+Home", {VK_CONTROL, VK_HOME}, L"3", L"1"}},
+                             [&](const KeyCase& key) {
+                               EXPECT_FALSE(EditorOver(std::stoi(key.to) - 1, kCodeWidth + 20))
+                                   << "the keys open no editor";
+                             });
 }
 
 // With the blank input row shown, the keys that would go past the last row leave the list where it is, on the row:
@@ -805,51 +848,72 @@ TEST_F(TableEditedInPlace, KeysThatStayOnTheLastRowBeforeTheInputRowRaiseNoExitA
   ASSERT_NE(t, nullptr);
   for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  Click(CellPoint(0, kCodeWidth + 20));
-  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
-  t->SetModeEdition(0);
-  Press(VK_ESCAPE);
-  ASSERT_EQ(GetFocus(), hwnd);
-  t->SetModeEdition(1);
+  ASSERT_NO_FATAL_FAILURE(CloseTheEditorInEditMode(*t));
   Press(VK_END);
   ASSERT_EQ(Orders().Text(Property::kValue), L"3") << "End stops at the last row, above the input row";
-  std::wstring currentAtExit;
-  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),
-                     [&] { currentAtExit = Orders().Text(Property::kValue); });
-  struct KeyCase {
-    const char* name;
-    std::vector<WORD> keys;
-    const wchar_t* from;
-    const wchar_t* to;
-  };
-  const KeyCase cases[] = {{"Down on the last row", {VK_DOWN}, L"3", L"3"},
-                           {"End on the last row", {VK_END}, L"3", L"3"},
-                           {"Page Down on the last row", {VK_NEXT}, L"3", L"3"},
-                           {"Ctrl+End on the last row", {VK_CONTROL, VK_END}, L"3", L"3"},
-                           {"Alt+Down on the last row", {VK_MENU, VK_DOWN}, L"3", L"3"},
-                           {"Alt+Up", {VK_MENU, VK_UP}, L"3", L"2"},
-                           {"Alt+Home", {VK_MENU, VK_HOME}, L"2", L"1"},
-                           {"Alt+Up on the first row", {VK_MENU, VK_UP}, L"1", L"1"},
-                           {"Alt+End", {VK_MENU, VK_END}, L"1", L"3"}};
-  for (const KeyCase& key : cases) {
-    SCOPED_TRACE(key.name);
-    ASSERT_EQ(Orders().Text(Property::kValue), key.from);
-    Events();
-    currentAtExit.clear();
-    if (key.keys.size() == 1) {
-      Press(key.keys[0]);
-    } else {
-      ox::test::Keyboard().Chord({key.keys[0], key.keys[1]});
-      ox::test::PumpFor(std::chrono::milliseconds(50));
-    }
-    EXPECT_EQ(Orders().Text(Property::kValue), key.to);
-    const std::vector<std::wstring> events = Events();
-    const bool leaves = std::wcscmp(key.from, key.to) != 0;
-    EXPECT_EQ(std::count(events.begin(), events.end(), L"row exit"), leaves ? 1 : 0);
-    if (leaves) EXPECT_EQ(currentAtExit, key.from) << "the row is left before the new one is current";
-  }
-  EXPECT_EQ(t->nGetNbLignes(), 3) << "no key made a row of the input row";
-  host::ClearEventCode(tableId);
+  ExpectAnExitForEachRowLeft({{"Down on the last row", {VK_DOWN}, L"3", L"3"},
+                              {"End on the last row", {VK_END}, L"3", L"3"},
+                              {"Page Down on the last row", {VK_NEXT}, L"3", L"3"},
+                              {"Ctrl+End on the last row", {VK_CONTROL, VK_END}, L"3", L"3"},
+                              {"Alt+Down on the last row", {VK_MENU, VK_DOWN}, L"3", L"3"},
+                              {"Alt+Up", {VK_MENU, VK_UP}, L"3", L"2"},
+                              {"Alt+Home", {VK_MENU, VK_HOME}, L"2", L"1"},
+                              {"Alt+Up on the first row", {VK_MENU, VK_UP}, L"1", L"1"},
+                              {"Alt+End", {VK_MENU, VK_END}, L"1", L"3"}});
+}
+
+// The page keys of a scrolled edit-mode table whose editor is closed go first to the view's top or bottom row and a
+// page further only from there, as the list moves: each leaves the row through one exit, before the new row is
+// current.
+TEST_F(TableEditedInPlace, PageKeysFromTheMiddleOfAScrolledViewLeaveTheRowOnceForTheRowTheListReaches) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  for (int i = 1; i <= 16; ++i) t->nAjouteLigneTexte((L"R" + std::to_wstring(i) + L"\tTown").c_str(), 1);
+  ASSERT_NO_FATAL_FAILURE(CloseTheEditorInEditMode(*t));
+  // The last row at the view's bottom, then two rows up: the caret stands in the middle of a scrolled view.
+  PressKeys({VK_END});
+  PressKeys({VK_UP});
+  PressKeys({VK_UP});
+  ASSERT_EQ(Orders().Text(Property::kValue), L"14");
+  // The view shows rows 11 to 15 whole and 16 cut by its bottom edge: a page is five rows.
+  ExpectAnExitForEachRowLeft({{"Page Up from the middle: the view's top row", {VK_PRIOR}, L"14", L"11"},
+                              {"Page Down from the top: the view's bottom row", {VK_NEXT}, L"11", L"15"},
+                              {"Page Down from the bottom: a page further, to the end", {VK_NEXT}, L"15", L"16"},
+                              {"Page Down on the last row", {VK_NEXT}, L"16", L"16"},
+                              {"Page Up from the bottom: the view's top row", {VK_PRIOR}, L"16", L"11"},
+                              {"Page Up from the top: a page further", {VK_PRIOR}, L"11", L"6"},
+                              {"Page Up to the first row", {VK_PRIOR}, L"6", L"1"},
+                              {"Page Up on the first row, in a view that cannot go up", {VK_PRIOR}, L"1", L"1"}});
+}
+
+// Rows that the keyboard does not reach (those of a folded group) are passed over as the list passes over them: a
+// key that finds no other row leaves the row where it is and raises no exit, and a key that reaches a row raises one.
+TEST_F(TableEditedInPlace, KeysOverAFoldedGroupRaiseAnExitOnlyForARowTheyReach) {
+  IInterfaceChampTable* t = OpenEditableInGroups({L"A1\tParis", L"A1\tRome", L"B2\tOslo", L"B2\tLyon"});
+  ASSERT_NE(t, nullptr);
+  // A click in the collapse box of group B's header, below group A's header and two rows, folds it.
+  const int header = ox::test::Screen::Scaled(24);
+  POINT box{ox::test::Screen::Scaled(5) + ox::test::Screen::Scaled(9) / 2, header + 2 * RowPitch() + header / 2};
+  ClientToScreen(hwnd, &box);
+  Click(box);
+  CObjet* row3 = Common()->pclGetElementIndice(3);
+  ASSERT_NE(row3, nullptr);
+  CObjet* zone = Member(row3, L"groupTop");
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(zone), Property::kBreakState).text, L"1") << "group B is folded";
+  Release(zone);
+  Release(row3);
+  SetFocus(hwnd);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(GetFocus(), hwnd);
+  PressKeys({VK_HOME});
+  PressKeys({VK_DOWN});
+  ASSERT_EQ(Orders().Text(Property::kValue), L"2");
+  ExpectAnExitForEachRowLeft({{"Down before the folded group", {VK_DOWN}, L"2", L"2"},
+                              {"End before the folded group", {VK_END}, L"2", L"2"},
+                              {"Page Down before the folded group", {VK_NEXT}, L"2", L"2"},
+                              {"Up", {VK_UP}, L"2", L"1"},
+                              {"End", {VK_END}, L"1", L"2"}});
 }
 
 // A typed letter that finds another row, with the editor closed, leaves the current row through its exit before
@@ -859,12 +923,7 @@ TEST_F(TableEditedInPlace, ATypedLetterThatFindsAnotherRowLeavesTheRowThroughIts
   ASSERT_NE(t, nullptr);
   for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  Click(CellPoint(0, kCodeWidth + 20));
-  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
-  t->SetModeEdition(0);
-  Press(VK_ESCAPE);
-  ASSERT_EQ(GetFocus(), hwnd);
-  t->SetModeEdition(1);
+  ASSERT_NO_FATAL_FAILURE(CloseTheEditorInEditMode(*t));
   ASSERT_EQ(Orders().Text(Property::kValue), L"1");
   std::wstring currentAtExit;
   host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit),

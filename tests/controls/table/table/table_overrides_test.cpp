@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "../../base/running_window.h"
@@ -20,6 +21,7 @@
 #include "draw/elements/table_element.h"
 #include "draw/frames/frame_style.h"
 #include "draw/palette/palette_colours.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -143,19 +145,44 @@ TEST_F(TableOverrides, AShownRowMarkedForALaterFillIsFilledWhenItIsRefreshed) {
   EXPECT_EQ(table->nGetNbLignes(), rows);
 }
 
+// A running window over the test's own native window, which hears the table's row exit: its handler runs in the
+// middle of the exit, as the row's exit code would.
+class RowExitWindow : public CFenetre {
+ public:
+  RowExitWindow() : CFenetre(true) {}
+  bool bAccepteNotification(CChamp* /*pclChamp*/, int32_t nCode) override {
+    if (nCode == ox::kEventRowExit && onRowExit) onRowExit();
+    return false;
+  }
+  std::function<void()> onRowExit;
+};
+
 // A shown row that the caret row's exit code writes into is not filled in the middle of the exit: it waits, and the
 // next refresh fills it.
 TEST_F(TableOverrides, ARowRefreshedWhileTheCaretRowIsLeftWaitsForItsFill) {
   OnAShownWindow();
-  ox::test::HeldByARunningWindow running(*table);
+  auto* exitWindow = new RowExitWindow;
+  exitWindow->AttacheFenetre(parent);
+  table->Hierarchie().pclFenetreMere = exitWindow;
   for (int r = 0; r < 4; ++r) table->nAjouteLignesTexte(L"A1\tParis\t12\t7", -1);
+  table->SetLigneCurseur(0, 0);
   table->MarqueLigne(1, true);
-  table->m_bSortieLigneEnCours = 1;
-  table->RafraichitLigne(1, -1, 0);
-  table->m_bSortieLigneEnCours = 0;
-  EXPECT_TRUE(table->bEstLigneMarquee(1)) << "not filled while the row is left";
+  int exits = 0;
+  bool markedInTheExit = false;
+  exitWindow->onRowExit = [&] {
+    ++exits;
+    table->RafraichitLigne(1, -1, 0);
+    markedInTheExit = table->bEstLigneMarquee(1);
+  };
+  EXPECT_TRUE(table->bValideSortieLigne(2, false));
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(markedInTheExit) << "not filled while the row is left";
+  EXPECT_TRUE(table->bEstLigneMarquee(1));
   table->RafraichitLigne(1, -1, 0);
   EXPECT_FALSE(table->bEstLigneMarquee(1));
+  table->Hierarchie().pclFenetreMere = nullptr;
+  exitWindow->DetacheFenetre();
+  exitWindow->nLibereReference();
 }
 
 // A row refreshed out of view waits for its fill, which its drawing or its reading brings; while the rows are

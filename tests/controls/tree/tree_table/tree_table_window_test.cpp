@@ -204,6 +204,42 @@ TEST_F(TreeTableOnAWindow, LeftClimbingToTheParentLeavesTheRowThroughItsExit) {
   host::ClearEventCode(plan);
 }
 
+// A tree table whose column takes no typed entries (a container's) finds a typed text in its tree column. In edit
+// mode, with no editor open, the row that the text finds is reached through the current row's exit: once, with the
+// row still current; an exit that takes the table's window away keeps the row where it was.
+TEST_F(TreeTableOnAWindow, ATypedTextLeavesTheRowThroughItsExitBeforeTheRowItFindsIsCurrent) {
+  rowEvents = true;
+  ASSERT_NO_FATAL_FAILURE(OpenLevels(Button(L"btnGo").Caption(L"Go").At(100, 1, 60, 16), 50));
+  SetFocus(hwnd);
+  Key(VK_HOME);
+  ASSERT_EQ(Current(), 0);
+  ASSERT_EQ(GetFocus(), hwnd) << "no editor is open";
+  const uint64_t plan = (*window)[L"Plan"].Identifier();
+  int exits = 0;
+  int currentAtExit = -1;
+  bool refuse = false;
+  host::SetEventCode(plan, static_cast<int32_t>(Event::kRowExit), [&] {
+    ++exits;
+    currentAtExit = Current();
+    if (refuse) DestroyWindow(hwnd);
+  });
+  keyboard.Type(L"a1");
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Current(), 1) << "A1 found";
+  EXPECT_EQ(exits, 1) << "A is left once, the first letter staying on it";
+  EXPECT_EQ(currentAtExit, 0) << "A is left before A1 is current";
+  // A pause starts a new search.
+  ox::test::PumpFor(std::chrono::milliseconds(1100));
+  exits = 0;
+  refuse = true;
+  keyboard.Type(L"a11");
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(currentAtExit, 1);
+  EXPECT_EQ(Current(), 1) << "the row whose exit refused stays current";
+  host::ClearEventCode(plan);
+}
+
 // In a table laid out from right to left, Right is the key that closes and climbs and Left the one that opens.
 TEST_F(TreeTableOnAWindow, RightToLeftSwapsTheKeysThatCloseAndOpen) {
   OpenPlan();
