@@ -6,10 +6,15 @@
 #include <stdint.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "controls/base/control_animation.h"
+#include "controls/base/control_transparency.h"
 #include "controls/table/table/table.h"
+#include "core/objects/counted_reference.h"
+#include "core/system/owned_handle.h"
+#include "draw/effects/off_screen_buffers.h"
 #include "draw/transitions/transition_runner.h"
 #include "draw/transitions/transition_settings.h"
 #include "draw/transitions/view_transition.h"
@@ -21,6 +26,71 @@ constexpr int32_t kSituationInsertion = 33;
 constexpr int32_t kEffectByDirection = 1000;
 // A look is taken at most once in this time: a burst of insertions animates its first one only.
 constexpr DWORD kIntervalleCaptures = 300;
+
+// The slide of the rows below an insertion: over the rectangle from the new rows' top down, the old look moves down
+// by the new rows' height while the new rows come in above it, their bottom lines first. The new look's top band
+// holds the new rows: the gap shows them, never the rows at the new look's bottom.
+class CGlissementInsertion final : public CTransitionVueGdi {
+ public:
+  CGlissementInsertion(const RECT& rect, int32_t nHauteurLignes)
+      : CTransitionVueGdi(ox::kTransitionPushDown, rect), m_nHauteurLignes(nHauteurLignes) {}
+
+  void Calcule(double p) override {
+    CDCMemoire* pclImage = pclRunner ? pclRunner->pclCreeImage() : nullptr;
+    if (!pclImage || !pclImage->hDC) return;
+    const RECT& r = Rect();
+    const int32_t w = r.right - r.left, h = r.bottom - r.top;
+    if (p <= 0.0 || p >= 1.0 || w <= 0 || h <= 0) {
+      DessineDans(pclImage->hDC, p);
+      return;
+    }
+    const int32_t nBande = std::clamp(m_nHauteurLignes, 0, h);
+    const int32_t o = std::clamp(static_cast<int32_t>(nBande * p), 0, nBande);
+    if (o > 0) BitBlt(pclImage->hDC, r.left, r.top, w, o, pclImageApres()->hDC, 0, nBande - o, SRCCOPY);
+    if (h - o > 0) BitBlt(pclImage->hDC, r.left, r.top + o, w, h - o, pclImageAvant()->hDC, 0, 0, SRCCOPY);
+  }
+
+ private:
+  int32_t m_nHauteurLignes;
+};
+
+// Plays the slide from the look captured before the insertion to the control's look now, on the window's timer: the
+// control holds the run, which the next run or the control's end stops.
+void JoueGlissementInsertion(CChamp& champ, int32_t nDuree, int32_t nHauteurLignes) {
+  ox::PaintState& peinture = champ.Peinture();
+  std::unique_ptr<CDCMemoire> avant(std::exchange(peinture.pclImageTransition, nullptr));
+  const HWND hWnd = champ.hGetHwnd();
+  if (!avant || !hWnd || peinture.bEffetEnCours) {
+    if (hWnd) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    return;
+  }
+  const RECT rect = peinture.rcTransition;
+  const int32_t w = rect.right - rect.left, h = rect.bottom - rect.top;
+  auto* pclTransition = new CGlissementInsertion(RECT{0, 0, w, h}, nHauteurLignes);
+  const auto runner = ox::Reference<CMinuterieRappels>::Adopt(new CMinuterieRappels);
+  runner->SetHote(new CHoteTransitionChamp(champ, true));
+  runner->SetRect(rect);
+  runner->SetDuree(uint32_t(nDuree));
+  runner->AjouteTransition(pclTransition);
+  CDCMemoire& apres = *pclTransition->pclImageApres();
+  bool bPret = false;
+  {
+    const ox::WindowDc hdc(hWnd);
+    bPret = pclTransition->pclImageAvant()->bCree(hdc.get(), w, h, 0, 0) && apres.bCree(hdc.get(), w, h, 0, 0);
+  }
+  if (!bPret) {
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    return;
+  }
+  BitBlt(pclTransition->pclImageAvant()->hDC, 0, 0, w, h, avant->hDC, 0, 0, SRCCOPY);
+  champ.PeintPourTransition(apres.hDC, -rect.left, -rect.top, ox::kTransitionPaintCode, CValeur());
+  if (IMinuterie* pclEnCours = peinture.pclAnimation) pclEnCours->Arrete();
+  champ.SetAnimationCourante(runner.Get());
+  if (runner->bDemarre())
+    ValidateRect(hWnd, &rect);
+  else
+    champ.LibereImage();
+}
 }  // namespace
 
 void CChampTable::ArreteAnimationInsertion() {
@@ -63,6 +133,9 @@ void CChampTable::AnimeInsertionLigne(int64_t nLigne, int64_t nNombre) {
     AnnuleCaptureTransition();
     return;
   }
-  JoueGlissementLignes(kSituationInsertion, nEffet, nDuree, nHauteur, true);
+  if (nEffet == ox::kTransitionPushDown)
+    JoueGlissementInsertion(*this, nDuree, static_cast<int32_t>(nHauteur));
+  else
+    JoueGlissementLignes(kSituationInsertion, nEffet, nDuree, nHauteur, true);
   m_bAnimationInsertion = Peinture().pclAnimation ? 1 : 0;
 }
