@@ -6,14 +6,10 @@
 #include <stdint.h>
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "controls/base/control_animation.h"
-#include "controls/base/control_transparency.h"
 #include "controls/table/table/table.h"
-#include "core/objects/counted_reference.h"
-#include "core/system/owned_handle.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/transitions/transition_runner.h"
 #include "draw/transitions/transition_settings.h"
@@ -54,43 +50,6 @@ class CGlissementInsertion final : public CTransitionVueGdi {
   int32_t m_nHauteurLignes;
 };
 
-// Plays the slide from the look captured before the insertion to the control's look now, on the window's timer: the
-// control holds the run, which the next run or the control's end stops.
-void JoueGlissementInsertion(CChamp& champ, int32_t nDuree, int32_t nHauteurLignes) {
-  ox::PaintState& peinture = champ.Peinture();
-  std::unique_ptr<CDCMemoire> avant(std::exchange(peinture.pclImageTransition, nullptr));
-  const HWND hWnd = champ.hGetHwnd();
-  if (!avant || !hWnd || peinture.bEffetEnCours) {
-    if (hWnd) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-    return;
-  }
-  const RECT rect = peinture.rcTransition;
-  const int32_t w = rect.right - rect.left, h = rect.bottom - rect.top;
-  auto* pclTransition = new CGlissementInsertion(RECT{0, 0, w, h}, nHauteurLignes);
-  const auto runner = ox::Reference<CMinuterieRappels>::Adopt(new CMinuterieRappels);
-  runner->SetHote(new CHoteTransitionChamp(champ, true));
-  runner->SetRect(rect);
-  runner->SetDuree(uint32_t(nDuree));
-  runner->AjouteTransition(pclTransition);
-  CDCMemoire& apres = *pclTransition->pclImageApres();
-  bool bPret = false;
-  {
-    const ox::WindowDc hdc(hWnd);
-    bPret = pclTransition->pclImageAvant()->bCree(hdc.get(), w, h, 0, 0) && apres.bCree(hdc.get(), w, h, 0, 0);
-  }
-  if (!bPret) {
-    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-    return;
-  }
-  BitBlt(pclTransition->pclImageAvant()->hDC, 0, 0, w, h, avant->hDC, 0, 0, SRCCOPY);
-  champ.PeintPourTransition(apres.hDC, -rect.left, -rect.top, ox::kTransitionPaintCode, CValeur());
-  if (IMinuterie* pclEnCours = peinture.pclAnimation) pclEnCours->Arrete();
-  champ.SetAnimationCourante(runner.Get());
-  if (runner->bDemarre())
-    ValidateRect(hWnd, &rect);
-  else
-    champ.LibereImage();
-}
 }  // namespace
 
 void CChampTable::ArreteAnimationInsertion() {
@@ -133,9 +92,20 @@ void CChampTable::AnimeInsertionLigne(int64_t nLigne, int64_t nNombre) {
     AnnuleCaptureTransition();
     return;
   }
-  if (nEffet == ox::kTransitionPushDown)
-    JoueGlissementInsertion(*this, nDuree, static_cast<int32_t>(nHauteur));
-  else
+  if (nEffet == ox::kTransitionPushDown) {
+    // The slide of the rows below, on the window's timer.
+    ox::EnregAnimation enregistrement;
+    enregistrement.nIndice = kSituationInsertion;
+    enregistrement.nEffet = nEffet;
+    enregistrement.nDuree = nDuree;
+    enregistrement.nDrapeaux = 1;
+    enregistrement.bMinutee = true;
+    ox::JoueTransitionCapturee(*this, enregistrement, [nHauteur](const RECT& rect) {
+      return new CGlissementInsertion(RECT{0, 0, rect.right - rect.left, rect.bottom - rect.top},
+                                      static_cast<int32_t>(nHauteur));
+    });
+  } else {
     JoueGlissementLignes(kSituationInsertion, nEffet, nDuree, nHauteur, true);
+  }
   m_bAnimationInsertion = Peinture().pclAnimation ? 1 : 0;
 }
