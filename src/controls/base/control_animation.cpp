@@ -202,19 +202,27 @@ bool CChamp::bCaptureEnCours() const { return m_peinture.pclImageTransition != n
 void CChamp::AnnuleCaptureTransition() { delete std::exchange(m_peinture.pclImageTransition, nullptr); }
 
 void CChamp::JoueTransition(ox::EnregAnimation& enregistrement) {
-  std::unique_ptr<CDCMemoire> avant(std::exchange(m_peinture.pclImageTransition, nullptr));
-  const HWND hWnd = hGetHwnd();
-  if (!avant || !hWnd || m_peinture.bEffetEnCours) {
+  ox::JoueTransitionCapturee(*this, enregistrement, [&](const RECT& rect) {
+    return ox::pclCreeTransitionVue(enregistrement.nEffet, hGetHwnd(), rect);
+  });
+}
+
+void ox::JoueTransitionCapturee(CChamp& champ, EnregAnimation& enregistrement,
+                                const std::function<CTransitionVue*(const RECT& rect)>& cree) {
+  PaintState& peinture = champ.Peinture();
+  std::unique_ptr<CDCMemoire> avant(std::exchange(peinture.pclImageTransition, nullptr));
+  const HWND hWnd = champ.hGetHwnd();
+  if (!avant || !hWnd || peinture.bEffetEnCours) {
     if (hWnd) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     return;
   }
-  const RECT rect = m_peinture.rcTransition;
+  const RECT rect = peinture.rcTransition;
   const int32_t w = rect.right - rect.left, h = rect.bottom - rect.top;
-  CTransitionVue* pclTransition = ox::pclCreeTransitionVue(enregistrement.nEffet, hWnd, rect);
-  if (enregistrement.nBande > 0) pclTransition->SetParametre(ox::kTransitionBand, enregistrement.nBande);
-  if (enregistrement.bAdoucie) pclTransition->SetParametre(ox::kTransitionEasing, 1);
-  const auto runner = ox::Reference<CMinuterieRappels>::Adopt(new CMinuterieRappels);
-  runner->SetHote(new CHoteTransitionChamp(*this, true));
+  CTransitionVue* pclTransition = cree(rect);
+  if (enregistrement.nBande > 0) pclTransition->SetParametre(kTransitionBand, enregistrement.nBande);
+  if (enregistrement.bAdoucie) pclTransition->SetParametre(kTransitionEasing, 1);
+  const auto runner = Reference<CMinuterieRappels>::Adopt(new CMinuterieRappels);
+  runner->SetHote(new CHoteTransitionChamp(champ, true));
   runner->SetRect(rect);
   runner->SetDuree(uint32_t(enregistrement.nDuree));
   runner->AjouteTransition(pclTransition);
@@ -222,7 +230,7 @@ void CChamp::JoueTransition(ox::EnregAnimation& enregistrement) {
   CDCMemoire& apres = *pclTransition->pclImageApres();
   bool bPret = false;
   {
-    const ox::WindowDc hdc(hWnd);
+    const WindowDc hdc(hWnd);
     bPret = pclTransition->pclImageAvant()->bCree(hdc.get(), w, h, 0, 0) && apres.bCree(hdc.get(), w, h, 0, 0);
   }
   if (!bPret) {
@@ -230,22 +238,21 @@ void CChamp::JoueTransition(ox::EnregAnimation& enregistrement) {
     return;
   }
   BitBlt(pclTransition->pclImageAvant()->hDC, 0, 0, w, h, avant->hDC, 0, 0, SRCCOPY);
-  PeintPourTransition(apres.hDC, -rect.left, -rect.top, enregistrement.nCodeApres, enregistrement.valeurApres);
+  champ.PeintPourTransition(apres.hDC, -rect.left, -rect.top, enregistrement.nCodeApres, enregistrement.valeurApres);
   if (CDCMemoire* pclTierce = pclTransition->pclImageTierce()) {
-    if (pclTierce->bCree(ox::WindowDc(hWnd).get(), w, h, 0, 0)) {
-      ox::Reference<CHoteTransitionChamp>::Adopt(new CHoteTransitionChamp(*this, true))
-          ->PeintDans(pclTierce->hDC, rect, 0);
+    if (pclTierce->bCree(WindowDc(hWnd).get(), w, h, 0, 0)) {
+      Reference<CHoteTransitionChamp>::Adopt(new CHoteTransitionChamp(champ, true))->PeintDans(pclTierce->hDC, rect, 0);
     }
   }
   if (enregistrement.bMinutee) {
     // The control holds the run, which steps on its window's timer: the next run, or the control's end, stops it.
     // The rectangle shows the run's frames, not the new look that the change asked to paint.
-    if (IMinuterie* pclEnCours = m_peinture.pclAnimation) pclEnCours->Arrete();
-    SetAnimationCourante(runner.Get());
+    if (IMinuterie* pclEnCours = peinture.pclAnimation) pclEnCours->Arrete();
+    champ.SetAnimationCourante(runner.Get());
     if (runner->bDemarre())
       ValidateRect(hWnd, &rect);
     else
-      LibereImage();
+      champ.LibereImage();
     return;
   }
   // The reference held here outlives the frames' own. The run ends on the new look, validates the rectangle and has

@@ -8,6 +8,8 @@
 
 #include <stdint.h>
 
+#include <functional>
+
 #include "bridge/values/value.h"
 #include "controls/base/paint_options.h"
 #include "draw/transitions/property_transition.h"
@@ -48,6 +50,12 @@ struct EnregAnimation {
 
 // The milliseconds of a duration in hundredths; 0 stands for the default.
 int32_t nDureeAnimation(int32_t nCentiemes);
+
+// Plays the record's transition from the look that the control captured before a change to its look now, over the
+// captured rectangle (client coordinates), which `cree` is given to make the transition for; without a capture, or
+// while a frame is being drawn, the control only repaints.
+void JoueTransitionCapturee(CChamp& champ, EnregAnimation& enregistrement,
+                            const std::function<CTransitionVue*(const RECT& rect)>& cree);
 }  // namespace ox
 
 // A control as the transition runner and the property transitions see it; holds a reference on the control.

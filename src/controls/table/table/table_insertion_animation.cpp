@@ -10,6 +10,7 @@
 
 #include "controls/base/control_animation.h"
 #include "controls/table/table/table.h"
+#include "draw/effects/off_screen_buffers.h"
 #include "draw/transitions/transition_runner.h"
 #include "draw/transitions/transition_settings.h"
 #include "draw/transitions/view_transition.h"
@@ -21,6 +22,34 @@ constexpr int32_t kSituationInsertion = 33;
 constexpr int32_t kEffectByDirection = 1000;
 // A look is taken at most once in this time: a burst of insertions animates its first one only.
 constexpr DWORD kIntervalleCaptures = 300;
+
+// The slide of the rows below an insertion: over the rectangle from the new rows' top down, the old look moves down
+// by the new rows' height while the new rows come in above it, their bottom lines first. The new look's top band
+// holds the new rows: the gap shows them, never the rows at the new look's bottom.
+class CGlissementInsertion final : public CTransitionVueGdi {
+ public:
+  CGlissementInsertion(const RECT& rect, int32_t nHauteurLignes)
+      : CTransitionVueGdi(ox::kTransitionPushDown, rect), m_nHauteurLignes(nHauteurLignes) {}
+
+  void Calcule(double p) override {
+    CDCMemoire* pclImage = pclRunner ? pclRunner->pclCreeImage() : nullptr;
+    if (!pclImage || !pclImage->hDC) return;
+    const RECT& r = Rect();
+    const int32_t w = r.right - r.left, h = r.bottom - r.top;
+    if (p <= 0.0 || p >= 1.0 || w <= 0 || h <= 0) {
+      DessineDans(pclImage->hDC, p);
+      return;
+    }
+    const int32_t nBande = std::clamp(m_nHauteurLignes, 0, h);
+    const int32_t o = std::clamp(static_cast<int32_t>(nBande * p), 0, nBande);
+    if (o > 0) BitBlt(pclImage->hDC, r.left, r.top, w, o, pclImageApres()->hDC, 0, nBande - o, SRCCOPY);
+    if (h - o > 0) BitBlt(pclImage->hDC, r.left, r.top + o, w, h - o, pclImageAvant()->hDC, 0, 0, SRCCOPY);
+  }
+
+ private:
+  int32_t m_nHauteurLignes;
+};
+
 }  // namespace
 
 void CChampTable::ArreteAnimationInsertion() {
@@ -63,6 +92,20 @@ void CChampTable::AnimeInsertionLigne(int64_t nLigne, int64_t nNombre) {
     AnnuleCaptureTransition();
     return;
   }
-  JoueGlissementLignes(kSituationInsertion, nEffet, nDuree, nHauteur, true);
+  if (nEffet == ox::kTransitionPushDown) {
+    // The slide of the rows below, on the window's timer.
+    ox::EnregAnimation enregistrement;
+    enregistrement.nIndice = kSituationInsertion;
+    enregistrement.nEffet = nEffet;
+    enregistrement.nDuree = nDuree;
+    enregistrement.nDrapeaux = 1;
+    enregistrement.bMinutee = true;
+    ox::JoueTransitionCapturee(*this, enregistrement, [nHauteur](const RECT& rect) {
+      return new CGlissementInsertion(RECT{0, 0, rect.right - rect.left, rect.bottom - rect.top},
+                                      static_cast<int32_t>(nHauteur));
+    });
+  } else {
+    JoueGlissementLignes(kSituationInsertion, nEffet, nDuree, nHauteur, true);
+  }
   m_bAnimationInsertion = Peinture().pclAnimation ? 1 : 0;
 }

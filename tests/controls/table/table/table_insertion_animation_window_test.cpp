@@ -41,6 +41,17 @@ bool Same(const ox::test::Capture& a, const ox::test::Capture& b) {
 bool SameAbove(const ox::test::Capture& a, const ox::test::Capture& b, int bottom) {
   return a.SameAs(RECT{0, 0, a.Width(), bottom}, b, POINT{0, 0});
 }
+// Whether a frame of a slide shows, from the new row's `top` down, the look before pushed down by some part of the
+// new row's height `band`, and in the gap above it the new row's bottom lines as the look after paints them.
+bool ShowsTheNewRowInTheGap(const ox::test::Capture& frame, const ox::test::Capture& before,
+                            const ox::test::Capture& after, int top, int band) {
+  const int width = frame.Width(), height = frame.Height();
+  for (int shift = 1; shift < band; ++shift)
+    if (frame.SameAs(RECT{0, top + shift, width, height}, before, POINT{0, top}) &&
+        frame.SameAs(RECT{0, top, width, top + shift}, after, POINT{0, top + band - shift}))
+      return true;
+  return false;
+}
 
 class TableInsertionAnimation : public ColumnsOnAWindowBase {
  protected:
@@ -67,13 +78,30 @@ class TableInsertionAnimation : public ColumnsOnAWindowBase {
     EXPECT_TRUE(Same(soon, Repainted()));
   }
   // The frames of the window's table while the rows slide, for two thirds of the slide's time from `start`.
+  // Each frame also goes to the folder of sheets, when one is set, under the test's name.
   std::vector<ox::test::Capture> SlideFrames(std::chrono::steady_clock::time_point start) const {
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::vector<ox::test::Capture> frames;
     while (std::chrono::steady_clock::now() - start < milliseconds(kDuration * 2 / 3)) {
       ox::test::PumpFor(milliseconds(40));
       frames.push_back(ox::test::Capture::Window(hwnd));
+      const std::string name = test.substr(0, 24) + "-" + std::to_string(frames.size());
+      ox::test::SaveWindowSheet(hwnd, std::wstring(name.begin(), name.end()).c_str());
     }
     return frames;
+  }
+  // Every frame of a slide that is neither the look before nor the one after shows the new row at `row` coming in
+  // above the rows pushed down; answers how many such frames there were.
+  static int SlideFramesShowingTheNewRow(const std::vector<ox::test::Capture>& frames, const ox::test::Capture& before,
+                                         const ox::test::Capture& after, int row) {
+    int between = 0;
+    for (size_t n = 0; n < frames.size(); ++n) {
+      if (Same(frames[n], before) || Same(frames[n], after)) continue;
+      ++between;
+      EXPECT_TRUE(ShowsTheNewRowInTheGap(frames[n], before, after, row * RowPitch(), RowPitch()))
+          << "frame " << n << ": the gap above the rows pushed down does not show the new row";
+    }
+    return between;
   }
 };
 
@@ -145,9 +173,8 @@ TEST_F(TableInsertionAnimation, ARowInsertedInViewSlidesTheRowsBelowAndEndsOnThe
   ox::test::PumpFor(milliseconds(kDuration));
   const ox::test::Capture after = ox::test::Capture::Window(hwnd);
   EXPECT_FALSE(Same(after, before)) << "the new row never showed";
-  int between = 0;
-  for (const ox::test::Capture& frame : frames) between += !Same(frame, before) && !Same(frame, after) ? 1 : 0;
-  EXPECT_GT(between, 0) << "no frame of a slide among " << frames.size();
+  // The rows below move by the new row's height at most, and the gap they open shows the new row.
+  EXPECT_GT(SlideFramesShowingTheNewRow(frames, before, after, 1), 0) << "no frame of a slide among " << frames.size();
   // The end is the table's own look, as it paints itself without any animation.
   EXPECT_TRUE(Same(after, Repainted()));
   EXPECT_EQ(t->nGetNbLignes(), 5);
@@ -170,12 +197,9 @@ TEST_F(SortedTableInsertionAnimation, ARowInsertedIntoATableKeptSortedSlidesInAt
   // Only the rows from the new row's place down change, in every frame of the slide and at its end: "Ann" stays.
   EXPECT_FALSE(Same(after, before)) << "the new row never showed";
   EXPECT_TRUE(SameAbove(after, before, RowPitch()));
-  int between = 0;
-  for (const ox::test::Capture& frame : frames) {
+  for (const ox::test::Capture& frame : frames)
     EXPECT_TRUE(SameAbove(frame, before, RowPitch())) << "the first row moved: the slide started above the new row";
-    between += !Same(frame, before) && !Same(frame, after) ? 1 : 0;
-  }
-  EXPECT_GT(between, 0) << "no frame of a slide among " << frames.size();
+  EXPECT_GT(SlideFramesShowingTheNewRow(frames, before, after, 1), 0) << "no frame of a slide among " << frames.size();
 }
 
 TEST_F(TableInsertionAnimation, ARowInsertedPastTheRowsShownShowsAtOnce) { ExpectNoSlide(true, 30, 25); }
