@@ -563,6 +563,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The controls of every break's zones go to a row's header and footer bands, parked for -1 or a row without
   // zones.
   void PlaceControlesRuptures(int64_t nLigne);
+  // The row the zone controls were last placed for: their zones at that row's groups show their windows.
+  int64_t nGetLigneZonesPlacees() override;
   // Where the zone of a break level stands in a row's header or footer band, in the client area; empty when the row
   // does not open (close) a group of that level or the zone has no height.
   RECT rcGetZoneRuptureLigne(int64_t nLigne, int32_t nNiveau, bool bEntete);
@@ -874,6 +876,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t m_bAscenseurVertical = 0;
   int32_t m_nOptionClic = 0;
   int64_t m_nLigneSupportDefaut = -1;                    // -1 while the support window is parked
+  int64_t m_nLigneZonesPlacees = ox::kBreakRowNone;      // the break zones' controls are parked meanwhile
   CChamp* m_pclChampEnSaisie = nullptr;                  // one reference
   int32_t m_nTailleReference = 0;                        // at the control's DPI
   CChamp* m_pclChampSurvole = nullptr;                   // not counted

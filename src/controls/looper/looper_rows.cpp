@@ -199,6 +199,7 @@ void CChampZoneRepetee::PlaceControlesRuptures(int64_t nLigne) {
   if (nNiveaux <= 0) return;
   // With windows per row the zones' own controls wait out of sight: each row's band windows hold copies of them.
   const bool bPlace = nLigne >= 0 && nLigne < nGetNbLignes() && !bAvecFenetresSupport();
+  m_nLigneZonesPlacees = bPlace ? nLigne : ox::kBreakRowNone;
   int32_t nFenetres = 0;
   for (int32_t n = 0; n < nNiveaux; ++n)
     for (bool bEntete : {true, false}) nFenetres += pclGetRupture(n)->Zone(bEntete).Conteneur().nGetNbChamps();
@@ -235,6 +236,8 @@ void CChampZoneRepetee::PlaceControlesRuptures(int64_t nLigne) {
   }
   if (hdwp) EndDeferWindowPos(hdwp);
 }
+
+int64_t CChampZoneRepetee::nGetLigneZonesPlacees() { return m_nLigneZonesPlacees; }
 
 void CChampZoneRepetee::PlaceFenSupport(int64_t nLigne) {
   if (bAvecFenetresSupport() || !m_pclSupportDefaut || !m_pclSupportDefaut->hGetHwnd()) return;

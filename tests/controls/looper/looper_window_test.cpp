@@ -36,6 +36,7 @@
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/memory_bitmap.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "support/screen_mark.h"
@@ -1285,8 +1286,21 @@ TEST_F(LooperOnAWindow, APressOnAnotherGroupsHeaderEditGivesItTheInputInTheRowTh
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && GetFocus() == edit; }))
       << "row " << Current() << ", the header's edit has the focus: " << (GetFocus() == edit);
   EXPECT_EQ(editTop(), headerB + Screen::Scaled(1)) << "the edit stands in group B's header";
+  // Once the press is handled the window settles: the looper's drawing under the edit leaves it painted, and the
+  // edit's own paint leaves the looper so.
+  const auto paintsOnceSettled = [&] {
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+    ox::test::MessageRecorder recorder;
+    recorder.Only({WM_PAINT});
+    recorder.Watch(edit, "edit");
+    recorder.Watch(hwnd, "looper");
+    for (int i = 0; i < 3; ++i) ox::test::PumpFor(std::chrono::milliseconds(50));
+    return recorder.Count(WM_PAINT);
+  };
+  EXPECT_EQ(paintsOnceSettled(), 0u) << "the focused header edit paints without end";
   keyboard.Type(L"Zed");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return window->Member(L"GroupNote").Text(Property::kValue) == L"Zed"; }));
+  EXPECT_EQ(paintsOnceSettled(), 0u) << "typing left the header edit painting";
   ClickAt(POINT{Screen::Scaled(320), headerC + Screen::Scaled(12)});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; })) << Current();
   EXPECT_NE(GetFocus(), edit) << "the press beside the header's controls gives the input to none of them";

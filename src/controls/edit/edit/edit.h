@@ -377,6 +377,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   uint32_t nGetCouleurFondStyle();
   // The edit's own background colour (above), unless it is the default or none.
   bool bDonneCouleurFond(uint32_t& nCouleur) override;
+  // The common paint fills the field with the edit's own background colour (above), not its frame's.
+  bool bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect) override;
   using CChamp::AppliqueCouleurFond;
   void AppliqueCouleurFond();
   int32_t nMesureHauteurRTF(int32_t nLargeur, int32_t nHauteurMax);

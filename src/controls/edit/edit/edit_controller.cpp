@@ -121,8 +121,6 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                                Entree(WM_CTLCOLOREDIT, &CControleurSaisieBase::OnCouleurs),
                                Entree(WM_CTLCOLORSTATIC, &CControleurSaisieBase::OnCouleurs),
                                Entree(WM_CTLCOLORBTN, &CControleurSaisieBase::OnCouleurs),
-                               Entree(WM_PAINT, &CControleurSaisieBase::OnPeintureSysteme),
-                               Entree(WM_ERASEBKGND, &CControleurSaisieBase::OnPeintureSysteme),
                                Entree(WM_CHAR, &CControleurSaisieBase::OnCaractere),
                                Entree(WM_LBUTTONDBLCLK, &CControleurSaisieBase::OnDoubleClic),
                                Entree(WM_IME_STARTCOMPOSITION, &CControleurSaisieBase::OnDebutComposition),
@@ -161,27 +159,6 @@ LRESULT CControleurSaisieBase::OnCouleurs(WPARAM wParam, LPARAM lParam) {
   const HBRUSH hBrosse = pclVue ? pclVue->hCouleursFenetre(reinterpret_cast<HDC>(wParam)) : nullptr;
   if (hBrosse) return reinterpret_cast<LRESULT>(hBrosse);
   return nProcDefaut(nMessageCourant(), wParam, lParam);
-}
-
-LRESULT CControleurSaisieBase::OnPeintureSysteme(WPARAM wParam, LPARAM lParam) {
-  const UINT nMessage = nMessageCourant();
-  const LRESULT lResultat = nProcDefaut(nMessage, wParam, lParam);
-  // The cue text goes over what the system painted.
-  if (nMessage == WM_PAINT && pclGetChamp()) {
-    if (auto* pclVue = dynamic_cast<CVueChampSaisie_Win32*>(pclGetChamp()->pclGetVue())) {
-      const HWND hWnd = pclGetChamp()->hGetHwnd();
-      // The detected links are placed where the text now lies: the system may have scrolled it since they were
-      // measured.
-      CChampSaisie* pclSaisie = pclGetSaisie();
-      if (pclSaisie && pclSaisie->bZonesLiensVisibles() && pclSaisie->m_pclLiens && !bSelectionSourisEnCours())
-        pclSaisie->m_pclLiens->RecalculeRectangles();
-      const ox::WindowDc dc(hWnd);
-      // The links go over the system's text, then the cue text.
-      pclVue->DessineLiens(dc.get(), 0, 0);
-      pclVue->DessineIndication(dc.get());
-    }
-  }
-  return lResultat;
 }
 
 LRESULT CControleurSaisieBase::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {

@@ -18,12 +18,6 @@ class CControleurSaisieBase : public CControleurStandard {
   CChampSaisie* pclGetSaisie() const;
   const Carte& CarteMessages() const override;
 
-  // The system's edit draws its text, caret and selection itself, on the background that its colour message gives.
-  // TODO(edit): the plain edit's WM_PAINT and WM_ERASEBKGND go on to the control's own paint path (its view's frame
-  // and content, which prints the window through WM_PRINTCLIENT, on the edit's own background colour `nGetCouleurFond`
-  // rather than the frame's), once it is settled whether a focused edit shows the focus rectangle that this path
-  // draws round any focused control: the system's edit shows only its caret.
-  LRESULT OnPeintureSysteme(WPARAM wParam, LPARAM lParam);
   // The client area is the text rectangle: inside the frames, a single line placed in the spare height.
   LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;
 

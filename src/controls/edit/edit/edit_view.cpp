@@ -559,7 +559,7 @@ HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
   if (m_hdcImpression) SetTextColor(m_hdcImpression, nTexte);
   auto* pclControleur = dynamic_cast<CControleurSaisieBase*>(pclSaisie->pclGetControleur());
   if (!m_bImpression && !(pclControleur && pclControleur->bSelectionSourisEnCours())) {
-    // The links are placed again once the system has painted (`CControleurSaisieBase::OnPeintureSysteme`), not
+    // The links are placed again once the system has printed the text (`PeintContenu`), not
     // here: the system asks for its colours in the middle of its paint, and a character's place asked then lays
     // the line out apart from the paint, which draws nothing of it.
     // TODO(dialogs): the spell checker's marks are placed once the system has painted, once it is ready.
@@ -639,6 +639,12 @@ void CVueChampSaisie_Win32::PeintContenu(CContexteDessin& contexte) {
   SetTextColor(contexte.hDC, nGetCouleurTexte());
   DessineDansContexte(contexte, nFond);
   RestoreDC(contexte.hDC, nEtat);
+  // The detected links are placed where the text now lies, the system may have scrolled it since they were measured,
+  // and go over the system's text, then the cue text.
+  auto* pclControleur = dynamic_cast<CControleurSaisieBase*>(pclSaisie->pclGetControleur());
+  if (pclSaisie->bZonesLiensVisibles() && pclSaisie->m_pclLiens &&
+      !(pclControleur && pclControleur->bSelectionSourisEnCours()))
+    pclSaisie->m_pclLiens->RecalculeRectangles();
   DessineLiens(contexte.hDC, contexte.nOrigineX, contexte.nOrigineY);
   // TODO(dialogs): the spell checker's marks are drawn over the text while checking as one types is on.
   const int nEtatIndication = SaveDC(contexte.hDC);

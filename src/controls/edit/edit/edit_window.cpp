@@ -644,6 +644,15 @@ bool CChampSaisie::bDonneCouleurFond(uint32_t& nCouleur) {
   return true;
 }
 
+bool CChampSaisie::bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect) {
+  uint32_t nFond = ox::kCouleurDefaut;
+  if (!bDonneCouleurFond(nFond)) return false;
+  RECT zone = rect;
+  contexte.DecaleRect(zone);
+  RemplitFond(contexte.hDC, zone, nFond);
+  return true;
+}
+
 void CChampSaisie::AppliqueCouleurFond() {
   CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this);
   if (!pclVue) return;
@@ -691,7 +700,9 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
   const int nEtat = SaveDC(hdc);
   ExcludeClipRect(hdc, client.left, client.top, client.right, client.bottom);
   ExclutBarresSysteme(hdc);
-  if (!bCouleurParDefaut(nCouleur)) bPeintCouleurFond(contexte, RECT{-g.nCadreX, -g.nCadreY, g.nLargeur, g.nHauteur});
+  // The frames stand on the frame's colour, not on the field's.
+  if (!bCouleurParDefaut(nCouleur))
+    CChamp::bPeintCouleurFond(contexte, RECT{-g.nCadreX, -g.nCadreY, g.nLargeur, g.nHauteur});
   CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
   // An edit in the system's look takes the theme's edit frame in place of its style's frames.
   CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this);

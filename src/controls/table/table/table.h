@@ -3134,6 +3134,11 @@ class CChampTable : public CChampListe,
   void RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne, bool bPeinture);
   // A zone drawn for another row than the one its controls' windows are placed on gives them back that row's values.
   void RetablitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne);
+  // The row for which the zone controls' windows are placed (`ox::kBreakRowNone` while they are parked).
+  virtual int64_t nGetLigneZonesPlacees();
+  // Whether the zone drawn at a row is the one whose controls' windows stand there: they already show that group's
+  // values, and filling them for the drawing would only make their windows paint again.
+  bool bZonePlaceeSur(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne);
   // The column whose value a zone control shows: the column named by the item of its data link; -1 for none.
   int32_t nGetColonneChampZone(CChamp& champ);
   // The attribute columns bound to a control of a zone: each gives the control, for its bound property, the value

@@ -1327,9 +1327,21 @@ void CChampTable::RemplitZonesRuptureSauf(int64_t nLigne, int32_t nProprieteExcl
 }
 
 void CChampTable::RetablitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne) {
-  const int64_t nPlacee = m_ruptures.nLignePlacee;
+  const int64_t nPlacee = nGetLigneZonesPlacees();
   if (nPlacee < 0 || nPlacee == nLigne) return;
   RemplitChampsZone(zone, nNiveau, nPlacee, true);
+}
+
+int64_t CChampTable::nGetLigneZonesPlacees() { return m_ruptures.nLignePlacee; }
+
+bool CChampTable::bZonePlaceeSur(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne) {
+  const int64_t nPlacee = nGetLigneZonesPlacees();
+  if (nPlacee < 0 || nLigne < 0) return false;
+  // Drawn into another control's image (a capture, a print), the windows show nothing of their own there.
+  if (Peinture().bPeintPourAutre) return false;
+  const bool bEntete = zone.bEstEntete();
+  const int64_t nBorne = nGetLigneBorne(nNiveau, nLigne, bEntete);
+  return nBorne >= 0 && nBorne == nGetLigneBorne(nNiveau, nPlacee, bEntete);
 }
 
 void CChampTable::RattacheZonesRuptures() {

@@ -78,9 +78,12 @@ void CPeintreTable::DessineZoneLigne(int64_t nLigne, int32_t nNiveau, uint32_t n
   if (m_bZonesDirectes) return;
   if (bEntete) DessineContenuZone(contexte, nNiveau, rect, nLigne);
   if (!(nDrapeaux & 2)) {
-    pclTable->RemplitChampsZone(zone, nNiveau, nLigne, true);
+    // The zone where the controls' windows stand is drawn with the values they hold: what is being typed there
+    // stays, and their windows are not made to paint again by the drawing under them.
+    const bool bPlacee = pclTable->bZonePlaceeSur(zone, nNiveau, nLigne);
+    if (!bPlacee) pclTable->RemplitChampsZone(zone, nNiveau, nLigne, true);
     pclTable->PeintZone(zone, contexte, x, y);
-    pclTable->RetablitChampsZone(zone, nNiveau, nLigne);
+    if (!bPlacee) pclTable->RetablitChampsZone(zone, nNiveau, nLigne);
   }
   DessineLigneHorizontale(contexte, x, y + h - 1, nLargeur, false);
   // A table's footer also closes the cells above it; a looper's repetitions keep their own separation.

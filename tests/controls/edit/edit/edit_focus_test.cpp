@@ -13,7 +13,9 @@
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -69,6 +71,54 @@ TEST_F(EditFocus, TheFocusingClickSelectsTheWholeTextAndTheNextPlacesTheCaret) {
   EXPECT_EQ(selection.first, selection.second);
   EXPECT_GT(selection.first, 5u);
   EXPECT_LT(selection.first, 11u);
+}
+
+// The focused edit shows the dotted focus rectangle on the edge of its text area, and nothing else of it changes:
+// the row and the column inside that edge keep the field's background, and the edit that lost the focus shows no
+// rectangle. Once shown, neither edit paints again.
+TEST_F(EditFocus, TheFocusedEditShowsTheFocusRectangleOnItsEdgeAndSettles) {
+  OpenWindow& window = Open(
+      Window(L"Dots").Size(400, 160).Add(Edit(L"Field").At(20, 20, 340, 28)).Add(Edit(L"Other").At(20, 70, 340, 28)));
+  const HWND field = window[L"Field"].Hwnd();
+  const HWND other = window[L"Other"].Hwnd();
+  SetWindowTextW(field, L"alpha");
+  SetWindowTextW(other, L"alpha");
+  struct Edge {
+    int dotted;  // pixels of the edge row and column that differ from the background
+    int inside;  // the same, one pixel further in
+  };
+  const auto edgeOf = [](HWND hWnd) {
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    const ox::test::Capture shown = ox::test::Capture::Window(hWnd);
+    const int w = shown.Width(), h = shown.Height();
+    // The background: the far right of the middle line, past the short text.
+    const COLORREF background = shown.Pixel(POINT{w - 4, h / 2});
+    const auto differing = [&](RECT r) {
+      return static_cast<int>((r.right - r.left) * (r.bottom - r.top)) - shown.Count(r, background, 8);
+    };
+    return Edge{differing(RECT{0, 0, w, 1}) + differing(RECT{0, 1, 1, h}),
+                differing(RECT{1, 1, w - 1, 2}) + differing(RECT{1, 2, 2, h - 1})};
+  };
+  for (const auto& [focused, unfocused] : {std::pair{field, other}, std::pair{other, field}}) {
+    SetFocus(focused);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == focused; }));
+    SendMessageW(focused, EM_SETSEL, 5, 5);
+    // The caret, as tall as the text area, would cross the row inside the dots.
+    HideCaret(focused);
+    RECT client{};
+    GetClientRect(focused, &client);
+    const Edge on = edgeOf(focused), off = edgeOf(unfocused);
+    ShowCaret(focused);
+    EXPECT_GT(on.dotted, (client.right + client.bottom) / 3) << "the focused edit's edge is dotted";
+    EXPECT_EQ(on.inside, 0) << "inside the dots, the field's background";
+    EXPECT_EQ(off.dotted, 0) << "the edit without the focus shows no rectangle";
+    ox::test::MessageRecorder recorder;
+    recorder.Only({WM_PAINT});
+    recorder.Watch(field, "field");
+    recorder.Watch(other, "other");
+    for (int i = 0; i < 3; ++i) ox::test::PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(recorder.Count(WM_PAINT), 0u) << "the edits paint again without a change";
+  }
 }
 
 // Leaving an edit collapses its selection to its start; coming back by the keyboard to the same text (letter case
