@@ -1028,7 +1028,7 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void SelectionneLignesDeposees(int64_t nPremiere, int64_t n);
   // The dropped rows at the places where they went (a table kept sorted scatters them), the first the caret.
   void SelectionneLignesDeposees(const std::vector<int64_t>& vPlaces);
-  // Where each row of the last insertion went when they do not stand as one run from the first; empty otherwise.
+  // Where each row of the last insertion went: set by a table kept sorted, empty for every other list.
   std::vector<int64_t> m_vPlacesDeposees;
   // Inverts the insertion mark: the top pixel line of a row (its left column in a grid).
   virtual void DessineMarqueDepot(int64_t nLigne);  // the image list view marks its cells

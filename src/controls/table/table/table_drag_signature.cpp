@@ -119,7 +119,7 @@ int64_t CChampTable::nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne,
   const int64_t n = nAjouteLignesTexte(sTexte.c_str(), bAjout ? -1 : nLigne, &nPlace, &vPlaces);
   if (nPlace != -1) nPremiere = nPlace;
   CTableau<ox::CleTriTable> cles(4);
-  if (bGetTriConserve(cles)) m_vPlacesDeposees = std::move(vPlaces);
+  if (n > 0 && bGetTriConserve(cles)) m_vPlacesDeposees = std::move(vPlaces);
   return n;
 }
 
