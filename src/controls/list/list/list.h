@@ -1021,7 +1021,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // Dropped text inserted at a row (-1 or past the end: appended), the new rows selected, the first one the caret.
   void InsereTexteDepose(int64_t nLigne, const wchar_t* pszTexte);
   // The lines of a text (CR LF or LF) inserted as rows at a row (-1: appended); the number of lines. A table cuts
-  // each line into its cells.
+  // each line into its cells and counts the rows that went in (-1: it went); its first row is -1 when it numbered
+  // its rows anew on the way (a filter that a row lifted).
   virtual int64_t nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne, int64_t& nPremiere);
   // The n rows from the first selected alone, the first the caret, the rest added under multiple selection; a
   // sorted list sorted again.

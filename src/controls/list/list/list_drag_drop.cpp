@@ -183,6 +183,8 @@ bool CChampListe::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point)
     m_vPlacesDeposees.clear();
     // A table that a row's code let go is left alone, and with no row in, the moved rows stay where they were.
     if (!alive.Continue() || n <= 0) return false;
+    // Rows numbered anew on the way can no longer be told apart: the moved ones stay too, and none is selected.
+    if (nPremiere < 0) return true;
     // Rows that went to places of their own move up by the moved rows that leave above them.
     for (int64_t& nPlace : vPlaces) nPlace -= nNbSelectionneesAvant(nPlace);
     FinDeplacementSource();
@@ -217,7 +219,7 @@ void CChampListe::InsereTexteDepose(int64_t nLigne, const wchar_t* pszTexte) {
   const int64_t n = nInsereTexteLignes(pszTexte, nLigne, nPremiere);
   const std::vector<int64_t> vPlaces = std::move(m_vPlacesDeposees);
   m_vPlacesDeposees.clear();
-  if (!alive.Continue() || n <= 0) return;
+  if (!alive.Continue() || n <= 0 || nPremiere < 0) return;
   if (!vPlaces.empty())
     SelectionneLignesDeposees(vPlaces);
   else
