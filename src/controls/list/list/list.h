@@ -1021,14 +1021,15 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // Dropped text inserted at a row (-1 or past the end: appended), the new rows selected, the first one the caret.
   void InsereTexteDepose(int64_t nLigne, const wchar_t* pszTexte);
   // The lines of a text (CR LF or LF) inserted as rows at a row (-1: appended); the number of lines. A table cuts
-  // each line into its cells.
+  // each line into its cells and counts the rows that went in (-1: it went); its first row is -1 when it numbered
+  // its rows anew on the way (a filter that a row lifted).
   virtual int64_t nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne, int64_t& nPremiere);
   // The n rows from the first selected alone, the first the caret, the rest added under multiple selection; a
   // sorted list sorted again.
   void SelectionneLignesDeposees(int64_t nPremiere, int64_t n);
   // The dropped rows at the places where they went (a table kept sorted scatters them), the first the caret.
   void SelectionneLignesDeposees(const std::vector<int64_t>& vPlaces);
-  // Where each row of the last insertion went when they do not stand as one run from the first; empty otherwise.
+  // Where each row of the last insertion went: set by a table kept sorted, empty for every other list.
   std::vector<int64_t> m_vPlacesDeposees;
   // Inverts the insertion mark: the top pixel line of a row (its left column in a grid).
   virtual void DessineMarqueDepot(int64_t nLigne);  // the image list view marks its cells

@@ -179,9 +179,13 @@ bool CChampListe::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point)
     int64_t nPremiere = 0;
     m_vPlacesDeposees.clear();
     const int64_t n = nInsereTexteLignes(sTexte.pszOuVide(), nLigne, nPremiere);
-    // Rows that went to places of their own move up by the moved rows that leave above them.
     std::vector<int64_t> vPlaces = std::move(m_vPlacesDeposees);
     m_vPlacesDeposees.clear();
+    // A table that a row's code let go is left alone, and with no row in, the moved rows stay where they were.
+    if (!alive.Continue() || n <= 0) return false;
+    // Rows numbered anew on the way can no longer be told apart: the moved ones stay too, and none is selected.
+    if (nPremiere < 0) return true;
+    // Rows that went to places of their own move up by the moved rows that leave above them.
     for (int64_t& nPlace : vPlaces) nPlace -= nNbSelectionneesAvant(nPlace);
     FinDeplacementSource();
     if (!alive.Continue()) return false;
@@ -210,9 +214,12 @@ void CChampListe::InsereTexteDepose(int64_t nLigne, const wchar_t* pszTexte) {
   if (nLigne < 0 || nLigne > nGetNbLignes()) nLigne = nGetNbLignes();
   int64_t nPremiere = 0;
   m_vPlacesDeposees.clear();
+  // A row's code may let the table go: then nothing is selected, not even the rows that went in before.
+  const ox::KeepAlive alive(*this);
   const int64_t n = nInsereTexteLignes(pszTexte, nLigne, nPremiere);
   const std::vector<int64_t> vPlaces = std::move(m_vPlacesDeposees);
   m_vPlacesDeposees.clear();
+  if (!alive.Continue() || n <= 0 || nPremiere < 0) return;
   if (!vPlaces.empty())
     SelectionneLignesDeposees(vPlaces);
   else

@@ -221,7 +221,7 @@ int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart
     if (!alive.Continue()) return -1;
     if (pnPremiere) *pnPremiere = nPlace;
     if (pvPlaces && nPlace >= 0) pvPlaces->push_back(nPlace);
-    return 1;
+    return nPlace >= 0 ? 1 : 0;
   }
   const bool bAnimee = nDepart != -1 && !bTriee && PrepareAnimationInsertion(nDepart);
   int64_t nLigne = nDepart;
@@ -247,7 +247,8 @@ int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart
         if (nPlace <= nAutre) ++nAutre;
       pvPlaces->push_back(nPlace);
     }
-    ++nLignes;
+    // A line that the table refused is not counted: the caller selects the rows that went in.
+    if (nPlace >= 0) ++nLignes;
     if (!pszFin) break;
     pszDebut = pszFin + 2;
   }

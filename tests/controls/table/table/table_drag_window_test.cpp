@@ -9,6 +9,7 @@
 #include <ole2.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,16 +46,30 @@ class TableDrag : public DragTest {
     return table;
   }
   // A point of a row on the screen, near its bottom: below the header zone that a row starting a group shows. The
-  // tables reach past the window's edges, and a drag let go outside the window ends in no drop.
-  POINT Row(CChampTable* table, int64_t row) {
+  // tables reach past the window's edges, and a drag let go outside the window's client area never ends: a row
+  // whose point is not in it fails the test and gives none.
+  std::optional<POINT> Row(CChampTable* table, int64_t row) {
     RECT rect{};
     table->RectangleLigne(row, rect);
     POINT point{(rect.left + rect.right) / 2, rect.bottom - 4};
     ClientToScreen(table->hGetHwnd(), &point);
-    RECT shown{};
-    GetWindowRect(window->hGetHwnd(), &shown);
-    EXPECT_TRUE(PtInRect(&shown, point)) << "row " << row << " is off the window";
+    RECT client{};
+    GetClientRect(window->hGetHwnd(), &client);
+    MapWindowPoints(window->hGetHwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    if (!PtInRect(&client, point)) {
+      ADD_FAILURE() << "row " << row << " is off the window";
+      return std::nullopt;
+    }
     return point;
+  }
+  // A drag from a row of a table onto a row of another (or the same); false, and nothing dragged, when either row
+  // is off the window.
+  bool Drag(CChampTable* from, int64_t fromRow, CChampTable* to, int64_t toRow) {
+    const std::optional<POINT> start = Row(from, fromRow);
+    const std::optional<POINT> end = Row(to, toRow);
+    if (!start || !end) return false;
+    DragThroughDragLoop(*start, *end);
+    return true;
   }
   // The numbers of the rows, in order.
   static std::vector<std::wstring> Numbers(CChampTable* table) {
@@ -91,7 +106,7 @@ class TableDrag : public DragTest {
     EXPECT_EQ(Bounds(left, true), (std::vector<int64_t>{0, 2, 4}));
     left->SelectionneLigne(1);
     left->AjouteSelection(2);
-    DragThroughDragLoop(Row(left, 2), Row(right, 0));
+    EXPECT_TRUE(Drag(left, 2, right, 0));
     return {left, right};
   }
 };
@@ -105,7 +120,7 @@ TEST_F(WarmUp, ARefusedTableDragRuns) {
   CChampTable* right = Table(200, {L"X\t9"});
   right->pclGetColonne(1)->SetVisibilite(false);
   left->SelectionneLigne(0);
-  DragThroughDragLoop(Row(left, 0), Row(right, 0));
+  ASSERT_TRUE(Drag(left, 0, right, 0));
 }
 
 TEST_F(TableDrag, RowsMovedOutOfATableWithABreakLeaveItsGroupsWhole) {
@@ -121,7 +136,7 @@ TEST_F(TableDrag, RowsMovedOutOfATableWithABreakLeaveItsGroupsWhole) {
 TEST_F(TableDrag, ARowMovedWithinATableKeepsItsCells) {
   CChampTable* table = Table(10, {L"A\t1", L"B\t2", L"C\t3"});
   table->SelectionneLigne(0);
-  DragThroughDragLoop(Row(table, 0), Row(table, 2));
+  ASSERT_TRUE(Drag(table, 0, table, 2));
   EXPECT_EQ(Numbers(table), (std::vector<std::wstring>{L"2", L"1", L"3"}));
   EXPECT_TRUE(table->bEstLigneSelectionnee(1));
 }
@@ -134,7 +149,7 @@ TEST_F(TableDrag, ATableWhoseColumnWasHiddenRefusesTheRowsOfAnotherTable) {
   right->pclGetColonne(1)->SetVisibilite(false);
   right->Rafraichit();
   left->SelectionneLigne(0);
-  DragThroughDragLoop(Row(left, 0), Row(right, 0));
+  ASSERT_TRUE(Drag(left, 0, right, 0));
   EXPECT_EQ(Numbers(left), (std::vector<std::wstring>{L"1", L"2"}));
   EXPECT_EQ(Numbers(right), (std::vector<std::wstring>{L"9"}));
   right->pclGetColonne(1)->SetVisibilite(true);
@@ -142,7 +157,7 @@ TEST_F(TableDrag, ATableWhoseColumnWasHiddenRefusesTheRowsOfAnotherTable) {
   // The next press on the same row comes after the double-click time, so that it starts a drag again.
   PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   left->SelectionneLigne(0);
-  DragThroughDragLoop(Row(left, 0), Row(right, 0));
+  ASSERT_TRUE(Drag(left, 0, right, 0));
   EXPECT_EQ(Numbers(left), (std::vector<std::wstring>{L"2"}));
   EXPECT_EQ(Numbers(right), (std::vector<std::wstring>{L"1", L"9"}));
 }
@@ -169,30 +184,41 @@ TEST_F(TableDrag, ATableKeptSortedAnswersAndSelectsTheRowsSortedPlace) {
 
   CChampTable* source = Table(200, {L"Ava\t9"});
   source->SelectionneLigne(0);
-  DragThroughDragLoop(Row(source, 0), Row(table, 6));
+  ASSERT_TRUE(Drag(source, 0, table, 6));
   ASSERT_EQ(Numbers(table), (std::vector<std::wstring>{L"7", L"6", L"1", L"9", L"4", L"8", L"2", L"3", L"5"}));
   EXPECT_EQ(Selected(table), (std::vector<int64_t>{3})) << "the dropped row, at its sorted place";
 
-  // Two rows dropped land apart: exactly those two are selected, not the run from the first one's place.
+  // Two rows dropped land apart: exactly those two are selected, not the run from the first one's place. The first
+  // one (Cz) goes in at 8 and moves down to 9 when the second (Aa) goes in at 0.
   const int64_t first = source->nGetNbLignes();
-  source->nAjouteLigneTexte(L"Aa\t10", 0);
   source->nAjouteLigneTexte(L"Cz\t11", 0);
+  source->nAjouteLigneTexte(L"Aa\t10", 0);
   source->Rafraichit();
   // The next press on the source's first row comes after the double-click time, so that it starts a drag again.
   PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   source->SelectionneLigne(first);
   source->AjouteSelection(first + 1);
-  DragThroughDragLoop(Row(source, first), Row(table, 2));
+  ASSERT_TRUE(Drag(source, first, table, 2));
   ASSERT_EQ(Numbers(table),
             (std::vector<std::wstring>{L"10", L"7", L"6", L"1", L"9", L"4", L"8", L"2", L"3", L"11", L"5"}));
   EXPECT_EQ(Selected(table), (std::vector<int64_t>{0, 9}));
 
   // A row moved within the table goes back to its sorted place, and is selected there, not at the drop point.
   table->SelectionneLigne(4);  // "Ava", 9
-  DragThroughDragLoop(Row(table, 4), Row(table, 1));
+  ASSERT_TRUE(Drag(table, 4, table, 1));
   ASSERT_EQ(Numbers(table),
             (std::vector<std::wstring>{L"10", L"7", L"6", L"1", L"9", L"4", L"8", L"2", L"3", L"11", L"5"}));
   EXPECT_EQ(Selected(table), (std::vector<int64_t>{4}));
+
+  // Aa (0) and Cz (9) moved together onto row 1: the new ones go in before the old ones, at 0 and 10, and Cz's
+  // place moves up by the old Aa that leaves above it.
+  PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  table->SelectionneLigne(0);
+  table->AjouteSelection(9);
+  ASSERT_TRUE(Drag(table, 0, table, 1));
+  ASSERT_EQ(Numbers(table),
+            (std::vector<std::wstring>{L"10", L"7", L"6", L"1", L"9", L"4", L"8", L"2", L"3", L"11", L"5"}));
+  EXPECT_EQ(Selected(table), (std::vector<int64_t>{0, 9}));
 }
 
 }  // namespace

@@ -231,5 +231,30 @@ TEST_F(TableFiltering, ARowDeletedWhileFilteredLeavesTheStoreAndNoRowPassingShow
   // The table goes with its rows hidden: the leak check sees whether their cells went with it.
 }
 
+// Rows dropped into a filtered table are selected where they went; when one of them fails the filter of the column
+// whose menu was opened, the table shows its set-aside rows again and numbers its rows anew, and the rows that the
+// drop's old numbers now name are not selected.
+TEST_F(TableFiltering, RowsDroppedWhileFilteredAreSelectedUnlessAFailingOneShowsTheRowsAgain) {
+  table->m_bMultiSelection = 1;
+  Filter(1, kFilterEqual, L"paris");
+  ASSERT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Zoe", L"Lea"}));
+  const auto selected = [this] {
+    std::vector<int64_t> rows;
+    for (int64_t r = 0; r < table->nGetNbLignes(); ++r)
+      if (table->bEstLigneSelectionnee(r)) rows.push_back(r);
+    return rows;
+  };
+  table->InsereTexteDepose(1, L"Max\tParis\r\nIda\tParis");
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Max", L"Ida", L"Zoe", L"Lea"}));
+  EXPECT_EQ(selected(), (std::vector<int64_t>{1, 2}));
+  table->m_tabEtatMenuXev[0] = 1;
+  table->InsereTexteDepose(1, L"Bo\tParis\r\nEva\tOslo");
+  ASSERT_FALSE(table->bFiltreActif());
+  ASSERT_EQ(Names(), (std::vector<std::wstring>{L"Paul", L"anne", L"Marc", L"Bo", L"Eva", L"Max", L"Ida", L"Zoe",
+                                                L"Jean", L"Lea"}));
+  // The first row is the one that showing the rows again selects.
+  EXPECT_EQ(selected(), (std::vector<int64_t>{0}));
+}
+
 }  // namespace
 }  // namespace ox::test
