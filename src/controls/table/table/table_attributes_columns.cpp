@@ -399,6 +399,14 @@ void CChampTable::PlaceFenetresInternesLignes(int64_t nSeuleLigne) {
       }
       // The window may have moved with the table's scrolled pixels: the copy's own place is checked against it.
       pclCopie->SetPosition(coin.x, coin.y);
+      // A copy in a table that lies in an internal window only records its place: its window is moved here, in the
+      // table's client coordinates, as the detail windows are.
+      const HWND hCopie = pclCopie->hGetHwnd();
+      RECT fenetre{};
+      GetWindowRect(hCopie, &fenetre);
+      MapWindowPoints(nullptr, hGetHwnd(), reinterpret_cast<POINT*>(&fenetre), 2);
+      if (fenetre.left != coin.x || fenetre.top != coin.y)
+        SetWindowPos(hCopie, nullptr, coin.x, coin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
 }

@@ -57,13 +57,14 @@ class RowCopies : public TableOfAWindowObject {
     return std::stoi(name.substr(prefix.size(), name.size() - prefix.size() - 1));
   }
 
-  // A column of the same class whose cell control is an internal window "IW", attached to the table's window; null
-  // when it could not be made.
-  CColonneTable* AddInternalWindowColumn() {
+  // A column of the same class whose cell control is an internal window "IW", designed at `design` (96 dpi) when
+  // given, attached to the table's window; null when it could not be made.
+  CColonneTable* AddInternalWindowColumn(SIZE design = {}) {
     auto* inner = new CColonneTable(table, L"Inner", nIdType(ControlType::InternalWindow));
     const bool valid = inner->bValide();
     if (valid) {
       inner->pclGetChampCellule()->SetNom(L"IW");
+      if (design.cx > 0) inner->pclGetChampCellule()->SetTaille96(design.cx, design.cy);
       table->AjouteColonne(inner);
     }
     inner->Release();
@@ -71,6 +72,9 @@ class RowCopies : public TableOfAWindowObject {
     table->AttacheFenetreColonne(inner);
     return inner->m_pclAttributLignes ? inner : nullptr;
   }
+
+  // Each row's copy of an internal window stands on its cell, through scrolls, deletions, column changes and a sort.
+  void CheckTheCopiesFollowTheirCells();
 
   CColonneTable* page = nullptr;
 };
@@ -226,7 +230,7 @@ TEST_F(RowCopies, ARowsCopyOfAnInternalWindowIsNamedAfterTheTableAndItsRow) {
 // Each row's copy of an internal window stands at the corner of its row's cell in the table's window, and a control
 // inside it stands from there on the screen; scrolled out of view it waits out of sight, and it comes back to its
 // cell when its row shows again.
-TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) {
+void RowCopies::CheckTheCopiesFollowTheirCells() {
   table->SetTaille(300, 200);
   CColonneTable* inner = AddInternalWindowColumn();
   ASSERT_NE(inner, nullptr);
@@ -267,12 +271,13 @@ TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) {
       ASSERT_NE(copy, nullptr) << row;
       ASSERT_EQ(GetParent(copy->hGetHwnd()), table->hGetHwnd()) << row;
       const POINT corner = cornerOnScreen(copy->hGetHwnd());
-      const bool shown = row >= first && row < first + table->m_nNbLignesAffichees;
+      const bool columnShown = inner->bEstAffichee();
+      const bool shown = columnShown && row >= first && row < first + table->m_nNbLignesAffichees;
       if (shown) {
         const RECT cell = cellOnScreen(row);
         EXPECT_EQ(corner.x, cell.left) << row;
         EXPECT_EQ(corner.y, cell.top) << row;
-      } else if (row < first || row > first + table->m_nNbLignesAffichees) {
+      } else if (!columnShown || row < first || row > first + table->m_nNbLignesAffichees) {
         RECT client{};
         GetClientRect(table->hGetHwnd(), &client);
         MapWindowPoints(table->hGetHwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
@@ -315,6 +320,48 @@ TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) {
   ASSERT_EQ(copyOf(0), copy1);
   --kRowsLeft;
   checkShownRows("a row deleted");
+  // The copies follow their cells as the columns change, and as the rows change order.
+  SendMessageW(table->hGetHwnd(), WM_HSCROLL, SB_LEFT, 0);
+  table->SetLargeurColonne(table->nGetIndiceColonne(page), 120);
+  checkShownRows("the first column narrowed");
+  ASSERT_TRUE(table->bDeplaceColonne(column, 0));
+  ASSERT_EQ(table->nGetPositionAffichageColonne(column), 0);
+  checkShownRows("the column moved first");
+  ASSERT_TRUE(table->bDeplaceColonne(column, table->nGetNbColonnes()));
+  checkShownRows("the column moved back");
+  page->SetVisibilite(false);
+  checkShownRows("the first column hidden");
+  page->SetVisibilite(true);
+  checkShownRows("the first column shown again");
+  inner->SetVisibilite(false);
+  checkShownRows("the column hidden");
+  inner->SetVisibilite(true);
+  checkShownRows("the column shown again");
+  table->TrieColonneNommee(L"Page", 0);
+  ASSERT_EQ(copyOf(kRowsLeft - 1), copy1) << "row 1's copy goes down with its row";
+  checkShownRows("sorted");
+}
+
+TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) { CheckTheCopiesFollowTheirCells(); }
+
+// In a table that lies in an internal window, the controls only record their places: the copies' windows are still
+// moved onto their cells.
+TEST_F(RowCopies, ARowsCopyFollowsItsCellInATableInsideAnInternalWindow) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::InternalWindow), &pclObjet), S_OK);
+  CChamp* host = pclObjet->pclGetChamp();
+  host->SetNom(L"Host");
+  window->AjouteChamp(host, 0);
+  ASSERT_NE(host->pclGetConteneurEnfants(), nullptr);
+  // Sized while its window still follows it.
+  table->SetTaille(300, 200);
+  window->Conteneur().RetireChamp(table, 0);
+  host->pclGetConteneurEnfants()->AjouteChamp(table, 0);
+  ASSERT_TRUE(table->bDansHoteFenetreInterne()) << "the table lies in the internal window";
+  CheckTheCopiesFollowTheirCells();
+  host->pclGetConteneurEnfants()->RetireChamp(table, 0);
+  window->Conteneur().RetireChamp(host, 0);
+  host->nLibereReference();
 }
 
 // A control that answers a resolution of 144 dpi, for an internal window that stands in for it.
@@ -326,19 +373,22 @@ class At144Dpi : public CChamp {
 };
 
 // A row's copy of an internal window opens at its designed size at its resolution (96 dpi, then 144 dpi through the
-// control the column's internal window stands in for), even when the cell gave the column's control another size
-// meanwhile; a copy of another control takes its source's size as it is.
+// control the column's internal window stands in for), though the table parked the column's control and placed it on
+// a cell before; a copy of another control takes its source's size as it is.
 TEST_F(RowCopies, ARowsCopyOfAnInternalWindowOpensAtItsDesignedSize) {
-  CColonneTable* inner = AddInternalWindowColumn();
+  CColonneTable* inner = AddInternalWindowColumn(SIZE{180, 60});
   ASSERT_NE(inner, nullptr);
   table->AttacheFenetreColonne(page);
-  // The designed sizes, and the sizes that a cell gave the columns' controls.
   auto* model = dynamic_cast<CChampFenInterne*>(inner->pclGetChampCellule());
   ASSERT_NE(model, nullptr);
-  model->SetTaille96(180, 60);
-  model->SetTaille(50, 12);
+  // The table places the columns' controls on a cell of its own, as it does for the cell being edited.
+  HDWP batch = nullptr;
+  const RECT cell{10, 20, 60, 32};
+  inner->PlaceCellule(&cell, nullptr, batch);
+  EXPECT_EQ(model->Geometrie().nLargeur, 50);
+  EXPECT_EQ(model->Geometrie().nHauteur, 12);
   CChamp* edit = page->pclGetChampCellule();
-  edit->SetTaille96(90, 20);
+  page->PlaceCellule(&cell, nullptr, batch);
   edit->SetTaille(40, 14);
   auto* reference = new At144Dpi;
   struct Case {
@@ -360,6 +410,10 @@ TEST_F(RowCopies, ARowsCopyOfAnInternalWindowOpensAtItsDesignedSize) {
     EXPECT_EQ(copy->Geometrie().nLargeur, c.width);
     EXPECT_EQ(copy->Geometrie().nHauteur, c.height);
   }
+  // Attached again, the column parks its control without losing the design.
+  table->AttacheFenetreColonne(inner);
+  EXPECT_EQ(model->Geometrie().nLargeur96, 180);
+  EXPECT_EQ(model->Geometrie().nHauteur96, 60);
   CChamp* editCopy = Copy(0);
   ASSERT_NE(editCopy, nullptr);
   EXPECT_EQ(editCopy->Geometrie().nLargeur, 40) << "an edit's copy takes its source's size";
