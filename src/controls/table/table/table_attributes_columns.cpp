@@ -308,10 +308,16 @@ bool CElementBase907::bCreeFenetreInterneLigne(int64_t nLigne, int32_t nColonne)
   bool bFait = false;
   if (pclCopie) {
     pclCopie->AjouteReference();
-    // The copy made in the table's window already has its own: making another would orphan the first.
+    // A copy that has its window already keeps it: making another would orphan the first. Made under another parent,
+    // it moves into the table's window, where it is placed.
+    const HWND hTable = pclTable->hGetHwnd();
     const HWND hCopie = pclCopie->hGetHwnd();
-    bFait = pclTable->hGetHwnd() && ((hCopie && IsWindow(hCopie) && GetParent(hCopie) == pclTable->hGetHwnd()) ||
-                                     pclCopie->bCreeFenetreSimple(pclTable->hGetHwnd(), 0));
+    if (hTable && hCopie && IsWindow(hCopie)) {
+      if (GetParent(hCopie) != hTable) SetParent(hCopie, hTable);
+      bFait = true;
+    } else {
+      bFait = hTable && pclCopie->bCreeFenetreSimple(hTable, 0);
+    }
     if (CConteneurChamps* pclEnfants = bFait ? pclCopie->pclGetConteneurEnfants() : nullptr) {
       for (int32_t i = 0; bFait && i < pclEnfants->nGetNbChamps(); ++i) {
         CChamp* pclEnfant = pclEnfants->pclGetChampI(i);
