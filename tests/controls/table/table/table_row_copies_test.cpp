@@ -258,10 +258,14 @@ void RowCopies::CheckTheCopiesFollowTheirCells() {
     MapWindowPoints(table->hGetHwnd(), nullptr, reinterpret_cast<POINT*>(&cell), 2);
     return cell;
   };
-  const auto cornerOnScreen = [](HWND h) {
+  // In a right-to-left table the rows' start is their right edge on the screen, and the copies' too.
+  const bool rightToLeft = (GetWindowLongW(table->hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+  const auto start = [&](const RECT& rc) { return rightToLeft ? rc.right : rc.left; };
+  const int inward = rightToLeft ? -1 : 1;
+  const auto cornerOnScreen = [&](HWND h) {
     RECT rc{};
     GetWindowRect(h, &rc);
-    return POINT{rc.left, rc.top};
+    return POINT{start(rc), rc.top};
   };
   const auto checkShownRows = [&](const char* when) {
     SCOPED_TRACE(when);
@@ -275,7 +279,7 @@ void RowCopies::CheckTheCopiesFollowTheirCells() {
       const bool shown = columnShown && row >= first && row < first + table->m_nNbLignesAffichees;
       if (shown) {
         const RECT cell = cellOnScreen(row);
-        EXPECT_EQ(corner.x, cell.left) << row;
+        EXPECT_EQ(corner.x, start(cell)) << row;
         EXPECT_EQ(corner.y, cell.top) << row;
       } else if (!columnShown || row < first || row > first + table->m_nNbLignesAffichees) {
         RECT client{};
@@ -292,7 +296,7 @@ void RowCopies::CheckTheCopiesFollowTheirCells() {
   // The control inside stands at its own place from the copy's corner, which is its cell's.
   const RECT cell1 = cellOnScreen(1);
   const POINT inside = cornerOnScreen(child->hGetHwnd());
-  EXPECT_EQ(inside.x, cell1.left + 5);
+  EXPECT_EQ(inside.x, start(cell1) + inward * 5);
   EXPECT_EQ(inside.y, cell1.top + 7);
   POINT client{5, 7};
   ClientToScreen(copy1->hGetHwnd(), &client);
@@ -308,12 +312,12 @@ void RowCopies::CheckTheCopiesFollowTheirCells() {
   ASSERT_EQ(table->m_nPremiereLigneVisible, 0);
   checkShownRows("back at the top");
   const POINT back = cornerOnScreen(child->hGetHwnd());
-  EXPECT_EQ(back.x, cellOnScreen(1).left + 5);
+  EXPECT_EQ(back.x, start(cellOnScreen(1)) + inward * 5);
   EXPECT_EQ(back.y, cellOnScreen(1).top + 7);
   // Scrolled sideways, the copies move with their column.
-  const LONG leftBefore = cellOnScreen(1).left;
+  const LONG startBefore = start(cellOnScreen(1));
   SendMessageW(table->hGetHwnd(), WM_HSCROLL, SB_PAGERIGHT, 0);
-  ASSERT_LT(cellOnScreen(1).left, leftBefore) << "the table scrolled sideways";
+  ASSERT_NE(start(cellOnScreen(1)), startBefore) << "the table scrolled sideways";
   checkShownRows("scrolled sideways");
   // With the first row gone, row 1's copy is row 0's and stands in row 0's cell.
   ASSERT_TRUE(table->bSupprimeLigne(0, 0, nullptr));
@@ -344,6 +348,19 @@ void RowCopies::CheckTheCopiesFollowTheirCells() {
 
 TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) { CheckTheCopiesFollowTheirCells(); }
 
+// In a right-to-left table each copy starts where its cell does, at the cell's right edge on the screen, and a
+// control inside it stands from there.
+TEST_F(RowCopies, ARowsCopyStartsAtItsCellInARightToLeftTable) {
+  const HWND hTable = table->hGetHwnd();
+  SetWindowLongW(hTable, GWL_EXSTYLE, GetWindowLongW(hTable, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  POINT origin{0, 0};
+  ClientToScreen(hTable, &origin);
+  RECT frame{};
+  GetWindowRect(hTable, &frame);
+  ASSERT_GT(origin.x, (frame.left + frame.right) / 2) << "the table's window is mirrored";
+  CheckTheCopiesFollowTheirCells();
+}
+
 // In a table that lies in an internal window, the controls only record their places: the copies' windows are still
 // moved onto their cells.
 TEST_F(RowCopies, ARowsCopyFollowsItsCellInATableInsideAnInternalWindow) {
@@ -362,6 +379,72 @@ TEST_F(RowCopies, ARowsCopyFollowsItsCellInATableInsideAnInternalWindow) {
   host->pclGetConteneurEnfants()->RetireChamp(table, 0);
   window->Conteneur().RetireChamp(host, 0);
   host->nLibereReference();
+}
+
+// A row's copy, and a control inside it, give their rectangles in the window where their native windows stand: the
+// copy lies in the table's window, which lies elsewhere in the window's.
+TEST_F(RowCopies, ARowsCopyAndAControlInsideItStandInTheWindowWhereTheirWindowsAre) {
+  // The window gets its native window; the table's pop-up becomes its child at (20, 30).
+  window->bCreeEx(L"Window", WS_POPUP, nullptr, nullptr, GetModuleHandleW(nullptr), RECT{0, 0, 400, 300});
+  const HWND hWindow = window->hGetHwnd();
+  ASSERT_NE(hWindow, nullptr);
+  SetWindowLongW(parent, GWL_STYLE, WS_CHILD | WS_VISIBLE);
+  SetParent(parent, hWindow);
+  SetWindowPos(parent, nullptr, 20, 30, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+  table->SetTaille(300, 200);
+  CColonneTable* inner = AddInternalWindowColumn(SIZE{80, 40});
+  ASSERT_NE(inner, nullptr);
+  for (const wchar_t* text : {L"one", L"two", L"three"}) table->nAjouteLigneTexte(text, 0);
+  CChamp* copy = inner->m_pclAttributLignes->pclGetFenetreInterneLigne(1);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(copy->Hierarchie().pclFenetreMere, window);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Edit), &pclObjet), S_OK);
+  CChamp* child = pclObjet->pclGetChamp();
+  copy->pclGetConteneurEnfants()->AjouteChamp(child, 0);
+  child->SetPositionDpi(5, 7, 0);
+  ASSERT_TRUE(child->bCreeFenetreSimple(copy->hGetHwnd(), 0));
+  child->nLibereReference();
+  const auto inWindow = [&](HWND h) {
+    RECT rc{};
+    GetWindowRect(h, &rc);
+    MapWindowPoints(nullptr, hWindow, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+  };
+  RECT cell = table->rcGetCellule(1, table->nGetPositionAffichageColonne(table->nGetIndiceColonne(inner)), nullptr);
+  MapWindowPoints(table->hGetHwnd(), hWindow, reinterpret_cast<POINT*>(&cell), 2);
+  struct Case {
+    const char* what;
+    CChamp* champ;
+    POINT corner;
+    SIZE size;
+  };
+  for (const Case& c : {Case{"the copy", copy, {cell.left, cell.top}, {80, 40}},
+                        Case{"the control inside", child, {cell.left + 5, 0}, {}}}) {
+    SCOPED_TRACE(c.what);
+    RECT got{};
+    c.champ->GetRectangleDansFenetre(got);
+    const RECT want = inWindow(c.champ->hGetHwnd());
+    EXPECT_EQ(got.left, want.left);
+    EXPECT_EQ(got.top, want.top);
+    EXPECT_EQ(got.right, want.right);
+    EXPECT_EQ(got.bottom, want.bottom);
+    EXPECT_EQ(got.left, c.corner.x);
+    if (c.champ == copy) {
+      EXPECT_EQ(got.top, c.corner.y);
+      EXPECT_EQ(got.right - got.left, c.size.cx);
+      EXPECT_EQ(got.bottom - got.top, c.size.cy);
+    }
+  }
+  // The window was never opened by name: it leaves the application's windows as it came.
+  const ox::WindowListLock lock(*gpclContexteApplication);
+  CListeChainee<CFenetre*>& list = lock.Windows();
+  for (int32_t i = 0; i < list.nNombre(); ++i) {
+    if (*list.pVaA(i) == window) {
+      list.SupprimeCourant();
+      break;
+    }
+  }
 }
 
 // A control that answers a resolution of 144 dpi, for an internal window that stands in for it.
