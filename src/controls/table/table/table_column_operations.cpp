@@ -41,12 +41,15 @@ bool bGardeTailleDessin(CColonne& colonne, CChampTable* pclTable) {
   return colonne.pclEstColonneTable() && pclTable && !pclTable->bModeFenetre();
 }
 
-// Gives the cell control the cell's size, in current pixels only where the rows copy it.
+// Gives the cell control the cell's size. Where the rows copy it, only its current size is stored: its window and
+// its own controls keep the design, which the table's placing on a cell sizes for the time of the edit.
 void DimensionneCellule(CColonne& colonne, CChampTable* pclTable, CChamp& cellule, int32_t nLargeur, int32_t nHauteur) {
-  if (bGardeTailleDessin(colonne, pclTable))
-    cellule.SetTaille(nLargeur, nHauteur);
-  else
+  if (bGardeTailleDessin(colonne, pclTable)) {
+    cellule.Geometrie().nLargeur = std::max(nLargeur, 0);
+    cellule.Geometrie().nHauteur = std::max(nHauteur, 0);
+  } else {
     cellule.SetTailleDpi(nLargeur, nHauteur);
+  }
 }
 
 // Redraws one child of the cell control's window at once, over the parent's client area in the child's
