@@ -389,12 +389,15 @@ void CChampTable::PlaceFenetresInternesLignes(int64_t nSeuleLigne) {
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CColonneTable* pclColonne = m_tabColonnes[c]->pclEstColonneTable();
     CElementBase907* pclAttribut = pclColonne ? pclColonne->m_pclAttributLignes : nullptr;
-    if (!pclAttribut) continue;
+    if (!pclAttribut || pclAttribut->m_nProprieteLiee != ox::kAttributeInternalWindow) continue;
+    // The copies are held by the cells of the hidden column: each row costs one look into its cells.
+    const int32_t nAttribut = nGetIndiceColonne(pclAttribut);
     const int32_t nPosition = nGetPositionAffichageColonne(c);
     const int64_t nDebut = nSeuleLigne >= 0 ? nSeuleLigne : 0;
     const int64_t nDerniere = nSeuleLigne >= 0 ? std::min(nSeuleLigne + 1, nLignes) : nLignes;
     for (int64_t r = nDebut; r < nDerniere; ++r) {
-      CChamp* pclCopie = pclAttribut->pclGetFenetreInterneLigne(r);
+      const CInfoCellule* pclInfo = pclGetInfoCellule(r, nAttribut);
+      CChamp* pclCopie = pclInfo ? pclInfo->pclGetChampPropre() : nullptr;
       if (!pclCopie || !pclCopie->hGetHwnd() || GetParent(pclCopie->hGetHwnd()) != hGetHwnd()) continue;
       // The copy's client origin is its cell's corner: the table forwards the presses in the cell to it from there,
       // and its children stand from there. Its window lies in the table's, which counts the table's own origin.
