@@ -7,6 +7,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/window_display_services.h"
 #include "core/colours/colour.h"
@@ -101,6 +102,16 @@ bool CHoteTransitionChamp::bEcritPropriete(int32_t nNumero, CValeur& valeur) {
 // ---- The control's operations
 
 void CChamp::GetRectangleDansFenetre(RECT& rc) {
+  // A control whose window lies in another control's own (a table row's copy, a child of a container with a window
+  // of its own) stands where the native windows put it: its containers count only their origins inside the window
+  // that holds them, which lies elsewhere in the window.
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  const HWND hFenetre = pclFenetre && pclFenetre != this ? pclFenetre->hGetHwnd() : nullptr;
+  if (const HWND hWnd = hGetHwnd(); hFenetre && hWnd && GetParent(hWnd) != hFenetre && IsChild(hFenetre, hWnd)) {
+    GetWindowRect(hWnd, &rc);
+    MapWindowPoints(nullptr, hFenetre, reinterpret_cast<POINT*>(&rc), 2);
+    return;
+  }
   GetRectangle(rc);
   POINT origine{};
   GetOrigineConteneurs(origine);

@@ -308,10 +308,16 @@ bool CElementBase907::bCreeFenetreInterneLigne(int64_t nLigne, int32_t nColonne)
   bool bFait = false;
   if (pclCopie) {
     pclCopie->AjouteReference();
-    // The copy made in the table's window already has its own: making another would orphan the first.
+    // A copy that has its window already keeps it: making another would orphan the first. Made under another parent,
+    // it moves into the table's window, where it is placed.
+    const HWND hTable = pclTable->hGetHwnd();
     const HWND hCopie = pclCopie->hGetHwnd();
-    bFait = pclTable->hGetHwnd() && ((hCopie && IsWindow(hCopie) && GetParent(hCopie) == pclTable->hGetHwnd()) ||
-                                     pclCopie->bCreeFenetreSimple(pclTable->hGetHwnd(), 0));
+    if (hTable && hCopie && IsWindow(hCopie)) {
+      if (GetParent(hCopie) != hTable) SetParent(hCopie, hTable);
+      bFait = true;
+    } else {
+      bFait = hTable && pclCopie->bCreeFenetreSimple(hTable, 0);
+    }
     if (CConteneurChamps* pclEnfants = bFait ? pclCopie->pclGetConteneurEnfants() : nullptr) {
       for (int32_t i = 0; bFait && i < pclEnfants->nGetNbChamps(); ++i) {
         CChamp* pclEnfant = pclEnfants->pclGetChampI(i);
@@ -383,12 +389,15 @@ void CChampTable::PlaceFenetresInternesLignes(int64_t nSeuleLigne) {
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CColonneTable* pclColonne = m_tabColonnes[c]->pclEstColonneTable();
     CElementBase907* pclAttribut = pclColonne ? pclColonne->m_pclAttributLignes : nullptr;
-    if (!pclAttribut) continue;
+    if (!pclAttribut || pclAttribut->m_nProprieteLiee != ox::kAttributeInternalWindow) continue;
+    // The copies are held by the cells of the hidden column: each row costs one look into its cells.
+    const int32_t nAttribut = nGetIndiceColonne(pclAttribut);
     const int32_t nPosition = nGetPositionAffichageColonne(c);
     const int64_t nDebut = nSeuleLigne >= 0 ? nSeuleLigne : 0;
     const int64_t nDerniere = nSeuleLigne >= 0 ? std::min(nSeuleLigne + 1, nLignes) : nLignes;
     for (int64_t r = nDebut; r < nDerniere; ++r) {
-      CChamp* pclCopie = pclAttribut->pclGetFenetreInterneLigne(r);
+      const CInfoCellule* pclInfo = pclGetInfoCellule(r, nAttribut);
+      CChamp* pclCopie = pclInfo ? pclInfo->pclGetChampPropre() : nullptr;
       if (!pclCopie || !pclCopie->hGetHwnd() || GetParent(pclCopie->hGetHwnd()) != hGetHwnd()) continue;
       // The copy's client origin is its cell's corner: the table forwards the presses in the cell to it from there,
       // and its children stand from there. Its window lies in the table's, which counts the table's own origin.
@@ -399,6 +408,14 @@ void CChampTable::PlaceFenetresInternesLignes(int64_t nSeuleLigne) {
       }
       // The window may have moved with the table's scrolled pixels: the copy's own place is checked against it.
       pclCopie->SetPosition(coin.x, coin.y);
+      // A copy in a table that lies in an internal window only records its place: its window is moved here, in the
+      // table's client coordinates, as the detail windows are.
+      const HWND hCopie = pclCopie->hGetHwnd();
+      RECT fenetre{};
+      GetWindowRect(hCopie, &fenetre);
+      MapWindowPoints(nullptr, hGetHwnd(), reinterpret_cast<POINT*>(&fenetre), 2);
+      if (fenetre.left != coin.x || fenetre.top != coin.y)
+        SetWindowPos(hCopie, nullptr, coin.x, coin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
 }

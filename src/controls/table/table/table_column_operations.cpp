@@ -35,6 +35,23 @@ CChampTable* pclTableDe(CChamp* pclProprietaire) {
   return pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
 }
 
+// Each row of this column copies the cell control from its description: the control's own 96-dpi size is the size
+// the copies are designed at, so the table sizes it in current pixels only.
+bool bGardeTailleDessin(CColonne& colonne, CChampTable* pclTable) {
+  return colonne.pclEstColonneTable() && pclTable && !pclTable->bModeFenetre();
+}
+
+// Gives the cell control the cell's size. Where the rows copy it, only its current size is stored: its window and
+// its own controls keep the design, which the table's placing on a cell sizes for the time of the edit.
+void DimensionneCellule(CColonne& colonne, CChampTable* pclTable, CChamp& cellule, int32_t nLargeur, int32_t nHauteur) {
+  if (bGardeTailleDessin(colonne, pclTable)) {
+    cellule.Geometrie().nLargeur = std::max(nLargeur, 0);
+    cellule.Geometrie().nHauteur = std::max(nHauteur, 0);
+  } else {
+    cellule.SetTailleDpi(nLargeur, nHauteur);
+  }
+}
+
 // Redraws one child of the cell control's window at once, over the parent's client area in the child's
 // coordinates: a rich edit's inner windows are not repainted with their parent.
 BOOL CALLBACK RedessineEnfant(HWND hEnfant, LPARAM lParent) {
@@ -73,15 +90,15 @@ void CColonne::MetAJourCellule() {
   m_bVisible = m_nNiveauRestriction == kNiveauMasque ? 0 : m_bVisibleOuverture;
   if (!m_pclChampCellule) return;
   SetEtat(m_pclChampCellule->EtatAffichage().nEtat);
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
   // Parked off every cell until the table places it on the cell being edited.
   m_pclChampCellule->SetPositionDpi(kHorsVue, kHorsVue, 0);
-  m_pclChampCellule->SetTailleDpi(m_nLargeur, 0);
+  DimensionneCellule(*this, pclTable, *m_pclChampCellule, m_nLargeur, 0);
   m_pclChampCellule->MetAJourStyle();
   if (m_nTypeCellule == ox::kColumnKindEdit) {
     CValeur genre(m_nGenreTexteSecondaire);
     m_pclChampCellule->bSetProprieteParId(Property::VerticalAlignment, genre, nullptr);
   }
-  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
   if (!pclTable) return;
   if (pclTable->bEstDeroulanteOuPopup()) {
     // A drop-down list has no child windows: its cells draw through the cell control's view.
@@ -99,7 +116,7 @@ void CColonne::PlaceCellule(const RECT* prc, const CValeur* pclValeur, HDWP& hLo
       // The table's own window is not there yet: the cell control waits for it.
       if (!pclTable->bAFenetreSysteme()) return;
       m_pclChampCellule->SetPosition(prc->left, prc->top);
-      m_pclChampCellule->SetTailleDpi(prc->right - prc->left, prc->bottom - prc->top);
+      DimensionneCellule(*this, pclTable, *m_pclChampCellule, prc->right - prc->left, prc->bottom - prc->top);
       m_pclChampCellule->bCreeFenetreSimple(pclTable->hGetHwnd(), 1);
       bSetGenreTexte(m_nGenreTexte);
     } else {
@@ -115,7 +132,7 @@ void CColonne::PlaceCellule(const RECT* prc, const CValeur* pclValeur, HDWP& hLo
         rc.right = rc.left + nLargeur;
         rc.bottom = rc.top + nHauteur;
       } else {
-        m_pclChampCellule->SetTailleDpi(nLargeur, nHauteur);
+        if (!bGardeTailleDessin(*this, pclTable)) m_pclChampCellule->SetTailleDpi(nLargeur, nHauteur);
         // The cell's size is the control's current one: a combo box holds its window to that height.
         m_pclChampCellule->Geometrie().nLargeur = nLargeur;
         m_pclChampCellule->Geometrie().nHauteur = nHauteur;

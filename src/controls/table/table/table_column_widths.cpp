@@ -84,11 +84,15 @@ void CChampTable::ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32
   if (nGetType() != kTypePivot) MajHauteurEntete(!bRetenu);
   // The controls of the break zones move sideways by what the columns moved, the width as clamped.
   DecaleControlesZones(colonne.nGetValeurZoom() - nAvant);
+  // The rows' own windows stand on their cells, editing or not.
+  PlaceFenetresInternesLignes();
 }
 
 void CChampTable::NotifiePositionColonnesApres(int32_t nPosition) {
   for (int32_t p = std::max(nPosition + 1, 0); p < m_nNbColonnes; ++p)
     if (const int32_t c = nGetColonneAffichee(p); bIndiceColonneValide(c)) m_tabColonnes[c]->NotifiePosition();
+  // The columns after it were shown, hidden, moved or widened: the rows' own windows follow their cells.
+  PlaceFenetresInternesLignes();
 }
 
 void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {
@@ -103,6 +107,7 @@ void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {
   const bool bAvant = bBesoinAscenseurHorizontal(ox::nLargeurTable(*this));
   if (bCompenseColonneEtiree(nColonne, nLargeur, o, false)) {
     ReplaceControlesEdition(0);
+    PlaceFenetresInternesLignes();
     if (bZoneTotauxAffichee()) RedessineZoneTotaux();
     return;
   }
@@ -166,6 +171,7 @@ bool CChampTable::bCompenseColonneEtiree(int32_t nColonne, int32_t nNouvelle, in
 void CChampTable::RafraichitApresChangementColonne(bool bHauteurs, int64_t nIndication) {
   MetAJourNbLignes(0, nIndication, 0, 0);
   if (m_bEnSaisie) ReplaceControlesEdition(0);
+  PlaceFenetresInternesLignes();
   if (bHauteurs && bHauteursVariables()) {
     if (m_nModeContenu == ox::kListRowsBound) {
       const int64_t nFin = m_nPremiereLigneVisible + m_nNbLignesAffichees;
@@ -363,6 +369,7 @@ void CChampTable::AjusteLargeursColonnes(bool bDepuisSource, bool bColonnesAjust
     const int32_t c = nGetColonneAffichee(p);
     if (c >= 0) m_tabColonnes[c]->AdapteTailleCellule(m_tabColonnes[c]->nGetValeurZoom(), 0);
   }
+  PlaceFenetresInternesLignes();
 }
 
 bool CChampTable::bGetLargeursOptimales(void* pclContexteExecution, CValeur& valeur, int32_t nNombre) {

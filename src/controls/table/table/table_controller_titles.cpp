@@ -269,7 +269,7 @@ bool CChampTable::bDeplaceColonne(int32_t nColonne, int32_t nPosition) {
   // The totals follow their columns, and an editor open on the row moves over its column's new place.
   DemandeRafraichissementLignesSpeciales();
   if (m_bEnSaisie) ReplaceControlesEdition(0);
-  // The controls that follow the columns between the two places move with them.
+  // The controls that follow the columns between the two places move with them, the rows' own windows too.
   NotifiePositionColonnesApres(std::min(s, p) - 1);
   return true;
 }

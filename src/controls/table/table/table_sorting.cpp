@@ -410,8 +410,10 @@ void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t
     RecalculeGroupesReplies();
     RecalculeMarquesRupture();
   }
-  // The cell being edited is now on another row: the columns' controls follow the current row.
+  // The cell being edited is now on another row: the columns' controls follow the current row, and the rows' own
+  // windows their rows.
   if (m_bEnSaisie) ReplaceControlesEdition(0);
+  PlaceFenetresInternesLignes();
   if (hGetHwnd()) {
     InvalideTout(0);
     RedessineZoneTitres();

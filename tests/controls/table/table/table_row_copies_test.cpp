@@ -57,13 +57,14 @@ class RowCopies : public TableOfAWindowObject {
     return std::stoi(name.substr(prefix.size(), name.size() - prefix.size() - 1));
   }
 
-  // A column of the same class whose cell control is an internal window "IW", attached to the table's window; null
-  // when it could not be made.
-  CColonneTable* AddInternalWindowColumn() {
+  // A column of the same class whose cell control is an internal window "IW", designed at `design` (96 dpi) when
+  // given, attached to the table's window; null when it could not be made.
+  CColonneTable* AddInternalWindowColumn(SIZE design = {}) {
     auto* inner = new CColonneTable(table, L"Inner", nIdType(ControlType::InternalWindow));
     const bool valid = inner->bValide();
     if (valid) {
       inner->pclGetChampCellule()->SetNom(L"IW");
+      if (design.cx > 0) inner->pclGetChampCellule()->SetTaille96(design.cx, design.cy);
       table->AjouteColonne(inner);
     }
     inner->Release();
@@ -71,6 +72,9 @@ class RowCopies : public TableOfAWindowObject {
     table->AttacheFenetreColonne(inner);
     return inner->m_pclAttributLignes ? inner : nullptr;
   }
+
+  // Each row's copy of an internal window stands on its cell, through scrolls, deletions, column changes and a sort.
+  void CheckTheCopiesFollowTheirCells();
 
   CColonneTable* page = nullptr;
 };
@@ -226,7 +230,7 @@ TEST_F(RowCopies, ARowsCopyOfAnInternalWindowIsNamedAfterTheTableAndItsRow) {
 // Each row's copy of an internal window stands at the corner of its row's cell in the table's window, and a control
 // inside it stands from there on the screen; scrolled out of view it waits out of sight, and it comes back to its
 // cell when its row shows again.
-TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) {
+void RowCopies::CheckTheCopiesFollowTheirCells() {
   table->SetTaille(300, 200);
   CColonneTable* inner = AddInternalWindowColumn();
   ASSERT_NE(inner, nullptr);
@@ -254,10 +258,14 @@ TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) {
     MapWindowPoints(table->hGetHwnd(), nullptr, reinterpret_cast<POINT*>(&cell), 2);
     return cell;
   };
-  const auto cornerOnScreen = [](HWND h) {
+  // In a right-to-left table the rows' start is their right edge on the screen, and the copies' too.
+  const bool rightToLeft = (GetWindowLongW(table->hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+  const auto start = [&](const RECT& rc) { return rightToLeft ? rc.right : rc.left; };
+  const int inward = rightToLeft ? -1 : 1;
+  const auto cornerOnScreen = [&](HWND h) {
     RECT rc{};
     GetWindowRect(h, &rc);
-    return POINT{rc.left, rc.top};
+    return POINT{start(rc), rc.top};
   };
   const auto checkShownRows = [&](const char* when) {
     SCOPED_TRACE(when);
@@ -267,12 +275,13 @@ TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) {
       ASSERT_NE(copy, nullptr) << row;
       ASSERT_EQ(GetParent(copy->hGetHwnd()), table->hGetHwnd()) << row;
       const POINT corner = cornerOnScreen(copy->hGetHwnd());
-      const bool shown = row >= first && row < first + table->m_nNbLignesAffichees;
+      const bool columnShown = inner->bEstAffichee();
+      const bool shown = columnShown && row >= first && row < first + table->m_nNbLignesAffichees;
       if (shown) {
         const RECT cell = cellOnScreen(row);
-        EXPECT_EQ(corner.x, cell.left) << row;
+        EXPECT_EQ(corner.x, start(cell)) << row;
         EXPECT_EQ(corner.y, cell.top) << row;
-      } else if (row < first || row > first + table->m_nNbLignesAffichees) {
+      } else if (!columnShown || row < first || row > first + table->m_nNbLignesAffichees) {
         RECT client{};
         GetClientRect(table->hGetHwnd(), &client);
         MapWindowPoints(table->hGetHwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
@@ -287,7 +296,7 @@ TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) {
   // The control inside stands at its own place from the copy's corner, which is its cell's.
   const RECT cell1 = cellOnScreen(1);
   const POINT inside = cornerOnScreen(child->hGetHwnd());
-  EXPECT_EQ(inside.x, cell1.left + 5);
+  EXPECT_EQ(inside.x, start(cell1) + inward * 5);
   EXPECT_EQ(inside.y, cell1.top + 7);
   POINT client{5, 7};
   ClientToScreen(copy1->hGetHwnd(), &client);
@@ -303,18 +312,139 @@ TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) {
   ASSERT_EQ(table->m_nPremiereLigneVisible, 0);
   checkShownRows("back at the top");
   const POINT back = cornerOnScreen(child->hGetHwnd());
-  EXPECT_EQ(back.x, cellOnScreen(1).left + 5);
+  EXPECT_EQ(back.x, start(cellOnScreen(1)) + inward * 5);
   EXPECT_EQ(back.y, cellOnScreen(1).top + 7);
   // Scrolled sideways, the copies move with their column.
-  const LONG leftBefore = cellOnScreen(1).left;
+  const LONG startBefore = start(cellOnScreen(1));
   SendMessageW(table->hGetHwnd(), WM_HSCROLL, SB_PAGERIGHT, 0);
-  ASSERT_LT(cellOnScreen(1).left, leftBefore) << "the table scrolled sideways";
+  ASSERT_NE(start(cellOnScreen(1)), startBefore) << "the table scrolled sideways";
   checkShownRows("scrolled sideways");
   // With the first row gone, row 1's copy is row 0's and stands in row 0's cell.
   ASSERT_TRUE(table->bSupprimeLigne(0, 0, nullptr));
   ASSERT_EQ(copyOf(0), copy1);
   --kRowsLeft;
   checkShownRows("a row deleted");
+  // The copies follow their cells as the columns change, and as the rows change order.
+  SendMessageW(table->hGetHwnd(), WM_HSCROLL, SB_LEFT, 0);
+  table->SetLargeurColonne(table->nGetIndiceColonne(page), 120);
+  checkShownRows("the first column narrowed");
+  ASSERT_TRUE(table->bDeplaceColonne(column, 0));
+  ASSERT_EQ(table->nGetPositionAffichageColonne(column), 0);
+  checkShownRows("the column moved first");
+  ASSERT_TRUE(table->bDeplaceColonne(column, table->nGetNbColonnes()));
+  checkShownRows("the column moved back");
+  page->SetVisibilite(false);
+  checkShownRows("the first column hidden");
+  page->SetVisibilite(true);
+  checkShownRows("the first column shown again");
+  inner->SetVisibilite(false);
+  checkShownRows("the column hidden");
+  inner->SetVisibilite(true);
+  checkShownRows("the column shown again");
+  table->TrieColonneNommee(L"Page", 0);
+  ASSERT_EQ(copyOf(kRowsLeft - 1), copy1) << "row 1's copy goes down with its row";
+  checkShownRows("sorted");
+}
+
+TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) { CheckTheCopiesFollowTheirCells(); }
+
+// In a right-to-left table each copy starts where its cell does, at the cell's right edge on the screen, and a
+// control inside it stands from there.
+TEST_F(RowCopies, ARowsCopyStartsAtItsCellInARightToLeftTable) {
+  const HWND hTable = table->hGetHwnd();
+  SetWindowLongW(hTable, GWL_EXSTYLE, GetWindowLongW(hTable, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  POINT origin{0, 0};
+  ClientToScreen(hTable, &origin);
+  RECT frame{};
+  GetWindowRect(hTable, &frame);
+  ASSERT_GT(origin.x, (frame.left + frame.right) / 2) << "the table's window is mirrored";
+  CheckTheCopiesFollowTheirCells();
+}
+
+// In a table that lies in an internal window, the controls only record their places: the copies' windows are still
+// moved onto their cells.
+TEST_F(RowCopies, ARowsCopyFollowsItsCellInATableInsideAnInternalWindow) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::InternalWindow), &pclObjet), S_OK);
+  CChamp* host = pclObjet->pclGetChamp();
+  host->SetNom(L"Host");
+  window->AjouteChamp(host, 0);
+  ASSERT_NE(host->pclGetConteneurEnfants(), nullptr);
+  // Sized while its window still follows it.
+  table->SetTaille(300, 200);
+  window->Conteneur().RetireChamp(table, 0);
+  host->pclGetConteneurEnfants()->AjouteChamp(table, 0);
+  ASSERT_TRUE(table->bDansHoteFenetreInterne()) << "the table lies in the internal window";
+  CheckTheCopiesFollowTheirCells();
+  host->pclGetConteneurEnfants()->RetireChamp(table, 0);
+  window->Conteneur().RetireChamp(host, 0);
+  host->nLibereReference();
+}
+
+// A row's copy, and a control inside it, give their rectangles in the window where their native windows stand: the
+// copy lies in the table's window, which lies elsewhere in the window's.
+TEST_F(RowCopies, ARowsCopyAndAControlInsideItStandInTheWindowWhereTheirWindowsAre) {
+  // The window gets its native window; the table's pop-up becomes its child at (20, 30).
+  window->bCreeEx(L"Window", WS_POPUP, nullptr, nullptr, GetModuleHandleW(nullptr), RECT{0, 0, 400, 300});
+  const HWND hWindow = window->hGetHwnd();
+  ASSERT_NE(hWindow, nullptr);
+  SetWindowLongW(parent, GWL_STYLE, WS_CHILD | WS_VISIBLE);
+  SetParent(parent, hWindow);
+  SetWindowPos(parent, nullptr, 20, 30, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+  table->SetTaille(300, 200);
+  CColonneTable* inner = AddInternalWindowColumn(SIZE{80, 40});
+  ASSERT_NE(inner, nullptr);
+  for (const wchar_t* text : {L"one", L"two", L"three"}) table->nAjouteLigneTexte(text, 0);
+  CChamp* copy = inner->m_pclAttributLignes->pclGetFenetreInterneLigne(1);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(copy->Hierarchie().pclFenetreMere, window);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Edit), &pclObjet), S_OK);
+  CChamp* child = pclObjet->pclGetChamp();
+  copy->pclGetConteneurEnfants()->AjouteChamp(child, 0);
+  child->SetPositionDpi(5, 7, 0);
+  ASSERT_TRUE(child->bCreeFenetreSimple(copy->hGetHwnd(), 0));
+  child->nLibereReference();
+  const auto inWindow = [&](HWND h) {
+    RECT rc{};
+    GetWindowRect(h, &rc);
+    MapWindowPoints(nullptr, hWindow, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+  };
+  RECT cell = table->rcGetCellule(1, table->nGetPositionAffichageColonne(table->nGetIndiceColonne(inner)), nullptr);
+  MapWindowPoints(table->hGetHwnd(), hWindow, reinterpret_cast<POINT*>(&cell), 2);
+  struct Case {
+    const char* what;
+    CChamp* champ;
+    POINT corner;
+    SIZE size;
+  };
+  for (const Case& c : {Case{"the copy", copy, {cell.left, cell.top}, {80, 40}},
+                        Case{"the control inside", child, {cell.left + 5, 0}, {}}}) {
+    SCOPED_TRACE(c.what);
+    RECT got{};
+    c.champ->GetRectangleDansFenetre(got);
+    const RECT want = inWindow(c.champ->hGetHwnd());
+    EXPECT_EQ(got.left, want.left);
+    EXPECT_EQ(got.top, want.top);
+    EXPECT_EQ(got.right, want.right);
+    EXPECT_EQ(got.bottom, want.bottom);
+    EXPECT_EQ(got.left, c.corner.x);
+    if (c.champ == copy) {
+      EXPECT_EQ(got.top, c.corner.y);
+      EXPECT_EQ(got.right - got.left, c.size.cx);
+      EXPECT_EQ(got.bottom - got.top, c.size.cy);
+    }
+  }
+  // The window was never opened by name: it leaves the application's windows as it came.
+  const ox::WindowListLock lock(*gpclContexteApplication);
+  CListeChainee<CFenetre*>& list = lock.Windows();
+  for (int32_t i = 0; i < list.nNombre(); ++i) {
+    if (*list.pVaA(i) == window) {
+      list.SupprimeCourant();
+      break;
+    }
+  }
 }
 
 // A control that answers a resolution of 144 dpi, for an internal window that stands in for it.
@@ -326,19 +456,22 @@ class At144Dpi : public CChamp {
 };
 
 // A row's copy of an internal window opens at its designed size at its resolution (96 dpi, then 144 dpi through the
-// control the column's internal window stands in for), even when the cell gave the column's control another size
-// meanwhile; a copy of another control takes its source's size as it is.
+// control the column's internal window stands in for), though the table parked the column's control and placed it on
+// a cell before; a copy of another control takes its source's size as it is.
 TEST_F(RowCopies, ARowsCopyOfAnInternalWindowOpensAtItsDesignedSize) {
-  CColonneTable* inner = AddInternalWindowColumn();
+  CColonneTable* inner = AddInternalWindowColumn(SIZE{180, 60});
   ASSERT_NE(inner, nullptr);
   table->AttacheFenetreColonne(page);
-  // The designed sizes, and the sizes that a cell gave the columns' controls.
   auto* model = dynamic_cast<CChampFenInterne*>(inner->pclGetChampCellule());
   ASSERT_NE(model, nullptr);
-  model->SetTaille96(180, 60);
-  model->SetTaille(50, 12);
+  // The table places the columns' controls on a cell of its own, as it does for the cell being edited.
+  HDWP batch = nullptr;
+  const RECT cell{10, 20, 60, 32};
+  inner->PlaceCellule(&cell, nullptr, batch);
+  EXPECT_EQ(model->Geometrie().nLargeur, 50);
+  EXPECT_EQ(model->Geometrie().nHauteur, 12);
   CChamp* edit = page->pclGetChampCellule();
-  edit->SetTaille96(90, 20);
+  page->PlaceCellule(&cell, nullptr, batch);
   edit->SetTaille(40, 14);
   auto* reference = new At144Dpi;
   struct Case {
@@ -360,6 +493,10 @@ TEST_F(RowCopies, ARowsCopyOfAnInternalWindowOpensAtItsDesignedSize) {
     EXPECT_EQ(copy->Geometrie().nLargeur, c.width);
     EXPECT_EQ(copy->Geometrie().nHauteur, c.height);
   }
+  // Attached again, the column parks its control without losing the design.
+  table->AttacheFenetreColonne(inner);
+  EXPECT_EQ(model->Geometrie().nLargeur96, 180);
+  EXPECT_EQ(model->Geometrie().nHauteur96, 60);
   CChamp* editCopy = Copy(0);
   ASSERT_NE(editCopy, nullptr);
   EXPECT_EQ(editCopy->Geometrie().nLargeur, 40) << "an edit's copy takes its source's size";
