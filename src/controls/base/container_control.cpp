@@ -100,7 +100,8 @@ void CChampConteneur::VideEnfants() {
 
 int32_t CChampConteneur::nRechercheTexte(RequeteRecherche& requete) {
   const int32_t nPropre = CChampWin32::nRechercheTexte(requete);
-  if (requete.nOptions & ox::kSearchNotChildren) return nPropre;
+  // A container that the search passes over passes over its children too.
+  if ((requete.nOptions & ox::kSearchNotChildren) || !bCouvertParRecherche()) return nPropre;
   return nPropre + m_conteneur.nRechercheTexteEnfants(requete);
 }
 

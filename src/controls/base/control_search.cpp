@@ -24,6 +24,9 @@ void CRechercheChamp::AjouteReferenceOccurrences() { m_champ.AjouteReference(); 
 void CRechercheChamp::LibereOccurrences() { m_champ.nLibereReference(); }
 
 void CRechercheChamp::MontreOccurrence(int32_t nCle, int32_t nDebut, int32_t nLongueur, uint32_t nCouleur) {
+  // An occurrence marked in a colour of its own (an RGB value, not a system or default colour code) brings what
+  // the focus would: the control's help text in the status bar.
+  if (static_cast<int32_t>(nCouleur) > 0) m_champ.MetAJourApresFocus();
   if (nCle != m_nCle || !m_pclSurlignage) return;
   m_pclSurlignage->nDebutCourant = nDebut;
   m_pclSurlignage->nLongueurCourante = nLongueur;
@@ -53,6 +56,10 @@ void CChamp::LibereSurlignage() {
 bool CChamp::bCouvertParRecherche() { return !bExcluRecherche(); }
 
 int32_t CChamp::nRechercheTexte(RequeteRecherche& requete) {
+  // TODO(base): a control whose hosting element draws its caption itself (the element's handler answers for the
+  // property, or for property 1 when the control is a label) keeps no highlight of it, and the caption is searched
+  // only when an enclosing structure of kind 1 and the control's display test allow it; neither the handler nor
+  // that structure exists yet.
   if (!bCouvertParRecherche()) return 0;
   CValeur libelle;
   CValeur porteur;

@@ -14,6 +14,12 @@ void CListeOccurrences::AjouteOccurrences(IObjetOccurrences* pclObjet, int32_t n
   }
 }
 
+void CListeOccurrences::Surlignage(intptr_t nObjet, CSurlignageRecherche* pclSurlignage, intptr_t nCle) {
+  if (!pclSurlignage) return;
+  AjouteOccurrences(reinterpret_cast<IObjetOccurrences*>(nObjet), static_cast<int32_t>(nCle),
+                    pclSurlignage->Occurrences());
+}
+
 void CListeOccurrences::Deselectionne(int32_t nIndice) {
   if (nIndice < 0 || nIndice >= nNombre()) return;
   const Occurrence& occurrence = m_tabOccurrences[size_t(nIndice)];

@@ -39,8 +39,10 @@ struct RequeteRecherche {
   CListeOccurrences* pclReceveur = nullptr;
 };
 
-// One search's occurrences, in the order that the objects reported them, and the one highlighted now.
-class CListeOccurrences {
+// One search's occurrences, in the order that the objects reported them, and the one highlighted now. As the
+// listener of a search description it collects the matches of every highlight made: the highlight's first value is
+// then the object that reports them (an `IObjetOccurrences*`, or 0 for none), its second the key.
+class CListeOccurrences final : public IEcouteurSurlignage {
  public:
   CListeOccurrences() = default;
   CListeOccurrences(const CListeOccurrences&) = delete;
@@ -50,6 +52,8 @@ class CListeOccurrences {
 
   // Appends one occurrence per match of the highlight, for the object and its key.
   void AjouteOccurrences(IObjetOccurrences* pclObjet, int32_t nCle, const std::vector<OccurrenceTexte>& tabTrouvees);
+  // IEcouteurSurlignage: the matches of a highlight just made, for the object and key of its two values.
+  void Surlignage(intptr_t nObjet, CSurlignageRecherche* pclSurlignage, intptr_t nCle) override;
   // Ends the current highlight; for a valid index, highlights that occurrence and makes it current.
   void Selectionne(int32_t nIndice);
   // Asks the occurrence's object to end its mark.

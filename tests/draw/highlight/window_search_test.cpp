@@ -4,12 +4,23 @@
 
 #include <windows.h>
 
+#include <chrono>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <ox220obj/looper_interface.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "controls/combo.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/list.h"
+#include "controls/looper.h"
+#include "controls/table.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -20,7 +31,9 @@ namespace {
 using host::Argument;
 
 constexpr int32_t kHighlight = 558, kSearch = 560, kNext = 561, kPrevious = 562;
-constexpr int32_t kWholeWords = 2;
+constexpr int32_t kWholeWords = 2, kPulse = 1;
+// The first row that a list or a table shows, from 1 (and, with a row, the row to show first).
+constexpr int32_t kFirstShownRow = 35;
 // The caller reaches a container's children itself: the container searches only its own texts.
 constexpr int32_t kNotChildren = 0x10;
 constexpr COLORREF kOthers = RGB(220, 0, 0), kCurrent = RGB(0, 150, 0);
@@ -48,28 +61,78 @@ RECT Box(const RECT& rect, COLORREF colour) {
 class WindowSearch : public RunningCodeTest {
  protected:
   Argument Designation(void* object) { return Argument::Object(object, arg::kObjectDesignation); }
+  OpenWindow& OpenSteps();
 };
 
 Window RowsWindow() {
+  // The second row has no text; the last row's "order" stands once as a whole word among three.
   Control orders = ListBox(L"Orders").At(10, 10, 150, 80);
-  orders.Own<ListPart>().Rows(L"first order\r\nnothing here\r\norder after order");
+  orders.Own<ListPart>().Rows(L"first order\r\n\r\nnothing here\r\nreorder orders order");
   Control pick = ComboBox(L"Pick").At(170, 10, 150, 24);
   pick.Own<ComboPart>().Rows(L"an order\r\nnothing").Editable(false);
-  Control typed = ComboBox(L"Typed").At(170, 50, 150, 24);
+  Control typed = ComboBox(L"Typed").Caption(L"order form").At(170, 50, 150, 24);
   typed.Own<ComboPart>().Rows(L"an order\r\nnothing").Editable(true);
   Control area = Container(L"Area").At(10, 100, 200, 60);
   area.Own<ContainerPart>().Add(Label(L"Inside").Caption(L"one order").At(4, 4, 150, 24));
+  Control grid = Table(L"Grid").At(170, 90, 160, 80);
+  grid.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), 50).Column(L"Item", Edit(L"cellItem"), 100);
+  Control people = Looper(L"People").At(10, 170, 320, 100);
+  people.Own<LooperPart>().LineHeight(30).Add(Label(L"Name").At(4, 4, 100, 20)).Add(Edit(L"Town").At(110, 4, 100, 22));
   return std::move(Window(L"Rows")
-                       .Size(340, 180)
+                       .Size(340, 280)
+                       .Add(std::move(people))
                        .Add(std::move(orders))
                        .Add(std::move(pick))
                        .Add(std::move(typed))
-                       .Add(std::move(area)));
+                       .Add(std::move(area))
+                       .Add(std::move(grid)));
+}
+
+// Rows added to a table through its interface, each a text of tab-separated cells.
+void AddTableRows(void* object, std::initializer_list<const wchar_t*> rows) {
+  auto* root = static_cast<IObjetRacine*>(object);
+  void* raw = root ? root->pclGetInterface() : nullptr;
+  auto* table = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+  ASSERT_NE(table, nullptr);
+  for (const wchar_t* row : rows) table->nAjouteLigneTexte(row, 0);
+  table->nLibere();
+}
+
+// ... and to a looper, each a text of tab-separated values of its attributes.
+void AddLooperRows(void* object, std::initializer_list<const wchar_t*> rows) {
+  auto* root = static_cast<IObjetRacine*>(object);
+  void* raw = root ? root->pclGetInterface() : nullptr;
+  auto* looper = raw ? static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+  ASSERT_NE(looper, nullptr);
+  for (const wchar_t* row : rows) looper->nAjouteLigne(row);
+  looper->nLibere();
+}
+
+// A list and a table, each with one "order" in its last row, out of view.
+OpenWindow& WindowSearch::OpenSteps() {
+  std::wstring rows;
+  for (int r = 0; r < 30; ++r) rows += L"row " + std::to_wstring(r) + L"\r\n";
+  rows += L"the order at the end";
+  Control orders = ListBox(L"Orders").At(10, 10, 150, 80);
+  orders.Own<ListPart>().Rows(rows);
+  Control grid = Table(L"Grid").At(170, 10, 160, 80);
+  grid.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), 50).Column(L"Item", Edit(L"cellItem"), 100);
+  OpenWindow& window = Open(Window(L"Steps").Size(340, 120).Add(std::move(orders)).Add(std::move(grid)));
+  std::vector<std::wstring> cells;
+  for (int r = 0; r < 30; ++r) cells.push_back(std::to_wstring(r) + L"\tdesk");
+  cells.push_back(L"30\tan order");
+  for (const std::wstring& cell : cells) AddTableRows(window[L"Grid"].Object(), {cell.c_str()});
+  return window;
 }
 
 // The first list, combo and container of the process fill caches of the system's that stay.
 class WarmUp : public WindowSearch {};
-TEST_F(WarmUp, AFirstListComboAndContainer) { EXPECT_NE(Open(RowsWindow())[L"Pick"].Hwnd(), nullptr); }
+TEST_F(WarmUp, AFirstListComboAndContainer) {
+  EXPECT_NE(Open(RowsWindow())[L"Pick"].Hwnd(), nullptr);
+  // ... and the first table with more rows than it shows.
+  EXPECT_NE(OpenSteps()[L"Grid"].Hwnd(), nullptr);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+}
 
 constexpr wchar_t kText[] =
     L"The order ships once the order is paid; a second order waits until the first order has left the warehouse.";
@@ -154,33 +217,87 @@ TEST_F(WindowSearch, TheOccurrenceShownInAnEditIsSelectedAndAPasswordIsNotSearch
   EXPECT_EQ(again.integer, 1);
 }
 
-// A list searches its rows' texts after its caption, and a combo without typing its shown value and its drop-down's
-// rows. A container adds its children's matches, unless told not to; the window, which asks every control itself,
-// counts a nested control's matches once.
-TEST_F(WindowSearch, RowsAComboShownValueAndAContainersChildrenAreSearched) {
+// A list searches its rows' texts after its caption, a table its rows' cells, and a combo without typing its shown
+// value and its drop-down's rows. A container adds its children's matches, unless told not to; the window, which
+// asks every control itself, counts a nested control's matches once.
+TEST_F(WindowSearch, RowsCellsAComboShownValueAndAContainersChildrenAreSearched) {
   OpenWindow& window = Open(RowsWindow());
   window[L"Pick"].Set(Property::kValue, 1);
+  window[L"Typed"].Set(Property::kValue, L"order by order");
+  AddTableRows(window[L"Grid"].Object(), {L"A1\torder desk", L"B2\tchair", L"C3\torder or order"});
+  AddLooperRows(window[L"People"].Object(), {L"an order\tParis", L"nobody\tOrderville"});
   const auto highlight = [&](const wchar_t* control, const wchar_t* text, int32_t options) {
     void* designated = control ? window[control].Object() : window.Self().Object();
     return functions->Call(kHighlight, {Designation(designated), Argument::Text(text), Argument::Integer(options)})
         .integer;
   };
-  EXPECT_EQ(highlight(L"Orders", L"order", 0), 3);
-  EXPECT_EQ(highlight(L"Orders", L"order", kWholeWords), 3);
-  EXPECT_EQ(highlight(L"Orders", L"here", 0), 1);
-  // The shown value "an order", then the drop-down's row of the same text.
-  EXPECT_EQ(highlight(L"Pick", L"order", 0), 2);
-  EXPECT_EQ(highlight(L"Pick", L"nothing", 0), 1) << "a row that is not shown";
-  // A combo with typing searches its edit part's text instead.
-  window[L"Typed"].Set(Property::kValue, L"order by order");
-  EXPECT_EQ(highlight(L"Typed", L"order", 0), 2 + 1);
-  EXPECT_EQ(highlight(L"Area", L"order", 0), 1);
-  EXPECT_EQ(highlight(L"Area", L"order", kNotChildren), 0);
-  EXPECT_EQ(highlight(nullptr, L"order", 0), 3 + 2 + 3 + 1);
-  // An empty text finds nothing, in the rows either.
-  EXPECT_EQ(highlight(nullptr, L"", 0), 0);
+  struct Case {
+    const wchar_t* control;  // null: the window
+    const wchar_t* text;
+    int32_t options;
+    int32_t count;
+  };
+  const Case cases[] = {
+      {L"Orders", L"order", 0, 1 + 3},
+      {L"Orders", L"order", kWholeWords, 1 + 1},
+      {L"Orders", L"here", 0, 1},
+      // Nothing found, and the search pulses: the count stays 0.
+      {L"Orders", L"zzz", kPulse, 0},
+      // The cells, not their row's record: "order" twice in the last row, once in the first.
+      {L"Grid", L"order", 0, 1 + 2},
+      {L"Grid", L"order", kWholeWords, 1 + 2},
+      {L"Grid", L"C3", 0, 1},
+      // The shown value "an order", then the drop-down's row of the same text.
+      {L"Pick", L"order", 0, 2},
+      {L"Pick", L"nothing", 0, 1},  // a row that is not shown
+      // A combo with typing: its caption, its edit part's text, and its row.
+      {L"Typed", L"order", 0, 1 + 2 + 1},
+      {L"Area", L"order", 0, 1},
+      {L"Area", L"order", kNotChildren, 0},
+      // The looper's rows are read as the table's rows of cells, not as texts; its attributes are columns that no
+      // search reaches.
+      {L"People", L"order", 0, 0},
+      {nullptr, L"order", 0, 4 + 3 + 2 + 4 + 1},
+      // An empty text finds nothing, in the rows and cells either.
+      {nullptr, L"", 0, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(highlight(c.control, c.text, c.options), c.count)
+        << (c.control ? c.control : L"window") << " / " << c.text << " / " << c.options;
+  // Every one is an occurrence to step to; the combo's caption counts once though its rows found some.
   const auto found = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
-  EXPECT_EQ(found.integer, 1 + 2) << "only the label's and the edit part's occurrences are ones to step to";
+  EXPECT_EQ(found.integer, 4 + 3 + 2 + 4 + 1);
+  // Each one can be stepped to, the drop-downs' rows of the closed combos too, and round to the first again.
+  for (int i = 0; i < found.integer; ++i)
+    EXPECT_FALSE(functions->Call(kNext, {Designation(window.Self().Object())}).Failed());
+  EXPECT_FALSE(functions->Call(kPrevious, {Designation(window.Self().Object())}).Failed());
+}
+
+// Stepping through the occurrences reaches a list's rows and a table's cells: each scrolls to the row that holds
+// the one shown.
+TEST_F(WindowSearch, NextAndPreviousScrollAListAndATableToTheirOccurrences) {
+  OpenWindow& window = OpenSteps();
+  const auto reference = [&](const wchar_t* control) {
+    return Argument::Object(ReferenceOf(Face(window[control].Hwnd())), arg::kControlReference);
+  };
+  const auto firstShown = [&](const wchar_t* control) {
+    return functions->Call(kFirstShownRow, {reference(control)}).integer;
+  };
+  ASSERT_EQ(firstShown(L"Orders"), 1);
+  ASSERT_EQ(firstShown(L"Grid"), 1);
+  const auto found = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
+  ASSERT_FALSE(found.Failed());
+  EXPECT_EQ(found.integer, 2);
+  // The first occurrence is shown: the list's last row.
+  EXPECT_GT(firstShown(L"Orders"), 20);
+  EXPECT_EQ(firstShown(L"Grid"), 1);
+  functions->Call(kNext, {Designation(window.Self().Object())});
+  EXPECT_GT(firstShown(L"Grid"), 20) << "the table's last row";
+  // Back to the list's row, once it was scrolled away.
+  functions->Call(kFirstShownRow, {reference(L"Orders"), Argument::Integer(1)});
+  ASSERT_EQ(firstShown(L"Orders"), 1);
+  functions->Call(kPrevious, {Designation(window.Self().Object())});
+  EXPECT_GT(firstShown(L"Orders"), 20);
 }
 
 }  // namespace

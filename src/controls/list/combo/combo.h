@@ -6,7 +6,10 @@
 
 #include <stdint.h>
 
+#include <memory>
+
 #include "bridge/values/value.h"
+#include "controls/base/control_search.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data/bound_row.h"
 #include "controls/base/windowed_control.h"
@@ -17,6 +20,7 @@
 #include "controls/list/combo/combo_rows.h"
 #include "core/strings/wide_string.h"
 
+class CChampCombo;
 class CChampListe;
 class CChampSaisie;
 class CChampTable;
@@ -92,6 +96,17 @@ inline constexpr UINT kComboCommandSubmenu = 0x7CCA;
 //
 // The operations are plain members until a derived combo replaces them.
 //
+// The combo's displayed value among the occurrences of a window's search: the occurrence marked is handed to the
+// combo (`CChampCombo::NotifieImage`, kind 46).
+class CRechercheValeurCombo : public CRechercheChamp {
+ public:
+  explicit CRechercheValeurCombo(CChampCombo& combo);
+  void MontreOccurrence(int32_t nCle, int32_t nDebut, int32_t nLongueur, uint32_t nCouleur) override;
+
+ private:
+  CChampCombo& m_combo;
+};
+
 // The state is grouped by concern: `m_deroulement` (the drop-down), `m_ligne` (the current row), `m_historiques`,
 // `m_completion` and `m_tailleListe` (the remembered drop-down size), each in its own header.
 class CChampCombo : public CChampWin32 {
@@ -382,6 +397,13 @@ class CChampCombo : public CChampWin32 {
   CSurlignageRecherche* pclGetSurlignageValeur() const { return m_pclObjet1; }
   // Replaces the displayed value's highlight (the caller's reference; null drops it).
   void SetSurlignageValeur(CSurlignageRecherche* pclSurlignage);
+  // An occurrence of the displayed value (kind 46) is marked (start, length, colour) or ends its mark (length 0):
+  // a combo without typing keeps the three in the value's highlight and redraws itself. With typing, the edit part
+  // reports and marks its own occurrences. Other kinds are not the combo's.
+  void NotifieImage(int32_t nGenre, int32_t nDebut, int32_t nLongueur, uint32_t nCouleur);
+  // The colour of the occurrence marked in the drop-down's rows, `ox::kCouleurDefaut` when none is.
+  void SetCouleurOccurrenceListe(uint32_t nCouleur) { m_nCouleur = nCouleur; }
+  uint32_t nGetCouleurOccurrenceListe() const { return m_nCouleur; }
   void GetTexteAffichePourValeur(const CValeur& valeur, CChaine& sTexte);
   void SelectionneValeurCherchee(const CValeur& valeur);
   bool bValeurDeLigneActive();
@@ -437,8 +459,10 @@ class CChampCombo : public CChampWin32 {
   int32_t m_nReglageSupplementaire = 0;
   // The highlight of a search's matches in the displayed value of a combo without typing (one reference).
   CSurlignageRecherche* m_pclObjet1 = nullptr;
+  // What stands for the displayed value among a window search's occurrences, made by the first search.
+  std::unique_ptr<CRechercheValeurCombo> m_pclOccurrencesValeur;
   CObjet* m_pclObjet2 = nullptr;      // kept, set by no operation
-  uint32_t m_nCouleur = 0xFF000000u;  // kept, read by no operation
+  uint32_t m_nCouleur = 0xFF000000u;  // the colour of the occurrence marked in the drop-down's rows
   int32_t m_bChargementLigne = 0;     // a table is pushing a row's values into the combo
   int32_t m_bTextesUtf8 = 0;          // the drop-down description's text-form flag, which property 155 sets
   ox::ComboDropDown m_deroulement;

@@ -216,9 +216,13 @@ int32_t CChampCombo::nRechercheTexte(RequeteRecherche& requete) {
       description.sTexte.Affecte(requete.sTexte.pszOuVide());
       description.nDrapeaux = requete.nOptions;
       description.nCouleur = requete.nCouleur;
+      description.pclEcouteur = requete.pclReceveur;
+      if (!m_pclOccurrencesValeur) m_pclOccurrencesValeur = std::make_unique<CRechercheValeurCombo>(*this);
       CSurlignageRecherche* pclSurlignage = nullptr;
-      nTotal += nCreeSurlignageRecherche(pszTexte, description, &Recherche(), 0, ox::kOccurrenceKeyDisplayedValue,
-                                         pclSurlignage);
+      nTotal += nCreeSurlignageRecherche(
+          pszTexte, description, &Recherche(),
+          reinterpret_cast<intptr_t>(static_cast<IObjetOccurrences*>(m_pclOccurrencesValeur.get())),
+          ox::kOccurrenceKeyDisplayedValue, pclSurlignage);
       SetSurlignageValeur(pclSurlignage);
     }
     if (hGetHwnd()) Invalide(nullptr, 0);
@@ -233,12 +237,30 @@ int32_t CChampCombo::nRechercheTexte(RequeteRecherche& requete) {
     if (nListe > 0 && m_pclObjet1) {
       if (hGetHwnd()) Invalide(nullptr, 0);
     } else if (nListe > 0) {
+      // The caption's occurrences are collected already: the second search reports none.
       const uint32_t nOptions = std::exchange(requete.nOptions, requete.nOptions | ox::kSearchPulse);
+      CListeOccurrences* pclReceveur = std::exchange(requete.pclReceveur, nullptr);
       CChampWin32::nRechercheTexte(requete);
       requete.nOptions = nOptions;
+      requete.pclReceveur = pclReceveur;
     }
   }
   return nTotal;
+}
+
+void CChampCombo::NotifieImage(int32_t nGenre, int32_t nDebut, int32_t nLongueur, uint32_t nCouleur) {
+  if (nGenre != ox::kOccurrenceKeyDisplayedValue || !bSansSaisie() || !m_pclObjet1) return;
+  m_pclObjet1->nDebutCourant = nDebut;
+  m_pclObjet1->nLongueurCourante = nLongueur;
+  m_pclObjet1->nCouleurCourante = nCouleur;
+  if (hGetHwnd()) Invalide(nullptr, 0);
+}
+
+CRechercheValeurCombo::CRechercheValeurCombo(CChampCombo& combo)
+    : CRechercheChamp(combo, ox::kOccurrenceKeyDisplayedValue), m_combo(combo) {}
+
+void CRechercheValeurCombo::MontreOccurrence(int32_t nCle, int32_t nDebut, int32_t nLongueur, uint32_t nCouleur) {
+  m_combo.NotifieImage(nCle, nDebut, nLongueur, nCouleur);
 }
 
 void CChampCombo::SetSurlignageValeur(CSurlignageRecherche* pclSurlignage) {

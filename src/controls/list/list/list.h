@@ -354,6 +354,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // its scroll bars' element and, with options 1, the fonts of the row styles.
   void CopieApparenceListe(CChamp& source, int32_t nOptions);
   bool bEstDeroulanteOuPopup() const { return m_pclComboProprietaire || m_pclSaisieProprietaire; }
+  // The combo box whose drop-down this list is, or null.
+  CChampCombo* pclGetComboProprietaire() const { return m_pclComboProprietaire; }
   // The drop-down of a combo box that sits in a table, which takes no mask of its own.
   bool bDeroulanteEnTable() const;
   bool bEstEnPopup() const;
@@ -916,8 +918,10 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bVerifieLiaison(CInfoErreur& info) override;
   // The rows' part in a search of the window's texts: the highlight of the matches in a row's text (in the form
   // that names its image), kept in the row's attributes, one row's or those of every row (the rows shown of a bound
-  // list) with their total kept; a search of an empty text only drops them. Answers the number of matches.
-  int32_t nChargeImageLigne(int64_t nLigne, const RequeteRecherche& requete);
+  // list) with their total kept; a search of an empty text only drops them. A row's matches go to the request's
+  // collector with the row's item. Answers the number of matches. A kind whose rows hold no text (the table's hold
+  // cells) searches a row its own way.
+  virtual int32_t nChargeImageLigne(int64_t nLigne, const RequeteRecherche& requete);
   int32_t nChargeImagesLignes(const RequeteRecherche& requete);
   // The control's own search, then its rows' when the control is searched at all.
   int32_t nRechercheTexte(RequeteRecherche& requete) override;

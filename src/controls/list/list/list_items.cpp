@@ -14,6 +14,7 @@
 #include "controls/list/list/list.h"
 #include "core/colours/colour.h"
 #include "draw/elements/list_element.h"
+#include "draw/highlight/search_highlight.h"
 
 namespace {
 const ox::FactoryRegistration gElementListe(ox::kListItemType, &CElementListe::hrCree);
@@ -90,6 +91,26 @@ CAttributsLigne* CElementListe::pclAttributsCrees() {
 
 void CElementListe::RedessineLigne() {
   if (CChampListe* pclListe = m_liste.Get(); pclListe && bARangee()) pclListe->RedessineLigne(m_nLigne, 0);
+}
+
+void CElementListe::SurRessourceChangee(int32_t nDebut, int32_t nLongueur, uint32_t nCouleur) {
+  CChampListe* pclListe = m_liste.Get();
+  ox::RowRecord* pclLigne = bARangee() ? pclListe->pclGetLigne(m_nLigne) : nullptr;
+  if (!pclLigne) return;
+  // The closed combo box shows in which colour its drop-down's occurrence is marked.
+  if (CChampCombo* pclCombo = pclListe->pclGetComboProprietaire())
+    pclCombo->SetCouleurOccurrenceListe(nLongueur > 0 ? nCouleur : uint32_t(ox::kCouleurDefaut));
+  if (pclLigne->pObjet) {
+    if (CSurlignageRecherche* pclSurlignage = static_cast<CAttributsLigne*>(pclLigne->pObjet)->pclGetSurlignage()) {
+      pclSurlignage->nDebutCourant = nDebut;
+      pclSurlignage->nLongueurCourante = nLongueur;
+      pclSurlignage->nCouleurCourante = nCouleur;
+    }
+  }
+  // Rows of a bound list come and go with the source: the list is not scrolled for them. A row cut by an edge is
+  // brought whole into view.
+  if (nLongueur > 0 && pclListe->nGetModeContenu() != ox::kListRowsBound) pclListe->AfficheLigne(m_nLigne);
+  RedessineLigne();
 }
 
 void CElementListe::SetEtatLigne(int32_t nEtat) {

@@ -9,6 +9,7 @@
 #include "controls/base/property_table.h"
 #include "core/objects/weak_reference.h"
 #include "core/strings/wide_string.h"
+#include "draw/highlight/occurrence_list.h"
 
 class CAttributsLigne;
 class CChampListe;
@@ -40,8 +41,8 @@ CChaine sNomLigne(CChampListe& liste, int64_t nLigne);
 // A list item (factory type 52): {owning list, 0-based row}. It holds no row data: each property reads or writes
 // the row that has its number at the time of the call, through the list, which it holds weakly. An item that
 // holds the append marker adds its row on its first write; one without owner (made by the factory) or without
-// row answers defaults and ignores writes.
-class CElementListe : public CObjetElement {
+// row answers defaults and ignores writes. It also stands for its row among the occurrences of a window's search.
+class CElementListe : public CObjetElement, public IObjetOccurrences {
  public:
   // The factory's creator: no owner, row 0.
   static HRESULT hrCree(CObjet** ppObjet);
@@ -73,6 +74,16 @@ class CElementListe : public CObjetElement {
   // The row's own attributes, made when it has none.
   CAttributsLigne* pclAttributsCrees();
   void RedessineLigne();
+  // An occurrence of the row's highlight is marked (start, length, colour) or ends its mark (length 0): the
+  // three are kept in the row's highlight; a mark scrolls the list to the row unless it shows bound rows; the row
+  // is redrawn.
+  void SurRessourceChangee(int32_t nDebut, int32_t nLongueur, uint32_t nCouleur);
+  // IObjetOccurrences: the window's occurrence list holds the item.
+  void AjouteReferenceOccurrences() override { AjouteReference(); }
+  void LibereOccurrences() override { nLibereReference(); }
+  void MontreOccurrence(int32_t /*nCle*/, int32_t nDebut, int32_t nLongueur, uint32_t nCouleur) override {
+    SurRessourceChangee(nDebut, nLongueur, nCouleur);
+  }
 
  private:
   ox::WeakReference<CChampListe> m_liste;

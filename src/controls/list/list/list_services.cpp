@@ -19,6 +19,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_items.h"
 #include "controls/list/list/list_painter.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/colours/colour.h"
@@ -340,6 +341,8 @@ int32_t CChampListe::nChargeImageLigne(int64_t nLigne, const RequeteRecherche& r
   if (ox::RowRecord* pclLigne = pclGetLigne(nLigne); pclLigne && pclLigne->pObjet)
     static_cast<CAttributsLigne*>(pclLigne->pObjet)->SetSurlignage(nullptr);
   if (requete.sTexte.bVide()) return 0;
+  // A row without a text of its own (every row of a list of panes) has nothing to search.
+  if (const wchar_t* psz = pszGetTexteLigne(nLigne); !psz || !*psz) return 0;
   CChaine sTexte;
   GetTexteAfficheLigne(nLigne, sTexte, kTexteNomImage, nullptr);
   if (sTexte.bVide()) return 0;
@@ -347,10 +350,16 @@ int32_t CChampListe::nChargeImageLigne(int64_t nLigne, const RequeteRecherche& r
   description.sTexte.Affecte(requete.sTexte.pszOuVide());
   description.nDrapeaux = requete.nOptions;
   description.nCouleur = requete.nCouleur;
-  // A pulsing highlight repaints the list.
+  description.pclEcouteur = requete.pclReceveur;
+  // The row's item stands for it among the window's occurrences, when they are collected; a pulsing highlight
+  // repaints the list.
+  ox::Reference<CElementListe> element;
+  if (requete.pclReceveur) element = ox::Reference<CElementListe>::Adopt(new CElementListe(this, nLigne));
   CSurlignageRecherche* pclSurlignage = nullptr;
   const int32_t nNombre =
-      nCreeSurlignageRecherche(sTexte.psz(), description, &Recherche(), 0, ox::kHighlightListenerValue, pclSurlignage);
+      nCreeSurlignageRecherche(sTexte.psz(), description, &Recherche(),
+                               reinterpret_cast<intptr_t>(static_cast<IObjetOccurrences*>(element.Get())),
+                               ox::kHighlightListenerValue, pclSurlignage);
   if (pclSurlignage) {
     if (CAttributsLigne* pclAttributs = pclGetAttributsLigne(nLigne))
       pclAttributs->SetSurlignage(pclSurlignage);
@@ -366,11 +375,8 @@ int32_t CChampListe::nChargeImagesLignes(const RequeteRecherche& requete) {
   const int64_t nDe = bLiee ? m_nPremiereLigneVisible : 0;
   const int64_t nA = bLiee ? std::min<int64_t>(nDe + m_nNbLignesAffichees, nGetNbLignes()) : nGetNbLignes();
   int64_t nTotal = 0;
-  for (int64_t i = nDe; i < nA; ++i) {
-    const wchar_t* psz = pszGetTexteLigne(i);
-    if (!psz || !*psz) continue;
-    nTotal += nChargeImageLigne(i, requete);
-  }
+  // Each row is searched as the list's kind reads its rows: a table's hold cells, not a text.
+  for (int64_t i = nDe; i < nA; ++i) nTotal += nChargeImageLigne(i, requete);
   m_nTotalImagesLignes = static_cast<int32_t>(std::clamp<int64_t>(nTotal, INT32_MIN, INT32_MAX));
   return m_nTotalImagesLignes;
 }

@@ -773,6 +773,8 @@ class CChampTable : public CChampListe,
   // over a row's visible columns; an empty search clears the cell's and finds none (table_attributes.cpp).
   int32_t nSurligneCellule(int64_t nLigne, int32_t nColonne, const DescRechercheTexte& recherche);
   int32_t nSurligneLigne(int64_t nLigne, const DescRechercheTexte& recherche);
+  // The rows' step of the list's search: the row's cells, through `nSurligneLigne` (table_attributes.cpp).
+  int32_t nChargeImageLigne(int64_t nLigne, const RequeteRecherche& requete) override;
   // A cell's record: null for a negative column or a row without cells (table_attributes.cpp).
   CCelluleTable* pclGetCellule(int32_t nColonne, int64_t nLigne, int32_t bArbre);
   // ---- Column focus, events, linked values and prepared texts

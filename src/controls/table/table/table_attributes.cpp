@@ -154,12 +154,13 @@ int32_t CChampTable::nSurligneCellule(int64_t nLigne, int32_t nColonne, const De
   AfficheValeurCellule(nLigne, nColonne, affichee);
   CValeur porteur;
   const wchar_t* pszTexte = pszValeurEnChaine(affichee, porteur);
-  // The cell's element is handed to whoever listens to the search, with the highlight kind of a cell.
+  // The cell's element is handed to whoever listens to the search, with the highlight kind of a cell: it stands
+  // for the cell among the window's occurrences.
   auto* pclElement = new CElementCellule(this, nLigne, nColonne);
   CSurlignageRecherche* pclSurlignage = nullptr;
-  const int32_t nNombre =
-      nCreeSurlignageRecherche(pszTexte ? pszTexte : L"", recherche, &Recherche(), kSurlignageCellule,
-                               reinterpret_cast<intptr_t>(pclElement), pclSurlignage);
+  const int32_t nNombre = nCreeSurlignageRecherche(
+      pszTexte ? pszTexte : L"", recherche, &Recherche(),
+      reinterpret_cast<intptr_t>(static_cast<IObjetOccurrences*>(pclElement)), kSurlignageCellule, pclSurlignage);
   pclElement->nLibereReference();
   if (pclSurlignage) {
     if (CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, nColonne))
@@ -168,6 +169,16 @@ int32_t CChampTable::nSurligneCellule(int64_t nLigne, int32_t nColonne, const De
       pclSurlignage->Release();
   }
   return nNombre;
+}
+
+int32_t CChampTable::nChargeImageLigne(int64_t nLigne, const RequeteRecherche& requete) {
+  // A row holds cells, not a text: each shown cell is searched, and reports its matches to the request's collector.
+  DescRechercheTexte description;
+  description.sTexte.Affecte(requete.sTexte.pszOuVide());
+  description.nDrapeaux = requete.nOptions;
+  description.nCouleur = requete.nCouleur;
+  description.pclEcouteur = requete.pclReceveur;
+  return nSurligneLigne(nLigne, description);
 }
 
 int32_t CChampTable::nSurligneLigne(int64_t nLigne, const DescRechercheTexte& recherche) {

@@ -9,6 +9,7 @@
 #include "controls/base/formatting_effects.h"
 #include "controls/base/property_table.h"
 #include "core/objects/weak_reference.h"
+#include "draw/highlight/occurrence_list.h"
 
 class CChampTable;
 class CColonne;
@@ -101,8 +102,9 @@ class CElementColonne : public CObjetElement {
 // A table's cell: {table, row, column index in creation order}. It owns no value: every property is read from or
 // written to the table, the column or the cell's attributes, so it always addresses whatever row now has its
 // number; a column index that no longer names a column answers defaults. It is also the target through which a
-// column's formatting rules format the cell of one row.
-class CElementCellule : public CObjetElement, public CCibleMef {
+// column's formatting rules format the cell of one row. It also stands for its cell among the occurrences of a
+// window's search.
+class CElementCellule : public CObjetElement, public CCibleMef, public IObjetOccurrences {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CElementCellule(CChampTable* pclTable, int64_t nLigne, int32_t nColonne);
@@ -149,6 +151,16 @@ class CElementCellule : public CObjetElement, public CCibleMef {
   bool bARangee() const;
   CInfoCellule* pclGetInfo() const;
   void RedessineLigne();
+  // An occurrence of the cell's highlight is marked (start, length, colour) or ends its mark (length 0): the three
+  // are kept in the cell's highlight; a mark scrolls the table to the row (unless it shows bound rows or the row is
+  // shown) and to the column; the row is redrawn.
+  void SurRessourceChangee(int32_t nDebut, int32_t nLongueur, uint32_t nCouleur);
+  // IObjetOccurrences: the window's occurrence list holds the cell.
+  void AjouteReferenceOccurrences() override { AjouteReference(); }
+  void LibereOccurrences() override { nLibereReference(); }
+  void MontreOccurrence(int32_t /*nCle*/, int32_t nDebut, int32_t nLongueur, uint32_t nCouleur) override {
+    SurRessourceChangee(nDebut, nLongueur, nCouleur);
+  }
 
  private:
   ox::WeakReference<CChampTable> m_table;

@@ -26,6 +26,7 @@
 #include "core/errors/error_definitions.h"
 #include "draw/elements/list_element.h"
 #include "draw/fills/fill.h"
+#include "draw/highlight/search_highlight.h"
 #include "draw/text/cell_attributes.h"
 
 namespace {
@@ -204,6 +205,24 @@ CInfoCellule* CElementCellule::pclGetInfo() const {
 
 void CElementCellule::RedessineLigne() {
   if (bARangee()) m_table.Get()->RedessineLigne(m_nLigne, 0);
+}
+
+void CElementCellule::SurRessourceChangee(int32_t nDebut, int32_t nLongueur, uint32_t nCouleur) {
+  if (!bARangee()) return;
+  CChampTable* pclTable = m_table.Get();
+  if (CInfoCellule* pclInfo = pclGetInfo()) {
+    if (CSurlignageRecherche* pclSurlignage = pclInfo->pclGetSurlignage()) {
+      pclSurlignage->nDebutCourant = nDebut;
+      pclSurlignage->nLongueurCourante = nLongueur;
+      pclSurlignage->nCouleurCourante = nCouleur;
+    }
+  }
+  if (nLongueur > 0) {
+    if (pclTable->nGetModeContenu() != ox::kListRowsBound && !pclTable->bLigneVisibleEntiere(m_nLigne, 0))
+      pclTable->AfficheLigne(m_nLigne);
+    pclTable->AfficheColonne(m_nColonne);
+  }
+  RedessineLigne();
 }
 
 // ---- Root operations
