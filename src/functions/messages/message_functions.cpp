@@ -125,23 +125,23 @@ constexpr DescSyntaxe k33[] = {Syntaxe<Fonction::kPostMessage, nPosteMessage, kE
                                Syntaxe<Fonction::kPostMessage, nPosteMessageNomme, kEntierSysteme, kEntierSysteme,
                                        kTexte, kParametreMessage, kParametreMessage>()};
 constexpr DescSyntaxe k34[] = {Syntaxe<Fonction::kBeep, EmetBipMessage, kRien>()};
-// TODO(functions): a sound file by its name or designation, with its flags (1, asynchronous, when omitted):
-// the sound-file bodies (`JoueSonFichier`, `JoueSonRessource`) are not built yet.
 constexpr DescSyntaxe k60[] = {
     Syntaxe<Fonction::kHelpContextNumber, nGetNumeroAideContexte, kEntier, ox::arg::kControlReference>()};
 constexpr DescSyntaxe k61[] = {Syntaxe<Fonction::kShowHelp, AfficheAideSurAide, kRien>(),
                                Syntaxe<Fonction::kShowHelp, AfficheIndexAide, kRien, kTexte>(),
                                Syntaxe<Fonction::kShowHelp, AfficheAideMotCle, kRien, kTexte, kTexte>(),
                                Syntaxe<Fonction::kShowHelp, AfficheContexteAide, kRien, kTexte, kEntier>()};
-// TODO(functions): 84 and 85 attach the application's
-// procedures to the messages of a control, a window, a group or every object and take them off again, with the
-// other functions on procedures for messages and events.
+// TODO(functions): a sound file by its name or designation, with its flags (1, asynchronous, when omitted):
+// the sound-file bodies (`JoueSonFichier`, `JoueSonRessource`) are not built yet.
 constexpr DescSyntaxe k62[] = {SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kTexte>(),
                                SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kTexte, kEntier>(),
                                SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kFichier>(),
                                SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kFichier, kEntier>(),
                                Syntaxe<Fonction::kPlaySound, JoueSonSysteme, kRien, kEntier>(),
                                Syntaxe<Fonction::kPlaySound, bEmetBipFrequence, kBooleen, kEntier, kMillisecondes>()};
+// TODO(functions): 84 and 85 attach the application's
+// procedures to the messages of a control, a window, a group or every object and take them off again, with the
+// other functions on procedures for messages and events.
 constexpr DescSyntaxe k78[] = {Syntaxe<Fonction::kOpenWindowCount, nCompteFenetresOuvertes, kEntier>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
