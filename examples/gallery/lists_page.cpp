@@ -162,9 +162,11 @@ std::wstring CountryRows(FieldOf fieldOf) {
 
 // An editable combo box over the countries' names and a drop-down list of their three-letter codes; the second
 // shows its third row.
+// The drop-down's rows, and the field of a combo that takes no typing, keep the lists' margin before the text.
 Control NameCombo() {
   Control combo = ComboBox(L"NameCombo").At(kLeft, 612, 200, 24);
   combo.Own<ComboPart>().Rows(CountryRows([](const ox::gallery::Country& country) { return country.name; }));
+  combo.Own<ComboPart>().style.list.textMargin = kTextMargin;
   return combo;
 }
 
@@ -173,6 +175,7 @@ Control CodeCombo() {
   combo.Own<ComboPart>()
       .Rows(CountryRows([](const ox::gallery::Country& country) { return country.alpha3; }))
       .Editable(false);
+  combo.Own<ComboPart>().style.list.textMargin = kTextMargin;
   return combo;
 }
 

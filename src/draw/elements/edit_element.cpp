@@ -69,8 +69,9 @@ void CElementStyleSaisie::SetChampProprietaire(ox::FrameOwner* proprietaire) {
 }
 
 void CElementStyleSaisie::SetRect(const RECT& rect) {
-  // The inner margins are 96-DPI lengths that the frame scales itself.
-  const int32_t margin = cadreChamp.nLargeurBordure() + 1;
+  // The margins leave room for the field frame's border as it is laid out, and a pixel; the outer frame converts
+  // its margins as it lays out its inside, these as any others.
+  const int32_t margin = cadreChamp.nEpaisseurEtat() + 1;
   cadre().margesInterieures = RECT{margin, margin, margin, margin};
   cadre().SetRectExterieur(rect);
   RECT inner;

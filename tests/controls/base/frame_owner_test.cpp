@@ -5,16 +5,23 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_measure.h"
+#include "controls/base/control_type.h"
 #include "controls/simple/label/label.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/system/owned_handle.h"
 #include "dpi_fixture.h"
+#include "draw/elements/edit_element.h"
+#include "draw/elements/list_element.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/elements/style_element.h"
+#include "draw/elements/table_element.h"
 #include "draw/frames/nine_zone_image.h"
 #include "support/bmp_file.h"
 
@@ -49,6 +56,8 @@ class FrameOwnerAtDpi : public ControlsAtDpi<CChamp, testing::TestWithParam<int>
 
   // A scroll bar whose style names a skin file, shown and painted; `check` tests what it drew.
   void SkinnedBar(bool check);
+  // A control of each family, each of its style's frames checked for its owner.
+  void FamiliesOwnTheirFrames();
 
   std::wstring picture;
   static inline CContexteApplication* ownContext = nullptr;
@@ -57,7 +66,13 @@ class FrameOwnerAtDpi : public ControlsAtDpi<CChamp, testing::TestWithParam<int>
 // The first skinned bar fills the process's caches of regions.
 using WarmUp = FrameOwnerAtDpi;
 TEST_P(WarmUp, ASkinnedScrollBarPaints) { SkinnedBar(false); }
+// And the first controls of each family their caches of glyphs and regions.
+TEST_P(WarmUp, EachFamilysControlIsMade) { FamiliesOwnTheirFrames(); }
 INSTANTIATE_TEST_SUITE_P(, WarmUp, testing::Values(96, 144));
+
+// Every family's style gives its control as the owner to its own frame and to the frames of the parts it holds,
+// so that all of them lay out at the control's DPI.
+TEST_P(FrameOwnerAtDpi, EachFamilysStyleHasItsControlAsTheOwnerOfItsFrames) { FamiliesOwnTheirFrames(); }
 
 TEST_P(FrameOwnerAtDpi, ASkinnedScrollBarLoadsAndDrawsItsSkinFile) { SkinnedBar(true); }
 
@@ -95,6 +110,68 @@ TEST_P(FrameOwnerAtDpi, AnImageFrameOfTheStyleDrawsThePictureItNamesAndTheOwnerG
   EXPECT_EQ(frame.pclProprietaire, nullptr);
   style.nLibereReference();
 }
+
+void FrameOwnerAtDpi::FamiliesOwnTheirFrames() {
+  // The frames to check, each with the control that should own it.
+  using Frames = std::vector<std::pair<CCadre*, CChamp*>>;
+  const auto table = [](CChamp& control) {
+    auto& element = *static_cast<CElementStyleTable*>(control.pclGetStyle());
+    return Frames{{&element.cadreLigne, &control},
+                  {&element.cadreEntete, &control},
+                  {&element.jauges.cadre(), &control},
+                  {&element.interrupteurs.cadre(), &control}};
+  };
+  const auto list = [](CChamp& control) {
+    return Frames{{&static_cast<CElementStyleListe*>(control.pclGetStyle())->cadreLigne, &control}};
+  };
+  const struct {
+    const char* name;
+    ox::ControlType type;
+    std::function<Frames(CChamp&)> frames;
+  } cases[] = {
+      {"edit", ox::ControlType::Edit,
+       [](CChamp& control) {
+         return Frames{{&static_cast<CElementStyleSaisie*>(control.pclGetStyle())->cadreChamp, &control}};
+       }},
+      {"combo box", ox::ControlType::ComboBox,
+       [](CChamp& control) {
+         auto& combo = *static_cast<CElementStyleCombo*>(control.pclGetStyle());
+         return Frames{{&combo.cadreBouton, &control},
+                       {&combo.partieSaisie().cadre(), &control},
+                       {&combo.partieSaisie().cadreChamp, &control},
+                       {&combo.liste().cadre(), &control},
+                       {&combo.liste().cadreLigne, &control}};
+       }},
+      {"list box", ox::ControlType::ListBox, list},
+      {"pane list", ox::ControlType::ListBoxVariant, list},
+      {"image list view", ox::ControlType::ImageListView,
+       [](CChamp& control) {
+         return Frames{{&static_cast<CElementStyleVueImages*>(control.pclGetStyle())->tuile1, &control}};
+       }},
+      {"table", ox::ControlType::Table, table},
+      {"tree table", ox::ControlType::HierarchicalTable, table},
+      {"tree view", ox::ControlType::TreeView, table},
+      {"looper", ox::ControlType::Looper, table},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& control = Make<CChamp>(ox::nIdType(c.type));
+    ASSERT_NE(control.pclGetStyle(), nullptr);
+    // A combo box's drop-down takes the combo's DPI, and its list part the combo again, as the combo makes its
+    // window.
+    if (c.type == ox::ControlType::ComboBox) Show(control, Place(control, RECT{10, 10, 210, 40}), false);
+    ox::FrameOwner* owner = ox::pclProprietaireCadres(control);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->nDpiDepuis96(10), Scaled(10));
+    EXPECT_EQ(control.pclGetStyle()->cadre().pclProprietaire, owner);
+    for (const auto& [frame, expected] : c.frames(control)) {
+      ASSERT_NE(expected, nullptr);
+      EXPECT_EQ(frame->pclProprietaire, ox::pclProprietaireCadres(*expected));
+      EXPECT_EQ(frame->pclProprietaire->nDpiDepuis96(10), Scaled(10));
+    }
+  }
+}
+
 // A scroll bar whose style names a skin file cuts it through its own frames' owner: the skin's arrow cells give
 // the arrows their length, and the thumb shows the skin's grip picture in its middle.
 void FrameOwnerAtDpi::SkinnedBar(bool check) {

@@ -6,6 +6,7 @@
 
 #include "draw/elements/edit_element.h"
 #include "draw/elements/scroll_bar_element.h"
+#include "draw/elements/table_element.h"
 #include "draw/text/text_style.h"
 #include "element_records.h"
 
@@ -181,6 +182,30 @@ TEST(ListElement, RowHeightAndMarginAtTheOwnersResolution) {
   list.SetHauteurLigne(30);
   EXPECT_EQ(list.ligne.nHauteur, 20);
   EXPECT_EQ(list.nGetHauteurLigne(), 30);
+}
+
+// A margin read or set before the element knows its control is a 96-dpi length: the owner's coming lays it out
+// at the owner's resolution, in every text style that the element's rows and headers draw with.
+TEST(ListElement, AMarginSetBeforeTheOwnerComesFollowsItsResolution) {
+  Owner at144(144);
+  CElementStyleListe list(nullptr);
+  EXPECT_EQ(list.SetMargeTexte(10), 10);
+  list.SetChampProprietaire(&at144);
+  EXPECT_EQ(list.ligne.styleNormal.nGetMarge(), 15);
+  EXPECT_EQ(list.ligne.styleSecond.nGetMarge(), 15);
+  EXPECT_EQ(list.nGetMargeTexte(), 10);
+
+  CElementStyleTable table(nullptr);
+  table.SetMargeTexte(10);
+  table.SetChampProprietaire(&at144);
+  for (CStyleTexte* style :
+       {&table.ligne.styleNormal, &table.ligne.styleSecond, &table.styleEntete, &table.styleEntete2})
+    EXPECT_EQ(style->nGetMarge(), 15);
+  EXPECT_EQ(table.nGetMargeTexte(), 10);
+  // The owner going back to 96 dpi, or leaving, gives the stored length again.
+  table.SetChampProprietaire(nullptr);
+  EXPECT_EQ(table.styleEntete.nGetMarge(), 10);
+  EXPECT_EQ(table.nGetMargeTexte(), 10);
 }
 
 TEST(ListElement, RowAttributes) {

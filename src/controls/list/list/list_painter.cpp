@@ -175,7 +175,7 @@ void CPeintreListe::DessineCoin(CContexteDessin& contexte) {
   const ox::ControlGeometry& geometrie = pclListe->Geometrie();
   const int32_t W = geometrie.nLargeur;
   const int32_t H = geometrie.nHauteur;
-  const int32_t b = pclStyle->cadre().nEpaisseurEtat();
+  const int32_t b = pclStyle->cadre().nLargeurBordure();
   const int32_t g = pclListe->nDpiDepuis96(ox::kListGripSize);
   RECT poignee{W - g - b, H - g - b, W - b, H - b};
   int32_t nVerticale = std::max(ox::kListGripSize, W - 2 * b - geometrie.nLargeurClient);

@@ -120,7 +120,10 @@ TEST_F(RememberedSize, TheDropDownShowsTheSizingCursorsOverItsGripAndItsBottomEd
   };
   EXPECT_EQ(cursorAt(POINT{rc.left + 20, rc.top + Screen::Scaled(30)}), LoadCursorW(nullptr, IDC_ARROW));
   EXPECT_EQ(cursorAt(POINT{rc.right - 3, rc.bottom - 3}), LoadCursorW(nullptr, IDC_SIZENWSE));
+  // The bottom edge is the border that the drop-down's frame reserves at the screen's DPI, all of it.
   EXPECT_EQ(cursorAt(POINT{rc.left + 20, rc.bottom - 1}), LoadCursorW(nullptr, IDC_SIZENS));
+  EXPECT_EQ(cursorAt(POINT{rc.left + 20, rc.bottom - Screen::Scaled(2)}), LoadCursorW(nullptr, IDC_SIZENS));
+  EXPECT_EQ(cursorAt(POINT{rc.left + 20, rc.bottom - Screen::Scaled(2) - 1}), LoadCursorW(nullptr, IDC_ARROW));
   // While the grip is dragged the cursor stays the grip's, over the rows too.
   cursorAt(POINT{rc.right - 3, rc.bottom - 3});
   mouse.Press(POINT{rc.right - 3, rc.bottom - 3});
