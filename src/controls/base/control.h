@@ -1205,6 +1205,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // Whether the control hands the wheel to its window (its controller's answer; false without one).
   bool bRelaieMolette();
   bool bHorsElementSelection();
+  // Where the control stands in its caret-and-selection element: 0 outside one, else 1 to 3 by the element's two
+  // position fields.
+  int32_t nGetGenreElementSelection();
   bool bEstRepete(int32_t nGenre);
   // Despite its name: whether the control lets the mouse through (transparent to the mouse).
   virtual bool bAccepteSaisieContexte();

@@ -334,6 +334,17 @@ bool CChamp::bDansElementSelection(int32_t nMode, CObjet*& pclElement) {
   return pclElement != nullptr;
 }
 
+int32_t CChamp::nGetGenreElementSelection() {
+  constexpr int32_t kHorsElement = 0;
+  constexpr int32_t kDansElement = 1;
+  constexpr int32_t kRepetesCompris = 0;  // repeated controls count as in the element
+  CObjet* pclElement = nullptr;
+  if (!bDansElementSelection(kRepetesCompris, pclElement)) return kHorsElement;
+  // TODO(table): inside an element the answer is 3 when the element's first position field is 0, 2 when its second
+  // one is 0, else 1. Waits on those two fields: the break zone, the one element there is, has neither.
+  return kDansElement;
+}
+
 bool CChamp::bHorsElementSelection() {
   CObjet* pclElement = nullptr;
   if (bDansElementSelection(kWhichFirst, pclElement)) return false;

@@ -6,7 +6,6 @@
 #include "draw/text/text_style.h"
 
 uint8_t gnJeuCaracteresApplication = ox::kAucunJeuForce;
-uint32_t gnPageCodeApplication = 1252;
 
 namespace ox {
 namespace {

@@ -37,9 +37,6 @@ ReglagesPolices& Polices();
 
 // Character set forced on every font but symbol fonts; ox::kAucunJeuForce for none.
 extern uint8_t gnJeuCaracteresApplication;
-// The library's code page for 8-bit texts while the runtime's string service is not bound (ox::nPageCodeExecution
-// answers the service's once it is).
-extern uint32_t gnPageCodeApplication;
 
 // Face substitution of a logical font: answers 1 when the table gave the face another name.
 int32_t SubstituePolice(CTableHachageTexte* table, LOGFONTW& font);

@@ -14,7 +14,7 @@ constexpr uint32_t kFormatMotsCoupes = DT_EXPANDTABS | DT_WORDBREAK;
 constexpr uint32_t kFormatEdition = DT_EXPANDTABS | DT_EDITCONTROL;
 }  // namespace
 
-uint32_t ox::nPageCodeExecution() { return pclServiceChainesVM ? nPageCodeAnsiVM() : gnPageCodeApplication; }
+uint32_t ox::nPageCodeExecution() { return nPageCodeAnsiVM(); }
 
 CStyleTexte::CStyleTexte(CSourceDPI* source) : m_police(source) {}
 

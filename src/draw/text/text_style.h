@@ -244,8 +244,8 @@ void LogFontVers96(LOGFONTW* out, const LOGFONTW& font, int32_t dpi);
 namespace ox {
 // The rectangle moved by the context's origin.
 RECT Decale(const CContexteDessin* ctx, RECT rect);
-// The code page that the runtime's 8-bit texts are in: the one its string service reports (0 for the system's),
-// or the library's own setting while no service is bound.
+// The code page that the runtime's 8-bit texts are in: the one its string service reports (ox::nPageCodeAnsiVM),
+// 0 (the system's) when the service reports none or is not bound.
 uint32_t nPageCodeExecution();
 }  // namespace ox
 

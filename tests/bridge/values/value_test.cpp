@@ -17,7 +17,7 @@
 #include "bridge/values/value_receiver.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "bridge/vm/vm_string.h"
-#include "draw/fonts/font_settings.h"
+#include "support/fake_string_service.h"
 
 namespace {
 
@@ -271,12 +271,12 @@ TEST_F(ValeurTest, ShortTextsAreCutAndCharactersGoThroughCodePage1252) {
 }
 
 TEST_F(ValeurTest, AUtf16StringReadsEightBitTextInTheRuntimesCodePage) {
-  const uint32_t nAvant = gnPageCodeApplication;
+  ox::test::ServiceChainesTest service(1252);
   CValeur chaine;
   chaine.ChangeType(16);
   chaine.Convertisseur().EcritTexteA("\xc0x", 1);
   EXPECT_EQ(TexteW(chaine), L"\u00c0");
-  gnPageCodeApplication = 1251;
+  service.SetPageCode(1251);
   chaine.Convertisseur().EcritTexteA("\xc0x", 1);
   EXPECT_EQ(TexteW(chaine), L"\u0410");
   chaine.Convertisseur().EcritTexteAsz("\xc1\xc2");
@@ -288,7 +288,7 @@ TEST_F(ValeurTest, AUtf16StringReadsEightBitTextInTheRuntimesCodePage) {
   const char* psz = nullptr;
   octets.Conv().nGetTexteA(&psz);
   EXPECT_EQ(std::string(psz), "\xe9");
-  gnPageCodeApplication = nAvant;
+  service.SetPageCode(1252);
   chaine.Convertisseur().EcritTexteAsz("");
   uint32_t nOctets = 1;
   EXPECT_EQ(chaine.Conv().nGetTailleDonneesSansFin(&nOctets), 0);

@@ -157,6 +157,7 @@ int32_t CZoneRupture::bCalcule(int64_t nLigne, int32_t nColonne) {
   if (nBorne < 0) return 0;
   const int64_t nPremiere = bEstEntete() ? nLigne : nBorne;
   const int64_t nDerniere = bEstEntete() ? nBorne : nLigne;
+  // Each calculation starts at the range's first row: its total goes there and to the last row.
   for (CLienColonne* pclLien : calculs) pclLien->CommencePlage(nPremiere);
   // A change in one column touches only the calculations that read it.
   if (nColonne >= 0 && std::none_of(calculs.begin(), calculs.end(),
@@ -164,9 +165,15 @@ int32_t CZoneRupture::bCalcule(int64_t nLigne, int32_t nColonne) {
     return 1;
   for (int64_t r = nPremiere; r <= nDerniere; ++r)
     for (CLienColonne* pclLien : calculs) pclLien->LitValeur(r);
-  // Each link redraws the rows it writes. The table's frame is not refreshed after the pass: a pass runs while rows
-  // are painted, and a refresh from there would paint them again and again.
+  // Each link redraws the rows it writes.
   for (CLienColonne* pclLien : calculs) pclLien->EcritValeur(nDerniere);
+  // The table's frame follows the new totals by its single posted refresh when its holding window asks for it: as
+  // for a list's refill, when that window draws (a hidden one draws nothing). The refresh redoes the frame only: it
+  // paints no row and leaves the rows' marks alone, so it never brings the painter back to this pass.
+  if (const HWND hTable = m_pclTable->hGetHwnd()) {
+    const HWND hParent = GetParent(hTable);
+    if (hParent && IsWindowVisible(hParent)) m_pclTable->PosteMessageUnique();
+  }
   return 1;
 }
 

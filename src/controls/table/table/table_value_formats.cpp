@@ -47,9 +47,10 @@ void CChampTable::FormateValeurColonne(int32_t nColonne, const CValeur& valeur, 
     return;
   }
   const int32_t eType = pclSaisie ? pclSaisie->eGetTypeSaisie() : -1;
-  // The masks format with the regional settings of the table's language context when it has one. A table has none
-  // here: the host hands its settings object to an edit alone, through the edit's interface, so the masks keep
-  // their built-in settings, as with a context that has no settings object.
+  // The masks format with the regional settings of the table's language context when it has one.
+  // TODO(sheet): the masks take the settings object of the table's window, operation 123 (0, 0) of the control's
+  // runtime call object (CChamp::pclGetAppelVM). Until then they keep their built-in settings, as with a context that
+  // has no settings object.
   CParametresRegionaux* const pclParametres = nullptr;
   CValeur porteur;
   if (valeur.nCode() == uint8_t(ox::TypeCode::kDuration) && eType == ox::kEditDuration) {

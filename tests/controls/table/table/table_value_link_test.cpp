@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include <ox220obj/private_messages.h>
+
 #include "../../base/standard_fixture.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -171,39 +173,123 @@ class ChampCalcule : public CChamp {
   std::unique_ptr<CLienColonne> lien;
 };
 
-// A break on the empty column makes one group of the three rows. A footer totals its group up to its row, a header
-// from its row on; a change in a column that no calculation reads leaves them reset, and a zone whose controls total
-// nothing has nothing to compute.
-TEST_F(TableValueLinks, ABreakZonesCalculatedControlsTotalTheirGroupsRows) {
-  table->SetColonneRupture(table->nAjouteRupture(), 1);
-  CZoneRupture& entete = *table->pclGetEntete(0);
-  CZoneRupture& pied = *table->pclGetPied(0);
-  auto* sommePied = new ChampCalcule(table, kLienSomme, L"COL_Price");
-  auto* compteEntete = new ChampCalcule(table, kLienCompte, L"COL_Amount");
-  auto* inactif = new ChampCalcule(table, kLienAucun, L"COL_Price");
-  entete.Conteneur().AjouteChamp(compteEntete, 0);
-  pied.Conteneur().AjouteChamp(sommePied, 0);
-  pied.Conteneur().AjouteChamp(inactif, 0);
-  const auto total = [](const CValeur& value) { return nValeurEntier(value); };
+// Rows 3 and 4 join the fixture's with prices 40 and 50, and the break is on COL_Group: "a" for rows 0 and 1, "b"
+// for rows 2 to 4. A break zone's calculated controls total the group of the row and nothing beyond it.
+class TableBreakCalculations : public TableValueLinks {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(TableValueLinks::SetUp());
+    if (IsSkipped()) return;
+    ASSERT_NE(table->AjouteNouvelleColonne(L"COL_Group", kColumnKindEdit), nullptr);
+    table->nAjouteLignesTexte(L"\t\t\t\r\n\t\t\t", -1);
+    ASSERT_EQ(table->nGetNbLignes(), 5);
+    for (int32_t row = 0; row < 5; ++row) {
+      table->SetValeurCellule(0, row, CValeur(10 * (row + 1)));
+      table->SetValeurCellule(2, row, CValeur(row + 1));
+      CValeur group;
+      group.SetChaine(row < 2 ? L"a" : L"b");
+      table->SetValeurCellule(3, row, group);
+    }
+    table->SetColonneRupture(table->nAjouteRupture(), 3);
+    entete = table->pclGetEntete(0);
+    pied = table->pclGetPied(0);
+    sommePied = new ChampCalcule(table, kLienSomme, L"COL_Price");
+    compteEntete = new ChampCalcule(table, kLienCompte, L"COL_Amount");
+    inactif = new ChampCalcule(table, kLienAucun, L"COL_Price");
+    entete->Conteneur().AjouteChamp(compteEntete, 0);
+    pied->Conteneur().AjouteChamp(sommePied, 0);
+    pied->Conteneur().AjouteChamp(inactif, 0);
+  }
+  void TearDown() override {
+    for (CChamp* c : std::initializer_list<CChamp*>{sommePied, compteEntete, inactif})
+      if (c) c->nLibereReference();
+    TableValueLinks::TearDown();
+  }
+  static int32_t Total(const CValeur& value) { return nValeurEntier(value); }
+  // Takes the frame refreshes posted to the table and answers how many there were.
+  int PostedRefreshes() {
+    int n = 0;
+    MSG msg;
+    while (PeekMessageW(&msg, table->hGetHwnd(), kMessageDeferredRefresh, kMessageDeferredRefresh, PM_REMOVE)) ++n;
+    return n;
+  }
 
-  EXPECT_EQ(pied.bCalcule(2, -1), 1);
-  EXPECT_EQ(pied.nGetEtatCalcul(), kBreakZoneComputed);
-  EXPECT_EQ(total(sommePied->lien->somme()), 60) << "rows 0 to 2";
-  EXPECT_EQ(pied.bCalcule(1, -1), 1);
-  EXPECT_EQ(total(sommePied->lien->somme()), 30) << "rows 0 and 1";
-  EXPECT_EQ(entete.bCalcule(1, -1), 1);
-  EXPECT_EQ(total(compteEntete->lien->compte()), 2) << "rows 1 and 2";
+  CZoneRupture* entete = nullptr;
+  CZoneRupture* pied = nullptr;
+  ChampCalcule* sommePied = nullptr;
+  ChampCalcule* compteEntete = nullptr;
+  ChampCalcule* inactif = nullptr;
+};
 
-  EXPECT_EQ(pied.bCalcule(2, 0), 1);
-  EXPECT_EQ(total(sommePied->lien->somme()), 60) << "a change in the column it reads";
-  EXPECT_EQ(pied.bCalcule(2, 2), 1);
-  EXPECT_EQ(total(sommePied->lien->somme()), 0) << "reset, and not run for a column it does not read";
-  EXPECT_EQ(pied.bCalcule(7, -1), 0) << "a row past the end has no group";
+// A footer totals its group up to its row, a header from its row to its group's end; a change in a column that no
+// calculation reads leaves them reset, and a zone whose controls total nothing has nothing to compute.
+TEST_F(TableBreakCalculations, AZonesCalculatedControlsTotalTheirGroupsRows) {
+  EXPECT_EQ(pied->bCalcule(4, -1), 1);
+  EXPECT_EQ(pied->nGetEtatCalcul(), kBreakZoneComputed);
+  EXPECT_EQ(Total(sommePied->lien->somme()), 120) << "rows 2 to 4";
+  EXPECT_EQ(pied->bCalcule(3, -1), 1);
+  EXPECT_EQ(Total(sommePied->lien->somme()), 70) << "rows 2 and 3";
+  EXPECT_EQ(pied->bCalcule(1, -1), 1);
+  EXPECT_EQ(Total(sommePied->lien->somme()), 30) << "rows 0 and 1";
+  EXPECT_EQ(entete->bCalcule(2, -1), 1);
+  EXPECT_EQ(Total(compteEntete->lien->compte()), 3) << "rows 2 to 4";
+  EXPECT_EQ(entete->bCalcule(0, -1), 1);
+  EXPECT_EQ(Total(compteEntete->lien->compte()), 2) << "rows 0 and 1";
 
-  pied.Conteneur().RetireChamp(sommePied, 0);
-  EXPECT_EQ(pied.bCalcule(2, -1), 1);
-  EXPECT_EQ(pied.nGetEtatCalcul(), kBreakZoneNothingToCompute);
-  for (CChamp* c : std::initializer_list<CChamp*>{sommePied, compteEntete, inactif}) c->nLibereReference();
+  EXPECT_EQ(pied->bCalcule(4, 0), 1);
+  EXPECT_EQ(Total(sommePied->lien->somme()), 120) << "a change in the column it reads";
+  EXPECT_EQ(pied->bCalcule(4, 2), 1);
+  EXPECT_EQ(Total(sommePied->lien->somme()), 0) << "reset, and not run for a column it does not read";
+  EXPECT_EQ(pied->bCalcule(7, -1), 0) << "a row past the end has no group";
+
+  pied->Conteneur().RetireChamp(sommePied, 0);
+  EXPECT_EQ(pied->bCalcule(4, -1), 1);
+  EXPECT_EQ(pied->nGetEtatCalcul(), kBreakZoneNothingToCompute);
+  pied->Conteneur().AjouteChamp(sommePied, 0);
+}
+
+// A zone's control stands in its zone as in a caret-and-selection element; the table and its columns' controls stand
+// in none.
+TEST_F(TableBreakCalculations, AZonesControlStandsInItsZone) {
+  EXPECT_EQ(compteEntete->nGetGenreElementSelection(), 1);
+  EXPECT_EQ(sommePied->nGetGenreElementSelection(), 1);
+  EXPECT_EQ(table->nGetGenreElementSelection(), 0);
+  EXPECT_EQ(ControlOf(0)->nGetGenreElementSelection(), 0);
+}
+
+// A bound table's rows are the data's: its zones compute nothing over them and leave their totals as they were.
+TEST_F(TableBreakCalculations, ABoundTablesZonesComputeNothing) {
+  ASSERT_EQ(pied->bCalcule(4, -1), 1);
+  table->m_nModeContenu = kListRowsBound;
+  EXPECT_EQ(pied->bCalcule(1, -1), 1);
+  EXPECT_EQ(pied->nGetEtatCalcul(), kBreakZoneNothingToCompute);
+  EXPECT_EQ(Total(sommePied->lien->somme()), 120);
+  table->m_nModeContenu = kListRowsInMemory;
+}
+
+// The table's frame follows new totals by its single posted refresh, once however often the rows are painted, and
+// only while its holding window draws.
+TEST_F(TableBreakCalculations, TotalsPostTheTablesFrameRefreshOnceWhileItsWindowDraws) {
+  PostedRefreshes();
+  ASSERT_EQ(pied->bCalcule(4, -1), 1);
+  EXPECT_EQ(PostedRefreshes(), 0) << "a hidden holding window draws nothing";
+
+  ShowWindow(parent, SW_SHOWNOACTIVATE);
+  ShowWindow(table->hGetHwnd(), SW_SHOWNOACTIVATE);
+  for (int pass = 0; pass < 2; ++pass) {
+    // The rows are painted again: each pass computes the footers of the rows that it draws.
+    for (const int64_t row : {int64_t(1), int64_t(4)}) table->SetValeursRuptureCalculees(row, false);
+    RedrawWindow(table->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_EQ(pied->bCalcule(4, -1), 1);
+  }
+  EXPECT_EQ(Total(sommePied->lien->somme()), 120);
+  EXPECT_EQ(PostedRefreshes(), 1);
+  // The refresh redoes the frame and no row: nothing is painted again, so nothing posts it again.
+  UpdateWindow(table->hGetHwnd());
+  SendMessageW(table->hGetHwnd(), kMessageDeferredRefresh, 0, 0);
+  EXPECT_FALSE(GetUpdateRect(table->hGetHwnd(), nullptr, FALSE));
+  EXPECT_EQ(PostedRefreshes(), 0);
+  ShowWindow(parent, SW_HIDE);
 }
 
 }  // namespace
