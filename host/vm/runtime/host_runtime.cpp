@@ -1,5 +1,4 @@
-// The runtime interface, the module manager, the project object, the module directory that offers the persistence
-// service, and the timers' procedure objects of the stand-in VM.
+// The runtime interface of the stand-in VM, with the module directory that offers the persistence service.
 #include "runtime/host_runtime.h"
 
 #include <windows.h>
@@ -21,11 +20,8 @@
 #include <ox220obj/barcode_engine.h>
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/error.h>
-#include <ox220obj/module_manager.h>
 #include <ox220obj/persistence.h>
 #include <ox220obj/procedure_call.h>
-#include <ox220obj/project_settings.h>
-#include <ox220obj/report_manager.h>
 #include <ox220obj/value.h>
 #include <ox220obj/value_converter.h>
 #include <ox220obj/vm_module_directory.h>
@@ -42,30 +38,11 @@
 #include "runtime/table_printing.h"
 #include "runtime/web_addresses.h"
 #include "runtime/window_objects.h"
-#include "services/module_registry.h"
 #include "variables/language_variables.h"
 
 namespace ox::host {
 
-struct TimerProcedure : IProcedureVM {
-  int32_t OXSTDCALL nLibere() override;
-  int32_t OXSTDCALL nExecute(OXMOT valeur, OXMOT, OXMOT, OXMOT) override;
-  int32_t OXSTDCALL nAjouteReference() override;
-  OXBOOL OXSTDCALL bHorsThreadPrincipal() override;
-
-  TimerProcedure(std::function<void(OXMOT)> run, bool offMain);
-  virtual ~TimerProcedure();
-
-  std::function<void(OXMOT)> onRun;
-  bool offMainThread;
-  std::atomic<int32_t> references{1};
-  std::atomic<int32_t> runs{0};
-};
-
 namespace {
-
-std::atomic<int32_t> gLiveProcedures{0};
-std::atomic<int32_t> gLiveProjects{0};
 
 struct State {
   std::mutex lock;
@@ -198,31 +175,6 @@ ModuleDirectory& TheDirectory() {
   static ModuleDirectory directory;
   return directory;
 }
-
-// The project object "VMProjet": made for each request and freed by its release.
-class ProjectSettings final : public IProjetParametres {
- public:
-  int32_t OXSTDCALL nLibere() override {
-    delete this;
-    return 0;
-  }
-  const wchar_t* OXSTDCALL pszGetNom() override { return L"StandIn"; }
-  const wchar_t* OXSTDCALL pszGetRacineParametres() override { return m_root.c_str(); }
-  OXBOOL OXSTDCALL bGroupware() override { return UserRightsOn() ? 1 : 0; }
-  OXBOOL OXSTDCALL bTitreCommun() override { return 0; }
-  int32_t OXSTDCALL nGetOption() override { return 0; }
-  const wchar_t* OXSTDCALL pszGetTitre() override { return L"Stand-in application"; }
-
-  ProjectSettings() {
-    std::lock_guard guard(TheState().lock);
-    m_root = TheState().settingsRoot;
-    ++gLiveProjects;
-  }
-  ~ProjectSettings() { --gLiveProjects; }
-
- private:
-  std::wstring m_root;
-};
 
 // A procedure of the application that a language function asked for by its value (type 0x43): any non-zero
 // value names one. It makes no call: choosing an option that holds it runs nothing.
@@ -587,58 +539,7 @@ class HostRuntime final : public IMachineVirtuelle {
   Observer observer_;
 };
 
-class HostModuleManager final : public IGestionnaireModules {
- public:
-  // The modules of the host ("VuvuZed", "MainModel", ...) by key and numbers, as the module service has them.
-  void* OXSTDCALL pclGetInterface(int32_t n1, int32_t n2, const wchar_t* cle, CXError* erreur) override {
-    return FindModule(n1, n2, cle, erreur);
-  }
-  void* OXSTDCALL pclAdapteInterface(void* objet) override { return objet; }
-  // The project's main module is the library: the library may use the persistence service.
-  HMODULE OXSTDCALL hGetModuleProjet(int32_t, int32_t) override {
-    const HMODULE module = TheState().answers.projectModule;
-    return module ? module : GetModuleHandleW(L"ox220obj.dll");
-  }
-  // The host's own module exports the exchange rates.
-  HMODULE OXSTDCALL hGetModuleExecution(int32_t, CXError*) override { return ExchangeRatesModule(); }
-  void* OXSTDCALL pclGetInterfaceProjet(int32_t n1, int32_t n2, int32_t n3, int32_t n4, const wchar_t* cle, OXBOOL,
-                                        CXError*) override {
-    const int32_t* r = ox::kReportManagerNumbers;
-    if (cle && wcscmp(cle, ox::kReportManagerKey) == 0 && n1 == r[0] && n2 == r[1] && n3 == r[2] && n4 == r[3])
-      return ReportManager();
-    const int32_t* n = ox::kProjectSettingsNumbers;
-    if (!cle || wcscmp(cle, ox::kProjectSettingsKey) != 0 || n1 != n[0] || n2 != n[1] || n3 != n[2] || n4 != n[3])
-      return nullptr;
-    return new ProjectSettings;
-  }
-  // The host has no licensing of its modules: every feature may be offered, but those of the modules that a test
-  // withholds.
-  OXBOOL OXSTDCALL bModuleAutorise(int32_t nNumero, int32_t) override {
-    const std::vector<int32_t>& refused = TheState().answers.withheldModules;
-    return std::find(refused.begin(), refused.end(), nNumero) == refused.end() ? 1 : 0;
-  }
-};
-
 }  // namespace
-
-TimerProcedure::TimerProcedure(std::function<void(OXMOT)> run, bool offMain)
-    : onRun(std::move(run)), offMainThread(offMain) {
-  ++gLiveProcedures;
-}
-TimerProcedure::~TimerProcedure() { --gLiveProcedures; }
-
-int32_t OXSTDCALL TimerProcedure::nLibere() {
-  const int32_t rest = --references;
-  if (rest == 0) delete this;
-  return rest;
-}
-int32_t OXSTDCALL TimerProcedure::nExecute(OXMOT valeur, OXMOT, OXMOT, OXMOT) {
-  ++runs;
-  if (onRun) onRun(valeur);
-  return 0;
-}
-int32_t OXSTDCALL TimerProcedure::nAjouteReference() { return ++references; }
-OXBOOL OXSTDCALL TimerProcedure::bHorsThreadPrincipal() { return offMainThread ? 1 : 0; }
 
 RuntimeAnswers& Answers() { return TheState().answers; }
 
@@ -687,14 +588,14 @@ IMachineVirtuelle* Runtime() {
   return &runtime;
 }
 
-IGestionnaireModules* ModuleManager() {
-  static HostModuleManager manager;
-  return &manager;
-}
-
 void SetSettingsRoot(const std::wstring& root) {
   std::lock_guard guard(TheState().lock);
   TheState().settingsRoot = root;
+}
+
+std::wstring SettingsRoot() {
+  std::lock_guard guard(TheState().lock);
+  return TheState().settingsRoot;
 }
 
 void UsePersistence(const std::wstring& file) {
@@ -769,13 +670,5 @@ std::vector<OXMOT> RunTasks() {
   std::lock_guard guard(TheState().lock);
   return TheState().tasks;
 }
-
-TimerProcedure* NewTimerProcedure(std::function<void(OXMOT)> onRun, bool runsOffMainThread) {
-  return new TimerProcedure(std::move(onRun), runsOffMainThread);
-}
-void ReleaseProcedure(TimerProcedure* procedure) { procedure->nLibere(); }
-int32_t ProcedureRuns(const TimerProcedure* procedure) { return procedure->runs; }
-int32_t LiveTimerProcedures() { return gLiveProcedures; }
-int32_t LiveProjectObjects() { return gLiveProjects; }
 
 }  // namespace ox::host

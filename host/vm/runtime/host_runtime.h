@@ -76,6 +76,7 @@ OX_HOST_API IGestionnaireModules* ModuleManager();
 
 // The settings root that the project object answers (a registry path below HKEY_CURRENT_USER).
 OX_HOST_API void SetSettingsRoot(const std::wstring& root);
+OX_HOST_API std::wstring SettingsRoot();
 // Offers the persistence service, whose values live in the given file and are read from it again at each new
 // offer; an empty path withdraws the service.
 OX_HOST_API void UsePersistence(const std::wstring& file);

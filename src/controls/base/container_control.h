@@ -7,6 +7,8 @@
 #include "controls/base/control_container.h"
 #include "controls/base/windowed_control.h"
 
+class IElementsConteneur;
+
 namespace ox {
 // Options of `CChampConteneur::PeintEnfantsDecoupes`: clip to the rectangle; the bit handed on to the children.
 inline constexpr uint32_t kPaintClipped = 0x8000000;
@@ -105,8 +107,15 @@ class CChampConteneur : public CChampWin32, public ox::IProprietaireConteneur {
   // The children go before the windowed part.
   ~CChampConteneur() override = default;
 
+  // The table of the children that a container's interface object carries, kept as the interface object is made.
+  void SetTableConteneur(IElementsConteneur* pclTable) { m_pclTableConteneur = pclTable; }
+  // That table, the interface object made on the first request (the reference that the making takes is given back
+  // at once); null for a container whose interface object carries none.
+  IElementsConteneur* pclGetTableConteneur();
+
  private:
   CConteneurChamps m_conteneur;
+  IElementsConteneur* m_pclTableConteneur = nullptr;  // inside the interface object
 };
 
 #endif  // CONTROLS_BASE_CONTAINER_CONTROL_H_

@@ -78,17 +78,11 @@ const int32_t* CChampZoneRepliable::pnGetListeIdentifiants1() const { return kEv
 
 void* CChampZoneRepliable::pclCreeInterface() {
   auto* pclFace = new CInterfaceChampZoneRepliable(*this);
-  m_pclTableConteneur = pclFace->pclGetTableConteneur();
+  SetTableConteneur(pclFace->pclGetTableConteneur());
   return static_cast<CInterfaceChamp*>(pclFace);
 }
 
-void* CChampZoneRepliable::pclGetInterfaceConteneur() {
-  if (!pclGetInterfaceExistante()) {
-    pclGetInterface();
-    nLibereReference();
-  }
-  return m_pclTableConteneur;
-}
+void* CChampZoneRepliable::pclGetInterfaceConteneur() { return pclGetTableConteneur(); }
 
 CControleur* CChampZoneRepliable::pclCreeControleur(int32_t nGenre) {
   return nGenre == ox::kCompanionKindOwn ? new CControleurZoneRepliable(this) : nullptr;

@@ -142,7 +142,6 @@ class CChampZoneRepliable : public CChampConteneur, public ox::ZoneRepliable {
   bool m_bAnimation = true;
   // Set while an unfolding asked by the value runs.
   bool m_bDepliage = false;
-  IElementsConteneur* m_pclTableConteneur = nullptr;  // inside the interface object
 };
 
 // The zone's interface object.

@@ -88,14 +88,7 @@ void* CChampConteneurBase::pclCreeInterface() {
   return static_cast<CInterfaceChamp*>(pclFace);
 }
 
-void* CChampConteneurBase::pclGetInterfaceConteneur() {
-  if (!pclGetInterfaceExistante()) {
-    // Made on the first request; the reference that the making takes is given back at once.
-    pclGetInterface();
-    nLibereReference();
-  }
-  return m_pclTableConteneur;
-}
+void* CChampConteneurBase::pclGetInterfaceConteneur() { return pclGetTableConteneur(); }
 
 CControleur* CChampConteneurBase::pclCreeControleur(int32_t nGenre) {
   return nGenre == ox::kCompanionKindOwn ? new CControleurConteneur(this) : nullptr;

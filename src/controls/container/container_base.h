@@ -87,7 +87,6 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   // Its children's full names, settings keys and anchoring limits go through it, as do the walks that look for the
   // container base enclosing a control: the group and the internal window answer the same.
   CChamp* pclGetChampConteneurBase() override { return this; }
-  void SetTableConteneur(IElementsConteneur* pclTable) { m_pclTableConteneur = pclTable; }
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
 
   OX_PROPERTY_TABLE
@@ -174,8 +173,7 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
 
  private:
   CDefilementConteneur m_defilement;
-  IElementsConteneur* m_pclTableConteneur = nullptr;  // inside the interface object
-  CChamp* m_pclLienFenetre = nullptr;                 // the window outlives its controls: no reference
+  CChamp* m_pclLienFenetre = nullptr;  // the window outlives its controls: no reference
   CValeur m_valeur;
   bool m_bValeurOccupee = false;
   CChaine m_sTexte1;

@@ -748,8 +748,7 @@ void CChampFenInterne::ChargeDescriptionType(CFluxMemoire& flux) {
 
 // ---- The interface object
 
-CInterfaceChampFenInterne::CInterfaceChampFenInterne(CChampFenInterne& fenetre)
-    : CInterfaceChamp(fenetre), m_table(*this) {}
+CInterfaceChampFenInterne::CInterfaceChampFenInterne(CChampFenInterne& fenetre) : CInterfaceChampAvecEnfants(fenetre) {}
 
 CChampFenInterne& CInterfaceChampFenInterne::Fenetre() const { return static_cast<CChampFenInterne&>(Champ()); }
 

@@ -442,18 +442,14 @@ class CChampFenInterne : public CChampConteneurBase,
 };
 
 // The internal window's interface object: the container base's operations, then its own.
-class CInterfaceChampFenInterne : public CInterfaceChamp {
+class CInterfaceChampFenInterne : public CInterfaceChampAvecEnfants {
  public:
   explicit CInterfaceChampFenInterne(CChampFenInterne& fenetre);
   CChampFenInterne& Fenetre() const;
-  IElementsConteneur* pclGetTableConteneur() { return &m_table; }
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
   OX_TYPE_OWN_SLOTS(OX220OBJ_INTERNAL_WINDOW_TYPE_SLOTS, 170);
-
- private:
-  CTableConteneurChamps m_table;
 };
 
 namespace ox {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <stdint.h>
+#include <wchar.h>
 
 #include <memory>
 #include <vector>
@@ -85,6 +86,12 @@ inline constexpr int32_t kTabHeaderImageDelay = 25;
 inline constexpr int32_t kTabExtraLength = 2;
 inline constexpr int32_t kTabMarginDynamic = 4;
 inline constexpr int32_t kTabSlackMaximum = 4;
+// The gap between a header's picture and its caption, at 96 dpi.
+inline constexpr int32_t kTabImageCaptionGap = 3;
+// A caption with a line break is drawn on several lines.
+inline bool bLibelleMultiligneOnglet(const CChaine& sLibelle) {
+  return !sLibelle.bVide() && wcschr(sLibelle.psz(), L'\n');
+}
 // The state word's flag under which a value of 0 selects the first pane and the strip is not refreshed at once.
 inline constexpr int32_t kTabStateFlagNumberFromZero = 0x20;
 // The option word's bit that says the headers are as long as their own content.

@@ -147,17 +147,11 @@ const int32_t* CChampBarreOutils::pnGetListeIdentifiants1() const { return kEven
 
 void* CChampBarreOutils::pclCreeInterface() {
   auto* pclFace = new CInterfaceChampBarreOutils(*this);
-  m_pclTableConteneur = pclFace->pclGetTableConteneur();
+  SetTableConteneur(pclFace->pclGetTableConteneur());
   return static_cast<CInterfaceChamp*>(pclFace);
 }
 
-void* CChampBarreOutils::pclGetInterfaceConteneur() {
-  if (!pclGetInterfaceExistante()) {
-    pclGetInterface();
-    nLibereReference();
-  }
-  return m_pclTableConteneur;
-}
+void* CChampBarreOutils::pclGetInterfaceConteneur() { return pclGetTableConteneur(); }
 
 CControleur* CChampBarreOutils::pclCreeControleur(int32_t nGenre) {
   return nGenre == ox::kCompanionKindOwn ? new CControleurBarreOutils(this) : nullptr;

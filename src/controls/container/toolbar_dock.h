@@ -298,7 +298,6 @@ class CChampBarreOutils : public CChampConteneur, public ox::FloatingBarOwner {
   bool m_bRedimensionCadre = false;
   // The visible flag last seen by the window's show and hide.
   bool m_bVisibleConnu = false;
-  IElementsConteneur* m_pclTableConteneur = nullptr;  // inside the interface object
 };
 
 // The bar's interface object: the control's operations, its own from 134 on, and the table of its children.
