@@ -223,6 +223,9 @@ int64_t CChampListe::nChercheLigne(const CValeur& valeur, uint32_t nOptions, int
 }
 
 int64_t CChampListe::nChercheTexteMemoire(const wchar_t* pszTexte, uint32_t nOptions, int64_t nDepuis) {
+  // The rows of a table, a tree table or a looper hold their cells in their data word, not a text: none of them has
+  // a row text to compare. Their own searches look in their columns.
+  if (pclGetChampTable()) return -1;
   if (m_bTrie && !m_bValeurCachee && !(nOptions & ox::kSearchPlainText) && (nOptions & ox::kSearchWhole))
     return nChercheDichotomie(pszTexte, nOptions, nDepuis, false);
   if (nDepuis < 0) nDepuis = 0;
