@@ -207,6 +207,11 @@ TEST_F(TableSearch, TheListsTextSearchesFindNoRowAmongTheCells) {
   for (const wchar_t* start : {L"Mar", L"B", L"d"})
     EXPECT_EQ(list.nChercheDebutTexte(start, 0, kSearchAfterCurrent), -1);
   EXPECT_EQ(table->nGetLigneEnCours(), 1) << "no search moved the current row";
+  for (int64_t row = 0; row < 4; ++row) {
+    CChaine shown(L"x");
+    list.GetTexteAfficheLigne(row, shown);
+    EXPECT_STREQ(shown.pszOuVide(), L"") << "the list reads no text in row " << row;
+  }
   EXPECT_EQ(Find(L"Durand", kTableSearchEquals), 3) << "the column search still finds the cell";
 }
 
