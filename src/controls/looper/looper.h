@@ -809,7 +809,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void SuitColonneSaisie(CChamp* pclChamp);
   // The caret moves: the row's values go to the template controls, and the live row follows during entry.
   void SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) override;
-  // A typed letter: a looper has no header band to search in, so the rows are searched by their text, as a list's.
+  // A typed letter: a looper has no header band to search in and its rows hold cells, not texts: it finds nothing
+  // but in a bound looper, whose binding searches its source.
   int64_t nRechercheFrappe(wchar_t c) override;
   // The row under a painted control was clicked, with the modifier keys of the press (MK_CONTROL, MK_SHIFT): the
   // row becomes the caret row and the control takes the input.

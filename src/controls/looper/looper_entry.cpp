@@ -1032,5 +1032,9 @@ CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t
 }
 
 int64_t CChampZoneRepetee::nRechercheFrappe(wchar_t c) {
+  // A looper has no header band to type into, and every column of its rows is the attribute of a template control,
+  // which takes no typed search: rows held here give a typed letter nothing to find. A bound looper's letters go to
+  // the list's type-ahead, which asks the binding to search its source.
+  if (m_nModeContenu != ox::kListRowsBound) return -1;
   return CChampListe::nRechercheFrappe(c);  // NOLINT(bugprone-parent-virtual-call): past the table's header entry
 }

@@ -331,6 +331,25 @@ TEST_F(Looper, UnderBreaksTheRowsWindowsMarginIsThePageOfRowsThatFitTheHeight) {
   EXPECT_EQ(zone->nGetNbLignesPage(), 0) << "not one whole row";
 }
 
+// A looper's rows hold the cells of its attributes: a typed letter finds none of them and neither does the list's
+// text search, whatever the cells hold, and the caret row stays where it was.
+TEST_F(Looper, TypedLettersAndTheListsTextSearchFindNoRowAmongTheCells) {
+  HoldInAWindow(*zone);
+  int32_t name = -1, town = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Name", &name, false), nullptr);
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Town", &town, false), nullptr);
+  for (const wchar_t* row : {L"Anna\tLyon", L"Bert\tNice", L"\t", L"Bob\tBrest"}) zone->nAjouteTexte(row, 0);
+  zone->SetLigneCurseur(2, 0);
+  for (wchar_t c : {L'B', L'b', L'A', L'x', L' ', L'\t'}) EXPECT_EQ(zone->nRechercheFrappe(c), -1) << int{c};
+  CChampListe& list = *zone;
+  for (const wchar_t* text : {L"Bert", L"B", L"", L"Lyon"}) {
+    EXPECT_EQ(list.nChercheTexte(text, kSearchWhole, 0), -1);
+    EXPECT_EQ(list.nChercheTexte(text, kSearchTrim, 0), -1);
+    EXPECT_EQ(list.nChercheDebutTexte(text, 0, kSearchAfterCurrent), -1);
+  }
+  EXPECT_EQ(zone->nGetLigneEnCours(), 2);
+}
+
 TEST_F(Looper, LineStartsFollowTheRowsAfterASortANewValueOrAnotherBreakColumn) {
   HoldInAWindow(*zone);
   int32_t group = -1, other = -1;

@@ -2190,14 +2190,18 @@ TEST_F(LooperOnAWindow, EscapeDuringAGripDragPutsTheExtentBack) {
   EXPECT_EQ(RowClickedAt(POINT{edge + Screen::Scaled(20), y}), 1) << "row 0 ends at its old edge";
 }
 
-// A looper has no header band: typed letters open no header entry, and the looper keeps the keys.
-TEST_F(LooperOnAWindow, TypedLettersOpenNoHeaderEntry) {
+// A looper has no header band and its rows hold cells, not texts: typed letters open no header entry and find no
+// row, however they begin the rows' names and towns, and the looper keeps the keys.
+TEST_F(LooperOnAWindow, TypedLettersOpenNoHeaderEntryAndFindNoRow) {
   OpenPeople();
   ClickAt(LabelOf(0));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
   ASSERT_EQ(GetFocus(), hwnd);
-  keyboard.Type(L"name");
-  ox::test::PumpFor(std::chrono::milliseconds(80));
+  for (const wchar_t* typed : {L"name", L"Name5", L"T", L"t", L"Town9 !"}) {
+    keyboard.Type(typed);
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+    EXPECT_EQ(Current(), 0) << "typed " << std::wstring(typed).size() << " characters";
+  }
   EXPECT_EQ(GetFocus(), hwnd) << "no entry took the keys";
   Key(VK_DOWN);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; })) << "the keys still move the row";

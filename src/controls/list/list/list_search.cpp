@@ -66,6 +66,12 @@ void Rogne(CChaine& s, bool bGardeInsecable) {
 }
 
 int32_t nSigne(int32_t n) { return n < 0 ? -1 : (n > 0 ? 1 : 0); }
+
+// The text that a row holds, null for none. The rows of a table, a tree table or a looper hold their cells in their
+// data word, never a text: they give none.
+const wchar_t* pszTexteDeLigne(CChampListe& liste, int64_t nLigne) {
+  return nLigne == -1 || liste.pclGetChampTable() ? nullptr : liste.pszGetTexteLigne(nLigne);
+}
 }  // namespace
 
 // The hidden value of a text, its escapes resolved: "\0" stands for nothing, "\\" for one backslash, "\n" for a
@@ -102,7 +108,7 @@ void CChampListe::GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte) {
 
 void CChampListe::GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte, uint32_t nMode, bool* pbSequences) {
   if (pbSequences) *pbSequences = false;
-  const wchar_t* psz = nLigne == -1 ? nullptr : pszGetTexteLigne(nLigne);
+  const wchar_t* psz = pszTexteDeLigne(*this, nLigne);
   if (!psz) {
     sTexte.Affecte(L"");
     return;
@@ -169,7 +175,7 @@ void CChampListe::GetValeurLigne(int64_t nLigne, CValeur& valeur, bool bTexteAff
     bGetValeurMemoriseeLigne(nLigne, valeur);
     return;
   }
-  const wchar_t* psz = nLigne == -1 ? nullptr : pszGetTexteLigne(nLigne);
+  const wchar_t* psz = pszTexteDeLigne(*this, nLigne);
   GetValeurTexte(psz ? psz : L"", valeur, false, nMode);
   // A combo box whose empty value is null reads an empty row text as null.
   if (m_pclComboProprietaire && m_pclComboProprietaire->m_bNullSiVide && bEstTypeChaine(valeur) &&
@@ -223,6 +229,8 @@ int64_t CChampListe::nChercheLigne(const CValeur& valeur, uint32_t nOptions, int
 }
 
 int64_t CChampListe::nChercheTexteMemoire(const wchar_t* pszTexte, uint32_t nOptions, int64_t nDepuis) {
+  // A table's rows hold no text to compare (`pszTexteDeLigne`): its own searches look in its columns.
+  if (pclGetChampTable()) return -1;
   if (m_bTrie && !m_bValeurCachee && !(nOptions & ox::kSearchPlainText) && (nOptions & ox::kSearchWhole))
     return nChercheDichotomie(pszTexte, nOptions, nDepuis, false);
   if (nDepuis < 0) nDepuis = 0;

@@ -543,7 +543,9 @@ void CChampListe::OnChangeLargeur(int32_t nAncienneLargeur) {
     const RECT bande{0, 0, W, m_pclHistoriqueSelection->nHauteur()};
     Invalide(&bande, 0);
   }
-  for (int64_t nLigne = m_nPremiereLigneVisible; nLigne < m_nPremiereLigneVisible + m_nNbLignesAffichees; ++nLigne) {
+  // The rows whose marked-up texts lay out on the width are drawn again; a table's rows hold cells, not texts.
+  const int64_t nFin = pclGetChampTable() ? 0 : m_nPremiereLigneVisible + m_nNbLignesAffichees;
+  for (int64_t nLigne = m_nPremiereLigneVisible; nLigne < nFin; ++nLigne) {
     const wchar_t* pszTexte = pszGetTexteLigne(nLigne);
     if (pszTexte && wcsstr(pszTexte, kMarqueFormatage)) RedessineLigne(nLigne, 0);
   }

@@ -252,9 +252,10 @@ int64_t CChampTable::nRechercheFrappe(wchar_t c) {
     }
   }
   // Without such a column the list's own type-ahead runs: a tree table looks in its tree column and a bound table
-  // in its source, but the rows of a plain table in memory hold cells, not texts, and give it nothing to compare.
+  // in its source, but the rows of a plain table in memory (filled by code or from a source) hold cells, not texts,
+  // and give it nothing to compare.
   if (nColonne < 0) {
-    if (m_nModeContenu == ox::kListRowsInMemory && nGetType() == ox::kTableType) return -1;
+    if (m_nModeContenu != ox::kListRowsBound && nGetType() == ox::kTableType) return -1;
     return CChampListe::nRechercheFrappe(c);
   }
   const ox::KeepAlive alive(*this);

@@ -181,6 +181,40 @@ TEST_F(TableSearch, RichTextCellsAreSearchedOnTheirPlainTextWithTheRichTextOptio
 
 // The completion that the header entry asks for: in memory a cell that begins with the text in its own case first,
 // then one that begins with it in any case; the text given back is the cell's, without blanks at either end.
+// A table's rows hold cell arrays where a list's hold texts: the list's own text searches, which the list search
+// functions and the table's interface reach, find none of them and leave the current row alone; only the table's
+// column searches find the cells.
+TEST_F(TableSearch, TheListsTextSearchesFindNoRowAmongTheCells) {
+  Rows({L"Martin\tLyon", L"Bernard\tParis", L"\tNice", L"Durand\t"});
+  table->SetLigneCurseur(1, 0);
+  CChampListe& list = *table;
+  struct Case {
+    const wchar_t* text;
+    uint32_t options;
+  };
+  for (const Case& c : std::vector<Case>{{L"Martin", kSearchWhole},
+                                         {L"Mar", 0},
+                                         {L"", kSearchWhole},
+                                         {L"", 0},
+                                         {L"Durand", kSearchWhole | kSearchTrim | kSearchIgnoreHidden},
+                                         {L"D", kSearchPlainText}}) {
+    EXPECT_EQ(list.nChercheTexte(c.text, c.options, 0), -1) << "options " << c.options;
+    EXPECT_EQ(table->nChercheTexteListe(c.text, c.options, 0), -1) << "options " << c.options;
+    CValeur value;
+    value.SetChaine(c.text);
+    EXPECT_EQ(list.nChercheLigne(value, c.options, 0), -1) << "options " << c.options;
+  }
+  for (const wchar_t* start : {L"Mar", L"B", L"d"})
+    EXPECT_EQ(list.nChercheDebutTexte(start, 0, kSearchAfterCurrent), -1);
+  EXPECT_EQ(table->nGetLigneEnCours(), 1) << "no search moved the current row";
+  for (int64_t row = 0; row < 4; ++row) {
+    CChaine shown(L"x");
+    list.GetTexteAfficheLigne(row, shown);
+    EXPECT_STREQ(shown.pszOuVide(), L"") << "the list reads no text in row " << row;
+  }
+  EXPECT_EQ(Find(L"Durand", kTableSearchEquals), 3) << "the column search still finds the cell";
+}
+
 TEST_F(TableSearch, TheHeaderEntrysCompletionPrefersItsOwnCaseAndGivesTheCellsTextWithoutItsBlanks) {
   Rows({L"Paris\t1", L"  oslo  \t2", L"pavia\t3", L"Rome \t4"});
   struct Case {
