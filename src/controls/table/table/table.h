@@ -832,6 +832,10 @@ class CChampTable : public CChampListe,
   bool bValideSortieAvantTouche(uint32_t nTouche, bool bCtrl);
   // The row that Page Down (or Page Up) takes the current row to, as the list's page move finds it.
   int64_t nLigneCiblePage(bool bSuivante);
+  // Whether a page up without a row count scrolls the records (the caret then stays).
+  bool bPageHautSansFinPossible();
+  // The last row in view once a page down from this view has scrolled, laid out from its new first row.
+  int64_t nDerniereLigneApresPageBas(int32_t p);
   // For each attribute column of a row host bound to the rows' internal controls: stores the bound control's value
   // into the row's internal control (mode 0) or loads the bound control from it (mode 1, which makes the row the
   // loaded row, -1 for none); the count of internal controls handled (table_container_table.cpp).

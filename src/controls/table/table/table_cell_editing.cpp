@@ -19,6 +19,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/list/list_recent.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_container_column.h"
@@ -747,28 +748,84 @@ bool CChampTable::bValideSortieAvantTouche(uint32_t nTouche, bool bCtrl) {
 
 int64_t CChampTable::nLigneCiblePage(bool bSuivante) {
   const int64_t r = m_nLigneCurseur;
-  const int64_t nNombre = nGetNbLignes();
-  // Without a row count, or with the recent-selection band, a page lands a page away.
-  if (bParcoursSansFinActif() || nNbEntreesHistorique() > 0) {
-    const int64_t nPage = std::max<int64_t>(m_nNbLignesAffichees, 1);
-    return std::clamp<int64_t>(bSuivante ? r + nPage : r - nPage, 0, nNombre - 1);
-  }
   // The move first brings the current row whole into view, and takes the view's edge row as it then stands.
   AmeneLigneEnVue(r, kVueEntiere);
   constexpr uint32_t kPas = ox::kNavigationKeyboardSteps;
   if (!bSuivante) {
+    // Without a row count a page up only scrolls the records, the caret staying; only where it cannot scroll does
+    // the caret go to the first row.
+    if (bParcoursSansFinActif()) return bPageHautSansFinPossible() ? r : 0;
+    // On the recent-selection band, or from the first row, a page up goes to the top of the band: no row is left.
+    if (nNbEntreesHistorique() > 0 && (nGetEntreeHistoriqueCourante() >= 0 || r == 0)) return r;
     const int64_t nHaut = nLigneHautVue(kPas);
     if (r > nHaut) return nHaut;
     // From the top row, a page up: the view's first row goes back by a page, the view at the top staying.
     if (bEstEnHaut()) return nHaut;
     return nLigneHautVue(kPas, std::max<int64_t>(m_nPremiereLigneVisible - nGetPasPageHaut(), 0));
   }
+  // From an entry of the recent-selection band, a page down goes to the last row in view.
+  if (nGetEntreeHistoriqueCourante() >= 0) return nGetDerniereLigneVisible();
+  // Without a row count a page down only scrolls the records; where it cannot, the caret goes to the last row in view.
+  if (bParcoursSansFinActif()) return nGetPasPageHaut() > 0 ? r : nGetDerniereLigneVisible();
   const int64_t nBas = nLigneBasVue(kPas);
   if (nBas < 0 || nBas > r) return nBas;
   if (bEstEnBas()) return nBas;
-  // From the bottom row, a page down, which stops with the last row shown at the bottom.
-  const int64_t nDerniere = nDerniereLigneVisibleDepuis(m_nPremiereLigneVisible + nGetPasPageHaut(), false);
-  return nLigneBasVue(kPas, std::min<int64_t>(nDerniere, nGetNbLignesAffichage() - 1));
+  // From the bottom row, a page down. A view that cannot move leaves the caret there; a page that would show the last
+  // row puts it at the bottom (the list's own test, on the layout it keeps); any other page is laid out from its new
+  // first row, whose rows may be taller or shorter than this one's.
+  const int32_t p = nGetPasPageHaut();
+  if (p <= 0) return nBas;
+  const int64_t nFin = nGetNbLignesAffichage() - 1;
+  if (nDerniereLigneVisibleDepuis(m_nPremiereLigneVisible + p, true) + 1 >= nGetNbLignes())
+    return nLigneBasVue(kPas, nFin);
+  return nLigneBasVue(kPas, std::min<int64_t>(nDerniereLigneApresPageBas(p), nFin));
+}
+
+bool CChampTable::bPageHautSansFinPossible() {
+  // The scroll of a page up without a row count fails only on an empty step, or on a step of one row onto the extra
+  // first row when the list is already on it and the band has nothing above.
+  const int32_t p = nGetPasPageHaut();
+  if (p <= 0) return false;
+  if (p == 1 && bLigneSupplementaireAffichee() && m_nPremiereLigneVisible - 1 <= 0) {
+    if (bAHistoriqueSelection() && m_pclHistoriqueSelection->m_nPremiereAffichee > 0) return true;
+    return m_nPremiereLigneVisible != 0;
+  }
+  return true;
+}
+
+int64_t CChampTable::nDerniereLigneApresPageBas(int32_t p) {
+  // The page moves as the list moves it: the band's entries still shown at the top scroll out first, and the first
+  // row takes the rest of the step.
+  int64_t nPremiere = m_nPremiereLigneVisible + p;
+  const bool bBande = bHistoriqueSelectionAffichee();
+  const int32_t nBandeAvant = bBande ? m_pclHistoriqueSelection->m_nPremiereAffichee : 0;
+  int32_t nBandeApres = nBandeAvant;
+  if (bBande) {
+    const int32_t nEntrees = m_pclHistoriqueSelection->nGetNbEntrees();
+    nBandeApres = static_cast<int32_t>(std::min<int64_t>(int64_t{nBandeAvant} + p, nEntrees));
+    nPremiere = m_nPremiereLigneVisible + std::max<int64_t>(int64_t{p} - (nEntrees - nBandeAvant), 0);
+  }
+  // The new view's rows, laid out from its first row over the client height (the pixel offset is cancelled by the
+  // move), then its last row measured on that layout as the list measures it.
+  RECT client{};
+  GetRectClient(client);
+  int32_t nAffichees = 0;
+  int32_t nPage = 0;
+  bool bPartielle = false;
+  CalculeLignesVisibles(client.bottom - client.top - m_nDecalagePixels, nPremiere, nAffichees, nPage, bPartielle);
+  const int32_t nAfficheesAvant = m_nNbLignesAffichees;
+  const int32_t nPageAvant = m_nNbLignesPage;
+  const int32_t bPartielleAvant = m_bDerniereLignePartielle;
+  m_nNbLignesAffichees = nAffichees;
+  m_nNbLignesPage = nPage;
+  m_bDerniereLignePartielle = bPartielle ? 1 : 0;
+  if (bBande) m_pclHistoriqueSelection->m_nPremiereAffichee = nBandeApres;
+  const int64_t nDerniere = nDerniereLigneVisibleDepuis(nPremiere, false);
+  m_nNbLignesAffichees = nAfficheesAvant;
+  m_nNbLignesPage = nPageAvant;
+  m_bDerniereLignePartielle = bPartielleAvant;
+  if (bBande) m_pclHistoriqueSelection->m_nPremiereAffichee = nBandeAvant;
+  return nDerniere;
 }
 
 bool CChampTable::bClicCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement) {
