@@ -233,7 +233,7 @@ TEST_F(PaneListWindow, DeletingPanesShrinksTheListAndOnlyAddedPanesGo) {
 }
 
 // A list designed with its template alone opens as its frame, whatever height it was drawn at, and its first pane
-// makes it as high as the pane.
+// makes it as high as the pane. The frame's border is reserved at the list's DPI.
 TEST_F(PaneListWindow, AListWithoutPanesOpensAsItsFrameAndGrowsByItsFirstPane) {
   for (const int32_t designed : {150, kTemplate + 2 * kFrame, 20}) {
     SCOPED_TRACE(designed);
@@ -244,10 +244,10 @@ TEST_F(PaneListWindow, AListWithoutPanesOpensAsItsFrameAndGrowsByItsFirstPane) {
     control_ = Argument::Object(ReferenceOf(Face(window[L"Orders"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
     const HWND list = window[L"Orders"].Hwnd();
     ox::test::PumpPending();
-    EXPECT_EQ(Height(list), 2 * kFrame);
+    EXPECT_EQ(Height(list), 2 * Px(kFrame));
     EXPECT_EQ(Add(), 1);
     ox::test::PumpPending();
-    EXPECT_EQ(Height(list), Px(kTemplate) + 2 * kFrame);
+    EXPECT_EQ(Height(list), Px(kTemplate) + 2 * Px(kFrame));
     EXPECT_EQ(Buttons(list).size(), 1u);
   }
 }
