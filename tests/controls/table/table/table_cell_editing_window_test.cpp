@@ -336,15 +336,22 @@ TEST_F(TableEditedInPlace, TheEditorTakesTheBackgroundOfTheCellItEdits) {
   t->nAjouteLigneTexte(L"B2\tRome", 1);
   t->nAjouteLigneTexte(L"C3\tOslo", 1);
   SetCell(1, 1, Property::kBackgroundColour, static_cast<int32_t>(kOwn));
-  // A point of the focused editor away from its text, on the screen.
+  // A point of the focused editor away from its text and from the dotted focus rectangle round its client area,
+  // on the screen.
   const auto blank = [] {
     RECT rc{};
-    GetWindowRect(GetFocus(), &rc);
-    return POINT{rc.right - ox::test::Screen::Scaled(6), (rc.top + rc.bottom) / 2};
+    GetClientRect(GetFocus(), &rc);
+    POINT pt{rc.right - ox::test::Screen::Scaled(4), (rc.top + rc.bottom) / 2};
+    ClientToScreen(GetFocus(), &pt);
+    return pt;
   };
   Click(CellPoint(1, kCodeWidth + 20));
   ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
   EXPECT_EQ(ox::test::Screen::Pixel(blank()), kOwn) << "Rome's own background";
+  RECT around{};
+  GetWindowRect(GetFocus(), &around);
+  InflateRect(&around, ox::test::Px(80), ox::test::Px(30));
+  ox::test::SaveScreenSheet(around, L"table-editor-over-a-coloured-cell");
   // The table painted again while Rome is edited: the towns of the other rows keep their stripes, whatever look
   // the column's control took for Rome.
   const ox::test::Capture shot = Repainted();
