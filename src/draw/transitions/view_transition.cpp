@@ -293,8 +293,11 @@ void CTransitionVueGdi::DessineDans(HDC hdc, double p) {
       break;
     }
     case ox::kTransitionPushDown: {
-      const int32_t o = Entier(h * p);
-      Copie(hdc, L, T, w, o, Bi, 0, h - o);
+      // With a band only the band comes in from the top, its bottom lines first, and the old look moves down by as
+      // much: the slide of the rows that a scroll by less than the view brings.
+      const int32_t d = m_nBande > 0 ? std::min(m_nBande, h) : h;
+      const int32_t o = Entier(d * p);
+      Copie(hdc, L, T, w, o, Bi, 0, d - o);
       Copie(hdc, L, T + o, w, h - o, A, 0, 0);
       break;
     }

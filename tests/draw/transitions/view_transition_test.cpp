@@ -217,6 +217,12 @@ TEST(ViewTransition, BandAndCoverParametersChangeThePushes) {
   drop.transition.SetParametre(ox::kTransitionBand, 20);
   EXPECT_EQ(drop.At(0.5, 40, 5), kUntouched);
   EXPECT_EQ(drop.At(0.5, 40, 15), kOld) << "the drop moves by half the band";
+  // A push down by a band moves the old look by half the band, with the band's bottom lines above it.
+  Fixture down(5);
+  down.transition.SetParametre(ox::kTransitionBand, 20);
+  EXPECT_EQ(down.At(0.5, 8, 20), RGB(250, 230, 120)) << "the old look's mark moved down by 10";
+  EXPECT_EQ(down.At(0.5, 8, 2), kNew);
+  EXPECT_EQ(down.At(0.5, 8, 12), kOld);
 }
 
 // ---- Property transitions

@@ -1022,8 +1022,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   virtual void GetTexteGlisser(CChaine& sTexte);
   // After the moved rows left: nothing in the list box.
   virtual void ApresDeplacementSource() {}
-  // Dropped text inserted at a row (-1 or past the end: appended), the new rows selected, the first one the caret.
-  void InsereTexteDepose(int64_t nLigne, const wchar_t* pszTexte);
+  // Dropped text inserted at a row (-1 or past the end: appended), the new rows selected, the first one the caret;
+  // the number of rows that went in (0 when the list went on the way).
+  int64_t InsereTexteDepose(int64_t nLigne, const wchar_t* pszTexte);
   // The lines of a text (CR LF or LF) inserted as rows at a row (-1: appended); the number of lines. A table cuts
   // each line into its cells and counts the rows that went in (-1: it went); its first row is -1 when it numbered
   // its rows anew on the way (a filter that a row lifted).
@@ -1035,6 +1036,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void SelectionneLignesDeposees(const std::vector<int64_t>& vPlaces);
   // Where each row of the last insertion went: set by a table kept sorted, empty for every other list.
   std::vector<int64_t> m_vPlacesDeposees;
+  // The lines of the last insertion that went in nowhere, by their order in the text: set by a list that refuses
+  // rows (a table), so that the source of a move keeps them.
+  std::vector<int64_t> m_vLignesRefusees;
   // Inverts the insertion mark: the top pixel line of a row (its left column in a grid).
   virtual void DessineMarqueDepot(int64_t nLigne);  // the image list view marks its cells
   // 13 (CF_UNICODETEXT): the runtime's strings are wide.

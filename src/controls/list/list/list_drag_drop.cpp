@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_services.h"
@@ -34,6 +35,19 @@ constexpr uint32_t kSortAgain = ox::kSortAscending;
 constexpr int32_t kCurrentSortOption = -1;
 // The caret mode of the first dropped row, as a click's.
 constexpr uint32_t kCaretOfDrop = 0x112;
+
+// The source of a move keeps the rows whose lines the target refused: its dragged text holds one line per selected
+// row, in their order, and only the rows left selected leave. False when the lines can't be matched with the rows:
+// then every row stays.
+bool GardeLignesRefusees(CChampListe& source, const std::vector<int64_t>& vRefusees, int64_t nLignes) {
+  if (vRefusees.empty()) return true;
+  if (source.m_lstSelection.nNombre() != nLignes) return false;
+  std::vector<int64_t> vGardees;
+  for (const int64_t k : vRefusees)
+    if (k >= 0 && k < nLignes) vGardees.push_back(source.nGetNiemeSelectionOrdonnee(k));
+  for (const int64_t nLigne : vGardees) source.DeselectionneLigne(nLigne);
+  return true;
+}
 }  // namespace
 
 CLIPFORMAT CChampListe::nFormatTexteGlisser() const {
@@ -175,16 +189,27 @@ bool CChampListe::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point)
     // The rows go in first and the moved ones leave after, so that a failure loses none: the selection still names
     // the moved rows, which the insertion shifted.
     if (nLigne < 0 || nLigne > nGetNbLignes()) nLigne = nGetNbLignes();
-    const int64_t nAvant = nNbSelectionneesAvant(nLigne);
     int64_t nPremiere = 0;
     m_vPlacesDeposees.clear();
+    m_vLignesRefusees.clear();
     const int64_t n = nInsereTexteLignes(sTexte.pszOuVide(), nLigne, nPremiere);
     std::vector<int64_t> vPlaces = std::move(m_vPlacesDeposees);
     m_vPlacesDeposees.clear();
+    const std::vector<int64_t> vRefusees = std::move(m_vLignesRefusees);
+    m_vLignesRefusees.clear();
     // A table that a row's code let go is left alone, and with no row in, the moved rows stay where they were.
     if (!alive.Continue() || n <= 0) return false;
     // Rows numbered anew on the way can no longer be told apart: the moved ones stay too, and none is selected.
     if (nPremiere < 0) return true;
+    // The originals of refused lines stay; when they can't be told, all of them do and the new rows are selected.
+    if (!GardeLignesRefusees(*this, vRefusees, n + static_cast<int64_t>(vRefusees.size()))) {
+      if (!vPlaces.empty())
+        SelectionneLignesDeposees(vPlaces);
+      else
+        SelectionneLignesDeposees(nLigne, n);
+      return true;
+    }
+    const int64_t nPartants = nNbSelectionneesAvant(nLigne);
     // Rows that went to places of their own move up by the moved rows that leave above them.
     for (int64_t& nPlace : vPlaces) nPlace -= nNbSelectionneesAvant(nPlace);
     FinDeplacementSource();
@@ -192,13 +217,21 @@ bool CChampListe::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point)
     if (!vPlaces.empty())
       SelectionneLignesDeposees(vPlaces);
     else
-      SelectionneLignesDeposees(nLigne - nAvant, n);
+      SelectionneLignesDeposees(nLigne - nPartants, n);
     return true;
   }
-  InsereTexteDepose(nLigne, sTexte.pszOuVide());
-  if (pclSource && alive.Continue()) {
+  m_vLignesRefusees.clear();
+  const int64_t n = InsereTexteDepose(nLigne, sTexte.pszOuVide());
+  const std::vector<int64_t> vRefusees = std::move(m_vLignesRefusees);
+  m_vLignesRefusees.clear();
+  // The source gives up only the rows that went in.
+  if (pclSource && n > 0 && alive.Continue()) {
     const ox::KeepAlive source(*pclSource);
-    pclSource->FinDeplacementSource();
+    auto* pclListe = dynamic_cast<CChampListe*>(pclSource);
+    const bool bRetire = pclListe
+                             ? GardeLignesRefusees(*pclListe, vRefusees, n + static_cast<int64_t>(vRefusees.size()))
+                             : vRefusees.empty();
+    if (bRetire && source.Continue()) pclSource->FinDeplacementSource();
   }
   return alive.Continue();
 }
@@ -210,7 +243,7 @@ void CChampListe::FinDeplacementSource() {
 
 // ---- Dropped text to rows
 
-void CChampListe::InsereTexteDepose(int64_t nLigne, const wchar_t* pszTexte) {
+int64_t CChampListe::InsereTexteDepose(int64_t nLigne, const wchar_t* pszTexte) {
   if (nLigne < 0 || nLigne > nGetNbLignes()) nLigne = nGetNbLignes();
   int64_t nPremiere = 0;
   m_vPlacesDeposees.clear();
@@ -219,11 +252,15 @@ void CChampListe::InsereTexteDepose(int64_t nLigne, const wchar_t* pszTexte) {
   const int64_t n = nInsereTexteLignes(pszTexte, nLigne, nPremiere);
   const std::vector<int64_t> vPlaces = std::move(m_vPlacesDeposees);
   m_vPlacesDeposees.clear();
-  if (!alive.Continue() || n <= 0 || nPremiere < 0) return;
-  if (!vPlaces.empty())
-    SelectionneLignesDeposees(vPlaces);
-  else
-    SelectionneLignesDeposees(nPremiere, n);
+  if (!alive.Continue()) return 0;
+  if (n <= 0) return 0;
+  if (nPremiere >= 0) {
+    if (!vPlaces.empty())
+      SelectionneLignesDeposees(vPlaces);
+    else
+      SelectionneLignesDeposees(nPremiere, n);
+  }
+  return n;
 }
 
 void CChampListe::SelectionneLignesDeposees(const std::vector<int64_t>& vPlaces) {

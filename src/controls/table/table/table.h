@@ -1123,10 +1123,11 @@ class CChampTable : public CChampListe,
   bool bBoutonMenuTitres();
   // One row per line of the text (lines end at CR LF, values at tabs): appended when `nDepart` is -1, else inserted
   // from that row on, one below the other (a table kept sorted puts each at its sorted place). Answers the number of
-  // lines, 0 for an empty text; `pnPremiere`, when given, the row where the first line now stands (-1 for none);
-  // `pvPlaces`, when given, where each line now stands.
+  // rows that went in, 0 for an empty text; `pnPremiere`, when given, the row where the first line now stands (-1 for
+  // none); `pvPlaces`, when given, where each line that went in now stands; `pvRefusees`, when given, the lines (by
+  // their order in the text) that the table refused.
   int64_t nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart, int64_t* pnPremiere = nullptr,
-                             std::vector<int64_t>* pvPlaces = nullptr);
+                             std::vector<int64_t>* pvPlaces = nullptr, std::vector<int64_t>* pvRefusees = nullptr);
   // The list's window styles, with the children clipped out of the table's painting.
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   // A child by name: the table itself (modes other than 0 and 4), a column, a column's cell control when the table

@@ -118,6 +118,15 @@ void CColonne::PlaceCellule(const RECT* prc, const CValeur* pclValeur, HDWP& hLo
       m_pclChampCellule->SetPosition(prc->left, prc->top);
       DimensionneCellule(*this, pclTable, *m_pclChampCellule, prc->right - prc->left, prc->bottom - prc->top);
       m_pclChampCellule->bCreeFenetreSimple(pclTable->hGetHwnd(), 1);
+      // The window opens at the control's design: it goes onto the cell, as the placing with a window does.
+      if (HWND hCellule = m_pclChampCellule->hGetHwnd()) {
+        const int32_t nLargeur = prc->right - prc->left;
+        const int32_t nHauteur = prc->bottom - prc->top;
+        m_pclChampCellule->Geometrie().nLargeur = nLargeur;
+        m_pclChampCellule->Geometrie().nHauteur = nHauteur;
+        SetWindowPos(hCellule, nullptr, prc->left, prc->top, nLargeur, nHauteur,
+                     pclValeur ? kPlacementAvecValeur : kPlacementSansValeur);
+      }
       bSetGenreTexte(m_nGenreTexte);
     } else {
       RECT rc = *prc;

@@ -83,9 +83,8 @@ void CChampTable::ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32
   // The header's height follows the titles, which may now wrap differently; a pivot table keeps its own.
   if (nGetType() != kTypePivot) MajHauteurEntete(!bRetenu);
   // The controls of the break zones move sideways by what the columns moved, the width as clamped.
+  // The rows' own windows were placed on their cells with the columns after it.
   DecaleControlesZones(colonne.nGetValeurZoom() - nAvant);
-  // The rows' own windows stand on their cells, editing or not.
-  PlaceFenetresInternesLignes();
 }
 
 void CChampTable::NotifiePositionColonnesApres(int32_t nPosition) {

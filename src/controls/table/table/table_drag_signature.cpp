@@ -117,7 +117,7 @@ int64_t CChampTable::nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne,
   int64_t nPlace = -1;
   std::vector<int64_t> vPlaces;
   const ox::KeepAlive alive(*this);
-  const int64_t n = nAjouteLignesTexte(sTexte.c_str(), bAjout ? -1 : nLigne, &nPlace, &vPlaces);
+  const int64_t n = nAjouteLignesTexte(sTexte.c_str(), bAjout ? -1 : nLigne, &nPlace, &vPlaces, &m_vLignesRefusees);
   if (n <= 0 || !alive.Continue()) return n;
   // A filtered table that a row failing its filter made show its rows again (the condition on the column whose menu
   // was opened goes) numbers them anew: the places found on the way name other rows.

@@ -204,9 +204,10 @@ void CChampTable::DeplaceFenetreControle(int32_t x, int32_t y) {
 // ---- Rows from a text
 
 int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart, int64_t* pnPremiere,
-                                        std::vector<int64_t>* pvPlaces) {
+                                        std::vector<int64_t>* pvPlaces, std::vector<int64_t>* pvRefusees) {
   if (pnPremiere) *pnPremiere = -1;
   if (pvPlaces) pvPlaces->clear();
+  if (pvRefusees) pvRefusees->clear();
   if (!pszTexte || !*pszTexte) return 0;
   const int64_t nAncien = nGetNbLignes();
   // A table kept sorted puts each row at its sorted place, not at the one asked, so that no run of rows opens at the
@@ -221,11 +222,13 @@ int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart
     if (!alive.Continue()) return -1;
     if (pnPremiere) *pnPremiere = nPlace;
     if (pvPlaces && nPlace >= 0) pvPlaces->push_back(nPlace);
+    if (pvRefusees && nPlace < 0) pvRefusees->push_back(0);
     return nPlace >= 0 ? 1 : 0;
   }
   const bool bAnimee = nDepart != -1 && !bTriee && PrepareAnimationInsertion(nDepart);
   int64_t nLigne = nDepart;
   int64_t nLignes = 0;
+  int64_t nRang = 0;
   std::wstring sLigne;
   for (const wchar_t* pszDebut = pszTexte;;) {
     const wchar_t* pszFin = wcsstr(pszDebut, L"\r\n");
@@ -248,7 +251,11 @@ int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart
       pvPlaces->push_back(nPlace);
     }
     // A line that the table refused is not counted: the caller selects the rows that went in.
-    if (nPlace >= 0) ++nLignes;
+    if (nPlace >= 0)
+      ++nLignes;
+    else if (pvRefusees)
+      pvRefusees->push_back(nRang);
+    ++nRang;
     if (!pszFin) break;
     pszDebut = pszFin + 2;
   }

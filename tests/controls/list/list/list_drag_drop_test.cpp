@@ -14,6 +14,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/object_creator.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/list/list/list.h"
 #include "core/system/owned_handle.h"
@@ -227,6 +228,78 @@ TEST_F(ListDrop, ABoundListRefusesDrops) {
   EXPECT_EQ(right->m_nLigneMarqueDepot, -1);
   EXPECT_FALSE(right->bDepotAuto(data.get(), DROPEFFECT_COPY, Client(right, 0)));
   right->m_nModeContenu = kListRowsInMemory;
+}
+
+// A list that takes every dropped line but those that start with "!", as a table refuses a row it can't hold.
+class RefusingList : public CChampListe {
+ public:
+  int64_t nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne, int64_t& nPremiere) override {
+    std::wstring text = pszTexte ? pszTexte : L"";
+    std::wstring kept;
+    int64_t taken = 0;
+    int64_t line = 0;
+    for (size_t start = 0;; ++line) {
+      const size_t end = text.find(L"\r\n", start);
+      const std::wstring piece = text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+      if (!piece.empty() && piece[0] == L'!') {
+        m_vLignesRefusees.push_back(line);
+      } else {
+        kept += (taken++ ? L"\r\n" : L"") + piece;
+      }
+      if (end == std::wstring::npos) break;
+      start = end + 2;
+    }
+    nPremiere = nLigne;
+    return taken ? CChampListe::nInsereTexteLignes(kept.c_str(), nLigne, nPremiere) : 0;
+  }
+};
+
+// Only the rows that went in leave their source: a move onto a list that refuses some lines keeps their rows where
+// they were, between two lists and within one.
+TEST_F(ListDrop, TheSourceOfAMoveKeepsTheRowsThatTheTargetRefused) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(hrCreeObjet<RefusingList>(&pclObjet, &CChampListe::hrInitialise), S_OK);
+  auto* refusing = static_cast<RefusingList*>(pclObjet);
+  refusing->m_bMultiSelection = 1;
+  CChaine reason;
+  ASSERT_TRUE(PlaceOnWindow(*refusing, *window, RECT{330, 10, 470, 230}, reason)) << reason.pszOuVide();
+  refusing->SetModeSource(kDragDropAutomatic);
+  refusing->SetModeCible(kDragDropAutomatic);
+  const auto fill = [](CChampListe* list, std::initializer_list<const wchar_t*> rows) {
+    list->SupprimeTout();
+    for (const wchar_t* row : rows) list->AjouteLigne(row);
+  };
+  const auto move = [&](CChampListe* from, CChampListe* to, int64_t row) {
+    auto data = Data(nullptr, from);
+    DWORD effects = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    from->RemplitDonneesGlisser(data.get(), POINT{}, effects);
+    CChampStandard* previous = gpclContexteApplication->SetSourceGlisser(from);
+    const bool dropped = to->bDepotAuto(data.get(), DROPEFFECT_MOVE, Client(to, row));
+    gpclContexteApplication->SetSourceGlisser(previous);
+    return dropped;
+  };
+  // Between two lists: "!b" stays in the source, the two others move.
+  fill(left, {L"a", L"!b", L"c", L"d"});
+  fill(refusing, {L"y1", L"y2"});
+  Select(left, {0, 1, 2});
+  EXPECT_TRUE(move(left, refusing, 1));
+  EXPECT_EQ(Rows(refusing), (std::vector<std::wstring>{L"y1", L"a", L"c", L"y2"}));
+  EXPECT_EQ(Selection(refusing), (std::vector<int64_t>{1, 2}));
+  EXPECT_EQ(Rows(left), (std::vector<std::wstring>{L"!b", L"d"}));
+  // Every line refused: the source keeps all its rows.
+  fill(left, {L"!x", L"!y", L"z"});
+  Select(left, {0, 1});
+  move(left, refusing, 0);
+  EXPECT_EQ(Rows(left), (std::vector<std::wstring>{L"!x", L"!y", L"z"}));
+  EXPECT_EQ(refusing->nGetNbLignes(), 4);
+  // Within one list: "a" moves down to "d", "!b" keeps its original.
+  fill(refusing, {L"a", L"!b", L"c", L"d", L"e"});
+  Select(refusing, {0, 1});
+  EXPECT_TRUE(move(refusing, refusing, 3));
+  EXPECT_EQ(Rows(refusing), (std::vector<std::wstring>{L"!b", L"c", L"a", L"d", L"e"}));
+  EXPECT_EQ(Selection(refusing), (std::vector<int64_t>{2}));
+  refusing->Detruit();
+  refusing->nLibereReference();
 }
 
 }  // namespace

@@ -413,6 +413,10 @@ TEST_F(RowCopies, ARowsCopyAndAControlInsideItStandInTheWindowWhereTheirWindowsA
   };
   RECT cell = table->rcGetCellule(1, table->nGetPositionAffichageColonne(table->nGetIndiceColonne(inner)), nullptr);
   MapWindowPoints(table->hGetHwnd(), hWindow, reinterpret_cast<POINT*>(&cell), 2);
+  // The control inside stands at its place in the copy's client area, which starts inside the copy's frame.
+  POINT clientCorner{};
+  MapWindowPoints(copy->hGetHwnd(), hWindow, &clientCorner, 1);
+  EXPECT_EQ(clientCorner.y - cell.top, copy->Geometrie().nCadreY);
   struct Case {
     const char* what;
     CChamp* champ;
@@ -420,7 +424,7 @@ TEST_F(RowCopies, ARowsCopyAndAControlInsideItStandInTheWindowWhereTheirWindowsA
     SIZE size;
   };
   for (const Case& c : {Case{"the copy", copy, {cell.left, cell.top}, {80, 40}},
-                        Case{"the control inside", child, {cell.left + 5, 0}, {}}}) {
+                        Case{"the control inside", child, {clientCorner.x + 5, clientCorner.y + 7}, {}}}) {
     SCOPED_TRACE(c.what);
     RECT got{};
     c.champ->GetRectangleDansFenetre(got);
@@ -430,12 +434,43 @@ TEST_F(RowCopies, ARowsCopyAndAControlInsideItStandInTheWindowWhereTheirWindowsA
     EXPECT_EQ(got.right, want.right);
     EXPECT_EQ(got.bottom, want.bottom);
     EXPECT_EQ(got.left, c.corner.x);
+    EXPECT_EQ(got.top, c.corner.y);
     if (c.champ == copy) {
-      EXPECT_EQ(got.top, c.corner.y);
       EXPECT_EQ(got.right - got.left, c.size.cx);
       EXPECT_EQ(got.bottom - got.top, c.size.cy);
     }
   }
+  // A control in a container that has its own window at (100, 100) of the window stands there too.
+  CObjet* pclBoite = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::ContainerBase), &pclBoite), S_OK);
+  CChamp* box = pclBoite->pclGetChamp();
+  window->Conteneur().AjouteChamp(box, 0);
+  box->SetPositionDpi(100, 100, 0);
+  box->SetTailleDpi(120, 80);
+  ASSERT_TRUE(box->bCreeFenetreSimple(hWindow, 1));
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Edit), &pclObjet), S_OK);
+  CChamp* boxed = pclObjet->pclGetChamp();
+  box->pclGetConteneurEnfants()->AjouteChamp(boxed, 0);
+  boxed->SetPositionDpi(10, 20, 0);
+  boxed->SetTailleDpi(50, 16);
+  ASSERT_TRUE(boxed->bCreeFenetreSimple(box->hGetHwnd(), 1));
+  POINT boxClient{};
+  MapWindowPoints(box->hGetHwnd(), hWindow, &boxClient, 1);
+  EXPECT_EQ(inWindow(box->hGetHwnd()).left, 100);
+  EXPECT_EQ(inWindow(box->hGetHwnd()).top, 100);
+  RECT got{};
+  boxed->GetRectangleDansFenetre(got);
+  const RECT want = inWindow(boxed->hGetHwnd());
+  EXPECT_EQ(got.left, want.left);
+  EXPECT_EQ(got.top, want.top);
+  EXPECT_EQ(got.right, want.right);
+  EXPECT_EQ(got.bottom, want.bottom);
+  EXPECT_EQ(got.left, boxClient.x + 10);
+  EXPECT_EQ(got.top, boxClient.y + 20);
+  window->Conteneur().RetireChamp(box, 0);
+  boxed->nLibereReference();
+  box->Detruit();
+  box->nLibereReference();
   // The window was never opened by name: it leaves the application's windows as it came.
   const ox::WindowListLock lock(*gpclContexteApplication);
   CListeChainee<CFenetre*>& list = lock.Windows();
@@ -445,6 +480,34 @@ TEST_F(RowCopies, ARowsCopyAndAControlInsideItStandInTheWindowWhereTheirWindowsA
       break;
     }
   }
+}
+
+// A column's control that has no window when the table puts it on a cell opens on that cell, at the cell's size,
+// for a column whose rows copy it as for any other; the design stays.
+TEST_F(RowCopies, AColumnsControlWithoutAWindowOpensOnItsCell) {
+  CColonneTable* inner = AddInternalWindowColumn(SIZE{180, 60});
+  ASSERT_NE(inner, nullptr);
+  const RECT cell{10, 20, 60, 32};
+  for (CColonneTable* column : {page, inner}) {
+    SCOPED_TRACE(column == page ? "an edit" : "an internal window");
+    CChamp* control = column->pclGetChampCellule();
+    control->DetruitFenetre();
+    ASSERT_FALSE(control->bAFenetreSysteme());
+    HDWP batch = nullptr;
+    column->PlaceCellule(&cell, nullptr, batch);
+    ASSERT_TRUE(control->bAFenetreSysteme());
+    RECT rc{};
+    GetWindowRect(control->hGetHwnd(), &rc);
+    MapWindowPoints(nullptr, table->hGetHwnd(), reinterpret_cast<POINT*>(&rc), 2);
+    EXPECT_EQ(rc.left, cell.left);
+    EXPECT_EQ(rc.top, cell.top);
+    EXPECT_EQ(rc.right, cell.right);
+    EXPECT_EQ(rc.bottom, cell.bottom);
+    EXPECT_EQ(control->Geometrie().nLargeur, 50);
+    EXPECT_EQ(control->Geometrie().nHauteur, 12);
+  }
+  EXPECT_EQ(inner->pclGetChampCellule()->Geometrie().nLargeur96, 180);
+  EXPECT_EQ(inner->pclGetChampCellule()->Geometrie().nHauteur96, 60);
 }
 
 // A control that answers a resolution of 144 dpi, for an internal window that stands in for it.
