@@ -333,14 +333,19 @@ TEST_F(WindowSearch, AnOccurrenceInAListOutOfItsContainersViewScrollsTheContaine
 }
 
 // A table searches its shown columns' cell controls before its rows: the first occurrence is the column's, and the
-// table keeps its place until the step to its row.
-TEST_F(WindowSearch, ATableSearchesItsColumnsBeforeItsRows) {
+// table keeps its place until the step to its row. A hidden column's control and cells are not searched.
+TEST_F(WindowSearch, ATableSearchesItsShownColumnsBeforeItsRows) {
   Control grid = Table(L"Grid").At(10, 10, 160, 80);
-  grid.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), 50).Column(L"Item", Edit(L"cellItem").Caption(L"order"), 90);
+  grid.Own<TablePart>()
+      .Column(L"Code", Edit(L"cellCode"), 50)
+      .Column(L"Item", Edit(L"cellItem").Caption(L"order"), 90)
+      .Column(L"Note", Edit(L"cellNote").Caption(L"order"), 60)
+      .columns.back()
+      .visible = 0;
   OpenWindow& window = Open(Window(L"Columns").Size(200, 120).Add(std::move(grid)));
   std::vector<std::wstring> cells;
-  for (int r = 0; r < 30; ++r) cells.push_back(std::to_wstring(r) + L"\tdesk");
-  cells.push_back(L"30\tan order");
+  for (int r = 0; r < 30; ++r) cells.push_back(std::to_wstring(r) + L"\tdesk\tno order");
+  cells.push_back(L"30\tan order\tno order");
   for (const std::wstring& cell : cells) AddTableRows(window[L"Grid"].Object(), {cell.c_str()});
   const auto reference = Argument::Object(ReferenceOf(Face(window[L"Grid"].Hwnd())), arg::kControlReference);
   const auto found = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
