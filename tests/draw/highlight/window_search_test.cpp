@@ -125,12 +125,26 @@ OpenWindow& WindowSearch::OpenSteps() {
   return window;
 }
 
+// A table whose columns are wider than it is.
+Window WideWindow() {
+  Control grid = Table(L"Grid").At(10, 10, 160, 100);
+  grid.Own<TablePart>()
+      .Column(L"Code", Edit(L"cellCode"), 60)
+      .Column(L"Item", Edit(L"cellItem"), 120)
+      .Column(L"Note", Edit(L"cellNote"), 120);
+  return std::move(Window(L"Wide").Size(200, 140).Add(std::move(grid)));
+}
+
 // The first list, combo and container of the process fill caches of the system's that stay.
 class WarmUp : public WindowSearch {};
 TEST_F(WarmUp, AFirstListComboAndContainer) {
   EXPECT_NE(Open(RowsWindow())[L"Pick"].Hwnd(), nullptr);
   // ... and the first table with more rows than it shows.
   EXPECT_NE(OpenSteps()[L"Grid"].Hwnd(), nullptr);
+  // ... and the first one that scrolls across.
+  OpenWindow& wide = Open(WideWindow());
+  AddTableRows(wide[L"Grid"].Object(), {L"1\tdesk\tan order"});
+  functions->Call(kSearch, {Designation(wide.Self().Object()), Argument::Text(L"order")});
   ox::test::PumpFor(std::chrono::milliseconds(50));
 }
 
@@ -354,6 +368,18 @@ TEST_F(WindowSearch, ATableSearchesItsShownColumnsBeforeItsRows) {
   EXPECT_EQ(functions->Call(kFirstShownRow, {reference}).integer, 1) << "the column's occurrence comes first";
   functions->Call(kNext, {Designation(window.Self().Object())});
   EXPECT_GT(functions->Call(kFirstShownRow, {reference}).integer, 20) << "then the row's";
+}
+
+// A cell's occurrence in a column out of the table's view scrolls the table across to the column.
+TEST_F(WindowSearch, ACellsOccurrenceScrollsTheTableAcrossToItsColumn) {
+  OpenWindow& window = Open(WideWindow());
+  AddTableRows(window[L"Grid"].Object(), {L"1\tdesk\tnone", L"2\tchair\tan order"});
+  const HWND table = window[L"Grid"].Hwnd();
+  ASSERT_EQ(GetScrollPos(table, SB_HORZ), 0);
+  const auto found = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
+  ASSERT_FALSE(found.Failed());
+  EXPECT_EQ(found.integer, 1);
+  EXPECT_GT(GetScrollPos(table, SB_HORZ), 60) << "the last column comes into view";
 }
 
 }  // namespace
