@@ -79,6 +79,8 @@ void CChampTable::RedessineColonne(int32_t nColonne, uint32_t nMode) {
 
 int32_t CChampTable::nRechercheTexte(RequeteRecherche& requete) {
   // The table's own texts, then its shown columns, then its rows: the occurrences follow in that order.
+  // The list's own search would add the rows straight after the own texts, before the columns.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
   int32_t n = CChampWin32::nRechercheTexte(requete);
   if (!bCouvertParRecherche()) return n;
   // TODO(table): a column's title (or, under titles on several lines, each title cell, whose element keeps a
