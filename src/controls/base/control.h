@@ -1194,6 +1194,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void NotifieEntree();
   void NotifieSortie();
   void MetAJourApresFocus();
+  // Scrolls each container that holds the control, then its window, until the control shows (scrollable_container.cpp).
+  void AmeneEnVue();
   // The after-focus updates, then the automatic-feature structure that the control belongs to hears of the change.
   void MetAJourEtat();
   virtual bool bEditionEnCours();

@@ -18,6 +18,8 @@ class ConteneurDefilant {
   virtual void SetTailleVirtuelle(int32_t nLargeur, int32_t nHauteur) = 0;
   virtual void GetTailleVirtuelle(int32_t& nLargeur, int32_t& nHauteur) = 0;
   virtual bool bDefilementActif() = 0;
+  // Scrolls the area so that one of its children comes into view, along both axes.
+  virtual void RendVisibleEnfant(CChamp& enfant) = 0;
 
  protected:
   ~ConteneurDefilant() = default;

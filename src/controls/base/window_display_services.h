@@ -95,6 +95,8 @@ class WindowDisplayServices {
   // menu bar above its controls.
   virtual void ChampPlaceChange(CChamp& /*champ*/) {}
   virtual void EmpilementChange() {}
+  // Scrolls the window's content so that one of its direct controls shows.
+  virtual void DefileVersChamp(CChamp* /*pclChamp*/) {}
 
  protected:
   ~WindowDisplayServices() = default;

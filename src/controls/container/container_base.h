@@ -120,6 +120,10 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
 
   // The scrollable area.
   bool bDefilementActif() override { return m_defilement.bActif(); }
+  void RendVisibleEnfant(CChamp& enfant) override {
+    m_defilement.RendVisibleV(enfant);
+    m_defilement.RendVisibleH(enfant);
+  }
   void SetDefilementActif(bool bActif) { m_defilement.SetActif(bActif); }
   void SetTailleVirtuelle(int32_t nLargeur, int32_t nHauteur) override;
   // Each child's native window takes its place and size again, its current place becoming its reference.

@@ -1636,7 +1636,7 @@ class CFenetre : public CChamp,
   // Moves the content by pixels: positive values move the view right and down.
   void Defile(int32_t, int32_t);
   // Scrolls vertically so that the control is at the top of the client area.
-  void DefileVersChamp(CChamp*);
+  void DefileVersChamp(CChamp*) override;
   // (point out) the native scroll positions {horizontal, vertical}, or {0, 0} when scroll bars are not allowed.
   void GetPositionsDefilement(POINT&) override;
   // Shows, hides and sets the bars after a change of the client size.

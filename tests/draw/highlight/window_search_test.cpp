@@ -125,12 +125,26 @@ OpenWindow& WindowSearch::OpenSteps() {
   return window;
 }
 
+// A table whose columns are wider than it is.
+Window WideWindow() {
+  Control grid = Table(L"Grid").At(10, 10, 160, 100);
+  grid.Own<TablePart>()
+      .Column(L"Code", Edit(L"cellCode"), 60)
+      .Column(L"Item", Edit(L"cellItem"), 120)
+      .Column(L"Note", Edit(L"cellNote"), 120);
+  return std::move(Window(L"Wide").Size(200, 140).Add(std::move(grid)));
+}
+
 // The first list, combo and container of the process fill caches of the system's that stay.
 class WarmUp : public WindowSearch {};
 TEST_F(WarmUp, AFirstListComboAndContainer) {
   EXPECT_NE(Open(RowsWindow())[L"Pick"].Hwnd(), nullptr);
   // ... and the first table with more rows than it shows.
   EXPECT_NE(OpenSteps()[L"Grid"].Hwnd(), nullptr);
+  // ... and the first one that scrolls across.
+  OpenWindow& wide = Open(WideWindow());
+  AddTableRows(wide[L"Grid"].Object(), {L"1\tdesk\tan order"});
+  functions->Call(kSearch, {Designation(wide.Self().Object()), Argument::Text(L"order")});
   ox::test::PumpFor(std::chrono::milliseconds(50));
 }
 
@@ -224,7 +238,7 @@ TEST_F(WindowSearch, RowsCellsAComboShownValueAndAContainersChildrenAreSearched)
   OpenWindow& window = Open(RowsWindow());
   window[L"Pick"].Set(Property::kValue, 1);
   window[L"Typed"].Set(Property::kValue, L"order by order");
-  AddTableRows(window[L"Grid"].Object(), {L"A1\torder desk", L"B2\tchair", L"C3\torder or order"});
+  AddTableRows(window[L"Grid"].Object(), {L"A1\torder desk", L"B2\tchair", L"C3\treorder or order"});
   AddLooperRows(window[L"People"].Object(), {L"an order\tParis", L"nobody\tOrderville"});
   const auto highlight = [&](const wchar_t* control, const wchar_t* text, int32_t options) {
     void* designated = control ? window[control].Object() : window.Self().Object();
@@ -243,9 +257,10 @@ TEST_F(WindowSearch, RowsCellsAComboShownValueAndAContainersChildrenAreSearched)
       {L"Orders", L"here", 0, 1},
       // Nothing found, and the search pulses: the count stays 0.
       {L"Orders", L"zzz", kPulse, 0},
-      // The cells, not their row's record: "order" twice in the last row, once in the first.
+      // The cells, not their row's record: "order" twice in the last row ("reorder" holds one, not as a whole
+      // word), once in the first.
       {L"Grid", L"order", 0, 1 + 2},
-      {L"Grid", L"order", kWholeWords, 1 + 2},
+      {L"Grid", L"order", kWholeWords, 1 + 1},
       {L"Grid", L"C3", 0, 1},
       // The shown value "an order", then the drop-down's row of the same text.
       {L"Pick", L"order", 0, 2},
@@ -254,8 +269,8 @@ TEST_F(WindowSearch, RowsCellsAComboShownValueAndAContainersChildrenAreSearched)
       {L"Typed", L"order", 0, 1 + 2 + 1},
       {L"Area", L"order", 0, 1},
       {L"Area", L"order", kNotChildren, 0},
-      // The looper's rows are read as the table's rows of cells, not as texts; its attributes are columns that no
-      // search reaches.
+      // Until a looper's rows have a search of their own, they are read as the table's rows of cells, not as
+      // texts, and its attributes are columns that no search reaches: nothing is found in them yet.
       {L"People", L"order", 0, 0},
       {nullptr, L"order", 0, 4 + 3 + 2 + 4 + 1},
       // An empty text finds nothing, in the rows and cells either.
@@ -298,6 +313,73 @@ TEST_F(WindowSearch, NextAndPreviousScrollAListAndATableToTheirOccurrences) {
   ASSERT_EQ(firstShown(L"Orders"), 1);
   functions->Call(kPrevious, {Designation(window.Self().Object())});
   EXPECT_GT(firstShown(L"Orders"), 20);
+  // Before the first one comes the last one: the table's, scrolled back into view.
+  functions->Call(kFirstShownRow, {reference(L"Grid"), Argument::Integer(1)});
+  ASSERT_EQ(firstShown(L"Grid"), 1);
+  EXPECT_FALSE(functions->Call(kPrevious, {Designation(window.Self().Object())}).Failed());
+  EXPECT_GT(firstShown(L"Grid"), 20) << "Previous below the first one wraps to the last";
+  // After the last one comes the first one: the list's.
+  functions->Call(kFirstShownRow, {reference(L"Orders"), Argument::Integer(1)});
+  ASSERT_EQ(firstShown(L"Orders"), 1);
+  EXPECT_FALSE(functions->Call(kNext, {Designation(window.Self().Object())}).Failed());
+  EXPECT_GT(firstShown(L"Orders"), 20) << "Next past the last one wraps to the first";
+}
+
+// An occurrence in a list that lies out of its container's view brings the list into view first: the container
+// scrolls to it.
+TEST_F(WindowSearch, AnOccurrenceInAListOutOfItsContainersViewScrollsTheContainerToIt) {
+  // A container 100 high over an area of 600: the list stands at 400 to 460.
+  Control deep = ListBox(L"Deep").At(4, 400, 150, 60);
+  deep.Own<ListPart>().Rows(L"nothing\r\nthe order");
+  Control area = Container(L"Area").At(10, 10, 200, 100);
+  area.Own<ContainerPart>().VirtualSize(-1, 600).Add(Label(L"Top").Caption(L"top").At(4, 4, 100, 20)).Add(deep);
+  OpenWindow& window = Open(Window(L"Scrolled").Size(260, 140).Add(std::move(area)));
+  const HWND view = window[L"Area"].Hwnd();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(GetScrollPos(view, SB_VERT), 0);
+  const auto found = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
+  ASSERT_FALSE(found.Failed());
+  EXPECT_EQ(found.integer, 1);
+  // The list lies whole in the view.
+  const int position = GetScrollPos(view, SB_VERT);
+  EXPECT_GE(position, 460 - 100);
+  EXPECT_LE(position, 400);
+}
+
+// A table searches its shown columns' cell controls before its rows: the first occurrence is the column's, and the
+// table keeps its place until the step to its row. A hidden column's control and cells are not searched.
+TEST_F(WindowSearch, ATableSearchesItsShownColumnsBeforeItsRows) {
+  Control grid = Table(L"Grid").At(10, 10, 160, 80);
+  grid.Own<TablePart>()
+      .Column(L"Code", Edit(L"cellCode"), 50)
+      .Column(L"Item", Edit(L"cellItem").Caption(L"order"), 90)
+      .Column(L"Note", Edit(L"cellNote").Caption(L"order"), 60)
+      .columns.back()
+      .visible = 0;
+  OpenWindow& window = Open(Window(L"Columns").Size(200, 120).Add(std::move(grid)));
+  std::vector<std::wstring> cells;
+  for (int r = 0; r < 30; ++r) cells.push_back(std::to_wstring(r) + L"\tdesk\tno order");
+  cells.push_back(L"30\tan order\tno order");
+  for (const std::wstring& cell : cells) AddTableRows(window[L"Grid"].Object(), {cell.c_str()});
+  const auto reference = Argument::Object(ReferenceOf(Face(window[L"Grid"].Hwnd())), arg::kControlReference);
+  const auto found = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
+  ASSERT_FALSE(found.Failed());
+  EXPECT_EQ(found.integer, 2);
+  EXPECT_EQ(functions->Call(kFirstShownRow, {reference}).integer, 1) << "the column's occurrence comes first";
+  functions->Call(kNext, {Designation(window.Self().Object())});
+  EXPECT_GT(functions->Call(kFirstShownRow, {reference}).integer, 20) << "then the row's";
+}
+
+// A cell's occurrence in a column out of the table's view scrolls the table across to the column.
+TEST_F(WindowSearch, ACellsOccurrenceScrollsTheTableAcrossToItsColumn) {
+  OpenWindow& window = Open(WideWindow());
+  AddTableRows(window[L"Grid"].Object(), {L"1\tdesk\tnone", L"2\tchair\tan order"});
+  const HWND table = window[L"Grid"].Hwnd();
+  ASSERT_EQ(GetScrollPos(table, SB_HORZ), 0);
+  const auto found = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
+  ASSERT_FALSE(found.Failed());
+  EXPECT_EQ(found.integer, 1);
+  EXPECT_GT(GetScrollPos(table, SB_HORZ), 60) << "the last column comes into view";
 }
 
 }  // namespace

@@ -95,12 +95,20 @@ void CElementListe::RedessineLigne() {
 
 void CElementListe::SurRessourceChangee(int32_t nDebut, int32_t nLongueur, uint32_t nCouleur) {
   CChampListe* pclListe = m_liste.Get();
-  ox::RowRecord* pclLigne = bARangee() ? pclListe->pclGetLigne(m_nLigne) : nullptr;
-  if (!pclLigne) return;
+  if (!pclListe || !bARangee()) return;
+  // A marked occurrence first brings its control into view: the closed combo box for its drop-down's rows.
+  if (nLongueur > 0) {
+    if (CChampCombo* pclCombo = pclListe->pclGetComboProprietaire())
+      pclCombo->AmeneEnVue();
+    else
+      pclListe->AmeneEnVue();
+  }
   // The closed combo box shows in which colour its drop-down's occurrence is marked.
   if (CChampCombo* pclCombo = pclListe->pclGetComboProprietaire())
     pclCombo->SetCouleurOccurrenceListe(nLongueur > 0 ? nCouleur : uint32_t(ox::kCouleurDefaut));
-  if (pclLigne->pObjet) {
+  // A bound row that has left the cache has no record to keep the mark in; it is still scrolled to and redrawn.
+  ox::RowRecord* pclLigne = pclListe->pclGetLigne(m_nLigne);
+  if (pclLigne && pclLigne->pObjet) {
     if (CSurlignageRecherche* pclSurlignage = static_cast<CAttributsLigne*>(pclLigne->pObjet)->pclGetSurlignage()) {
       pclSurlignage->nDebutCourant = nDebut;
       pclSurlignage->nLongueurCourante = nLongueur;

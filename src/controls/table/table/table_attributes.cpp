@@ -173,6 +173,8 @@ int32_t CChampTable::nSurligneCellule(int64_t nLigne, int32_t nColonne, const De
 
 int32_t CChampTable::nChargeImageLigne(int64_t nLigne, const RequeteRecherche& requete) {
   // A row holds cells, not a text: each shown cell is searched, and reports its matches to the request's collector.
+  // TODO(table): a looper answers with this step too, and finds nothing, since its attributes are columns that are
+  // never shown; it waits on a search of a looper's row values of its own.
   DescRechercheTexte description;
   description.sTexte.Affecte(requete.sTexte.pszOuVide());
   description.nDrapeaux = requete.nOptions;
@@ -183,8 +185,13 @@ int32_t CChampTable::nChargeImageLigne(int64_t nLigne, const RequeteRecherche& r
 
 int32_t CChampTable::nSurligneLigne(int64_t nLigne, const DescRechercheTexte& recherche) {
   int32_t nNombre = 0;
-  // A column has no test of its own that would keep its cells out of the highlight: every shown column's are in.
-  for (int32_t c = 0; c < m_nNbColonnes; ++c)
-    if (pclGetColonne(c)->bEstAffichee()) nNombre += nSurligneCellule(nLigne, c, recherche);
+  // Only shown columns' cells are searched. A hidden column's cell loses the highlight of an earlier search, so
+  // that it shows no stale mark when the column comes back.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    if (pclGetColonne(c)->bEstAffichee())
+      nNombre += nSurligneCellule(nLigne, c, recherche);
+    else if (CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, c))
+      pclInfo->SetSurlignage(nullptr);
+  }
   return nNombre;
 }

@@ -210,6 +210,8 @@ void CElementCellule::RedessineLigne() {
 void CElementCellule::SurRessourceChangee(int32_t nDebut, int32_t nLongueur, uint32_t nCouleur) {
   if (!bARangee()) return;
   CChampTable* pclTable = m_table.Get();
+  // A marked occurrence first brings the table into view.
+  if (nLongueur > 0) pclTable->AmeneEnVue();
   if (CInfoCellule* pclInfo = pclGetInfo()) {
     if (CSurlignageRecherche* pclSurlignage = pclInfo->pclGetSurlignage()) {
       pclSurlignage->nDebutCourant = nDebut;
@@ -218,7 +220,7 @@ void CElementCellule::SurRessourceChangee(int32_t nDebut, int32_t nLongueur, uin
     }
   }
   if (nLongueur > 0) {
-    if (pclTable->nGetModeContenu() != ox::kListRowsBound && !pclTable->bLigneVisibleEntiere(m_nLigne, 0))
+    if (pclTable->nGetModeContenu() != ox::kListRowsBound && !pclTable->bLigneAffichee(m_nLigne, 0))
       pclTable->AfficheLigne(m_nLigne);
     pclTable->AfficheColonne(m_nColonne);
   }

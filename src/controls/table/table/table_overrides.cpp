@@ -78,9 +78,21 @@ void CChampTable::RedessineColonne(int32_t nColonne, uint32_t nMode) {
 }
 
 int32_t CChampTable::nRechercheTexte(RequeteRecherche& requete) {
-  int32_t n = CChampListe::nRechercheTexte(requete);
-  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+  // The table's own texts, then its shown columns, then its rows: the occurrences follow in that order.
+  // The list's own search would add the rows straight after the own texts, before the columns.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+  int32_t n = CChampWin32::nRechercheTexte(requete);
+  if (!bCouvertParRecherche()) return n;
+  // TODO(table): a column's title (or, under titles on several lines, each title cell, whose element keeps a
+  // highlight of its own of the title kind) is searched with its column; neither the column nor the title cell has
+  // a place for that highlight yet, and the title painter draws none.
+  // A column's cell control belongs to no container, so the window's walk never reaches it: it is searched here
+  // only. A hidden column's is left out, as its cells are.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    if (!m_tabColonnes[c]->bEstAffichee()) continue;
     if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule()) n += pclChamp->nRechercheTexte(requete);
+  }
+  n += nChargeImagesLignes(requete);
   if (hGetHwnd()) MajHauteurEntete(true);
   return n;
 }
