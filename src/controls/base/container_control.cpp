@@ -48,14 +48,6 @@ CObjet* ox::pclChercheChezProprietaire(CChamp& proprietaire, CConteneurChamps& c
   }
 }
 
-IElementsConteneur* CChampConteneur::pclGetTableConteneur() {
-  if (!pclGetInterfaceExistante()) {
-    pclGetInterface();
-    nLibereReference();
-  }
-  return m_pclTableConteneur;
-}
-
 CObjet* CChampConteneur::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
   if (CObjet* pclTrouve = ox::pclChercheChezProprietaire(*this, m_conteneur, pszNom, nMode)) return pclTrouve;
   return nMode == ox::kFindOutward ? CChampWin32::pclChercheObjet(pszNom, ox::kFindOutward) : nullptr;

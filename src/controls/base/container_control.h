@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include "controls/base/container_table_holder.h"
 #include "controls/base/control_container.h"
 #include "controls/base/windowed_control.h"
 
@@ -108,14 +109,14 @@ class CChampConteneur : public CChampWin32, public ox::IProprietaireConteneur {
   ~CChampConteneur() override = default;
 
   // The table of the children that a container's interface object carries, kept as the interface object is made.
-  void SetTableConteneur(IElementsConteneur* pclTable) { m_pclTableConteneur = pclTable; }
-  // That table, the interface object made on the first request (the reference that the making takes is given back
-  // at once); null for a container whose interface object carries none.
-  IElementsConteneur* pclGetTableConteneur();
+  void SetTableConteneur(IElementsConteneur* pclTable) { m_tableConteneur.Retient(pclTable); }
+  // That table, the interface object made on the first request; null for a container whose interface object
+  // carries none.
+  IElementsConteneur* pclGetTableConteneur() { return m_tableConteneur.pclGet(*this); }
 
  private:
   CConteneurChamps m_conteneur;
-  IElementsConteneur* m_pclTableConteneur = nullptr;  // inside the interface object
+  CTableConteneurRetenue m_tableConteneur;
 };
 
 #endif  // CONTROLS_BASE_CONTAINER_CONTROL_H_

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "controls/base/container_table_holder.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_feature_list.h"
 #include "controls/base/focus_change.h"
@@ -895,7 +896,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t m_bModeHauteur2 = 0;
   int32_t m_nGenreAffichage = 0;
   int32_t m_nOptionParLigne = 0;
-  IElementsConteneur* m_pclTableConteneur = nullptr;  // inside the interface object
+  CTableConteneurRetenue m_tableConteneur;  // the table of the interface object
   int32_t m_bCalculTaille = 0;
   int32_t m_bActivationEnCours = 0;
   // The focus arriving and leaving (each answers yes at once while it runs), a row entry that waits for the focus

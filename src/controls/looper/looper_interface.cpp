@@ -41,18 +41,11 @@ CElementBase907* AttributLie(CChampZoneRepetee& zone, int32_t nAttribut) {
 
 void* CChampZoneRepetee::pclCreeInterface() {
   auto* pclFace = new CInterfaceChampZoneRepetee(*this);
-  m_pclTableConteneur = pclFace->pclGetTableConteneur();
+  m_tableConteneur.Retient(pclFace->pclGetTableConteneur());
   return static_cast<CInterfaceChamp*>(pclFace);
 }
 
-void* CChampZoneRepetee::pclGetInterfaceConteneur() {
-  if (!pclGetInterfaceExistante()) {
-    // Made on the first request; the reference that the making takes is given back at once.
-    pclGetInterface();
-    nLibereReference();
-  }
-  return m_pclTableConteneur;
-}
+void* CChampZoneRepetee::pclGetInterfaceConteneur() { return m_tableConteneur.pclGet(*this); }
 
 int64_t CChampZoneRepetee::nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptions) {
   // A row's text holds the attributes' values, separated by tabs.

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/container_element_interface.h>
+
 #include "../base/running_window.h"
 #include "bridge/context/context_fakes.h"
 #include "bridge/support/test_vm_services.h"
@@ -87,6 +89,19 @@ class Looper : public ::testing::Test {
 };
 
 TEST_F(Looper, IsTheFactorysTypeThirty) { EXPECT_EQ(zone->nGetType(), 30); }
+
+// The templates' table is asked for before any interface object exists: the first request makes it and gives back
+// the reference that the making takes, and later requests answer the same table.
+TEST_F(Looper, TheTemplatesTableMakesTheInterfaceObjectOnTheFirstRequestAndKeepsTheCountLevel) {
+  ASSERT_EQ(zone->pclGetInterfaceExistante(), nullptr);
+  const int32_t references = zone->nGetReferences();
+  void* table = zone->pclGetInterfaceConteneur();
+  ASSERT_NE(table, nullptr);
+  EXPECT_NE(zone->pclGetInterfaceExistante(), nullptr);
+  EXPECT_EQ(zone->nGetReferences(), references);
+  EXPECT_EQ(zone->pclGetInterfaceConteneur(), table);
+  EXPECT_EQ(static_cast<IElementsConteneur*>(table)->nGetNbChamps(), 0);
+}
 
 // A looper that reads its rows from a source shows its bar while its window is shown for editing, even with no rows;
 // one with rows of its own, or in a running window, shows it only when the rows need it.
