@@ -4,10 +4,20 @@
 
 namespace ox::test {
 
+namespace {
+// A window that invalidates itself while it paints always has a WM_PAINT pending: the pump gives up after so many
+// messages or so long, so that a check for a settled window fails instead of hanging.
+constexpr int kMessagesAtMost = 20000;
+constexpr auto kPendingAtMost = std::chrono::seconds(5);
+}  // namespace
+
 void PumpPending() {
-  for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+  const auto deadline = std::chrono::steady_clock::now() + kPendingAtMost;
+  MSG message;
+  for (int n = 0; n < kMessagesAtMost && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++n) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
+    if (std::chrono::steady_clock::now() >= deadline) break;
   }
 }
 

@@ -6,7 +6,7 @@
 
 namespace ox::test {
 
-// Dispatches the messages already queued for this thread.
+// Dispatches the messages already queued for this thread, at most 20000 of them or for 5 seconds.
 void PumpPending();
 
 // Pumps messages until `condition` is true or `timeout` passes; returns the condition's last answer.

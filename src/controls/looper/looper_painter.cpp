@@ -11,6 +11,7 @@
 #include "controls/base/control_transparency.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/paint_options.h"
+#include "controls/looper/input_state.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_row_control.h"
 #include "core/colours/colour.h"
@@ -159,6 +160,11 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
     if (corps.bottom > corps.top) DessineRepetition(contexte, nLigne, corps);
     return alive.Continue();
   };
+  // The zones of every group are drawn with their controls holding that group's values: what is being typed into a
+  // zone's control, its caret and its selection are given back after the rows.
+  ox::InputStateRecord etatZones;
+  const bool bEtatZones = bZonesDansBande && pclZone->bRupturesActives();
+  if (bEtatZones) pclZone->SauveEtatChampsZones(etatZones, true);
   for (const auto& ligne : lignes) {
     const auto& [nLigne, rect] = ligne;
     const int32_t nBout = bTransp ? rect.right : rect.bottom;
@@ -183,6 +189,15 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
     contexte.RestaureDC(nEtat, 0);
     m_bPeintureEnCours = 0;
     return;
+  }
+  if (bEtatZones) {
+    pclZone->RestaureEtatChampsZones(etatZones);
+    if (!alive.Continue()) {
+      fin();
+      contexte.RestaureDC(nEtat, 0);
+      m_bPeintureEnCours = 0;
+      return;
+    }
   }
   // Past the last row, the rows the view can still hold follow in the odd and even rows' styles when asked.
   const int64_t nRepetitions = pclZone->nGetNbRepetitions();

@@ -1309,6 +1309,60 @@ TEST_F(LooperOnAWindow, APressOnAnotherGroupsHeaderEditGivesItTheInputInTheRowTh
   EXPECT_EQ(CellOf(note, 4), L"");
 }
 
+// The caret group's header edit shows that group's note: through a full repaint that draws the other groups'
+// headers, with what is typed into it, and, once the focus has left it, after the program changes the note.
+TEST_F(LooperOnAWindow, TheHeaderEditShowsItsGroupsNoteThroughRepaintsAndChanges) {
+  headerEdit = true;
+  OpenPeople(1, false, 0, true);
+  const int32_t note = BindAttribute(L"Note", L"GroupNote");
+  // Rows A, A, B, B, C: each group's note is its first row's.
+  SetCell(note, 0, L"Alpha");
+  SetCell(note, 2, L"Beta");
+  SetCell(note, 4, L"Gamma");
+  const HWND edit = window->Member(L"GroupNote").Hwnd();
+  const auto shown = [&] {
+    wchar_t text[64] = {};
+    GetWindowTextW(edit, text, 64);
+    return std::wstring(text);
+  };
+  const auto repaint = [&] {
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  };
+  const auto paintsOnceSettled = [&] {
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+    ox::test::MessageRecorder recorder;
+    recorder.Only({WM_PAINT});
+    recorder.Watch(edit, "edit");
+    recorder.Watch(hwnd, "looper");
+    for (int i = 0; i < 3; ++i) ox::test::PumpFor(std::chrono::milliseconds(50));
+    return recorder.Count(WM_PAINT);
+  };
+  const int header = Screen::Scaled(kHeader96);
+  const int headerB = header + 2 * Pitch();
+  ClickAt(POINT{Screen::Scaled(200), headerB + Screen::Scaled(12)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && GetFocus() == edit; })) << Current();
+  repaint();
+  EXPECT_EQ(shown(), L"Beta") << "drawing headers A and C through the same edit left it another group's note";
+  EXPECT_EQ(paintsOnceSettled(), 0u) << "the focused header edit paints without end";
+  keyboard.Type(L"Zed");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return shown().find(L"Zed") != std::wstring::npos; })) << shown();
+  const std::wstring typed = shown();
+  repaint();
+  EXPECT_EQ(shown(), typed) << "a repaint that draws the other headers kept what is typed";
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(paintsOnceSettled(), 0u) << "typing left the header edit painting";
+  // Once the focus leaves it, the edit standing in group B's header shows what the program writes there.
+  SetFocus(hwnd);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() != edit; }));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellOf(note, 2) == typed; })) << CellOf(note, 2);
+  ASSERT_EQ(Current(), 2);
+  SetCell(note, 2, L"Bravo");
+  repaint();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shown() == L"Bravo"; })) << "the program's change: " << shown();
+  EXPECT_EQ(paintsOnceSettled(), 0u) << "the changed note left the header edit painting";
+}
+
 TEST_F(LooperOnAWindow, ARightClickOnARowChoosesItAndShowsTheLoopersMenu) {
   withMenu = true;
   OpenPeople();

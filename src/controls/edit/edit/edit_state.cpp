@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <stdint.h>
+#include <wchar.h>
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
@@ -89,8 +90,14 @@ void CChampSaisie::RestaureEtat(ox::EditStateRecord& etat) {
   SetRedessinBloque(true);
   if (etat.pclValeur) {
     CValeur porteur;
-    SetTexteFenetre(pszValeurEnChaine(*etat.pclValeur, porteur));
-    MajValeurDepuisFenetre();
+    const wchar_t* pszTexte = pszValeurEnChaine(*etat.pclValeur, porteur);
+    // The same text is not set again: the window would repaint, and a paint restores its state.
+    CChaine sMontre;
+    GetTexteFenetre(sMontre, 0);
+    if (wcscmp(sMontre.pszOuVide(), pszTexte ? pszTexte : L"") != 0) {
+      SetTexteFenetre(pszTexte);
+      MajValeurDepuisFenetre();
+    }
     delete etat.pclValeur;
     etat.pclValeur = nullptr;
   }

@@ -3138,7 +3138,10 @@ class CChampTable : public CChampListe,
   virtual void PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy);
   // The zone's controls that show a column take that column's value at the boundary row of the row's group (the
   // first row for a header, the last for a footer); for a drawing (`bPeinture`), without redrawing their windows.
-  void RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne, bool bPeinture);
+  // `bSiDifferente`: a control takes its value only when it shows another, and not while it has the focus
+  // (a control whose value is set again repaints, and the zone where the controls stand is drawn at every paint).
+  void RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne, bool bPeinture,
+                         bool bSiDifferente = false);
   // A zone drawn for another row than the one its controls' windows are placed on gives them back that row's values.
   void RetablitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne);
   // The row for which the zone controls' windows are placed (`ox::kBreakRowNone` while they are parked).
@@ -3158,7 +3161,7 @@ class CChampTable : public CChampListe,
   void RemplitZonesRuptureSauf(int64_t nLigne, int32_t nProprieteExclue);
   // `bRetenue`: without the control's notifications meanwhile; `bPret`: only to a control that is not going away.
   void DonneValeursColonnesLiees(int64_t nLigne, CZoneRupture* pclZone, int32_t nProprieteExclue, bool bRetenue,
-                                 bool bPret);
+                                 bool bPret, bool bSiDifferente = false);
   // The zones' bound controls take the values of a row's groups: each header its first row's, each footer its last
   // row's.
   void RafraichitZonesRupture(int64_t nLigne);

@@ -13,6 +13,7 @@
 
 #include <ox220obj/events.h>
 
+#include "bridge/foundation/value_tables.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
@@ -29,6 +30,7 @@
 #include "controls/base/property.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/list/list/list_attributes.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -1237,7 +1239,27 @@ int32_t CChampTable::nGetColonneChampZone(CChamp& champ) {
   return pclStandard ? nChercheColonne(pclStandard->FormuleLiee().sRubrique().pszOuVide()) : -1;
 }
 
-void CChampTable::RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne, bool bPeinture) {
+namespace {
+// The user may be typing into the control: it keeps what it shows until the focus leaves it.
+bool bSaisieEnCours(CChamp& champ) { return champ.bAFocus(); }
+
+// The control shows that value already: the same value, or, as an edit reads back a number as text, the same text.
+// An edit is asked what its window shows, which its value may not be yet.
+bool bMontreDeja(CChamp& champ, const CValeur& montree, const CValeur& valeur) {
+  CValeur porteur;
+  if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(&champ); pclSaisie && pclSaisie->hGetHwnd()) {
+    CChaine sTexte;
+    pclSaisie->GetTexteFenetre(sTexte, 0);
+    return wcscmp(sTexte.pszOuVide(), pszValeurEnChaine(valeur, porteur)) == 0;
+  }
+  if (bValeursEgales(montree, valeur)) return true;
+  CValeur porteur2;
+  return wcscmp(pszValeurEnChaine(montree, porteur2), pszValeurEnChaine(valeur, porteur)) == 0;
+}
+}  // namespace
+
+void CChampTable::RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne, bool bPeinture,
+                                    bool bSiDifferente) {
   CConteneurChamps& conteneur = zone.Conteneur();
   if (conteneur.nGetNbChamps() == 0 || nLigne < 0 || m_ruptures.bRemplissage) return;
   const int64_t nBorne = nGetLigneBorne(nNiveau, nLigne, zone.bEstEntete());
@@ -1249,6 +1271,12 @@ void CChampTable::RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t
     if (c < 0) continue;
     CValeur valeur;
     AfficheValeurCellule(r, c, valeur);
+    if (bSiDifferente) {
+      if (bSaisieEnCours(*pclChamp)) continue;
+      CValeur montree;
+      GetValeurControleCellule(pclChamp, montree);
+      if (bMontreDeja(*pclChamp, montree, valeur)) continue;
+    }
     if (bPeinture) {
       pclChamp->SetSuspendu(true);
       pclChamp->SetRedessinBloque(true);
@@ -1260,7 +1288,7 @@ void CChampTable::RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t
     }
   }
   // The zone's controls that attribute columns are bound to take those columns' values at the same row.
-  DonneValeursColonnesLiees(r, &zone, -1, bPeinture, bPeinture);
+  DonneValeursColonnesLiees(r, &zone, -1, bPeinture, bPeinture, bSiDifferente);
   m_ruptures.bRemplissage = 0;
 }
 
@@ -1273,7 +1301,7 @@ void CChampTable::ListeColonnesLieesZones(std::vector<int32_t>& colonnes) {
 }
 
 void CChampTable::DonneValeursColonnesLiees(int64_t nLigne, CZoneRupture* pclZone, int32_t nProprieteExclue,
-                                            bool bRetenue, bool bPret) {
+                                            bool bRetenue, bool bPret, bool bSiDifferente) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
   std::vector<int32_t> colonnes;
   ListeColonnesLieesZones(colonnes);
@@ -1285,6 +1313,12 @@ void CChampTable::DonneValeursColonnesLiees(int64_t nLigne, CZoneRupture* pclZon
     const CValeur* pclValeur = pclGetValeurCellule(c, nLigne, 0);
     if (!pclValeur) continue;
     if (bPret && pclLie->bAbandonne()) continue;
+    if (bSiDifferente) {
+      if (bSaisieEnCours(*pclLie)) continue;
+      CValeur montree;
+      const bool bLue = pclLie->bGetProprieteParId(static_cast<Property>(nPropriete), montree, nullptr);
+      if (bLue && bMontreDeja(*pclLie, montree, *pclValeur)) continue;
+    }
     const ox::KeepAlive alive(*pclLie);
     const bool bSuspendu = pclLie->bEstSuspendu();
     if (bRetenue) pclLie->SetSuspendu(true);

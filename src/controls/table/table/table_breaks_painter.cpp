@@ -78,10 +78,11 @@ void CPeintreTable::DessineZoneLigne(int64_t nLigne, int32_t nNiveau, uint32_t n
   if (m_bZonesDirectes) return;
   if (bEntete) DessineContenuZone(contexte, nNiveau, rect, nLigne);
   if (!(nDrapeaux & 2)) {
-    // The zone where the controls' windows stand is drawn with the values they hold: what is being typed there
-    // stays, and their windows are not made to paint again by the drawing under them.
+    // The zone of the group where the controls stand is filled too, so that a value the program changed shows; but
+    // a control there takes only a value it does not show yet, and keeps what is being typed into it: a value set
+    // again would make its window paint again, and the drawing under it would set it again, without end.
     const bool bPlacee = pclTable->bZonePlaceeSur(zone, nNiveau, nLigne);
-    if (!bPlacee) pclTable->RemplitChampsZone(zone, nNiveau, nLigne, true);
+    pclTable->RemplitChampsZone(zone, nNiveau, nLigne, true, bPlacee);
     pclTable->PeintZone(zone, contexte, x, y);
     if (!bPlacee) pclTable->RetablitChampsZone(zone, nNiveau, nLigne);
   }
