@@ -186,14 +186,16 @@ void CChampTable::RafraichitApresChangementColonne(bool bHauteurs, int64_t nIndi
     InvalideHauteurTotale();
     RecalculeAffichage(ox::kListRelayoutRefillOnFailure, &bAffichageFait);
   }
-  PlaceFenetresInternesLignes();
-  if (bAffichageFait) return;
-  if (hGetHwnd() && !bEstSuspendu()) {
+  // The copies go to their cells once the columns have their widths, the stretching one's included.
+  if (!bAffichageFait && hGetHwnd() && !bEstSuspendu()) {
     const int32_t nAvant = std::exchange(m_tabEtatLargeurs[ox::kTableWidthSlotResizing], 1);
     RedimensionneTable(0, 0, 1);
+    PlaceFenetresInternesLignes();
     InvalideTout(0);
     InvalidateRect(hGetHwnd(), nullptr, FALSE);
     m_tabEtatLargeurs[ox::kTableWidthSlotResizing] = nAvant;
+  } else {
+    PlaceFenetresInternesLignes();
   }
 }
 
