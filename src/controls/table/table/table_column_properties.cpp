@@ -38,16 +38,6 @@ bool bEditionEnPlace(const CColonne& colonne) {
   return pclTable && pclTable->m_bEnSaisie;
 }
 
-// After a column was shown, hidden or made multi-line: the rows fit their cells again when asked, the list counts
-// the rows that it shows again, the controls of the row edited in place go to their cells' new places, and the
-// table is drawn again.
-void RafraichitApresChangement(CChampTable& table, bool bHauteurs) {
-  if (bHauteurs) table.RecalculeHauteursLignes(0);
-  table.RecalculeAffichage(0, nullptr);
-  if (table.m_bEnSaisie) table.ReplaceControlesEdition(0);
-  if (table.bAFenetreSysteme()) table.InvalideTout(0);
-}
-
 bool bCouleurNeutre(uint32_t nCouleur) {
   return nCouleur == kCouleurDefaut || nCouleur == kCouleurAucune || nCouleur == kCouleurRemiseAZero;
 }
@@ -274,7 +264,7 @@ void CColonne::SetVisibilite(bool bVisible) {
     pclTable->NotifiePositionColonnesApres(pclTable->nGetPositionAffichageColonne(pclTable->nGetIndiceColonne(this)));
   // The columns are narrower or wider by this one: the bar across follows.
   if ((m_bVisible != 0) != bAvant && pclTable) pclTable->CalculeDefilementHorizontal();
-  if (pclTable) RafraichitApresChangement(*pclTable, m_bMultiligne != 0);
+  if (pclTable) pclTable->RafraichitApresChangementColonne(m_bMultiligne != 0, pclTable->nGetNbLignes());
 }
 
 // ---- The column's property table
@@ -377,8 +367,7 @@ const ox::PropertyTable& CColonne::ProprietesClasse() {
              const bool b = bValeurBooleen(v) != 0;
              if (b == (c.m_bMultiligne != 0)) return PropertyChange::Unchanged;
              c.SetMultiligne(b);
-             if (CChampTable* pclTable = pclTableDe(c); pclTable && pclTable->bAFenetreSysteme())
-               RafraichitApresChangement(*pclTable, true);
+             if (CChampTable* pclTable = pclTableDe(c)) pclTable->RafraichitApresChangementColonne(true, 0);
              return PropertyChange::Changed;
            }},
           {Property::HorizontalAlignment, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_nGenreTexte); },

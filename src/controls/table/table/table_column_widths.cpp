@@ -167,11 +167,15 @@ bool CChampTable::bCompenseColonneEtiree(int32_t nColonne, int32_t nNouvelle, in
   return true;
 }
 
+// After a column was shown, hidden or made multi-line: the list counts its rows again, the controls of the row
+// edited in place go to their cells' new places, the rows fit their cells again when asked, the rows' copies of the
+// columns' controls follow their cells, and the table lays itself out and is drawn again.
 void CChampTable::RafraichitApresChangementColonne(bool bHauteurs, int64_t nIndication) {
+  InvalideHauteurTotale();
   MetAJourNbLignes(0, nIndication, 0, 0);
   if (m_bEnSaisie) ReplaceControlesEdition(0);
-  PlaceFenetresInternesLignes();
-  if (bHauteurs && bHauteursVariables()) {
+  bool bAffichageFait = false;
+  if (bHauteurs && (m_bHauteurLigneAuto || bHauteursVariables()) && !bEnCreation()) {
     if (m_nModeContenu == ox::kListRowsBound) {
       const int64_t nFin = m_nPremiereLigneVisible + m_nNbLignesAffichees;
       for (int64_t n = std::max<int64_t>(m_nPremiereLigneVisible, 0); n < std::min(nFin, nGetNbLignes()); ++n)
@@ -179,13 +183,19 @@ void CChampTable::RafraichitApresChangementColonne(bool bHauteurs, int64_t nIndi
     } else {
       for (int64_t n = 0; n < nGetNbLignes(); ++n) AjusteHauteurLigne(n, 0, -1);
     }
+    InvalideHauteurTotale();
+    RecalculeAffichage(ox::kListRelayoutRefillOnFailure, &bAffichageFait);
   }
-  if (hGetHwnd() && !bEstSuspendu()) {
+  // The copies go to their cells once the columns have their widths, the stretching one's included.
+  if (!bAffichageFait && hGetHwnd() && !bEstSuspendu()) {
     const int32_t nAvant = std::exchange(m_tabEtatLargeurs[ox::kTableWidthSlotResizing], 1);
     RedimensionneTable(0, 0, 1);
+    PlaceFenetresInternesLignes();
     InvalideTout(0);
     InvalidateRect(hGetHwnd(), nullptr, FALSE);
     m_tabEtatLargeurs[ox::kTableWidthSlotResizing] = nAvant;
+  } else {
+    PlaceFenetresInternesLignes();
   }
 }
 

@@ -348,6 +348,56 @@ void RowCopies::CheckTheCopiesFollowTheirCells() {
 
 TEST_F(RowCopies, ARowsCopyStandsAtItsCellAndFollowsItAsTheTableScrolls) { CheckTheCopiesFollowTheirCells(); }
 
+// A column made multi-line by the program fits its rows to their texts again, and the rows' copies of another
+// column stand on their cells at the new heights; a column the program hides takes its copies out of view, and
+// shown again puts them back on their cells.
+TEST_F(RowCopies, AColumnChangedByTheProgramLaysTheRowsOutAgainAndTheirCopiesFollow) {
+  table->SetTaille(300, 300);
+  CColonneTable* inner = AddInternalWindowColumn();
+  ASSERT_NE(inner, nullptr);
+  for (int i = 0; i < 4; ++i) table->nAjouteLigneTexte(L"one\r\ntwo\r\nthree", 0);
+  const int32_t column = table->nGetIndiceColonne(inner);
+  const auto copyCorner = [&](int64_t row) {
+    RECT rc{};
+    GetWindowRect(inner->m_pclAttributLignes->pclGetFenetreInterneLigne(row)->hGetHwnd(), &rc);
+    MapWindowPoints(nullptr, table->hGetHwnd(), reinterpret_cast<POINT*>(&rc), 2);
+    return POINT{rc.left, rc.top};
+  };
+  const auto checkCopiesOnTheirCells = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (int64_t row = 0; row < 4; ++row) {
+      const RECT cell = table->rcGetCellule(row, table->nGetPositionAffichageColonne(column), nullptr);
+      const POINT corner = copyCorner(row);
+      EXPECT_EQ(corner.x, cell.left) << row;
+      EXPECT_EQ(corner.y, cell.top) << row;
+    }
+  };
+  checkCopiesOnTheirCells("single-line");
+  const int32_t before = table->nGetHauteurLigne(0, 0);
+  CValeur on(static_cast<int32_t>(1));
+  ASSERT_TRUE(page->bSetProprieteParId(Property::Multiline, on, nullptr));
+  EXPECT_GT(table->nGetHauteurLigne(0, 0), before) << "the rows grow to their three lines";
+  checkCopiesOnTheirCells("multi-line");
+  CValeur off(static_cast<int32_t>(0));
+  ASSERT_TRUE(inner->bSetProprieteParId(Property::Visible, off, nullptr));
+  RECT client{};
+  GetClientRect(table->hGetHwnd(), &client);
+  for (int64_t row = 0; row < 4; ++row) EXPECT_FALSE(PtInRect(&client, copyCorner(row))) << row;
+  ASSERT_TRUE(inner->bSetProprieteParId(Property::Visible, on, nullptr));
+  checkCopiesOnTheirCells("shown again");
+  // With the first column stretching, the width that a hidden column leaves goes to it, and comes back from it
+  // when the column shows again.
+  table->m_nColonneEtiree = table->nGetIndiceColonne(page);
+  table->RedimensionneTable(0, 0, 1);
+  const int32_t stretched = page->nGetValeurZoom();
+  const int32_t innerWidth = inner->nGetValeurZoom();
+  ASSERT_TRUE(inner->bSetProprieteParId(Property::Visible, off, nullptr));
+  EXPECT_EQ(page->nGetValeurZoom(), stretched + innerWidth);
+  ASSERT_TRUE(inner->bSetProprieteParId(Property::Visible, on, nullptr));
+  EXPECT_EQ(page->nGetValeurZoom(), stretched);
+  checkCopiesOnTheirCells("shown beside the stretching column");
+}
+
 // In a right-to-left table each copy starts where its cell does, at the cell's right edge on the screen, and a
 // control inside it stands from there.
 TEST_F(RowCopies, ARowsCopyStartsAtItsCellInARightToLeftTable) {
