@@ -200,6 +200,9 @@ class CChampCombo : public CChampWin32 {
   virtual int64_t nChercheLigneValeur(const CValeur& valeur);
   // The row whose text begins with a typed text, which becomes the drop-down's current row; -1 for none.
   virtual int64_t nChercheDebut(const wchar_t* pszTexte);
+  // The completion's search: the first row whose text begins with the typed text (case ignored or not), which
+  // becomes the drop-down's current row; -1 for none.
+  virtual int64_t nChercheDebutCompletion(const wchar_t* pszTexte, bool bSansCasse);
   void GetSelectionSaisie(int32_t& nDebut, int32_t& nFin);
   void SetSelectionSaisie(WPARAM wParam, LPARAM lParam);
   void GetTexteAffichePour(const wchar_t* pszTexte, CChaine& sResultat);

@@ -265,11 +265,15 @@ void CChampCombo::CompleteSaisie() {
   if (!alive.ObjectGone()) m_completion.bCompletionEnCours = 0;
 }
 
+int64_t CChampCombo::nChercheDebutCompletion(const wchar_t* pszTexte, bool bSansCasse) {
+  return m_pclListe ? m_pclListe->nChercheDebutTexte(pszTexte, 0, bSansCasse ? kDebutSansCasse : kDebutAvecCasse) : -1;
+}
+
 int64_t CChampCombo::nChercheLigneCompletion(const wchar_t* pszTexte) {
   if (!m_pclListe) return -1;
   bool bSansCasse = m_completion.bCompleter != 0;
   if (bContientMajuscule(m_completion.sTexteSaisi)) bSansCasse = false;
-  const int64_t nLigne = m_pclListe->nChercheDebutTexte(pszTexte, 0, bSansCasse ? kDebutSansCasse : kDebutAvecCasse);
+  const int64_t nLigne = nChercheDebutCompletion(pszTexte, bSansCasse);
   if (nLigne < 0 || bSansCasse) return nLigne;
   CChaine sLigne;
   GetTexteAfficheLigne(m_pclListe->nGetLigneEnCoursValide(), sLigne);

@@ -185,6 +185,12 @@ int64_t CChampComboTable::nChercheDebut(const wchar_t* pszTexte) {
   return m_pclTable->nChercheTexte(pszTexte, c, m_completion.bCompleter != 0);
 }
 
+int64_t CChampComboTable::nChercheDebutCompletion(const wchar_t* pszTexte, bool bSansCasse) {
+  const int32_t c = nColonneAffichee();
+  if (c < 0 || !m_pclTable) return -1;
+  return m_pclTable->nChercheTexte(pszTexte, c, bSansCasse);
+}
+
 void CChampComboTable::GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte) {
   const int32_t c = nColonneAffichee();
   if (c < 0) return;

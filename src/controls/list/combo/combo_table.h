@@ -68,6 +68,8 @@ class CChampComboTable : public CChampCombo {
   // The table's search of a display cell that begins with the text; with the case tolerance, a second try with
   // the last letter's case inverted. The row found becomes the table's current row.
   int64_t nChercheDebut(const wchar_t* pszTexte) override;
+  // The completion searches the display column, as the typing does.
+  int64_t nChercheDebutCompletion(const wchar_t* pszTexte, bool bSansCasse) override;
   void GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte) override;
   // The display cell of a table row record, as the column shows it.
   void GetTexteEnregistrement(const ox::RowRecord& enregistrement, CChaine& sTexte) override;

@@ -1098,7 +1098,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   int64_t nChercheLigne(const CValeur& valeur, uint32_t nOptions, int64_t nDepuis);
   int64_t nChercheLigneMemoireParValeur(const CValeur& valeur, uint32_t nOptions);
   void GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte);
-  void GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte, uint32_t nMode, bool* pbSequences);
+  // A table's rows hold cells, not a text: they show none here unless the table gives its own.
+  virtual void GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte, uint32_t nMode, bool* pbSequences);
   void GetValeurDeLigne(int64_t nLigne, CValeur& resultat, uint32_t nOptions);
   // Sorts the memory rows (`ox::kSortAscending`...); a sort option other than -1 holds for this sort only.
   void Trie(uint32_t nDrapeaux, int32_t nOptionTri);

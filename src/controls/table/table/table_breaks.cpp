@@ -169,9 +169,11 @@ int32_t CZoneRupture::bCalcule(int64_t nLigne, int32_t nColonne) {
     for (CLienColonne* pclLien : calculs) pclLien->LitValeur(r);
   // Each link redraws the rows it writes.
   for (CLienColonne* pclLien : calculs) pclLien->EcritValeur(nDerniere);
-  // The table's frame follows the new totals by its single posted refresh when its holding window asks for it: as
-  // for a list's refill, when that window draws (a hidden one draws nothing). The refresh redoes the frame only: it
-  // paints no row and leaves the rows' marks alone, so it never brings the painter back to this pass.
+  // The table's frame follows the new totals by its single posted refresh, only while the window that holds the
+  // table is visible: a hidden one draws nothing, and it redraws the whole frame when it is shown. (A list's refill
+  // asks its parent's redraw lock instead; this pass takes no lock, so the parent's visibility is what tells here
+  // whether a refresh would show anything.) The refresh redoes the frame only: it paints no row and leaves the
+  // rows' marks alone, so it never brings the painter back to this pass.
   if (const HWND hTable = m_pclTable->hGetHwnd()) {
     const HWND hParent = GetParent(hTable);
     if (hParent && IsWindowVisible(hParent)) m_pclTable->PosteMessageUnique();

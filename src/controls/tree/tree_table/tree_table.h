@@ -288,11 +288,13 @@ class CChampTableHierarchique : public CChampTable {
   int64_t nPositionTrieeFils(const CValeur* pValeurs, uint32_t nDrapeaux, int64_t nPremiere, int64_t nFin);
   // The text of a row for the searches: its node's caption, or the displayed text of its cell.
   std::wstring sTexteLigne(int64_t nLigne, int32_t nColonne, bool bLibelle);
-  // The keyboard's search in the tree column from the row after the current one, then from row 0.
-  int64_t nChercheTexteClavier(const wchar_t* pszTexte);
-  // The list's type-ahead: the first row from the start (or after the current row) whose tree-column text starts
-  // with the text, the rows of collapsed branches passed over; the row found is selected and shown.
+  // The list's type-ahead: the first row from the start (or after the current row, then again from row 0) whose
+  // tree-column text starts with the text, the rows of collapsed branches passed over; the row found is selected
+  // and shown unless `kSearchNoSelect`.
   int64_t nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis, uint32_t nOptions) override;
+  // A row's displayed text is its tree column's, as the cell shows it: what the type-ahead matches and keeps.
+  using CChampListe::GetTexteAfficheLigne;
+  void GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte, uint32_t nMode, bool* pbSequences) override;
   CNoeudTableHierarchique::LecteurTexte LecteurTexte();
 
   // ---- Rows from a multi-level data source, branch walk, search among children (tree_table_source.cpp)

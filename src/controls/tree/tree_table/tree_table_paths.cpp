@@ -194,20 +194,24 @@ int64_t CChampTableHierarchique::nPositionTrieeFils(const CValeur* pValeurs, uin
 
 int64_t CChampTableHierarchique::nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis, uint32_t nOptions) {
   if (!pszTexte || !*pszTexte || m_nModeContenu == ox::kListRowsBound) return -1;
-  int64_t nDe = std::max<int64_t>(nDepuis, 0);
-  if (nOptions & ox::kSearchAfterCurrent) nDe = m_nLigneCurseur + 1;
+  int64_t nDebut = std::max<int64_t>(nDepuis, 0);
+  if (nOptions & ox::kSearchAfterCurrent) {
+    // The row shown after the current one: past its branch when that is collapsed, whose rows the search would
+    // otherwise take for shown ones.
+    const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(m_nLigneCurseur);
+    nDebut = m_nLigneCurseur + 1 + (pclNoeud && !pclNoeud->bDeplie() ? int64_t{pclNoeud->nDescendants} : 0);
+  }
   CValeur valeur;
   valeur.SetChaine(pszTexte);
-  const int64_t nLigne = nChercheValeurArbre(valeur, m_nColonneArbre, ox::kTreeSearchKeyboard, nDe, -1);
+  int64_t nLigne = nChercheValeurArbre(valeur, m_nColonneArbre, ox::kTreeSearchKeyboard, nDebut, -1);
+  // Past the last row that matches, the search goes on from the first row.
+  if (nLigne < 0 && nDebut > 0) nLigne = nChercheValeurArbre(valeur, m_nColonneArbre, ox::kTreeSearchKeyboard, 0, -1);
   if (nLigne >= 0 && !(nOptions & ox::kSearchNoSelect)) SelectionneEtMontre(nLigne);
   return nLigne;
 }
 
-int64_t CChampTableHierarchique::nChercheTexteClavier(const wchar_t* pszTexte) {
-  CValeur valeur;
-  valeur.SetChaine(pszTexte ? pszTexte : L"");
-  const int64_t nDebut = m_nLigneCurseur + 1;
-  int64_t nLigne = nChercheValeurArbre(valeur, m_nColonneArbre, ox::kTreeSearchKeyboard, nDebut, -1);
-  if (nLigne < 0 && nDebut > 0) nLigne = nChercheValeurArbre(valeur, m_nColonneArbre, ox::kTreeSearchKeyboard, 0, -1);
-  return nLigne;
+void CChampTableHierarchique::GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte, uint32_t /*nMode*/,
+                                                   bool* pbSequences) {
+  if (pbSequences) *pbSequences = false;
+  sTexte.Affecte(sTexteLigne(nLigne, m_nColonneArbre, false).c_str());
 }

@@ -135,6 +135,24 @@ TEST_F(ComboTable, TextsAndSearchesGoThroughTheDisplayColumn) {
   EXPECT_EQ(combo->nChercheDebut(L"g"), -1);
 }
 
+// The completion searches the display column of rows held in memory, whether code or a data source filled them:
+// case ignored until the typed text holds a capital, then respected.
+TEST_F(ComboTable, TheCompletionSearchesTheDisplayColumn) {
+  combo->m_completion.bCompleter = 1;
+  const struct {
+    const wchar_t* typed;
+    int64_t expected;
+  } cases[] = {{L"du", 2}, {L"Du", 2}, {L"dU", -1}, {L"ge", 5}, {L"g", 5}, {L"d", 2}, {L"x", -1}, {L"", -1}};
+  for (const auto mode : {ox::kListRowsInMemory, ox::kListRowsFromSource}) {
+    combo->pclGetTable()->m_nModeContenu = mode;
+    for (const auto& c : cases) {
+      combo->m_completion.sTexteSaisi.Affecte(c.typed);
+      EXPECT_EQ(combo->nChercheLigneCompletion(c.typed), c.expected) << "mode " << int(mode) << " " << c.typed;
+      if (c.expected >= 0) EXPECT_EQ(combo->pclGetTable()->nGetLigneEnCoursValide(), c.expected) << c.typed;
+    }
+  }
+}
+
 // A row of the drop-down, addressed as an object, takes its name from the combo, as a program writes it.
 TEST_F(ComboTable, ARowOfTheDropDownIsNamedAfterTheCombo) {
   combo->SetNom(L"Town");

@@ -277,6 +277,47 @@ TEST_F(ComboTableOnAWindow, ATypedFirstLetterChoosesTheRowWhoseDisplayCellBegins
   EXPECT_EQ(Current(town), 1);
 }
 
+// In a combo table whose field takes typing, the typed text is completed from the display column, not the code.
+TEST_F(ComboTableOnAWindow, TypedTextIsCompletedFromTheDisplayColumn) {
+  Control design = Towns(L"Town", L"TownName");
+  design.Own<ComboTablePart>().Editable(true).Completion(true);
+  OpenWindow& window = Open(Window(L"TableCombos").Size(280, 120).Add(std::move(design)));
+  ControlHandle town = window[L"Town"];
+  IInterfaceChampComboTable* face = Face(town);
+  ASSERT_NE(face, nullptr);
+  for (const wchar_t* row : {L"L\tLyon", L"P\tParis", L"U\tPau"}) face->nAjouteLigne(row);
+  face->nLibere();
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(town.Hwnd(), &info));
+  const HWND edit = info.hwndItem;
+  ASSERT_TRUE(edit && edit != town.Hwnd());
+  const auto text = [&] {
+    wchar_t buffer[64] = {};
+    GetWindowTextW(edit, buffer, 64);
+    return std::wstring(buffer);
+  };
+  RECT r{};
+  GetWindowRect(edit, &r);
+  mouse.Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  keys.Type(L"pa");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return text() == L"Paris"; })) << text();
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 2u);
+  EXPECT_EQ(end, 5u);
+  EXPECT_EQ(Current(town), 1);
+  // The next letter replaces the completed tail and completes again; "u" is only a code, never completed.
+  keys.Type(L"u");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return text() == L"Pau"; })) << text();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(town) == 2; })) << Current(town);
+  SetWindowTextW(edit, L"");
+  keys.Type(L"u");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(text(), L"u");
+}
+
 TEST_F(ComboTableOnAWindow, TheRowTextQueriesAnswerTheDisplayColumnAndMinusOneWithoutABuffer) {
   ControlHandle town = OpenTowns();
   wchar_t text[64] = {};

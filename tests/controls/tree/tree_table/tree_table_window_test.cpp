@@ -284,6 +284,44 @@ TEST_F(TreeTableOnAWindow, TypingFindsARowShownInTheTreeColumn) {
   EXPECT_EQ(RowShownAt(1), 4) << "its branch stays closed";
 }
 
+// A tree column of containers takes no typed entry: a typed letter searches the rows' shown text in the tree
+// column, the same letter again the next row that begins with it, and past the last such row the first again.
+TEST_F(TreeTableOnAWindow, WithoutATypedColumnTheSameLetterMovesToTheNextRowBeginningWithIt) {
+  Control box = Container(L"cellBox");
+  box.Own<ContainerPart>().Add(Label(L"lblTask").At(4, 2, 200, 14));
+  OpenTree(std::move(box), L"lblTask");
+  ASSERT_NE(face, nullptr);
+  face->nAjouteFilsTexte(-1, L"Alpha");
+  const int bob = face->nAjouteFilsTexte(-1, L"Bob");
+  face->nAjouteFilsTexte(bob, L"Abe");
+  face->nAjouteFilsTexte(-1, L"Anna");
+  ASSERT_EQ(face->nGetNbLignes(), 4);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != 0; }));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  mouse.Click(TextOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
+  keyboard.Type(L"a");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << "a finds Alpha from the top: " << Current();
+  EXPECT_EQ(GetFocus(), hwnd) << "no header entry opens";
+  keyboard.Type(L"a");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; })) << "the second a finds Abe: " << Current();
+  keyboard.Type(L"a");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; })) << "the third a finds Anna: " << Current();
+  keyboard.Type(L"a");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << "the fourth a goes back to Alpha: " << Current();
+  // Typed at once, the letters are one text: "ab" is Abe's beginning.
+  keyboard.Type(L"b");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; })) << "ab finds Abe: " << Current();
+  // The branch under Bob closed, the same letter passes over Abe.
+  Key(VK_UP);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; })) << Current();
+  Key(VK_SUBTRACT);
+  ASSERT_EQ(RowShownAt(2), 3) << "Anna follows Bob";
+  ox::test::PumpFor(std::chrono::milliseconds(1100));
+  keyboard.Type(L"aa");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; })) << "Alpha, then Anna: " << Current();
+}
+
 TEST_F(TreeTableOnAWindow, AClickOnAMarkTogglesItsBranchAndALeafsPlaceSelectsTheRow) {
   OpenPlan();
   const uint64_t plan = (*window)[L"Plan"].Identifier();

@@ -253,6 +253,27 @@ TEST_F(TreeViewOnAWindow, TheKeysOpenCloseAndClimb) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 5; })) << "keypad star opens A";
 }
 
+// The same letter typed again moves to the next shown item that begins with it, and past the last one back to the
+// first; the items of a closed branch are passed over.
+TEST_F(TreeViewOnAWindow, TheSameLetterTypedAgainMovesToTheNextItemBeginningWithIt) {
+  OpenFiles();
+  Add(L"Anna");
+  Add(L"B\tAbel");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 4; }));
+  mouse.Click(TextOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  keyboard.Type(L"a");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << "a finds A, from the top: " << Current();
+  keyboard.Type(L"a");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() > 0; })) << "the second a finds Anna: " << Current();
+  const int anna = Current();
+  keyboard.Type(L"a");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << "the third a goes back to A: " << Current();
+  EXPECT_EQ(ShownCount(), 4) << "B stays closed over Abel";
+  keyboard.Type(L"a");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == anna; })) << Current();
+}
+
 TEST_F(TreeViewOnAWindow, TheValueIsTheSelectedItemsNumberAmongThoseShown) {
   OpenFiles();
   ControlHandle files = (*window)[L"Files"];
