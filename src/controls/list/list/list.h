@@ -615,8 +615,10 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void AfficheLigne(int64_t nLigne);
   // The list's own layout of its rows in several columns, after a size change (the looper lays out its own).
   virtual void AjusteColonnes(bool bForce);
-  void CalculeLignesVisibles(int32_t nHauteur, int64_t nPremiere, int32_t& nAffichees, int32_t& nPage,
-                             bool& bPartielle);
+  // bSansChargement lays the rows out as they stand, reading nothing more from a progressively loaded source (the
+  // foresight of a move that has not happened yet).
+  void CalculeLignesVisibles(int32_t nHauteur, int64_t nPremiere, int32_t& nAffichees, int32_t& nPage, bool& bPartielle,
+                             bool bSansChargement = false);
   void DefileBas(int32_t nAnimation);
   void DefileHaut(int32_t nAnimation);
   void DefileColonne(bool bVersDroite);
@@ -954,6 +956,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   virtual int64_t nPasDefilementLigne(bool bSuivante, int32_t& nHauteur);
   // The rows a page up moves back by: the hierarchical table counts them over the rows it shows.
   virtual int32_t nGetPasPageHaut();
+  // The rows a page down moves on by: a page up's step, but the hierarchical table counts them over the rows it
+  // shows, to the row after the page.
+  virtual int32_t nGetPasPageBas() { return nGetPasPageHaut(); }
   void AnnuleDecalagePixel(bool bMajAscenseur);
   void DecalePremiereLigne(int64_t n, uint32_t nDrapeaux);
   void PlacePremiereLigne(int64_t nLigne, uint32_t nDrapeaux);

@@ -159,12 +159,12 @@ int64_t CChampListe::nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, b
 }
 
 void CChampListe::CalculeLignesVisibles(int32_t nHauteur, int64_t nPremiere, int32_t& nAffichees, int32_t& nPage,
-                                        bool& bPartielle) {
+                                        bool& bPartielle, bool bSansChargement) {
   if (bParcoursSansFinActif()) nPremiere = 0;
   // A row scrolled partly out at the top still counts.
   nPage = nBorne32(nNbLignesDansHauteur(nBorne32(int64_t{nHauteur} + m_nDecalagePixels), nPremiere, bPartielle));
   int64_t N = nGetNbLignesAffichage();
-  if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.bChargementActif() && N < nPage) {
+  if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.bChargementActif() && N < nPage && !bSansChargement) {
     // The rows up to page + 1 are loaded first.
     ChargeLignesJusqua(int64_t{nPage} + 1);
     N = nGetNbLignesAffichage();

@@ -327,7 +327,7 @@ bool CChampListe::bDefilePageHaut(int32_t nAnimation) {
 }
 
 bool CChampListe::bDefilePageBas(int32_t nAnimation) {
-  const int32_t p = nGetPasPageHaut();
+  const int32_t p = nGetPasPageBas();
   if (p <= 0) return false;
   RECT client{};
   GetRectClient(client);

@@ -766,14 +766,14 @@ int64_t CChampTable::nLigneCiblePage(bool bSuivante) {
   // From an entry of the recent-selection band, a page down goes to the last row in view.
   if (nGetEntreeHistoriqueCourante() >= 0) return nGetDerniereLigneVisible();
   // Without a row count a page down only scrolls the records; where it cannot, the caret goes to the last row in view.
-  if (bParcoursSansFinActif()) return nGetPasPageHaut() > 0 ? r : nGetDerniereLigneVisible();
+  if (bParcoursSansFinActif()) return nGetPasPageBas() > 0 ? r : nGetDerniereLigneVisible();
   const int64_t nBas = nLigneBasVue(kPas);
   if (nBas < 0 || nBas > r) return nBas;
   if (bEstEnBas()) return nBas;
   // From the bottom row, a page down. A view that cannot move leaves the caret there; a page that would show the last
   // row puts it at the bottom (the list's own test, on the layout it keeps); any other page is laid out from its new
   // first row, whose rows may be taller or shorter than this one's.
-  const int32_t p = nGetPasPageHaut();
+  const int32_t p = nGetPasPageBas();
   if (p <= 0) return nBas;
   const int64_t nFin = nGetNbLignesAffichage() - 1;
   if (nDerniereLigneVisibleDepuis(m_nPremiereLigneVisible + p, true) + 1 >= nGetNbLignes())
@@ -806,13 +806,14 @@ int64_t CChampTable::nDerniereLigneApresPageBas(int32_t p) {
     nPremiere = m_nPremiereLigneVisible + std::max<int64_t>(int64_t{p} - (nEntrees - nBandeAvant), 0);
   }
   // The new view's rows, laid out from its first row over the client height (the pixel offset is cancelled by the
-  // move), then its last row measured on that layout as the list measures it.
+  // move), then its last row measured on that layout as the list measures it. Nothing is loaded from a bound source
+  // here: the rows beyond those read are laid out as absent, and the exit runs before the page moves.
   RECT client{};
   GetRectClient(client);
   int32_t nAffichees = 0;
   int32_t nPage = 0;
   bool bPartielle = false;
-  CalculeLignesVisibles(client.bottom - client.top - m_nDecalagePixels, nPremiere, nAffichees, nPage, bPartielle);
+  CalculeLignesVisibles(client.bottom - client.top - m_nDecalagePixels, nPremiere, nAffichees, nPage, bPartielle, true);
   const int32_t nAfficheesAvant = m_nNbLignesAffichees;
   const int32_t nPageAvant = m_nNbLignesPage;
   const int32_t bPartielleAvant = m_bDerniereLignePartielle;

@@ -396,6 +396,10 @@ class CChampTableHierarchique : public CChampTable {
   int64_t nLigneDeIndexDefilement(int64_t i) override { return nGetLigneAffichee(i); }
   // A page up goes back over as many shown rows as the view shows, stopping at row 0.
   int32_t nGetPasPageHaut() override;
+  // A page down goes on to the shown row after the whole shown rows in view, from the top as from anywhere.
+  int32_t nGetPasPageBas() override;
+  // The shown rows in view from the first row, a partly shown last one left out.
+  int64_t nLignesAfficheesEnVue();
   bool bMajAscenseursSuspendue() override { return m_bInsertionEnCours != 0; }
   // The count of the rows shown above the first row in view, recounted when that row moved.
   int64_t nGetAfficheesAuDessus();

@@ -147,14 +147,19 @@ int64_t CChampTableHierarchique::nIndexVisibleDeLigne(int64_t nLigne) {
   return nLigne == m_nPremiereLigneVisible ? nGetAfficheesAuDessus() : nGetNbLignesAffichees(nLigne);
 }
 
-int32_t CChampTableHierarchique::nGetPasPageHaut() {
+int64_t CChampTableHierarchique::nLignesAfficheesEnVue() {
   const int64_t nPremiere = m_nPremiereLigneVisible;
-  if (nPremiere <= 0) return 0;
-  // The shown rows in view, a partly shown last one left out.
   int64_t nDansVue = 0;
   const int64_t nFin = nPremiere + m_nNbLignesAffichees;
   for (int64_t r = nPremiere; r >= 0 && r < nFin; r = nLigneSuivante(r, 0)) ++nDansVue;
   if (!bDerniereLigneEntiere(nPremiere) && nDansVue > 1) --nDansVue;
+  return nDansVue;
+}
+
+int32_t CChampTableHierarchique::nGetPasPageHaut() {
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  if (nPremiere <= 0) return 0;
+  const int64_t nDansVue = nLignesAfficheesEnVue();
   int64_t r = nPremiere;
   for (int64_t k = 0; k < std::max<int64_t>(nDansVue, 1) && r > 0; ++k) {
     const int64_t p = nLignePrecedente(r, 0);
@@ -165,4 +170,18 @@ int32_t CChampTableHierarchique::nGetPasPageHaut() {
     r = p;
   }
   return static_cast<int32_t>(nPremiere - r);
+}
+
+int32_t CChampTableHierarchique::nGetPasPageBas() {
+  const int64_t nPremiere = std::max<int64_t>(m_nPremiereLigneVisible, 0);
+  const int64_t nNombre = nGetNbLignes();
+  if (nPremiere >= nNombre) return 0;
+  // The shown row the list takes for its bottom row (as a page down's caret does), then the shown row after it; a
+  // first row taller than the view still moves on by one shown row.
+  int64_t nBas = nLigneSuivante(nGetDerniereLigneVisible() - 1, 0);
+  if (nBas < nPremiere) nBas = nPremiere;
+  int64_t nApres = nLigneSuivante(nBas, 0);
+  // No shown row after the page: the step reaches past the last row, and the view goes to its end.
+  if (nApres <= nBas) nApres = nNombre;
+  return static_cast<int32_t>(std::min<int64_t>(nApres - nPremiere, INT32_MAX));
 }

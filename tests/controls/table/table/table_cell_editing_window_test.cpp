@@ -895,28 +895,32 @@ TEST_F(TableEditedInPlace, PageKeysFromTheMiddleOfAScrolledViewLeaveTheRowOnceFo
 
 // A page down from the bottom row of a view whose rows are taller than the next page's goes to the bottom of the
 // next page as the list lays it out, and the exit is raised for that row alone: the row left for is the one whose
-// height is fitted to its cells, and a row the old page count would have named is not.
+// height is fitted to its cells, and no row around it (the old page count's, or one row before or after) is.
 TEST_F(TableEditedInPlace, APageDownPastTallRowsLeavesTheRowForTheBottomRowOfTheNextPage) {
   IInterfaceChampTable* t = OpenEditable(true);
   ASSERT_NE(t, nullptr);
   const std::wstring longTown = L"Paris upon the Seine and its many islands";
+  const auto wraps = [](int i) { return (i >= 4 && i <= 7) || i == 9; };
   for (int i = 1; i <= 16; ++i)
-    t->nAjouteLigneTexte((L"R" + std::to_wstring(i) + L"\t" + (i >= 5 && i <= 7 ? longTown : L"Town")).c_str(), 1);
+    t->nAjouteLigneTexte((L"R" + std::to_wstring(i) + L"\t" + (wraps(i) ? longTown : L"Town")).c_str(), 1);
   ASSERT_NO_FATAL_FAILURE(CloseTheEditorInEditMode(*t));
-  // The first two rows twice as tall, and rows 5 to 7, whose towns wrap over lines, given the plain height: they are
-  // fitted again only when something fits them.
+  // The first two rows twice as tall, and rows 4 to 7 and 9, whose towns wrap over lines, given the plain height:
+  // they are fitted again only when something fits them. Row 8 alone keeps a town that fits on one line.
   auto height = [&](int row) { return std::stoi(Get(Column(0, row), Property::kHeight).text); };
   const int plain = height(1);
   SetRow(0, Property::kHeight, 2 * (plain - 1));
   SetRow(1, Property::kHeight, 2 * (plain - 1));
-  for (int row = 4; row <= 6; ++row) SetRow(row, Property::kHeight, plain - 1);
+  for (int row = 1; row <= 16; ++row)
+    if (wraps(row)) SetRow(row - 1, Property::kHeight, plain - 1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  for (int row = 5; row <= 7; ++row) ASSERT_EQ(height(row), plain) << "row " << row << " is not fitted yet";
+  for (int row = 1; row <= 16; ++row)
+    if (wraps(row)) ASSERT_EQ(height(row), plain) << "row " << row << " is not fitted yet";
   // The view shows rows 1 and 2 tall, then 3, with 4 cut: a page of three rows. The next page, from row 4, shows
   // the plain rows 4 to 8 whole; a count of this view's rows from row 4 would end on row 6.
   ExpectAnExitForEachRowLeft({{"Page Down from the first row: the view's bottom row", {VK_NEXT}, L"1", L"3"},
                               {"Page Down from the bottom: the next page's bottom row", {VK_NEXT}, L"3", L"8"}});
-  for (int row = 5; row <= 7; ++row) EXPECT_EQ(height(row), plain) << "row " << row << " is not left for";
+  for (int row = 1; row <= 16; ++row)
+    if (wraps(row)) EXPECT_EQ(height(row), plain) << "row " << row << " is not left for";
 }
 
 // Rows that the keyboard does not reach (those of a folded group) are passed over as the list passes over them: a

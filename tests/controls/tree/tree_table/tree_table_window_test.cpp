@@ -420,6 +420,41 @@ TEST_F(TreeTableOnAWindow, TheBarCountsTheRowsShownAndAPageUpGoesBackAPageOfThem
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Bar().nPos == ShownIndex(back); })) << Bar().nPos;
 }
 
+// A tree taller than its view, at its top: the first Page Down takes the caret to the bottom of the view, the next
+// pages the view down to the shown row after it, and the caret goes on to the new view's bottom row.
+TEST_F(TreeTableOnAWindow, APageDownFromTheTopPagesTheViewOverTheRowsShown) {
+  OpenPlan();
+  constexpr int kBranches = 24, kLeaves = 3;
+  for (int n = 0; n < kBranches; ++n) {
+    const int branch = face->nAjouteFilsTexte(-1, (L"Branch " + std::to_wstring(n)).c_str());
+    for (int k = 0; k < kLeaves; ++k) face->nAjouteFilsTexte(branch, L"Leaf");
+  }
+  mouse.Click(TextOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  for (int n = 0; n < 3 + kBranches; ++n) {
+    Key(VK_SUBTRACT);
+    Key(VK_DOWN);
+  }
+  Key(VK_HOME);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RowShownAt(0) == 0; }));
+  ASSERT_EQ(Current(), 0);
+  // A, B and C are rows 0, 4 and 6, then each folded branch takes its row and its hidden leaves'.
+  const auto ShownIndex = [](int row) { return row < 7 ? (row == 0 ? 0 : row == 4 ? 1 : 2) : 3 + (row - 7) / 4; };
+  const auto RowOf = [](int shown) { return shown < 3 ? (shown == 0 ? 0 : shown == 1 ? 4 : 6) : 7 + 4 * (shown - 3); };
+  Key(VK_NEXT);
+  const int bottom = Current();
+  ASSERT_GT(bottom, 0) << "the first Page Down: the view's bottom row";
+  ASSERT_EQ(RowShownAt(0), 0);
+  const int perView = ShownIndex(bottom) + 1;
+  ASSERT_LE(2 * perView, 3 + kBranches) << "the tree is taller than two views";
+  EXPECT_EQ(RowShownAt(perView - 1), bottom);
+  Key(VK_NEXT);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RowShownAt(0) != 0; })) << "the view pages down from the top";
+  EXPECT_EQ(RowShownAt(0), RowOf(perView)) << "the view starts on the shown row after " << bottom;
+  EXPECT_EQ(Current(), RowOf(2 * perView - 1)) << "the caret on the new view's bottom row";
+  EXPECT_EQ(RowShownAt(perView - 1), Current());
+}
+
 // The style's default node image is loaded with the description and shown by every node of a level below the top.
 TEST_F(TreeTableOnAWindow, NodesShowTheStylesDefaultImage) {
   const std::wstring path = ox::test::WriteTemporaryFile(L"plan_node.bmp", ox::test::BmpFile(16, 16, RGB(0, 0, 255)));
