@@ -185,6 +185,8 @@ void CChampTable::RafraichitApresChangementColonne(bool bHauteurs, int64_t nIndi
     }
     InvalideHauteurTotale();
     RecalculeAffichage(ox::kListRelayoutRefillOnFailure, &bAffichageFait);
+    // The rows above the edited one may have grown or shrunk: its editors follow their cells again.
+    if (m_bEnSaisie) ReplaceControlesEdition(0);
   }
   // The copies go to their cells once the columns have their widths, the stretching one's included.
   if (!bAffichageFait && hGetHwnd() && !bEstSuspendu()) {
