@@ -284,12 +284,15 @@ void CTransitionVueGdi::DessineDans(HDC hdc, double p) {
         Pousse(hdc, p, m_nGenre == ox::kTransitionPushRight);
       break;
     case ox::kTransitionPushUp: {
-      const int32_t o = Entier((m_nBande > 0 ? m_nBande : h) * p);
+      // With a band only the band comes in from the bottom: the new picture's bottom rows, their top lines first,
+      // while the old look moves up by as much (or stays, under a cover).
+      const int32_t d = m_nBande > 0 ? std::min(m_nBande, h) : h;
+      const int32_t o = Entier(d * p);
       if (m_bRecouvre)
         Copie(hdc, L, T, w, h, A, 0, 0);
       else
         Copie(hdc, L, T, w, h - o, A, 0, o);
-      Copie(hdc, L, B - o, w, o, Bi, 0, 0);
+      Copie(hdc, L, B - o, w, o, Bi, 0, h - d);
       break;
     }
     case ox::kTransitionPushDown: {

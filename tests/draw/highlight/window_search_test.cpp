@@ -337,6 +337,9 @@ TEST_F(WindowSearch, AnOccurrenceInAListOutOfItsContainersViewScrollsTheContaine
   const HWND view = window[L"Area"].Hwnd();
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(GetScrollPos(view, SB_VERT), 0);
+  // Counting the occurrences only marks them: nothing scrolls.
+  EXPECT_EQ(functions->Call(kHighlight, {Designation(window.Self().Object()), Argument::Text(L"order")}).integer, 1);
+  EXPECT_EQ(GetScrollPos(view, SB_VERT), 0) << "a count brings nothing into view";
   const auto found = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
   ASSERT_FALSE(found.Failed());
   EXPECT_EQ(found.integer, 1);
@@ -344,6 +347,50 @@ TEST_F(WindowSearch, AnOccurrenceInAListOutOfItsContainersViewScrollsTheContaine
   const int position = GetScrollPos(view, SB_VERT);
   EXPECT_GE(position, 460 - 100);
   EXPECT_LE(position, 400);
+}
+
+// An occurrence in a list below a window's client area scrolls the window down to the list.
+TEST_F(WindowSearch, AnOccurrenceInAListBelowTheWindowsClientAreaScrollsTheWindowToIt) {
+  Control low = ListBox(L"Low").At(10, 220, 150, 60);
+  low.Own<ListPart>().Rows(L"nothing\r\nthe order");
+  OpenWindow& window = Open(Window(L"Tall")
+                                .Size(300, 300)
+                                .Resizable(true)
+                                .ScrollBars(true)
+                                .Add(Edit(L"First").At(10, 10, 100, 22))
+                                .Add(std::move(low)));
+  const HWND hwnd = window.Hwnd();
+  // A client area of 150 over a content of 300, the focus on the edit at the top; the bars that show take part of the
+  // outer size, so settle twice.
+  for (int pass = 0; pass < 2; ++pass) {
+    RECT outer{}, client{};
+    GetWindowRect(hwnd, &outer);
+    GetClientRect(hwnd, &client);
+    SetWindowPos(hwnd, nullptr, 0, 0, (outer.right - outer.left) + 300 - client.right,
+                 (outer.bottom - outer.top) + 150 - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ox::test::PumpPending();
+  }
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  ASSERT_EQ(client.bottom, 150);
+  ASSERT_EQ(GetScrollPos(hwnd, SB_VERT), 0);
+  const auto inClient = [&] {
+    RECT rc{};
+    GetWindowRect(window[L"Low"].Hwnd(), &rc);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+  };
+  ASSERT_GE(inClient().top, client.bottom) << "the list starts below the client area";
+  EXPECT_EQ(functions->Call(kHighlight, {Designation(window.Self().Object()), Argument::Text(L"order")}).integer, 1);
+  EXPECT_EQ(GetScrollPos(hwnd, SB_VERT), 0) << "a count brings nothing into view";
+  const auto found = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
+  ASSERT_FALSE(found.Failed());
+  EXPECT_EQ(found.integer, 1);
+  ox::test::PumpPending();
+  EXPECT_GT(GetScrollPos(hwnd, SB_VERT), 0);
+  const RECT list = inClient();
+  EXPECT_GE(list.top, 0);
+  EXPECT_LE(list.bottom, client.bottom) << "the list lies whole in the client area";
 }
 
 // A table searches its shown columns' cell controls before its rows: the first occurrence is the column's, and the

@@ -223,6 +223,25 @@ TEST(ViewTransition, BandAndCoverParametersChangeThePushes) {
   EXPECT_EQ(down.At(0.5, 8, 20), RGB(250, 230, 120)) << "the old look's mark moved down by 10";
   EXPECT_EQ(down.At(0.5, 8, 2), kNew);
   EXPECT_EQ(down.At(0.5, 8, 12), kOld);
+  EXPECT_EQ(down.At(0.5, 70, 2), kNew) << "the band's bottom lines, not the new picture's bottom ones";
+  // A push up by a band moves the old look up by half the band, with the band's top lines below it: the rows that
+  // end at the bottom of the new picture.
+  Fixture upBand(4);
+  upBand.transition.SetParametre(ox::kTransitionBand, 20);
+  EXPECT_EQ(upBand.At(0.5, 8, 0), RGB(250, 230, 120)) << "the old look's mark moved up by 10";
+  EXPECT_EQ(upBand.At(0.5, 70, 55), RGB(250, 230, 120)) << "the new picture's row 45, inside its mark";
+  EXPECT_EQ(upBand.At(0.5, 70, 52), kNew) << "the new picture's row 42, above its mark";
+  EXPECT_EQ(upBand.At(0.5, 30, 40), kOld);
+  Fixture upCover(4);
+  upCover.transition.SetParametre(ox::kTransitionBand, 20);
+  upCover.transition.SetParametre(ox::kTransitionCover, 1);
+  EXPECT_EQ(upCover.At(0.5, 8, 8), RGB(250, 230, 120)) << "under a cover the old look stays";
+  EXPECT_EQ(upCover.At(0.5, 70, 55), RGB(250, 230, 120));
+  Fixture upLong(4);
+  upLong.transition.SetParametre(ox::kTransitionBand, 500);
+  EXPECT_EQ(upLong.At(0.5, 8, 0), kOld) << "a band longer than the view travels the view";
+  EXPECT_EQ(upLong.At(0.5, 8, 25), kOld);
+  EXPECT_EQ(upLong.At(0.5, 8, 35), kNew);
 }
 
 // ---- Property transitions
