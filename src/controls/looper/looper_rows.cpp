@@ -316,7 +316,11 @@ void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInter
   for (const ox::AttributRepete& entree : entrees) {
     const bool bValeur = entree.nPropriete == ox::kAttributeValue || entree.nPropriete == ox::kLooperAlternativeValue;
     if (bLigneSaisie && !bValeur) continue;
-    const CValeur* pclValeur = bLigneSaisie ? &vide : pclGetValeurCellule(entree.nIndice, nLigne, 0);
+    // A control of a break zone shows its group's values: a header's those of the group's first row, a footer's
+    // those of its last, whichever row of the group is loaded.
+    const int64_t nBorne = bLigneSaisie || pclSupport ? -1 : nGetLigneBorneControle(*entree.pclChamp, nLigne, 0);
+    const int64_t nLigneValeur = nBorne >= 0 ? nBorne : nLigne;
+    const CValeur* pclValeur = bLigneSaisie ? &vide : pclGetValeurCellule(entree.nIndice, nLigneValeur, 0);
     if (!pclValeur) continue;
     // The row's internal window itself takes no value: the table keeps the row's copy in its cell.
     if (entree.nPropriete == ox::kAttributeInternalWindow) continue;
@@ -336,7 +340,7 @@ void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInter
     // table converts for the row.
     const bool bImage = entree.nPropriete == ox::kAttributeValue || entree.nPropriete == int32_t(Property::Image);
     try {
-      if (!bImage || bLigneSaisie || !bDonneImageLigne(&champ, nLigne, entree.nIndice, valeur))
+      if (!bImage || bLigneSaisie || !bDonneImageLigne(&champ, nLigneValeur, entree.nIndice, valeur))
         champ.bSetProprieteParId(static_cast<Property>(entree.nPropriete), valeur, nullptr);
     } catch (const CXError&) {
     }

@@ -1340,6 +1340,15 @@ TEST_F(LooperOnAWindow, TheHeaderEditShowsItsGroupsNoteThroughRepaintsAndChanges
   };
   const int header = Screen::Scaled(kHeader96);
   const int headerB = header + 2 * Pitch();
+  // The caret jumps from group A straight into the middle of group B: B's header shows B's note, not row 3's own.
+  ClickAt(POINT{Screen::Scaled(20), header + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shown() == L"Alpha"; })) << shown();
+  ClickAt(POINT{Screen::Scaled(20), 2 * header + 3 * Pitch() + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; })) << Current();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shown() == L"Beta"; })) << "after the caret's jump: " << shown();
+  repaint();
+  EXPECT_EQ(shown(), L"Beta") << "a repaint after the caret's jump";
   ClickAt(POINT{Screen::Scaled(200), headerB + Screen::Scaled(12)});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && GetFocus() == edit; })) << Current();
   repaint();
