@@ -62,7 +62,7 @@ Control Letters() {
 }
 // A table whose rows alternate a white and a pale blue style, separated by a grey grid, with a column of check boxes.
 Control Cities() {
-  Control table = Table(L"Cities").At(kLeft, 296, kWidth, 150);
+  Control table = Table(L"Cities").At(kLeft, 296, kWidth, 130);
   auto& part = table.Own<TablePart>();
   part.Column(L"City", Edit(L"cellCity"), 150).Column(L"Country", Edit(L"cellCountry"), 130);
   part.Column(L"Population", Edit(L"cellPopulation"), 120).Column(L"Capital", CheckBox(L"cellCapital"), 60);
@@ -133,7 +133,7 @@ std::vector<uint8_t> AscentGroup() {
 
 // Flat titles on white, ruled in grey, the last two grouped.
 Control Peaks() {
-  Control table = Table(L"Peaks").At(kLeft, 488, kWidth, 100);
+  Control table = Table(L"Peaks").At(kLeft, 468, kWidth, 100);
   auto& part = table.Own<TablePart>();
   part.Column(L"Peak", Edit(L"cellPeak"), 180).Column(L"Height (m)", Edit(L"cellHeight"), 120);
   part.Column(L"First climbed", Edit(L"cellClimbed"), 120);
@@ -160,18 +160,18 @@ std::wstring CountryRows(FieldOf fieldOf) {
   return rows;
 }
 
-// An editable combo box over the countries' names and a drop-down list of their three-letter codes; the second
-// shows its third row.
+// An editable combo box over the countries' names, showing a name as typed, and a drop-down list of their
+// three-letter codes; the second shows its third row.
 // The drop-down's rows, and the field of a combo that takes no typing, keep the lists' margin before the text.
 Control NameCombo() {
-  Control combo = ComboBox(L"NameCombo").At(kLeft, 612, 200, 24);
+  Control combo = ComboBox(L"NameCombo").At(kLeft, 608, 200, 24);
   combo.Own<ComboPart>().Rows(CountryRows([](const ox::gallery::Country& country) { return country.name; }));
   combo.Own<ComboPart>().style.list.textMargin = kTextMargin;
   return combo;
 }
 
 Control CodeCombo() {
-  Control combo = ComboBox(L"CodeCombo").At(kLeft + 232, 612, 160, 24);
+  Control combo = ComboBox(L"CodeCombo").At(kLeft + 232, 608, 160, 24);
   combo.Own<ComboPart>()
       .Rows(CountryRows([](const ox::gallery::Country& country) { return country.alpha3; }))
       .Editable(false);
@@ -208,17 +208,18 @@ OX_GALLERY_PAGE(lists, L"Lists") {
                                  L"A table whose rows are striped and ruled, one cell merged over two rows.", kLeft,
                                  264, kWidth))
           .Add(Cities())
-          .Add(ox::gallery::Note(L"PeaksHint", L"Flat titles, two of them grouped, sorted by height.", kLeft, 460,
+          .Add(ox::gallery::Note(L"PeaksHint", L"Flat titles, two of them grouped, sorted by height.", kLeft, 440,
                                  kWidth))
           .Add(Peaks())
           .Add(ox::gallery::Note(
               L"ComboHint", L"Combo boxes of the countries: one that takes typing, one that only offers its codes.",
-              kLeft, 590, kWidth))
+              kLeft, 584, kWidth))
           .Add(NameCombo())
           .Add(CodeCombo());
   page.events = [](OpenWindow& window) {
     FillCities(window);
     FillPeaks(window);
+    window[L"NameCombo"].Set(Property::kValue, L"Switzerland");
     window[L"CodeCombo"].Set(Property::kValue, 3);
   };
 }

@@ -17,10 +17,10 @@ using namespace ox::authoring;
 
 namespace {
 constexpr int32_t kLeft = 24;
-constexpr int32_t kWidth = 472;
+constexpr int32_t kWidth = 592;
 
 Control HasOfficialName() {
-  Control official = CheckBox(L"HasOfficialName").At(356, 8, 96, 24);
+  Control official = CheckBox(L"HasOfficialName").At(476, 8, 96, 24);
   official.Own<OptionsPart>().Options({L"Official"});
   return official;
 }
@@ -29,7 +29,7 @@ Control Countries() {
   Control countries = Looper(L"Countries").At(kLeft, 88, kWidth, 248);
   auto& part = countries.Own<LooperPart>();
   part.LineHeight(40);
-  part.Add(Label(L"Name").At(8, 13, 150, 20)).Add(Edit(L"OfficialName").At(168, 8, 180, 24)).Add(HasOfficialName());
+  part.Add(Label(L"Name").At(8, 13, 150, 20)).Add(Edit(L"OfficialName").At(168, 8, 300, 24)).Add(HasOfficialName());
   part.tableStyle.header.background = RGB(255, 255, 255);
   part.tableStyle.header2.background = RGB(240, 245, 252);
   return countries;
@@ -53,7 +53,7 @@ void FillCountries(OpenWindow& window) {
 OX_GALLERY_PAGE(loopers, L"Loopers") {
   page.design = Window(L"GalleryLoopers")
                     .Title(L"ox220obj gallery: loopers")
-                    .Size(520, 360)
+                    .Size(640, 360)
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Loopers", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(

@@ -38,6 +38,13 @@ bool SaveScreenshot(HWND window, const wchar_t* path) {
     fprintf(stderr, "gallery: the window has no size to capture\n");
     return false;
   }
+  // Wine copies nothing at all from a screen rectangle that reaches past the screen: the file would be black.
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  if (place.left < 0 || place.top < 0 || place.right > screenWidth || place.bottom > screenHeight) {
+    fprintf(stderr, "gallery: the window (%d x %d at %ld, %ld) does not fit on the %d x %d screen\n", width, height,
+            place.left, place.top, screenWidth, screenHeight);
+    return false;
+  }
   const GdiplusSession gdiplus;
   CLSID png{};
   if (!gdiplus.Ok() || !host::FindImageEncoder(L"image/png", &png)) {

@@ -34,7 +34,8 @@ Control Names() {
       .Column(L"Code", Edit(L"cellCode"), 60)
       // The last column takes what the drop-down's frame leaves, so the rows reach its right edge.
       .Column(L"Number", Edit(L"cellNumber"), 78)
-      .DropDownSize(330, 142)
+      // Seven whole rows under the titles, at 96 and 144 dpi alike: a partly shown row would sit under them.
+      .DropDownSize(330, 152)
       .Display(L"Country");
   DropDownLook(combo);
   return combo;
