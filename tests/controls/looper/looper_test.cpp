@@ -1126,6 +1126,32 @@ TEST_F(LooperPainter, ScrolledToTheEndItMovesDownByWholeLinesOfRepetitions) {
   EXPECT_EQ(first, 30 - 3 * (height / line)) << "the last whole lines end with the last row";
 }
 
+// Three repetitions a line, the last line shown cut: a page down moves by the lines shown less the cut one, and a page
+// up by all the lines that fit, so that the first row shown always starts a line.
+TEST_F(LooperPainter, PagesMoveByWholeLinesOfRepetitions) {
+  AddRows(60);
+  zone->SetNbRepetitionsParLigne(3);
+  zone->m_bDefilementPixel = 0;
+  zone->RecalculeAffichage(0, nullptr);
+  const int32_t line = zone->nGetHauteurLigneRepetitions(0);
+  RECT client{};
+  zone->GetRectClient(client);
+  const int32_t height = client.bottom - client.top;
+  ASSERT_GT(line, 0);
+  ASSERT_NE(height % line, 0) << "the view holds a cut line";
+  const int64_t lines = height / line + 1;  // the lines shown, the cut one with them
+  ASSERT_GT(lines, 2);
+  ASSERT_TRUE(zone->m_bDerniereLignePartielle);
+  ASSERT_EQ(zone->m_nNbLignesAffichees, 3 * lines);
+  EXPECT_TRUE(zone->bDefilePageBas(0));
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 3 * (lines - 1));
+  EXPECT_TRUE(zone->bDefilePageBas(0));
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 6 * (lines - 1));
+  EXPECT_TRUE(zone->bDefilePageHaut(0));
+  ASSERT_EQ(zone->m_nNbLignesPage, 3 * lines);
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 6 * (lines - 1) - 3 * lines);
+}
+
 // A pull to refresh under way pushes the rows down by its distance: the top of the looper shows no row there.
 TEST_F(LooperPainter, APullUnderWayPushesTheRowsDownByItsDistance) {
   AddRows(3);
