@@ -510,6 +510,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nDebutLigneApres(int64_t nLigne);
   // With several repetitions a line, a step of the view passes the first line shown, or the line above it.
   int64_t nPasDefilementLigne(bool bSuivante, int32_t& nHauteur) override;
+  // With several repetitions a line (and no breaks), pages move by whole lines: up by the lines that fit, down by
+  // them less a cut last line.
+  int32_t nGetPasPageHaut() override;
+  int32_t nGetPasPageBas() override;
   // The rows of the whole lines from a row that fill a height; whether the last is cut.
   int64_t nGetNbLignesDefilementPixels(int32_t nPixels, int64_t nLigne, bool& bPartielle);
   int64_t nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle) override;

@@ -864,6 +864,17 @@ int64_t CChampZoneRepetee::nDebutLigneApres(int64_t nLigne) {
   return nLigne + n;
 }
 
+int32_t CChampZoneRepetee::nGetPasPageHaut() {
+  if (!bPlusieursParLigne() || bPlusieursParLigneAvecRuptures()) return CChampTable::nGetPasPageHaut();
+  return m_nNbLignesPage;
+}
+
+int32_t CChampZoneRepetee::nGetPasPageBas() {
+  if (!bPlusieursParLigne() || bPlusieursParLigneAvecRuptures()) return CChampTable::nGetPasPageBas();
+  const int32_t p = m_nNbLignesPage;
+  return m_bDerniereLignePartielle && p - m_nRepetitionsParLigne > 0 ? p - m_nRepetitionsParLigne : p;
+}
+
 int64_t CChampZoneRepetee::nPasDefilementLigne(bool bSuivante, int32_t& nHauteur) {
   const int64_t nPremiere = m_nPremiereLigneVisible;
   if (!bPlusieursParLigne() || (!bSuivante && nPremiere <= 0))

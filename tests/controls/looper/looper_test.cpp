@@ -902,6 +902,20 @@ class LooperPainter : public Looper {
     zone->pclGetPeintreTable()->DessineContenu(context);
     context.LiberePeintre();
   }
+  // Rows three a line that scroll whole, without a pixel offset that would bring a cut line up; the height of a
+  // line and of the view, which holds a cut line.
+  void ThreeALineWithACutLine(int rows, int32_t& line, int32_t& height) {
+    AddRows(rows);
+    zone->SetNbRepetitionsParLigne(3);
+    zone->m_bDefilementPixel = 0;
+    zone->RecalculeAffichage(0, nullptr);
+    line = zone->nGetHauteurLigneRepetitions(0);
+    RECT client{};
+    zone->GetRectClient(client);
+    height = client.bottom - client.top;
+    ASSERT_GT(line, 0);
+    ASSERT_NE(height % line, 0) << "the view holds a cut line";
+  }
   HWND parent = nullptr;
 };
 
@@ -1107,23 +1121,32 @@ TEST_F(LooperPainter, CtrlWithLeftOrRightScrollsAcrossAtTheEndsOfTheRowsToo) {
 // Scrolled to its end, a looper of three repetitions a line whose last line would be cut moves down by a whole line:
 // the first row shown starts a line, and the last line shows whole.
 TEST_F(LooperPainter, ScrolledToTheEndItMovesDownByWholeLinesOfRepetitions) {
-  AddRows(30);
-  zone->SetNbRepetitionsParLigne(3);
-  // Rows scroll whole, without a pixel offset that would bring the cut line up.
-  zone->m_bDefilementPixel = 0;
-  zone->RecalculeAffichage(0, nullptr);
-  const int32_t line = zone->nGetHauteurLigneRepetitions(0);
-  RECT client{};
-  zone->GetRectClient(client);
-  const int32_t height = client.bottom - client.top;
-  ASSERT_GT(line, 0);
-  ASSERT_NE(height % line, 0) << "the view holds a cut line";
+  int32_t line = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(ThreeALineWithACutLine(30, line, height));
   zone->DefileFin(false, false);
   const int64_t first = zone->m_nPremiereLigneVisible;
   EXPECT_GT(first, 0);
   EXPECT_EQ(first % 3, 0) << first;
   EXPECT_EQ(zone->m_nDecalagePixels, 0);
   EXPECT_EQ(first, 30 - 3 * (height / line)) << "the last whole lines end with the last row";
+}
+
+// Three repetitions a line, the last line shown cut: a page down moves by the lines shown less the cut one, and a page
+// up by all the lines that fit, so that the first row shown always starts a line.
+TEST_F(LooperPainter, PagesMoveByWholeLinesOfRepetitions) {
+  int32_t line = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(ThreeALineWithACutLine(60, line, height));
+  const int64_t lines = height / line + 1;  // the lines shown, the cut one with them
+  ASSERT_GT(lines, 2);
+  ASSERT_TRUE(zone->m_bDerniereLignePartielle);
+  ASSERT_EQ(zone->m_nNbLignesAffichees, 3 * lines);
+  EXPECT_TRUE(zone->bDefilePageBas(0));
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 3 * (lines - 1));
+  EXPECT_TRUE(zone->bDefilePageBas(0));
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 6 * (lines - 1));
+  EXPECT_TRUE(zone->bDefilePageHaut(0));
+  ASSERT_EQ(zone->m_nNbLignesPage, 3 * lines);
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 6 * (lines - 1) - 3 * lines);
 }
 
 // A pull to refresh under way pushes the rows down by its distance: the top of the looper shows no row there.

@@ -341,7 +341,11 @@ bool CChampListe::bDefilePageBas(int32_t nAnimation) {
   PlacePositionVerticale();
   bool bRecharge = false;
   RecalculeAffichage(2, &bRecharge);
-  if (bRecharge) return false;
+  if (bRecharge) {
+    // The rows were read again from the source: the picture taken before the move shows rows that are gone.
+    if (bAnime) AnnuleCaptureTransition();
+    return false;
+  }
   if (bAnime)
     JoueAnimationDeplacement(0);
   else

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -746,6 +747,69 @@ TEST_F(TreeTableWithWindow, TheHeightWalksPassOverCollapsedBranchesAndFindWhatAR
           << "row " << r << " below row " << first;
     }
   }
+  arbre->m_nPremiereLigneVisible = 0;
+}
+
+// A page up over collapsed branches ends next to the rows it left: the old first row comes right after the last
+// whole row of the new page, or the page reaches the top. From every shown row, with windows that end on a whole row
+// and on a cut one.
+TEST_F(TreeTableWithWindow, APageUpOverCollapsedBranchesEndsNextToTheRowsItLeft) {
+  for (int n = 0; n < 20; ++n) {
+    const int64_t top = Add(-1, (L"T" + std::to_wstring(n)).c_str());
+    for (int k = 0; k < 3; ++k) Add(top, L"C");
+  }
+  const int64_t N = arbre->nGetNbLignes();
+  for (int64_t r = 0, n = 0; r < N; ++r)
+    if (!arbre->pclGetNoeudLigne(r)->pclParent && n++ % 3 != 0) arbre->EnrouleNoeud(r, false);
+  const int32_t h = arbre->nHauteurLigne(0);
+  ASSERT_GT(h, 1);
+  // What the frame and the header take of the control's height.
+  RECT shown{};
+  arbre->GetRectClient(shown);
+  const int32_t frame = arbre->Geometrie().nHauteur96 - (shown.bottom - shown.top);
+  std::set<int32_t> cuts;
+  for (const int32_t size : {frame + 4 * h, frame + 5 * h, frame + 5 * h + h / 2, frame + 6 * h + h / 3}) {
+    RECT client{};
+    arbre->DetruitFenetre();
+    arbre->Geometrie().nHauteur96 = size;
+    ASSERT_TRUE(arbre->bCreeFenetreSimple(parent, 1));
+    arbre->GetRectClient(client);
+    const int32_t height = client.bottom - client.top;
+    ASSERT_GT(height, 2 * h);
+    cuts.insert(height % h != 0);
+    // The last shown row that the page from a first row shows whole.
+    const auto lastWhole = [&](int64_t first) {
+      int64_t last = first;
+      for (int64_t r = first, y = 0; r < N; r = arbre->nLigneSuivante(r, 0)) {
+        y += arbre->nHauteurLigne(r);
+        if (y > height) break;
+        last = r;
+      }
+      return last;
+    };
+    const auto place = [&](int64_t first) {
+      arbre->AnnuleDecalagePixel(false);
+      arbre->m_nPremiereLigneVisible = first;
+      arbre->RecalculeAffichage(0, nullptr);
+    };
+    // First rows from which the rows fill the view (the list puts no first row lower).
+    const auto fills = [&](int64_t first) {
+      int64_t y = 0;
+      for (int64_t r = first; r < N; r = arbre->nLigneSuivante(r, 0)) y += arbre->nHauteurLigne(r);
+      return y >= height;
+    };
+    for (int64_t first = 0; first < N && fills(first); first = arbre->nLigneSuivante(first, 0)) {
+      const std::string where = std::to_string(height) + " pixels, from row " + std::to_string(first);
+      place(first);
+      arbre->bDefilePageHaut(0);
+      const int64_t up = arbre->m_nPremiereLigneVisible;
+      if (up > 0)
+        EXPECT_EQ(arbre->nLigneSuivante(lastWhole(up), 0), first) << "up, " << where << " to " << up;
+      else
+        EXPECT_GE(arbre->nLigneSuivante(lastWhole(0), 0), first) << "up to the top, " << where;
+    }
+  }
+  EXPECT_EQ(cuts.size(), 2u) << "windows that end on a whole row and on a cut one";
   arbre->m_nPremiereLigneVisible = 0;
 }
 
