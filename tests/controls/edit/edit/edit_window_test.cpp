@@ -175,11 +175,13 @@ TEST_F(EditOnAWindow, APasswordEditShowsDotsAndAReadOnlyOneTheDisabledBackground
 // The field's sunken frame lies around the text area, and a single line sits in the middle of the spare height:
 // the window's client area is the text's line, the bands above and below it take the field's background.
 TEST_F(EditOnAWindow, TheFrameSurroundsASingleLineCentredInItsHeight) {
-  const auto [hWnd, client, haut, bas, gauche, droite] = OpenFramedField(L"Tall");
+  const FramedField field = OpenFramedField(L"Tall");
+  const HWND hWnd = field.hWnd;
+  const int haut = field.haut, bas = field.bas;
   // The text area is narrower than the window by the frame, and centred to a pixel.
   EXPECT_GT(haut, 4);
   EXPECT_LE(std::abs(haut - bas), 1) << haut << " above, " << bas << " below";
-  EXPECT_LT(client.bottom, 40 - 8);
+  EXPECT_LT(field.client.bottom, 40 - 8);
 
   ASSERT_TRUE(ox::test::PumpUntil([&] {
     const auto capture = ox::test::Capture::Window(hWnd, false);
@@ -199,7 +201,9 @@ TEST_F(EditOnAWindow, TheFrameSurroundsASingleLineCentredInItsHeight) {
 // way to the text area. At 144 DPI the frame keeps three pixels for its border and draws two lines: the third takes
 // the field's background too, never the window's.
 TEST_F(EditOnAWindow, TheFieldsBackgroundReachesItsFramesLines) {
-  const auto [hWnd, client, haut, bas, gauche, droite] = OpenFramedField(L"Framed");
+  const FramedField field = OpenFramedField(L"Framed");
+  const HWND hWnd = field.hWnd;
+  const int gauche = field.gauche, droite = field.droite;
   // The frame's border, at the screen's DPI, and one pixel of band at least.
   EXPECT_GE(gauche, ox::test::Screen::Scaled(2) + 1);
   EXPECT_GE(droite, ox::test::Screen::Scaled(2) + 1);
