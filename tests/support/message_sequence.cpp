@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "support/holders.h"
+#include "support/pump.h"
 
 namespace ox::test {
 namespace {
@@ -229,6 +230,15 @@ std::string MessageRecorder::Label(HWND window) const {
   report << "  " << std::string("expected").append(width - std::string("expected").size() + 3, ' ') << "recorded\n";
   for (const auto& [left, right] : lines) report << left << std::string(width + 5 - left.size(), ' ') << right << "\n";
   return ::testing::AssertionFailure() << report.str();
+}
+
+size_t PaintsOnceSettled(std::initializer_list<HWND> windows) {
+  PumpFor(std::chrono::milliseconds(150));
+  MessageRecorder recorder;
+  recorder.Only({WM_PAINT});
+  for (const HWND window : windows) recorder.Watch(window);
+  for (int i = 0; i < 3; ++i) PumpFor(std::chrono::milliseconds(50));
+  return recorder.Count(WM_PAINT);
 }
 
 }  // namespace ox::test

@@ -114,4 +114,8 @@ class MessageRecorder {
   std::vector<RecordedMessage> recorded_;
 };
 
+// Lets what is queued run for 150 ms, then counts the paints that reach the windows over the next 150 ms: 0 once
+// the windows have settled, where a paint that causes another would keep them painting.
+size_t PaintsOnceSettled(std::initializer_list<HWND> windows);
+
 }  // namespace ox::test

@@ -1288,19 +1288,10 @@ TEST_F(LooperOnAWindow, APressOnAnotherGroupsHeaderEditGivesItTheInputInTheRowTh
   EXPECT_EQ(editTop(), headerB + Screen::Scaled(1)) << "the edit stands in group B's header";
   // Once the press is handled the window settles: the looper's drawing under the edit leaves it painted, and the
   // edit's own paint leaves the looper so.
-  const auto paintsOnceSettled = [&] {
-    ox::test::PumpFor(std::chrono::milliseconds(150));
-    ox::test::MessageRecorder recorder;
-    recorder.Only({WM_PAINT});
-    recorder.Watch(edit, "edit");
-    recorder.Watch(hwnd, "looper");
-    for (int i = 0; i < 3; ++i) ox::test::PumpFor(std::chrono::milliseconds(50));
-    return recorder.Count(WM_PAINT);
-  };
-  EXPECT_EQ(paintsOnceSettled(), 0u) << "the focused header edit paints without end";
+  EXPECT_EQ(ox::test::PaintsOnceSettled({edit, hwnd}), 0u) << "the focused header edit paints without end";
   keyboard.Type(L"Zed");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return window->Member(L"GroupNote").Text(Property::kValue) == L"Zed"; }));
-  EXPECT_EQ(paintsOnceSettled(), 0u) << "typing left the header edit painting";
+  EXPECT_EQ(ox::test::PaintsOnceSettled({edit, hwnd}), 0u) << "typing left the header edit painting";
   ClickAt(POINT{Screen::Scaled(320), headerC + Screen::Scaled(12)});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; })) << Current();
   EXPECT_NE(GetFocus(), edit) << "the press beside the header's controls gives the input to none of them";
@@ -1329,15 +1320,6 @@ TEST_F(LooperOnAWindow, TheHeaderEditShowsItsGroupsNoteThroughRepaintsAndChanges
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     ox::test::PumpFor(std::chrono::milliseconds(60));
   };
-  const auto paintsOnceSettled = [&] {
-    ox::test::PumpFor(std::chrono::milliseconds(150));
-    ox::test::MessageRecorder recorder;
-    recorder.Only({WM_PAINT});
-    recorder.Watch(edit, "edit");
-    recorder.Watch(hwnd, "looper");
-    for (int i = 0; i < 3; ++i) ox::test::PumpFor(std::chrono::milliseconds(50));
-    return recorder.Count(WM_PAINT);
-  };
   const int header = Screen::Scaled(kHeader96);
   const int headerB = header + 2 * Pitch();
   // The caret jumps from group A straight into the middle of group B: B's header shows B's note, not row 3's own.
@@ -1353,14 +1335,14 @@ TEST_F(LooperOnAWindow, TheHeaderEditShowsItsGroupsNoteThroughRepaintsAndChanges
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && GetFocus() == edit; })) << Current();
   repaint();
   EXPECT_EQ(shown(), L"Beta") << "drawing headers A and C through the same edit left it another group's note";
-  EXPECT_EQ(paintsOnceSettled(), 0u) << "the focused header edit paints without end";
+  EXPECT_EQ(ox::test::PaintsOnceSettled({edit, hwnd}), 0u) << "the focused header edit paints without end";
   keyboard.Type(L"Zed");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return shown().find(L"Zed") != std::wstring::npos; })) << shown();
   const std::wstring typed = shown();
   repaint();
   EXPECT_EQ(shown(), typed) << "a repaint that draws the other headers kept what is typed";
   EXPECT_EQ(GetFocus(), edit);
-  EXPECT_EQ(paintsOnceSettled(), 0u) << "typing left the header edit painting";
+  EXPECT_EQ(ox::test::PaintsOnceSettled({edit, hwnd}), 0u) << "typing left the header edit painting";
   // Once the focus leaves it, the edit standing in group B's header shows what the program writes there.
   SetFocus(hwnd);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() != edit; }));
@@ -1369,7 +1351,7 @@ TEST_F(LooperOnAWindow, TheHeaderEditShowsItsGroupsNoteThroughRepaintsAndChanges
   SetCell(note, 2, L"Bravo");
   repaint();
   EXPECT_TRUE(ox::test::PumpUntil([&] { return shown() == L"Bravo"; })) << "the program's change: " << shown();
-  EXPECT_EQ(paintsOnceSettled(), 0u) << "the changed note left the header edit painting";
+  EXPECT_EQ(ox::test::PaintsOnceSettled({edit, hwnd}), 0u) << "the changed note left the header edit painting";
 }
 
 TEST_F(LooperOnAWindow, ARightClickOnARowChoosesItAndShowsTheLoopersMenu) {

@@ -288,6 +288,53 @@ TEST_F(WindowSearch, RowsCellsAComboShownValueAndAContainersChildrenAreSearched)
   EXPECT_FALSE(functions->Call(kPrevious, {Designation(window.Self().Object())}).Failed());
 }
 
+// A container that a looper's row repeats (a row window's copy of a template container) is passed over by the
+// search, with the children that it holds: its copy of the label gives nothing, where a plain container with the
+// same label gives the label's occurrence.
+TEST_F(WindowSearch, AContainerRepeatedByALoopersRowGivesNothingThoughItsChildHoldsTheText) {
+  Control area = Container(L"Area").At(10, 10, 200, 40);
+  area.Own<ContainerPart>().Add(Label(L"Inside").Caption(L"one order").At(4, 4, 150, 24));
+  Control box = Container(L"Box").At(4, 2, 200, 30);
+  box.Own<ContainerPart>().Add(Label(L"Held").Caption(L"one order").At(4, 4, 150, 24));
+  Control people = Looper(L"People").At(10, 60, 320, 120);
+  people.Own<LooperPart>().LineHeight(36).Add(std::move(box));
+  OpenWindow& window = Open(Window(L"Repeated").Size(340, 200).Add(std::move(area)).Add(std::move(people)));
+  AddLooperRows(window[L"People"].Object(), {L"", L""});
+  // Each row gets a window of its own, holding its copies of the template's controls.
+  auto* root = static_cast<IObjetRacine*>(window[L"People"].Object());
+  auto* looper = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(root->pclGetInterface()));
+  ASSERT_NE(looper, nullptr);
+  looper->SetOptionN(1);
+  looper->nLibere();
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  const auto highlight = [&](void* designated) {
+    return functions->Call(kHighlight, {Designation(designated), Argument::Text(L"order")}).integer;
+  };
+  EXPECT_EQ(highlight(window[L"Area"].Object()), 1) << "a plain container gives its child's occurrence";
+  // The containers that hold a label's window: the template's, and each row's copy.
+  std::vector<HWND> labels;
+  EnumChildWindows(
+      window[L"People"].Hwnd(),
+      [](HWND h, LPARAM found) {
+        wchar_t kind[32] = {};
+        GetClassNameW(h, kind, 32);
+        if (std::wstring(kind) == L"Static") reinterpret_cast<std::vector<HWND>*>(found)->push_back(h);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&labels));
+  void* const templateBox = window.Member(L"Box").Object();
+  int copies = 0;
+  for (const HWND label : labels) {
+    void* face = Face(GetParent(label));
+    ASSERT_NE(face, nullptr);
+    CObjet* container = ReferenceOf(face)->pclGetObjet();
+    if (container == templateBox) continue;
+    ++copies;
+    EXPECT_EQ(highlight(container), 0) << "a row's copy of the container";
+  }
+  EXPECT_GE(copies, 2) << "a copy for each row";
+}
+
 // Stepping through the occurrences reaches a list's rows and a table's cells: each scrolls to the row that holds
 // the one shown.
 TEST_F(WindowSearch, NextAndPreviousScrollAListAndATableToTheirOccurrences) {

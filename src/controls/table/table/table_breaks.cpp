@@ -313,18 +313,11 @@ const int32_t* CZoneRupture::pnGetListeIdentifiants1() const { return kEvenement
 
 void* CZoneRupture::pclCreeInterface() {
   auto* pclFace = new CInterfaceZoneRupture(*this);
-  m_pclTableControles = pclFace->pclGetTableControles();
+  m_tableControles.Retient(pclFace->pclGetTableControles());
   return static_cast<IReferenceChamp*>(pclFace);
 }
 
-void* CZoneRupture::pclGetInterfaceConteneur() {
-  if (!pclGetInterfaceExistante()) {
-    // Made on the first request; the reference that the making takes is given back at once.
-    pclGetInterface();
-    nLibereReference();
-  }
-  return m_pclTableControles;
-}
+void* CZoneRupture::pclGetInterfaceConteneur() { return m_tableControles.pclGet(*this); }
 
 CChamp& CZoneRupture::ChampProprietaire() { return *m_pclTable; }
 bool CZoneRupture::bDonneFocusPremier(int32_t) { return m_pclTable && m_pclTable->bQuitteZoneAvant(*this); }

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "controls/base/container_table_holder.h"
 #include "controls/base/control_container.h"
 #include "controls/base/element.h"
 #include "controls/base/property_table.h"
@@ -222,8 +223,8 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   int32_t m_bEntete = 1;
   int32_t m_nIndice = -1;
   int32_t m_nHauteur = ox::kBreakZoneHeight96;
-  CElementStyle* m_pclStyle;                          // owned: one reference
-  IElementsConteneur* m_pclTableControles = nullptr;  // inside the interface object
+  CElementStyle* m_pclStyle;                // owned: one reference
+  CTableConteneurRetenue m_tableControles;  // the table of the interface object
   int32_t m_nReserve = 0;
   int32_t m_nEtatCalcul = ox::kBreakZoneNotComputed;
   int32_t m_nEtat = 0;

@@ -33,6 +33,26 @@ class EditOnAWindow : public AuthoredWindowTest {
     return text;
   }
   static LONG Style(HWND hWnd) { return GetWindowLongW(hWnd, GWL_STYLE); }
+  // A field 200 by 40 in the light blue background, and how far its text area lies in from each side of its window.
+  struct FramedField {
+    HWND hWnd;
+    RECT client;
+    int haut, bas, gauche, droite;
+  };
+  FramedField OpenFramedField(const wchar_t* name) {
+    OpenWindow& window = OpenWith(Edit(name).At(20, 20, 200, 40).Background(Rgb(200, 230, 255)));
+    FramedField field{window[name].Hwnd(), {}, 0, 0, 0, 0};
+    RECT fenetre{};
+    GetWindowRect(field.hWnd, &fenetre);
+    GetClientRect(field.hWnd, &field.client);
+    POINT coin{};
+    ClientToScreen(field.hWnd, &coin);
+    field.haut = coin.y - fenetre.top;
+    field.bas = fenetre.bottom - (coin.y + field.client.bottom);
+    field.gauche = coin.x - fenetre.left;
+    field.droite = fenetre.right - (coin.x + field.client.right);
+    return field;
+  }
 
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
@@ -155,19 +175,13 @@ TEST_F(EditOnAWindow, APasswordEditShowsDotsAndAReadOnlyOneTheDisabledBackground
 // The field's sunken frame lies around the text area, and a single line sits in the middle of the spare height:
 // the window's client area is the text's line, the bands above and below it take the field's background.
 TEST_F(EditOnAWindow, TheFrameSurroundsASingleLineCentredInItsHeight) {
-  OpenWindow& window = OpenWith(Edit(L"Tall").At(20, 20, 200, 40).Background(Rgb(200, 230, 255)));
-  const HWND hWnd = window[L"Tall"].Hwnd();
-  RECT fenetre{}, client{};
-  GetWindowRect(hWnd, &fenetre);
-  GetClientRect(hWnd, &client);
-  POINT coin{};
-  ClientToScreen(hWnd, &coin);
-  const int haut = coin.y - fenetre.top;
-  const int bas = fenetre.bottom - (coin.y + client.bottom);
+  const FramedField field = OpenFramedField(L"Tall");
+  const HWND hWnd = field.hWnd;
+  const int haut = field.haut, bas = field.bas;
   // The text area is narrower than the window by the frame, and centred to a pixel.
   EXPECT_GT(haut, 4);
   EXPECT_LE(std::abs(haut - bas), 1) << haut << " above, " << bas << " below";
-  EXPECT_LT(client.bottom, 40 - 8);
+  EXPECT_LT(field.client.bottom, 40 - 8);
 
   ASSERT_TRUE(ox::test::PumpUntil([&] {
     const auto capture = ox::test::Capture::Window(hWnd, false);
@@ -187,14 +201,9 @@ TEST_F(EditOnAWindow, TheFrameSurroundsASingleLineCentredInItsHeight) {
 // way to the text area. At 144 DPI the frame keeps three pixels for its border and draws two lines: the third takes
 // the field's background too, never the window's.
 TEST_F(EditOnAWindow, TheFieldsBackgroundReachesItsFramesLines) {
-  OpenWindow& window = OpenWith(Edit(L"Framed").At(20, 20, 200, 40).Background(Rgb(200, 230, 255)));
-  const HWND hWnd = window[L"Framed"].Hwnd();
-  RECT fenetre{}, client{};
-  GetWindowRect(hWnd, &fenetre);
-  GetClientRect(hWnd, &client);
-  POINT coin{};
-  ClientToScreen(hWnd, &coin);
-  const int gauche = coin.x - fenetre.left, droite = fenetre.right - (coin.x + client.right);
+  const FramedField field = OpenFramedField(L"Framed");
+  const HWND hWnd = field.hWnd;
+  const int gauche = field.gauche, droite = field.droite;
   // The frame's border, at the screen's DPI, and one pixel of band at least.
   EXPECT_GE(gauche, ox::test::Screen::Scaled(2) + 1);
   EXPECT_GE(droite, ox::test::Screen::Scaled(2) + 1);

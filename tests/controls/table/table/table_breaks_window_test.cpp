@@ -22,6 +22,7 @@
 #include "controls/table.h"
 #include "support/bmp_file.h"
 #include "support/input.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "table_column_window_fixture.h"
@@ -622,6 +623,56 @@ TEST_F(TableBreaksOnAWindow, TextTypedInAHeadersEditStaysThroughARepaint) {
   EXPECT_FALSE(GetUpdateRect(hwnd, nullptr, FALSE));
   keyboard.Type(L"y");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return text() == L"xyne"; })) << ::testing::PrintToString(text());
+}
+
+// The header's edit, standing over the caret row's header, shows its group's first row as the program writes it:
+// once the edit is unfocused a repaint shows the new cell, and the window settles; while the edit has the focus,
+// what is typed into it stays through the program's change and a repaint.
+TEST_F(TableBreaksOnAWindow, TheHeadersEditShowsTheCellTheProgramWritesAtItsGroupsFirstRow) {
+  std::vector<Control> header;
+  header.push_back(Edit(L"groupName").At(100, 2, 80, 16).DataLink(L"Orders.Name"));
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"}, false, 200, std::move(header)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  Orders().Set(Property::kValue, 2);
+  const HWND edit = window->Member(L"groupName").Hwnd();
+  ASSERT_NE(edit, nullptr);
+  const auto shown = [&] {
+    wchar_t text[32] = {};
+    GetWindowTextW(edit, text, 32);
+    return std::wstring(text);
+  };
+  const auto write = [&](int32_t row, const wchar_t* name) {
+    host::HostValue value{std::wstring(name)};
+    SetCell(row, 1, Property::kValue, value);
+  };
+  Repainted();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return shown() == L"one"; })) << shown();
+  ASSERT_NE(GetFocus(), edit);
+  write(0, L"uno");
+  ASSERT_EQ(CellText(0, 1), L"uno");
+  Repainted();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shown() == L"uno"; })) << "the program's change: " << shown();
+  EXPECT_EQ(ox::test::PaintsOnceSettled({edit, hwnd}), 0u) << "the header's edit paints without end";
+  // Group B's first row written: the edit standing in group A's header keeps group A's.
+  write(2, L"tres");
+  Repainted();
+  EXPECT_EQ(shown(), L"uno") << "another group's cell";
+  EXPECT_EQ(ox::test::PaintsOnceSettled({edit, hwnd}), 0u);
+
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+  POINT into{Screen::Scaled(150), Screen::Scaled(10)};
+  ClientToScreen(hwnd, &into);
+  mouse.Click(into);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+  keyboard.Press(VK_HOME);
+  keyboard.Type(L"x");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return shown() == L"xuno"; })) << shown();
+  write(0, L"eins");
+  Repainted();
+  EXPECT_EQ(shown(), L"xuno") << "the typing stays through the program's change and a repaint";
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(ox::test::PaintsOnceSettled({edit, hwnd}), 0u) << "typing left the header's edit painting";
 }
 
 // A header's password edit shows its group's row text as it stands: a text made only of letters is no scrambled

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,6 +107,11 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     }
     ox::test::Keyboard().Chord({keys[0], keys[1]});
     ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  // Presses each key (or chord of two) in turn: the row they reach is current.
+  void PressKeysToRow(std::initializer_list<std::vector<WORD>> presses, const wchar_t* row) {
+    for (const std::vector<WORD>& keys : presses) PressKeys(keys);
+    ASSERT_EQ(Orders().Text(Property::kValue), row);
   }
   // A key (or a chord of two) pressed on a row, and the row it reaches.
   struct KeyCase {
@@ -878,10 +884,7 @@ TEST_F(TableEditedInPlace, PageKeysFromTheMiddleOfAScrolledViewLeaveTheRowOnceFo
   for (int i = 1; i <= 16; ++i) t->nAjouteLigneTexte((L"R" + std::to_wstring(i) + L"\tTown").c_str(), 1);
   ASSERT_NO_FATAL_FAILURE(CloseTheEditorInEditMode(*t));
   // The last row at the view's bottom, then two rows up: the caret stands in the middle of a scrolled view.
-  PressKeys({VK_END});
-  PressKeys({VK_UP});
-  PressKeys({VK_UP});
-  ASSERT_EQ(Orders().Text(Property::kValue), L"14");
+  ASSERT_NO_FATAL_FAILURE(PressKeysToRow({{VK_END}, {VK_UP}, {VK_UP}}, L"14"));
   // The view shows rows 11 to 15 whole and 16 cut by its bottom edge: a page is five rows.
   ExpectAnExitForEachRowLeft({{"Page Up from the middle: the view's top row", {VK_PRIOR}, L"14", L"11"},
                               {"Page Down from the top: the view's bottom row", {VK_NEXT}, L"11", L"15"},
@@ -943,9 +946,7 @@ TEST_F(TableEditedInPlace, KeysOverAFoldedGroupRaiseAnExitOnlyForARowTheyReach) 
   SetFocus(hwnd);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   ASSERT_EQ(GetFocus(), hwnd);
-  PressKeys({VK_HOME});
-  PressKeys({VK_DOWN});
-  ASSERT_EQ(Orders().Text(Property::kValue), L"2");
+  ASSERT_NO_FATAL_FAILURE(PressKeysToRow({{VK_HOME}, {VK_DOWN}}, L"2"));
   ExpectAnExitForEachRowLeft({{"Down before the folded group", {VK_DOWN}, L"2", L"2"},
                               {"End before the folded group", {VK_END}, L"2", L"2"},
                               {"Page Down before the folded group", {VK_NEXT}, L"2", L"2"},
