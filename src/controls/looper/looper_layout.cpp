@@ -865,12 +865,34 @@ int64_t CChampZoneRepetee::nDebutLigneApres(int64_t nLigne) {
 }
 
 int32_t CChampZoneRepetee::nGetPasPageHaut() {
-  if (!bPlusieursParLigne() || bPlusieursParLigneAvecRuptures()) return CChampTable::nGetPasPageHaut();
-  return m_nNbLignesPage;
+  if (!bPlusieursParLigne()) return CChampTable::nGetPasPageHaut();
+  if (!bPlusieursParLigneAvecRuptures()) return m_nNbLignesPage;
+  // Lines of different lengths: back by the rows in view, to the start of the line that row is on, or to the line
+  // before it when it starts one.
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  if (nPremiere <= 0) return 0;
+  const int64_t r = nPremiere - m_nNbLignesAffichees;
+  int64_t q = r > 0 ? nGetDebutDeLigne(r) : 0;
+  if (q == r) q = nLignePrecedente(r, ox::kLooperAcrossLines);
+  q = std::clamp<int64_t>(q, 0, nPremiere);
+  // Break headers take room: a page from that line may end short of the rows above the old first one. It then
+  // starts as many lines later as it takes to show them.
+  while (q < nPremiere && nDerniereLigneVisibleDepuis(q, false) + 1 < nPremiere) {
+    const int64_t nSuivante = nDebutLigneApres(q);
+    if (nSuivante <= q || nSuivante >= nPremiere) break;
+    q = nSuivante;
+  }
+  return static_cast<int32_t>(std::min<int64_t>(nPremiere - q, INT32_MAX));
 }
 
 int32_t CChampZoneRepetee::nGetPasPageBas() {
-  if (!bPlusieursParLigne() || bPlusieursParLigneAvecRuptures()) return CChampTable::nGetPasPageBas();
+  if (!bPlusieursParLigne()) return CChampTable::nGetPasPageBas();
+  if (bPlusieursParLigneAvecRuptures()) {
+    // On to the row after the last one the page shows whole; a first line taller than the view still moves on.
+    const int64_t nPremiere = std::max<int64_t>(m_nPremiereLigneVisible, 0);
+    const int64_t nApres = std::max(nGetDerniereLigneVisible() + 1, nDebutLigneApres(nPremiere));
+    return static_cast<int32_t>(std::clamp<int64_t>(nApres - nPremiere, 1, INT32_MAX));
+  }
   const int32_t p = m_nNbLignesPage;
   return m_bDerniereLignePartielle && p - m_nRepetitionsParLigne > 0 ? p - m_nRepetitionsParLigne : p;
 }

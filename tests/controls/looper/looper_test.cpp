@@ -1149,6 +1149,45 @@ TEST_F(LooperPainter, PagesMoveByWholeLinesOfRepetitions) {
   EXPECT_EQ(zone->m_nPremiereLigneVisible, 6 * (lines - 1) - 3 * lines);
 }
 
+// Three repetitions a line under a break on groups of five rows, so that lines hold three rows or two: a page down
+// goes on to the row after the last one shown whole (or to the end), a page up back to a line start, and every
+// first row shown starts a line.
+TEST_F(LooperPainter, UnderBreaksPagesGoFromLineStartToLineStart) {
+  int32_t group = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &group, false), nullptr);
+  constexpr int kRows = 60;
+  for (int r = 0; r < kRows; ++r) zone->nAjouteTexte((L"G" + std::to_wstring(r / 5)).c_str(), 0);
+  const int32_t level = zone->nAjouteRupture();
+  zone->SetColonneRupture(level, group);
+  zone->SetPiedVisible(level, false);
+  zone->SetNbRepetitionsParLigne(3);
+  zone->m_bDefilementPixel = 0;
+  zone->RecalculeAffichage(0, nullptr);
+  ASSERT_TRUE(zone->bPlusieursParLigneAvecRuptures());
+  const auto startsALine = [&](int64_t r) { return zone->nGetDebutDeLigne(r) == r; };
+  std::vector<int64_t> firsts{0};
+  for (int k = 0; k < kRows && zone->m_nPremiereLigneVisible + zone->m_nNbLignesAffichees < kRows; ++k) {
+    const int64_t first = zone->m_nPremiereLigneVisible, last = zone->nGetDerniereLigneVisible();
+    ASSERT_TRUE(zone->bDefilePageBas(0)) << "from " << first;
+    const int64_t down = zone->m_nPremiereLigneVisible;
+    EXPECT_TRUE(startsALine(down)) << first << " to " << down;
+    EXPECT_GT(down, first);
+    EXPECT_LE(down, last + 1) << "a row passed over, from " << first;
+    if (down != last + 1) EXPECT_TRUE(zone->bToutVisibleDepuis(down)) << "short of the row after the page: the end";
+    firsts.push_back(down);
+  }
+  ASSERT_GT(firsts.size(), 3u) << "several pages of rows";
+  for (int k = 0; k < kRows && zone->m_nPremiereLigneVisible > 0; ++k) {
+    const int64_t first = zone->m_nPremiereLigneVisible;
+    ASSERT_TRUE(zone->bDefilePageHaut(0)) << "from " << first;
+    const int64_t up = zone->m_nPremiereLigneVisible;
+    EXPECT_TRUE(startsALine(up)) << first << " to " << up;
+    EXPECT_LT(up, first);
+    EXPECT_GE(zone->nGetDerniereLigneVisible() + 1, first) << "the rows between " << up << " and " << first;
+  }
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 0);
+}
+
 // A pull to refresh under way pushes the rows down by its distance: the top of the looper shows no row there.
 TEST_F(LooperPainter, APullUnderWayPushesTheRowsDownByItsDistance) {
   AddRows(3);

@@ -394,6 +394,8 @@ class CChampTableHierarchique : public CChampTable {
   void GetBornesDefilement(int64_t& nMax, int32_t& nPage) override;
   int64_t nIndexVisibleDeLigne(int64_t nLigne) override;
   int64_t nLigneDeIndexDefilement(int64_t i) override { return nGetLigneAffichee(i); }
+  // The last whole row in view from a first row, counted over the shown rows: as many as the view holds now.
+  int64_t nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) override;
   // A page up goes back over as many shown rows as the view shows, stopping at row 0.
   int32_t nGetPasPageHaut() override;
   // A page down goes on to the shown row after the whole shown rows in view, from the top as from anywhere.

@@ -156,6 +156,27 @@ int64_t CChampTableHierarchique::nLignesAfficheesEnVue() {
   return nDansVue;
 }
 
+int64_t CChampTableHierarchique::nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) {
+  const int64_t N = nGetNbLignes();
+  if (!pclGetNoeudLigne(0) || nPremiere < 0 || nPremiere >= N || (nPremiere == 0 && bAHistoriqueSelection()))
+    return CChampTable::nDerniereLigneVisibleDepuis(nPremiere, bDispositionStockee);
+  // The view spans row indexes, the hidden rows of collapsed branches among them: what it holds is its shown rows,
+  // less a cut last one, and from another first row the same number of shown rows.
+  int64_t nDansVue = 0;
+  const int64_t nFin = m_nPremiereLigneVisible + m_nNbLignesAffichees;
+  for (int64_t r = m_nPremiereLigneVisible; r >= 0 && r < nFin && r < N; r = nLigneSuivante(r, 0)) ++nDansVue;
+  const bool bPartielle = bDispositionStockee ? m_bDerniereLignePartielle != 0 : !bDerniereLigneEntiere(nPremiere);
+  if (bPartielle && nDansVue > 1 && m_nNbLignesAffichees >= m_nNbLignesPage) --nDansVue;
+  int64_t r = nPremiere;
+  for (int64_t k = 1; k < nDansVue; ++k) {
+    const int64_t s = nLigneSuivante(r, 0);
+    // Past the last shown row: as many rows past the end as the view still has room for.
+    if (s <= r || s >= N) return N - 1 + (nDansVue - k);
+    r = s;
+  }
+  return r;
+}
+
 int32_t CChampTableHierarchique::nGetPasPageHaut() {
   const int64_t nPremiere = m_nPremiereLigneVisible;
   if (nPremiere <= 0) return 0;
@@ -176,9 +197,9 @@ int32_t CChampTableHierarchique::nGetPasPageBas() {
   const int64_t nPremiere = std::max<int64_t>(m_nPremiereLigneVisible, 0);
   const int64_t nNombre = nGetNbLignes();
   if (nPremiere >= nNombre) return 0;
-  // The shown row the list takes for its bottom row (as a page down's caret does), then the shown row after it; a
-  // first row taller than the view still moves on by one shown row.
-  int64_t nBas = nLigneSuivante(nGetDerniereLigneVisible() - 1, 0);
+  // The last whole shown row (where a page down's caret goes), then the shown row after it; a first row taller
+  // than the view still moves on by one shown row.
+  int64_t nBas = nGetDerniereLigneVisible();
   if (nBas < nPremiere) nBas = nPremiere;
   int64_t nApres = nLigneSuivante(nBas, 0);
   // No shown row after the page: the step reaches past the last row, and the view goes to its end.

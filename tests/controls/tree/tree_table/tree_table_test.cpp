@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -750,67 +751,105 @@ TEST_F(TreeTableWithWindow, TheHeightWalksPassOverCollapsedBranchesAndFindWhatAR
   arbre->m_nPremiereLigneVisible = 0;
 }
 
-// A page up over collapsed branches ends next to the rows it left: the old first row comes right after the last
-// whole row of the new page, or the page reaches the top. From every shown row, with windows that end on a whole row
-// and on a cut one.
-TEST_F(TreeTableWithWindow, APageUpOverCollapsedBranchesEndsNextToTheRowsItLeft) {
-  for (int n = 0; n < 20; ++n) {
-    const int64_t top = Add(-1, (L"T" + std::to_wstring(n)).c_str());
-    for (int k = 0; k < 3; ++k) Add(top, L"C");
-  }
-  const int64_t N = arbre->nGetNbLignes();
-  for (int64_t r = 0, n = 0; r < N; ++r)
-    if (!arbre->pclGetNoeudLigne(r)->pclParent && n++ % 3 != 0) arbre->EnrouleNoeud(r, false);
-  const int32_t h = arbre->nHauteurLigne(0);
-  ASSERT_GT(h, 1);
-  // What the frame and the header take of the control's height.
-  RECT shown{};
-  arbre->GetRectClient(shown);
-  const int32_t frame = arbre->Geometrie().nHauteur96 - (shown.bottom - shown.top);
-  std::set<int32_t> cuts;
-  for (const int32_t size : {frame + 4 * h, frame + 5 * h, frame + 5 * h + h / 2, frame + 6 * h + h / 3}) {
-    RECT client{};
-    arbre->DetruitFenetre();
-    arbre->Geometrie().nHauteur96 = size;
-    ASSERT_TRUE(arbre->bCreeFenetreSimple(parent, 1));
-    arbre->GetRectClient(client);
-    const int32_t height = client.bottom - client.top;
-    ASSERT_GT(height, 2 * h);
-    cuts.insert(height % h != 0);
-    // The last shown row that the page from a first row shows whole.
-    const auto lastWhole = [&](int64_t first) {
-      int64_t last = first;
-      for (int64_t r = first, y = 0; r < N; r = arbre->nLigneSuivante(r, 0)) {
-        y += arbre->nHauteurLigne(r);
-        if (y > height) break;
-        last = r;
-      }
-      return last;
-    };
-    const auto place = [&](int64_t first) {
-      arbre->AnnuleDecalagePixel(false);
-      arbre->m_nPremiereLigneVisible = first;
-      arbre->RecalculeAffichage(0, nullptr);
-    };
-    // First rows from which the rows fill the view (the list puts no first row lower).
-    const auto fills = [&](int64_t first) {
-      int64_t y = 0;
-      for (int64_t r = first; r < N; r = arbre->nLigneSuivante(r, 0)) y += arbre->nHauteurLigne(r);
-      return y >= height;
-    };
-    for (int64_t first = 0; first < N && fills(first); first = arbre->nLigneSuivante(first, 0)) {
-      const std::string where = std::to_string(height) + " pixels, from row " + std::to_string(first);
-      place(first);
-      arbre->bDefilePageHaut(0);
-      const int64_t up = arbre->m_nPremiereLigneVisible;
-      if (up > 0)
-        EXPECT_EQ(arbre->nLigneSuivante(lastWhole(up), 0), first) << "up, " << where << " to " << up;
-      else
-        EXPECT_GE(arbre->nLigneSuivante(lastWhole(0), 0), first) << "up to the top, " << where;
+// 20 branches of 3 leaves, two in three collapsed, paged through views that end on a whole row and on a cut one.
+class TreeTablePagesOverCollapsedBranches : public TreeTableWithWindow {
+ protected:
+  void SetUp() override {
+    TreeTableWithWindow::SetUp();
+    for (int n = 0; n < 20; ++n) {
+      const int64_t top = Add(-1, (L"T" + std::to_wstring(n)).c_str());
+      for (int k = 0; k < 3; ++k) Add(top, L"C");
     }
+    N = arbre->nGetNbLignes();
+    for (int64_t r = 0, n = 0; r < N; ++r)
+      if (!arbre->pclGetNoeudLigne(r)->pclParent && n++ % 3 != 0) arbre->EnrouleNoeud(r, false);
   }
-  EXPECT_EQ(cuts.size(), 2u) << "windows that end on a whole row and on a cut one";
-  arbre->m_nPremiereLigneVisible = 0;
+  void TearDown() override {
+    arbre->m_nPremiereLigneVisible = 0;
+    TreeTableWithWindow::TearDown();
+  }
+  // Runs the check from every shown first row that fills the view (the list puts no first row lower), in windows
+  // 4, 5, 5.5 and 6.3 rows tall.
+  void FromEveryFirstRow(const std::function<void(int64_t first, const std::string& where)>& check) {
+    const int32_t h = arbre->nHauteurLigne(0);
+    ASSERT_GT(h, 1);
+    // What the frame and the header take of the control's height.
+    RECT shown{};
+    arbre->GetRectClient(shown);
+    const int32_t frame = arbre->Geometrie().nHauteur96 - (shown.bottom - shown.top);
+    std::set<int32_t> cuts;
+    for (const int32_t size : {frame + 4 * h, frame + 5 * h, frame + 5 * h + h / 2, frame + 6 * h + h / 3}) {
+      RECT client{};
+      arbre->DetruitFenetre();
+      arbre->Geometrie().nHauteur96 = size;
+      ASSERT_TRUE(arbre->bCreeFenetreSimple(parent, 1));
+      arbre->GetRectClient(client);
+      height = client.bottom - client.top;
+      ASSERT_GT(height, 2 * h);
+      cuts.insert(height % h != 0);
+      for (int64_t first = 0; first < N && Fills(first); first = arbre->nLigneSuivante(first, 0)) {
+        Place(first);
+        check(first, std::to_string(height) + " pixels, from row " + std::to_string(first));
+      }
+    }
+    EXPECT_EQ(cuts.size(), 2u) << "windows that end on a whole row and on a cut one";
+  }
+  // The last shown row that the page from a first row shows whole, that row scrolled up by an offset.
+  int64_t LastWhole(int64_t first, int32_t offset = 0) {
+    int64_t last = first;
+    for (int64_t r = first, y = -offset; r < N; r = arbre->nLigneSuivante(r, 0)) {
+      y += arbre->nHauteurLigne(r);
+      if (y > height) break;
+      last = r;
+    }
+    return last;
+  }
+  bool Fills(int64_t first) {
+    int64_t y = 0;
+    for (int64_t r = first; r < N; r = arbre->nLigneSuivante(r, 0)) y += arbre->nHauteurLigne(r);
+    return y >= height;
+  }
+  void Place(int64_t first) {
+    arbre->AnnuleDecalagePixel(false);
+    arbre->m_nPremiereLigneVisible = first;
+    arbre->RecalculeAffichage(0, nullptr);
+  }
+  int64_t N = 0;
+  int32_t height = 0;
+};
+
+// A page up over collapsed branches ends next to the rows it left: the old first row comes right after the last
+// whole row of the new page, or the page reaches the top.
+TEST_F(TreeTablePagesOverCollapsedBranches, APageUpEndsNextToTheRowsItLeft) {
+  FromEveryFirstRow([&](int64_t first, const std::string& where) {
+    arbre->bDefilePageHaut(0);
+    const int64_t up = arbre->m_nPremiereLigneVisible;
+    if (up > 0)
+      EXPECT_EQ(arbre->nLigneSuivante(LastWhole(up), 0), first) << "up, " << where << " to " << up;
+    else
+      EXPECT_GE(arbre->nLigneSuivante(LastWhole(0), 0), first) << "up to the top, " << where;
+  });
+}
+
+// A page down over collapsed branches, hidden rows just above a cut bottom row among them: the caret goes to the
+// last whole row, and the view goes on to the shown row after it, or to the end when that row is the last page's.
+// No row is ever passed over without being shown whole.
+TEST_F(TreeTablePagesOverCollapsedBranches, APageDownShowsEveryRowWholeAndTheCaretStaysInView) {
+  int64_t lastShown = N - 1;
+  while (lastShown > 0 && !arbre->bLigneVisible(lastShown)) --lastShown;
+  FromEveryFirstRow([&](int64_t first, const std::string& where) {
+    const int64_t bottom = LastWhole(first), next = arbre->nLigneSuivante(bottom, 0);
+    EXPECT_EQ(arbre->nGetDerniereLigneVisible(), bottom) << where;
+    arbre->SetLigneCurseur(first, 0);
+    arbre->PageSuivante(0);
+    EXPECT_EQ(arbre->m_nLigneCurseur, bottom) << "the caret, " << where;
+    Place(first);
+    arbre->bDefilePageBas(0);
+    const int64_t down = arbre->m_nPremiereLigneVisible;
+    EXPECT_LE(down, next) << "down, " << where;
+    if (down != next)
+      EXPECT_EQ(LastWhole(down, arbre->m_nDecalagePixels), lastShown) << "down to the end, " << where << " at " << down;
+  });
 }
 
 // The ink that the tree part of a row leaves in a white strip, between two x (the row's height tall).
