@@ -67,8 +67,12 @@ KeyEvent EvenementTouche(UINT nMessage, WPARAM wParam, LPARAM lParam) {
   evenement.nMessageTouche = nMessage;
   evenement.nCodeTouche = static_cast<uint32_t>(wParam);
   evenement.nRepetitions = lParam ? LOWORD(lParam) : 1;
-  const bool bCtrl = ox::bToucheEnfoncee(VK_CONTROL);
-  const bool bShift = ox::bToucheEnfoncee(VK_SHIFT);
+  // Both modifiers in one read of the keyboard's state: each read may be a round trip to the system, and every
+  // key-down and key-up of every control comes through here.
+  BYTE etat[256] = {};
+  const bool bLu = GetKeyboardState(etat) != FALSE;
+  const bool bCtrl = bLu ? (etat[VK_CONTROL] & 0x80) != 0 : ox::bToucheEnfoncee(VK_CONTROL);
+  const bool bShift = bLu ? (etat[VK_SHIFT] & 0x80) != 0 : ox::bToucheEnfoncee(VK_SHIFT);
   const bool bAlt = (lParam & kKeyDataAlt) != 0;
   int nEnfoncees = 0;
   for (const auto& [bEnfoncee, nCode] :

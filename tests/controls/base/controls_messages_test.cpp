@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 #include <ox220obj/procedure_call.h>
 
@@ -320,6 +321,31 @@ TEST_F(MessagesTest, ScrollBarsFollowTheControlAndReceiveItsMessages) {
     objet->Detruit();
     objet->nLibereReference();
   }
+}
+
+TEST(MessageRecords, KeyModifiersComeFromTheKeyboardState) {
+  struct Cas {
+    std::vector<int> enfoncees;
+    LPARAM donnees;
+    uint32_t touche;
+    uint32_t modificateurs;
+  };
+  BYTE avant[256] = {};
+  ASSERT_TRUE(GetKeyboardState(avant));
+  for (const Cas& cas :
+       {Cas{{}, 0, 0, 0}, Cas{{VK_CONTROL}, 0, ox::kModifierCtrl, 0}, Cas{{VK_SHIFT}, 0, ox::kModifierShift, 0},
+        Cas{{VK_CONTROL, VK_SHIFT}, 0, ox::kModifierShift, ox::kModifierCtrl | ox::kModifierShift},
+        Cas{{VK_CONTROL}, 1 << 29, ox::kModifierAlt, ox::kModifierCtrl | ox::kModifierAlt}}) {
+    BYTE etat[256] = {};
+    for (const int nTouche : cas.enfoncees) etat[nTouche] = 0x80;
+    ASSERT_TRUE(SetKeyboardState(etat));
+    for (const UINT nMessage : {UINT(WM_KEYDOWN), UINT(WM_KEYUP)}) {
+      const ox::KeyEvent evenement = ox::EvenementTouche(nMessage, 'K', cas.donnees | 1);
+      EXPECT_EQ(evenement.nTouche, cas.touche) << cas.enfoncees.size() << " keys, message " << nMessage;
+      EXPECT_EQ(evenement.nModificateurs, cas.modificateurs) << cas.enfoncees.size() << " keys, message " << nMessage;
+    }
+  }
+  SetKeyboardState(avant);
 }
 
 TEST(MessageRecords, MouseModifiersComeFromTheMessageKeys) {

@@ -52,11 +52,32 @@ bool bEstMessageTab(const ox::EditMessage& message) {
 }
 
 // Ctrl+Shift+V as a character or as the V key going down or up: the key-down handler pastes it as plain text.
+// The message is looked at before the keyboard's state, which every other character would read for nothing.
 bool bEstCtrlMajV(const ox::EditMessage& message) {
-  if (!bCtrlBas() || !bToucheBas(VK_SHIFT)) return false;
-  if (message.nMessage == WM_CHAR) return message.wParam == kCtrlV;
-  return (message.nMessage == WM_KEYDOWN || message.nMessage == WM_KEYUP) && message.wParam == 'V';
+  const bool bV = message.nMessage == WM_CHAR
+                      ? message.wParam == kCtrlV
+                      : (message.nMessage == WM_KEYDOWN || message.nMessage == WM_KEYUP) && message.wParam == 'V';
+  return bV && bCtrlBas() && bToucheBas(VK_SHIFT);
 }
+
+// Shift and Ctrl as a key-down finds them, read from the keyboard's state the first time a step asks: most keys
+// need neither, and each read may be a round trip to the system.
+class ModificateursTouche {
+ public:
+  bool bShift() {
+    return bLit(m_nShift, [] { return bToucheBas(VK_SHIFT); });
+  }
+  bool bCtrl() { return bLit(m_nCtrl, bCtrlBas); }
+
+ private:
+  template <typename Lecture>
+  static bool bLit(int8_t& nEtat, Lecture lecture) {
+    if (nEtat < 0) nEtat = lecture() ? 1 : 0;
+    return nEtat != 0;
+  }
+  int8_t m_nShift = -1;  // -1: not read yet
+  int8_t m_nCtrl = -1;
+};
 
 // Reads a storage text "AAAAMMJJ" (a longer date-time text too: its first 8 units) into a date; false when it is
 // not a date of the calendar.
@@ -265,13 +286,13 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
       bGereToucheMasquee(nTouche, message.lParam))
     return 0;
   m_nCurseurCompletion = nGetPositionCurseur();
-  const bool bShift = bToucheBas(VK_SHIFT);
-  const bool bCtrl = bCtrlBas();
+  ModificateursTouche modificateurs;
   const bool bAlt = (message.lParam & kKeyDataAlt) != 0;
   const bool bRTF = bEstRTF();
   const bool bHTML = bEstHTML();
 
-  if (bCtrl && !bShift) {
+  const auto bCtrlSeul = [&] { return modificateurs.bCtrl() && !modificateurs.bShift(); };
+  if ((nTouche == 'A' || nTouche == 'U') && bCtrlSeul()) {
     if (nTouche == 'A') {
       SetSelection(0, -1, true);
       return 0;
@@ -285,7 +306,7 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
     CollerTexteBrut();
     return 0;
   }
-  if (nTouche == VK_END && bShift && !m_bMultiligne && nGetLongueurTexte() > ox::kEditLongSingleLine) {
+  if (nTouche == VK_END && modificateurs.bShift() && !m_bMultiligne && nGetLongueurTexte() > ox::kEditLongSingleLine) {
     SetSelection(nGetPositionCurseur(), -1, true);
     return 0;
   }
@@ -294,7 +315,7 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
     ox::HoteEditeurEnPlace* pclHote = pclGetHoteEdition();
     if (pclHote && pclHote->bToucheEditeur(*this, nTouche, message.lParam)) return 0;
   }
-  if (bCtrl && !bShift) {
+  if ((nTouche == 'F' || nTouche == 'G' || nTouche == 'L' || nTouche == VK_BACK) && bCtrlSeul()) {
     if (nTouche == 'F' || nTouche == 'G' || nTouche == 'L') {
       // TODO(dialogs): Ctrl+F opens the search window and Ctrl+G or Ctrl+L the go-to-line window of a non-empty
       // multi-line edit, unless the automatic feature is disabled; until they exist the key goes to the window.
@@ -313,7 +334,7 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
     }
   }
   LRESULT lPopup = 0;
-  if (bToucheDuPopup(message, bAlt, bCtrl, lPopup)) return lPopup;
+  if (bToucheDuPopup(message, bAlt, m_pclPopup && modificateurs.bCtrl(), lPopup)) return lPopup;
   if (nTouche == VK_RETURN && !m_bMultiligne) {
     // Enter never reaches a single-line window: an open pop-up list closes on its row.
     if (m_bPopupOuvert && m_pclPopup) {
@@ -323,7 +344,7 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
     }
     return 0;
   }
-  if (bRTF && bEstSansSaisie() && bCtrl && bAlt && nTouche == 'E') return 0;
+  if (bRTF && nTouche == 'E' && bAlt && bEstSansSaisie() && modificateurs.bCtrl()) return 0;
 
   const ox::KeepAlive alive(this);
   const LRESULT lResultat = nTraiteMessageTexte(message);
