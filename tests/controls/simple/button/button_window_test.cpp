@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "authoring.h"
@@ -112,6 +113,43 @@ TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[2], kColourTolerance); }))
       << "greyed";
   DeleteFileW(path.c_str());
+}
+
+// The focused push button shows the dotted focus rectangle once, 3 pixels inside its face, and nothing of it on
+// its edge; the button that lost the focus shows none. Drawn twice, the dots would cancel out.
+TEST_F(ButtonOnAWindow, TheFocusedButtonShowsItsFocusRectangleOnceInsideItsFace) {
+  OpenWindow& window = Open(Window(L"Focus")
+                                .Size(320, 100)
+                                .Add(Button(L"First").Caption(L"First").At(16, 16, 120, 32))
+                                .Add(Button(L"Second").Caption(L"Second").At(170, 16, 120, 32)));
+  const HWND first = window[L"First"].Hwnd();
+  const HWND second = window[L"Second"].Hwnd();
+  // How many neighbours differ along a row (or a column) between two inner points: a dotted line has one pair
+  // in every two or more, a plain line none.
+  const auto dots = [](const ox::test::Capture& shown, POINT from, POINT to) {
+    const int dx = to.x > from.x ? 1 : 0, dy = to.y > from.y ? 1 : 0;
+    int changes = 0;
+    for (POINT p = from; p.x < to.x || p.y < to.y; p.x += dx, p.y += dy)
+      if (!Near(shown.Pixel(p), shown.Pixel(POINT{p.x + dx, p.y + dy}), 16)) ++changes;
+    return changes;
+  };
+  for (const auto& [focused, unfocused] : {std::pair{first, second}, std::pair{second, first}}) {
+    SetFocus(focused);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == focused; }));
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    const ox::test::Capture on = ox::test::Capture::Window(focused);
+    const ox::test::Capture off = ox::test::Capture::Window(unfocused);
+    const int w = on.Width(), h = on.Height();
+    const int across = w - 10, down = h - 10;
+    EXPECT_GE(dots(on, POINT{4, 3}, POINT{w - 5, 3}), across / 3) << "the top of the rectangle, 3 pixels in";
+    EXPECT_GE(dots(on, POINT{4, h - 4}, POINT{w - 5, h - 4}), across / 3) << "its bottom";
+    EXPECT_GE(dots(on, POINT{3, 4}, POINT{3, h - 5}), down / 3) << "its left";
+    EXPECT_GE(dots(on, POINT{w - 4, 4}, POINT{w - 4, h - 5}), down / 3) << "its right";
+    EXPECT_EQ(dots(on, POINT{4, 0}, POINT{w - 5, 0}) + dots(on, POINT{0, 4}, POINT{0, h - 5}), 0)
+        << "no second rectangle on the edge";
+    EXPECT_EQ(dots(off, POINT{4, 3}, POINT{w - 5, 3}) + dots(off, POINT{3, 4}, POINT{3, h - 5}), 0)
+        << "the other button shows no rectangle";
+  }
 }
 
 // A content picture that is an animation plays its frames in the button, each for its own length, round and round.
