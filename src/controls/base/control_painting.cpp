@@ -214,8 +214,7 @@ void CChamp::Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) {
 
   // Painted into another control's image (a looper's row, a capture), a control shows no focus of its own, as
   // the slider and the rating do.
-  if (!bDansHoteFenetreInterne() && bAFocus() && !bEstSuspendu() && !m_peinture.bPeintPourAutre)
-    DessineRectFocus(contexte, 0);
+  if (!bDansHoteFenetreInterne() && bAFocus() && !bEstSuspendu() && !m_peinture.bPeintPourAutre) DessineFocus(contexte);
   if (pclServices) pclServices->DessineMarquesSelection(*this, hdc);
   if (m_peinture.pclObservateur) m_peinture.pclObservateur->Peint(hdc, nLargeur, nHauteur);
 }

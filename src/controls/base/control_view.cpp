@@ -357,9 +357,8 @@ void CVueChamp_Win32::DemarreAnimation(const ox::AnimationDescription& descripti
 
 void CVueChamp_Win32::DessineFocus(CContexteDessin& contexte) {
   if (!m_pclChamp || !contexte.hDC) return;
-  RECT rect;
-  GetRectClientDecale(rect, contexte.nOrigineX, contexte.nOrigineY);
-  DrawFocusRect(contexte.hDC, &rect);
+  // The control's own focus rectangle: its client area, unless its kind draws another (a list's row, none at all).
+  m_pclChamp->DessineRectFocus(contexte, 0);
 }
 
 void CVueChamp_Win32::Invalide(const RECT* pRect, uint32_t nDrapeaux) {

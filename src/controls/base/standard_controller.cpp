@@ -270,6 +270,7 @@ LRESULT CControleurStandard::ChangementFocus(bool bRecu, WPARAM wParam, LPARAM l
     pclWin32->SurFocus(bRecu);
     if (!alive.Continue() || !m_pclChamp->bAFenetreSysteme() || !pclWin32->bFiltreFocus(nMessage)) return 0;
   }
+  if (!bFocusAuProcDefaut(nMessage)) return 0;
   return nProcDefaut(nMessage, wParam, lParam);
 }
 

@@ -70,6 +70,9 @@ class CControleurStandard : public CControleur {
   ox::Handled RouteMolette(ox::WheelEvent& evenement);
   // The left button's press or release given to the control's default procedure.
   ox::Handled TransmetBoutonGauche(ox::MouseEvent& evenement);
+  // Whether a focus message (WM_SETFOCUS, WM_KILLFOCUS) goes on to the control's default procedure once handled:
+  // it does, unless the system's class would paint its own focus look over the library's.
+  virtual bool bFocusAuProcDefaut(UINT /*nMessage*/) { return true; }
 
  private:
   // Whether the control repaints when hovered: active or focused, with a frame that has a hover look.

@@ -40,6 +40,9 @@ class CControleurBouton : public CControleurStandard {
   LRESULT OnEnable(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam) override;
+  // The system's button procedure never hears of the focus: it would draw its own focus rectangle over the face,
+  // beside the view's or over it, where the two cancel out.
+  bool bFocusAuProcDefaut(UINT) override { return false; }
 
   LRESULT OnHitTestBouton(WPARAM wParam, LPARAM lParam);
   LRESULT OnSetText(WPARAM wParam, LPARAM lParam);

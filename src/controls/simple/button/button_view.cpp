@@ -421,15 +421,12 @@ void CVueChampBouton_Win32::Dessine(CContexteDessin& contexte) {
   CalculeDisposition();
   const int32_t mx = nDpi(pclStyle->nMargeH), my = nDpi(pclStyle->nMargeV);
   const int32_t w = m_rcFace.right, h = m_rcFace.bottom;
-  if (bDessineTheme(contexte, contexte.nOrigineX + mx, contexte.nOrigineY + my, w + 2 * mx, h + 2 * my)) {
-    if (bouton.bAFocus()) DessineFocus(contexte);
-    return;
-  }
+  // The focus is drawn once the face is, by the control's own paint.
+  if (bDessineTheme(contexte, contexte.nOrigineX + mx, contexte.nOrigineY + my, w + 2 * mx, h + 2 * my)) return;
   DessineArrierePlan(contexte, 0);
   DessineContenu(contexte);
   DessineMenuAssocie(contexte);
   DessineTexte(contexte);
-  if (bouton.bAFocus()) DessineFocus(contexte);
 }
 
 void CVueChampBouton_Win32::DessineFond(CContexteDessin& contexte) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include <ox220obj/private_messages.h>
 
@@ -164,6 +165,56 @@ TEST_F(ComboOnAWindow, TheEditPartIsTheFieldsBackgroundUpToTheScaledButton) {
   EXPECT_GE(width, ox::test::Screen::Scaled(15)) << "the button is drawn " << width << " pixels wide";
   EXPECT_LE(width, ox::test::Screen::Scaled(17) + ox::test::Screen::Scaled(3)) << "the button is drawn " << width;
   EXPECT_NEAR(part.right, button, 1) << "the edit part ends at " << part.right << ", the button begins at " << button;
+}
+
+// A focused combo without typing shows the dotted focus rectangle once, inside its field and clear of the drop-down
+// button. An editable one leaves the focus to its edit part, which shows its own rectangle: one, not a second
+// round the whole combo.
+TEST_F(ComboOnAWindow, AFocusedComboShowsOneFocusRectangleInsideItsField) {
+  OpenWindow& window =
+      Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Pick", false)).Add(Towns(L"Town", true).At(16, 60, 160, 24)));
+  struct Dots {
+    int rows;  // rows of the upper half dotted all along the field
+    int top;   // the first of them
+  };
+  // A row is dotted when its pixels change from one to the next all along [from, to).
+  const auto changes = [](const ox::test::Capture& shown, int y, int from, int to) {
+    int n = 0;
+    for (int x = from; x < to; ++x)
+      if (!ox::test::Near(shown.Pixel({x, y}), shown.Pixel({x + 1, y}), 16)) ++n;
+    return n;
+  };
+  const HWND pick = window[L"Pick"].Hwnd();
+  const HWND town = window[L"Town"].Hwnd();
+  RECT client{};
+  GetClientRect(pick, &client);
+  const int button = client.right - ox::test::Screen::Scaled(17);
+  const int from = ox::test::Screen::Scaled(8), to = button - ox::test::Screen::Scaled(8);
+  const auto dotsOf = [&](HWND hWnd) {
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    const auto shown = ox::test::Capture::Window(hWnd);
+    Dots dots{0, -1};
+    for (int y = 0; y < shown.Height() / 2; ++y) {
+      if (changes(shown, y, from, to) < (to - from) / 3) continue;
+      if (dots.rows++ == 0) dots.top = y;
+    }
+    return std::pair{dots, shown};
+  };
+  SetFocus(pick);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == pick; }));
+  const auto [onPick, shownPick] = dotsOf(pick);
+  EXPECT_EQ(onPick.rows, 1) << "one dotted line at the top of the field";
+  if (onPick.top >= 0)
+    EXPECT_LT(changes(shownPick, onPick.top, button + ox::test::Screen::Scaled(3), client.right - 3), 3)
+        << "the line stops before the button";
+  const HWND edit = Info(town).hwndItem;
+  ASSERT_NE(edit, nullptr);
+  SetFocus(edit);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+  HideCaret(edit);
+  EXPECT_EQ(dotsOf(town).first.rows, 1) << "the editable combo: its edit part's rectangle only";
+  EXPECT_EQ(dotsOf(pick).first.rows, 0) << "the combo that lost the focus";
+  ShowCaret(edit);
 }
 
 // A background given to a shown editable combo reaches its edit part, which has its window: the text's area takes

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "authoring.h"
@@ -112,6 +113,60 @@ TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[2], kColourTolerance); }))
       << "greyed";
   DeleteFileW(path.c_str());
+}
+
+// The focused push button shows the dotted focus rectangle once, a few pixels inside its face: one dotted line
+// along each side, none on the edge and none beside it (the system's button drawing its own would make a second);
+// the button that lost the focus shows none. Drawn twice in one place, the dots would cancel out.
+TEST_F(ButtonOnAWindow, TheFocusedButtonShowsItsFocusRectangleOnceInsideItsFace) {
+  OpenWindow& window =
+      Open(Window(L"Focus")
+               .Size(320, 100)
+               .Add(Button(L"First").Caption(L"First").At(16, 16, 120, 32))
+               .Add(Button(L"Second").Caption(L"&Second").At(170, 16, 120, 32).Font(L"Arial", 9).AnchorRight()));
+  const HWND first = window[L"First"].Hwnd();
+  const HWND second = window[L"Second"].Hwnd();
+  // How many neighbours differ along a row (or a column) between two points: a dotted line has one pair in every
+  // two or so, a plain line none.
+  const auto dots = [](const ox::test::Capture& shown, POINT from, POINT to) {
+    const int dx = to.x > from.x ? 1 : 0, dy = to.y > from.y ? 1 : 0;
+    int changes = 0;
+    for (POINT p = from; p.x < to.x || p.y < to.y; p.x += dx, p.y += dy)
+      if (!Near(shown.Pixel(p), shown.Pixel(POINT{p.x + dx, p.y + dy}), 16)) ++changes;
+    return changes;
+  };
+  struct Lines {
+    int top = 0, bottom = 0, left = 0, right = 0;  // dotted lines within 8 pixels of each side
+    int at = -1;                                   // how far in the top one lies
+  };
+  const auto linesOf = [&](const ox::test::Capture& shown) {
+    const int w = shown.Width(), h = shown.Height();
+    const int across = w - 20, down = h - 20;
+    Lines lines;
+    for (int i = 0; i < 8; ++i) {
+      if (dots(shown, POINT{10, i}, POINT{w - 10, i}) >= across / 3) {
+        ++lines.top;
+        lines.at = i;
+      }
+      if (dots(shown, POINT{10, h - 1 - i}, POINT{w - 10, h - 1 - i}) >= across / 3) ++lines.bottom;
+      if (dots(shown, POINT{i, 10}, POINT{i, h - 10}) >= down / 3) ++lines.left;
+      if (dots(shown, POINT{w - 1 - i, 10}, POINT{w - 1 - i, h - 10}) >= down / 3) ++lines.right;
+    }
+    return lines;
+  };
+  for (const auto& [focused, unfocused] : {std::pair{first, second}, std::pair{second, first}}) {
+    SetFocus(focused);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == focused; }));
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    const Lines on = linesOf(ox::test::Capture::Window(focused));
+    const Lines off = linesOf(ox::test::Capture::Window(unfocused));
+    EXPECT_EQ(on.top, 1) << "one dotted line along the top";
+    EXPECT_EQ(on.bottom, 1) << "along the bottom";
+    EXPECT_EQ(on.left, 1) << "along the left";
+    EXPECT_EQ(on.right, 1) << "along the right";
+    EXPECT_GE(on.at, 3) << "inside the face, not on its edge";
+    EXPECT_EQ(off.top + off.bottom + off.left + off.right, 0) << "the other button shows no rectangle";
+  }
 }
 
 // A content picture that is an animation plays its frames in the button, each for its own length, round and round.
