@@ -469,8 +469,11 @@ Surface* Picture::ScaledZone(const Surface& surface, const RECT& zone, int width
       return scaled_.front().pixels.get();
     }
   }
-  // The zone is scaled on its own, so that the filter never reads the neighbouring cells.
-  std::unique_ptr<Surface> part = surface.Copy(zone);
+  // A zone is scaled on its own, so that the filter never reads the neighbouring cells; the whole surface is read
+  // where it stands.
+  const RECT whole{0, 0, surface.Width(), surface.Height()};
+  std::unique_ptr<Surface> copy = EqualRect(&zone, &whole) ? nullptr : surface.Copy(zone);
+  const Surface* part = copy != nullptr ? copy.get() : EqualRect(&zone, &whole) ? &surface : nullptr;
   std::unique_ptr<Surface> pixels = Surface::Make(width, height);
   if (part == nullptr || pixels == nullptr || !GdiplusReady()) return nullptr;
   {

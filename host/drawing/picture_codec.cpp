@@ -131,8 +131,56 @@ volatile long gDecoded = 0;
 
 long PicturesDecoded() { return InterlockedCompareExchange(&gDecoded, 0, 0); }
 
+namespace {
+// A plain 24-bit bitmap file (the common header, no compression), read straight into a surface: the pixels are only
+// widened to 32 bits, which spares the general decoder's stream, conversion and copy. Any other file is left to it.
+bool DecodePlainBitmap(const void* bytes, size_t size, DecodedPicture* picture) {
+  if (size < sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)) return false;
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER info{};
+  memcpy(&file, bytes, sizeof file);
+  memcpy(&info, static_cast<const uint8_t*>(bytes) + sizeof file, sizeof info);
+  constexpr WORD kBitmapMark = 0x4D42;  // "BM"
+  constexpr LONG kLargestSide = 1 << 15;
+  if (file.bfType != kBitmapMark || info.biSize != sizeof info || info.biPlanes != 1 || info.biBitCount != 24 ||
+      info.biCompression != BI_RGB || info.biWidth <= 0 || info.biWidth > kLargestSide || info.biHeight == 0 ||
+      info.biHeight < -kLargestSide || info.biHeight > kLargestSide) {
+    return false;
+  }
+  const int width = info.biWidth;
+  const int height = info.biHeight < 0 ? -info.biHeight : info.biHeight;
+  const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+  const size_t offset = file.bfOffBits;
+  if (offset < sizeof file + sizeof info || offset > size || (size - offset) / stride < static_cast<size_t>(height))
+    return false;
+  std::unique_ptr<Surface> surface = Surface::Make(width, height);
+  if (surface == nullptr) return false;
+  GdiFlush();
+  const auto* pixels = static_cast<const uint8_t*>(bytes) + offset;
+  for (int y = 0; y < height; ++y) {
+    // Rows are stored from the bottom up unless the height is negative.
+    const uint8_t* from = pixels + stride * static_cast<size_t>(info.biHeight < 0 ? y : height - 1 - y);
+    uint32_t* to = surface->Bits() + static_cast<size_t>(y) * width;
+    for (int x = 0; x < width; ++x, from += 3) to[x] = 0xFF000000u | (from[2] << 16) | (from[1] << 8) | from[0];
+  }
+  surface->SetHasAlpha(false);
+  surface->SetSourceBits(24);
+  DecodedPicture decoded;
+  decoded.frames.push_back(std::move(surface));
+  decoded.delays.assign(1, 0);
+  decoded.format = L"BMP";
+  *picture = std::move(decoded);
+  return true;
+}
+}  // namespace
+
 bool DecodePicture(const void* bytes, size_t size, DecodedPicture* picture) {
-  if (bytes == nullptr || size == 0 || !GdiplusReady()) return false;
+  if (bytes == nullptr || size == 0) return false;
+  if (DecodePlainBitmap(bytes, size, picture)) {
+    InterlockedIncrement(&gDecoded);
+    return true;
+  }
+  if (!GdiplusReady()) return false;
   InterlockedIncrement(&gDecoded);
   const MemoryStream stream(bytes, size);
   if (stream.get() == nullptr) return false;

@@ -156,7 +156,11 @@ void CChamp::InvalideFenetre(const RECT* pRect, uint32_t nDrapeaux) {
     m_peinture.nOptionsPeinture |= ox::kPaintBufferOnce;
 }
 
-void CChamp::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
+void CChamp::Invalide(const RECT* pRect, uint32_t nDrapeaux) { InvalideAvec(pRect, nDrapeaux, kRedessinCadre); }
+
+void CChamp::InvalideClient(const RECT& rect, uint32_t nDrapeaux) { InvalideAvec(&rect, nDrapeaux, RDW_INVALIDATE); }
+
+void CChamp::InvalideAvec(const RECT* pRect, uint32_t nDrapeaux, UINT nRedessin) {
   if (!bAFenetreSysteme() || bEstSuspendu() || bAbandonne()) return;
   NoteMiseAJour(nDrapeaux);
   if (nDrapeaux & ox::kInvalidateBuffered) m_peinture.nOptionsPeinture |= ox::kPaintBufferOnce;
@@ -166,7 +170,7 @@ void CChamp::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
   } else {
     GetRectPeinture(1, rect);
   }
-  RedrawWindow(hGetHwnd(), &rect, nullptr, kRedessinCadre);
+  RedrawWindow(hGetHwnd(), &rect, nullptr, nRedessin);
   if (!(nDrapeaux & ox::kInvalidateNoNeighbours)) InvalideVoisinsTransparents(pRect, nDrapeaux);
 }
 

@@ -271,6 +271,37 @@ TEST_F(PictureTest, GifFramesAreCountedAndSelected) {
   EXPECT_EQ(PictureOf(MakeBmp24(4, 4, &SolidBlue))->nGetBitsParPixel(), 24);
 }
 
+// Plain 24-bit bitmaps: rows padded to four bytes, stored from the bottom up or, with a negative height, from the
+// top down, give the same pixels.
+TEST_F(PictureTest, PlainBitmapsReadTheirRowsInEitherOrder) {
+  constexpr int kWidth = 5, kHeight = 3;  // 15 bytes a row, padded to 16
+  const auto colour = [](int x, int y) -> uint32_t { return 0xFF000000u | uint32_t(x * 40) << 16 | uint32_t(y * 90); };
+  const std::vector<uint8_t> bottomUp = MakeBmp24(kWidth, kHeight, colour);
+  std::vector<uint8_t> topDown = bottomUp;
+  constexpr size_t kHeaders = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER), kStride = 16;
+  const LONG negative = -kHeight;
+  memcpy(topDown.data() + sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biHeight), &negative, sizeof negative);
+  for (int y = 0; y < kHeight; ++y)
+    memcpy(topDown.data() + kHeaders + y * kStride, bottomUp.data() + kHeaders + (kHeight - 1 - y) * kStride, kStride);
+  int left = 0;
+  for (const std::vector<uint8_t>* bytes : {&bottomUp, static_cast<const std::vector<uint8_t>*>(&topDown)}) {
+    IImagePeintre* picture = PictureOf(*bytes);
+    EXPECT_STREQ(picture->pszGetFormat(), L"BMP");
+    EXPECT_EQ(picture->nGetLargeur(), kWidth);
+    EXPECT_EQ(picture->nGetHauteur(), kHeight);
+    EXPECT_FALSE(picture->bEstTransparent());
+    Parameters parameters;
+    const RectPeintre rect{left, 0, kWidth, kHeight};
+    painter->DessineImage(picture, &parameters, &rect);
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const uint32_t c = colour(x, y);
+        EXPECT_EQ(bitmap.Pixel(left + x, y), RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF)) << x << "," << y;
+      }
+    left += 10;
+  }
+}
+
 // A buffer for a saved picture.
 class SavedBytes final : public ITampon {
  public:

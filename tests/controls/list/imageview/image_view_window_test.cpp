@@ -216,6 +216,30 @@ TEST_F(ImageViewOnAWindow, AThousandRowsScrolledToTheEndHoldAtMostTwoHundredPict
   EXPECT_LE(Settled() - before, 200);
 }
 
+// Each picture made redraws its own cell: the frame and the window's bar around the cells are not painted again.
+namespace {
+int gFramePaints = 0;
+WNDPROC gViewProcedure = nullptr;
+LRESULT CALLBACK CountingFramePaints(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCPAINT) ++gFramePaints;
+  return CallWindowProcW(gViewProcedure, hwnd, message, wParam, lParam);
+}
+}  // namespace
+TEST_F(ImageViewOnAWindow, PicturesMadeOneByOneRedrawOnlyTheirCells) {
+  const std::wstring photo = WritePicture(L"ox_photo.bmp", 160, 120, kPhoto);
+  const HWND view = OpenView(500, 3 * kPitchY);
+  ASSERT_NE(face, nullptr);
+  AddRows(12, photo);
+  UpdateWindow(view);  // what adding the rows invalidated, frame included
+  gFramePaints = 0;
+  gViewProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingFramePaints)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(view, 3, 2, kPhoto); }));
+  SetWindowLongPtrW(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gViewProcedure));
+  EXPECT_TRUE(Shows(view, 0, 0, kPhoto));
+  EXPECT_EQ(gFramePaints, 0);
+}
+
 // The window's bar follows rows added one at a time, a line of four cells at a time, and the page scrolled to;
 // rows that leave the lines as they were leave the bar as it was.
 TEST_F(ImageViewOnAWindow, TheWindowsBarFollowsRowsAddedOneAtATimeAndThePageScrolledTo) {
