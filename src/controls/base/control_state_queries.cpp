@@ -150,8 +150,17 @@ CChamp* CChamp::pclGetInstanceCourante() {
 
 bool CChamp::bRepeteRecursif(int32_t nQuel) {
   if (bEstRepete(nQuel)) return true;
+  // A control is repeated with whatever hosts it: its owner control, the container control that holds it (a row's
+  // copy of a container holds copies of the template's children, which carry no repetition of their own), and the
+  // repeated-row host found above them.
   CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
-  return pclProprietaire && pclProprietaire != this && pclProprietaire->bRepeteRecursif(nQuel);
+  if (pclProprietaire && pclProprietaire != this && pclProprietaire->bRepeteRecursif(nQuel)) return true;
+  CChamp* pclEnglobant =
+      m_hierarchie.pclConteneur ? m_hierarchie.pclConteneur->Proprietaire().pclGetChampConteneur() : nullptr;
+  if (pclEnglobant && pclEnglobant != this && pclEnglobant->bRepeteRecursif(nQuel)) return true;
+  CChamp* pclHote = pclGetRangeeHote();
+  return pclHote && pclHote != this && pclHote != pclProprietaire && pclHote != pclEnglobant &&
+         pclHote->bRepeteRecursif(nQuel);
 }
 
 bool CChamp::bExcluRecherche() {

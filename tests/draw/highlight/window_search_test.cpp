@@ -333,6 +333,10 @@ TEST_F(WindowSearch, AContainerRepeatedByALoopersRowGivesNothingThoughItsChildHo
     EXPECT_EQ(highlight(container), 0) << "a row's copy of the container";
   }
   EXPECT_GE(copies, 2) << "a copy for each row";
+  // The window passes over the controls inside the copies as it passes over the copies: it finds the plain
+  // container's label and the template's, and none of the rows'.
+  EXPECT_EQ(highlight(templateBox), 1) << "the template container is no copy";
+  EXPECT_EQ(highlight(window.Self().Object()), 2) << "the window counts no row's copy of the label";
 }
 
 // Stepping through the occurrences reaches a list's rows and a table's cells: each scrolls to the row that holds
