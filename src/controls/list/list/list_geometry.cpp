@@ -186,7 +186,8 @@ void CChampListe::RecalculeAffichage(uint32_t nDrapeaux, bool* pbRecharge) {
   const int32_t bAnciennePartielle = m_bDerniereLignePartielle;
   RECT client{};
   GetRectClient(client);
-  const int32_t nHauteur = client.bottom - client.top;
+  // Rows that go across fill the width.
+  const int32_t nHauteur = bDispositionHorizontale() ? client.right - client.left : client.bottom - client.top;
   auto calcule = [&] {
     bool bPartielle = false;
     CalculeLignesVisibles(nHauteur, m_nPremiereLigneVisible, m_nNbLignesAffichees, m_nNbLignesPage, bPartielle);
