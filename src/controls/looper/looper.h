@@ -446,6 +446,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nDebutDeLigneAffichee(int64_t nLigne) override { return nGetDebutLigneGrille(nLigne); }
   // Lines of different lengths (several repetitions a line under breaks) are placed by the looper itself.
   bool bPlaceSesLignes() override { return bPlusieursParLigneAvecRuptures(); }
+  int32_t nLignesParLigneAffichee() override {
+    return bPlusieursParLigne() && !bPlusieursParLigneAvecRuptures() ? m_nRepetitionsParLigne : 1;
+  }
   // Transposed, the rows follow each other across the width.
   bool bDispositionHorizontale() override { return m_bTransposee != 0; }
   int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) override;

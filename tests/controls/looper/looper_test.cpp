@@ -1162,6 +1162,40 @@ TEST_F(LooperPainter, PagesMoveByWholeLinesOfRepetitions) {
   EXPECT_EQ(zone->m_nPremiereLigneVisible, 6 * (lines - 1) - 3 * lines);
 }
 
+// Three repetitions a line: at the end, the bar's range leaves its thumb at the first row shown, which the list's own
+// count (a row off for the cut line, the last line short) would leave past it.
+TEST_F(LooperPainter, ScrolledToTheEndTheBarsRangeEndsAtTheFirstRowShown) {
+  int32_t line = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(ThreeALineWithACutLine(61, line, height));
+  int64_t max = 0;
+  int32_t page = 0;
+  zone->GetBornesDefilement(max, page);
+  EXPECT_EQ(max, 62) << "up to the end of the last line";
+  EXPECT_EQ(page, 3 * (height / line)) << "the whole lines";
+  zone->DefileFin(false, false);
+  ASSERT_EQ(zone->m_nPremiereLigneVisible % 3, 0);
+  EXPECT_TRUE(zone->bEstEnBas());
+  zone->GetBornesDefilement(max, page);
+  EXPECT_EQ(max - page + 1, zone->m_nPremiereLigneVisible);
+  const int64_t end = zone->m_nPremiereLigneVisible;
+  zone->AffichePremiereLigne(end - 3);
+  EXPECT_FALSE(zone->bEstEnBas()) << "the last row on the cut line";
+}
+
+// Scrolling by pixels, three repetitions a line: a position names the row that starts its line.
+TEST_F(LooperPainter, APixelPositionNamesTheRowThatStartsItsLine) {
+  int32_t line = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(ThreeALineWithACutLine(60, line, height));
+  zone->m_bDefilementPixel = 1;
+  ASSERT_TRUE(zone->bDefilementPixelActif());
+  zone->SetPositionDefilement(2 * line + 5);
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 6);
+  EXPECT_EQ(zone->m_nDecalagePixels, 5);
+  int32_t rest = 0;
+  EXPECT_EQ(zone->nGetLigneAPosition(4 * line, rest), 12);
+  EXPECT_EQ(rest, 0);
+}
+
 // Three repetitions a line under a break on groups of five rows, so that lines hold three rows or two: a page down
 // goes on to the row after the last one shown whole (or to the end), a page up back to a line start, and every
 // first row shown starts a line.

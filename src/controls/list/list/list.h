@@ -603,6 +603,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // Rows of unequal heights that a derived control places itself (the looper's lines of different lengths): the
   // list then scrolls by pixels and takes the control's own steps and line starts. Not in the list box.
   virtual bool bPlaceSesLignes() { return false; }
+  // The rows of each line where every line holds as many: a grid's cells across, a looper's repetitions; 1 in the
+  // list box. A pixel position counts lines of them.
+  virtual int32_t nLignesParLigneAffichee() { return bEnGrille() ? std::max(m_nNbColonnes, 1) : 1; }
   // A list laid out as a grid computes its rows shown, its scroll bars, the scrolling that brings a row into view
   // and the redraw from a row on from its cells; the list box calls them only while `bEnGrille` answers true.
   // `bLiaison`: a bound list's binding may be given the rows shown (the layout does not keep the cache as it is).

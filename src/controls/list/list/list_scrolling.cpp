@@ -667,7 +667,7 @@ int64_t CChampListe::nGetLigneAPosition(int32_t nPosition, int32_t& nReste) {
   const int64_t N = nGetNbLignesDefilement();
   if (bHauteursVariables() && nLignesCalculExact() > N) {
     // Rows of their own heights are walked from the top while they are few.
-    const int64_t nPas = bMultiColonne() ? std::max(nGetLignesParColonne(), 1) : 1;
+    const int64_t nPas = bMultiColonne() ? std::max(nGetLignesParColonne(), 1) : nLignesParLigneAffichee();
     int64_t nSomme = 0;
     int64_t i = 0;
     for (; i < N; i += nPas) {
@@ -685,7 +685,7 @@ int64_t CChampListe::nGetLigneAPosition(int32_t nPosition, int32_t& nReste) {
   int64_t h = bHauteursVariables() ? nHauteurLignes(0, kRowsForMean, 0) / kRowsForMean : nHauteurLigne(-1);
   h = std::max<int64_t>(h, 1);
   nReste = static_cast<int32_t>(nPosition % h);
-  return nPosition / h;
+  return nPosition / h * nLignesParLigneAffichee();
 }
 
 void CChampListe::SetDecalagePixel(int32_t nDecalage, bool bRedessine) {
