@@ -444,6 +444,13 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // to a multiple of the repetitions per line.
   int64_t nGetDebutLigneGrille(int64_t nLigne);
   int64_t nDebutDeLigneAffichee(int64_t nLigne) override { return nGetDebutLigneGrille(nLigne); }
+  // Lines of different lengths (several repetitions a line under breaks) are placed by the looper itself.
+  bool bPlaceSesLignes() override { return bPlusieursParLigneAvecRuptures(); }
+  int32_t nLignesParLigneAffichee() override {
+    return bPlusieursParLigne() && !bPlusieursParLigneAvecRuptures() ? m_nRepetitionsParLigne : 1;
+  }
+  // Transposed, the rows follow each other across the width.
+  bool bDispositionHorizontale() override { return m_bTransposee != 0; }
   int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) override;
   // An arrow key when several repetitions share a line, through the row change by a selection visitor: Left and
   // Right step to the previous or next row, across the line's end (with Ctrl the rows then scroll across when they

@@ -827,7 +827,24 @@ void CChampZoneRepetee::GetBornesDefilement(int64_t& nMax, int32_t& nPage) {
     GetPlageDefilement(nMax, nPage);
     return;
   }
-  CChampTable::GetBornesDefilement(nMax, nPage);
+  const int64_t n = m_nRepetitionsParLigne;
+  const int64_t N = nGetNbLignesAvecHistorique();
+  if (!bPlusieursParLigne() || bPlusieursParLigneAvecRuptures() || bDefilementPixelActif() || N > INT32_MAX - n) {
+    CChampTable::GetBornesDefilement(nMax, nPage);
+    return;
+  }
+  // Whole lines of repetitions: the range runs to the end of the last line, and a cut line takes a line off the
+  // page, so that the thumb at its end names the first row of the last whole lines.
+  const bool bPartielle = m_bDerniereLignePartielle != 0;
+  int64_t nFin = (N + n - 1) / n * n;
+  if (m_nPremiereLigneVisible > 0 && m_nPremiereLigneVisible + m_nNbLignesPage > nFin) {
+    nFin = m_nPremiereLigneVisible + m_nNbLignesPage;
+    if (bPartielle && nFin > n) nFin -= n;
+  }
+  int64_t nLignesPage = m_nNbLignesPage;
+  if (bPartielle && nLignesPage > n) nLignesPage -= n;
+  nMax = std::max<int64_t>(nFin, 1) - 1;
+  nPage = static_cast<int32_t>(nLignesPage);
 }
 
 bool CChampZoneRepetee::bBesoinDefilementVertical(int32_t nHauteur) {
@@ -1004,7 +1021,8 @@ int64_t CChampZoneRepetee::nDerniereLigneVisibleDepuis(int64_t nPremiere, bool b
 }
 
 int64_t CChampZoneRepetee::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage) {
-  if (!bPlusieursParLigneAvecRuptures()) return CChampTable::nPremiereLignePourDerniere(nLigne, nDecalage);
+  // Several repetitions a line: back from the row's line by whole lines, so that the first row starts its line.
+  if (!bPlusieursParLigne()) return CChampTable::nPremiereLignePourDerniere(nLigne, nDecalage);
   return nCalculePremiereLigneVisible(nLigne, nDecalage);
 }
 

@@ -916,6 +916,19 @@ class LooperPainter : public Looper {
     ASSERT_GT(line, 0);
     ASSERT_NE(height % line, 0) << "the view holds a cut line";
   }
+  // Rows three a line under a break on groups of five rows, so that lines hold three rows or two.
+  void ThreeALineInGroupsOfFive(int rows) {
+    int32_t group = -1;
+    ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &group, false), nullptr);
+    for (int r = 0; r < rows; ++r) zone->nAjouteTexte((L"G" + std::to_wstring(r / 5)).c_str(), 0);
+    const int32_t level = zone->nAjouteRupture();
+    zone->SetColonneRupture(level, group);
+    zone->SetPiedVisible(level, false);
+    zone->SetNbRepetitionsParLigne(3);
+    zone->m_bDefilementPixel = 0;
+    zone->RecalculeAffichage(0, nullptr);
+    ASSERT_TRUE(zone->bPlusieursParLigneAvecRuptures());
+  }
   HWND parent = nullptr;
 };
 
@@ -1149,21 +1162,46 @@ TEST_F(LooperPainter, PagesMoveByWholeLinesOfRepetitions) {
   EXPECT_EQ(zone->m_nPremiereLigneVisible, 6 * (lines - 1) - 3 * lines);
 }
 
+// Three repetitions a line: at the end, the bar's range leaves its thumb at the first row shown, which the list's own
+// count (a row off for the cut line, the last line short) would leave past it.
+TEST_F(LooperPainter, ScrolledToTheEndTheBarsRangeEndsAtTheFirstRowShown) {
+  int32_t line = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(ThreeALineWithACutLine(61, line, height));
+  int64_t max = 0;
+  int32_t page = 0;
+  zone->GetBornesDefilement(max, page);
+  EXPECT_EQ(max, 62) << "up to the end of the last line";
+  EXPECT_EQ(page, 3 * (height / line)) << "the whole lines";
+  zone->DefileFin(false, false);
+  ASSERT_EQ(zone->m_nPremiereLigneVisible % 3, 0);
+  EXPECT_TRUE(zone->bEstEnBas());
+  zone->GetBornesDefilement(max, page);
+  EXPECT_EQ(max - page + 1, zone->m_nPremiereLigneVisible);
+  const int64_t end = zone->m_nPremiereLigneVisible;
+  zone->AffichePremiereLigne(end - 3);
+  EXPECT_FALSE(zone->bEstEnBas()) << "the last row on the cut line";
+}
+
+// Scrolling by pixels, three repetitions a line: a position names the row that starts its line.
+TEST_F(LooperPainter, APixelPositionNamesTheRowThatStartsItsLine) {
+  int32_t line = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(ThreeALineWithACutLine(60, line, height));
+  zone->m_bDefilementPixel = 1;
+  ASSERT_TRUE(zone->bDefilementPixelActif());
+  zone->SetPositionDefilement(2 * line + 5);
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 6);
+  EXPECT_EQ(zone->m_nDecalagePixels, 5);
+  int32_t rest = 0;
+  EXPECT_EQ(zone->nGetLigneAPosition(4 * line, rest), 12);
+  EXPECT_EQ(rest, 0);
+}
+
 // Three repetitions a line under a break on groups of five rows, so that lines hold three rows or two: a page down
 // goes on to the row after the last one shown whole (or to the end), a page up back to a line start, and every
 // first row shown starts a line.
 TEST_F(LooperPainter, UnderBreaksPagesGoFromLineStartToLineStart) {
-  int32_t group = -1;
-  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &group, false), nullptr);
   constexpr int kRows = 60;
-  for (int r = 0; r < kRows; ++r) zone->nAjouteTexte((L"G" + std::to_wstring(r / 5)).c_str(), 0);
-  const int32_t level = zone->nAjouteRupture();
-  zone->SetColonneRupture(level, group);
-  zone->SetPiedVisible(level, false);
-  zone->SetNbRepetitionsParLigne(3);
-  zone->m_bDefilementPixel = 0;
-  zone->RecalculeAffichage(0, nullptr);
-  ASSERT_TRUE(zone->bPlusieursParLigneAvecRuptures());
+  ASSERT_NO_FATAL_FAILURE(ThreeALineInGroupsOfFive(kRows));
   const auto startsALine = [&](int64_t r) { return zone->nGetDebutDeLigne(r) == r; };
   std::vector<int64_t> firsts{0};
   for (int k = 0; k < kRows && zone->m_nPremiereLigneVisible + zone->m_nNbLignesAffichees < kRows; ++k) {
@@ -1186,6 +1224,67 @@ TEST_F(LooperPainter, UnderBreaksPagesGoFromLineStartToLineStart) {
     EXPECT_GE(zone->nGetDerniereLigneVisible() + 1, first) << "the rows between " << up << " and " << first;
   }
   EXPECT_EQ(zone->m_nPremiereLigneVisible, 0);
+}
+
+// A row asked for as the first one brings its whole line to the top, three a line or under breaks; a row one line
+// below or above the first one scrolls by that line.
+TEST_F(LooperPainter, ARowMadeTheFirstOneBringsItsWholeLineToTheTop) {
+  int32_t line = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(ThreeALineWithACutLine(60, line, height));
+  struct Case {
+    int64_t asked, first;
+  };
+  for (const Case& c : {Case{7, 6}, Case{9, 9}, Case{8, 6}, Case{3, 3}, Case{4, 3}, Case{14, 12}, Case{2, 0}}) {
+    zone->AffichePremiereLigne(c.asked);
+    EXPECT_EQ(zone->m_nPremiereLigneVisible, c.first) << "asked for " << c.asked;
+  }
+}
+
+TEST_F(LooperPainter, UnderBreaksARowMadeTheFirstOneBringsItsLinesStartToTheTop) {
+  ASSERT_NO_FATAL_FAILURE(ThreeALineInGroupsOfFive(60));
+  // Lines: 0-2, 3-4, 5-7, 8-9, 10-12, 13-14, ...
+  struct Case {
+    int64_t asked, first;
+  };
+  for (const Case& c : {Case{7, 5}, Case{9, 8}, Case{12, 10}, Case{4, 3}, Case{1, 0}, Case{31, 30}}) {
+    zone->AffichePremiereLigne(c.asked);
+    EXPECT_EQ(zone->m_nPremiereLigneVisible, c.first) << "asked for " << c.asked;
+  }
+}
+
+// Lines of different lengths under breaks are placed by the looper itself, which then scrolls by pixels whatever its
+// own option says; lines of three rows each follow the option.
+TEST_F(LooperPainter, OnlyLinesOfDifferentLengthsScrollByPixelsWhateverTheOption) {
+  ASSERT_NO_FATAL_FAILURE(ThreeALineInGroupsOfFive(60));
+  EXPECT_TRUE(zone->bDefilementPixelActif());
+  zone->SupprimeRupture(0, ox::kBreakRemoveKeep);
+  ASSERT_FALSE(zone->bPlusieursParLigneAvecRuptures());
+  EXPECT_FALSE(zone->bDefilementPixelActif());
+}
+
+// Rows that follow each other across, three a column: a page right or left counts the columns of repetitions that
+// fit the width, the cut one left out going right.
+TEST_F(LooperPainter, AcrossTheRowsPagesCountTheColumnsThatFitTheWidth) {
+  AddRows(120);
+  zone->SetHauteurLigneZR(30);
+  zone->SetTransposee(true);
+  zone->SetNbRepetitionsParLigne(3);
+  zone->m_bDefilementPixel = 0;
+  zone->RecalculeAffichage(0, nullptr);
+  RECT client{};
+  zone->GetRectClient(client);
+  const int32_t line = zone->nGetHauteurLigneRepetitions(0);
+  ASSERT_GT(line, 0);
+  const int32_t width = client.right - client.left, height = client.bottom - client.top;
+  ASSERT_NE(width % line, 0) << "a cut column at the right";
+  const int64_t whole = width / line;
+  ASSERT_NE(whole, height / line) << "the height would hold as many lines";
+  zone->DefileLignesTransposees(SB_PAGERIGHT, 0);
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 3 * whole);
+  zone->DefileLignesTransposees(SB_PAGERIGHT, 0);
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 6 * whole);
+  zone->DefileLignesTransposees(SB_PAGELEFT, 0);
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 6 * whole - 3 * (whole + 1));
 }
 
 // A pull to refresh under way pushes the rows down by its distance: the top of the looper shows no row there.

@@ -600,6 +600,12 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // The first row of the line that holds the row, for a list that lays several rows out on a line: the row itself
   // in the list box.
   virtual int64_t nDebutDeLigneAffichee(int64_t nLigne) { return nLigne; }
+  // Rows of unequal heights that a derived control places itself (the looper's lines of different lengths): the
+  // list then scrolls by pixels and takes the control's own steps and line starts. Not in the list box.
+  virtual bool bPlaceSesLignes() { return false; }
+  // The rows of each line where every line holds as many: a grid's cells across, a looper's repetitions; 1 in the
+  // list box. A pixel position counts lines of them.
+  virtual int32_t nLignesParLigneAffichee() { return bEnGrille() ? std::max(m_nNbColonnes, 1) : 1; }
   // A list laid out as a grid computes its rows shown, its scroll bars, the scrolling that brings a row into view
   // and the redraw from a row on from its cells; the list box calls them only while `bEnGrille` answers true.
   // `bLiaison`: a bound list's binding may be given the rows shown (the layout does not keep the cache as it is).
@@ -1161,8 +1167,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void GereToucheEnfoncee(const ox::KeyEvent& evenement);
   // After a move up or to the top: a pixel-scrolled first row that got the caret is shown whole.
   void ReinitialiseDecalageApresMouvement();
-  // Whether a derived list lays its rows out across, Left and Right then moving as Up and Down: never here.
-  bool bDispositionHorizontale();
+  // Whether a derived list lays its rows out across (a transposed looper): Left and Right then move as Up and Down,
+  // and the client width stands where the list box takes its height. Never in the list box.
+  virtual bool bDispositionHorizontale();
   int32_t nLargeurClient();
   virtual void SetDecalagePixel(int32_t nDecalage, bool bRedessine);
   void TransmetDefilementHorizontal(WPARAM wParam, LPARAM lParam);

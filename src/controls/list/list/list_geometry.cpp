@@ -186,7 +186,8 @@ void CChampListe::RecalculeAffichage(uint32_t nDrapeaux, bool* pbRecharge) {
   const int32_t bAnciennePartielle = m_bDerniereLignePartielle;
   RECT client{};
   GetRectClient(client);
-  const int32_t nHauteur = client.bottom - client.top;
+  // Rows that go across fill the width.
+  const int32_t nHauteur = bDispositionHorizontale() ? client.right - client.left : client.bottom - client.top;
   auto calcule = [&] {
     bool bPartielle = false;
     CalculeLignesVisibles(nHauteur, m_nPremiereLigneVisible, m_nNbLignesAffichees, m_nNbLignesPage, bPartielle);
@@ -252,7 +253,10 @@ int64_t CChampListe::nNbLignesACharger(int64_t n) {
 
 bool CChampListe::bDerniereLigneEntiere(int64_t nPremiere) {
   if (bParcoursSansFinActif()) nPremiere = 0;
-  return nGetNbLignes() < nPremiere + m_nNbLignesPage || !m_bDerniereLignePartielle;
+  // Rows laid out several a line by a derived control end with their last line, whose empty places count as rows.
+  const int64_t n = bEnGrille() ? 1 : nLignesParLigneAffichee();
+  const int64_t N = (nGetNbLignes() + n - 1) / n * n;
+  return N < nPremiere + m_nNbLignesPage || !m_bDerniereLignePartielle;
 }
 
 int64_t CChampListe::nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) {

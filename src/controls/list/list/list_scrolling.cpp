@@ -61,6 +61,7 @@ class AttentePeinture {
 
 bool CChampListe::bDefilementPixelActif() {
   if (m_bDefilementPixelForce) return true;
+  if (bPlaceSesLignes()) return true;
   RECT client{};
   GetRectClient(client);
   const int64_t T = nGetNbLignes() * nHauteurLigneOrdinaire();
@@ -442,6 +443,10 @@ void CChampListe::DefileFin(bool bSynchroLiaison, bool bSiPasEnFin) {
 
 void CChampListe::AffichePremiereLigne(int64_t nLigne) {
   nLigne = std::max<int64_t>(nLigne, 0);
+  // Rows laid out several a line: the row's line comes first (lines of different lengths start where the derived
+  // control says).
+  const bool bPlacement = bPlaceSesLignes();
+  nLigne = bEnGrille() && !bPlacement ? nLigne - nLigne % std::max(m_nNbColonnes, 1) : nDebutDeLigneAffichee(nLigne);
   const int64_t N = nGetNbLignes();
   if (!hGetHwnd() || N <= 0) return;
   if (nLigne == 0) {
@@ -456,21 +461,26 @@ void CChampListe::AffichePremiereLigne(int64_t nLigne) {
   }
   const int64_t nPremiere = m_nPremiereLigneVisible;
   if (nLigne == nPremiere) return;
-  if (nLigne == nPremiere + 1) {
+  // One step is a whole line: of the grid's cells, or of the rows that a derived control lays out on a line.
+  int32_t h = 0;
+  const int64_t nPasBas = bEnGrille() ? std::max(m_nNbColonnes, 1) : std::max<int64_t>(nPasDefilementLigne(true, h), 1);
+  const int64_t nPasHaut =
+      bEnGrille() ? std::max(m_nNbColonnes, 1) : std::max<int64_t>(nPasDefilementLigne(false, h), 1);
+  if (!bPlacement && nLigne == nPremiere + nPasBas) {
     bDefileLigneSuivante(0);
     return;
   }
-  if (nLigne == nPremiere - 1) {
+  if (!bPlacement && nLigne == nPremiere - nPasHaut) {
     bDefileLignePrecedente();
     return;
   }
-  if (bEstLiee() && std::abs(nLigne - nPremiere) <= m_nNbLignesAffichees) {
+  if (!bPlacement && bEstLiee() && std::abs(nLigne - nPremiere) <= m_nNbLignesAffichees) {
     DefileParPas(static_cast<int32_t>(nLigne - nPremiere));
     return;
   }
   // A row so near the end that the list is better scrolled to its end.
   bool bPresFin = bEstLiee() && static_cast<double>(N - m_nNbLignesAffichees - nLigne) / static_cast<double>(N) < 0.001;
-  if (nLigne + m_nNbLignesPage > N) bPresFin = true;
+  if (!bPlacement && nLigne + m_nNbLignesPage > N) bPresFin = true;
   // Not while the binding loads its records progressively: the end is not known yet.
   if (bPresFin && !bParcoursSansFinActif() && !bChargementProgressif()) {
     DefileFin(true, true);
@@ -657,7 +667,7 @@ int64_t CChampListe::nGetLigneAPosition(int32_t nPosition, int32_t& nReste) {
   const int64_t N = nGetNbLignesDefilement();
   if (bHauteursVariables() && nLignesCalculExact() > N) {
     // Rows of their own heights are walked from the top while they are few.
-    const int64_t nPas = bMultiColonne() ? std::max(nGetLignesParColonne(), 1) : 1;
+    const int64_t nPas = bMultiColonne() ? std::max(nGetLignesParColonne(), 1) : nLignesParLigneAffichee();
     int64_t nSomme = 0;
     int64_t i = 0;
     for (; i < N; i += nPas) {
@@ -675,7 +685,7 @@ int64_t CChampListe::nGetLigneAPosition(int32_t nPosition, int32_t& nReste) {
   int64_t h = bHauteursVariables() ? nHauteurLignes(0, kRowsForMean, 0) / kRowsForMean : nHauteurLigne(-1);
   h = std::max<int64_t>(h, 1);
   nReste = static_cast<int32_t>(nPosition % h);
-  return nPosition / h;
+  return nPosition / h * nLignesParLigneAffichee();
 }
 
 void CChampListe::SetDecalagePixel(int32_t nDecalage, bool bRedessine) {
