@@ -61,7 +61,7 @@ struct TextStyleRecord {
 };
 
 // Frame kinds that the authoring layer names.
-enum class FrameKind : int32_t { kBackground = 1, kLine = 2, kSunken3D = 5, kRaised3D = 6, kImage = 24 };
+enum class FrameKind : int32_t { kBackground = 1, kLine = 2, kSunken3D = 5, kRaised3D = 6, kImage = 24, kCircle = 31 };
 
 struct FrameRecord {
   static constexpr uint32_t kVersion = 610;

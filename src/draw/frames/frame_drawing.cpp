@@ -37,7 +37,8 @@ constexpr int32_t kLightHighlightPercent = 38;
 constexpr int32_t kBottomRight = 0, kTopLeft = 1;
 constexpr int32_t kModelScaleBase = 1000;
 // Flags of model drawing.
-constexpr int32_t kModelNoFill = 1, kModelShapeOnly = 2, kModelNoOutline = 4, kModelUnscaled = 8;
+constexpr int32_t kModelNoFill = ox::kFramePassOutline, kModelShapeOnly = ox::kFramePassShape,
+                  kModelNoOutline = ox::kFramePassFill, kModelUnscaled = 8;
 constexpr int32_t kModelCornerKind = 1;
 constexpr int32_t kModelFillNone = 3, kModelFillColour = 0;
 constexpr int32_t kModelPart5 = 5;
@@ -582,6 +583,13 @@ int32_t CCadre::nClipForme(CContexteDessin& contexte) {
                                                        nDpiDepuis96(nLargeurCoin), nDpiDepuis96(nHauteurCoin))})
     ExtSelectClipRgn(contexte.hDC, rgn.get(), RGN_AND);
   return etat;
+}
+
+void CCadre::DessinePasse(CContexteDessin& contexte, int32_t passe) {
+  if (nGenre == ox::kFrameModel)
+    DessineModele(contexte, passe);
+  else if (nGenre == ox::kFrameCircle)
+    DessineCercle(contexte, passe);
 }
 
 void CCadre::DessineModele(CContexteDessin& contexte, int32_t drapeaux) {

@@ -62,6 +62,9 @@ enum FrameKind : int32_t {
 };
 // Drawing states of `CCadre::AppliqueEtat`.
 enum FrameState : int32_t { kFrameStateNormal = 0, kFrameStatePressed = 1, kFrameStateHover = 4 };
+// The passes of a shaped frame (a model frame or a circle) drawn around a content that it clips: its fill without
+// the outline, its shape as the painter's clip (until the painter's state is restored), its outline alone.
+enum FramePass : int32_t { kFramePassOutline = 1, kFramePassShape = 2, kFramePassFill = 4 };
 constexpr uint32_t kFrameRecordVersion = 610;
 constexpr int32_t kFrameDefaultImageMargin = 4;
 
@@ -170,6 +173,8 @@ class CCadre {
   void RemplitFondGDI(CContexteDessin& contexte, const RECT& zone);
   void DessineFleche(CContexteDessin& contexte, int32_t direction, int32_t marge, uint32_t couleur, bool agrandit);
   int32_t nClipForme(CContexteDessin& contexte);
+  // One pass (`ox::FramePass`) of a model frame or a circle; the other kinds draw nothing.
+  void DessinePasse(CContexteDessin& contexte, int32_t passe);
 
   // Records.
   static void Ecrit(CFluxMemoire& flux, const CCadre& cadre);

@@ -310,6 +310,9 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
     SetSelection(nGetPositionCurseur(), -1, true);
     return 0;
   }
+  // Up and Down over a pop-up list test Ctrl as the key found it: the table's editor and the combo box below may run
+  // the application's code, which can pump messages and leave a later keyboard state.
+  if (m_pclPopup && (nTouche == VK_UP || nTouche == VK_DOWN)) (void)modificateurs.bCtrl();
   // A table's in-place editor hands Up and Down to the table, which moves the editing when it takes them.
   if (nTouche == VK_UP || nTouche == VK_DOWN) {
     ox::HoteEditeurEnPlace* pclHote = pclGetHoteEdition();

@@ -126,6 +126,8 @@ void CVueChampCombo_Win32::DessineFocus(CContexteDessin& contexte) {
   if (!combo.bAFocus()) return;
   CElementStyleCombo* pclStyle = combo.pclGetStyleCombo();
   if (pclStyle && (pclStyle->cadre().bImageCinqEtats() || pclStyle->cadre().bAPlusieursEtats())) return;
+  // The rectangle goes round the field that shows the value, as the content is drawn: the drop-down button lies in
+  // the client area, and a rectangle over the whole client area would run its dotted line across the button.
   RECT client{};
   GetRectClient(client);
   RECT champ = client;

@@ -423,10 +423,29 @@ void CVueChampBouton_Win32::Dessine(CContexteDessin& contexte) {
   const int32_t w = m_rcFace.right, h = m_rcFace.bottom;
   // The focus is drawn once the face is, by the control's own paint.
   if (bDessineTheme(contexte, contexte.nOrigineX + mx, contexte.nOrigineY + my, w + 2 * mx, h + 2 * my)) return;
+  // A model or round frame is filled first, holds the painter inside its shape while the face is drawn, and lays
+  // its outline over what the face drew.
+  CCadre& cadre = bouton.EtatStyle(bouton.nGetEtatVisuel(ox::kRequestFace)).cadre;
+  const bool bParPasses = cadre.nGenre == ox::kFrameModel || cadre.nGenre == ox::kFrameCircle;
+  int32_t nEtatDC = 0;
+  IPeintre* pclPeintre = nullptr;
+  if (bParPasses) {
+    cadre.DessinePasse(contexte, ox::kFramePassFill);
+    if (contexte.hDC) nEtatDC = SaveDC(contexte.hDC);
+    pclPeintre = contexte.pclGetPeintre();
+    if (pclPeintre) pclPeintre->SauveEtat();
+    cadre.DessinePasse(contexte, ox::kFramePassShape);
+  }
   DessineArrierePlan(contexte, 0);
   DessineContenu(contexte);
   DessineMenuAssocie(contexte);
   DessineTexte(contexte);
+  if (!bParPasses) return;
+  // The painter's state is restored for a model frame too: its clip would cut the outline, and each paint would
+  // leave one more saved state behind.
+  if (nEtatDC) RestoreDC(contexte.hDC, nEtatDC);
+  if (pclPeintre && pclPeintre == contexte.pclGetPeintre()) pclPeintre->RestaureEtat();
+  cadre.DessinePasse(contexte, ox::kFramePassOutline);
 }
 
 void CVueChampBouton_Win32::DessineFond(CContexteDessin& contexte) {

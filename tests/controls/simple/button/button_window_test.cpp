@@ -115,6 +115,41 @@ TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
   DeleteFileW(path.c_str());
 }
 
+// A round frame lays its outline over the picture that covers the face: the ring shows along the diagonal, where
+// the picture lies under it.
+TEST_F(ButtonOnAWindow, ARoundFrameDrawsItsRingOverTheButtonsPicture) {
+  ox::test::MemoryBitmap red(40, 40);
+  const ox::GdiObject<HBRUSH> brush(CreateSolidBrush(RGB(200, 0, 0)));
+  const RECT all{0, 0, 40, 40};
+  FillRect(red.Dc(), &all, brush.get());
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"ox_window_round.png";
+  ASSERT_TRUE(red.SavePng(path.c_str()));
+  Control round = Button(L"Round").Caption(L"").At(16, 16, 60, 60);
+  round.ButtonOwnPart().imageName = path;
+  for (auto& state : round.ButtonStyle().states) {
+    state.frame.kind = static_cast<int32_t>(FrameKind::kCircle);
+    state.frame.background = Rgb(255, 255, 255);
+    state.frame.line = Rgb(0, 0, 200);
+    state.frame.width = 4;
+  }
+  OpenWindow& window = Open(Window(L"Round").Size(120, 100).Add(round).Add(Button(L"Other").At(90, 16, 20, 20)));
+  const HWND hWnd = window[L"Round"].Hwnd();
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const auto shown = ox::test::Capture::Window(hWnd);
+  const int side = std::min(shown.Width(), shown.Height());
+  int ring = 0, picture = 0;
+  for (int i = 0; i < side / 2; ++i) {
+    const COLORREF pixel = shown.Pixel(POINT{i, i});
+    if (Near(pixel, RGB(0, 0, 200), kColourTolerance)) ++ring;
+    if (Near(pixel, RGB(200, 0, 0), kColourTolerance)) ++picture;
+  }
+  EXPECT_GE(ring, 2) << "the ring crosses the diagonal";
+  EXPECT_GE(picture, 2) << "the picture shows inside the ring";
+  DeleteFileW(path.c_str());
+}
+
 // The focused push button shows the dotted focus rectangle once, a few pixels inside its face: one dotted line
 // along each side, none on the edge and none beside it (the system's button drawing its own would make a second);
 // the button that lost the focus shows none. Drawn twice in one place, the dots would cancel out.
