@@ -23,6 +23,8 @@ OX_HOST_API void RegisterDrawingLeakCounters(void (*registrar)(const char* name,
 OX_HOST_API HPALETTE LastImagePalette(int32_t* mode);
 // How many picture files' bytes have been decoded since the host started: a test sees whether work decodes again.
 OX_HOST_API long PicturesDecoded();
+// How many of them were plain 24-bit bitmaps read straight into a surface, without the general decoder.
+OX_HOST_API long PlainBitmapsRead();
 
 }  // namespace ox::host
 

@@ -127,9 +127,11 @@ bool DecodeGdiplus(Gdiplus::Bitmap& bitmap, DecodedPicture* picture) {
 
 namespace {
 volatile long gDecoded = 0;
+volatile long gPlainBitmapsRead = 0;
 }  // namespace
 
 long PicturesDecoded() { return InterlockedCompareExchange(&gDecoded, 0, 0); }
+long PlainBitmapsRead() { return InterlockedCompareExchange(&gPlainBitmapsRead, 0, 0); }
 
 namespace {
 // A plain 24-bit bitmap file (the common header, no compression), read straight into a surface: the pixels are only
@@ -178,6 +180,7 @@ bool DecodePicture(const void* bytes, size_t size, DecodedPicture* picture) {
   if (bytes == nullptr || size == 0) return false;
   if (DecodePlainBitmap(bytes, size, picture)) {
     InterlockedIncrement(&gDecoded);
+    InterlockedIncrement(&gPlainBitmapsRead);
     return true;
   }
   if (!GdiplusReady()) return false;

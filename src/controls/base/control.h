@@ -1425,9 +1425,6 @@ class CChamp : public CObjet, public CFenetreWin {
   void ValideTout();
   void InvalideFenetre(const RECT* pRect, uint32_t nDrapeaux);
   void Invalide(const RECT* pRect, uint32_t nDrapeaux) override;
-  // As `Invalide`, for a rectangle inside the client area: the frame in the non-client area is not painted again
-  // (a redraw that takes the frame makes the system repaint it, its scroll bars included, on every call).
-  void InvalideClient(const RECT& rect, uint32_t nDrapeaux);
   void InvalideVoisinsTransparents(const RECT* pRect, uint32_t nDrapeaux);
   void RedessineRect(const RECT& rect, uint32_t nDrapeaux);
   void RedessineFreres();
@@ -2262,8 +2259,6 @@ class CChamp : public CObjet, public CFenetreWin {
   void AppliqueBulle(const wchar_t* pszTexte, uint32_t nDrapeaux);
   // `SetTaille` without telling the container.
   void PlaceTaille(int32_t nLargeur, int32_t nHauteur);
-  // The common work of `Invalide` and `InvalideClient`, with the system's redraw flags.
-  void InvalideAvec(const RECT* pRect, uint32_t nDrapeaux, UINT nRedessin);
   // The state of each concern, in one block made with the control, so that this header needs none of their
   // definitions: each member below names its part of the block.
   struct Concerns;

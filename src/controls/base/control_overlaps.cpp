@@ -156,11 +156,7 @@ void CChamp::InvalideFenetre(const RECT* pRect, uint32_t nDrapeaux) {
     m_peinture.nOptionsPeinture |= ox::kPaintBufferOnce;
 }
 
-void CChamp::Invalide(const RECT* pRect, uint32_t nDrapeaux) { InvalideAvec(pRect, nDrapeaux, kRedessinCadre); }
-
-void CChamp::InvalideClient(const RECT& rect, uint32_t nDrapeaux) { InvalideAvec(&rect, nDrapeaux, RDW_INVALIDATE); }
-
-void CChamp::InvalideAvec(const RECT* pRect, uint32_t nDrapeaux, UINT nRedessin) {
+void CChamp::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
   if (!bAFenetreSysteme() || bEstSuspendu() || bAbandonne()) return;
   NoteMiseAJour(nDrapeaux);
   if (nDrapeaux & ox::kInvalidateBuffered) m_peinture.nOptionsPeinture |= ox::kPaintBufferOnce;
@@ -170,7 +166,7 @@ void CChamp::InvalideAvec(const RECT* pRect, uint32_t nDrapeaux, UINT nRedessin)
   } else {
     GetRectPeinture(1, rect);
   }
-  RedrawWindow(hGetHwnd(), &rect, nullptr, nRedessin);
+  RedrawWindow(hGetHwnd(), &rect, nullptr, kRedessinCadre);
   if (!(nDrapeaux & ox::kInvalidateNoNeighbours)) InvalideVoisinsTransparents(pRect, nDrapeaux);
 }
 

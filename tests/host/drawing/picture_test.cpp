@@ -6,12 +6,15 @@
 #include <string.h>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 #include <string>
 
 #include <ox220obj/image_module.h>
 #include <ox220obj/module_manager.h>
 #include <ox220obj/stream.h>
 
+#include "drawing/drawing.h"
 #include "drawing_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/holders.h"
@@ -285,7 +288,10 @@ TEST_F(PictureTest, PlainBitmapsReadTheirRowsInEitherOrder) {
     memcpy(topDown.data() + kHeaders + y * kStride, bottomUp.data() + kHeaders + (kHeight - 1 - y) * kStride, kStride);
   int left = 0;
   for (const std::vector<uint8_t>* bytes : {&bottomUp, static_cast<const std::vector<uint8_t>*>(&topDown)}) {
+    // Read straight into a surface, not by the general decoder, which reads both orders too.
+    const long plainBefore = PlainBitmapsRead();
     IImagePeintre* picture = PictureOf(*bytes);
+    EXPECT_EQ(PlainBitmapsRead(), plainBefore + 1);
     EXPECT_STREQ(picture->pszGetFormat(), L"BMP");
     EXPECT_EQ(picture->nGetLargeur(), kWidth);
     EXPECT_EQ(picture->nGetHauteur(), kHeight);
@@ -300,6 +306,63 @@ TEST_F(PictureTest, PlainBitmapsReadTheirRowsInEitherOrder) {
       }
     left += 10;
   }
+}
+
+// Bitmap files that the straight reader must not take: each is handed to the general decoder, which loads it or
+// refuses it as it always did, and none crashes or reads past the bytes.
+TEST_F(PictureTest, BadBitmapFilesGoToTheGeneralDecoder) {
+  constexpr int kWidth = 5, kHeight = 3;
+  constexpr size_t kInfo = sizeof(BITMAPFILEHEADER), kHeaders = kInfo + sizeof(BITMAPINFOHEADER), kStride = 16;
+  const auto colour = [](int x, int y) -> uint32_t { return 0xFF000000u | uint32_t(x * 40) << 16 | uint32_t(y * 90); };
+  const std::vector<uint8_t> good = MakeBmp24(kWidth, kHeight, colour);
+  const auto patched = [&good](size_t at, auto value) {
+    std::vector<uint8_t> bytes = good;
+    memcpy(bytes.data() + at, &value, sizeof value);
+    return bytes;
+  };
+  const auto info = [](size_t field) { return kInfo + field; };
+  // 32 bits a pixel: the same header over rows of four bytes.
+  std::vector<uint8_t> deep = patched(info(offsetof(BITMAPINFOHEADER, biBitCount)), WORD{32});
+  deep.resize(kHeaders);
+  deep.resize(kHeaders + size_t{kWidth} * 4 * kHeight, 0x40);
+  const DWORD deepSize = DWORD(deep.size());
+  memcpy(deep.data() + offsetof(BITMAPFILEHEADER, bfSize), &deepSize, sizeof deepSize);
+  std::vector<uint8_t> rowShort = good;
+  rowShort.resize(good.size() - kStride);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    // 1 the general decoder loads it, 0 it refuses it; -1 where that is the system decoder's own choice (a file
+    // cut short, pixels read from inside the headers)
+    int loads;
+  };
+  const Case cases[] = {
+      {"offset past the end", patched(offsetof(BITMAPFILEHEADER, bfOffBits), DWORD(good.size() + 1)), 0},
+      {"offset inside the headers", patched(offsetof(BITMAPFILEHEADER, bfOffBits), DWORD{kInfo + 4}), -1},
+      {"one row short", rowShort, -1},
+      {"height INT_MIN", patched(info(offsetof(BITMAPINFOHEADER, biHeight)), LONG{INT_MIN}), 0},
+      {"width 0", patched(info(offsetof(BITMAPINFOHEADER, biWidth)), LONG{0}), 0},
+      {"width over the largest side", patched(info(offsetof(BITMAPINFOHEADER, biWidth)), LONG{(1 << 15) + 1}), 0},
+      {"32 bits a pixel", deep, 1},
+      {"compressed", patched(info(offsetof(BITMAPINFOHEADER, biCompression)), DWORD{BI_RLE8}), 0},
+  };
+  IFabriquePeintre* module = DrawingModule();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IImagePeintre* picture = module->pclCreeImage(0);
+    pictures.push_back(picture);
+    const long plainBefore = PlainBitmapsRead(), decodedBefore = PicturesDecoded();
+    const bool loaded =
+        picture->bChargeMemoire(c.bytes.data(), static_cast<uint32_t>(c.bytes.size()), ox::kImageFormatMemory, 0);
+    EXPECT_EQ(PlainBitmapsRead(), plainBefore);
+    EXPECT_EQ(PicturesDecoded(), decodedBefore + 1);
+    if (c.loads >= 0) EXPECT_EQ(loaded, c.loads == 1);
+    if (loaded) {
+      EXPECT_GT(picture->nGetLargeur(), 0);
+      EXPECT_GT(picture->nGetHauteur(), 0);
+    }
+  }
+  module->Libere();
 }
 
 // A buffer for a saved picture.

@@ -243,10 +243,9 @@ void CChampListeImage::RedessineLigne(int64_t nLigne, uint32_t nMode) {
   }
   if (!hGetHwnd() || nLigne < m_nPremiereLigneVisible || nLigne >= m_nPremiereLigneVisible + m_nNbLignesAffichees)
     return;
-  // The cell lies in the client area: the frame and the scroll bars stay as they are.
   RECT cellule{};
   RectangleCellule(nLigne, cellule);
-  InvalideClient(cellule, nMode);
+  InvalideZoneLigne(cellule, nMode);
 }
 
 void CChampListeImage::RedessineDepuisCellule(int64_t nLigne) {

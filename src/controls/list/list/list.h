@@ -1467,6 +1467,12 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   int32_t m_bSansContenuInitial = 0;  // derived controls load no initial content at window creation
   int32_t m_nModePanoramique = 0;     // 1 or 2: no touch panning (set by derived controls)
   int32_t m_bTextesUtf8 = 0;          // the description's UTF-8 text flag, kept for the combo box that copies it
+
+ protected:
+  // Invalidates a zone of the client area that holds a row (a cell in the image view) with the row redraw's
+  // mode: the frame and the system scroll bars, whose repaint costs more than the row's, are left alone. Inside
+  // an internal window's host, the control's whole invalidation carries the zone to the host.
+  void InvalideZoneLigne(const RECT& zone, uint32_t nMode);
 };
 
 #endif  // CONTROLS_LIST_LIST_LIST_H_

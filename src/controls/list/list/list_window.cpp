@@ -450,21 +450,20 @@ void CChampListe::DefilePixels(int32_t dy) {
   Invalide(&invalide, kRedessinBande);
 }
 
+void CChampListe::InvalideZoneLigne(const RECT& zone, uint32_t nMode) {
+  if (bDansHoteFenetreInterne())
+    Invalide(&zone, nMode);
+  else
+    InvalideFenetre(&zone, nMode);
+}
+
 void CChampListe::RedessineLigne(int64_t nLigne, uint32_t nMode) {
   HWND hWnd = hGetHwnd();
   if (!hWnd || !bLigneVisible(nLigne) || !IsWindowVisible(hWnd)) return;
   // TODO(windows): nothing while the window that holds the list has its no-redraw state set.
   RECT rect{};
   RectangleLigne(nLigne, rect);
-  // A row lies inside the client area: its redraw leaves the frame and its system scroll bar, whose repaint costs
-  // more than the row's, alone (an internal window's host repaints through the control's whole invalidation).
-  const auto invalide = [&](const RECT& zone) {
-    if (bDansHoteFenetreInterne())
-      Invalide(&zone, nMode);
-    else
-      InvalideFenetre(&zone, nMode);
-  };
-  invalide(rect);
+  InvalideZoneLigne(rect, nMode);
   // The row's entry in the recent-selection band is redrawn too.
   if (bHistoriqueSelectionAffichee()) m_pclHistoriqueSelection->InvalideLigne(nLigne);
 }
