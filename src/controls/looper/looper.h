@@ -446,6 +446,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nDebutDeLigneAffichee(int64_t nLigne) override { return nGetDebutLigneGrille(nLigne); }
   // Lines of different lengths (several repetitions a line under breaks) are placed by the looper itself.
   bool bPlaceSesLignes() override { return bPlusieursParLigneAvecRuptures(); }
+  // Those lines follow the layout walk: their break headers and footers take room too.
+  int64_t nHauteurAvantPlacee(int64_t nLigne) override;
+  int64_t nLigneAPositionPlacee(int32_t nPosition, int32_t& nReste) override;
   int32_t nLignesParLigneAffichee() override {
     return bPlusieursParLigne() && !bPlusieursParLigneAvecRuptures() ? m_nRepetitionsParLigne : 1;
   }

@@ -590,6 +590,40 @@ int64_t CChampZoneRepetee::nInterrogeMiseEnPage(ox::LooperQuery nGenre, int64_t 
   }
 }
 
+// ---- Pixel positions of the lines
+
+int64_t CChampZoneRepetee::nHauteurAvantPlacee(int64_t nLigne) {
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) {
+    int64_t nTotal = 0;
+    int32_t nPage = 0;
+    GetPlageDefilement(nTotal, nPage);
+    return nTotal;
+  }
+  // The top of the row's line, from the top of the first line (the walk starts above it by the pixel offset).
+  int64_t nHaut = 0;
+  bParcourtMiseEnPage(0, nLigne + 1, [&](int64_t r, const CMiseEnPageLigneZR& m) {
+    if (r == m.nDebutLigne) nHaut = int64_t{m.rcEntete.top} + m_nDecalagePixels;
+    return true;
+  });
+  return nHaut;
+}
+
+int64_t CChampZoneRepetee::nLigneAPositionPlacee(int32_t nPosition, int32_t& nReste) {
+  // The last line whose top is at or above the position: its first row, and the pixels from its top.
+  int64_t nDebut = 0;
+  int64_t nHaut = 0;
+  bParcourtMiseEnPage(0, nGetNbLignes(), [&](int64_t r, const CMiseEnPageLigneZR& m) {
+    if (r != m.nDebutLigne) return true;
+    const int64_t t = int64_t{m.rcEntete.top} + m_nDecalagePixels;
+    if (t > nPosition) return false;
+    nDebut = r;
+    nHaut = t;
+    return true;
+  });
+  nReste = static_cast<int32_t>(std::clamp<int64_t>(nPosition - nHaut, 0, INT32_MAX));
+  return nDebut;
+}
+
 // ---- The break bands of a row
 
 void CChampZoneRepetee::DessineBandesRupture(CPeintreTable& peintre, CContexteDessin& contexte, int64_t nLigne,

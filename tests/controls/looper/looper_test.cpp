@@ -1252,6 +1252,65 @@ TEST_F(LooperPainter, UnderBreaksARowMadeTheFirstOneBringsItsLinesStartToTheTop)
   }
 }
 
+// Under breaks the pixel positions follow the layout, break headers included: a position names the line it falls in,
+// with the pixels from the line's top, and the scroll range ends at the bottom of the last line.
+TEST_F(LooperPainter, UnderBreaksAPixelPositionNamesTheLineLaidOutThere) {
+  ASSERT_NO_FATAL_FAILURE(ThreeALineInGroupsOfFive(60));
+  // Lines: 0-2, 3-4, 5-7, 8-9, ..., 55-57, 58-59; each group opens with its header.
+  ASSERT_TRUE(zone->bDefilementPixelActif());
+  ASSERT_EQ(zone->m_nPremiereLigneVisible, 0);
+  ASSERT_EQ(zone->m_nDecalagePixels, 0);
+  RECT row8{}, row23{}, row59{}, header25{};
+  zone->GetRectangleLigne(8, row8);
+  zone->GetRectangleLigne(23, row23);
+  zone->GetRectangleLigne(59, row59);
+  zone->GetRectangleBandeRupture(25, true, header25);
+  ASSERT_GT(header25.bottom, header25.top) << "a group's header takes room";
+  ASSERT_EQ(header25.bottom, [&] {
+    RECT r{};
+    zone->GetRectangleLigne(25, r);
+    return r.top;
+  }());
+  const int32_t line = row23.bottom - row23.top;
+  EXPECT_EQ(zone->nHauteurAvant(23), row23.top);
+  EXPECT_EQ(zone->nHauteurAvant(24), row23.top) << "a row inside a line is at its line's top";
+  EXPECT_EQ(zone->nHauteurAvant(25), header25.top) << "a group's first line starts with its header";
+  struct Case {
+    int32_t position;
+    int64_t first;
+    int32_t offset;
+  };
+  for (const Case& c : {Case{row8.top, 8, 0}, Case{row23.top + 4, 23, 4}, Case{row23.top + line - 1, 23, line - 1},
+                        Case{header25.top + 2, 25, 2}, Case{header25.bottom, 25, header25.bottom - header25.top},
+                        Case{row8.top - 1, 5, row8.top - 1 - static_cast<int32_t>(zone->nHauteurAvant(5))}}) {
+    int32_t rest = -1;
+    EXPECT_EQ(zone->nGetLigneAPosition(c.position, rest), c.first) << "at " << c.position;
+    EXPECT_EQ(rest, c.offset) << "at " << c.position;
+  }
+  // Scrolled there, the line shows at the top by its offset and the position reads back.
+  zone->SetPositionDefilement(row23.top + 4);
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 23);
+  EXPECT_EQ(zone->m_nDecalagePixels, 4);
+  EXPECT_EQ(zone->nGetPositionDefilement(), row23.top + 4);
+  RECT shown{};
+  zone->GetRectangleLigne(23, shown);
+  EXPECT_EQ(shown.top, -4);
+  zone->SetPositionDefilement(header25.top + 2);
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 25);
+  EXPECT_EQ(zone->m_nDecalagePixels, 2);
+  zone->GetRectangleBandeRupture(25, true, shown);
+  EXPECT_EQ(shown.top, -2);
+  // A row made the first one puts the position at its line's top.
+  zone->AffichePremiereLigne(9);
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 8);
+  EXPECT_EQ(zone->m_nPositionDefilement, row8.top);
+  int64_t max = 0;
+  int32_t page = 0;
+  zone->GetBornesDefilement(max, page);
+  EXPECT_EQ(max, row59.bottom) << "the range ends at the last line's bottom";
+  EXPECT_EQ(zone->nHauteurAvant(-1), max);
+}
+
 // Lines of different lengths under breaks are placed by the looper itself, which then scrolls by pixels whatever its
 // own option says; lines of three rows each follow the option.
 TEST_F(LooperPainter, OnlyLinesOfDifferentLengthsScrollByPixelsWhateverTheOption) {

@@ -603,6 +603,10 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // Rows of unequal heights that a derived control places itself (the looper's lines of different lengths): the
   // list then scrolls by pixels and takes the control's own steps and line starts. Not in the list box.
   virtual bool bPlaceSesLignes() { return false; }
+  // Under that hook, the pixel top of a row's line and the row at a pixel position with the pixels into it: the
+  // list walks its shown rows adding their heights; the control may follow its own layout instead.
+  virtual int64_t nHauteurAvantPlacee(int64_t nLigne);
+  virtual int64_t nLigneAPositionPlacee(int32_t nPosition, int32_t& nReste);
   // The rows of each line where every line holds as many: a grid's cells across, a looper's repetitions; 1 in the
   // list box. A pixel position counts lines of them.
   virtual int32_t nLignesParLigneAffichee() { return bEnGrille() ? std::max(m_nNbColonnes, 1) : 1; }

@@ -353,7 +353,21 @@ int64_t CChampListe::nHauteurLignesUniformes(int64_t nDe, int64_t nFin) {
   return (nFin - nDe - nMasquees) * h + nMasquees * hMasquee;
 }
 
+int64_t CChampListe::nHauteurAvantPlacee(int64_t nLigne) {
+  const int64_t N = nGetNbLignesDefilement();
+  const int64_t nFin = nLigne < 0 ? N : std::min(nLigne, N);
+  int64_t nSomme = 0;
+  for (int64_t i = 0; i >= 0 && i < nFin;) {
+    nSomme += nHauteurLigne(i);
+    const int64_t j = nLigneSuivante(i, ox::kRowStepPlain);
+    if (j <= i) break;
+    i = j;
+  }
+  return nSomme;
+}
+
 int64_t CChampListe::nHauteurAvant(int64_t nLigne) {
+  if (bPlaceSesLignes()) return nHauteurAvantPlacee(nLigne);
   if (nLigne != -1) return nHauteurLignes(0, nLigne, 0);
   if (m_bHauteurTotaleValide && !bEstLiee()) return m_nHauteurTotale;
   const int64_t h = nHauteurLignes(0, -1, 0);

@@ -486,8 +486,9 @@ void CChampListe::AffichePremiereLigne(int64_t nLigne) {
     DefileFin(true, true);
     return;
   }
-  m_nPositionDefilement =
-      static_cast<int32_t>(std::min<int64_t>(int64_t{nHauteurLigneOrdinaire()} * nLigne, INT32_MAX));
+  // Rows that the control places itself are not all of the default height: the position is the line's top.
+  const int64_t nHaut = bPlacement ? nHauteurAvant(nLigne) : int64_t{nHauteurLigneOrdinaire()} * nLigne;
+  m_nPositionDefilement = static_cast<int32_t>(std::min<int64_t>(nHaut, INT32_MAX));
   SetPremiereLigne(nLigne, 0);
 }
 
@@ -664,6 +665,7 @@ void CChampListe::SetPositionDefilement(int32_t nPosition) {
 int64_t CChampListe::nGetLigneAPosition(int32_t nPosition, int32_t& nReste) {
   nReste = 0;
   if (nPosition <= 0) return 0;
+  if (bPlaceSesLignes()) return nLigneAPositionPlacee(nPosition, nReste);
   const int64_t N = nGetNbLignesDefilement();
   if (bHauteursVariables() && nLignesCalculExact() > N) {
     // Rows of their own heights are walked from the top while they are few.
@@ -686,6 +688,24 @@ int64_t CChampListe::nGetLigneAPosition(int32_t nPosition, int32_t& nReste) {
   h = std::max<int64_t>(h, 1);
   nReste = static_cast<int32_t>(nPosition % h);
   return nPosition / h * nLignesParLigneAffichee();
+}
+
+int64_t CChampListe::nLigneAPositionPlacee(int32_t nPosition, int32_t& nReste) {
+  // The shown rows from the top, until one reaches past the position; past the rows, the last one.
+  nReste = 0;
+  const int64_t N = nGetNbLignesDefilement();
+  int64_t nSomme = 0;
+  int64_t nLigne = 0;
+  for (int64_t i = 0; i >= 0 && i < N;) {
+    nLigne = i;
+    nReste = static_cast<int32_t>(std::min<int64_t>(nPosition - nSomme, INT32_MAX));
+    nSomme += nHauteurLigne(i);
+    if (nSomme > nPosition) break;
+    const int64_t j = nLigneSuivante(i, ox::kRowStepPlain);
+    if (j <= i) break;
+    i = j;
+  }
+  return nLigne;
 }
 
 void CChampListe::SetDecalagePixel(int32_t nDecalage, bool bRedessine) {
