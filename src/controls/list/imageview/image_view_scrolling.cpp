@@ -16,13 +16,17 @@ constexpr int32_t kPositionMot = 32767;
 int32_t nBorne32(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)); }
 
 // Gives the window's bar its range, page and position, and redraws it, only when one of them changes: the system
-// draws the bar again on every call, and rows added one at a time leave it as it was three times in four.
-void PoseBarreFenetre(HWND hWnd, int nBarre, const SCROLLINFO& info) {
+// draws the bar again on every call, and rows added one at a time leave it as it was three times in four. Where the
+// bar control has a window of its own on screen, that control is the bar the user sees and is repainted by its
+// owner; the window's bar then only keeps the figures, and is not drawn again.
+void PoseBarreFenetre(HWND hWnd, int nBarre, const SCROLLINFO& info, const CChamp* pclBarre) {
   SCROLLINFO actuelle{sizeof actuelle, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
   if (GetScrollInfo(hWnd, nBarre, &actuelle) && actuelle.nMin == info.nMin && actuelle.nMax == info.nMax &&
       actuelle.nPage == info.nPage && actuelle.nPos == info.nPos)
     return;
-  SetScrollInfo(hWnd, nBarre, &info, TRUE);
+  const HWND hBarre = pclBarre ? pclBarre->hGetHwnd() : nullptr;
+  const bool bBarreVisible = hBarre && hBarre != hWnd && IsWindowVisible(hBarre);
+  SetScrollInfo(hWnd, nBarre, &info, bBarreVisible ? FALSE : TRUE);
 }
 }  // namespace
 
@@ -157,8 +161,9 @@ void CChampListeImage::MetAJourAscenseurDefilement() {
                                                             m_nDecalagePremiereLigne));
   // A horizontal bar of a right-to-left window shows the position from its other end.
   if (!m_bRemplissageHorizontal && bLectureDroiteAGauche()) nPosition = std::max(nBorne32(nMax) - nPosition, 0);
-  if (CChampAscenseur* pclBarre = static_cast<CChampAscenseur*>(
-          pclGetBarreDefilement(m_bRemplissageHorizontal ? ox::kScrollBarVertical : ox::kScrollBarHorizontal))) {
+  CChampAscenseur* pclBarre = static_cast<CChampAscenseur*>(
+      pclGetBarreDefilement(m_bRemplissageHorizontal ? ox::kScrollBarVertical : ox::kScrollBarHorizontal));
+  if (pclBarre) {
     pclBarre->SetBornes(0, nBorne32(nMax), nEtendue);
     pclBarre->SetPosition(nPosition, false);
   }
@@ -170,7 +175,7 @@ void CChampListeImage::MetAJourAscenseurDefilement() {
                   static_cast<UINT>(std::max(nEtendue, 0)),
                   nPosition,
                   0};
-  PoseBarreFenetre(hWnd, nBarre, info);
+  PoseBarreFenetre(hWnd, nBarre, info, pclBarre);
 }
 
 void CChampListeImage::MetAJourAscenseursGrille() {
@@ -187,7 +192,8 @@ void CChampListeImage::MetAJourAscenseursGrille() {
                   static_cast<UINT>(std::max(nEtendue, 0)),
                   m_nDefilementTransversal,
                   0};
-  PoseBarreFenetre(hWnd, nBarre, info);
+  PoseBarreFenetre(hWnd, nBarre, info,
+                   pclGetBarreDefilement(m_bRemplissageHorizontal ? ox::kScrollBarHorizontal : ox::kScrollBarVertical));
   ActiveBarresGrille();
 }
 
