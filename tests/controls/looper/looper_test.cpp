@@ -916,6 +916,22 @@ class LooperPainter : public Looper {
     ASSERT_GT(line, 0);
     ASSERT_NE(height % line, 0) << "the view holds a cut line";
   }
+  // Rows of 30 that follow each other across, some repetitions a column, scrolling whole: the width of a column of
+  // repetitions and the client's size.
+  void AcrossTheRows(int rows, int perLine, int32_t& line, int32_t& width, int32_t& height) {
+    AddRows(rows);
+    zone->SetHauteurLigneZR(30);
+    zone->SetTransposee(true);
+    if (perLine > 1) zone->SetNbRepetitionsParLigne(perLine);
+    zone->m_bDefilementPixel = 0;
+    zone->RecalculeAffichage(0, nullptr);
+    RECT client{};
+    zone->GetRectClient(client);
+    line = zone->nGetHauteurLigneRepetitions(0);
+    ASSERT_GT(line, 0);
+    width = client.right - client.left;
+    height = client.bottom - client.top;
+  }
   // Rows three a line under a break on groups of five rows, so that lines hold three rows or two.
   void ThreeALineInGroupsOfFive(int rows) {
     int32_t group = -1;
@@ -1228,16 +1244,8 @@ TEST_F(LooperPainter, ScrollingByPixelsTheBarsPositionReadsBackAsTheFirstRow) {
 // fit it shown whole (the height would hold fewer).
 TEST_F(LooperPainter, AcrossTheRowsTheEndShowsTheColumnsThatFitTheWidth) {
   constexpr int kRows = 40;
-  AddRows(kRows);
-  zone->SetHauteurLigneZR(30);
-  zone->SetTransposee(true);
-  zone->m_bDefilementPixel = 0;
-  zone->RecalculeAffichage(0, nullptr);
-  RECT client{};
-  zone->GetRectClient(client);
-  const int32_t line = zone->nGetHauteurLigneRepetitions(0);
-  ASSERT_GT(line, 0);
-  const int32_t width = client.right - client.left, height = client.bottom - client.top;
+  int32_t line = 0, width = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(AcrossTheRows(kRows, 1, line, width, height));
   ASSERT_NE(width / line, height / line) << "the height would hold as many rows";
   zone->DefileFin(false, false);
   EXPECT_EQ(zone->m_nPremiereLigneVisible, kRows - width / line);
@@ -1251,10 +1259,8 @@ TEST_F(LooperPainter, AcrossTheRowsTheEndShowsTheColumnsThatFitTheWidth) {
 // Laid out across, one repetition a line, a looper's Left and Right keys reach the list's dispatcher and move the
 // caret as Up and Down; the rows going across get no recent-selection band.
 TEST_F(LooperPainter, AcrossTheRowsLeftAndRightMoveAsUpAndDown) {
-  AddRows(20);
-  zone->SetHauteurLigneZR(30);
-  zone->SetTransposee(true);
-  zone->RecalculeAffichage(0, nullptr);
+  int32_t line = 0, width = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(AcrossTheRows(20, 1, line, width, height));
   ASSERT_TRUE(zone->bDispositionHorizontale());
   zone->SetLigneCurseur(2, 0);
   const HWND hwnd = zone->hGetHwnd();
@@ -1400,17 +1406,8 @@ TEST_F(LooperPainter, OnlyLinesOfDifferentLengthsScrollByPixelsWhateverTheOption
 // Rows that follow each other across, three a column: a page right or left counts the columns of repetitions that
 // fit the width, the cut one left out going right.
 TEST_F(LooperPainter, AcrossTheRowsPagesCountTheColumnsThatFitTheWidth) {
-  AddRows(120);
-  zone->SetHauteurLigneZR(30);
-  zone->SetTransposee(true);
-  zone->SetNbRepetitionsParLigne(3);
-  zone->m_bDefilementPixel = 0;
-  zone->RecalculeAffichage(0, nullptr);
-  RECT client{};
-  zone->GetRectClient(client);
-  const int32_t line = zone->nGetHauteurLigneRepetitions(0);
-  ASSERT_GT(line, 0);
-  const int32_t width = client.right - client.left, height = client.bottom - client.top;
+  int32_t line = 0, width = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(AcrossTheRows(120, 3, line, width, height));
   ASSERT_NE(width % line, 0) << "a cut column at the right";
   const int64_t whole = width / line;
   ASSERT_NE(whole, height / line) << "the height would hold as many lines";
