@@ -916,6 +916,22 @@ class LooperPainter : public Looper {
     ASSERT_GT(line, 0);
     ASSERT_NE(height % line, 0) << "the view holds a cut line";
   }
+  // Rows of 30 that follow each other across, some repetitions a column, scrolling whole: the width of a column of
+  // repetitions and the client's size.
+  void AcrossTheRows(int rows, int perLine, int32_t& line, int32_t& width, int32_t& height) {
+    AddRows(rows);
+    zone->SetHauteurLigneZR(30);
+    zone->SetTransposee(true);
+    if (perLine > 1) zone->SetNbRepetitionsParLigne(perLine);
+    zone->m_bDefilementPixel = 0;
+    zone->RecalculeAffichage(0, nullptr);
+    RECT client{};
+    zone->GetRectClient(client);
+    line = zone->nGetHauteurLigneRepetitions(0);
+    ASSERT_GT(line, 0);
+    width = client.right - client.left;
+    height = client.bottom - client.top;
+  }
   // Rows three a line under a break on groups of five rows, so that lines hold three rows or two.
   void ThreeALineInGroupsOfFive(int rows) {
     int32_t group = -1;
@@ -1196,6 +1212,72 @@ TEST_F(LooperPainter, APixelPositionNamesTheRowThatStartsItsLine) {
   EXPECT_EQ(rest, 0);
 }
 
+// Scrolling by pixels, three repetitions a line: the bar's position counts the lines above the first row, so that
+// it reads back as that row, after a row made the first one as at the end.
+TEST_F(LooperPainter, ScrollingByPixelsTheBarsPositionReadsBackAsTheFirstRow) {
+  int32_t line = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(ThreeALineWithACutLine(60, line, height));
+  zone->m_bDefilementPixel = 1;
+  ASSERT_TRUE(zone->bDefilementPixelActif());
+  EXPECT_EQ(zone->nHauteurAvant(6), 2 * line);
+  EXPECT_EQ(zone->nHauteurAvant(7), 3 * line) << "a part line counts whole";
+  zone->AffichePremiereLigne(6);
+  ASSERT_EQ(zone->m_nPremiereLigneVisible, 6);
+  EXPECT_EQ(zone->m_nPositionDefilement, 2 * line);
+  const int32_t position = zone->nGetPositionDefilement();
+  EXPECT_EQ(position, 2 * line);
+  zone->SetPositionDefilement(position);
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 6);
+  EXPECT_EQ(zone->m_nDecalagePixels, 0);
+  zone->DefileFin(false, false);
+  const int64_t first = zone->m_nPremiereLigneVisible;
+  ASSERT_GT(first, 6);
+  ASSERT_EQ(first % 3, 0);
+  const int32_t offset = zone->m_nDecalagePixels;
+  EXPECT_EQ(zone->m_nPositionDefilement, first / 3 * line + offset) << "the top of the first line shown";
+  int32_t rest = 0;
+  EXPECT_EQ(zone->nGetLigneAPosition(zone->nGetPositionDefilement(), rest), first) << "the thumb at the end";
+  EXPECT_EQ(rest, offset);
+}
+
+// Laid out across, one repetition a line: scrolled to the end, the last row ends within the width, the columns that
+// fit it shown whole (the height would hold fewer).
+TEST_F(LooperPainter, AcrossTheRowsTheEndShowsTheColumnsThatFitTheWidth) {
+  constexpr int kRows = 40;
+  int32_t line = 0, width = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(AcrossTheRows(kRows, 1, line, width, height));
+  ASSERT_NE(width / line, height / line) << "the height would hold as many rows";
+  zone->DefileFin(false, false);
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, kRows - width / line);
+  EXPECT_TRUE(zone->bEstEnBas());
+  EXPECT_TRUE(zone->bLigneVisible(kRows - 1));
+  zone->AffichePremiereLigne(0);
+  EXPECT_TRUE(zone->bLigneVisible(width / line - 1)) << "a row within the width";
+  EXPECT_FALSE(zone->bLigneVisible(width / line + 1)) << "a row past the width";
+}
+
+// Laid out across, one repetition a line, a looper's Left and Right keys reach the list's dispatcher and move the
+// caret as Up and Down; the rows going across get no recent-selection band.
+TEST_F(LooperPainter, AcrossTheRowsLeftAndRightMoveAsUpAndDown) {
+  int32_t line = 0, width = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(AcrossTheRows(20, 1, line, width, height));
+  ASSERT_TRUE(zone->bDispositionHorizontale());
+  zone->SetLigneCurseur(2, 0);
+  const HWND hwnd = zone->hGetHwnd();
+  struct Case {
+    WPARAM key;
+    int64_t caret;
+  };
+  for (const Case& c : {Case{VK_RIGHT, 3}, Case{VK_RIGHT, 4}, Case{VK_LEFT, 3}, Case{VK_DOWN, 4}, Case{VK_UP, 3}}) {
+    SendMessageW(hwnd, WM_KEYDOWN, c.key, 1);
+    SendMessageW(hwnd, WM_KEYUP, c.key, 0xC0000001);
+    EXPECT_EQ(zone->m_nLigneCurseur, c.caret) << "key " << c.key;
+  }
+  EXPECT_FALSE(zone->bHistoriqueSelectionPossible());
+  zone->SetTransposee(false);
+  EXPECT_TRUE(zone->bHistoriqueSelectionPossible());
+}
+
 // Three repetitions a line under a break on groups of five rows, so that lines hold three rows or two: a page down
 // goes on to the row after the last one shown whole (or to the end), a page up back to a line start, and every
 // first row shown starts a line.
@@ -1324,17 +1406,8 @@ TEST_F(LooperPainter, OnlyLinesOfDifferentLengthsScrollByPixelsWhateverTheOption
 // Rows that follow each other across, three a column: a page right or left counts the columns of repetitions that
 // fit the width, the cut one left out going right.
 TEST_F(LooperPainter, AcrossTheRowsPagesCountTheColumnsThatFitTheWidth) {
-  AddRows(120);
-  zone->SetHauteurLigneZR(30);
-  zone->SetTransposee(true);
-  zone->SetNbRepetitionsParLigne(3);
-  zone->m_bDefilementPixel = 0;
-  zone->RecalculeAffichage(0, nullptr);
-  RECT client{};
-  zone->GetRectClient(client);
-  const int32_t line = zone->nGetHauteurLigneRepetitions(0);
-  ASSERT_GT(line, 0);
-  const int32_t width = client.right - client.left, height = client.bottom - client.top;
+  int32_t line = 0, width = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(AcrossTheRows(120, 3, line, width, height));
   ASSERT_NE(width % line, 0) << "a cut column at the right";
   const int64_t whole = width / line;
   ASSERT_NE(whole, height / line) << "the height would hold as many lines";

@@ -1174,6 +1174,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // Whether a derived list lays its rows out across (a transposed looper): Left and Right then move as Up and Down,
   // and the client width stands where the list box takes its height. Never in the list box.
   virtual bool bDispositionHorizontale();
+  // The client's length along the rows: its width when they go across, else its height.
+  int32_t nLongueurClientLignes(const RECT& client);
   int32_t nLargeurClient();
   virtual void SetDecalagePixel(int32_t nDecalage, bool bRedessine);
   void TransmetDefilementHorizontal(WPARAM wParam, LPARAM lParam);

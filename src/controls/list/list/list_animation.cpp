@@ -44,7 +44,8 @@ bool CChampListe::bPrepareAnimation(int32_t nCode) {
   if (nCode == kAnimationNone) return false;
   if (m_pclComboProprietaire && !IsWindowVisible(hGetHwnd())) return false;
   if (!gpclContexteApplication || gpclContexteApplication->bAnimationsCoupees()) return false;
-  if (bParcoursSansFinActif()) return false;
+  // The recorded move is a vertical slide: rows laid out across get none.
+  if (bParcoursSansFinActif() || bDispositionHorizontale()) return false;
   // Without a slide or a bump that the settings would play (an effect, for a duration that a run takes), nothing
   // follows the move but its own repaint: no picture is taken of the rows before it.
   if (!bAnimationJouable(kKindRows) && !bAnimationJouable(kKindBump)) return false;

@@ -187,7 +187,7 @@ void CChampListe::RecalculeAffichage(uint32_t nDrapeaux, bool* pbRecharge) {
   RECT client{};
   GetRectClient(client);
   // Rows that go across fill the width.
-  const int32_t nHauteur = bDispositionHorizontale() ? client.right - client.left : client.bottom - client.top;
+  const int32_t nHauteur = nLongueurClientLignes(client);
   auto calcule = [&] {
     bool bPartielle = false;
     CalculeLignesVisibles(nHauteur, m_nPremiereLigneVisible, m_nNbLignesAffichees, m_nNbLignesPage, bPartielle);
@@ -339,14 +339,15 @@ bool CChampListe::bLigneVisible(int64_t nLigne) {
   if (bHauteursVariables() && !bMultiColonne()) {
     // The heights above the row are summed only while they leave it room in the view: a row far below (the one
     // just appended to a long list) is found out of view in the few rows that fill it.
-    const int64_t nBas = int64_t{client.bottom} - client.top;
+    const int64_t nBas = nLongueurClientLignes(client);
     int64_t y = (bHistoriqueSelectionAffichee() ? m_pclHistoriqueSelection->nHauteur() : 0) - m_nDecalagePixels;
     for (int64_t i = m_nPremiereLigneVisible; i < nLigne; i += 1 + nLignesSansPlaceApres(i))
       if ((y += nHauteurLigne(i)) >= nBas) return false;
   }
   RECT rect{};
   RectangleLigne(nLigne, rect);
-  return !IsRectEmpty(&rect) && rect.top >= 0 && rect.bottom <= client.bottom - client.top;
+  // The row's extent along the rows, which go across when they are laid out so.
+  return !IsRectEmpty(&rect) && rect.top >= 0 && rect.bottom <= nLongueurClientLignes(client);
 }
 
 int64_t CChampListe::nGetLigneEnPoint(int32_t x, int32_t y) {
@@ -407,7 +408,7 @@ int64_t CChampListe::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecala
   GetRectClient(client);
   // The recent-selection band's height is taken off the height while it has entries.
   const int64_t nDisponible =
-      client.bottom - client.top - (bAHistoriqueSelection() ? m_pclHistoriqueSelection->nHauteur() : 0);
+      nLongueurClientLignes(client) - (bAHistoriqueSelection() ? m_pclHistoriqueSelection->nHauteur() : 0);
   const bool bPixels = bDefilementPixelActif();
   // A bound list that fits its rows measures them on their records: the binding's window walks back with the rows
   // and is put back after.
@@ -538,7 +539,8 @@ bool CChampListe::bEspaceLibreEnBas(int32_t nAffichees) {
   if (m_nPremiereLigneVisible == 0 && m_nDecalagePixels != 0 && m_bDerniereLignePartielle) {
     RECT client{};
     GetRectClient(client);
-    return nHauteurContenuBornee(client.bottom - client.top + 1) <= client.bottom - client.top;
+    const int32_t nLongueur = nLongueurClientLignes(client);
+    return nHauteurContenuBornee(nLongueur + 1) <= nLongueur;
   }
   return false;
 }

@@ -44,6 +44,10 @@ bool bToucheAsynchrone(int nTouche) { return (GetAsyncKeyState(nTouche) & 0x8000
 
 bool CChampListe::bDispositionHorizontale() { return false; }
 
+int32_t CChampListe::nLongueurClientLignes(const RECT& client) {
+  return bDispositionHorizontale() ? client.right - client.left : client.bottom - client.top;
+}
+
 // ---- The dispatcher
 
 int32_t CChampListe::nLargeurClient() {

@@ -72,7 +72,7 @@ int32_t CBandeHistoriqueListe::nEntreeEnPoint(int32_t y) const {
 // ---- The list's band
 
 bool CChampListe::bHistoriqueSelectionPossible() {
-  return !bParcoursSansFinActif() && !bMultiColonne() && !bEnGrille();
+  return !bParcoursSansFinActif() && !bMultiColonne() && !bEnGrille() && !bDispositionHorizontale();
 }
 
 bool CChampListe::bAHistoriqueSelection() {

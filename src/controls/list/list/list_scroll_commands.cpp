@@ -327,14 +327,19 @@ int64_t CChampListe::nHauteurLignes(int64_t nDe, int64_t nA, int32_t nMode) {
   // The recent-selection band's height comes first while it shows entries.
   const int64_t nBase = bHistoriqueSelectionAffichee() ? m_pclHistoriqueSelection->nHauteur() : 0;
   if (nMode == 1 || (bHauteursVariables() && N < nLignesCalculExact())) {
+    // Cells of a grid line share its height: the line is counted once.
+    const int64_t nPas = bEnGrille() ? nLignesParLigneAffichee() : 1;
     int64_t nSomme = 0;
-    for (int64_t i = nDe; i < nFin; ++i) nSomme += nHauteurLigne(i);
+    for (int64_t i = nDe; i < nFin; i += nPas) nSomme += nHauteurLigne(i);
     return nBase + nSomme;
   }
   return nBase + nHauteurLignesUniformes(nDe, nFin);
 }
 
 int64_t CChampListe::nHauteurLignesUniformes(int64_t nDe, int64_t nFin) {
+  // Rows that share a line count that line's height once; a part line counts whole.
+  const int64_t nPas = nLignesParLigneAffichee();
+  if (nPas > 1 && !m_bGroupes) return (nFin - nDe + nPas - 1) / nPas * nHauteurLigne(0);
   if (!m_bGroupes) return (nFin - nDe) * nHauteurLigne(0);
   // Rows hidden in their groups may take no room (a table's take none): they are counted at the height of the first
   // hidden one, and the others at the height of the first row shown, row 0's being 0 when it is hidden.

@@ -486,8 +486,10 @@ void CChampListe::AffichePremiereLigne(int64_t nLigne) {
     DefileFin(true, true);
     return;
   }
-  // Rows that the control places itself are not all of the default height: the position is the line's top.
-  const int64_t nHaut = bPlacement ? nHauteurAvant(nLigne) : int64_t{nHauteurLigneOrdinaire()} * nLigne;
+  // Rows that the control places itself, or rows that share a line, are not each of the default height: the
+  // position is the line's top.
+  const int64_t nHaut =
+      bPlacement || nLignesParLigneAffichee() > 1 ? nHauteurAvant(nLigne) : int64_t{nHauteurLigneOrdinaire()} * nLigne;
   m_nPositionDefilement = static_cast<int32_t>(std::min<int64_t>(nHaut, INT32_MAX));
   SetPremiereLigne(nLigne, 0);
 }

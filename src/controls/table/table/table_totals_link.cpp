@@ -213,7 +213,8 @@ uint32_t CTableTotaux::nGetCouleurFondTotaux() {
   return nFond;
 }
 
-bool CTableTotaux::bHorizontal() { return m_table.bDispositionHorizontale(); }
+// A transposed table lays its totals lines side by side, as it lays its rows.
+bool CTableTotaux::bHorizontal() { return m_table.m_bTransposee != 0; }
 
 bool CTableTotaux::bAPeintre() { return m_table.pclGetPeintreTable() != nullptr; }
 
