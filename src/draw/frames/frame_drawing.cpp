@@ -594,7 +594,8 @@ void CCadre::DessinePasse(CContexteDessin& contexte, int32_t passe) {
 
 void CCadre::DessineModele(CContexteDessin& contexte, int32_t drapeaux) {
   if (IsRectEmpty(&rect) || !pclModele) return;
-  if (contexte.hDC) {
+  // The shape narrows the caller's painter, which draws the face next; a copy's painter would be let go at once.
+  if (contexte.hDC && !(drapeaux & kModelShapeOnly)) {
     CContexteDessinSansOrigine sansOrigine(contexte, 0);
     DessineAvecModele(pclModele, sansOrigine, drapeaux);
     return;
@@ -664,7 +665,10 @@ void CCadre::DessineCercle(CContexteDessin& contexte, int32_t drapeaux) {
   rect.right = rect.left + cote2 + plus;
   rect.bottom = rect.top + cote2 + plus;
   modele->SetForme(kModelCornerKind, cote2 / 2.0, cote2 / 2.0);
-  if (contexte.hDC) {
+  if (contexte.hDC && (drapeaux & kModelShapeOnly)) {
+    // The shape narrows the caller's painter, which draws the face next.
+    DessineAvecModele(modele, contexte, drapeaux | kModelUnscaled);
+  } else if (contexte.hDC) {
     CContexteDessinSansOrigine sansOrigine(contexte, 0);
     DessineAvecModele(modele, sansOrigine, drapeaux | kModelUnscaled);
   } else {

@@ -440,6 +440,7 @@ void CVueChampBouton_Win32::Dessine(CContexteDessin& contexte) {
   DessineContenu(contexte);
   DessineMenuAssocie(contexte);
   DessineTexte(contexte);
+  // The overlay is not painted here: the common paint lays it over every control once its whole face is drawn.
   if (!bParPasses) return;
   // The painter's state is restored for a model frame too: its clip would cut the outline, and each paint would
   // leave one more saved state behind.

@@ -116,7 +116,7 @@ TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
 }
 
 // A round frame lays its outline over the picture that covers the face: the ring shows along the diagonal, where
-// the picture lies under it.
+// the picture lies under it, and the picture is cut to the ring's shape.
 TEST_F(ButtonOnAWindow, ARoundFrameDrawsItsRingOverTheButtonsPicture) {
   ox::test::MemoryBitmap red(40, 40);
   const ox::GdiObject<HBRUSH> brush(CreateSolidBrush(RGB(200, 0, 0)));
@@ -147,6 +147,15 @@ TEST_F(ButtonOnAWindow, ARoundFrameDrawsItsRingOverTheButtonsPicture) {
   }
   EXPECT_GE(ring, 2) << "the ring crosses the diagonal";
   EXPECT_GE(picture, 2) << "the picture shows inside the ring";
+  // The face is held inside the ring: in the corners of the button, the picture does not show.
+  const int left = ox::test::Px(16), top = ox::test::Px(16), face = ox::test::Px(60), depth = face / 8;
+  int outside = 0;
+  for (int i = 0; i < depth; ++i)
+    for (int j = 0; i + j < depth; ++j)
+      for (const POINT p : {POINT{left + i, top + j}, POINT{left + face - 1 - i, top + j},
+                            POINT{left + i, top + face - 1 - j}, POINT{left + face - 1 - i, top + face - 1 - j}})
+        if (Near(shown.Pixel(p), RGB(200, 0, 0), kColourTolerance)) ++outside;
+  EXPECT_EQ(outside, 0) << "the picture shows in the corners, outside the ring";
   DeleteFileW(path.c_str());
 }
 
