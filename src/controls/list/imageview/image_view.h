@@ -334,6 +334,7 @@ class CChampListeImage : public CChampListe {
   bool bAscenseurDefilementNecessaire(int32_t nEtendue);
   bool bAscenseurRemplissageNecessaire(int32_t nEtendue);
   void MetAJourAscenseurDefilement();
+  void AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t nNouveauNombre) override;
   void MetAJourAscenseursGrille() override;
   void MetAJourAscenseurVerticalGrille() override;
   // Enables or disables each bar shown always by whether it has something to scroll.

@@ -178,6 +178,45 @@ void CChampListeImage::MetAJourAscenseurDefilement() {
   PoseBarreFenetre(hWnd, nBarre, info, pclBarre);
 }
 
+// ---- The row count
+
+// In image mode every change of the row count lays the grid out again, checks the caret and gives both bars their
+// range and position, however many rows there are. A bar that stays as it was is repainted at once when the caller
+// asks for a redraw, as it does on each row added one at a time; a bar that appears or goes lays the frame out again.
+void CChampListeImage::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t nNouveauNombre) {
+  if (!bModeImage()) {
+    CChampListe::AppliqueNbLignes(nDrapeaux, nAncienNombre, nNouveauNombre);
+    return;
+  }
+  if (!hGetHwnd()) return;
+  const bool bVerticaleAvant = bBarreMontree(ox::kScrollBarVertical);
+  const bool bHorizontaleAvant = bBarreMontree(ox::kScrollBarHorizontal);
+  uint32_t nRecalcul = (nDrapeaux & ox::kCountNoLayoutReload) ? 0x200 : 0x202;
+  nRecalcul |= nDrapeaux & ox::kCountLayout100;
+  bool bRecharge = false;
+  RecalculeAffichage(nRecalcul, &bRecharge);
+  if (bRecharge) return;
+  VerifieCurseur();
+  RECT client{};
+  GetRectClient(client);
+  const bool bVerticale = bAscenseurVerticalNecessaire(client.bottom - client.top);
+  const bool bHorizontale = bAscenseurHorizontalNecessaire(client.right - client.left);
+  MetAJourAscenseursGrille();
+  if (bVerticale != bVerticaleAvant || bHorizontale != bHorizontaleAvant) {
+    RefaitCadreBarres();
+  } else if (nDrapeaux & ox::kAddRedraw) {
+    for (int32_t nGenre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal}) {
+      if (!bBarreMontree(nGenre)) continue;
+      CChamp* pclBarre = pclGetBarreDefilement(nGenre);
+      if (HWND hBarre = pclBarre->hGetHwnd(); hBarre && hBarre != hGetHwnd())
+        RedrawWindow(hBarre, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      else
+        pclBarre->Invalide(nullptr, 0);
+    }
+  }
+  m_bPagePleine = m_nNbLignesAffichees + 1 >= m_nNbLignesPage ? 1 : 0;
+}
+
 void CChampListeImage::MetAJourAscenseursGrille() {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;

@@ -794,7 +794,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // ---- Adding, inserting, moving and comparing rows (list_adding.cpp)
   int64_t AjouteLigne(const wchar_t* pszTexte);
   int64_t AjouteLigneVide(int64_t& nLigne);
-  void AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t nNouveauNombre);
+  virtual void AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t nNouveauNombre);
+  // A scroll bar appeared or went: the bars are shown or hidden and the window's frame is laid out again.
+  void RefaitCadreBarres();
   void CalculeTabulations();
   void DecaleSelection(int64_t n);
   void DecaleSelectionApresInsertion(int64_t nLigne);

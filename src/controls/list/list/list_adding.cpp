@@ -375,6 +375,18 @@ void CChampListe::MetAJourNbLignes(uint32_t nCode, int64_t nNombre, int32_t nRaf
   if (nRafraichit || nNouveau != nAncien) AppliqueNbLignes(nCode, nAncien, nNouveau);
 }
 
+void CChampListe::RefaitCadreBarres() {
+  // A bar appeared or went: the vertical bar is shown or hidden, and the window's frame is rebuilt around the
+  // client area.
+  Rafraichit();
+  // A suspended control keeps its frame as it is, as it does when a bar is first made: the frame waits.
+  if (bEstSuspendu())
+    m_bCadreEnAttente = 1;
+  else
+    SetWindowPos(hGetHwnd(), nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t /*nNouveauNombre*/) {
   if (!hGetHwnd()) return;
   const bool bVerticaleAvant = bBarreMontree(ox::kScrollBarVertical);
@@ -400,15 +412,7 @@ void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, in
   if (bVerticale) MetAJourAscenseurVertical();
   if (bHorizontale && bMultiColonne()) MetAJourAscenseurHorizontal();
   if (bVerticale != bVerticaleAvant || bHorizontale != bHorizontaleAvant) {
-    // A bar appeared or went: the vertical bar is shown or hidden, and the window's frame is rebuilt around the
-    // client area.
-    Rafraichit();
-    // A suspended control keeps its frame as it is, as it does when a bar is first made: the frame waits.
-    if (bEstSuspendu())
-      m_bCadreEnAttente = 1;
-    else
-      SetWindowPos(hGetHwnd(), nullptr, 0, 0, 0, 0,
-                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RefaitCadreBarres();
   } else if (bVerticale && (nDrapeaux & ox::kAddRedraw)) {
     if (!bAjoutSimple || nGetNbLignes() <= kLignesParLigneAfficheeSansPeinture * std::max(m_nNbLignesAffichees, 1))
       RedessineAscenseur();

@@ -108,6 +108,7 @@ class ImageViewOnAWindow : public AuthoredWindowTest {
     Control design = ImageView(L"Photos").At(8, 8, width + 24, height + 8);
     design.Own<ImageViewPart>().DefaultImage(defaultImage);
     design.Own<ImageViewPart>().threeD = threeD ? 1 : 0;
+    design.Own<ImageViewPart>().horizontalFill = fillAcross ? 1 : 0;
     OpenWindow& window = Open(Window(L"Pictures").Size(width + 80, height + 80).Add(design));
     const HWND hwnd = window[L"Photos"].Hwnd();
     SetClientSize(hwnd, ox::test::Screen::Scaled(width), ox::test::Screen::Scaled(height));
@@ -155,6 +156,7 @@ class ImageViewOnAWindow : public AuthoredWindowTest {
   }
 
   IInterfaceChampListeImage* face = nullptr;
+  bool fillAcross = true;  // cells fill the lines across, else the columns downwards
 };
 
 // The first picture that the drawing module loads and the first scroll bar shown fill the system's caches.
@@ -165,6 +167,14 @@ TEST_F(WarmUp, AFirstViewLoadsAPicture) {
   ASSERT_NE(face, nullptr);
   AddRows(20, photo);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(view, 0, 0, kPhoto); }));
+}
+
+// The first bar along the bottom.
+TEST_F(WarmUp, AFirstViewThatScrollsAcross) {
+  fillAcross = false;
+  OpenView(500, 300);
+  ASSERT_NE(face, nullptr);
+  AddRows(20, WritePicture(L"ox_photo.bmp", 160, 120, kPhoto));
 }
 
 // The system's Direct3D keeps GDI objects of its own from its first device on.
@@ -273,6 +283,26 @@ TEST_F(ImageViewOnAWindow, TheWindowsBarFollowsRowsAddedOneAtATimeAndThePageScro
   EXPECT_EQ(bar().nMax, 12 * pitch);
   SendMessageW(view, WM_VSCROLL, SB_TOP, 0);
   EXPECT_EQ(bar().nPos, 0);
+}
+
+// Cells that fill the columns downwards scroll across: each row added one at a time, past the first page too, gives
+// the window's horizontal bar the columns' whole length.
+TEST_F(ImageViewOnAWindow, RowsAddedOneAtATimeInColumnsGiveTheWindowsHorizontalBarItsLength) {
+  const std::wstring photo = WritePicture(L"ox_photo.bmp", 160, 120, kPhoto);
+  fillAcross = false;
+  // Three cells a column, with room left for a bar along the bottom.
+  const HWND view = OpenView(500, 3 * kPitchY + 40);
+  ASSERT_NE(face, nullptr);
+  const int pitch = ox::test::Screen::Scaled(kPitchX);
+  host::HostValue source(photo);
+  for (int rows = 1; rows <= 60; ++rows) {
+    face->nAjouteLigneImage(L"Photo", static_cast<const CValeur*>(source.Raw()));
+    if (rows < 16) continue;  // the columns in view scroll nothing yet
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_POS, 0, 0, 0, 0, 0};
+    GetScrollInfo(view, SB_HORZ, &info);
+    EXPECT_EQ(info.nMax, (rows + 2) / 3 * pitch) << rows;
+    EXPECT_EQ(info.nPos, 0) << rows;
+  }
 }
 
 // A row whose file is missing shows the failure picture; without one its image box stays empty.
