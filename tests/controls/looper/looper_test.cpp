@@ -1240,6 +1240,33 @@ TEST_F(LooperPainter, ScrollingByPixelsTheBarsPositionReadsBackAsTheFirstRow) {
   EXPECT_EQ(rest, offset);
 }
 
+// Three a line, a row of its own height among more rows than are summed one by one, pixel scrolling forced: the
+// mean line height is taken over lines, so the position that a first row stores reads back as that row.
+TEST_F(LooperPainter, ManyRowsOfTheirOwnHeightsReadTheirScrollPositionBackAsTheFirstRow) {
+  int32_t line = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(ThreeALineWithACutLine(6, line, height));
+  zone->SetHauteurLigne(4, 2 * line, 0);
+  ASSERT_TRUE(zone->bHauteursVariables());
+  const int rows = static_cast<int>(zone->nLignesCalculExact()) + 600;
+  AddRows(rows - 6);
+  ASSERT_GE(zone->nGetNbLignesDefilement(), zone->nLignesCalculExact()) << "past the rows summed one by one";
+  zone->m_bDefilementPixelForce = 1;
+  zone->RecalculeAffichage(0, nullptr);
+  ASSERT_TRUE(zone->bDefilementPixelActif());
+  for (const int64_t k : {int64_t{3}, int64_t{300}, int64_t{rows / 2 / 3 * 3}}) {
+    zone->AffichePremiereLigne(k);
+    ASSERT_EQ(zone->m_nPremiereLigneVisible, k);
+    const int32_t position = zone->nGetPositionDefilement();
+    int32_t rest = -1;
+    EXPECT_EQ(zone->nGetLigneAPosition(position, rest), k) << "row " << k;
+    EXPECT_EQ(rest, 0) << "row " << k;
+    zone->AffichePremiereLigne(0);
+    zone->SetPositionDefilement(position);
+    EXPECT_EQ(zone->m_nPremiereLigneVisible, k) << "row " << k;
+    EXPECT_EQ(zone->m_nDecalagePixels, 0) << "row " << k;
+  }
+}
+
 // Laid out across, one repetition a line: scrolled to the end, the last row ends within the width, the columns that
 // fit it shown whole (the height would hold fewer).
 TEST_F(LooperPainter, AcrossTheRowsTheEndShowsTheColumnsThatFitTheWidth) {

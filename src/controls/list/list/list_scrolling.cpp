@@ -684,9 +684,11 @@ int64_t CChampListe::nGetLigneAPosition(int32_t nPosition, int32_t& nReste) {
     }
     return i;
   }
-  // Many rows of their own heights take the mean height of the first hundred.
+  // Many rows of their own heights take the mean height of the first hundred lines: the rows that share a line count
+  // its height once.
   constexpr int64_t kRowsForMean = 100;
-  int64_t h = bHauteursVariables() ? nHauteurLignes(0, kRowsForMean, 0) / kRowsForMean : nHauteurLigne(-1);
+  int64_t h = bHauteursVariables() ? nHauteurLignes(0, kRowsForMean * nLignesParLigneAffichee(), 0) / kRowsForMean
+                                   : nHauteurLigne(-1);
   h = std::max<int64_t>(h, 1);
   nReste = static_cast<int32_t>(nPosition % h);
   return nPosition / h * nLignesParLigneAffichee();
