@@ -4,6 +4,10 @@
 // rows of the looper's height, paged the same way. Both start with their first row current at the top of the view; only
 // the keys and their paints are timed. Near 1 means that paging costs the looper what it costs the list view: only the
 // rows in view are painted, and a page far down costs what the first page costs.
+//
+// `looper-scroll-breaks` pages the same looper laid out three rows a line under a break every five rows (a header
+// above each group) from its first row to its last, and prints the library's own time, with no reference: a page far
+// down must cost what the first page costs there too.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -99,6 +103,65 @@ double PagingTheLooper() {
   });
 }
 
+// ---- Ours, three a line under breaks
+
+constexpr int32_t kGroup = 5;
+constexpr int32_t kAcross = 3;
+constexpr int32_t kHeader = 24;
+
+Ours& TheLooperUnderBreaks() {
+  static Ours* ours = [] {
+    auto* made = new Ours;
+    if (!made->host.Ready()) {
+      fprintf(stderr, "the library did not load: %s\n", made->host.Failure().c_str());
+      ExitProcess(1);
+    }
+    Control design = Looper(L"Grouped").At(0, 0, kWidth, kHeight);
+    auto& part = design.Own<LooperPart>();
+    part.LineHeight(kLine);
+    part.Add(Label(L"Name").At(4, 6, 50, 20)).Add(Edit(L"Group").At(56, 4, 56, 22));
+    made->window = std::make_unique<OpenWindow>(
+        made->host.Open(Window(L"BenchLooperBreaks").Size(kWidth + 40, kHeight + 60).Add(std::move(design))));
+    ControlHandle grouped = (*made->window)[L"Grouped"];
+    made->looper = grouped.Hwnd();
+    auto* root = static_cast<IObjetRacine*>(grouped.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    auto* face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
+    if (!made->looper || !face || face->nGetNbAttributs() < 2) {
+      fprintf(stderr, "the looper did not open\n");
+      ExitProcess(1);
+    }
+    for (int32_t i = 0; i < kRows; ++i) {
+      const std::wstring row = Name(i) + L"\tG" + std::to_wstring(i / kGroup);
+      face->nAjouteLigne(row.c_str());
+    }
+    const int32_t level = face->nAjouteRupture();
+    face->SetColonneRupture(level, 1);
+    face->SetHauteurEntete(level, kHeader);
+    face->SetPiedVisible(level, 0);
+    face->SetNbRepetitionsParLigne(kAcross);
+    Pump();
+    return made;
+  }();
+  return *ours;
+}
+
+void PagingTheLooperUnderBreaks(ox::bench::State& state) {
+  Ours& ours = TheLooperUnderBreaks();
+  ControlHandle grouped = (*ours.window)[L"Grouped"];
+  while (state.Next()) {
+    SetFocus(ours.looper);
+    grouped.Set(Property::kValue, 1);
+    Pump();
+    UpdateWindow(ours.looper);
+    const int32_t keys =
+        ox::bench::PageDown(ours.looper, [&] { return _wtoi(grouped.Text(Property::kValue).c_str()) >= kRows; }, kRows);
+    ox::bench::KeepAlive(keys);
+    static const bool counted = (fprintf(stderr, "looper-scroll-breaks: %d pages\n", keys), true);
+    ox::bench::KeepAlive(counted);
+  }
+}
+
 // ---- The reference: a system list view in report mode with check boxes
 
 HWND NativeView() {
@@ -161,6 +224,7 @@ double PagingASystemListView() {
 }
 
 [[maybe_unused]] const bool gRegistered =
-    ox::bench::Compare("looper-scroll", ox::bench::Unit::kSeconds, PagingTheLooper, PagingASystemListView);
+    ox::bench::Compare("looper-scroll", ox::bench::Unit::kSeconds, PagingTheLooper, PagingASystemListView) &&
+    ox::bench::Register("looper-scroll-breaks", PagingTheLooperUnderBreaks);
 
 }  // namespace

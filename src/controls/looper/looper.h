@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "controls/base/container_table_holder.h"
@@ -449,6 +450,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // Those lines follow the layout walk: their break headers and footers take room too.
   int64_t nHauteurAvantPlacee(int64_t nLigne) override;
   int64_t nLigneAPositionPlacee(int32_t nPosition, int32_t& nReste) override;
+  // The first row and pixel top of each line in order, found by one layout walk and kept with the total extent.
+  const std::vector<std::pair<int64_t, int64_t>>& HautsDesLignes();
   int32_t nLignesParLigneAffichee() override {
     return bPlusieursParLigne() && !bPlusieursParLigneAvecRuptures() ? m_nRepetitionsParLigne : 1;
   }
@@ -935,6 +938,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The table's total-extent cache of the layout walk.
   int64_t m_nTotalMiseEnPage = 0;
   int32_t m_bTotalMiseEnPageValide = 0;
+  // The first row and top of each line, kept while the total is (`HautsDesLignes`).
+  std::vector<std::pair<int64_t, int64_t>> m_tabHautsDeLigne;
+  int32_t m_bHautsDeLigneValides = 0;
   // The line start of each row, computed once and kept until the rows change.
   std::vector<int64_t> m_tabDebutsDeLigne;
   // The break column of each level that the kept line starts were found with.

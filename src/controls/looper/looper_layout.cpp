@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "bridge/context/feature_set.h"
 #include "controls/base/control_display_state.h"
@@ -592,6 +594,26 @@ int64_t CChampZoneRepetee::nInterrogeMiseEnPage(ox::LooperQuery nGenre, int64_t 
 
 // ---- Pixel positions of the lines
 
+const std::vector<std::pair<int64_t, int64_t>>& CChampZoneRepetee::HautsDesLignes() {
+  // The tops are kept while the walk's total is: the total is found first, and finding it again drops them.
+  int64_t nTotal = 0;
+  int32_t nPage = 0;
+  GetPlageDefilement(nTotal, nPage);
+  if (m_bHautsDeLigneValides) return m_tabHautsDeLigne;
+  m_tabHautsDeLigne.clear();
+  // The top of each line, from the top of the first line (the walk starts above it by the pixel offset).
+  bParcourtMiseEnPage(0, nGetNbLignes(), [&](int64_t r, const CMiseEnPageLigneZR& m) {
+    if (r == m.nDebutLigne) m_tabHautsDeLigne.emplace_back(r, int64_t{m.rcEntete.top} + m_nDecalagePixels);
+    return true;
+  });
+  m_bHautsDeLigneValides = 1;
+  // The list's own total stands for the walk's from now on: whatever changes the rows' heights drops it, and the
+  // kept total and tops with it.
+  m_nHauteurTotale = static_cast<int32_t>(std::min<int64_t>(nTotal, INT32_MAX));
+  m_bHauteurTotaleValide = 1;
+  return m_tabHautsDeLigne;
+}
+
 int64_t CChampZoneRepetee::nHauteurAvantPlacee(int64_t nLigne) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) {
     int64_t nTotal = 0;
@@ -599,27 +621,24 @@ int64_t CChampZoneRepetee::nHauteurAvantPlacee(int64_t nLigne) {
     GetPlageDefilement(nTotal, nPage);
     return nTotal;
   }
-  // The top of the row's line, from the top of the first line (the walk starts above it by the pixel offset).
-  int64_t nHaut = 0;
-  bParcourtMiseEnPage(0, nLigne + 1, [&](int64_t r, const CMiseEnPageLigneZR& m) {
-    if (r == m.nDebutLigne) nHaut = int64_t{m.rcEntete.top} + m_nDecalagePixels;
-    return true;
-  });
-  return nHaut;
+  // The top of the row's line: the last line that starts at or before the row.
+  const auto& hauts = HautsDesLignes();
+  auto it = std::upper_bound(hauts.begin(), hauts.end(), nLigne,
+                             [](int64_t r, const std::pair<int64_t, int64_t>& h) { return r < h.first; });
+  return it == hauts.begin() ? 0 : std::prev(it)->second;
 }
 
 int64_t CChampZoneRepetee::nLigneAPositionPlacee(int32_t nPosition, int32_t& nReste) {
   // The last line whose top is at or above the position: its first row, and the pixels from its top.
+  const auto& hauts = HautsDesLignes();
+  auto it = std::upper_bound(hauts.begin(), hauts.end(), int64_t{nPosition},
+                             [](int64_t p, const std::pair<int64_t, int64_t>& h) { return p < h.second; });
   int64_t nDebut = 0;
   int64_t nHaut = 0;
-  bParcourtMiseEnPage(0, nGetNbLignes(), [&](int64_t r, const CMiseEnPageLigneZR& m) {
-    if (r != m.nDebutLigne) return true;
-    const int64_t t = int64_t{m.rcEntete.top} + m_nDecalagePixels;
-    if (t > nPosition) return false;
-    nDebut = r;
-    nHaut = t;
-    return true;
-  });
+  if (it != hauts.begin()) {
+    nDebut = std::prev(it)->first;
+    nHaut = std::prev(it)->second;
+  }
   nReste = static_cast<int32_t>(std::clamp<int64_t>(nPosition - nHaut, 0, INT32_MAX));
   return nDebut;
 }
@@ -849,6 +868,7 @@ void CChampZoneRepetee::GetPlageDefilement(int64_t& nTotal, int32_t& nPage) {
   if (!m_bTotalMiseEnPageValide || !m_bHauteurTotaleValide) {
     m_nTotalMiseEnPage = nInterrogeMiseEnPage(ox::LooperQuery::kTotalExtent, 0, 0, nullptr);
     m_bTotalMiseEnPageValide = 1;
+    m_bHautsDeLigneValides = 0;
   }
   nTotal = m_nTotalMiseEnPage;
   nPage = Geometrie().nHauteurClient;

@@ -1420,6 +1420,43 @@ TEST_F(LooperPainter, UnderBreaksAPixelPositionNamesTheLineLaidOutThere) {
   EXPECT_EQ(zone->nHauteurAvant(-1), max);
 }
 
+// The line tops that positions are read from are found once and kept: a row added, deleted or moved to another
+// group moves the lines after it, and the positions follow the layout again.
+TEST_F(LooperPainter, UnderBreaksThePositionsFollowTheRowsAfterTheyChange) {
+  ASSERT_NO_FATAL_FAILURE(ThreeALineInGroupsOfFive(60));
+  const int32_t group = zone->nGetColonneRupture(0);
+  // The top of each row's line as the layout places it now, and the row that a position there names.
+  const auto laidOut = [&](const char* after) {
+    ASSERT_EQ(zone->m_nPremiereLigneVisible, 0) << after;
+    for (int64_t r = 0; r < zone->nGetNbLignes(); ++r) {
+      const int64_t start = zone->nGetDebutDeLigne(r);
+      RECT top{};
+      if (zone->bOuvreGroupe(start))
+        zone->GetRectangleBandeRupture(start, true, top);
+      else
+        zone->GetRectangleLigne(start, top);
+      EXPECT_EQ(zone->nHauteurAvant(r), top.top) << after << ": row " << r;
+      int32_t rest = -1;
+      EXPECT_EQ(zone->nGetLigneAPosition(top.top + 1, rest), start) << after << ": row " << r;
+      EXPECT_EQ(rest, 1) << after << ": row " << r;
+    }
+  };
+  laidOut("as filled");
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"a row moved to the group before", [&] { zone->SetValeurCellule(group, 5, CValeur(L"G0")); }},
+      {"a row deleted", [&] { zone->bSupprimeLigne(2, kTableDeleteRow, nullptr); }},
+      {"a row added", [&] { zone->nAjouteTexte(L"G99", 0); }},
+  };
+  for (const auto& c : changes) {
+    c.make();
+    zone->RecalculeAffichage(0, nullptr);
+    laidOut(c.change);
+  }
+}
+
 // Lines of different lengths under breaks are placed by the looper itself, which then scrolls by pixels whatever its
 // own option says; lines of three rows each follow the option.
 TEST_F(LooperPainter, OnlyLinesOfDifferentLengthsScrollByPixelsWhateverTheOption) {
