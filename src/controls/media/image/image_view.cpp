@@ -16,6 +16,8 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
+#include "draw/elements/style_element.h"
+#include "draw/frames/frame_caption.h"
 #include "draw/frames/frame_style.h"
 #include "draw/markup/markup_drawing.h"
 
@@ -42,7 +44,17 @@ bool CRenduControle::bProprieteRedessine(Property) const { return true; }
 void CRenduControle::PeintContenu(CContexteDessin& contexte) {
   if (!m_pclChamp) return;
   CChampImage& image = Image();
-  CVueChamp_Win32::PeintContenuDefaut(contexte);
+  const bool bDirect = !image.bChargementEnCours() && !(image.bADessin() && !image.bRenduEnCours()) &&
+                       !image.bAccelereAnimation() && !bUtiliseCache();
+  CCadreLibelle* pclCadre = bDirect ? pclCadreParPasses() : nullptr;
+  if (pclCadre) {
+    // The model or round frame is drawn around the content below, outline last: the common paint leaves it out,
+    // or its outline would show twice.
+    image.PeintBarreVerticale(contexte);
+    image.PeintBarreHorizontale(contexte);
+  } else {
+    CVueChamp_Win32::PeintContenuDefaut(contexte);
+  }
   // A control without a window of its own is painted by its container: this is the paint a burst asked for.
   image.ReprendInvalidations();
   if (image.bChargementEnCours()) {
@@ -59,11 +71,37 @@ void CRenduControle::PeintContenu(CContexteDessin& contexte) {
   // draws the next one.
   if (image.bAccelereAnimation()) return;
   if (!bUtiliseCache()) {
-    DessineContenu(contexte);
+    if (pclCadre)
+      DessineDansCadre(contexte, *pclCadre);
+    else
+      DessineContenu(contexte);
     return;
   }
   if (!m_bCacheValide) PrepareCache();
   if (image.bAFenetreSysteme()) CopieCache(contexte);
+}
+
+CCadreLibelle* CRenduControle::pclCadreParPasses() {
+  CElementStyle* pclStyle = Image().pclGetStyle();
+  if (!pclStyle) return nullptr;
+  CCadreLibelle& cadre = pclStyle->cadre();
+  return cadre.nGenre == ox::kFrameModel || cadre.nGenre == ox::kFrameCircle ? &cadre : nullptr;
+}
+
+void CRenduControle::DessineDansCadre(CContexteDessin& contexte, CCadreLibelle& cadre) {
+  // The frame fills its shape, holds the painter inside it while the content is drawn, and lays its outline over
+  // what the content drew.
+  CChampImage& image = Image();
+  cadre.SetRectExterieur(RECT{0, 0, image.Geometrie().nLargeur, image.Geometrie().nHauteur});
+  cadre.DessinePasse(contexte, ox::kFramePassFill);
+  const int32_t nEtatDC = contexte.hDC ? SaveDC(contexte.hDC) : 0;
+  IPeintre* pclPeintre = contexte.pclGetPeintre();
+  if (pclPeintre) pclPeintre->SauveEtat();
+  cadre.DessinePasse(contexte, ox::kFramePassShape);
+  DessineContenu(contexte);
+  if (nEtatDC) RestoreDC(contexte.hDC, nEtatDC);
+  if (pclPeintre && pclPeintre == contexte.pclGetPeintre()) pclPeintre->RestaureEtat();
+  cadre.DessinePasse(contexte, ox::kFramePassOutline);
 }
 
 void CRenduControle::DessineImageDessin(CContexteDessin& contexte) {

@@ -8,6 +8,7 @@
 
 #include "controls/base/control_view.h"
 
+class CCadreLibelle;
 class CChampImage;
 class CContexteDessin;
 class CInterfaceCodeBarre;
@@ -48,6 +49,9 @@ class CRenduControle : public CVueChamp_Win32, public CDessinHorsEcran {
   IImagePeintre* pclGetCache() override;
 
   void DessineContenu(CContexteDessin& contexte);
+  // The style's model or round frame, drawn in passes around the content; null for any other frame.
+  CCadreLibelle* pclCadreParPasses();
+  void DessineDansCadre(CContexteDessin& contexte, CCadreLibelle& cadre);
   // The rectangle the picture is laid out in: the client area, or the scrolled content at the zoom.
   RECT RectDestination(int32_t x, int32_t y, int32_t nLargeur, int32_t nHauteur);
 

@@ -1126,5 +1126,41 @@ TEST_F(ImageOnAWindow, TheDrawingPictureStartsFromTheControlAndShowsWhatIsDrawnU
   slots->nLibere();
 }
 
+// A round frame holds the picture inside its ring and draws the ring over it: the picture shows inside, the ring
+// crosses the diagonal, and the corners outside the ring show no picture.
+TEST_F(ImageOnAWindow, ARoundFrameDrawsItsRingOverThePicture) {
+  const std::wstring path = ox::test::WriteTemporaryFile(
+      L"ox_image_round.png", ox::host::test::MakePng(40, 40, [](int, int) { return 0xFFFF0000u; }));
+  Control design = Picture(L"Round", 20, 20, 60, 60, 3);
+  FrameRecord& frame = design.Own<ImagePart>().style.frame.frame;
+  frame.kind = static_cast<int32_t>(FrameKind::kCircle);
+  frame.background = Rgb(255, 255, 255);
+  frame.line = Rgb(0, 0, 200);
+  frame.width = 4;
+  OpenWindow& window = OpenWith({std::move(design)}, 120, 120);
+  ControlHandle image = window[L"Round"];
+  image.Set(Property::kValue, path);
+  ASSERT_TRUE(Shows(image, 30, 30, kRed));
+  const auto shown = ox::test::Capture::Window(image.Hwnd());
+  const int side = std::min(shown.Width(), shown.Height());
+  int ring = 0, picture = 0;
+  for (int i = 0; i < side / 2; ++i) {
+    const COLORREF pixel = shown.Pixel(POINT{i, i});
+    if (Near(pixel, RGB(0, 0, 200), kTolerance)) ++ring;
+    if (Near(pixel, kRed, kTolerance)) ++picture;
+  }
+  EXPECT_GE(ring, 2) << "the ring crosses the diagonal";
+  EXPECT_GE(picture, 2) << "the picture shows inside the ring";
+  const int depth = side / 8;
+  int outside = 0;
+  for (int i = 0; i < depth; ++i)
+    for (int j = 0; i + j < depth; ++j)
+      for (const POINT p :
+           {POINT{i, j}, POINT{side - 1 - i, j}, POINT{i, side - 1 - j}, POINT{side - 1 - i, side - 1 - j}})
+        if (Near(shown.Pixel(p), kRed, kTolerance)) ++outside;
+  EXPECT_EQ(outside, 0) << "the picture shows in the corners, outside the ring";
+  DeleteFileW(path.c_str());
+}
+
 }  // namespace
 }  // namespace ox::authoring
