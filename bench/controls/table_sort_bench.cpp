@@ -1,11 +1,17 @@
 // A text sort of the 100,000 rows of a shown table on one column, then the table's paint, against the same rows of a
 // shown report-view system list view sorted by LVM_SORTITEMSEX with a callback that compares the two items' texts of
 // that column with CompareStringW, ignoring case, then its paint. Near 1 means that the sort costs no more than the
-// system's own. Only the sorts and the paints are timed; each run sorts the rows in their order of filling.
+// system's own. Only the sorts and the paints are timed; each run sorts the rows in their order of filling, and the
+// rows are checked to be in order afterwards. The table stands in a window out of window mode: a table that no
+// window holds counts as in window mode, where a table that no binding holds refuses to sort.
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "controls/base/control_hierarchy.h"
 #include "support/bench.h"
 #include "table_bench_setup.h"
+#include "windows/window/window.h"
 
 namespace {
 
@@ -15,20 +21,45 @@ using namespace ox::bench::tables;
 constexpr int kSortColumn = 1;
 constexpr int kTextLength = 64;
 
+// A sort that left the rows out of order, or lost some, must not pass for a fast one.
+void CheckSorted(CChampTable* table) {
+  const int64_t rows = table->nGetNbLignes();
+  CChaine previous, text;
+  for (int64_t i = 0; i < rows; ++i) {
+    table->sGetTexteCellule(i, kSortColumn, text, 0);
+    if (i > 0 && CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, previous.pszOuVide(), -1, text.pszOuVide(), -1) ==
+                     CSTR_GREATER_THAN) {
+      std::fprintf(stderr, "table-sort: row %lld (%ls) sorts after row %lld (%ls)\n", static_cast<long long>(i - 1),
+                   previous.pszOuVide(), static_cast<long long>(i), text.pszOuVide());
+      std::exit(1);
+    }
+    previous = text;
+  }
+  if (rows != kRows) {
+    std::fprintf(stderr, "table-sort: %lld rows after the sort, not %d\n", static_cast<long long>(rows), kRows);
+    std::exit(1);
+  }
+}
+
 double Ours() {
   CChampTable* table = ShownTable();
   if (!table) return 0;
+  // Kept for the whole run: the table never outlives it.
+  static CFenetre* const window = new CFenetre(true);
+  table->Hierarchie().pclFenetreMere = window;
   table->SupprimeTout();
   for (int i = 0; i < kRows; ++i) table->nAjouteLigneTexte(RowText(Fields()[i]).c_str(), ox::kAddCountOnly);
   table->AppliqueNbLignes(0, 0, table->nGetNbLignes());
   Paint(table->hGetHwnd());
   const int32_t columns[] = {kSortColumn};
   const int32_t ascending[] = {1};
-  return ox::bench::Time([&] {
+  const double seconds = ox::bench::Time([&] {
     table->Trie(columns, ascending, 1, 0, -1);
     Paint(table->hGetHwnd());
     ox::bench::KeepAlive(table->nGetNbLignes());
   });
+  CheckSorted(table);
+  return seconds;
 }
 
 int CALLBACK CompareItems(LPARAM a, LPARAM b, LPARAM view) {
