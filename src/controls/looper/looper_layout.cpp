@@ -863,6 +863,14 @@ int64_t CChampZoneRepetee::nGetDerniereLigneComplete(int64_t nLigne) {
   return nInterrogeMiseEnPage(ox::LooperQuery::kLastFitting, nLigne, 0, nullptr);
 }
 
+void CChampZoneRepetee::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t nNouveauNombre) {
+  if (bPlaceSesLignes() && nAncienNombre != nNouveauNombre) {
+    InvalideDebutsDeLigne();
+    InvalideHauteurTotale();
+  }
+  CChampListe::AppliqueNbLignes(nDrapeaux, nAncienNombre, nNouveauNombre);
+}
+
 void CChampZoneRepetee::GetPlageDefilement(int64_t& nTotal, int32_t& nPage) {
   // The walk's total is kept while the list's own total height stays valid.
   if (!m_bTotalMiseEnPageValide || !m_bHauteurTotaleValide) {
