@@ -606,6 +606,8 @@ const std::vector<std::pair<int64_t, int64_t>>& CChampZoneRepetee::HautsDesLigne
     if (r == m.nDebutLigne) m_tabHautsDeLigne.emplace_back(r, int64_t{m.rcEntete.top} + m_nDecalagePixels);
     return true;
   });
+  // A bound looper keeps neither: its source changes its records without telling it, so each call walks again.
+  if (m_nModeContenu == ox::kListRowsBound) return m_tabHautsDeLigne;
   m_bHautsDeLigneValides = 1;
   // The list's own total stands for the walk's from now on: whatever changes the rows' heights drops it, and the
   // kept total and tops with it.
