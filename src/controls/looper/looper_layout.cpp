@@ -120,6 +120,15 @@ void CChampZoneRepetee::GetAgrandissementRepetition(int64_t nLigne, SIZE& taille
 
 void CChampZoneRepetee::SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOptions) {
   CChampTable::SetHauteurLigne(nLigne, nHauteur, nOptions);
+  // An ordinary row keeps its own height for the layout (at 96 dpi, as the table stores it); the lines move with it.
+  if (nGetLigneSpeciale(nLigne) < 0 && nLigne >= 0) {
+    if (const CAttributsLigne* pclStocke = pclAttributsExistants(nLigne)) {
+      const int32_t nStockee = pclStocke->nHauteur;
+      if (CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne)) pclAttributs->nHauteurRepetition = nStockee;
+      InvalideDebutsDeLigne();
+      InvalideHauteurTotale();
+    }
+  }
   if (bPlusieursParLigne() && (nOptions & ox::kTableRowHeightRedraw) && hGetHwnd()) Invalide(nullptr, 0);
 }
 

@@ -1459,6 +1459,18 @@ TEST_F(LooperPainter, UnderBreaksThePositionsFollowTheRowsAfterTheyChange) {
   }
 }
 
+// A row given its own height is laid out at it: the rows after it move down by the difference.
+TEST_F(LooperPainter, ARowGivenItsOwnHeightIsLaidOutAtIt) {
+  AddRows(4);
+  zone->SetHauteurLigneZR(30);
+  RECT before{}, after{};
+  zone->GetRectangleLigne(3, before);
+  zone->SetHauteurLigne(2, 90, 0);
+  zone->RecalculeAffichage(0, nullptr);
+  zone->GetRectangleLigne(3, after);
+  EXPECT_EQ(after.top - before.top, zone->nDpiDepuis96(90) - zone->nDpiDepuis96(30));
+}
+
 // A row added in a new group opens a line: the bar's range that the count update sets takes that line in at once,
 // not the total kept from before the row.
 TEST_F(LooperPainter, UnderBreaksARowThatOpensALineWidensTheBarAtOnce) {
