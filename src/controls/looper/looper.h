@@ -447,6 +447,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nDebutDeLigneAffichee(int64_t nLigne) override { return nGetDebutLigneGrille(nLigne); }
   // Lines of different lengths (several repetitions a line under breaks) are placed by the looper itself.
   bool bPlaceSesLignes() override { return bPlusieursParLigneAvecRuptures(); }
+  // A new row count moves the lines that the looper places: their kept tops and total go before the bars are set.
+  void AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t nNouveauNombre) override;
   // Those lines follow the layout walk: their break headers and footers take room too.
   int64_t nHauteurAvantPlacee(int64_t nLigne) override;
   int64_t nLigneAPositionPlacee(int32_t nPosition, int32_t& nReste) override;

@@ -120,6 +120,15 @@ void CChampZoneRepetee::GetAgrandissementRepetition(int64_t nLigne, SIZE& taille
 
 void CChampZoneRepetee::SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOptions) {
   CChampTable::SetHauteurLigne(nLigne, nHauteur, nOptions);
+  // An ordinary row keeps its own height for the layout (at 96 dpi, as the table stores it); the lines move with it.
+  if (nGetLigneSpeciale(nLigne) < 0 && nLigne >= 0) {
+    if (const CAttributsLigne* pclStocke = pclAttributsExistants(nLigne)) {
+      const int32_t nStockee = pclStocke->nHauteur;
+      if (CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne)) pclAttributs->nHauteurRepetition = nStockee;
+      InvalideDebutsDeLigne();
+      InvalideHauteurTotale();
+    }
+  }
   if (bPlusieursParLigne() && (nOptions & ox::kTableRowHeightRedraw) && hGetHwnd()) Invalide(nullptr, 0);
 }
 
@@ -606,6 +615,8 @@ const std::vector<std::pair<int64_t, int64_t>>& CChampZoneRepetee::HautsDesLigne
     if (r == m.nDebutLigne) m_tabHautsDeLigne.emplace_back(r, int64_t{m.rcEntete.top} + m_nDecalagePixels);
     return true;
   });
+  // A bound looper keeps neither: its source changes its records without telling it, so each call walks again.
+  if (m_nModeContenu == ox::kListRowsBound) return m_tabHautsDeLigne;
   m_bHautsDeLigneValides = 1;
   // The list's own total stands for the walk's from now on: whatever changes the rows' heights drops it, and the
   // kept total and tops with it.
@@ -861,6 +872,14 @@ bool CChampZoneRepetee::bToutVisibleDepuis(int64_t nLigne) {
 
 int64_t CChampZoneRepetee::nGetDerniereLigneComplete(int64_t nLigne) {
   return nInterrogeMiseEnPage(ox::LooperQuery::kLastFitting, nLigne, 0, nullptr);
+}
+
+void CChampZoneRepetee::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t nNouveauNombre) {
+  if (bPlaceSesLignes() && nAncienNombre != nNouveauNombre) {
+    InvalideDebutsDeLigne();
+    InvalideHauteurTotale();
+  }
+  CChampListe::AppliqueNbLignes(nDrapeaux, nAncienNombre, nNouveauNombre);
 }
 
 void CChampZoneRepetee::GetPlageDefilement(int64_t& nTotal, int32_t& nPage) {

@@ -24,6 +24,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/native_window.h"
 #include "controls/base/window_options.h"
@@ -36,6 +37,7 @@
 #include "controls/looper/looper_support_range.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/label/label.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_painter.h"
@@ -1455,6 +1457,36 @@ TEST_F(LooperPainter, UnderBreaksThePositionsFollowTheRowsAfterTheyChange) {
     zone->RecalculeAffichage(0, nullptr);
     laidOut(c.change);
   }
+}
+
+// A row given its own height is laid out at it: the rows after it move down by the difference.
+TEST_F(LooperPainter, ARowGivenItsOwnHeightIsLaidOutAtIt) {
+  AddRows(4);
+  zone->SetHauteurLigneZR(30);
+  RECT before{}, after{};
+  zone->GetRectangleLigne(3, before);
+  zone->SetHauteurLigne(2, 90, 0);
+  zone->RecalculeAffichage(0, nullptr);
+  zone->GetRectangleLigne(3, after);
+  EXPECT_EQ(after.top - before.top, zone->nDpiDepuis96(90) - zone->nDpiDepuis96(30));
+}
+
+// A row added in a new group opens a line: the bar's range that the count update sets takes that line in at once,
+// not the total kept from before the row.
+TEST_F(LooperPainter, UnderBreaksARowThatOpensALineWidensTheBarAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(ThreeALineInGroupsOfFive(60));
+  ASSERT_TRUE(zone->bDefilementPixelActif());
+  int64_t before = 0, after = 0;
+  int32_t page = 0;
+  zone->GetBornesDefilement(before, page);
+  zone->nHauteurAvant(0);
+  CChamp* bar = zone->pclGetBarreDefilement(ox::kScrollBarVertical);
+  ASSERT_TRUE(bar && bar->bEstAscenseur());
+  zone->nAjouteTexte(L"G99", 0);
+  const int32_t set = static_cast<CChampAscenseur*>(bar)->Plage().Maximum();
+  zone->GetBornesDefilement(after, page);
+  ASSERT_GT(after, before);
+  EXPECT_EQ(set, after);
 }
 
 // Lines of different lengths under breaks are placed by the looper itself, which then scrolls by pixels whatever its
