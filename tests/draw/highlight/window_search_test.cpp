@@ -291,6 +291,14 @@ TEST_F(WindowSearch, RowsCellsAComboShownValueAndAContainersChildrenAreSearched)
 // A container that a looper's row repeats (a row window's copy of a template container) is passed over by the
 // search, with the children that it holds: its copy of the label gives nothing, where a plain container with the
 // same label gives the label's occurrence.
+// Adds each label window (class "Static") to the list of windows given as the data.
+BOOL CALLBACK CollectLabel(HWND window, LPARAM found) {
+  wchar_t kind[32] = {};
+  GetClassNameW(window, kind, 32);
+  if (std::wstring(kind) == L"Static") reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+  return TRUE;
+}
+
 TEST_F(WindowSearch, AContainerRepeatedByALoopersRowGivesNothingThoughItsChildHoldsTheText) {
   Control area = Container(L"Area").At(10, 10, 200, 40);
   area.Own<ContainerPart>().Add(Label(L"Inside").Caption(L"one order").At(4, 4, 150, 24));
@@ -313,15 +321,7 @@ TEST_F(WindowSearch, AContainerRepeatedByALoopersRowGivesNothingThoughItsChildHo
   EXPECT_EQ(highlight(window[L"Area"].Object()), 1) << "a plain container gives its child's occurrence";
   // The containers that hold a label's window: the template's, and each row's copy.
   std::vector<HWND> labels;
-  EnumChildWindows(
-      window[L"People"].Hwnd(),
-      [](HWND h, LPARAM found) {
-        wchar_t kind[32] = {};
-        GetClassNameW(h, kind, 32);
-        if (std::wstring(kind) == L"Static") reinterpret_cast<std::vector<HWND>*>(found)->push_back(h);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&labels));
+  EnumChildWindows(window[L"People"].Hwnd(), &CollectLabel, reinterpret_cast<LPARAM>(&labels));
   void* const templateBox = window.Member(L"Box").Object();
   int copies = 0;
   for (const HWND label : labels) {
