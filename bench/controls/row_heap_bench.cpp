@@ -3,6 +3,7 @@
 // adds them, the heap in use after the fill less the heap of the same control emptied, divided by the rows.
 // "row-heap-table-N OURS REFERENCE RATIO" gives the bytes per row at N rows against those at 10,000: a ratio of 1
 // means that a row costs the same whatever the count, nothing in the rows' store growing faster than the rows.
+// Each fill is checked to hold all its rows.
 #include <windows.h>
 
 #include <map>
@@ -42,8 +43,8 @@ CChampListe* ShownList() {
 }
 
 // The heap per row of the control filled with `rows` rows, measured once per count: the figure does not vary.
-template <typename Empty, typename Add>
-double PerRow(std::map<int, double>& measured, int rows, Empty empty, Add add) {
+template <typename Empty, typename Add, typename Count>
+double PerRow(const char* name, std::map<int, double>& measured, int rows, Empty empty, Add add, Count count) {
   auto found = measured.find(rows);
   if (found != measured.end()) return found->second;
   empty();
@@ -56,6 +57,8 @@ double PerRow(std::map<int, double>& measured, int rows, Empty empty, Add add) {
   text.clear();
   text.shrink_to_fit();
   const double after = HeapBytes();
+  if (count() != rows)
+    Fail("row-heap-%s: %lld rows after the fill, not %d", name, static_cast<long long>(count()), rows);
   empty();
   return measured[rows] = (after - before) / rows;
 }
@@ -65,12 +68,13 @@ double TableRow(int rows) {
   CChampTable* table = ShownTable();
   if (!table) return 0;
   return PerRow(
-      measured, rows,
+      "table", measured, rows,
       [&] {
         table->SupprimeTout();
         Paint(table->hGetHwnd());
       },
-      [&](const wchar_t* text) { table->nAjouteLigneTexte(text, ox::kAddRedraw); });
+      [&](const wchar_t* text) { table->nAjouteLigneTexte(text, ox::kAddRedraw); },
+      [&] { return table->nGetNbLignes(); });
 }
 
 double ListRow(int rows) {
@@ -78,12 +82,12 @@ double ListRow(int rows) {
   CChampListe* list = ShownList();
   if (!list) return 0;
   return PerRow(
-      measured, rows,
+      "list", measured, rows,
       [&] {
         list->SupprimeTout();
         Paint(list->hGetHwnd());
       },
-      [&](const wchar_t* text) { list->AjouteLigne(text); });
+      [&](const wchar_t* text) { list->AjouteLigne(text); }, [&] { return list->nGetNbLignes(); });
 }
 
 [[maybe_unused]] const bool gRegistered = ox::bench::Compare(

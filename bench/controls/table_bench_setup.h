@@ -1,19 +1,28 @@
-// What the table benchmarks share: 100,000 rows of five fields of different lengths, one parent window, a shown
-// table of five edit columns of 80 pixels (empty), and a shown report-view system list view of the same columns and
-// font beside it (empty), each made once.
+// What the table benchmarks share: 100,000 rows of five fields of different lengths, a shown table of five edit
+// columns of 80 pixels (empty) in a window of the library's, as a program's table, and one parent window with a
+// shown report-view system list view of the same columns and font (empty), each made once; and the check that a
+// benchmark did its work.
 #pragma once
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/control_type.h"
 #include "controls/base/native_window.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "windows/window/window.h"
+#include "windows/window/window_size.h"
 
 namespace ox::bench::tables {
 
@@ -50,26 +59,67 @@ inline HWND Parent() {
   return parent;
 }
 
-// The table at the parent's left, null when it cannot be made.
+// A benchmark whose work was skipped or went wrong must not pass for a fast one: says what was wrong and ends the
+// program with status 1.
+[[noreturn]] inline void Fail(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::vfprintf(stderr, format, arguments);
+  va_end(arguments);
+  std::fputc('\n', stderr);
+  std::exit(1);
+}
+
+// The window that holds the table: the library's own, with its native window shown below the parent, out of
+// window mode, as a program's window; null when it cannot be made. Its keys reach the table only through a native
+// window: a window without one swallows them.
+inline CFenetre* TableWindow() {
+  static CFenetre* const window = []() -> CFenetre* {
+    if (!gpclContexteApplication && !CContexteApplication::pclCree()) return nullptr;
+    CObjet* object = nullptr;
+    if (FAILED(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &object))) return nullptr;
+    auto* w = dynamic_cast<CFenetre*>(object);
+    if (!w) return nullptr;
+    w->SetNom(L"Tables");
+    w->Taille().nLargeurDescription = kColumns * kColumnWidth + 40;
+    w->Taille().nHauteurDescription = 360;
+    w->bCree(false, nullptr, false, nullptr);
+    if (!w->hGetHwnd()) return nullptr;
+    // Below the parent, so that neither covers the other's control.
+    SetWindowPos(w->hGetHwnd(), nullptr, 0, 330, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(w->hGetHwnd(), SW_SHOWNA);
+    return w;
+  }();
+  return window;
+}
+
+// The table at the top left of its window, null when it cannot be made. Standing in a window out of window mode,
+// it does what a program's table does: a table that no window holds counts as in window mode, where it keeps no
+// copies of its cell controls, leaves its break zones as designed and, unbound, refuses to sort.
 inline CChampTable* ShownTable() {
   static CChampTable* table = [] {
     CObjet* object = nullptr;
     if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return static_cast<CChampTable*>(nullptr);
+    CFenetre* window = TableWindow();
+    if (!window) return static_cast<CChampTable*>(nullptr);
     if (FAILED(pclCreeChampParType(ox::kTableType, &object))) return static_cast<CChampTable*>(nullptr);
     CChampTable* t = object->pclGetChamp()->pclGetChampTable();
+    t->Hierarchie().pclFenetreMere = window;
+    if (t->bModeFenetre()) Fail("the benchmarks' table is in window mode");
     for (int c = 0; c < kColumns; ++c) {
       CColonne* column = t->AjouteNouvelleColonne((L"C" + std::to_wstring(c)).c_str(), ox::kColumnKindEdit);
       if (column) column->m_nLargeur = kColumnWidth;
     }
     t->Geometrie().nLargeur96 = kColumns * kColumnWidth + 20;
     t->Geometrie().nHauteur96 = 300;
-    if (!t->bCreeFenetreSimple(Parent(), 1)) return static_cast<CChampTable*>(nullptr);
+    if (!t->bCreeFenetreSimple(window->hGetHwnd(), 1)) return static_cast<CChampTable*>(nullptr);
     return t;
   }();
   return table;
 }
 
-// The system list view at the table's right, with the list view styles `nStyles` besides the report view.
+// The system list view in the parent window, of the table's size, with the list view styles `nStyles` besides the
+// report view.
 inline HWND SystemView(DWORD nStyles) {
   static const HWND view = [nStyles] {
     INITCOMMONCONTROLSEX init{sizeof(init), ICC_LISTVIEW_CLASSES};

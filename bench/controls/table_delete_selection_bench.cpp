@@ -2,7 +2,8 @@
 // the same rows deleted from a shown report-view system list view (LVM_DELETEITEM from the last selected row up,
 // its redraw off meanwhile) and its paint: 20,000 of 40,000 rows. Near 1 means that the deletion costs no more than
 // the system's own. The second figure deletes 20,000 of 40,000 against ten times 2,000 of 4,000 in our table: near 1
-// means that the deletion grows with the rows, not with their square. Only the deletions and the paints are timed.
+// means that the deletion grows with the rows, not with their square. Only the deletions and the paints are timed;
+// after each, the rows left are checked to be the unselected ones, in order.
 #include <string>
 
 #include "support/bench.h"
@@ -25,16 +26,33 @@ void FillAndSelect(CChampTable* table, int rows) {
   for (int i = 0; i < rows; i += 2) table->AjouteSelection(i);
 }
 
+// A deletion that left selected rows, or took others, must not pass for a fast one: row i of those left is row
+// 2i + 1 of the fill.
+void CheckDeleted(CChampTable* table, int rows) {
+  const int64_t left = table->nGetNbLignes();
+  if (left != rows / 2)
+    Fail("table-delete-selection: %lld rows left of %d, not %d", static_cast<long long>(left), rows, rows / 2);
+  CChaine text;
+  for (int i = 0; i < rows / 2; ++i) {
+    table->sGetTexteCellule(i, 0, text, 0);
+    if (Fields()[2 * i + 1][0] != text.pszOuVide())
+      Fail("table-delete-selection: row %d is \"%ls\", not \"%ls\"", i, text.pszOuVide(),
+           Fields()[2 * i + 1][0].c_str());
+  }
+}
+
 double DeleteSelection(int rows) {
   CChampTable* table = ShownTable();
   if (!table) return 0;
   FillAndSelect(table, rows);
   Paint(table->hGetHwnd());
-  return ox::bench::Time([&] {
+  const double seconds = ox::bench::Time([&] {
     table->SupprimeSelection();
     Paint(table->hGetHwnd());
     ox::bench::KeepAlive(table->nGetNbLignes());
   });
+  CheckDeleted(table, rows);
+  return seconds;
 }
 
 double Ours() { return DeleteSelection(kLargeRows); }

@@ -3,7 +3,7 @@
 // (LVM_INSERTITEM, then LVM_SETITEMTEXT for the four other columns) with its redraw off until the last add, and its
 // paint. Only the fills and the paints are timed: both are emptied and painted empty first. Near 1 means that a
 // row's cell array and its values cost no more than the system's own items, and that the paint draws only the rows
-// in view.
+// in view. After each fill, outside the timing, the rows are checked to be all there with their texts.
 #include <string>
 #include <vector>
 
@@ -26,17 +26,34 @@ const std::vector<std::wstring>& RowTexts() {
 
 CChampTable* Table() { return ShownTable(); }
 
+// A fill that lost or garbled rows must not pass for a fast one: the count, and each column of the first, a middle
+// and the last row.
+void CheckFilled(CChampTable* table) {
+  const int64_t rows = table->nGetNbLignes();
+  if (rows != kRows) Fail("table-fill: %lld rows after the fill, not %d", static_cast<long long>(rows), kRows);
+  CChaine text;
+  for (int row : {0, kRows / 2, kRows - 1})
+    for (int c = 0; c < kColumns; ++c) {
+      table->sGetTexteCellule(row, c, text, 0);
+      if (Fields()[row][c] != text.pszOuVide())
+        Fail("table-fill: row %d column %d holds \"%ls\", not \"%ls\"", row, c, text.pszOuVide(),
+             Fields()[row][c].c_str());
+    }
+}
+
 double Fill() {
   CChampTable* table = Table();
   if (!table) return 0;
   const HWND hWnd = table->hGetHwnd();
   table->SupprimeTout();
   Paint(hWnd);
-  return ox::bench::Time([&] {
+  const double seconds = ox::bench::Time([&] {
     for (const std::wstring& text : RowTexts()) table->nAjouteLigneTexte(text.c_str(), ox::kAddRedraw);
     Paint(hWnd);
     ox::bench::KeepAlive(table->nGetNbLignes());
   });
+  CheckFilled(table);
+  return seconds;
 }
 
 double SystemFill() {

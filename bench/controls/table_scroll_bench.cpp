@@ -2,7 +2,8 @@
 // page painted before the next key as a held key shows it, against the same keys sent to a shown report-view system
 // list view of the same texts. Both start with their first row current at the top of the view; only the keys and their
 // paints are timed. Near 1 means that a page's move of the current row and its scroll redraw only the rows in view,
-// whatever the row count and however far down the page is.
+// whatever the row count and however far down the page is. After each run, outside the timing, the table is checked
+// to have reached its last row with its current row moved down, in more than one key.
 #include <windows.h>
 
 #include "support/bench.h"
@@ -36,11 +37,20 @@ double Scroll() {
   table->m_nLigneCurseur = 0;
   table->AffichePremiereLigne(0);
   Paint(hWnd);
-  return ox::bench::Time([&] {
-    const int keys =
-        ox::bench::PageDown(hWnd, [&] { return table->nGetDerniereLigneVisible() >= kRows - 1; }, kMaxKeys);
+  int keys = 0;
+  const double seconds = ox::bench::Time([&] {
+    keys = ox::bench::PageDown(hWnd, [&] { return table->nGetDerniereLigneVisible() >= kRows - 1; }, kMaxKeys);
     ox::bench::KeepAlive(keys);
   });
+  // A page moves the rows by less than a view: reaching the end in one key, or never, means that the keys did not
+  // page.
+  if (table->nGetDerniereLigneVisible() < kRows - 1 || keys < 2 || keys >= kMaxKeys)
+    Fail("table-scroll: %d keys, last row in view %lld of %d", keys,
+         static_cast<long long>(table->nGetDerniereLigneVisible()), kRows);
+  if (table->m_nLigneCurseur < table->m_nPremiereLigneVisible)
+    Fail("table-scroll: the current row %lld stayed above the view's first %lld",
+         static_cast<long long>(table->m_nLigneCurseur), static_cast<long long>(table->m_nPremiereLigneVisible));
+  return seconds;
 }
 
 double SystemScroll() {

@@ -2,16 +2,11 @@
 // shown report-view system list view sorted by LVM_SORTITEMSEX with a callback that compares the two items' texts of
 // that column with CompareStringW, ignoring case, then its paint. Near 1 means that the sort costs no more than the
 // system's own. Only the sorts and the paints are timed; each run sorts the rows in their order of filling, and the
-// rows are checked to be in order afterwards. The table stands in a window out of window mode: a table that no
-// window holds counts as in window mode, where a table that no binding holds refuses to sort.
-#include <cstdio>
-#include <cstdlib>
+// rows are checked to be in order afterwards.
 #include <string>
 
-#include "controls/base/control_hierarchy.h"
 #include "support/bench.h"
 #include "table_bench_setup.h"
-#include "windows/window/window.h"
 
 namespace {
 
@@ -28,25 +23,17 @@ void CheckSorted(CChampTable* table) {
   for (int64_t i = 0; i < rows; ++i) {
     table->sGetTexteCellule(i, kSortColumn, text, 0);
     if (i > 0 && CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, previous.pszOuVide(), -1, text.pszOuVide(), -1) ==
-                     CSTR_GREATER_THAN) {
-      std::fprintf(stderr, "table-sort: row %lld (%ls) sorts after row %lld (%ls)\n", static_cast<long long>(i - 1),
-                   previous.pszOuVide(), static_cast<long long>(i), text.pszOuVide());
-      std::exit(1);
-    }
+                     CSTR_GREATER_THAN)
+      Fail("table-sort: row %lld (%ls) sorts after row %lld (%ls)", static_cast<long long>(i - 1), previous.pszOuVide(),
+           static_cast<long long>(i), text.pszOuVide());
     previous = text;
   }
-  if (rows != kRows) {
-    std::fprintf(stderr, "table-sort: %lld rows after the sort, not %d\n", static_cast<long long>(rows), kRows);
-    std::exit(1);
-  }
+  if (rows != kRows) Fail("table-sort: %lld rows after the sort, not %d", static_cast<long long>(rows), kRows);
 }
 
 double Ours() {
   CChampTable* table = ShownTable();
   if (!table) return 0;
-  // Kept for the whole run: the table never outlives it.
-  static CFenetre* const window = new CFenetre(true);
-  table->Hierarchie().pclFenetreMere = window;
   table->SupprimeTout();
   for (int i = 0; i < kRows; ++i) table->nAjouteLigneTexte(RowText(Fields()[i]).c_str(), ox::kAddCountOnly);
   table->AppliqueNbLignes(0, 0, table->nGetNbLignes());
