@@ -142,6 +142,7 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                                Entree(WM_TOUCH, &CControleurSaisieBase::OnToucher),
                                Entree(ox::kMessageHideFormatToolbar, &CControleurSaisieBase::OnMasqueBarre),
                                Entree(ox::kMessageInputAssistance, &CControleurSaisieBase::OnVerificationImmediate),
+                               Entree(ox::kMessageEditKeepSelection, &CControleurSaisieBase::OnGardeSelection),
                                Entree(kMessageDetecteLiens, &CControleurSaisieBase::OnDetecteLiens),
                            });
   return carte;
@@ -736,6 +737,16 @@ LRESULT CControleurSaisieBase::OnMasqueBarre(WPARAM, LPARAM) {
 
 LRESULT CControleurSaisieBase::OnVerificationImmediate(WPARAM, LPARAM) {
   if (CChampSaisie* pclSaisie = pclGetSaisie()) pclSaisie->PlanifieVerificationOrthographe(true);
+  return 0;
+}
+
+LRESULT CControleurSaisieBase::OnGardeSelection(WPARAM wParam, LPARAM) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return 0;
+  if (wParam && !pclSaisie->m_bGardeSelection)
+    pclSaisie->GardeSelectionVisible();
+  else if (!wParam && pclSaisie->m_bGardeSelection)
+    pclSaisie->LibereSelectionVisible();
   return 0;
 }
 

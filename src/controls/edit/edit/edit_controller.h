@@ -77,6 +77,7 @@ class CControleurSaisieBase : public CControleurStandard {
   // Private messages: the formatting toolbar is hidden, the spell check runs at once, the links are detected again.
   LRESULT OnMasqueBarre(WPARAM wParam, LPARAM lParam);
   LRESULT OnVerificationImmediate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGardeSelection(WPARAM wParam, LPARAM lParam);
   LRESULT OnDetecteLiens(WPARAM wParam, LPARAM lParam);
   // A press of the right button takes the focus when the edit can have it; its release shows the system edit's
   // menu unless the application swallowed it.

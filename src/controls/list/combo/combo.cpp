@@ -8,6 +8,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/focus_change.h"
 #include "controls/base/object_creator.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo_interface.h"
@@ -107,7 +108,8 @@ const int32_t* CChampCombo::pnGetListeIdentifiants1() const { return kEvenements
 const int32_t* CChampCombo::pnGetListeIdentifiants2() const { return kEvenements2; }
 
 bool CChampCombo::bEstModeSaisissable(int32_t nRaison) {
-  return nRaison == 1 || nRaison == 2 || nRaison == 3 || nRaison == 10;
+  return nRaison == ox::kFocusReasonClick || nRaison == ox::kFocusReasonFunction || nRaison == ox::kFocusReasonHolder ||
+         nRaison == ox::kFocusReasonForced10;
 }
 
 // ---- The drop-down and the edit part

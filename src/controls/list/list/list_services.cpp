@@ -49,12 +49,6 @@ constexpr int32_t kRaisonFocusSuivi = 5;
 constexpr uint32_t kTexteNomImage = 0x20000;
 // The focus reason after which a list entered without a caret row always places it.
 constexpr int32_t kRaisonFocusPlaceCurseur = 6;
-// The reasons of a focus that the user types on after (a combo box's typing modes): the caret move they cause is
-// timed; after any other reason it runs without the action's stopwatch.
-bool bRaisonSaisissable(int32_t nRaison) {
-  return nRaison == ox::kFocusReasonClick || nRaison == ox::kFocusReasonFunction || nRaison == ox::kFocusReasonHolder ||
-         nRaison == ox::kFocusReasonForced10;
-}
 bool bSansCouleur(uint32_t nCouleur) { return nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur; }
 }  // namespace
 
@@ -442,8 +436,11 @@ bool CChampListe::bPeutRecevoirFocus(int32_t nRaison) {
   if ((nRaison != kRaisonFocusPlaceCurseur && !bIndicateurFocus2()) || !bDoitPlacerCurseur(nRaison)) return true;
   const int64_t nSelectionnee = nGetLigneSelectionnee(0);
   const int64_t nLigne = nSelectionnee >= 0 ? nSelectionnee : m_nPremiereLigneVisible;
-  const uint32_t nDrapeaux =
-      bRaisonSaisissable(nRaison) ? ox::kActionReducedHandling : ox::kActionReducedHandling | ox::kActionUntimed;
+  // After a focus that the user types on (a combo box's typing reasons) the caret move is timed; after any other
+  // it runs without the action's stopwatch.
+  const uint32_t nDrapeaux = CChampCombo::bEstModeSaisissable(nRaison)
+                                 ? ox::kActionReducedHandling
+                                 : ox::kActionReducedHandling | ox::kActionUntimed;
   const ox::KeepAlive vivante(*this);
   ExecuteAction(bMultiSelectionPossible() ? &CChampListe::AjouteEtAffiche : &CChampListe::SelectionneEtAffiche, nLigne,
                 nDrapeaux);

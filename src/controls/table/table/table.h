@@ -1786,9 +1786,10 @@ class CChampTable : public CChampListe,
   void BasculeSaisieEntete(int32_t nColonne, int32_t nLigneEntete, bool bGroupe);
   // Opens the entry on the column to type a filter of that kind, holding the value (when given) selected.
   bool OuvreSaisieFiltre(int32_t nColonne, int32_t nGenre, const CValeur* pclValeur);
-  // For the language functions, on a shown table that takes input and a column that takes typed entries: opens
-  // the entry in the mode and searches the text in it, the row found made current.
-  void OuvreRecherche(int32_t nColonne, int32_t nMode, const wchar_t* pszTexte);
+  // For a typed character and the language functions, on a shown table that takes input and a column that takes
+  // typed entries: opens the entry in the mode and searches the text in it (when given), the row found made current.
+  // False when the entry did not open or the table went away.
+  bool OuvreRecherche(int32_t nColonne, int32_t nMode, const wchar_t* pszTexte);
   // Likewise with a filter kind (0 searches; nothing for a kind that is none): a text is then the column's filter.
   void OuvreRechercheFiltre(int32_t nColonne, int32_t nGenre, const wchar_t* pszTexte);
   // A character typed into the table opens the entry on the sort column (or the first that takes typed entries) and

@@ -259,7 +259,7 @@ int64_t CChampTable::nRechercheFrappe(wchar_t c) {
     return CChampListe::nRechercheFrappe(c);
   }
   const ox::KeepAlive alive(*this);
-  if (!OuvreSaisieEntete(nColonne, -1, false, ox::kTableHeaderEntrySearchOrFilter) || !alive.Continue()) return -1;
+  if (!OuvreRecherche(nColonne, ox::kTableHeaderEntrySearchOrFilter, nullptr) || !alive.Continue()) return -1;
   auto* pclEntete = dynamic_cast<CChampSaisie*>(m_pclChampEntete);
   if (!pclEntete || !pclEntete->hGetHwnd()) return -1;
   // The typed character becomes the entry's first one, as though typed there.
@@ -335,13 +335,14 @@ bool CChampTable::OuvreSaisieFiltre(int32_t nColonne, int32_t nGenre, const CVal
   return true;
 }
 
-void CChampTable::OuvreRecherche(int32_t nColonne, int32_t nMode, const wchar_t* pszTexte) {
-  if (!bEstAffiche() || !CChamp::bSaisieAutorisee() || !bColonneFiltrable(nColonne)) return;
+bool CChampTable::OuvreRecherche(int32_t nColonne, int32_t nMode, const wchar_t* pszTexte) {
+  if (!bEstAffiche() || !CChamp::bSaisieAutorisee() || !bColonneFiltrable(nColonne)) return false;
   const ox::KeepAlive alive(*this);
-  if (!OuvreSaisieEntete(nColonne, -1, false, nMode) || !alive.Continue() || !m_pclChampEntete) return;
-  if (!pszTexte || !*pszTexte) return;
+  if (!OuvreSaisieEntete(nColonne, -1, false, nMode) || !alive.Continue() || !m_pclChampEntete) return false;
+  if (!pszTexte || !*pszTexte) return true;
   DonneTexteEntete(*m_pclChampEntete, pszTexte);
   nRechercheEntreeModifiee(true);
+  return alive.Continue();
 }
 
 void CChampTable::OuvreRechercheFiltre(int32_t nColonne, int32_t nGenre, const wchar_t* pszTexte) {

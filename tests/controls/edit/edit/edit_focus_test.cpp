@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <ox220obj/private_messages.h>
+
 #include <chrono>
 #include <cwctype>
 #include <string>
@@ -119,6 +121,34 @@ TEST_F(EditFocus, TheFocusedEditShowsTheFocusRectangleOnItsEdgeAndSettles) {
     for (int i = 0; i < 3; ++i) ox::test::PumpFor(std::chrono::milliseconds(50));
     EXPECT_EQ(recorder.Count(WM_PAINT), 0u) << "the edits paint again without a change";
   }
+}
+
+// While a search window works on an edit, the edit keeps its selection in sight (the message that such a window
+// sends): an edit that selects its whole text on entry then takes the focus back without selecting it; the same
+// message with 0 ends that.
+TEST_F(EditFocus, AnEditThatKeepsItsSelectionForASearchWindowDoesNotSelectItsWholeTextOnEntry) {
+  Control field = Edit(L"Field").At(20, 20, 340, 28);
+  field.Own<EditPart>().flags |= 0x1;
+  OpenWindow& window =
+      Open(Window(L"Kept").Size(400, 160).Add(std::move(field)).Add(Edit(L"Other").At(20, 70, 340, 28)));
+  const HWND hWnd = window[L"Field"].Hwnd();
+  const HWND other = window[L"Other"].Hwnd();
+  SetWindowTextW(hWnd, L"hello world");
+  const Selection whole(0, 11);
+  const auto ComeBack = [&] {
+    SetFocus(other);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other; }));
+    SetFocus(hWnd);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+    ox::test::PumpFor(std::chrono::milliseconds(20));
+    return SelectionOf(hWnd);
+  };
+  ASSERT_EQ(ComeBack(), whole) << "the edit selects its whole text on entry";
+  SendMessageW(hWnd, EM_SETSEL, 2, 7);
+  SendMessageW(hWnd, kMessageEditKeepSelection, 1, 0);
+  EXPECT_NE(ComeBack(), whole) << "the selection is kept";
+  SendMessageW(hWnd, kMessageEditKeepSelection, 0, 0);
+  EXPECT_EQ(ComeBack(), whole) << "the selection is no longer kept";
 }
 
 // Leaving an edit collapses its selection to its start; coming back by the keyboard to the same text (letter case
