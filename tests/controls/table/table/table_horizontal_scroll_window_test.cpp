@@ -337,7 +337,7 @@ TEST_F(TableHorizontalScroll, ShowingItsRowsAcrossItPagesByTheRowsThatFitItsWidt
   EXPECT_EQ(rowAt(ox::test::Screen::Scaled(2)), 0) << "the bar's page left";
 
   // Page Down takes the caret to the last row wholly shown, then a page on, which comes in as the last one shown;
-  // Page Up takes it back to the first row shown.
+  // Page Up takes it back to the first row shown; Right and Left step to the next row and back.
   POINT row0{pitch / 2, y};
   ClientToScreen(hwnd, &row0);
   ox::test::Mouse().Click(row0);
@@ -349,8 +349,9 @@ TEST_F(TableHorizontalScroll, ShowingItsRowsAcrossItPagesByTheRowsThatFitItsWidt
     WORD key;
     int current, first;
   };
-  for (const Step step : {Step{VK_NEXT, firstCut - 1, 0}, Step{VK_NEXT, 2 * firstCut - 1, firstCut},
-                          Step{VK_PRIOR, firstCut, firstCut}}) {
+  for (const Step step :
+       {Step{VK_NEXT, firstCut - 1, 0}, Step{VK_NEXT, 2 * firstCut - 1, firstCut}, Step{VK_PRIOR, firstCut, firstCut},
+        Step{VK_RIGHT, firstCut + 1, firstCut}, Step{VK_LEFT, firstCut, firstCut}}) {
     keyboard.Press(step.key);
     ox::test::PumpFor(std::chrono::milliseconds(60));
     EXPECT_EQ(current(), step.current) << step.key;
