@@ -1314,6 +1314,21 @@ TEST_F(LooperPainter, AcrossTheRowsTheLastRowIsWholeWhenItEndsWithinTheWidth) {
   EXPECT_LE(rect.bottom, client.right - client.left);
 }
 
+// Laid out across and scrolling by pixels, a page right moves the scroll position by the client's width, and a page
+// left brings it back.
+TEST_F(LooperPainter, AcrossTheRowsAPageMovesTheScrollPositionByTheWidth) {
+  int32_t line = 0, width = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(AcrossTheRows(40, 1, line, width, height));
+  ASSERT_NE(width, height);
+  zone->m_bDefilementPixel = 1;
+  ASSERT_TRUE(zone->bDefilementPixelActif());
+  ASSERT_EQ(zone->m_nPositionDefilement, 0);
+  ASSERT_TRUE(zone->bDefilePageBas(0));
+  EXPECT_EQ(zone->m_nPositionDefilement, width);
+  ASSERT_TRUE(zone->bDefilePageHaut(0));
+  EXPECT_EQ(zone->m_nPositionDefilement, 0);
+}
+
 // Laid out across, one repetition a line, a looper's Left and Right keys reach the list's dispatcher and move the
 // caret as Up and Down; the rows going across get no recent-selection band.
 TEST_F(LooperPainter, AcrossTheRowsLeftAndRightMoveAsUpAndDown) {
