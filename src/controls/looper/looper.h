@@ -457,8 +457,6 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t nLignesParLigneAffichee() override {
     return bPlusieursParLigne() && !bPlusieursParLigneAvecRuptures() ? m_nRepetitionsParLigne : 1;
   }
-  // Transposed, the rows follow each other across the width.
-  bool bDispositionHorizontale() override { return m_bTransposee != 0; }
   int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) override;
   // An arrow key when several repetitions share a line, through the row change by a selection visitor: Left and
   // Right step to the previous or next row, across the line's end (with Ctrl the rows then scroll across when they

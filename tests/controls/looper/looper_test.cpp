@@ -1285,6 +1285,50 @@ TEST_F(LooperPainter, AcrossTheRowsTheEndShowsTheColumnsThatFitTheWidth) {
   EXPECT_FALSE(zone->bLigneVisible(width / line + 1)) << "a row past the width";
 }
 
+// Laid out across in a looper taller than wide, with a pixel offset, the last row shown is whole only when its
+// right edge is within the width: the row cut by the right edge (though it ends above the client's height) is not,
+// and bringing it into view without a partial row scrolls it in whole; the row before it is whole.
+TEST_F(LooperPainter, AcrossTheRowsTheLastRowIsWholeWhenItEndsWithinTheWidth) {
+  int32_t line = 0, width = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(AcrossTheRows(40, 1, line, width, height));
+  zone->SetTaille(zone->nDpiDepuis96(100), zone->nDpiDepuis96(260));
+  zone->m_bDefilementPixel = 1;
+  zone->SetDecalagePixel(line / 3, false);
+  zone->RecalculeAffichage(0, nullptr);
+  RECT client{};
+  zone->GetRectClient(client);
+  ASSERT_GT(client.bottom - client.top, client.right - client.left + line) << "taller than wide";
+  ASSERT_TRUE(zone->m_bDerniereLignePartielle);
+  const int64_t last = zone->m_nPremiereLigneVisible + zone->m_nNbLignesAffichees - 1;
+  RECT rect{};
+  zone->RectangleLigne(last, rect);
+  ASSERT_GT(rect.bottom, client.right - client.left) << "cut by the right edge";
+  ASSERT_LE(rect.bottom, client.bottom - client.top) << "yet within the height";
+  constexpr uint32_t kWithoutAPartialRow = 0x2;
+  EXPECT_FALSE(zone->bLigneVisibleEntiere(last, kWithoutAPartialRow));
+  EXPECT_TRUE(zone->bLigneVisibleEntiere(last - 1, kWithoutAPartialRow));
+  constexpr uint32_t kInViewWithItsOffset = 0x4;
+  zone->AmeneLigneEnVue(last, kInViewWithItsOffset);
+  EXPECT_TRUE(zone->bLigneVisible(last)) << "scrolled in whole";
+  zone->RectangleLigne(last, rect);
+  EXPECT_LE(rect.bottom, client.right - client.left);
+}
+
+// Laid out across and scrolling by pixels, a page right moves the scroll position by the client's width, and a page
+// left brings it back.
+TEST_F(LooperPainter, AcrossTheRowsAPageMovesTheScrollPositionByTheWidth) {
+  int32_t line = 0, width = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(AcrossTheRows(40, 1, line, width, height));
+  ASSERT_NE(width, height);
+  zone->m_bDefilementPixel = 1;
+  ASSERT_TRUE(zone->bDefilementPixelActif());
+  ASSERT_EQ(zone->m_nPositionDefilement, 0);
+  ASSERT_TRUE(zone->bDefilePageBas(0));
+  EXPECT_EQ(zone->m_nPositionDefilement, width);
+  ASSERT_TRUE(zone->bDefilePageHaut(0));
+  EXPECT_EQ(zone->m_nPositionDefilement, 0);
+}
+
 // Laid out across, one repetition a line, a looper's Left and Right keys reach the list's dispatcher and move the
 // caret as Up and Down; the rows going across get no recent-selection band.
 TEST_F(LooperPainter, AcrossTheRowsLeftAndRightMoveAsUpAndDown) {

@@ -27,6 +27,7 @@
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/image.h"
+#include "controls/list/library_scroll_bars.h"
 #include "controls/looper.h"
 #include "controls/options.h"
 #include "data/data_engine.h"
@@ -939,6 +940,86 @@ TEST_F(LooperOnAWindow, UnderBreaksWithThreeRowsALineTheBarsArrowsScrollByWholeL
   };
   for (const Step step : {Step{3, false}, Step{4, true}, Step{6, true}}) stepsTo(down, step);
   for (const Step step : {Step{4, true}, Step{3, false}, Step{0, true}}) stepsTo(up, step);
+}
+
+// Groups A (rows 0 to 3), B (4, 5) and C (6 to 9), three rows a line, then groups of one row: the looper scrolls by
+// pixels, and its bar's thumb dragged with the mouse shows at the top the line laid out at the thumb's pixel
+// position, with the rows below it where the layout puts them; let go, the thumb stays where it was dragged to and
+// the rows are drawn as a fresh paint draws them.
+TEST_F(LooperOnAWindow, UnderBreaksWithThreeRowsALineTheThumbShowsTheLineLaidOutAtItsPosition) {
+  names = {L"A", L"A", L"A", L"A", L"B", L"B", L"C", L"C", L"C", L"C"};
+  OpenPeople(3, false, 0, true);
+  AddRowsUpTo(20);
+  const int header = Screen::Scaled(kHeader96);
+  // The layout from the top: each group's header, then its lines, each named by its first row (-1 for a header).
+  struct Band {
+    int top, bottom, row;
+  };
+  std::vector<Band> bands;
+  const std::vector<std::pair<int, int>> groups = {{0, 4},  {4, 2},  {6, 4},  {10, 1}, {11, 1}, {12, 1}, {13, 1},
+                                                   {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 1}};
+  int y = 0;
+  for (const auto& [first, count] : groups) {
+    bands.push_back(Band{y, y + header, -1});
+    y += header;
+    for (int r = first; r < first + count; r += 3) {
+      bands.push_back(Band{y, y + Pitch(), r});
+      y += Pitch();
+    }
+  }
+  const auto bandAt = [&](int position) {
+    for (const Band& band : bands)
+      if (position >= band.top && position < band.bottom) return band;
+    return Band{0, 0, -2};
+  };
+  const HWND bar = ox::test::LibraryScrollBar(hwnd, true);
+  ASSERT_NE(bar, nullptr);
+  RECT r{};
+  GetWindowRect(bar, &r);
+  const int arrow = r.right - r.left;
+  const int x = (r.left + r.right) / 2;
+  int thumbAt = r.top + arrow + Screen::Scaled(3);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  for (const int by : {Screen::Scaled(23), Screen::Scaled(33), Screen::Scaled(41)}) {
+    const POINT from{x, thumbAt};
+    const POINT to{x, thumbAt + by};
+    mouse.MoveTo(from);
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    mouse.Press(from);
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    mouse.MoveTo(POINT{x, thumbAt + by / 2});
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    mouse.MoveTo(to);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    const int tracked = static_cast<int>(SendMessageW(bar, SBM_GETPOS, 0, 0));
+    mouse.Release(to);
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 60));
+    thumbAt = to.y;
+    const int position = static_cast<int>(SendMessageW(bar, SBM_GETPOS, 0, 0));
+    EXPECT_EQ(position, tracked) << "let go, the thumb stays where it was dragged";
+    ASSERT_GT(position, 0) << "the thumb moved";
+    const Band top = bandAt(position);
+    ASSERT_NE(top.row, -2) << position;
+    const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+    EXPECT_EQ(ox::test::DifferenceAround(shown, FreshPaint(), RECT{}), "") << "the rows at " << position;
+    // The first line wholly shown below the top one, then the line at the top (its row when the top band is a
+    // header: the group's first line just below it), each where the layout puts it.
+    const Band next = bandAt(top.bottom);
+    const Band below = next.row == -1 ? bandAt(next.bottom) : next;
+    ASSERT_LT(below.bottom - position, client.bottom) << "the line below shows whole";
+    EXPECT_EQ(RowClickedAt(POINT{Screen::Scaled(20), (below.top + below.bottom) / 2 - position}), below.row)
+        << "the line below the top one, at " << position;
+    const Band first = top.row == -1 ? next : top;
+    const int firstTop = std::max(first.top - position, 0), firstBottom = first.bottom - position;
+    if (firstBottom - firstTop > Screen::Scaled(4))
+      EXPECT_EQ(RowClickedAt(POINT{Screen::Scaled(20), (firstTop + firstBottom) / 2}), first.row)
+          << "the line at the top, at " << position;
+    // Back to the top for the next drag, from the thumb's own place.
+    SendMessageW(hwnd, WM_VSCROLL, SB_TOP, 0);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    thumbAt = r.top + arrow + Screen::Scaled(3);
+  }
 }
 
 // Thirty rows, three a line, no breaks: the bar's arrows step a whole line, the rows drawn as a fresh paint draws

@@ -424,7 +424,8 @@ int64_t CChampListe::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecala
     return std::max<int64_t>(nPremiere, 0);
   };
   int64_t nSomme = 0;
-  for (int64_t i = nLigne; i > 0; --i) {
+  // Row 0 counts too: when the rows from it to the row do not fit, the first row is past it.
+  for (int64_t i = nLigne; i >= 0; --i) {
     if (bParcourtCache && i >= nSupplementaire && m_clLiaison.nGetIndiceCache(i - nSupplementaire) < 0)
       m_clLiaison.PlaceDebut(i - nSupplementaire);
     nSomme += nHauteurLigne(i);

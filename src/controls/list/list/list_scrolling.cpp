@@ -305,7 +305,8 @@ bool CChampListe::bDefilePageHaut(int32_t nAnimation) {
   RECT client{};
   GetRectClient(client);
   const int32_t nAncienne = m_nPositionDefilement;
-  m_nPositionDefilement = std::max<int32_t>(m_nPositionDefilement - (client.bottom - client.top), 0);
+  // A page is the client's length along the rows, which go across when they are laid out so.
+  m_nPositionDefilement = std::max<int32_t>(m_nPositionDefilement - nLongueurClientLignes(client), 0);
   AnnuleDecalagePixel(true);
   bool bEnFin = false;
   const int64_t nAvant = m_nPremiereLigneVisible;
@@ -332,7 +333,7 @@ bool CChampListe::bDefilePageBas(int32_t nAnimation) {
   if (p <= 0) return false;
   RECT client{};
   GetRectClient(client);
-  m_nPositionDefilement += client.bottom - client.top;
+  m_nPositionDefilement += nLongueurClientLignes(client);
   bool bEnFin = false;
   if (!bDefileLignes(p, bEnFin)) return false;
   const bool bAnime = nAnimation && bPrepareAnimation(nAnimation);

@@ -125,7 +125,8 @@ bool CChampListe::bLigneVisibleEntiere(int64_t nLigne, uint32_t nDrapeaux) {
       RectangleLigne(nLigne, rect);
       RECT client{};
       GetRectClient(client);
-      return rect.bottom <= client.bottom;
+      // The row's end along the rows, which go across when they are laid out so.
+      return rect.bottom <= nLongueurClientLignes(client);
     }
     --n;
   }

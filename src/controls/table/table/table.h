@@ -1341,6 +1341,8 @@ class CChampTable : public CChampListe,
   void DefileLignesTransposees(int32_t nCode, int32_t nPosition);
   // A scroll code of the vertical bar: the columns, stacked from the top, scroll by pixels.
   void DefileColonnesTransposees(int32_t nCode, int32_t nPosition);
+  // Transposed, the rows follow each other across the width (never in a combo box's drop-down list).
+  bool bDispositionHorizontale() override { return m_bTransposee != 0 && !bEstDeroulanteOuPopup(); }
   bool bColonneVisibleEntierement(int32_t nColonne);
   void* pclGetInterfaceColonne(int32_t nColonne);
   // The table's own window, or a window that some column's cell control recognises.

@@ -184,6 +184,22 @@ TEST_F(ListGeometry, ARowTallerThanTheWindowPlacedAtTheBottomIsTheFirstRow) {
   EXPECT_EQ(offset, 0);
 }
 
+// Rows 0 to 3 do not fit a window three and a half rows high: to end on row 3 the first row is row 1, or, scrolling
+// by pixels, row 0 with the half row hidden above.
+TEST_F(ListGeometry, ARowPlacedAtTheBottomPastRowZerosRoomStartsAfterRowZero) {
+  Rows(10);
+  Client(120, kRow * 7 / 2);
+  int32_t offset = -1;
+  list->m_bDefilementPixel = 0;
+  EXPECT_EQ(list->nPremiereLignePourDerniere(3, offset), 1);
+  EXPECT_EQ(offset, 0);
+  EXPECT_EQ(list->nPremiereLignePourDerniere(2, offset), 0) << "rows 0 to 2 fit";
+  list->m_bDefilementPixel = 1;
+  ASSERT_TRUE(list->bDefilementPixelActif());
+  EXPECT_EQ(list->nPremiereLignePourDerniere(3, offset), 0);
+  EXPECT_EQ(offset, 4 * kRow - kRow * 7 / 2);
+}
+
 TEST_F(ListGeometry, TheVerticalRangeKeepsTheFirstRowAndCountsHundredThousandsPast32Bits) {
   list->m_bDefilementPixel = 0;
   Rows(100);

@@ -106,6 +106,11 @@ class TableHorizontalScroll : public ColumnsOnAWindowBase {
     GetClientRect(hwnd, &rc);
     return rc.right - rc.left;
   }
+  int ClientHeight() const {
+    RECT rc{};
+    GetClientRect(hwnd, &rc);
+    return rc.bottom - rc.top;
+  }
 };
 
 // The system keeps the bitmaps and regions of the first bar that it draws and of the first pixels scrolled across
@@ -294,6 +299,64 @@ TEST_F(TableHorizontalScroll, TurnedToShowItsRowsAcrossTheBarsTakeEachOthersMode
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(face->nGetModeAscenseur(TRUE), static_cast<int32_t>(ListBars::kAlways));
   EXPECT_EQ(face->nGetModeAscenseur(FALSE), static_cast<int32_t>(ListBars::kNever));
+}
+
+// A table designed to show its rows across pages by the rows that fit its width: the bar's page right, and Page
+// Down, bring the first row not wholly shown to the left edge; the page left, and Page Up, come back to the first
+// row. Its client area is far wider than it is high, so a page counted by its height would stop many rows short.
+TEST_F(TableHorizontalScroll, ShowingItsRowsAcrossItPagesByTheRowsThatFitItsWidth) {
+  Control design = Table(L"Orders").At(16, 16, 420, 110);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 30).Column(L"Town", Edit(L"cellTown"), 30);
+  part.transposed = 1;
+  Stripe(part);
+  ASSERT_NE(OpenOrders(std::move(design), 480, 200), nullptr);
+  for (int i = 0; i < 80; ++i) face->nAjouteLigneTexte((L"C" + std::to_wstring(i) + L"\ttown").c_str(), 1);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  // The rows' strips across the first column's cells: the row under each x of the client area.
+  const int y = ox::test::Screen::Scaled(8);
+  const auto rowAt = [&](int x) {
+    int32_t column = -1;
+    return face->nGetCelluleEnPoint(x, y, &column);
+  };
+  ASSERT_EQ(rowAt(0), 0);
+  int pitch = 1;
+  while (pitch < ClientWidth() && rowAt(pitch) == 0) ++pitch;
+  ASSERT_EQ(rowAt(pitch), 1);
+  // The first row that does not end within the width.
+  const int firstCut = ClientWidth() / pitch;
+  ASSERT_GT(firstCut, 2 * ClientHeight() / pitch) << "many more rows fit the width than the height";
+
+  SendMessageW(hwnd, WM_HSCROLL, SB_PAGERIGHT, 0);
+  SendMessageW(hwnd, WM_HSCROLL, SB_ENDSCROLL, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(rowAt(ox::test::Screen::Scaled(2)), firstCut) << "the bar's page right";
+  SendMessageW(hwnd, WM_HSCROLL, SB_PAGELEFT, 0);
+  SendMessageW(hwnd, WM_HSCROLL, SB_ENDSCROLL, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(rowAt(ox::test::Screen::Scaled(2)), 0) << "the bar's page left";
+
+  // Page Down takes the caret to the last row wholly shown, then a page on, which comes in as the last one shown;
+  // Page Up takes it back to the first row shown; Right and Left step to the next row and back.
+  POINT row0{pitch / 2, y};
+  ClientToScreen(hwnd, &row0);
+  ox::test::Mouse().Click(row0);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const auto current = [&] { return std::stoi(Orders().Text(Property::kValue)) - 1; };
+  ASSERT_EQ(current(), 0);
+  ox::test::Keyboard keyboard;
+  struct Step {
+    WORD key;
+    int current, first;
+  };
+  for (const Step step :
+       {Step{VK_NEXT, firstCut - 1, 0}, Step{VK_NEXT, 2 * firstCut - 1, firstCut}, Step{VK_PRIOR, firstCut, firstCut},
+        Step{VK_RIGHT, firstCut + 1, firstCut}, Step{VK_LEFT, firstCut, firstCut}}) {
+    keyboard.Press(step.key);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    EXPECT_EQ(current(), step.current) << step.key;
+    EXPECT_EQ(rowAt(ox::test::Screen::Scaled(2)), step.first) << step.key;
+  }
 }
 
 // A table that takes input again shows its blank input row and counts it among its rows: rows that just fit the view
