@@ -7,15 +7,19 @@
 //
 // `looper-scroll-breaks` pages the same looper laid out three rows a line under a break every five rows (a header
 // above each group) from its first row to its last, and prints the library's own time, with no reference: a page far
-// down must cost what the first page costs there too.
+// down must cost what the first page costs there too. Its first run also prints the time a page of the first pages
+// and of the last.
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <ox220obj/looper_interface.h>
 #include <ox220obj/root_object.h>
@@ -146,6 +150,18 @@ Ours& TheLooperUnderBreaks() {
   return *ours;
 }
 
+// The count of pages and their mean time, then the mean of the first pages and of the last: a page far down costs
+// what the first one costs when the two are alike.
+void PrintPages(const std::vector<double>& pages) {
+  if (pages.empty()) return;
+  constexpr size_t kEnds = 50;
+  const size_t n = std::min(kEnds, pages.size());
+  const auto meanMs = [](auto from, auto to) { return std::accumulate(from, to, 0.0) / double(to - from) * 1e3; };
+  fprintf(stderr, "looper-scroll-breaks: %zu pages, %.2f ms a page; the first %zu %.2f ms, the last %zu %.2f ms\n",
+          pages.size(), meanMs(pages.begin(), pages.end()), n, meanMs(pages.begin(), pages.begin() + n), n,
+          meanMs(pages.end() - n, pages.end()));
+}
+
 void PagingTheLooperUnderBreaks(ox::bench::State& state) {
   Ours& ours = TheLooperUnderBreaks();
   ControlHandle grouped = (*ours.window)[L"Grouped"];
@@ -154,10 +170,14 @@ void PagingTheLooperUnderBreaks(ox::bench::State& state) {
     grouped.Set(Property::kValue, 1);
     Pump();
     UpdateWindow(ours.looper);
-    const int32_t keys =
-        ox::bench::PageDown(ours.looper, [&] { return _wtoi(grouped.Text(Property::kValue).c_str()) >= kRows; }, kRows);
-    ox::bench::KeepAlive(keys);
-    static const bool counted = (fprintf(stderr, "looper-scroll-breaks: %d pages\n", keys), true);
+    // Each page timed on its own, so that the first pages and the last can be set side by side; the end is asked
+    // once a key, as a held key's paging asks it.
+    std::vector<double> pages;
+    pages.reserve(kRows);
+    const auto notAtEnd = [] { return false; };
+    while (_wtoi(grouped.Text(Property::kValue).c_str()) < kRows && pages.size() < static_cast<size_t>(kRows))
+      pages.push_back(ox::bench::Time([&] { ox::bench::KeepAlive(ox::bench::PageDown(ours.looper, notAtEnd, 1)); }));
+    static const bool counted = (PrintPages(pages), true);
     ox::bench::KeepAlive(counted);
   }
 }
