@@ -561,6 +561,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void SelectionneRectangle(int64_t a, int64_t b);
   void SelectionneTout(uint32_t nDrapeaux);
   bool bSurPoigneeRedimension(POINT point, int64_t& nLigne);
+  // The edge along the flow that ends a shown row (its bottom, its right side when the rows run across), which the
+  // table's row resizing drags.
+  bool bSurBordLigne(POINT point, int64_t& nLigne);
   void DebutRedimensionRepetition(int64_t nLigne, POINT point);
   void RedimensionneRepetition(int32_t x, int32_t y);
   void FinRedimensionRepetition() { m_nLigneRedimension = -1; }

@@ -1162,6 +1162,22 @@ bool CChampZoneRepetee::bSurPoigneeRedimension(POINT point, int64_t& nLigne) {
   return false;
 }
 
+bool CChampZoneRepetee::bSurBordLigne(POINT point, int64_t& nLigne) {
+  nLigne = -1;
+  std::vector<std::pair<int64_t, RECT>> lignes;
+  ListeLignesVisibles(lignes);
+  const int32_t nPoignee = nDpiDepuis96(ox::kLooperGrip);
+  for (const auto& [r, rect] : lignes) {
+    const RECT bande = m_bTransposee ? RECT{rect.right - nPoignee, rect.top, rect.right + nPoignee, rect.bottom}
+                                     : RECT{rect.left, rect.bottom - nPoignee, rect.right, rect.bottom + nPoignee};
+    if (PtInRect(&bande, point)) {
+      nLigne = r;
+      return true;
+    }
+  }
+  return false;
+}
+
 void CChampZoneRepetee::DebutRedimensionRepetition(int64_t nLigne, POINT point) {
   m_nLigneRedimension = nLigne;
   m_ptDebutRedimension = point;

@@ -300,6 +300,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
   std::vector<int64_t> records;
   void ScrollsUnderBreaks(int perLine);
   void FollowsNewRecordsUnderBreaks();
+  void DragsARowsBottomEdgeUnderBreaks();
   void CollapsesGroupBByItsBox(int perLine, bool pinned, bool windowsPerRow);
   static constexpr int kBreakBoxMargin96 = 5;
   void ScrollsByLines(bool byKeys);
@@ -2162,6 +2163,44 @@ TEST_F(LooperOnAWindow, TheGripOnARepetitionsEdgeDragsItsExtent) {
   EXPECT_EQ(RowClickedAt(POINT{edge + Screen::Scaled(60), y}), 1);
 }
 
+// Rows that the user may resize, three a line under breaks: a drag of row 0's bottom edge makes its line taller at
+// once, and the lines after it move down by the drag: group B's header and rows lie lower, and the rows are found
+// there.
+void LooperOnAWindow::DragsARowsBottomEdgeUnderBreaks() {
+  OpenPeople(3, false, 0, true);
+  face->SetLignesRedimensionnables(OXTRUE);
+  const int header = Screen::Scaled(kHeader96), drag = Screen::Scaled(30);
+  const int bottom = header + Pitch();  // row 0's bottom edge, where group B's header begins
+  const POINT groupB{Screen::Scaled(20), bottom + header + Screen::Scaled(18)};
+  ASSERT_EQ(RowClickedAt(groupB), 2);
+  const POINT edge{Screen::Scaled(20), bottom - 1};
+  mouse.MoveTo(ToScreen(edge));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.Press(ToScreen(edge));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.MoveTo(ToScreen(POINT{edge.x, edge.y + drag}));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.Release(ToScreen(POINT{edge.x, edge.y + drag}));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(Current(), 2) << "the drag chose no row";
+  EXPECT_EQ(RowClickedAt(POINT{groupB.x, bottom + drag / 2}), 0) << "row 0 reaches past its old edge";
+  EXPECT_EQ(RowClickedAt(POINT{groupB.x, groupB.y + drag}), 2) << "group B's first row, lower by the drag";
+  EXPECT_EQ(RowClickedAt(POINT{Width() / 3 + Screen::Scaled(20), groupB.y + drag}), 3);
+  // The rows drawn are those that a fresh paint draws: group B's header moved with its rows.
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+  EXPECT_EQ(ox::test::DifferenceAround(shown, FreshPaint(), RECT{}), "");
+  const int x = Screen::Scaled(150), w = Screen::Scaled(20), y = bottom + drag + Screen::Scaled(4);
+  EXPECT_EQ(shown.Count(RECT{x, y, x + w, y + 1}, kHeaderColour, 8), w) << "group B's header, lower by the drag";
+}
+
+TEST_F(LooperOnAWindow, UnderBreaksADragOfARowsBottomEdgeMakesItsLineTallerAndMovesTheLinesAfterIt) {
+  DragsARowsBottomEdgeUnderBreaks();
+}
+
+// The system keeps the regions of the first row edge that a looper's user drags.
+TEST_F(WarmUp, AFirstRowEdgeDragged) { DragsARowsBottomEdgeUnderBreaks(); }
+
 TEST_F(LooperOnAWindow, EventCodeThatClosesTheWindowWhileARowIsTypedIntoLeavesNothingBehind) {
   OpenPeople();
   (*window)[L"People"].On(Event::kModified, [&] { window->Close(); });
@@ -3381,8 +3420,13 @@ void LooperOnAWindow::FollowsNewRecordsUnderBreaks() {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE;
-    for (HWND h : DirectChildren(hwnd))
-      if (GetScrollInfo(h, SB_CTL, &info)) return static_cast<int>(info.nMax - info.nMin + 1);
+    // The bar down the looper's right side.
+    const RECT bar = ScrollBar();
+    for (HWND h : DirectChildren(hwnd)) {
+      RECT r{};
+      GetWindowRect(h, &r);
+      if (EqualRect(&r, &bar) && GetScrollInfo(h, SB_CTL, &info)) return static_cast<int>(info.nMax - info.nMin + 1);
+    }
     return -1;
   };
   const int before = range();
