@@ -2192,6 +2192,19 @@ void LooperOnAWindow::DragsARowsBottomEdgeUnderBreaks() {
   EXPECT_EQ(ox::test::DifferenceAround(shown, FreshPaint(), RECT{}), "");
   const int x = Screen::Scaled(150), w = Screen::Scaled(20), y = bottom + drag + Screen::Scaled(4);
   EXPECT_EQ(shown.Count(RECT{x, y, x + w, y + 1}, kHeaderColour, 8), w) << "group B's header, lower by the drag";
+  // Escape during a second drag gives the row back the height it had at the press.
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+  const POINT lower{edge.x, edge.y + drag};
+  mouse.MoveTo(ToScreen(lower));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.Press(ToScreen(lower));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.MoveTo(ToScreen(POINT{lower.x, lower.y + drag}));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  Key(VK_ESCAPE);
+  mouse.Release(ToScreen(POINT{lower.x, lower.y + drag}));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(RowClickedAt(POINT{groupB.x, groupB.y + drag}), 2) << "group B's first row where the first drag put it";
 }
 
 TEST_F(LooperOnAWindow, UnderBreaksADragOfARowsBottomEdgeMakesItsLineTallerAndMovesTheLinesAfterIt) {
