@@ -2173,15 +2173,20 @@ void LooperOnAWindow::DragsARowsBottomEdgeUnderBreaks() {
   const int bottom = header + Pitch();  // row 0's bottom edge, where group B's header begins
   const POINT groupB{Screen::Scaled(20), bottom + header + Screen::Scaled(18)};
   ASSERT_EQ(RowClickedAt(groupB), 2);
+  // The pointer rests on the edge, presses, moves down by the drag and lets go, Escape pressed before when asked.
+  const auto dragDown = [&](POINT from, bool escape) {
+    mouse.MoveTo(ToScreen(from));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    mouse.Press(ToScreen(from));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    mouse.MoveTo(ToScreen(POINT{from.x, from.y + drag}));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    if (escape) Key(VK_ESCAPE);
+    mouse.Release(ToScreen(POINT{from.x, from.y + drag}));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  };
   const POINT edge{Screen::Scaled(20), bottom - 1};
-  mouse.MoveTo(ToScreen(edge));
-  ox::test::PumpFor(std::chrono::milliseconds(40));
-  mouse.Press(ToScreen(edge));
-  ox::test::PumpFor(std::chrono::milliseconds(40));
-  mouse.MoveTo(ToScreen(POINT{edge.x, edge.y + drag}));
-  ox::test::PumpFor(std::chrono::milliseconds(40));
-  mouse.Release(ToScreen(POINT{edge.x, edge.y + drag}));
-  ox::test::PumpFor(std::chrono::milliseconds(60));
+  dragDown(edge, false);
   EXPECT_EQ(Current(), 2) << "the drag chose no row";
   EXPECT_EQ(RowClickedAt(POINT{groupB.x, bottom + drag / 2}), 0) << "row 0 reaches past its old edge";
   EXPECT_EQ(RowClickedAt(POINT{groupB.x, groupB.y + drag}), 2) << "group B's first row, lower by the drag";
@@ -2194,16 +2199,7 @@ void LooperOnAWindow::DragsARowsBottomEdgeUnderBreaks() {
   EXPECT_EQ(shown.Count(RECT{x, y, x + w, y + 1}, kHeaderColour, 8), w) << "group B's header, lower by the drag";
   // Escape during a second drag gives the row back the height it had at the press.
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
-  const POINT lower{edge.x, edge.y + drag};
-  mouse.MoveTo(ToScreen(lower));
-  ox::test::PumpFor(std::chrono::milliseconds(40));
-  mouse.Press(ToScreen(lower));
-  ox::test::PumpFor(std::chrono::milliseconds(40));
-  mouse.MoveTo(ToScreen(POINT{lower.x, lower.y + drag}));
-  ox::test::PumpFor(std::chrono::milliseconds(40));
-  Key(VK_ESCAPE);
-  mouse.Release(ToScreen(POINT{lower.x, lower.y + drag}));
-  ox::test::PumpFor(std::chrono::milliseconds(60));
+  dragDown(POINT{edge.x, edge.y + drag}, true);
   EXPECT_EQ(RowClickedAt(POINT{groupB.x, groupB.y + drag}), 2) << "group B's first row where the first drag put it";
 }
 

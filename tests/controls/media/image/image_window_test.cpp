@@ -1178,19 +1178,6 @@ TEST_F(ImageOnAWindow, ARoundFrameDrawsItsRingOverThePicture) {
 // The saved bytes of a model of the host's model module: a rounded rectangle of corners of that radius, with a
 // border of that width and colour on every side.
 std::vector<uint8_t> RoundedModel(double radius, double width, uint32_t colour) {
-  // A byte buffer as the library's.
-  class Buffer final : public ITampon {
-   public:
-    Buffer() { pDonnees = nullptr, nTaille = 0; }
-    ~Buffer() { free(pDonnees); }
-    void OXTHISCALL Detruit(uint32_t) override {}
-    void OXTHISCALL Alloue(uint32_t size) override {
-      if (size == nTaille) return;
-      free(pDonnees);
-      nTaille = size;
-      pDonnees = size != 0 ? malloc(size) : nullptr;
-    }
-  };
   auto* module = static_cast<IModuleModele*>(ox::host::ModuleManager()->pclGetInterface(
       ox::kModuleModel.nNombre1, ox::kModuleModel.nNombre2, ox::kModuleModel.pszCle, nullptr));
   if (!module) return {};
@@ -1207,7 +1194,7 @@ std::vector<uint8_t> RoundedModel(double radius, double width, uint32_t colour) 
   model->SetCoteBas(&side);
   model->SetCoteDroit(&side);
   model->SetForme(1, radius, radius);
-  Buffer saved;
+  ox::host::test::Buffer saved;
   std::vector<uint8_t> bytes;
   if (model->bSauve(&saved) && saved.pDonnees)
     bytes.assign(static_cast<const uint8_t*>(saved.pDonnees),
