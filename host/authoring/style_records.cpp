@@ -51,6 +51,10 @@ void FrameRecord::Write(RecordWriter& out) const {
     out.Signed(imageCells);
   }
   out.Word(0);  // no fill of its own
+  if (kind == static_cast<int32_t>(FrameKind::kModel)) {
+    out.Word(static_cast<uint32_t>(model.size()));
+    if (!model.empty()) out.Raw(model.data(), model.size());
+  }
   out.Signed(side);
 }
 

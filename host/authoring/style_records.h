@@ -61,7 +61,15 @@ struct TextStyleRecord {
 };
 
 // Frame kinds that the authoring layer names.
-enum class FrameKind : int32_t { kBackground = 1, kLine = 2, kSunken3D = 5, kRaised3D = 6, kImage = 24, kCircle = 31 };
+enum class FrameKind : int32_t {
+  kBackground = 1,
+  kLine = 2,
+  kSunken3D = 5,
+  kRaised3D = 6,
+  kImage = 24,
+  kModel = 30,
+  kCircle = 31
+};
 
 struct FrameRecord {
   static constexpr uint32_t kVersion = 610;
@@ -77,6 +85,8 @@ struct FrameRecord {
   // hover), each stretched over the frame without margins.
   std::wstring image;
   int32_t imageCells = 4;
+  // A model frame (kind 30): the saved bytes of its model, as the model module loads them.
+  std::vector<uint8_t> model;
 
   void Write(RecordWriter& out) const;
 };

@@ -558,7 +558,13 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void SelectionnePlage(int64_t a, int64_t b, uint32_t nDrapeaux) override;
   void SelectionneRectangle(int64_t a, int64_t b);
   void SelectionneTout(uint32_t nDrapeaux);
-  bool bSurPoigneeRedimension(POINT point, int64_t& nLigne);
+  // The grip across the flow at a shown row's edge (its right side, its bottom when the rows run across), which
+  // drags the repetition's extent.
+  bool bSurPoigneeRedimension(POINT point, int64_t& nLigne) { return bSurBord(point, false, nLigne); }
+  // The edge along the flow that ends a shown row (its bottom, its right side when the rows run across), which the
+  // table's row resizing drags.
+  bool bSurBordLigne(POINT point, int64_t& nLigne) { return bSurBord(point, true, nLigne); }
+  bool bSurBord(POINT point, bool bLeLong, int64_t& nLigne);
   void DebutRedimensionRepetition(int64_t nLigne, POINT point);
   void RedimensionneRepetition(int32_t x, int32_t y);
   void FinRedimensionRepetition() { m_nLigneRedimension = -1; }

@@ -134,6 +134,12 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
     SetCapture(pclZone->hGetHwnd());
     return ox::Handled::Yes;
   }
+  // A press on the edge that ends a row along the flow drags the row's own extent, as a table's row border.
+  if (pclZone->m_nEtatSouris == ox::kTableMouseOverRowBorder && pclZone->bLignesRedimensionnables() &&
+      pclZone->bSurBordLigne(point, nLigne)) {
+    pclZone->DebutRedimensionnementLigne(nLigne, point.x, point.y);  // takes the capture
+    return ox::Handled::Yes;
+  }
   // A press on a selected row may drag the selection: once the mouse leaves the press's square, or the button is
   // held long enough, the drag runs; a release before that is a click.
   if (const int64_t nSous = pclZone->nGetLigneAuPoint(point.x, point.y);
@@ -183,6 +189,14 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenem
     if (bCapture) ReleaseCapture();
     return ox::Handled::Yes;
   }
+  // A row's edge dragged takes its extent at the release point.
+  if (pclZone->m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
+    pclZone->RedimensionneLigneGlissee(evenement.x, evenement.y);
+    if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+    pclZone->SetCurseur(ox::kTableMouseNone);
+    if (GetCapture() == pclZone->hGetHwnd()) ReleaseCapture();
+    return ox::Handled::Yes;
+  }
   if (pclZone->bLassoEnCours()) {
     const ox::KeepAlive alive(*pclZone);
     pclZone->SuitLasso(POINT{evenement.x, evenement.y});
@@ -200,11 +214,7 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenem
   if (bCapture) ReleaseCapture();
   if (!alive.HasNativeWindow()) return ox::Handled::Yes;
   if (!bClicLigne(evenement, pclChamp, bCapture)) return ox::Handled::Yes;
-  // A row border dragged takes its height at the release point.
-  if (pclZone->m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
-    pclZone->RedimensionneLigneGlissee(evenement.x, evenement.y);
-    pclZone->SetCurseur(ox::kTableMouseNone);
-  } else if (pclZone->m_nEtatSouris == kEtatBordureAutreTiree) {
+  if (pclZone->m_nEtatSouris == kEtatBordureAutreTiree) {
     pclZone->SetCurseur(ox::kTableMouseNone);
   }
   pclZone->NotifieSouris(WM_LBUTTONUP, evenement.x, evenement.y, evenement);
@@ -269,6 +279,10 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
     pclZone->RedimensionneRepetition(evenement.x, evenement.y);
     return ox::Handled::Yes;
   }
+  if (pclZone->m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
+    pclZone->RedimensionneLigneGlissee(evenement.x, evenement.y);
+    return ox::Handled::Yes;
+  }
   if (pclZone->bLassoEnCours()) {
     // The band follows the pointer while the press holds the mouse; a capture lost ends it.
     if (GetCapture() == pclZone->hGetHwnd())
@@ -279,8 +293,17 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
   }
   int64_t nLigne = -1;
   if (pclZone->bRedimensionRepetitionAutorisee() &&
-      pclZone->bSurPoigneeRedimension(POINT{evenement.x, evenement.y}, nLigne))
+      pclZone->bSurPoigneeRedimension(POINT{evenement.x, evenement.y}, nLigne)) {
     SetCursor(hCurseurPoignee(pclZone->m_bTransposee != 0));
+  } else if (!(evenement.wParam & MK_LBUTTON) && pclZone->bLignesRedimensionnables() &&
+             pclZone->bSurBordLigne(POINT{evenement.x, evenement.y}, nLigne)) {
+    // Over the edge that ends a row along the flow, the row's resizing is offered.
+    pclZone->m_nLigneSouris = nLigne;
+    pclZone->SetCurseur(ox::kTableMouseOverRowBorder);
+    SetCursor(hCurseurPoignee(pclZone->m_bTransposee == 0));
+  } else if (pclZone->m_nEtatSouris == ox::kTableMouseOverRowBorder) {
+    pclZone->SetCurseur(ox::kTableMouseNone);
+  }
   // The row under the pointer shows the style's hover frame, while no button is down.
   CElementStyleTable* pclStyle = pclZone->pclGetStyleTable();
   if (pclStyle && ox::cadreSurvol(*pclStyle).nGenre == ox::kFrameImage && !(evenement.wParam & MK_LBUTTON))

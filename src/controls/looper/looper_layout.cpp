@@ -1146,14 +1146,16 @@ void CChampZoneRepetee::SelectionneTout(uint32_t nDrapeaux) {
 
 // ---- Resizing by the user
 
-bool CChampZoneRepetee::bSurPoigneeRedimension(POINT point, int64_t& nLigne) {
+bool CChampZoneRepetee::bSurBord(POINT point, bool bLeLong, int64_t& nLigne) {
   nLigne = -1;
   std::vector<std::pair<int64_t, RECT>> lignes;
   ListeLignesVisibles(lignes);
   const int32_t nPoignee = nDpiDepuis96(ox::kLooperGrip);
+  // The edge along the flow ends a row where the next one starts; the one across ends it beside its neighbour.
+  const bool bBas = bLeLong != (m_bTransposee != 0);
   for (const auto& [r, rect] : lignes) {
-    RECT bande = m_bTransposee ? RECT{rect.left, rect.bottom - nPoignee, rect.right, rect.bottom + nPoignee}
-                               : RECT{rect.right - nPoignee, rect.top, rect.right + nPoignee, rect.bottom};
+    const RECT bande = bBas ? RECT{rect.left, rect.bottom - nPoignee, rect.right, rect.bottom + nPoignee}
+                            : RECT{rect.right - nPoignee, rect.top, rect.right + nPoignee, rect.bottom};
     if (PtInRect(&bande, point)) {
       nLigne = r;
       return true;

@@ -300,6 +300,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   }
   std::vector<int64_t> records;
   void ScrollsUnderBreaks(int perLine);
+  void FollowsNewRecordsUnderBreaks();
+  void DragsARowsBottomEdgeUnderBreaks();
   void CollapsesGroupBByItsBox(int perLine, bool pinned, bool windowsPerRow);
   static constexpr int kBreakBoxMargin96 = 5;
   void ScrollsByLines(bool byKeys);
@@ -2242,6 +2244,53 @@ TEST_F(LooperOnAWindow, TheGripOnARepetitionsEdgeDragsItsExtent) {
   EXPECT_EQ(RowClickedAt(POINT{edge + Screen::Scaled(60), y}), 1);
 }
 
+// Rows that the user may resize, three a line under breaks: a drag of row 0's bottom edge makes its line taller at
+// once, and the lines after it move down by the drag: group B's header and rows lie lower, and the rows are found
+// there.
+void LooperOnAWindow::DragsARowsBottomEdgeUnderBreaks() {
+  OpenPeople(3, false, 0, true);
+  face->SetLignesRedimensionnables(OXTRUE);
+  const int header = Screen::Scaled(kHeader96), drag = Screen::Scaled(30);
+  const int bottom = header + Pitch();  // row 0's bottom edge, where group B's header begins
+  const POINT groupB{Screen::Scaled(20), bottom + header + Screen::Scaled(18)};
+  ASSERT_EQ(RowClickedAt(groupB), 2);
+  // The pointer rests on the edge, presses, moves down by the drag and lets go, Escape pressed before when asked.
+  const auto dragDown = [&](POINT from, bool escape) {
+    mouse.MoveTo(ToScreen(from));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    mouse.Press(ToScreen(from));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    mouse.MoveTo(ToScreen(POINT{from.x, from.y + drag}));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    if (escape) Key(VK_ESCAPE);
+    mouse.Release(ToScreen(POINT{from.x, from.y + drag}));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  };
+  const POINT edge{Screen::Scaled(20), bottom - 1};
+  dragDown(edge, false);
+  EXPECT_EQ(Current(), 2) << "the drag chose no row";
+  EXPECT_EQ(RowClickedAt(POINT{groupB.x, bottom + drag / 2}), 0) << "row 0 reaches past its old edge";
+  EXPECT_EQ(RowClickedAt(POINT{groupB.x, groupB.y + drag}), 2) << "group B's first row, lower by the drag";
+  EXPECT_EQ(RowClickedAt(POINT{Width() / 3 + Screen::Scaled(20), groupB.y + drag}), 3);
+  // The rows drawn are those that a fresh paint draws: group B's header moved with its rows.
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+  EXPECT_EQ(ox::test::DifferenceAround(shown, FreshPaint(), RECT{}), "");
+  const int x = Screen::Scaled(150), w = Screen::Scaled(20), y = bottom + drag + Screen::Scaled(4);
+  EXPECT_EQ(shown.Count(RECT{x, y, x + w, y + 1}, kHeaderColour, 8), w) << "group B's header, lower by the drag";
+  // Escape during a second drag gives the row back the height it had at the press.
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+  dragDown(POINT{edge.x, edge.y + drag}, true);
+  EXPECT_EQ(RowClickedAt(POINT{groupB.x, groupB.y + drag}), 2) << "group B's first row where the first drag put it";
+}
+
+TEST_F(LooperOnAWindow, UnderBreaksADragOfARowsBottomEdgeMakesItsLineTallerAndMovesTheLinesAfterIt) {
+  DragsARowsBottomEdgeUnderBreaks();
+}
+
+// The system keeps the regions of the first row edge that a looper's user drags.
+TEST_F(WarmUp, AFirstRowEdgeDragged) { DragsARowsBottomEdgeUnderBreaks(); }
+
 TEST_F(LooperOnAWindow, EventCodeThatClosesTheWindowWhileARowIsTypedIntoLeavesNothingBehind) {
   OpenPeople();
   (*window)[L"People"].On(Event::kModified, [&] { window->Close(); });
@@ -3416,6 +3465,92 @@ TEST_F(LooperOnAWindow, BoundItShowsAnInputRowAfterItsRecordsAndWhatIsTypedThere
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
   EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew + 1)) << "an input row left untouched adds nothing";
 }
+
+// Bound to a file of teams browsed by their group, three rows a line under a break on the group: two records added
+// to the first group, and the looper told, push every group below it down a line at once: the bar's range grows by
+// a line and the point where group B's header stood now finds group A's fourth row. Records changed in the file
+// without the looper being told move the lines and the range once the looper reads them again.
+void LooperOnAWindow::FollowsNewRecordsUnderBreaks() {
+  data::ResetDatabase();
+  data::ItemSpec groupItem, nameItem;
+  groupItem.name = L"GRP", groupItem.size = 10, groupItem.key = QfKey::kDuplicates;
+  nameItem.name = L"NAME", nameItem.size = 20;
+  ASSERT_TRUE(data::CreateDataFile(L"TEAM", {groupItem, nameItem}));
+  for (const wchar_t* group : {L"A", L"B", L"C", L"D", L"E", L"F", L"G"})
+    for (int r = 0; r < 2; ++r) ASSERT_TRUE(data::AddRecord(L"TEAM", {group, group + std::to_wstring(r)}));
+  Control design = Looper(L"People").At(16, 48, 360, 240);
+  auto& part = design.Own<LooperPart>();
+  part.Content(ListContent::kBound);
+  part.source = L"TEAM";
+  part.browseItem = L"GRP";
+  TableBreak group;
+  group.column = 0;
+  group.footerShown = 0;
+  group.header.name = L"GroupHeader";
+  group.header.height = kHeader96;
+  group.header.background = kHeaderColour;
+  part.breaks.push_back(std::move(group));
+  part.LineHeight(kLine96);
+  part.ListPart::columns = 3;
+  part.tableStyle.layout[0] = 0;  // no line between the rows
+  part.tableStyle.layout[2] = 0;
+  part.Add(Label(L"Group").At(8, 8, 30, 20).DataLink(L"TEAM.GRP"))
+      .Add(Label(L"Name").At(40, 8, 60, 20).DataLink(L"TEAM.NAME"));
+  window = &Open(Window(L"Teams").Size(400, 340).Add(std::move(design)));
+  TakePeople();
+  ASSERT_NE(face, nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
+  ASSERT_EQ(Count(), 14);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const int header = Screen::Scaled(kHeader96);
+  // Group B's line: under group A's header and line, and its own header.
+  const POINT groupB{Screen::Scaled(20), header + Pitch() + header + Screen::Scaled(18)};
+  EXPECT_EQ(RowClickedAt(groupB), 2);
+  const auto range = [&] {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE;
+    // The bar down the looper's right side.
+    const RECT bar = ScrollBar();
+    for (HWND h : DirectChildren(hwnd)) {
+      RECT r{};
+      GetWindowRect(h, &r);
+      if (EqualRect(&r, &bar) && GetScrollInfo(h, SB_CTL, &info)) return static_cast<int>(info.nMax - info.nMin + 1);
+    }
+    return -1;
+  };
+  const int before = range();
+  ASSERT_GT(before, 0) << "seven groups a header and a line each overflow the looper";
+
+  ASSERT_TRUE(data::AddRecord(L"TEAM", {L"A", L"A2"}));
+  ASSERT_TRUE(data::AddRecord(L"TEAM", {L"A", L"A3"}));
+  face->RafraichitAvecSource(L"TEAM");
+  EXPECT_EQ(Count(), 16);
+  EXPECT_EQ(range(), before + Pitch()) << "group A takes a second line";
+  EXPECT_EQ(RowClickedAt(POINT{groupB.x, header + Pitch() + Screen::Scaled(18)}), 3)
+      << "group A's fourth row on its second line, where group B's header stood";
+  EXPECT_EQ(RowClickedAt(POINT{groupB.x, groupB.y + Pitch()}), 4) << "group B's first row, a line lower";
+  // Group B's records moved into group A in the file, the looper not told: once it reads them again, scrolled to
+  // its end and back, group B's header and line are gone from the range, and group A's second line holds them.
+  const int told = range();
+  const std::vector<int64_t> byGroup = data::RecordNumbers(L"TEAM", L"GRP");
+  for (const size_t b : {size_t{4}, size_t{5}}) ASSERT_TRUE(data::ChangeItem(L"TEAM", byGroup[b], L"GRP", L"A"));
+  SendMessageW(hwnd, WM_VSCROLL, SB_BOTTOM, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  SendMessageW(hwnd, WM_VSCROLL, SB_TOP, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(Count(), 16);
+  EXPECT_EQ(range(), told - header - Pitch()) << "the range follows the records read";
+  EXPECT_EQ(RowClickedAt(POINT{Width() / 3 + Screen::Scaled(20), header + Pitch() + Screen::Scaled(18)}), 4);
+  EXPECT_EQ(RowClickedAt(POINT{groupB.x, groupB.y + Pitch()}), 6) << "group C's first row, where group B's stood";
+}
+
+TEST_F(LooperOnAWindow, BoundUnderBreaksWithThreeRowsALineNewRecordsMoveTheLinesAndTheRangeAtOnce) {
+  FollowsNewRecordsUnderBreaks();
+}
+
+// The system keeps the bitmaps and regions of the first bound looper under breaks that it lays out again.
+TEST_F(WarmUp, AFirstBoundLooperUnderBreaksToldOfNewRecords) { FollowsNewRecordsUnderBreaks(); }
 
 class LooperRowElement : public LooperOnAWindow {
  protected:

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <stdint.h>
+#include <stdlib.h>
 
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ox220obj/byte_buffer.h>
 #include <ox220obj/drawing_module.h>
 #include <ox220obj/image_parameters.h>
 #include <ox220obj/painter.h>
@@ -123,6 +125,22 @@ class DrawingTest : public ::testing::Test {
   Bitmap bitmap{200, 120};
   IPeintre* painter = nullptr;
   std::vector<IImagePeintre*> pictures;
+};
+
+// A byte buffer as the library's, into which a model or a picture saves itself.
+class Buffer final : public ITampon {
+ public:
+  Buffer() { pDonnees = nullptr, nTaille = 0; }
+  Buffer(const Buffer&) = delete;
+  Buffer& operator=(const Buffer&) = delete;
+  ~Buffer() { free(pDonnees); }
+  void OXTHISCALL Detruit(uint32_t) override {}
+  void OXTHISCALL Alloue(uint32_t size) override {
+    if (size == nTaille) return;
+    free(pDonnees);
+    nTaille = size;
+    pDonnees = size != 0 ? malloc(size) : nullptr;
+  }
 };
 
 }  // namespace ox::host::test

@@ -43,20 +43,6 @@ class Scale final : public IEchelleModele {
   double factor_;
 };
 
-// A byte buffer as the library's.
-class Buffer final : public ITampon {
- public:
-  Buffer() { pDonnees = nullptr, nTaille = 0; }
-  ~Buffer() { free(pDonnees); }
-  void OXTHISCALL Detruit(uint32_t) override {}
-  void OXTHISCALL Alloue(uint32_t size) override {
-    if (size == nTaille) return;
-    free(pDonnees);
-    nTaille = size;
-    pDonnees = size != 0 ? malloc(size) : nullptr;
-  }
-};
-
 class ModelTest : public DrawingTest {
  protected:
   ModelTest() {

@@ -91,8 +91,13 @@ CCadreLibelle* CRenduControle::pclCadreParPasses() {
 void CRenduControle::DessineDansCadre(CContexteDessin& contexte, CCadreLibelle& cadre) {
   // The frame fills its shape, holds the painter inside it while the content is drawn, and lays its outline over
   // what the content drew.
+  // It is laid out at the control's outer rectangle, where the non-client paint draws its outline too: the
+  // client's origin lies inside the frame's strips.
   CChampImage& image = Image();
-  cadre.SetRectExterieur(RECT{0, 0, image.Geometrie().nLargeur, image.Geometrie().nHauteur});
+  POINT decalage{};
+  image.GetDecalageCadre(decalage);
+  cadre.SetRectExterieur(
+      RECT{-decalage.x, -decalage.y, image.Geometrie().nLargeur - decalage.x, image.Geometrie().nHauteur - decalage.y});
   cadre.DessinePasse(contexte, ox::kFramePassFill);
   const int32_t nEtatDC = contexte.hDC ? SaveDC(contexte.hDC) : 0;
   IPeintre* pclPeintre = contexte.pclGetPeintre();

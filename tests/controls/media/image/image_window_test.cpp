@@ -2,17 +2,22 @@
 // files, clicked, scrolled, zoomed and keyed for real through the real DLLs.
 #include <gtest/gtest.h>
 
+#include <ox220obj/byte_buffer.h>
 #include <ox220obj/image_interface.h>
+#include <ox220obj/model_module.h>
+#include <ox220obj/module_manager.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/painter_image.h>
 #include <ox220obj/root_object.h>
 
 #include <windows.h>
+#include <stdlib.h>
 
 #include <shlobj.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -1159,6 +1164,97 @@ TEST_F(ImageOnAWindow, ARoundFrameDrawsItsRingOverThePicture) {
            {POINT{i, j}, POINT{side - 1 - i, j}, POINT{i, side - 1 - j}, POINT{side - 1 - i, side - 1 - j}})
         if (Near(shown.Pixel(p), kRed, kTolerance)) ++outside;
   EXPECT_EQ(outside, 0) << "the picture shows in the corners, outside the ring";
+  // The ring is drawn once, where the frame's strips lie: across the whole control's middle it is crossed twice.
+  const auto whole = ox::test::Capture::Window(image.Hwnd(), false);
+  int crossings = 0;
+  for (int x = 0, y = whole.Height() / 2; x < whole.Width(); ++x)
+    if (Near(whole.Pixel(POINT{x, y}), RGB(0, 0, 200), kTolerance) &&
+        (x == 0 || !Near(whole.Pixel(POINT{x - 1, y}), RGB(0, 0, 200), kTolerance)))
+      ++crossings;
+  EXPECT_EQ(crossings, 2);
+  DeleteFileW(path.c_str());
+}
+
+// The saved bytes of a model of the host's model module: a rounded rectangle of corners of that radius, with a
+// border of that width and colour on every side.
+std::vector<uint8_t> RoundedModel(double radius, double width, uint32_t colour) {
+  auto* module = static_cast<IModuleModele*>(ox::host::ModuleManager()->pclGetInterface(
+      ox::kModuleModel.nNombre1, ox::kModuleModel.nNombre2, ox::kModuleModel.pszCle, nullptr));
+  if (!module) return {};
+  IRenduModele* renderer = module->pclGetRendu();
+  module->Libere();
+  IModele* model = renderer->pclCreeModele();
+  renderer->Libere();
+  model->SetLargeurBord(width);
+  model->SetCouleurBord(colour);
+  model->SetBordVisible(1);
+  const CoteModele side{1, width};
+  model->SetCoteHaut(&side);
+  model->SetCoteGauche(&side);
+  model->SetCoteBas(&side);
+  model->SetCoteDroit(&side);
+  model->SetForme(1, radius, radius);
+  ox::host::test::Buffer saved;
+  std::vector<uint8_t> bytes;
+  if (model->bSauve(&saved) && saved.pDonnees)
+    bytes.assign(static_cast<const uint8_t*>(saved.pDonnees),
+                 static_cast<const uint8_t*>(saved.pDonnees) + saved.nTaille);
+  model->nLibere();
+  return bytes;
+}
+
+// A model frame fills its shape with the frame's background, holds the picture inside its rounded corners and lays
+// its outline over what the picture drew: the transparent half of the picture shows the fill, the opaque half the
+// picture, the sides the border, and the corners beyond the rounding neither picture nor fill.
+TEST_F(ImageOnAWindow, AModelFrameFillsHoldsAndOutlinesThePicture) {
+  constexpr COLORREF kBorder = RGB(0, 0, 200);
+  constexpr int kRadius = 24, kWidth = 4;
+  const std::wstring path = ox::test::WriteTemporaryFile(
+      L"ox_image_model.png", ox::host::test::MakePng(40, 40, [](int x, int) { return x < 20 ? 0xFFFF0000u : 0u; }));
+  Control design = Picture(L"Model", 20, 20, 80, 80, 3);
+  FrameRecord& frame = design.Own<ImagePart>().style.frame.frame;
+  frame.kind = static_cast<int32_t>(FrameKind::kModel);
+  frame.background = Rgb(0, 160, 0);
+  frame.model = RoundedModel(kRadius, kWidth, kBorder);
+  ASSERT_FALSE(frame.model.empty());
+  OpenWindow& window = OpenWith({std::move(design)}, 140, 140);
+  ControlHandle image = window[L"Model"];
+  image.Set(Property::kValue, path);
+  ASSERT_TRUE(Shows(image, 20, 40, kRed));
+  // The whole control, its frame's strips with it.
+  const auto shown = ox::test::Capture::Window(image.Hwnd(), false);
+  const int side = std::min(shown.Width(), shown.Height()), middle = side / 2;
+  const int width = Screen::Scaled(kWidth), radius = Screen::Scaled(kRadius);
+  const auto border = [&](POINT p) { return Near(shown.Pixel(p), kBorder, kTolerance); };
+  // Across the middle and down it: one band of border from the near edge, as wide as the border, and the border
+  // at the far edge.
+  for (const bool across : {true, false}) {
+    const auto at = [&](int i) { return across ? POINT{i, middle} : POINT{middle, i}; };
+    int bands = 0, last = -1;
+    for (int i = 0; i < middle; ++i) {
+      if (!border(at(i))) continue;
+      if (i == 0 || !border(at(i - 1))) ++bands;
+      if (bands == 1) last = i;
+    }
+    EXPECT_EQ(bands, 1) << (across ? "across" : "down") << ": the outline is drawn once, at the control's edges";
+    EXPECT_TRUE(border(at(0))) << (across ? "across" : "down");
+    EXPECT_NEAR(last + 1, width, 1) << (across ? "across" : "down");
+    EXPECT_TRUE(border(at(side - 1))) << (across ? "across" : "down");
+  }
+  EXPECT_TRUE(Near(shown.Pixel(POINT{width + 1, middle}), kRed, kTolerance)) << "the picture meets the outline";
+  EXPECT_TRUE(Near(shown.Pixel(POINT{side / 4, middle}), kRed, kTolerance));
+  EXPECT_TRUE(Near(shown.Pixel(POINT{3 * side / 4, middle}), kGreen, kTolerance)) << "the fill behind the picture";
+  // Beyond the rounded corners, clear of the outline's half width and a pixel of smoothing: neither picture nor
+  // border.
+  int outside = 0;
+  for (int i = 0; i < radius; ++i)
+    for (int j = 0; j < radius; ++j) {
+      if (std::hypot(radius - i, radius - j) <= radius + width / 2.0 + 2) continue;
+      for (const POINT p :
+           {POINT{i, j}, POINT{side - 1 - i, j}, POINT{i, side - 1 - j}, POINT{side - 1 - i, side - 1 - j}})
+        if (Near(shown.Pixel(p), kRed, kTolerance) || border(p)) ++outside;
+    }
+  EXPECT_EQ(outside, 0) << "the corners beyond the rounding show picture or border";
   DeleteFileW(path.c_str());
 }
 
