@@ -46,15 +46,10 @@ void CRenduControle::PeintContenu(CContexteDessin& contexte) {
   CChampImage& image = Image();
   const bool bDirect = !image.bChargementEnCours() && !(image.bADessin() && !image.bRenduEnCours()) &&
                        !image.bAccelereAnimation() && !bUtiliseCache();
+  // The model or round frame is drawn around the content below, outline last, and the scroll bars after it: the
+  // common paint leaves that frame out, or its outline would show twice.
   CCadreLibelle* pclCadre = bDirect ? pclCadreParPasses() : nullptr;
-  if (pclCadre) {
-    // The model or round frame is drawn around the content below, outline last: the common paint leaves it out,
-    // or its outline would show twice.
-    image.PeintBarreVerticale(contexte);
-    image.PeintBarreHorizontale(contexte);
-  } else {
-    CVueChamp_Win32::PeintContenuDefaut(contexte);
-  }
+  if (!pclCadre) CVueChamp_Win32::PeintContenuDefaut(contexte);
   // A control without a window of its own is painted by its container: this is the paint a burst asked for.
   image.ReprendInvalidations();
   if (image.bChargementEnCours()) {
@@ -71,10 +66,17 @@ void CRenduControle::PeintContenu(CContexteDessin& contexte) {
   // draws the next one.
   if (image.bAccelereAnimation()) return;
   if (!bUtiliseCache()) {
-    if (pclCadre)
-      DessineDansCadre(contexte, *pclCadre);
-    else
+    if (!pclCadre) {
       DessineContenu(contexte);
+      return;
+    }
+    {
+      // The frame's fill and outline cover the whole control: the bars keep their own pixels.
+      const ox::ScopedDcState barres(contexte.hDC, contexte.hDC ? image.ExclutBarres(contexte.hDC) : 0);
+      DessineDansCadre(contexte, *pclCadre);
+    }
+    image.PeintBarreVerticale(contexte);
+    image.PeintBarreHorizontale(contexte);
     return;
   }
   if (!m_bCacheValide) PrepareCache();
@@ -103,7 +105,7 @@ void CRenduControle::DessineDansCadre(CContexteDessin& contexte, CCadreLibelle& 
   IPeintre* pclPeintre = contexte.pclGetPeintre();
   if (pclPeintre) pclPeintre->SauveEtat();
   cadre.DessinePasse(contexte, ox::kFramePassShape);
-  DessineContenu(contexte);
+  DessineContenu(contexte, &cadre);
   if (nEtatDC) RestoreDC(contexte.hDC, nEtatDC);
   if (pclPeintre && pclPeintre == contexte.pclGetPeintre()) pclPeintre->RestaureEtat();
   cadre.DessinePasse(contexte, ox::kFramePassOutline);
@@ -190,7 +192,7 @@ bool CRenduControle::bEstTransparente() {
   return bTransparente && Image().ParamImage().nGetOptions() != ox::kDisplayTiled;
 }
 
-void CRenduControle::DessineContenu(CContexteDessin& contexte) {
+void CRenduControle::DessineContenu(CContexteDessin& contexte, CCadreLibelle* pclCadre) {
   CChampImage& image = Image();
   // A context on a picture has its painter's device context only.
   HDC hdc = contexte.hDC;
@@ -211,6 +213,8 @@ void CRenduControle::DessineContenu(CContexteDessin& contexte) {
       // A painter of its own: one made before the origin moved would draw at the old origin as well.
       CContexteDessin copie(hdc, POINT{contexte.nOrigineX - origine.x, contexte.nOrigineY - origine.y},
                             contexte.nDrapeaux);
+      // That painter is held inside the frame's shape as the caller's is.
+      if (pclCadre) pclCadre->DessinePasse(copie, ox::kFramePassShape);
       DessineImage(copie, 0, 0, 0, 0);
       SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
     }

@@ -48,7 +48,8 @@ class CRenduControle : public CVueChamp_Win32, public CDessinHorsEcran {
   void InvalideCache() override { m_bCacheValide = 0; }
   IImagePeintre* pclGetCache() override;
 
-  void DessineContenu(CContexteDessin& contexte);
+  // The content; a frame drawn in passes holds any painter made here inside its shape.
+  void DessineContenu(CContexteDessin& contexte, CCadreLibelle* pclCadre = nullptr);
   // The style's model or round frame, drawn in passes around the content; null for any other frame.
   CCadreLibelle* pclCadreParPasses();
   void DessineDansCadre(CContexteDessin& contexte, CCadreLibelle& cadre);

@@ -1258,5 +1258,48 @@ TEST_F(ImageOnAWindow, AModelFrameFillsHoldsAndOutlinesThePicture) {
   DeleteFileW(path.c_str());
 }
 
+// ---- A round frame painted in part, through a buffer
+
+// A control wider than tall: its round frame is the circle of the centred square, and the picture drawn alone in
+// the control's ellipse would reach past it on the left and right.
+class RoundFrameInPart : public ImageOnAWindow {
+ protected:
+  ControlHandle OpenWide() {
+    path_ = ox::test::WriteTemporaryFile(L"ox_image_round_wide.png",
+                                         ox::host::test::MakePng(40, 20, [](int, int) { return 0xFFFF0000u; }));
+    Control design = Picture(L"Wide", 20, 20, 120, 60, 3);
+    FrameRecord& frame = design.Own<ImagePart>().style.frame.frame;
+    frame.kind = static_cast<int32_t>(FrameKind::kCircle);
+    frame.background = Rgb(255, 255, 255);
+    frame.line = Rgb(0, 0, 200);
+    frame.width = 2;
+    OpenWindow& window = OpenWith({std::move(design)}, 200, 140);
+    ControlHandle image = window[L"Wide"];
+    image.Set(Property::kValue, path_);
+    return image;
+  }
+  void TearDown() override {
+    if (!path_.empty()) DeleteFileW(path_.c_str());
+    ImageOnAWindow::TearDown();
+  }
+  std::wstring path_;
+};
+
+// Painted again in part, the control draws into a buffer whose origin is the part's corner: the picture stays
+// inside the circle there as well, and the ring is drawn.
+TEST_F(RoundFrameInPart, ThePictureStaysInsideTheCircleWhenAPartIsPaintedThroughABuffer) {
+  ControlHandle image = OpenWide();
+  // A control that is not quite opaque paints through a buffer.
+  image.Set(Property::kOpacity, 99);
+  ASSERT_TRUE(Shows(image, 60, 30, kRed));
+  EXPECT_FALSE(Near(PixelAt(image, 6, 30), kRed, kTolerance)) << "whole: outside the circle";
+  const RECT part{0, Screen::Scaled(24), Screen::Scaled(48), Screen::Scaled(60)};
+  InvalidateRect(image.Hwnd(), &part, FALSE);
+  UpdateWindow(image.Hwnd());
+  ox::test::PumpPending();
+  EXPECT_TRUE(Near(PixelAt(image, 40, 30), kRed, kTolerance)) << std::hex << PixelAt(image, 40, 30);
+  EXPECT_FALSE(Near(PixelAt(image, 6, 30), kRed, kTolerance)) << "in part: outside the circle";
+}
+
 }  // namespace
 }  // namespace ox::authoring
