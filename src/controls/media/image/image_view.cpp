@@ -131,10 +131,15 @@ void CRenduControle::DessineImageDessin(CContexteDessin& contexte) {
 }
 
 void CRenduControle::DessineChargement(CContexteDessin& contexte) {
-  // The loading window, a child of the control placed when loading began, lies over this; around it the area
-  // shows the button face.
   RECT rect{};
   GetRectClient(rect);
+  // A control that a table draws shows the table's loading mark over its client area.
+  if (CChamp* pclHote = Image().pclGetHoteDessin()) {
+    pclHote->DessineChargementHeberge(contexte, rect);
+    return;
+  }
+  // The loading window, a child of the control placed when loading began, lies over this; around it the area
+  // shows the button face.
   contexte.RemplitRect(rect, GetSysColor(COLOR_BTNFACE));
 }
 
