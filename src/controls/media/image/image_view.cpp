@@ -194,7 +194,8 @@ bool CRenduControle::bEstTransparente() {
   const wchar_t* pszFormat = pclImage ? pclImage->pszGetFormat() : nullptr;
   const bool bTransparente = !pclImage || pclImage->bEstTransparent() || pclImage->pclGetSourceImages() ||
                              (pszFormat && _wcsicmp(pszFormat, L"SVG") == 0);
-  return bTransparente && Image().ParamImage().nGetOptions() != ox::kDisplayTiled;
+  if (bTransparente && Image().ParamImage().nGetOptions() != ox::kDisplayTiled) return true;
+  return CVueChamp_Win32::bEstTransparente();
 }
 
 void CRenduControle::DessineContenu(CContexteDessin& contexte, CCadreLibelle* pclCadre) {

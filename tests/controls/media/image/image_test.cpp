@@ -13,6 +13,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_controller.h"
+#include "controls/media/image/image_view.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
@@ -360,6 +361,44 @@ TEST_F(Image, WhileItLoadsAControlThatATableDrawsShowsTheTablesLoadingMark) {
   image->SetChargementEnCours(false);
   image->SetProprietaire(nullptr);
   table->nLibereReference();
+}
+
+// A picture whose pixels may or may not hold transparency.
+class SeeThroughPicture final : public FakePicture {
+ public:
+  OXBOOL OXTHISCALL bEstTransparent() override { return alpha; }
+  bool alpha = false;
+};
+
+// The parent shows through the control where its picture may let it (no picture, or one with alpha not tiled),
+// else where its frame does; the control gives its view's answer as its own.
+TEST_F(Image, ThePictureOrElseTheFrameLetsTheParentShowThrough) {
+  struct Case {
+    bool picture, alpha;
+    uint32_t options;
+    int32_t frame;
+    bool through;
+  };
+  image->CreeVue();
+  auto* view = dynamic_cast<CRenduControle*>(image->pclGetVue());
+  ASSERT_NE(view, nullptr);
+  SeeThroughPicture picture;
+  for (const Case c : {Case{false, false, kDisplayNatural, kFrameBackground, true},
+                       Case{true, false, kDisplayNatural, kFrameBackground, false},
+                       Case{true, false, kDisplayNatural, kFrameCircle, true},
+                       Case{true, true, kDisplayNatural, kFrameBackground, true},
+                       Case{true, true, kDisplayTiled, kFrameBackground, false},
+                       Case{true, true, kDisplayTiled, kFrameCircle, true}}) {
+    picture.alpha = c.alpha;
+    image->SetImageObjet(c.picture ? &picture : nullptr);
+    image->ParamImage().SetOptions(c.options);
+    CCadreLibelle& frame = image->pclGetStyle()->cadre();
+    frame.nGenre = c.frame;
+    frame.nCouleurFond = RGB(255, 255, 255);  // a plain frame of a colour of its own hides the parent
+    EXPECT_EQ(view->bEstTransparente(), c.through) << c.picture << c.alpha << c.options << " " << c.frame;
+    EXPECT_EQ(image->bTransparenceParticuliere(), c.through);
+  }
+  image->LibereImage();
 }
 
 // A control with no client area has no rendering to give: asked for one with errors, it refuses.
