@@ -326,39 +326,26 @@ TEST_F(Image, PropertiesCheckTheirValues) {
 }
 
 // The view draws the control into any device context, at its origin: while a picture loads, the control's area in
-// the button face, and nothing beyond it.
+// the button face, and nothing beyond it; a control that a table draws shows the table's loading mark there.
 TEST_F(Image, TheViewDrawsTheControlIntoADeviceContext) {
-  image->Geometrie().nLargeurClient = 40;
-  image->Geometrie().nHauteurClient = 30;
-  image->CreeVue();  // as a window's creation makes it
-  image->SetChargementEnCours(true);
-  MemoryBitmap bitmap(60, 50);
-  image->DessineParVue(bitmap.Dc());
-  EXPECT_TRUE(bitmap.RegionIs(RECT{0, 0, 40, 30}, GetSysColor(COLOR_BTNFACE)));
-  EXPECT_TRUE(bitmap.RegionIs(RECT{40, 0, 60, 50}, RGB(255, 255, 255)));
-  EXPECT_TRUE(bitmap.RegionIs(RECT{0, 30, 60, 50}, RGB(255, 255, 255)));
-  image->DessineParVue(nullptr);
-  image->SetChargementEnCours(false);
-}
-
-// A control that a table draws shows the table's loading mark over its client area while its picture loads.
-TEST_F(Image, WhileItLoadsAControlThatATableDrawsShowsTheTablesLoadingMark) {
   CObjet* tableObject = nullptr;
   ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Table), &tableObject), S_OK);
   CChamp* table = tableObject->pclGetChamp();
-  image->SetProprietaire(table);
-  ASSERT_EQ(image->pclGetHoteDessin(), table);
   image->Geometrie().nLargeurClient = 40;
   image->Geometrie().nHauteurClient = 30;
-  image->CreeVue();
-  image->SetChargementEnCours(true);
-  MemoryBitmap bitmap(60, 50);
-  image->DessineParVue(bitmap.Dc());
-  EXPECT_TRUE(bitmap.RegionIs(RECT{0, 0, 40, 30}, GetSysColor(COLOR_BTNFACE)));
-  EXPECT_TRUE(bitmap.RegionIs(RECT{40, 0, 60, 50}, RGB(255, 255, 255)));
-  EXPECT_TRUE(bitmap.RegionIs(RECT{0, 30, 60, 50}, RGB(255, 255, 255)));
-  image->DessineParVue(nullptr);
-  image->SetChargementEnCours(false);
+  image->CreeVue();  // as a window's creation makes it
+  for (CChamp* host : {static_cast<CChamp*>(nullptr), table}) {
+    image->SetProprietaire(host);
+    ASSERT_EQ(image->pclGetHoteDessin(), host);
+    image->SetChargementEnCours(true);
+    MemoryBitmap bitmap(60, 50);
+    image->DessineParVue(bitmap.Dc());
+    EXPECT_TRUE(bitmap.RegionIs(RECT{0, 0, 40, 30}, GetSysColor(COLOR_BTNFACE))) << (host != nullptr);
+    EXPECT_TRUE(bitmap.RegionIs(RECT{40, 0, 60, 50}, RGB(255, 255, 255)));
+    EXPECT_TRUE(bitmap.RegionIs(RECT{0, 30, 60, 50}, RGB(255, 255, 255)));
+    image->DessineParVue(nullptr);
+    image->SetChargementEnCours(false);
+  }
   image->SetProprietaire(nullptr);
   table->nLibereReference();
 }

@@ -94,6 +94,16 @@ class ImageOnAWindow : public AuthoredWindowTest {
     image.Own<ImagePart>().Mode(mode).Scrolling(scrolling);
     return image;
   }
+  // The stretched picture with a round frame on white, its ring that wide in dark blue.
+  static Control RoundPicture(const wchar_t* name, int x, int y, int w, int h, int32_t ring) {
+    Control image = Picture(name, x, y, w, h, 3);
+    FrameRecord& frame = image.Own<ImagePart>().style.frame.frame;
+    frame.kind = static_cast<int32_t>(FrameKind::kCircle);
+    frame.background = Rgb(255, 255, 255);
+    frame.line = Rgb(0, 0, 200);
+    frame.width = ring;
+    return image;
+  }
   static COLORREF PixelAt(const ControlHandle& control, int x96, int y96) {
     return ox::test::Capture::Window(control.Hwnd()).Pixel(POINT{Screen::Scaled(x96), Screen::Scaled(y96)});
   }
@@ -1136,13 +1146,7 @@ TEST_F(ImageOnAWindow, TheDrawingPictureStartsFromTheControlAndShowsWhatIsDrawnU
 TEST_F(ImageOnAWindow, ARoundFrameDrawsItsRingOverThePicture) {
   const std::wstring path = ox::test::WriteTemporaryFile(
       L"ox_image_round.png", ox::host::test::MakePng(40, 40, [](int, int) { return 0xFFFF0000u; }));
-  Control design = Picture(L"Round", 20, 20, 60, 60, 3);
-  FrameRecord& frame = design.Own<ImagePart>().style.frame.frame;
-  frame.kind = static_cast<int32_t>(FrameKind::kCircle);
-  frame.background = Rgb(255, 255, 255);
-  frame.line = Rgb(0, 0, 200);
-  frame.width = 4;
-  OpenWindow& window = OpenWith({std::move(design)}, 120, 120);
+  OpenWindow& window = OpenWith({RoundPicture(L"Round", 20, 20, 60, 60, 4)}, 120, 120);
   ControlHandle image = window[L"Round"];
   image.Set(Property::kValue, path);
   ASSERT_TRUE(Shows(image, 30, 30, kRed));
@@ -1267,13 +1271,7 @@ class RoundFrameInPart : public ImageOnAWindow {
   ControlHandle OpenWide() {
     path_ = ox::test::WriteTemporaryFile(L"ox_image_round_wide.png",
                                          ox::host::test::MakePng(40, 20, [](int, int) { return 0xFFFF0000u; }));
-    Control design = Picture(L"Wide", 20, 20, 120, 60, 3);
-    FrameRecord& frame = design.Own<ImagePart>().style.frame.frame;
-    frame.kind = static_cast<int32_t>(FrameKind::kCircle);
-    frame.background = Rgb(255, 255, 255);
-    frame.line = Rgb(0, 0, 200);
-    frame.width = 2;
-    OpenWindow& window = OpenWith({std::move(design)}, 200, 140);
+    OpenWindow& window = OpenWith({RoundPicture(L"Wide", 20, 20, 120, 60, 2)}, 200, 140);
     ControlHandle image = window[L"Wide"];
     image.Set(Property::kValue, path_);
     return image;
