@@ -1264,10 +1264,12 @@ TEST_F(ImageOnAWindow, AModelFrameFillsHoldsAndOutlinesThePicture) {
 
 // ---- A round frame painted in part, through a buffer
 
-// A control wider than tall: its round frame is the circle of the centred square, and the picture drawn alone in
-// the control's ellipse would reach past it on the left and right.
+// Frames drawn in passes, painted again in part: a control that is not quite opaque paints through a buffer, whose
+// origin is the corner of the part.
 class RoundFrameInPart : public ImageOnAWindow {
  protected:
+  // A control wider than tall: its round frame is the circle of the centred square, and the picture drawn alone in
+  // the control's ellipse would reach past it on the left and right.
   ControlHandle OpenWide() {
     path_ = ox::test::WriteTemporaryFile(L"ox_image_round_wide.png",
                                          ox::host::test::MakePng(40, 20, [](int, int) { return 0xFFFF0000u; }));
@@ -1287,7 +1289,6 @@ class RoundFrameInPart : public ImageOnAWindow {
 // inside the circle there as well, and the ring is drawn.
 TEST_F(RoundFrameInPart, ThePictureStaysInsideTheCircleWhenAPartIsPaintedThroughABuffer) {
   ControlHandle image = OpenWide();
-  // A control that is not quite opaque paints through a buffer.
   image.Set(Property::kOpacity, 99);
   ASSERT_TRUE(Shows(image, 60, 30, kRed));
   EXPECT_FALSE(Near(PixelAt(image, 6, 30), kRed, kTolerance)) << "whole: outside the circle";
@@ -1297,6 +1298,45 @@ TEST_F(RoundFrameInPart, ThePictureStaysInsideTheCircleWhenAPartIsPaintedThrough
   ox::test::PumpPending();
   EXPECT_TRUE(Near(PixelAt(image, 40, 30), kRed, kTolerance)) << std::hex << PixelAt(image, 40, 30);
   EXPECT_FALSE(Near(PixelAt(image, 6, 30), kRed, kTolerance)) << "in part: outside the circle";
+}
+
+// A model frame's bottom left corner, painted again in part, shows no picture beyond its rounding.
+TEST_F(RoundFrameInPart, AModelFramesCornerStaysClearWhenAPartIsPaintedThroughABuffer) {
+  constexpr int kRadius = 24;
+  path_ = ox::test::WriteTemporaryFile(L"ox_image_model_part.png",
+                                       ox::host::test::MakePng(40, 40, [](int, int) { return 0xFFFF0000u; }));
+  Control design = Picture(L"Model", 20, 20, 80, 80, 3);
+  FrameRecord& frame = design.Own<ImagePart>().style.frame.frame;
+  frame.kind = static_cast<int32_t>(FrameKind::kModel);
+  frame.background = Rgb(255, 255, 255);
+  frame.model = RoundedModel(kRadius, 1, RGB(0, 0, 200));
+  ASSERT_FALSE(frame.model.empty());
+  OpenWindow& window = OpenWith({std::move(design)}, 140, 140);
+  ControlHandle image = window[L"Model"];
+  image.Set(Property::kValue, path_);
+  image.Set(Property::kOpacity, 99);
+  ASSERT_TRUE(Shows(image, 40, 40, kRed));
+  // The picture's pixels in the corner, clear of the outline and a pixel of smoothing.
+  const auto pictureBeyondTheRounding = [&] {
+    const auto shown = ox::test::Capture::Window(image.Hwnd(), false);
+    const int bottom = shown.Height() - 1, radius = Screen::Scaled(kRadius);
+    int count = 0;
+    for (int i = 0; i < radius; ++i)
+      for (int j = 0; j < radius; ++j)
+        if (std::hypot(radius - i, radius - j) > radius + 3 &&
+            Near(shown.Pixel(POINT{i, bottom - j}), kRed, kTolerance))
+          ++count;
+    return count;
+  };
+  EXPECT_EQ(pictureBeyondTheRounding(), 0) << "whole";
+  RECT client{};
+  GetClientRect(image.Hwnd(), &client);
+  const RECT part{0, Screen::Scaled(40), Screen::Scaled(40), client.bottom};
+  InvalidateRect(image.Hwnd(), &part, FALSE);
+  UpdateWindow(image.Hwnd());
+  ox::test::PumpPending();
+  EXPECT_TRUE(Shows(image, 20, 60, kRed));
+  EXPECT_EQ(pictureBeyondTheRounding(), 0) << "in part";
 }
 
 }  // namespace
