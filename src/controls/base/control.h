@@ -1778,6 +1778,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // The control that hosts and draws this one: a table draws its columns' controls into its cells itself; null for
   // a control that draws itself.
   CChamp* pclGetHoteDessin();
+  // As the drawing host of a control that loads its picture in the background: the loading mark in the rectangle
+  // (the button face), in place of the hosted control's own.
+  virtual void DessineChargementHeberge(CContexteDessin& contexte, const RECT& rect);
   // The control that this one stands for, which a lookup by its name should reach instead; null for an ordinary
   // control.
   virtual CChamp* pclGetChampDesigne() { return nullptr; }

@@ -645,6 +645,10 @@ int32_t CChamp::ExclutRect(HDC hdc, const RECT& rect, const RECT& autre, bool bS
   return nEtat;
 }
 
+void CChamp::DessineChargementHeberge(CContexteDessin& contexte, const RECT& rect) {
+  contexte.RemplitRect(rect, GetSysColor(COLOR_BTNFACE));
+}
+
 int32_t CChamp::ExclutBarres(HDC hdc) {
   int32_t nEtat = 0;
   POINT cadre{};

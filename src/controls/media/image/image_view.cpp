@@ -46,15 +46,10 @@ void CRenduControle::PeintContenu(CContexteDessin& contexte) {
   CChampImage& image = Image();
   const bool bDirect = !image.bChargementEnCours() && !(image.bADessin() && !image.bRenduEnCours()) &&
                        !image.bAccelereAnimation() && !bUtiliseCache();
+  // The model or round frame is drawn around the content below, outline last, and the scroll bars after it: the
+  // common paint leaves that frame out, or its outline would show twice.
   CCadreLibelle* pclCadre = bDirect ? pclCadreParPasses() : nullptr;
-  if (pclCadre) {
-    // The model or round frame is drawn around the content below, outline last: the common paint leaves it out,
-    // or its outline would show twice.
-    image.PeintBarreVerticale(contexte);
-    image.PeintBarreHorizontale(contexte);
-  } else {
-    CVueChamp_Win32::PeintContenuDefaut(contexte);
-  }
+  if (!pclCadre) CVueChamp_Win32::PeintContenuDefaut(contexte);
   // A control without a window of its own is painted by its container: this is the paint a burst asked for.
   image.ReprendInvalidations();
   if (image.bChargementEnCours()) {
@@ -71,10 +66,17 @@ void CRenduControle::PeintContenu(CContexteDessin& contexte) {
   // draws the next one.
   if (image.bAccelereAnimation()) return;
   if (!bUtiliseCache()) {
-    if (pclCadre)
-      DessineDansCadre(contexte, *pclCadre);
-    else
+    if (!pclCadre) {
       DessineContenu(contexte);
+      return;
+    }
+    {
+      // The frame's fill and outline cover the whole control: the bars keep their own pixels.
+      const ox::ScopedDcState barres(contexte.hDC, contexte.hDC ? image.ExclutBarres(contexte.hDC) : 0);
+      DessineDansCadre(contexte, *pclCadre);
+    }
+    image.PeintBarreVerticale(contexte);
+    image.PeintBarreHorizontale(contexte);
     return;
   }
   if (!m_bCacheValide) PrepareCache();
@@ -103,7 +105,7 @@ void CRenduControle::DessineDansCadre(CContexteDessin& contexte, CCadreLibelle& 
   IPeintre* pclPeintre = contexte.pclGetPeintre();
   if (pclPeintre) pclPeintre->SauveEtat();
   cadre.DessinePasse(contexte, ox::kFramePassShape);
-  DessineContenu(contexte);
+  DessineContenu(contexte, &cadre);
   if (nEtatDC) RestoreDC(contexte.hDC, nEtatDC);
   if (pclPeintre && pclPeintre == contexte.pclGetPeintre()) pclPeintre->RestaureEtat();
   cadre.DessinePasse(contexte, ox::kFramePassOutline);
@@ -129,10 +131,15 @@ void CRenduControle::DessineImageDessin(CContexteDessin& contexte) {
 }
 
 void CRenduControle::DessineChargement(CContexteDessin& contexte) {
-  // The loading window, a child of the control placed when loading began, lies over this; around it the area
-  // shows the button face.
   RECT rect{};
   GetRectClient(rect);
+  // A control that a table draws shows the table's loading mark over its client area.
+  if (CChamp* pclHote = Image().pclGetHoteDessin()) {
+    pclHote->DessineChargementHeberge(contexte, rect);
+    return;
+  }
+  // The loading window, a child of the control placed when loading began, lies over this; around it the area
+  // shows the button face.
   contexte.RemplitRect(rect, GetSysColor(COLOR_BTNFACE));
 }
 
@@ -187,10 +194,11 @@ bool CRenduControle::bEstTransparente() {
   const wchar_t* pszFormat = pclImage ? pclImage->pszGetFormat() : nullptr;
   const bool bTransparente = !pclImage || pclImage->bEstTransparent() || pclImage->pclGetSourceImages() ||
                              (pszFormat && _wcsicmp(pszFormat, L"SVG") == 0);
-  return bTransparente && Image().ParamImage().nGetOptions() != ox::kDisplayTiled;
+  if (bTransparente && Image().ParamImage().nGetOptions() != ox::kDisplayTiled) return true;
+  return CVueChamp_Win32::bEstTransparente();
 }
 
-void CRenduControle::DessineContenu(CContexteDessin& contexte) {
+void CRenduControle::DessineContenu(CContexteDessin& contexte, CCadreLibelle* pclCadre) {
   CChampImage& image = Image();
   // A context on a picture has its painter's device context only.
   HDC hdc = contexte.hDC;
@@ -211,6 +219,8 @@ void CRenduControle::DessineContenu(CContexteDessin& contexte) {
       // A painter of its own: one made before the origin moved would draw at the old origin as well.
       CContexteDessin copie(hdc, POINT{contexte.nOrigineX - origine.x, contexte.nOrigineY - origine.y},
                             contexte.nDrapeaux);
+      // That painter is held inside the frame's shape as the caller's is.
+      if (pclCadre) pclCadre->DessinePasse(copie, ox::kFramePassShape);
       DessineImage(copie, 0, 0, 0, 0);
       SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
     }

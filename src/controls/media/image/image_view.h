@@ -38,8 +38,9 @@ class CRenduControle : public CVueChamp_Win32, public CDessinHorsEcran {
 
   void PeintContenu(CContexteDessin& contexte) override;
   bool bProprieteRedessine(Property nPropriete) const override;
-  // Whether the parent's background shows through: the view of a bar code always says so.
-  virtual bool bEstTransparente();
+  // A picture that may have transparent parts (none, one with alpha or frames, an SVG), unless it is tiled, lets
+  // the parent's background through; otherwise the frame decides. The view of a bar code always says so.
+  bool bEstTransparente() override;
   // The capabilities of the view: its off-screen drawing, and the bar-code interface of a bar code's view.
   CDessinHorsEcran* pclGetDessinHorsEcran() { return this; }
   virtual CInterfaceCodeBarre* pclGetCodeBarre() { return nullptr; }
@@ -48,7 +49,8 @@ class CRenduControle : public CVueChamp_Win32, public CDessinHorsEcran {
   void InvalideCache() override { m_bCacheValide = 0; }
   IImagePeintre* pclGetCache() override;
 
-  void DessineContenu(CContexteDessin& contexte);
+  // The content; a frame drawn in passes holds any painter made here inside its shape.
+  void DessineContenu(CContexteDessin& contexte, CCadreLibelle* pclCadre = nullptr);
   // The style's model or round frame, drawn in passes around the content; null for any other frame.
   CCadreLibelle* pclCadreParPasses();
   void DessineDansCadre(CContexteDessin& contexte, CCadreLibelle& cadre);

@@ -125,7 +125,7 @@ void CColonne::DessineCelluleImage(CContexteDessin& contexte, const CValeur& val
   // area while it loads.
   if (pclImage->bChargementAsynchroneDemande() && pclTable && nColonne >= 0 &&
       pclTable->bCelluleEnChargement(nLigne, nColonne)) {
-    contexte.RemplitRect(rect, GetSysColor(COLOR_BTNFACE));
+    pclTable->DessineChargementHeberge(contexte, rect);
     return;
   }
   // A text that names a picture file becomes the picture first when the control does not load in the background.

@@ -13,6 +13,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_controller.h"
+#include "controls/media/image/image_view.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
@@ -325,19 +326,66 @@ TEST_F(Image, PropertiesCheckTheirValues) {
 }
 
 // The view draws the control into any device context, at its origin: while a picture loads, the control's area in
-// the button face, and nothing beyond it.
+// the button face, and nothing beyond it; a control that a table draws shows the table's loading mark there.
 TEST_F(Image, TheViewDrawsTheControlIntoADeviceContext) {
+  CObjet* tableObject = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Table), &tableObject), S_OK);
+  CChamp* table = tableObject->pclGetChamp();
   image->Geometrie().nLargeurClient = 40;
   image->Geometrie().nHauteurClient = 30;
   image->CreeVue();  // as a window's creation makes it
-  image->SetChargementEnCours(true);
-  MemoryBitmap bitmap(60, 50);
-  image->DessineParVue(bitmap.Dc());
-  EXPECT_TRUE(bitmap.RegionIs(RECT{0, 0, 40, 30}, GetSysColor(COLOR_BTNFACE)));
-  EXPECT_TRUE(bitmap.RegionIs(RECT{40, 0, 60, 50}, RGB(255, 255, 255)));
-  EXPECT_TRUE(bitmap.RegionIs(RECT{0, 30, 60, 50}, RGB(255, 255, 255)));
-  image->DessineParVue(nullptr);
-  image->SetChargementEnCours(false);
+  for (CChamp* host : {static_cast<CChamp*>(nullptr), table}) {
+    image->SetProprietaire(host);
+    ASSERT_EQ(image->pclGetHoteDessin(), host);
+    image->SetChargementEnCours(true);
+    MemoryBitmap bitmap(60, 50);
+    image->DessineParVue(bitmap.Dc());
+    EXPECT_TRUE(bitmap.RegionIs(RECT{0, 0, 40, 30}, GetSysColor(COLOR_BTNFACE))) << (host != nullptr);
+    EXPECT_TRUE(bitmap.RegionIs(RECT{40, 0, 60, 50}, RGB(255, 255, 255)));
+    EXPECT_TRUE(bitmap.RegionIs(RECT{0, 30, 60, 50}, RGB(255, 255, 255)));
+    image->DessineParVue(nullptr);
+    image->SetChargementEnCours(false);
+  }
+  image->SetProprietaire(nullptr);
+  table->nLibereReference();
+}
+
+// A picture whose pixels may or may not hold transparency.
+class SeeThroughPicture final : public FakePicture {
+ public:
+  OXBOOL OXTHISCALL bEstTransparent() override { return alpha; }
+  bool alpha = false;
+};
+
+// The parent shows through the control where its picture may let it (no picture, or one with alpha not tiled),
+// else where its frame does; the control gives its view's answer as its own.
+TEST_F(Image, ThePictureOrElseTheFrameLetsTheParentShowThrough) {
+  struct Case {
+    bool picture, alpha;
+    uint32_t options;
+    int32_t frame;
+    bool through;
+  };
+  image->CreeVue();
+  auto* view = dynamic_cast<CRenduControle*>(image->pclGetVue());
+  ASSERT_NE(view, nullptr);
+  SeeThroughPicture picture;
+  for (const Case c : {Case{false, false, kDisplayNatural, kFrameBackground, true},
+                       Case{true, false, kDisplayNatural, kFrameBackground, false},
+                       Case{true, false, kDisplayNatural, kFrameCircle, true},
+                       Case{true, true, kDisplayNatural, kFrameBackground, true},
+                       Case{true, true, kDisplayTiled, kFrameBackground, false},
+                       Case{true, true, kDisplayTiled, kFrameCircle, true}}) {
+    picture.alpha = c.alpha;
+    image->SetImageObjet(c.picture ? &picture : nullptr);
+    image->ParamImage().SetOptions(c.options);
+    CCadreLibelle& frame = image->pclGetStyle()->cadre();
+    frame.nGenre = c.frame;
+    frame.nCouleurFond = RGB(255, 255, 255);  // a plain frame of a colour of its own hides the parent
+    EXPECT_EQ(view->bEstTransparente(), c.through) << c.picture << c.alpha << c.options << " " << c.frame;
+    EXPECT_EQ(image->bTransparenceParticuliere(), c.through);
+  }
+  image->LibereImage();
 }
 
 // A control with no client area has no rendering to give: asked for one with errors, it refuses.

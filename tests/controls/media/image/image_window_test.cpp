@@ -94,6 +94,16 @@ class ImageOnAWindow : public AuthoredWindowTest {
     image.Own<ImagePart>().Mode(mode).Scrolling(scrolling);
     return image;
   }
+  // The stretched picture with a round frame on white, its ring that wide in dark blue.
+  static Control RoundPicture(const wchar_t* name, int x, int y, int w, int h, int32_t ring) {
+    Control image = Picture(name, x, y, w, h, 3);
+    FrameRecord& frame = image.Own<ImagePart>().style.frame.frame;
+    frame.kind = static_cast<int32_t>(FrameKind::kCircle);
+    frame.background = Rgb(255, 255, 255);
+    frame.line = Rgb(0, 0, 200);
+    frame.width = ring;
+    return image;
+  }
   static COLORREF PixelAt(const ControlHandle& control, int x96, int y96) {
     return ox::test::Capture::Window(control.Hwnd()).Pixel(POINT{Screen::Scaled(x96), Screen::Scaled(y96)});
   }
@@ -1136,13 +1146,7 @@ TEST_F(ImageOnAWindow, TheDrawingPictureStartsFromTheControlAndShowsWhatIsDrawnU
 TEST_F(ImageOnAWindow, ARoundFrameDrawsItsRingOverThePicture) {
   const std::wstring path = ox::test::WriteTemporaryFile(
       L"ox_image_round.png", ox::host::test::MakePng(40, 40, [](int, int) { return 0xFFFF0000u; }));
-  Control design = Picture(L"Round", 20, 20, 60, 60, 3);
-  FrameRecord& frame = design.Own<ImagePart>().style.frame.frame;
-  frame.kind = static_cast<int32_t>(FrameKind::kCircle);
-  frame.background = Rgb(255, 255, 255);
-  frame.line = Rgb(0, 0, 200);
-  frame.width = 4;
-  OpenWindow& window = OpenWith({std::move(design)}, 120, 120);
+  OpenWindow& window = OpenWith({RoundPicture(L"Round", 20, 20, 60, 60, 4)}, 120, 120);
   ControlHandle image = window[L"Round"];
   image.Set(Property::kValue, path);
   ASSERT_TRUE(Shows(image, 30, 30, kRed));
@@ -1256,6 +1260,83 @@ TEST_F(ImageOnAWindow, AModelFrameFillsHoldsAndOutlinesThePicture) {
     }
   EXPECT_EQ(outside, 0) << "the corners beyond the rounding show picture or border";
   DeleteFileW(path.c_str());
+}
+
+// ---- A round frame painted in part, through a buffer
+
+// Frames drawn in passes, painted again in part: a control that is not quite opaque paints through a buffer, whose
+// origin is the corner of the part.
+class RoundFrameInPart : public ImageOnAWindow {
+ protected:
+  // A control wider than tall: its round frame is the circle of the centred square, and the picture drawn alone in
+  // the control's ellipse would reach past it on the left and right.
+  ControlHandle OpenWide() {
+    path_ = ox::test::WriteTemporaryFile(L"ox_image_round_wide.png",
+                                         ox::host::test::MakePng(40, 20, [](int, int) { return 0xFFFF0000u; }));
+    OpenWindow& window = OpenWith({RoundPicture(L"Wide", 20, 20, 120, 60, 2)}, 200, 140);
+    ControlHandle image = window[L"Wide"];
+    image.Set(Property::kValue, path_);
+    return image;
+  }
+  void TearDown() override {
+    if (!path_.empty()) DeleteFileW(path_.c_str());
+    ImageOnAWindow::TearDown();
+  }
+  std::wstring path_;
+};
+
+// Painted again in part, the control draws into a buffer whose origin is the part's corner: the picture stays
+// inside the circle there as well, and the ring is drawn.
+TEST_F(RoundFrameInPart, ThePictureStaysInsideTheCircleWhenAPartIsPaintedThroughABuffer) {
+  ControlHandle image = OpenWide();
+  image.Set(Property::kOpacity, 99);
+  ASSERT_TRUE(Shows(image, 60, 30, kRed));
+  EXPECT_FALSE(Near(PixelAt(image, 6, 30), kRed, kTolerance)) << "whole: outside the circle";
+  const RECT part{0, Screen::Scaled(24), Screen::Scaled(48), Screen::Scaled(60)};
+  InvalidateRect(image.Hwnd(), &part, FALSE);
+  UpdateWindow(image.Hwnd());
+  ox::test::PumpPending();
+  EXPECT_TRUE(Near(PixelAt(image, 40, 30), kRed, kTolerance)) << std::hex << PixelAt(image, 40, 30);
+  EXPECT_FALSE(Near(PixelAt(image, 6, 30), kRed, kTolerance)) << "in part: outside the circle";
+}
+
+// A model frame's bottom left corner, painted again in part, shows no picture beyond its rounding.
+TEST_F(RoundFrameInPart, AModelFramesCornerStaysClearWhenAPartIsPaintedThroughABuffer) {
+  constexpr int kRadius = 24;
+  path_ = ox::test::WriteTemporaryFile(L"ox_image_model_part.png",
+                                       ox::host::test::MakePng(40, 40, [](int, int) { return 0xFFFF0000u; }));
+  Control design = Picture(L"Model", 20, 20, 80, 80, 3);
+  FrameRecord& frame = design.Own<ImagePart>().style.frame.frame;
+  frame.kind = static_cast<int32_t>(FrameKind::kModel);
+  frame.background = Rgb(255, 255, 255);
+  frame.model = RoundedModel(kRadius, 1, RGB(0, 0, 200));
+  ASSERT_FALSE(frame.model.empty());
+  OpenWindow& window = OpenWith({std::move(design)}, 140, 140);
+  ControlHandle image = window[L"Model"];
+  image.Set(Property::kValue, path_);
+  image.Set(Property::kOpacity, 99);
+  ASSERT_TRUE(Shows(image, 40, 40, kRed));
+  // The picture's pixels in the corner, clear of the outline and a pixel of smoothing.
+  const auto pictureBeyondTheRounding = [&] {
+    const auto shown = ox::test::Capture::Window(image.Hwnd(), false);
+    const int bottom = shown.Height() - 1, radius = Screen::Scaled(kRadius);
+    int count = 0;
+    for (int i = 0; i < radius; ++i)
+      for (int j = 0; j < radius; ++j)
+        if (std::hypot(radius - i, radius - j) > radius + 3 &&
+            Near(shown.Pixel(POINT{i, bottom - j}), kRed, kTolerance))
+          ++count;
+    return count;
+  };
+  EXPECT_EQ(pictureBeyondTheRounding(), 0) << "whole";
+  RECT client{};
+  GetClientRect(image.Hwnd(), &client);
+  const RECT part{0, Screen::Scaled(40), Screen::Scaled(40), client.bottom};
+  InvalidateRect(image.Hwnd(), &part, FALSE);
+  UpdateWindow(image.Hwnd());
+  ox::test::PumpPending();
+  EXPECT_TRUE(Shows(image, 20, 60, kRed));
+  EXPECT_EQ(pictureBeyondTheRounding(), 0) << "in part";
 }
 
 }  // namespace
