@@ -142,8 +142,10 @@ inline HWND SystemView(DWORD nStyles) {
 }
 
 // Adds the first `rows` rows to the system list view, its redraw off meanwhile: else each add repaints its scroll
-// bar. With `selectEveryOther`, every other item is selected, the first included.
-inline void FillSystemView(HWND view, int rows = kRows, bool selectEveryOther = false) {
+// bar. With `selectEveryOther`, every other item is selected, the first included. With a `keyColumn` of 0 or more,
+// each item's lParam points at its row's text of that column in `Fields()`, which lives as long as the program: the
+// key that a program keeps for LVM_SORTITEMS.
+inline void FillSystemView(HWND view, int rows = kRows, bool selectEveryOther = false, int keyColumn = -1) {
   SendMessageW(view, WM_SETREDRAW, FALSE, 0);
   for (int i = 0; i < rows; ++i) {
     const auto& row = Fields()[i];
@@ -153,6 +155,10 @@ inline void FillSystemView(HWND view, int rows = kRows, bool selectEveryOther = 
     item.state = selectEveryOther && i % 2 == 0 ? LVIS_SELECTED : 0;
     item.stateMask = LVIS_SELECTED;
     item.pszText = const_cast<wchar_t*>(row[0].c_str());
+    if (keyColumn >= 0) {
+      item.mask |= LVIF_PARAM;
+      item.lParam = reinterpret_cast<LPARAM>(row[static_cast<size_t>(keyColumn)].c_str());
+    }
     const int at = int(SendMessageW(view, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
     for (int c = 1; c < kColumns; ++c) {
       LVITEMW sub{};
