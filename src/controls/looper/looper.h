@@ -437,6 +437,11 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t nGetHauteurLigneRepetitions(int64_t nLigne);
   int32_t nGetHauteurAffichage(int64_t nLigne);
   int32_t nHauteurLigneSimple(int64_t nLigne) override;
+  // A row's new attributes give it no height of its own: it follows the default line height until it is given one
+  // (its row's Height, a drag on its border), kept at 96 dpi and 100 % in `CAttributsLigne::nHauteur`.
+  int32_t nHauteurAttributsNeufs96() override { return 0; }
+  // Kept at 96 dpi and read back at the DPI alone, as the default line height is: a list zoom moves neither.
+  int32_t nHauteurLigneGardee(int32_t nPixels) override;
   bool bPlusieursParLigne() const { return m_nRepetitionsParLigne > 1; }
   bool bPlusieursParLigneAvecRuptures();
   int64_t nGetDebutDeLigne(int64_t nLigne);
@@ -890,6 +895,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The height of a row's controls, grid line included, without its break zones: its own height or the line
   // height, every row counted even when several share a line.
   int32_t nHauteurTable(int64_t nLigne);
+  // A row's own height when it was given one, else the default line height; neither break zones nor grid line.
+  int32_t nHauteurPropreOuDefaut(int64_t nLigne);
   void RafraichitSupports(bool bRuptures);
   // The break zones' heights, kept at 96 dpi as the line height is, take a zoom of the window with it; back at
   // 100 % they are the heights they had there.

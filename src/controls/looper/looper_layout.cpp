@@ -119,16 +119,8 @@ void CChampZoneRepetee::GetAgrandissementRepetition(int64_t nLigne, SIZE& taille
 }
 
 void CChampZoneRepetee::SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOptions) {
+  // The table keeps the row's height and drops the total that the line tops are walked from.
   CChampTable::SetHauteurLigne(nLigne, nHauteur, nOptions);
-  // An ordinary row keeps its own height for the layout (at 96 dpi, as the table stores it); the lines move with it.
-  if (nGetLigneSpeciale(nLigne) < 0 && nLigne >= 0) {
-    if (const CAttributsLigne* pclStocke = pclAttributsExistants(nLigne)) {
-      const int32_t nStockee = pclStocke->nHauteur;
-      if (CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne)) pclAttributs->nHauteurRepetition = nStockee;
-      InvalideDebutsDeLigne();
-      InvalideHauteurTotale();
-    }
-  }
   if (bPlusieursParLigne() && (nOptions & ox::kTableRowHeightRedraw) && hGetHwnd()) Invalide(nullptr, 0);
 }
 
@@ -167,18 +159,23 @@ int32_t CChampZoneRepetee::nHauteurLigneSimple(int64_t nLigne) {
   // With several repetitions on a line, only the line's first row takes room along the rows.
   if (nLigne >= 0 && bPlusieursParLigne() && !bPlusieursParLigneAvecRuptures() && nLigne % m_nRepetitionsParLigne != 0)
     return 0;
+  return nHauteurPropreOuDefaut(nLigne);
+}
+
+int32_t CChampZoneRepetee::nHauteurLigneGardee(int32_t nPixels) { return std::max(nDpiVers96(nPixels), 0); }
+
+int32_t CChampZoneRepetee::nHauteurPropreOuDefaut(int64_t nLigne) {
+  // A row given a height (by the program or by a drag) is laid out at it; the others follow the looper's default
+  // line height.
   const CAttributsLigne* pclAttributs = pclAttributsExistants(nLigne);
-  if (pclAttributs && pclAttributs->nHauteurRepetition > 0) return nDpiDepuis96(pclAttributs->nHauteurRepetition);
+  if (pclAttributs && pclAttributs->nHauteur > 0) return nDpiDepuis96(pclAttributs->nHauteur);
   return nGetHauteurLigneDefaut();
 }
 
 int32_t CChampZoneRepetee::nHauteurTable(int64_t nLigne) {
   // A row of a collapsed group shows its group's zones only.
   if (nLigne >= 0 && ((nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup) || bLigneDeGroupeReplie(nLigne))) return 0;
-  const CAttributsLigne* pclAttributs = pclAttributsExistants(nLigne);
-  const int32_t h = pclAttributs && pclAttributs->nHauteurRepetition > 0
-                        ? nDpiDepuis96(pclAttributs->nHauteurRepetition)
-                        : nGetHauteurLigneDefaut();
+  const int32_t h = nHauteurPropreOuDefaut(nLigne);
   return h > 0 ? h + nPixelGrilleZR(*this) : h;
 }
 

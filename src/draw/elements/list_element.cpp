@@ -33,9 +33,8 @@ void CAttributsLigne::Copie(const CAttributsLigne& source) {
   styleNormal.Copie(source.styleNormal);
   styleSecond.Copie(source.styleSecond);
   nValeur = source.nValeur;
-  // The row's own extents go with the row.
+  // The row's own extent goes with the row.
   nTailleRepetition = source.nTailleRepetition;
-  nHauteurRepetition = source.nHauteurRepetition;
 }
 
 void CAttributsLigne::AjouteNiveauReplie(int32_t n) {

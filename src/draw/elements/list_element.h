@@ -79,9 +79,8 @@ class CAttributsLigne {
   CChaine sNomDetail;                 // "*AUCUNE*": the row has no detail
   int32_t nDrapeau = 1;
   int32_t nIndice2 = -1;
-  // A looper's row: its own extent along its line and its own height, at 96 dpi; 0 when it has none.
+  // A looper's row: its own extent along its line, at 96 dpi; 0 when it has none. Its own height is `nHauteur`.
   int32_t nTailleRepetition = 0;
-  int32_t nHauteurRepetition = 0;
   // The column whose cell set the row's automatic height, -1 when all columns did.
   int32_t nColonneHauteur = -1;
   // A hierarchical table's row: its own indentation, at 96 dpi, as the program gave it.

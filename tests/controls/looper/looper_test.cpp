@@ -1503,16 +1503,37 @@ TEST_F(LooperPainter, UnderBreaksThePositionsFollowTheRowsAfterTheyChange) {
   }
 }
 
-// A row given its own height is laid out at it: the rows after it move down by the difference.
+// A row given its own height (in pixels) is laid out at it: the rows after it move down by the difference. Rows whose
+// attributes were made for another reason keep the default line and follow it when it changes; under a zoom of the
+// list the given height stays the one laid out.
 TEST_F(LooperPainter, ARowGivenItsOwnHeightIsLaidOutAtIt) {
-  AddRows(4);
+  AddRows(5);
   zone->SetHauteurLigneZR(30);
-  RECT before{}, after{};
-  zone->GetRectangleLigne(3, before);
+  const auto top = [this](int64_t row) {
+    RECT rect{};
+    zone->GetRectangleLigne(row, rect);
+    return static_cast<int32_t>(rect.top);
+  };
+  const int32_t line = zone->nDpiDepuis96(30);
+  const int32_t grid = top(1) - top(0) - line;  // the pixel of the line between the rows, when drawn
+  const int32_t before = top(3);
+  zone->SetLargeurLigne(1, 120);
+  zone->SetEntierLigne(0, 4);
+  EXPECT_EQ(top(3), before) << "attributes of their own, no height of their own";
   zone->SetHauteurLigne(2, 90, 0);
   zone->RecalculeAffichage(0, nullptr);
-  zone->GetRectangleLigne(3, after);
-  EXPECT_EQ(after.top - before.top, zone->nDpiDepuis96(90) - zone->nDpiDepuis96(30));
+  EXPECT_EQ(top(3) - before, 90 - line);
+  EXPECT_EQ(zone->nGetHauteurLigne(2, 1), 90);
+  zone->SetHauteurLigneZR(40);
+  EXPECT_EQ(top(2), top(0) + 2 * (zone->nDpiDepuis96(40) + grid)) << "rows 0 and 1 follow the default";
+  EXPECT_EQ(top(3) - top(2), 90 + grid);
+
+  zone->SetZoom(150);
+  zone->SetHauteurLigne(2, 70, 0);
+  zone->RecalculeAffichage(0, nullptr);
+  EXPECT_EQ(top(3) - top(2), 70 + grid);
+  zone->SetZoom(100);
+  EXPECT_EQ(top(3) - top(2), 70 + grid) << "the list's zoom moves no line of the looper";
 }
 
 // A row added in a new group opens a line: the bar's range that the count update sets takes that line in at once,

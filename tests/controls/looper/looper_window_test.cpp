@@ -3698,6 +3698,43 @@ TEST_F(LooperRowElement, AControlThatNoAttributeKeepsTakesACaptionOfItsOwnAtARow
   EXPECT_LE(after.Count(note(1), kNoteColour, 60), before.Count(note(1), kNoteColour, 60));
 }
 
+// A row's Height written by the program lays it out at that height: the rows after it move by the difference, the
+// rows before it stay, and 0 gives the default line back. A row that has attributes of its own for another reason
+// keeps the default line. Under a zoom of the list the row keeps the height given, as the other lines keep theirs.
+TEST_F(LooperRowElement, ARowsHeightGivenByTheProgramMovesTheRowsAfterIt) {
+  OpenPeople();
+  face->SetOptionParLigne(1);
+  Row second = RowOf(2), third = RowOf(3), fourth = RowOf(4), fifth = RowOf(5);
+  ASSERT_NE(third.element, nullptr);
+  EXPECT_EQ(second.Set(Property::kRowInteger, 7), 0u) << "attributes of its own, no height of its own";
+  EXPECT_NEAR(third.Get(Property::kY), Length(2 * Pitch()), 1);
+  EXPECT_NEAR(fourth.Get(Property::kY), Length(3 * Pitch()), 1);
+  const int given = Pitch() + Screen::Scaled(30);
+  EXPECT_EQ(third.Set(Property::kHeight, Length(given)), 0u);
+  EXPECT_NEAR(third.Get(Property::kHeight), Length(given), 1);
+  EXPECT_NEAR(third.Get(Property::kY), Length(2 * Pitch()), 1) << "the rows before it stay";
+  EXPECT_NEAR(fourth.Get(Property::kY), Length(2 * Pitch() + given), 1);
+  EXPECT_NEAR(fifth.Get(Property::kY), Length(3 * Pitch() + given), 1);
+  EXPECT_NEAR(second.Get(Property::kHeight), Length(Pitch()), 1);
+
+  // The list's zoom moves no line of the looper, the given one included; a height given under it is the one laid
+  // out.
+  (*window)[L"People"].Set(Property::kSelectedText, 150);
+  EXPECT_NEAR(third.Get(Property::kHeight), Length(given), 1);
+  EXPECT_NEAR(fourth.Get(Property::kY), Length(2 * Pitch() + given), 1);
+  const int zoomed = Pitch() + Screen::Scaled(11);
+  EXPECT_EQ(third.Set(Property::kHeight, Length(zoomed)), 0u);
+  EXPECT_NEAR(third.Get(Property::kHeight), Length(zoomed), 1);
+  EXPECT_NEAR(fourth.Get(Property::kY), Length(2 * Pitch() + zoomed), 1);
+  (*window)[L"People"].Set(Property::kSelectedText, 100);
+  EXPECT_NEAR(fourth.Get(Property::kY), Length(2 * Pitch() + zoomed), 1);
+
+  EXPECT_EQ(third.Set(Property::kHeight, 0), 0u);
+  EXPECT_NEAR(third.Get(Property::kHeight), Length(Pitch()), 1) << "0 gives the default line back";
+  EXPECT_NEAR(fourth.Get(Property::kY), Length(3 * Pitch()), 1);
+  face->SetOptionParLigne(0);
+}
+
 TEST_F(LooperRowElement, WithThreeRowsALineARowStandsBesideTheOthersAndKeepsItsVisibility) {
   OpenPeople(3);
   Row second = RowOf(2);

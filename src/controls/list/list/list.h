@@ -1349,6 +1349,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // The default row height at 96 dpi; a new one is laid out and drawn at once.
   int32_t nHauteurLigneDefaut96();
   void SetHauteurLigneDefaut96(int32_t nHauteur);
+  // The height, at 96 dpi, that a row's new attributes start with: the default row height; the looper's rows start
+  // with none of their own (0) and follow its default line height until they are given one.
+  virtual int32_t nHauteurAttributsNeufs96() { return nHauteurLigneDefaut96(); }
   // What a new default row height changes beyond the list's layout, given the old and new heights in pixels: nothing
   // for a list box.
   virtual void ChangeHauteurLigne(int32_t /*nAncienne*/, int32_t /*nNouvelle*/) {}

@@ -113,7 +113,7 @@ CAttributsLigne* CChampListe::pclGetAttributsLigne(int64_t nLigne) {
   if (!pclLigne->pObjet) {
     auto* pclAttributs = new CAttributsLigne(pclGetMesure());
     if (CElementStyleListe* pclStyle = pclGetStyleListe()) pclAttributs->Copie(pclStyle->ligne);
-    pclAttributs->nHauteur = nHauteurLigneDefaut96();  // kept at 96 dpi, scaled when read
+    pclAttributs->nHauteur = nHauteurAttributsNeufs96();  // kept at 96 dpi, scaled when read
     pclLigne->pObjet = pclAttributs;
   }
   return static_cast<CAttributsLigne*>(pclLigne->pObjet);

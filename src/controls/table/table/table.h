@@ -1030,6 +1030,10 @@ class CChampTable : public CChampListe,
   // The row-height setter of the control interface: options `kTableRowHeightRedraw`, `kTableRowHeightBase`,
   // `kTableRowHeightKeepControls` (table_row_heights.cpp).
   virtual void SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOptions);
+  // The height kept for an ordinary row given a height in pixels: out of the list's zoom and DPI, so that the row
+  // shows at it and follows the zoom from there (`ox::nHauteurLigneHorsEchelle`); the looper, whose lines follow no
+  // list zoom, keeps it at 96 dpi alone.
+  virtual int32_t nHauteurLigneGardee(int32_t nPixels);
   // Availability of the automatic menu's features (table_menu.cpp); a derived table may answer otherwise.
   virtual bool bColonnesMasquables();
   virtual bool bGrapheDisponible();

@@ -124,7 +124,7 @@ CAttributsLigne* CChampTable::pclCreeAttributsLigne(int64_t nLigne) {
     if (CStyleTexte* pclStyle = pclGetStyleLigne(nLigne)) pclAttributs->styleNormal.Copie(*pclStyle);
     // The row record alone holds the attributes: the table tracks its rows in no second array of entries.
     // The attributes keep the row's height at 96 dpi.
-    pclAttributs->nHauteur = nHauteurLigneDefaut96();
+    pclAttributs->nHauteur = nHauteurAttributsNeufs96();
     pclLigne->pObjet = pclAttributs;
   }
   return static_cast<CAttributsLigne*>(pclLigne->pObjet);

@@ -175,7 +175,7 @@ void CElementColonne::SetHauteurLigne(int32_t nHauteur, bool bAjuste, bool bGard
     if (!pclAttributs) return;
     // Kept out of the zoom: measured from zoomed fonts or dragged on a zoomed table, the row takes its place at
     // 100 % and shows at every zoom from there.
-    pclAttributs->nHauteur = ox::nHauteurLigneHorsEchelle(*pclTable, nHauteur);
+    pclAttributs->nHauteur = pclTable->nHauteurLigneGardee(nHauteur);
     if (!bGardeInitiale) pclAttributs->nHauteurInitiale = pclAttributs->nHauteur;
     // A fit to the content says afterwards which column it measured.
     pclAttributs->nColonneHauteur = ox::kTableRowHeightGiven;

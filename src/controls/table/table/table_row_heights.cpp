@@ -75,6 +75,8 @@ int32_t CChampTable::nGetHauteurLigne(int64_t nLigne, int32_t nMode) {
   return h > 0 && nMode != kHauteurSimple ? h + nPixelGrille(*this) : h;
 }
 
+int32_t CChampTable::nHauteurLigneGardee(int32_t nPixels) { return ox::nHauteurLigneHorsEchelle(*this, nPixels); }
+
 int32_t CChampTable::nHauteurLigneSimple(int64_t nLigne) {
   if (m_bGroupes && nLigne >= 0 && (nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup)) return 0;
   // An expanded row's detail window lies below its cells.
