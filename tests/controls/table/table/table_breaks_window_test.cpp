@@ -248,10 +248,10 @@ TEST_F(TableBreaksOnAWindow, TheOuterFooterLiesBelowTheInnerOne) {
   EXPECT_EQ(capture.Pixel(POINT{X(), footers + F() + F() / 2}), kFooterColour) << "the outer one at the bottom";
 }
 
-// The controls of the break zones run their initialisation once, with the window's, before the table's own.
 // A group whose first row the program hides keeps its header: the hidden row takes the height of the headers it
 // opens and no more, the previous group's footer stays below that group's last row, and the rows below sit under
-// the header, where a click finds them. The stripes go on as if the hidden row were not there.
+// the header, where a click finds them. The stripes go on as if the hidden row were not there. The header keeps its
+// collapse box, and the hidden row never becomes current.
 TEST_F(TableBreaksOnAWindow, AGroupWhoseFirstRowIsHiddenKeepsItsHeader) {
   ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour", L"B\tfive"}, false), nullptr);
   SetRow(2, Property::kVisible, 0);
@@ -277,6 +277,27 @@ TEST_F(TableBreaksOnAWindow, AGroupWhoseFirstRowIsHiddenKeepsItsHeader) {
   mouse.Click(onRow3);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"4"; }))
       << Orders().Text(Property::kValue);
+  // A click on the header leaves the current row where it is: the hidden row cannot become current.
+  POINT onRow0{X(), H() + R / 2};
+  ClientToScreen(hwnd, &onRow0);
+  mouse.Click(onRow0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"1"; }));
+  POINT onHeaderB{X(), headerB + H() / 2};
+  ClientToScreen(hwnd, &onHeaderB);
+  mouse.Click(onHeaderB);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  EXPECT_EQ(Orders().Text(Property::kValue), L"1");
+  // Its collapse box folds the group under the header, which stays.
+  POINT box = Box(headerB);
+  ClientToScreen(hwnd, &box);
+  mouse.Click(box);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  ox::test::Capture collapsed = Repainted();
+  EXPECT_EQ(collapsed.Pixel(POINT{X(), headerB + H() / 2}), kHeaderColour) << "group B's header, collapsed";
+  EXPECT_NE(collapsed.Pixel(POINT{X(), footerB + F() / 2}), kFooterColour) << "no footer: its rows are folded";
+  mouse.Click(box);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  EXPECT_EQ(Repainted().Pixel(POINT{X(), row3 + R / 2}), kRowColour) << "row 3 back under the header";
   // Shown again, the row takes its cells back under the header.
   SetRow(2, Property::kVisible, 1);
   ox::test::Capture shown = Repainted();
@@ -314,6 +335,7 @@ TEST_F(TableBreaksOnAWindow, ScrolledToTheEndTheLastFooterShowsWholeAboveHiddenR
   EXPECT_EQ(end.Pixel(POINT{X(), top - 1 - 3 * RowPitch() - H() / 2}), kHeaderColour);
 }
 
+// The controls of the break zones run their initialisation once, with the window's, before the table's own.
 TEST_F(TableBreaksOnAWindow, AZonesControlRunsItsInitialisationOnceBeforeTheTables) {
   Control label = Label(L"groupText").At(24, 0, 80, kHeader96).DataLink(L"Orders.Group");
   std::vector<std::wstring> ran;
