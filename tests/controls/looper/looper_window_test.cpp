@@ -850,6 +850,35 @@ void LooperOnAWindow::FillsTheFooter(uint32_t background, COLORREF shown, const 
   EXPECT_EQ(image.Count(RECT{x, body, x + w, body + 1}, kFooterColour, 8), 0);
 }
 
+// A group whose first row the program hides keeps its header band: the next row of the group stands under it,
+// where a click finds it, and group A's rows above are left where they were.
+TEST_F(LooperOnAWindow, AGroupWhoseFirstRowIsHiddenKeepsItsHeaderAboveItsNextRow) {
+  OpenPeople(1, false, 0, true);
+  auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+  CObjet* row2 = common->pclGetElementIndice(3);
+  ASSERT_NE(row2, nullptr);
+  host::HostValue hidden(0);
+  TheHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(row2), static_cast<int32_t>(Property::kVisible),
+                                   static_cast<CValeur*>(hidden.Raw()));
+  reinterpret_cast<IObjetRacine*>(row2)->nLibereReference();
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  const int header = Screen::Scaled(kHeader96);
+  // Rows A, A, (B hidden), B: group B's header right below row 1, row 3 below it.
+  const int headerB = header + 2 * Pitch();
+  const int row3 = headerB + header;
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  ox::test::SaveWindowSheet(hwnd, L"looper-breaks-hidden-first-row");
+  const int x = Screen::Scaled(280), w = Screen::Scaled(20), y = Screen::Scaled(4);
+  EXPECT_EQ(image.Count(RECT{x, y, x + w, y + 1}, kHeaderColour, 8), w) << "group A's header";
+  EXPECT_EQ(image.Count(RECT{x, headerB + y, x + w, headerB + y + 1}, kHeaderColour, 8), w) << "group B's header";
+  EXPECT_EQ(image.Count(RECT{x, row3 + y, x + w, row3 + y + 1}, kHeaderColour, 8), 0) << "row 3's body";
+  ClickAt(POINT{Screen::Scaled(190), row3 + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; })) << Current();
+  EXPECT_EQ(LiveTop(), row3 + Screen::Scaled(6));
+}
+
 TEST_F(LooperOnAWindow, ABreakFooterIsFilledWithItsColour) {
   FillsTheFooter(kFooterColour, kFooterColour, L"looper-break-footer");
 }

@@ -619,8 +619,10 @@ void CChampTable::ReplaceDetailsLignes() {
     }
     ox::PlaceFenInterneHote(pclFenetre, d);
     DecoupeSousEntetes(pclFenetre, nBasEntetes - d.top);
-    // A row of a collapsed group keeps its detail window out of sight, even the group's first row that stays.
-    ox::AfficheFenInterneHote(pclFenetre, nHauteurLigne(i) > 0 && !bLigneDeGroupeReplie(i));
+    // A row of a collapsed group keeps its detail window out of sight, even the group's first row that stays, and so
+    // does a hidden row that keeps its groups' headers.
+    ox::AfficheFenInterneHote(pclFenetre, nHauteurLigne(i) > 0 && !bLigneDeGroupeReplie(i) &&
+                                              !(nGetDrapeauxLigne(i) & ox::kRowHiddenInGroup));
   }
 }
 

@@ -262,12 +262,13 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
     int64_t nLigne = nPremiere + i;
     if (nLigne >= nTotal) nLigne = (nLigne & 1) ? ox::kTableBlankOddRow : ox::kTableBlankEvenRow;
     int32_t h = pclTable->nHauteurLigne(nLigne);
-    // A row of a collapsed break group shows its group's zones; a row that the breaks hide has no height.
+    // A hidden row, or one of a collapsed break group, is no ordinary row: the stripes skip it. Under breaks it shows
+    // only zones (its collapsed group's, or the headers of the groups that it starts), which its height holds;
+    // without breaks it is not drawn.
     if (nLigne >= 0 && pclTable->m_bGroupes &&
-        (pclTable->nGetDrapeauxLigne(nLigne) & (ox::kRowHiddenInGroup | ox::kRowGroupHeader)) &&
-        (!bRuptures || pclTable->bLigneMasqueeRupture(nLigne))) {
+        (pclTable->nGetDrapeauxLigne(nLigne) & (ox::kRowHiddenInGroup | ox::kRowGroupHeader))) {
       ++pclTable->m_nDecalageLignesImpaires;
-      h = 0;
+      if (!bRuptures) h = 0;
     }
     if (h <= 0) continue;
     RECT rect{0, y, nLargeur, y + h};

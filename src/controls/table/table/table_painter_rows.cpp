@@ -143,7 +143,9 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   }
   // An expanded row's detail window covers the strip below its cells: that strip shows the rows' background where
   // the window leaves it (its indent), and the cells keep the row's own height.
-  int32_t nDetail = bTransp ? 0 : pclTable->nGetHauteurDetailDeployee(nLigne);
+  // A hidden row that keeps its groups' headers shows nothing else.
+  const bool bMasquee = nLigne >= 0 && pclTable->bLigneMasqueeRupture(nLigne);
+  int32_t nDetail = bTransp || bMasquee ? 0 : pclTable->nGetHauteurDetailDeployee(nLigne);
   if (nDetail > 0 && nDetail < h) {
     h -= nDetail;
     RemplitFond(contexte, W - x, x, y + h, nDetail);
@@ -156,6 +158,7 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
     DessineZonesLigne(nLigne, contexte, x, y, h);
     if (pclTable->bLigneDeGroupeReplie(nLigne) || h <= 0) return;
   }
+  if (bMasquee) return;
 
   const bool bSelectionnee = nLigne >= 0 && pclTable->bEstLigneSelectionnee(nLigne);
   // The hovered row, unless it is selected or the hover frame's kind turns hover tracking off.

@@ -248,6 +248,93 @@ TEST_F(TableBreaksOnAWindow, TheOuterFooterLiesBelowTheInnerOne) {
   EXPECT_EQ(capture.Pixel(POINT{X(), footers + F() + F() / 2}), kFooterColour) << "the outer one at the bottom";
 }
 
+// A group whose first row the program hides keeps its header: the hidden row takes the height of the headers it
+// opens and no more, the previous group's footer stays below that group's last row, and the rows below sit under
+// the header, where a click finds them. The stripes go on as if the hidden row were not there. The header keeps its
+// collapse box, and the hidden row never becomes current.
+TEST_F(TableBreaksOnAWindow, AGroupWhoseFirstRowIsHiddenKeepsItsHeader) {
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour", L"B\tfive"}, false), nullptr);
+  SetRow(2, Property::kVisible, 0);
+  const int R = RowPitch();
+  const int footerA = H() + 2 * R;
+  const int headerB = footerA + F();
+  const int row3 = headerB + H();
+  const int footerB = row3 + 2 * R;
+  ox::test::Capture capture = Repainted();
+  EXPECT_EQ(capture.Pixel(POINT{X(), footerA + F() / 2}), kFooterColour) << "group A's footer";
+  EXPECT_EQ(capture.Pixel(POINT{X(), headerB + H() / 2}), kHeaderColour) << "group B's header";
+  EXPECT_EQ(capture.Pixel(POINT{X(), headerB + H() - 1}), kGridColour) << "the whole header, closed by its line";
+  EXPECT_EQ(capture.Pixel(POINT{X(), row3 + R / 2}), kRowColour) << "row 3 below it, on the row stripe";
+  EXPECT_EQ(capture.Pixel(POINT{X(), row3 + R + R / 2}), kOddRowColour) << "row 4";
+  EXPECT_EQ(capture.Pixel(POINT{X(), footerB + F() / 2}), kFooterColour) << "group B's footer";
+  EXPECT_NE(capture.Pixel(POINT{X(), footerB + F() + H() / 2}), kHeaderColour) << "nothing more below";
+  ox::test::SaveWindowSheet(hwnd, L"table-breaks-hidden-first-row");
+  // A click on row 3's cells, where they are drawn, makes it current.
+  SetForegroundWindow(window->Hwnd());
+  ox::test::Mouse mouse;
+  POINT onRow3{X(), row3 + R / 2};
+  ClientToScreen(hwnd, &onRow3);
+  mouse.Click(onRow3);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"4"; }))
+      << Orders().Text(Property::kValue);
+  // A click on the header leaves the current row where it is: the hidden row cannot become current.
+  POINT onRow0{X(), H() + R / 2};
+  ClientToScreen(hwnd, &onRow0);
+  mouse.Click(onRow0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"1"; }));
+  POINT onHeaderB{X(), headerB + H() / 2};
+  ClientToScreen(hwnd, &onHeaderB);
+  mouse.Click(onHeaderB);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  EXPECT_EQ(Orders().Text(Property::kValue), L"1");
+  // Its collapse box folds the group under the header, which stays.
+  POINT box = Box(headerB);
+  ClientToScreen(hwnd, &box);
+  mouse.Click(box);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  ox::test::Capture collapsed = Repainted();
+  EXPECT_EQ(collapsed.Pixel(POINT{X(), headerB + H() / 2}), kHeaderColour) << "group B's header, collapsed";
+  EXPECT_NE(collapsed.Pixel(POINT{X(), footerB + F() / 2}), kFooterColour) << "no footer: its rows are folded";
+  mouse.Click(box);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  EXPECT_EQ(Repainted().Pixel(POINT{X(), row3 + R / 2}), kRowColour) << "row 3 back under the header";
+  // Shown again, the row takes its cells back under the header.
+  SetRow(2, Property::kVisible, 1);
+  ox::test::Capture shown = Repainted();
+  EXPECT_EQ(shown.Pixel(POINT{X(), headerB + H() / 2}), kHeaderColour);
+  EXPECT_EQ(shown.Pixel(POINT{X(), footerB + R + F() / 2}), kFooterColour) << "group B's footer a row lower";
+}
+
+// Scrolled to its end, a table whose hidden rows open groups shows its last footer whole at the bottom: the scroll
+// range counts the headers that those rows draw.
+TEST_F(TableBreaksOnAWindow, ScrolledToTheEndTheLastFooterShowsWholeAboveHiddenRowsHeaders) {
+  std::vector<std::wstring> rows;
+  for (const wchar_t* group : {L"A", L"B", L"C", L"D"})
+    for (int i = 0; i < 4; ++i) rows.push_back(std::wstring(group) + L"\t" + std::to_wstring(i));
+  ASSERT_NE(OpenTable(rows, false, 160), nullptr);
+  for (const int first : {4, 8, 12}) SetRow(first, Property::kVisible, 0);
+  ox::test::Mouse mouse;
+  WheelDownOver(mouse, 60);
+  for (int i = 0; i < 12; ++i) {
+    mouse.Wheel(-1);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  }
+  ox::test::Capture end = Repainted();
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  // The lowest footer pixel, and how far its run goes up.
+  int lowest = -1;
+  for (int y = client.bottom - 1; y >= 0 && lowest < 0; --y)
+    if (end.Pixel(POINT{X(), y}) == kFooterColour) lowest = y;
+  ASSERT_GE(lowest, 0) << "group D's footer is on the screen";
+  int top = lowest;
+  while (top > 0 && end.Pixel(POINT{X(), top - 1}) == kFooterColour) --top;
+  EXPECT_EQ(lowest - top + 1, F() - 2) << "whole, between its two lines";
+  EXPECT_GE(lowest, client.bottom - RowPitch()) << "at the bottom, a row's gap at most below it";
+  // Group D's header stands above its three shown rows.
+  EXPECT_EQ(end.Pixel(POINT{X(), top - 1 - 3 * RowPitch() - H() / 2}), kHeaderColour);
+}
+
 // The controls of the break zones run their initialisation once, with the window's, before the table's own.
 TEST_F(TableBreaksOnAWindow, AZonesControlRunsItsInitialisationOnceBeforeTheTables) {
   Control label = Label(L"groupText").At(24, 0, 80, kHeader96).DataLink(L"Orders.Group");
