@@ -74,16 +74,8 @@ int PixelsOfColour(const RECT& place, COLORREF colour) {
 TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
   // Normal, pressed, greyed, default, hover.
   const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
-  ox::test::MemoryBitmap strip(150, 30);
-  for (int i = 0; i < 5; ++i) {
-    const ox::GdiObject<HBRUSH> brush(CreateSolidBrush(colours[i]));
-    const RECT cell{i * 30, 0, (i + 1) * 30, 30};
-    FillRect(strip.Dc(), &cell, brush.get());
-  }
-  wchar_t folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring path = std::wstring(folder) + L"ox_window_strip.png";
-  ASSERT_TRUE(strip.SavePng(path.c_str()));
+  const std::wstring path = ox::test::SaveBandsPng(L"ox_window_strip.png", 150, 30, colours);
+  ASSERT_FALSE(path.empty());
   Control picture = Button(L"Picture").At(16, 16, 60, 40);
   picture.ButtonOwnPart().imageName = path;
   picture.ButtonOwnPart().imageStates = 5;
@@ -118,14 +110,8 @@ TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
 // A round frame lays its outline over the picture that covers the face: the ring shows along the diagonal, where
 // the picture lies under it, and the picture is cut to the ring's shape.
 TEST_F(ButtonOnAWindow, ARoundFrameDrawsItsRingOverTheButtonsPicture) {
-  ox::test::MemoryBitmap red(40, 40);
-  const ox::GdiObject<HBRUSH> brush(CreateSolidBrush(RGB(200, 0, 0)));
-  const RECT all{0, 0, 40, 40};
-  FillRect(red.Dc(), &all, brush.get());
-  wchar_t folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring path = std::wstring(folder) + L"ox_window_round.png";
-  ASSERT_TRUE(red.SavePng(path.c_str()));
+  const std::wstring path = ox::test::SaveBandsPng(L"ox_window_round.png", 40, 40, RGB(200, 0, 0));
+  ASSERT_FALSE(path.empty());
   Control round = Button(L"Round").Caption(L"").At(16, 16, 60, 60);
   round.ButtonOwnPart().imageName = path;
   for (auto& state : round.ButtonStyle().states) {
@@ -279,16 +265,8 @@ TEST_F(ButtonOnAWindow, AClickRunsTheAssociatedProcedureForTheButton) {
 // state faintly, at a fifth over what lies behind the button.
 TEST_F(ButtonOnAWindow, ASplitButtonsPartAwayFromTheMouseShowsTheStateFaintly) {
   const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(0, 0, 0)};
-  ox::test::MemoryBitmap strip(500, 40);
-  for (int i = 0; i < 5; ++i) {
-    const ox::GdiObject<HBRUSH> brush(CreateSolidBrush(colours[i]));
-    const RECT cell{i * 100, 0, (i + 1) * 100, 40};
-    FillRect(strip.Dc(), &cell, brush.get());
-  }
-  wchar_t folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring path = std::wstring(folder) + L"ox_split_strip.png";
-  ASSERT_TRUE(strip.SavePng(path.c_str()));
+  const std::wstring path = ox::test::SaveBandsPng(L"ox_split_strip.png", 500, 40, colours);
+  ASSERT_FALSE(path.empty());
   Control split = Button(L"Split").SplitArrow(L"").At(16, 16, 100, 40);
   split.ButtonOwnPart().imageName = path;
   split.ButtonOwnPart().imageStates = 5;
