@@ -81,4 +81,18 @@ bool SaveSheet(const MemoryBitmap& image, const wchar_t* name) {
   return image.SavePng(path.c_str());
 }
 
+std::wstring SaveBandsPng(const wchar_t* name, int width, int height, std::span<const COLORREF> colours) {
+  MemoryBitmap picture(width, height);
+  const int count = static_cast<int>(colours.size());
+  for (int i = 0; i < count; ++i) {
+    const GdiObject<HBRUSH> brush(CreateSolidBrush(colours[static_cast<size_t>(i)]));
+    const RECT band{i * width / count, 0, (i + 1) * width / count, height};
+    FillRect(picture.Dc(), &band, brush.get());
+  }
+  wchar_t folder[MAX_PATH];
+  if (!GetTempPathW(MAX_PATH, folder)) return {};
+  const std::wstring path = std::wstring(folder) + name;
+  return picture.SavePng(path.c_str()) ? path : std::wstring();
+}
+
 }  // namespace ox::test

@@ -6,6 +6,9 @@
 
 #include <stdint.h>
 
+#include <span>
+#include <string>
+
 #include "support/holders.h"
 
 namespace ox::test {
@@ -42,6 +45,15 @@ class MemoryBitmap {
 // Writes the bitmap as NAME.png into the folder that OX_SHEET_DIR names, for a person to look at; nothing without
 // it. False when the picture could not be written.
 bool SaveSheet(const MemoryBitmap& image, const wchar_t* name);
+
+// Writes a picture of `width` x `height` pixels, cut from left to right into bands of equal width each of one of
+// the colours, as the PNG file `name` of the temporary folder, for a control to load; answers its path, or an empty
+// path when it could not be written. The caller deletes the file.
+std::wstring SaveBandsPng(const wchar_t* name, int width, int height, std::span<const COLORREF> colours);
+// The same, of one colour.
+inline std::wstring SaveBandsPng(const wchar_t* name, int width, int height, COLORREF colour) {
+  return SaveBandsPng(name, width, height, std::span<const COLORREF>(&colour, 1));
+}
 
 }  // namespace ox::test
 

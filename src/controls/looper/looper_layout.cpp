@@ -249,7 +249,7 @@ void CChampZoneRepetee::ZoomeZonesRupture(const stEchelle& zoom) {
     m_tabHauteursZones100.clear();
     for (int32_t i = 0; i < 2 * N; ++i) m_tabHauteursZones100.push_back(zone(i).nGetHauteur96());
   }
-  const bool bRetour = zoom.nMultiplicateur1 == ox::kZoomNone && m_tabHauteursZones100.size() == size_t(2 * N);
+  const bool bRetour = zoom.nMultiplicateur1 == ox::kZoomNone && m_tabHauteursZones100.size() == 2 * size_t(N);
   for (int32_t i = 0; i < 2 * N; ++i) {
     CZoneRupture& z = zone(i);
     z.SetHauteur96(bRetour ? m_tabHauteursZones100[size_t(i)]

@@ -196,14 +196,8 @@ TEST(WarmUp, AFirstButtonOverAWindowFillsTheLibrarysCaches) {
 // Buttons of one window that show the same picture share the one loaded first, which stays with the second when the
 // first lets it go; a path that differs, if only in case, loads its own.
 TEST_F(WindowPaintingTest, ButtonsOfAWindowShareAPictureLoadedFromTheSamePath) {
-  MemoryBitmap picture(24, 16);
-  const ox::GdiObject<HBRUSH> red(CreateSolidBrush(RGB(200, 0, 0)));
-  const RECT all{0, 0, 24, 16};
-  FillRect(picture.Dc(), &all, red.get());
-  wchar_t folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring path = std::wstring(folder) + L"ox_shared_button.png";
-  ASSERT_TRUE(picture.SavePng(path.c_str()));
+  const std::wstring path = SaveBandsPng(L"ox_shared_button.png", 24, 16, RGB(200, 0, 0));
+  ASSERT_FALSE(path.empty());
   std::wstring upper = path;
   for (wchar_t& c : upper) c = static_cast<wchar_t>(towupper(c));
 

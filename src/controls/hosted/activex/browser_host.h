@@ -8,6 +8,7 @@
 
 #include <stdint.h>
 
+#include "controls/base/native_window.h"
 #include "controls/hosted/activex/activex_host.h"
 
 class CChaine;
@@ -27,8 +28,8 @@ class CHoteNavigateur : public CHoteActiveX {
   explicit CHoteNavigateur(CChamp* pclChamp) : CHoteActiveX(pclChamp) {}
   ~CHoteNavigateur() override;
 
-  // The library's own window class.
-  const wchar_t* pszGetClasseFenetre() const override { return CVueChamp_Win32::pszGetClasseFenetre(); }
+  // The library's own window class, not the plain host's static one.
+  const wchar_t* pszGetClasseFenetre() const override { return ox::kWindowClassName; }
   const wchar_t* pszGetIdentifiant() override { return ox::kProgIdNavigateur; }
   // Whether the page may run its scripts; the browser control alone never lets it.
   virtual bool bScriptsAutorises() { return false; }

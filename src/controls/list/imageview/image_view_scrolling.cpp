@@ -339,9 +339,9 @@ void CChampListeImage::Defile(int32_t nCode, int32_t nPosition) {
     case SB_LINEDOWN:
       // Rows being fetched hold the view where it stands.
       if (m_bRemplissageEnCours) break;
-      if (F + C - 2 * n < N)
-        PlaceVue(F + n, 0);
-      else if (F + C - 3 * n < N)
+      // A last line shown in part is first brought whole to the client edge; otherwise the view moves on a line
+      // (up to the end).
+      if (F + C - 2 * n >= N && F + C - 3 * n < N)
         PlaceVue(F, nPas - nEtendue % nPas);
       else
         PlaceVue(F + n, 0);

@@ -4,6 +4,7 @@
 
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/image_interface.h>
+#include <ox220obj/looper_interface.h>
 #include <ox220obj/model_module.h>
 #include <ox220obj/module_manager.h>
 #include <ox220obj/module_object.h>
@@ -29,6 +30,7 @@
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/image.h"
+#include "controls/looper.h"
 #include "drawing/drawing.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "host/drawing/drawing_fixture.h"
@@ -139,6 +141,41 @@ class ImageOnAWindow : public AuthoredWindowTest {
     ControlHandle image = window[name];
     image.Set(Property::kValue, path);
     return image;
+  }
+  // A looper of three rows a line of kLine96 apart, each with the picture "Round" at kRoundLeft96, kRoundTop96 in it,
+  // kRoundSide96 square, in a round frame with a blue ring 2 pixels wide, showing the file at `path` at its own size
+  // (each row's picture read in the background into its row, as rows keep their pictures); answers the looper's
+  // window (null when it did not open).
+  static constexpr int kLine96 = 60, kRoundLeft96 = 70, kRoundTop96 = 10, kRoundSide96 = 40, kRoundRows = 3;
+  HWND OpenRoundPicturesInRows(const std::wstring& path) {
+    Control round = RoundPicture(L"Round", kRoundLeft96, kRoundTop96, kRoundSide96, kRoundSide96, 2);
+    round.Own<ImagePart>().Mode(1).backgroundLoading = 1;
+    Control rows = Looper(L"Rows").At(10, 10, 200, kLine96 * kRoundRows + 20);
+    auto& part = rows.Own<LooperPart>();
+    part.LineHeight(kLine96).Add(Label(L"Name").At(4, 4, 50, 20)).Add(std::move(round));
+    part.tableStyle.layout[0] = 0;  // no line between the rows: they follow each other a line height apart
+    OpenWindow& window = OpenWith({std::move(rows)}, 240, kLine96 * kRoundRows + 60);
+    ControlHandle looper = window[L"Rows"];
+    auto* root = static_cast<IObjetRacine*>(looper.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    auto* face = raw ? static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+    if (!face) return nullptr;
+    // The picture is kept per row through an attribute bound to it.
+    if (face->pclAjouteAttribut(L"ATT_Round"))
+      face->LieAttribut(face->nGetNbAttributs() - 1, L"Round", static_cast<int32_t>(Property::kImage));
+    for (const wchar_t* name : {L"one", L"two", L"three"}) face->nAjouteLigne((name + (L"\t" + path)).c_str());
+    face->nLibere();
+    const HWND hWnd = looper.Hwnd();
+    if (!hWnd) return nullptr;
+    // The last row's picture, at the centre of its place, once read.
+    const POINT centre{Screen::Scaled(kRoundLeft96 + kRoundSide96 / 2),
+                       Screen::Scaled(kLine96 * (kRoundRows - 1) + kRoundTop96 + kRoundSide96 / 2)};
+    EXPECT_TRUE(ox::test::PumpUntil([&] {
+      return Near(ox::test::Capture::Window(hWnd).Pixel(centre), kRed, kTolerance);
+    })) << "the rows' pictures show";
+    InvalidateRect(hWnd, nullptr, TRUE);
+    UpdateWindow(hWnd);
+    return hWnd;
   }
   // The type slots of the control's interface object, with a reference for the caller.
   static IInterfaceChampImage* Slots(const ControlHandle& image) {
@@ -1337,6 +1374,47 @@ TEST_F(RoundFrameInPart, AModelFramesCornerStaysClearWhenAPartIsPaintedThroughAB
   ox::test::PumpPending();
   EXPECT_TRUE(Shows(image, 20, 60, kRed));
   EXPECT_EQ(pictureBeyondTheRounding(), 0) << "in part";
+}
+
+// The first looper's row images, kept for the process.
+TEST_F(WarmUp, AFirstLooperWithPicturesInItsRows) {
+  const std::wstring path = ox::test::WriteTemporaryFile(
+      L"ox_image_round_rows_warm.png", ox::host::test::MakePng(80, 80, [](int, int) { return 0xFFFF0000u; }));
+  EXPECT_NE(OpenRoundPicturesInRows(path), nullptr);
+  DeleteFileW(path.c_str());
+}
+
+// Painted into its looper's rows, with no window of its own, the picture keeps inside its round frame at its place
+// in each row. At its own size, larger than the control, it covers the client area up to its bottom right corner,
+// which lies outside the ring: nothing of it shows past the ring.
+TEST_F(ImageOnAWindow, ARoundFrameHoldsThePictureInsideItsRingInALoopersRows) {
+  const std::wstring path = ox::test::WriteTemporaryFile(
+      L"ox_image_round_rows.png", ox::host::test::MakePng(80, 80, [](int, int) { return 0xFFFF0000u; }));
+  const HWND hWnd = OpenRoundPicturesInRows(path);
+  ASSERT_NE(hWnd, nullptr);
+  const auto shown = ox::test::Capture::Window(hWnd);
+  const int left = Screen::Scaled(kRoundLeft96), side = Screen::Scaled(kRoundSide96);
+  // Past the ring's outer edge, with a pixel for its shading and one for the shape's own extra pixel.
+  const double beyond = side / 2.0 + 2;
+  for (int row = 0; row < kRoundRows; ++row) {
+    const int top = Screen::Scaled(kLine96 * row + kRoundTop96);
+    int ring = 0, picture = 0, outside = 0;
+    for (int i = 0; i < side; ++i) {
+      const COLORREF pixel = shown.Pixel(POINT{left + i, top + i});
+      if (Near(pixel, RGB(0, 0, 200), kTolerance)) ++ring;
+      if (Near(pixel, kRed, kTolerance)) ++picture;
+    }
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x)
+        if (std::hypot(x + 0.5 - side / 2.0, y + 0.5 - side / 2.0) > beyond &&
+            Near(shown.Pixel(POINT{left + x, top + y}), kRed, kTolerance))
+          ++outside;
+    EXPECT_GE(ring, 2) << "row " << row << ": the ring crosses the diagonal";
+    EXPECT_GE(picture, side / 3) << "row " << row << ": the picture shows inside the ring";
+    EXPECT_EQ(outside, 0) << "row " << row << ": the picture shows past the ring";
+  }
+  ox::test::SaveWindowSheet(hWnd, L"image-round-in-looper-rows");
+  DeleteFileW(path.c_str());
 }
 
 }  // namespace

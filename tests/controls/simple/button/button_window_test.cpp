@@ -13,7 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/looper_interface.h>
+#include <ox220obj/root_object.h>
+
 #include "authoring.h"
+#include "controls/looper.h"
 #include "controls/splitter.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "host/drawing/drawing_fixture.h"
@@ -74,16 +78,8 @@ int PixelsOfColour(const RECT& place, COLORREF colour) {
 TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
   // Normal, pressed, greyed, default, hover.
   const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
-  ox::test::MemoryBitmap strip(150, 30);
-  for (int i = 0; i < 5; ++i) {
-    const ox::GdiObject<HBRUSH> brush(CreateSolidBrush(colours[i]));
-    const RECT cell{i * 30, 0, (i + 1) * 30, 30};
-    FillRect(strip.Dc(), &cell, brush.get());
-  }
-  wchar_t folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring path = std::wstring(folder) + L"ox_window_strip.png";
-  ASSERT_TRUE(strip.SavePng(path.c_str()));
+  const std::wstring path = ox::test::SaveBandsPng(L"ox_window_strip.png", 150, 30, colours);
+  ASSERT_FALSE(path.empty());
   Control picture = Button(L"Picture").At(16, 16, 60, 40);
   picture.ButtonOwnPart().imageName = path;
   picture.ButtonOwnPart().imageStates = 5;
@@ -118,14 +114,8 @@ TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
 // A round frame lays its outline over the picture that covers the face: the ring shows along the diagonal, where
 // the picture lies under it, and the picture is cut to the ring's shape.
 TEST_F(ButtonOnAWindow, ARoundFrameDrawsItsRingOverTheButtonsPicture) {
-  ox::test::MemoryBitmap red(40, 40);
-  const ox::GdiObject<HBRUSH> brush(CreateSolidBrush(RGB(200, 0, 0)));
-  const RECT all{0, 0, 40, 40};
-  FillRect(red.Dc(), &all, brush.get());
-  wchar_t folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring path = std::wstring(folder) + L"ox_window_round.png";
-  ASSERT_TRUE(red.SavePng(path.c_str()));
+  const std::wstring path = ox::test::SaveBandsPng(L"ox_window_round.png", 40, 40, RGB(200, 0, 0));
+  ASSERT_FALSE(path.empty());
   Control round = Button(L"Round").Caption(L"").At(16, 16, 60, 60);
   round.ButtonOwnPart().imageName = path;
   for (auto& state : round.ButtonStyle().states) {
@@ -279,16 +269,8 @@ TEST_F(ButtonOnAWindow, AClickRunsTheAssociatedProcedureForTheButton) {
 // state faintly, at a fifth over what lies behind the button.
 TEST_F(ButtonOnAWindow, ASplitButtonsPartAwayFromTheMouseShowsTheStateFaintly) {
   const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(0, 0, 0)};
-  ox::test::MemoryBitmap strip(500, 40);
-  for (int i = 0; i < 5; ++i) {
-    const ox::GdiObject<HBRUSH> brush(CreateSolidBrush(colours[i]));
-    const RECT cell{i * 100, 0, (i + 1) * 100, 40};
-    FillRect(strip.Dc(), &cell, brush.get());
-  }
-  wchar_t folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring path = std::wstring(folder) + L"ox_split_strip.png";
-  ASSERT_TRUE(strip.SavePng(path.c_str()));
+  const std::wstring path = ox::test::SaveBandsPng(L"ox_split_strip.png", 500, 40, colours);
+  ASSERT_FALSE(path.empty());
   Control split = Button(L"Split").SplitArrow(L"").At(16, 16, 100, 40);
   split.ButtonOwnPart().imageName = path;
   split.ButtonOwnPart().imageStates = 5;
@@ -392,13 +374,107 @@ TEST_F(ButtonOnAWindow, AKeyChosenFromTheAutomaticMenuPressesTheButton) {
 // A caption in rich text: its coloured word in its colour, its markup never shown.
 const std::wstring kRichCaption = L"{\\rtf1{\\colortbl;\\red0\\green160\\blue0;}\\cf1\\b\\fs32 GREEN}";
 
+// A looper of three rows, each with a round-framed button with no window of its own over a picture of one colour;
+// answers the looper's window.
+class ButtonInALoopersRows : public AuthoredWindowTest {
+ protected:
+  static constexpr int kLine96 = 60, kLeft96 = 70, kTop96 = 10, kSide96 = 40, kRows = 3;
+  void TearDown() override {
+    if (!path.empty()) DeleteFileW(path.c_str());
+    AuthoredWindowTest::TearDown();
+  }
+  HWND OpenRows() {
+    path = ox::test::SaveBandsPng(L"ox_row_round.png", 40, 40, RGB(200, 0, 0));
+    if (path.empty()) return nullptr;
+    Control round = Button(L"Round").Caption(L"").At(kLeft96, kTop96, kSide96, kSide96);
+    round.ButtonOwnPart().imageName = path;
+    // Its own frames, not the system's look, which the looper would let it take.
+    round.ButtonStyle().option = 0;
+    for (auto& state : round.ButtonStyle().states) {
+      state.frame.kind = static_cast<int32_t>(FrameKind::kCircle);
+      state.frame.background = Rgb(255, 255, 255);
+      state.frame.line = Rgb(0, 0, 200);
+      state.frame.width = 4;
+    }
+    Control rows = Looper(L"Rows").At(10, 10, 200, kLine96 * kRows + 20);
+    auto& part = rows.Own<LooperPart>();
+    part.LineHeight(kLine96).Add(Label(L"Name").At(4, 4, 50, 20)).Add(std::move(round));
+    part.tableStyle.layout[0] = 0;  // no line between the rows: they follow each other a line height apart
+    OpenWindow& window = Open(Window(L"RoundRows").Size(240, kLine96 * kRows + 60).Add(std::move(rows)));
+    ControlHandle looper = window[L"Rows"];
+    auto* root = static_cast<IObjetRacine*>(looper.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    auto* face = raw ? static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+    if (!face) return nullptr;
+    for (const wchar_t* name : {L"one", L"two", L"three"}) face->nAjouteLigne(name);
+    face->nLibere();
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+    const HWND hWnd = looper.Hwnd();
+    if (!hWnd) return nullptr;
+    InvalidateRect(hWnd, nullptr, TRUE);
+    UpdateWindow(hWnd);
+    return hWnd;
+  }
+  std::wstring path;
+};
+
 // The first rich text loads the rich-edit library, once for the process.
-class WarmUp : public AuthoredWindowTest {};
+class WarmUp : public ButtonInALoopersRows {};
 TEST_F(WarmUp, DrawsARichCaptionOnce) {
   OpenWindow& window =
       Open(Window(L"Warm").Size(240, 60).Add(Button(L"Rich").Caption(kRichCaption).At(10, 10, 200, 40)));
   ox::test::PumpFor(std::chrono::milliseconds(100));
   window.Close();
+}
+
+// The first looper's row images, kept for the process.
+TEST_F(WarmUp, AFirstLooperWithAButtonInItsRows) { ASSERT_NE(OpenRows(), nullptr); }
+
+// A button with no window of its own, painted into its looper's rows at each row's place, keeps a round frame's
+// ring and the picture it cuts at the button's place in the row: neither lands at the looper's origin, nor at the
+// place the button has in its template.
+TEST_F(ButtonInALoopersRows, ARoundFramedButtonDrawsItsRingAtItsPlaceInEachRow) {
+  const HWND hWnd = OpenRows();
+  ASSERT_NE(hWnd, nullptr);
+  const auto shown = ox::test::Capture::Window(hWnd);
+  const int left = ox::test::Px(kLeft96), side = ox::test::Px(kSide96), depth = side / 8;
+  std::vector<RECT> places;
+  for (int row = 0; row < kRows; ++row) {
+    const int top = ox::test::Px(kLine96 * row + kTop96);
+    places.push_back(RECT{left, top, left + side, top + side});
+  }
+  for (int row = 0; row < kRows; ++row) {
+    const RECT& place = places[static_cast<size_t>(row)];
+    int ring = 0, picture = 0;
+    for (int i = 0; i < side; ++i) {
+      const COLORREF pixel = shown.Pixel(POINT{place.left + i, place.top + i});
+      if (Near(pixel, RGB(0, 0, 200), kColourTolerance)) ++ring;
+      if (Near(pixel, RGB(200, 0, 0), kColourTolerance)) ++picture;
+    }
+    EXPECT_GE(ring, 4) << "row " << row << ": the ring crosses the button's diagonal twice";
+    EXPECT_GE(picture, side / 2) << "row " << row << ": the picture shows inside the ring";
+    int outside = 0;
+    for (int i = 0; i < depth; ++i)
+      for (int j = 0; i + j < depth; ++j)
+        for (const POINT p :
+             {POINT{place.left + i, place.top + j}, POINT{place.right - 1 - i, place.top + j},
+              POINT{place.left + i, place.bottom - 1 - j}, POINT{place.right - 1 - i, place.bottom - 1 - j}})
+          if (Near(shown.Pixel(p), RGB(200, 0, 0), kColourTolerance)) ++outside;
+    EXPECT_EQ(outside, 0) << "row " << row << ": the picture shows in the button's corners, outside the ring";
+  }
+  // Nothing of the ring or the picture lies outside the buttons' places.
+  int stray = 0;
+  for (int y = 0; y < shown.Height(); ++y)
+    for (int x = 0; x < shown.Width(); ++x) {
+      const POINT p{x, y};
+      bool inside = false;
+      for (const RECT& place : places) inside = inside || PtInRect(&place, p);
+      const COLORREF pixel = shown.Pixel(p);
+      if (!inside && (Near(pixel, RGB(200, 0, 0), kColourTolerance) || Near(pixel, RGB(0, 0, 200), kColourTolerance)))
+        ++stray;
+    }
+  EXPECT_EQ(stray, 0) << "the ring or the picture drawn away from the buttons";
+  ox::test::SaveWindowSheet(hWnd, L"button-round-in-looper-rows");
 }
 
 class ButtonRichCaption : public AuthoredWindowTest {};

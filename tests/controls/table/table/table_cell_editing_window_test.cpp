@@ -1395,7 +1395,7 @@ TEST_F(TableEditedInPlace, TheEditorsFontFollowsACtrlWheelZoomAndComesBackToItsS
   Orders().Set(Property::kSelectedText, 135);
   ASSERT_EQ(TurnWheel(1), L"150");
   const int zoomed = EditorFontHeight();
-  EXPECT_NEAR(zoomed, first * 3 / 2, 1) << "at 150 %";
+  EXPECT_NEAR(zoomed, first * 1.5, 1) << "at 150 %";
   ox::test::SaveWindowSheet(hwnd, L"table-zoomed-150-editing");
   Orders().Set(Property::kSelectedText, 115);
   ASSERT_EQ(TurnWheel(-1), L"100");
