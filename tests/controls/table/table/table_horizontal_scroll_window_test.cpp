@@ -399,6 +399,8 @@ TEST_F(TableHorizontalScroll, ShowingItsRowsAcrossItPagesByTheRowsThatFitItsWidt
     ox::test::PumpFor(std::chrono::milliseconds(60));
     EXPECT_EQ(current(), step.current) << step.key;
     EXPECT_EQ(rowAt(ox::test::Screen::Scaled(2)), step.first) << step.key;
+    // Scrolled by pixels, the bar across stands at the first row's left edge.
+    EXPECT_EQ(Range(SB_HORZ).nPos, step.first * pitch) << step.key;
   }
 }
 
