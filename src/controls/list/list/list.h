@@ -700,7 +700,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   RECT rcBandeHorsBarres(int32_t nGauche, int32_t nHaut, int32_t nBas);
   // The table redraws whole where the list scrolls.
   virtual void DefilePixels(int32_t dy);
-  void DemandeMajAscenseurVertical();
+  // The rows' range on the vertical bar, reaching the system's bar once through a posted message; the table shown
+  // across sets it on its bar across.
+  virtual void DemandeMajAscenseurVertical();
   void AppliqueMajAscenseurVertical();
   // The system's own vertical bar, which the list never shows, is drawn by the system as its range, position or
   // state change, even when asked not to redraw, right of the client area: over the frame's right side, which is
@@ -709,15 +711,17 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void EnvoieLargeurColonne();
   // The vertical bar's last position and page: the hierarchical table counts its shown rows.
   virtual void GetBornesDefilement(int64_t& nMax, int32_t& nPage);
-  void MetAJourAscenseurHorizontal();
-  void MetAJourAscenseurVertical();
+  // Each bar's enabled state, range and position; a table shown across exchanges what its two bars carry.
+  virtual void MetAJourAscenseurHorizontal();
+  virtual void MetAJourAscenseurVertical();
   // True while the bars are left as they are (the hierarchical table while it inserts a row).
   virtual bool bMajAscenseursSuspendue() { return false; }
   void OnAffiche();
   void OnChangeLargeur(int32_t nAncienneLargeur);
   void OnChangeTaille(int32_t dx, int32_t dy);
-  void PlacePositionHorizontale();
-  void PlacePositionVerticale();
+  // The thumbs follow the position across and the rows' position (on the other bars in a table shown across).
+  virtual void PlacePositionHorizontale();
+  virtual void PlacePositionVerticale();
   void Rafraichit();
   void RedessineDepuisLigne(int64_t nLigne);
   // The table redraws its merged cells, its totals and its edited row's cell controls with the row.
@@ -730,7 +734,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void SetModeAscenseur(int32_t nMode, bool bVertical);
   int32_t nGetModeAscenseur(bool bVertical) const;
   bool bAscenseurHorizontalNecessaire(int32_t nLargeur);
-  bool bAscenseurVerticalNecessaire(int32_t nHauteur);
+  // The columns of a table shown across decide its vertical bar.
+  virtual bool bAscenseurVerticalNecessaire(int32_t nHauteur);
   bool bContenuDepasse(int32_t nLargeur);
   // Whether a single-column list's content is wider than that width: its widest row; the table's columns.
   virtual bool bLargeurContenuDepasse(int32_t nLargeur) { return nLargeur < m_nLargeurContenu; }

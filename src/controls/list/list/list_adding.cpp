@@ -410,7 +410,8 @@ void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, in
       (bVerticaleAvant && nGetNbLignes() > nAncienNombre) || bAscenseurVerticalNecessaire(client.bottom - client.top);
   const bool bHorizontale = bAscenseurHorizontalNecessaire(client.right - client.left);
   if (bVerticale) MetAJourAscenseurVertical();
-  if (bHorizontale && bMultiColonne()) MetAJourAscenseurHorizontal();
+  // The bar across counts the rows when they run across: in columns, or side by side.
+  if (bHorizontale && (bMultiColonne() || bDispositionHorizontale())) MetAJourAscenseurHorizontal();
   if (bVerticale != bVerticaleAvant || bHorizontale != bHorizontaleAvant) {
     RefaitCadreBarres();
   } else if (bVerticale && (nDrapeaux & ox::kAddRedraw)) {

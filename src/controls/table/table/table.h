@@ -1337,8 +1337,20 @@ class CChampTable : public CChampListe,
   };
   EtatAscenseurColonnes m_etatAscenseurColonnes;
   bool m_bSuitAscenseurColonnes = false;
-  // A transposed table's scroll bars: the rows on the horizontal one, the column axis on the vertical one.
+  // ---- The scroll bars of a table shown across (table_transposed_bars.cpp)
+  // Shown across (never a combo box's drop-down, nor a looper, which lays out its repetitions itself), the bar across
+  // carries the rows and the upright bar the columns; otherwise the list's bars are kept.
+  bool bBarresEchangees();
+  // Both bars shown or hidden as needed, with their ranges, pages and thumbs.
   void MetAJourAscenseursTransposes();
+  bool bAscenseurVerticalNecessaire(int32_t nHauteur) override;
+  void DemandeMajAscenseurVertical() override;
+  void MetAJourAscenseurHorizontal() override;
+  void MetAJourAscenseurVertical() override;
+  void PlacePositionHorizontale() override;
+  void PlacePositionVerticale() override;
+  // The rows' range, page and thumb on the bar across.
+  void PlaceAscenseurLignesTransposees();
   // ---- Scrolling a transposed table (table_transposed_scrolling.cpp)
   // A scroll code of the horizontal bar (`SB_LINELEFT`...; the thumb's 16-bit position in the high word of
   // `nPosition`): the rows, which stand side by side, scroll; both bars then show where the table stands.

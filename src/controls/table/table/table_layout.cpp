@@ -87,18 +87,24 @@ void CChampTable::CalculeLargeursDefilement(int32_t /*nLargeurClient*/) {
 }
 
 bool CChampTable::bLargeurContenuDepasse(int32_t nLargeur) {
-  // A looper lays its repetitions out itself; a transposed table's bar across carries its rows.
+  // Shown across, the content across is the rows side by side: the list's test of its rows against its height
+  // decides the bar across, against the width.
+  if (bBarresEchangees()) return bLignesDepassent(nLargeur);
+  // A looper lays its repetitions out itself.
   if (m_bTransposee || pclCommeZoneRepetee()) return CChampListe::bLargeurContenuDepasse(nLargeur);
   return bBesoinAscenseurHorizontal(nLargeur);
 }
 
 void CChampTable::SuitAscenseurColonnes() {
   const HWND hWnd = hGetHwnd();
-  if (!hWnd || m_bTransposee || pclCommeZoneRepetee() || m_bSuitAscenseurColonnes) return;
+  const bool bEchangees = bBarresEchangees();
+  if (!hWnd || (m_bTransposee && !bEchangees) || pclCommeZoneRepetee() || m_bSuitAscenseurColonnes) return;
   RECT client{};
   GetRectClient(client);
-  const int32_t W = client.right - client.left;
-  const EtatAscenseurColonnes etat{bAscenseurHorizontalNecessaire(W), m_nLargeurDefilable, m_nLargeurVisibleH, W};
+  // Shown across, the columns run down beside the upright bar.
+  const int32_t W = bEchangees ? client.bottom - client.top : client.right - client.left;
+  const EtatAscenseurColonnes etat{bEchangees ? bAscenseurVerticalNecessaire(W) : bAscenseurHorizontalNecessaire(W),
+                                   m_nLargeurDefilable, m_nLargeurVisibleH, W};
   const EtatAscenseurColonnes avant = m_etatAscenseurColonnes;
   if (etat.bBesoin == avant.bBesoin && etat.nDefilable == avant.nDefilable && etat.nVisible == avant.nVisible &&
       etat.nLargeurClient == avant.nLargeurClient)
@@ -113,7 +119,10 @@ void CChampTable::SuitAscenseurColonnes() {
     DessineBandeEntete();
     if (m_bEnSaisie) ReplaceControlesEdition(0);
   }
-  MetAJourAscenseurHorizontal();
+  if (bEchangees)
+    Rafraichit();
+  else
+    MetAJourAscenseurHorizontal();
   m_bSuitAscenseurColonnes = false;
   m_etatAscenseurColonnes.nDefilable = m_nLargeurDefilable;
   m_etatAscenseurColonnes.nVisible = m_nLargeurVisibleH;
@@ -272,36 +281,6 @@ ox::BornesAscenseurLignes ox::CalculeBornesAscenseurLignes(int64_t n, int64_t pr
     nPosition /= kPasGrandesListes;
   }
   return {int32_t(nMax), int32_t(nPage), int32_t(nPosition)};
-}
-
-void CChampTable::MetAJourAscenseursTransposes() {
-  const HWND hWnd = hGetHwnd();
-  if (!m_bTransposee || !hWnd) return;
-  // TODO(list): the position adds the rows that progressive loading skipped, once the list counts them; its loading
-  // reads every row in order and keeps no such count.
-  ox::BornesAscenseurLignes lignes = ox::CalculeBornesAscenseurLignes(
-      nGetNbLignes(), m_nPremiereLigneVisible, m_nNbLignesAffichees, m_bDerniereLignePartielle != 0);
-  // Scrolled by pixels, the rows' bar runs over their extent, a page the table's width, at the pixel position.
-  if (bDefilementPixelActif()) {
-    RECT client{};
-    GetRectClient(client);
-    lignes.nMax = static_cast<int32_t>(std::min<int64_t>(nHauteurContenuBornee(INT32_MAX), INT32_MAX));
-    lignes.nPage = std::max<int32_t>(client.right - client.left, 1);
-    lignes.nPosition = nGetPositionDefilement();
-  }
-  SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, lignes.nMax, UINT(lignes.nPage), 0, 0};
-  SetScrollInfo(hWnd, SB_HORZ, &info, FALSE);
-  if (GetScrollPos(hWnd, SB_HORZ) != lignes.nPosition) SetScrollPos(hWnd, SB_HORZ, lignes.nPosition, TRUE);
-  CalculeDefilementHorizontal();
-  SCROLLINFO colonnes{sizeof(colonnes),
-                      SIF_RANGE | SIF_PAGE,
-                      0,
-                      std::max(m_nLargeurDefilable, 1) - 1,
-                      UINT(std::max(m_nLargeurVisibleH, 0)),
-                      0,
-                      0};
-  SetScrollInfo(hWnd, SB_VERT, &colonnes, FALSE);
-  if (GetScrollPos(hWnd, SB_VERT) != m_nPositionHorizontale) SetScrollPos(hWnd, SB_VERT, m_nPositionHorizontale, TRUE);
 }
 
 void CChampTable::CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,

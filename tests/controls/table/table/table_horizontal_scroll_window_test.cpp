@@ -67,27 +67,70 @@ class TableHorizontalScroll : public ColumnsOnAWindowBase {
                         std::chrono::milliseconds(500));
     return bar;
   }
-  // Drags the bar's thumb from its left end to past the bar's right end with the real mouse.
+  // Drags the bar's thumb from its start to past the bar's end with the real mouse: rightwards along a bar across,
+  // downwards along an upright one.
   void DragThumbToTheEnd(HWND bar) {
     RECT r{};
     GetWindowRect(bar, &r);
-    const int arrow = r.bottom - r.top;
-    const int y = (r.top + r.bottom) / 2;
-    const POINT from{r.left + arrow + ox::test::Screen::Scaled(6), y};
+    const bool upright = r.bottom - r.top > r.right - r.left;
+    // Positions along the bar and across it, turned into a point.
+    const auto at = [&](int along) {
+      return upright ? POINT{(r.left + r.right) / 2, along} : POINT{along, (r.top + r.bottom) / 2};
+    };
+    const int arrow = upright ? r.right - r.left : r.bottom - r.top;
+    const int start = upright ? r.top : r.left;
+    const int end = upright ? r.bottom : r.right;
+    const int from = start + arrow + ox::test::Screen::Scaled(6);
     ox::test::Mouse mouse;
     const auto step = [] { ox::test::PumpFor(std::chrono::milliseconds(60)); };
-    mouse.MoveTo(from);
+    mouse.MoveTo(at(from));
     step();
-    mouse.Press(from);
+    mouse.Press(at(from));
     step();
-    mouse.MoveTo(POINT{(from.x + r.right) / 2, y});
+    mouse.MoveTo(at((from + end) / 2));
     step();
-    mouse.MoveTo(POINT{r.right + arrow, y});
+    mouse.MoveTo(at(end + arrow));
     step();
-    mouse.Release(POINT{r.right + arrow, y});
+    mouse.Release(at(end + arrow));
     step();
     mouse.MoveTo(POINT{0, 0});
     step();
+  }
+  // The range, page and position that the table gives its window's bar (`SB_HORZ` or `SB_VERT`), as its own
+  // library bar shows them.
+  SCROLLINFO Range(int bar) const {
+    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(hwnd, bar, &info);
+    return info;
+  }
+  static constexpr int kAcrossRows = 80;
+  // A table designed to show its rows across, both bars shown as needed, with 80 rows side by side and two columns
+  // 30 pixels high stacked in its height; `pixels` scrolls it by pixels.
+  bool OpenAcross(bool pixels) {
+    ox::test::Mouse().MoveTo(POINT{0, 0});
+    Control design = Table(L"Orders").At(16, 16, 420, 150);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 30).Column(L"Town", Edit(L"cellTown"), 30);
+    part.transposed = 1;
+    part.vertical = ListBars::kAsNeeded;
+    part.horizontal = ListBars::kAsNeeded;
+    part.pixelScrolling = pixels ? 1 : 0;
+    Stripe(part);
+    if (!OpenOrders(std::move(design), 480, 240)) return false;
+    for (int i = 0; i < kAcrossRows; ++i) face->nAjouteLigneTexte((L"C" + std::to_wstring(i) + L"\ttown").c_str(), 1);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    return true;
+  }
+  // The row whose strip lies at that x of the client area, across the first column's cells.
+  int RowAcrossAt(int x) {
+    int32_t column = -1;
+    return face->nGetCelluleEnPoint(x, ox::test::Screen::Scaled(8), &column);
+  }
+  // The width of a row's strip, from the first row's.
+  int AcrossPitch() {
+    int pitch = 1;
+    while (pitch < ClientWidth() && RowAcrossAt(pitch) == 0) ++pitch;
+    return pitch;
   }
   // The column whose cells lie at that x of the client area, in the first row.
   int ColumnAt(int x) {
@@ -356,7 +399,102 @@ TEST_F(TableHorizontalScroll, ShowingItsRowsAcrossItPagesByTheRowsThatFitItsWidt
     ox::test::PumpFor(std::chrono::milliseconds(60));
     EXPECT_EQ(current(), step.current) << step.key;
     EXPECT_EQ(rowAt(ox::test::Screen::Scaled(2)), step.first) << step.key;
+    // Scrolled by pixels, the bar across stands at the first row's left edge.
+    EXPECT_EQ(Range(SB_HORZ).nPos, step.first * pitch) << step.key;
   }
+}
+
+// A table designed to show its rows across, with both bars shown as needed: its rows take the bar across, whose range
+// counts them and whose page is the rows wholly shown, and no upright bar shows while its columns fit its height.
+// A click in the bar's track and a drag of its thumb move the rows. Columns added past the height bring the upright
+// bar, whose range is the columns' extent and whose thumb scrolls them.
+TEST_F(TableHorizontalScroll, ShownAcrossItsRowsTakeTheBarAcrossAndItsColumnsTheUprightOne) {
+  ASSERT_TRUE(OpenAcross(false));
+  const HWND across = Bar(true);
+  ASSERT_NE(across, nullptr) << kAcrossRows << " rows across";
+  EXPECT_EQ(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "two columns stacked in the height";
+  ox::test::SaveWindowSheet(hwnd, L"table-shown-across-bars", false);
+  const int pitch = AcrossPitch();
+  ASSERT_GT(pitch, 1);
+  const int whole = ClientWidth() / pitch;
+  const bool cut = ClientWidth() % pitch != 0;
+  const SCROLLINFO range = Range(SB_HORZ);
+  EXPECT_EQ(range.nMin, 0);
+  // A row cut at the right edge is left out of the count, so that the range never ends on it.
+  EXPECT_EQ(range.nMax, kAcrossRows - 1 - (cut ? 1 : 0));
+  EXPECT_EQ(static_cast<int>(range.nPage), whole) << "the rows wholly shown";
+  EXPECT_EQ(range.nPos, 0);
+
+  // A click in the track right of the thumb pages the rows: the first row not wholly shown comes to the left edge;
+  // one left of it, near the bar's start, pages back to the first row.
+  RECT r{};
+  GetWindowRect(across, &r);
+  const int arrow = r.bottom - r.top;
+  const auto click = [&](int x) {
+    ox::test::Mouse().Click(POINT{x, (r.top + r.bottom) / 2});
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    ox::test::Mouse().MoveTo(POINT{0, 0});
+  };
+  click(r.right - 2 * arrow);
+  EXPECT_EQ(RowAcrossAt(ox::test::Screen::Scaled(2)), whole) << "a page across";
+  EXPECT_EQ(SendMessageW(across, SBM_GETPOS, 0, 0), whole) << "the thumb follows";
+  click(r.left + arrow + 2);
+  EXPECT_EQ(RowAcrossAt(ox::test::Screen::Scaled(2)), 0) << "a page back";
+  EXPECT_EQ(SendMessageW(across, SBM_GETPOS, 0, 0), 0);
+  DragThumbToTheEnd(across);
+  EXPECT_EQ(RowAcrossAt(ClientWidth() - 2), kAcrossRows - 1) << "the thumb at the end shows the last row";
+  EXPECT_EQ(Range(SB_HORZ).nPos, RowAcrossAt(ox::test::Screen::Scaled(2))) << "the thumb at the first row shown";
+
+  // A column that takes the strips past the height: the upright bar comes, over the columns' extent.
+  face->pclAjouteNouvelleColonne(L"Extra", kEditColumn);
+  face->SetLargeurColonne(2, ox::test::Screen::Scaled(160));
+  HWND upright = nullptr;
+  ox::test::PumpUntil([&] { return (upright = ox::test::LibraryScrollBar(hwnd, true)) != nullptr; },
+                      std::chrono::milliseconds(500));
+  ASSERT_NE(upright, nullptr) << "the columns no longer fit the height";
+  EXPECT_NE(Bar(true), nullptr) << "the rows keep the bar across";
+  const SCROLLINFO columns = Range(SB_VERT);
+  EXPECT_EQ(static_cast<int>(columns.nPage), ClientHeight());
+  EXPECT_GT(columns.nMax + 1, ClientHeight()) << "the columns' extent";
+  EXPECT_EQ(columns.nPos, 0);
+  ox::test::SaveWindowSheet(hwnd, L"table-shown-across-both-bars", false);
+  const auto columnAt = [&](int y) {
+    int32_t column = -1;
+    face->nGetCelluleEnPoint(ox::test::Screen::Scaled(2), y, &column);
+    return column;
+  };
+  ASSERT_EQ(columnAt(ox::test::Screen::Scaled(2)), 0);
+  DragThumbToTheEnd(upright);
+  const SCROLLINFO scrolled = Range(SB_VERT);
+  EXPECT_EQ(scrolled.nPos, scrolled.nMax - static_cast<int>(scrolled.nPage) + 1) << "the thumb at the end";
+  EXPECT_EQ(SendMessageW(upright, SBM_GETPOS, 0, 0), scrolled.nPos) << "the library's thumb too";
+  EXPECT_NE(columnAt(ox::test::Screen::Scaled(2)), 0) << "the first column scrolled up out of view";
+  EXPECT_EQ(columnAt(ClientHeight() - 2), 2) << "the last column's end shows";
+}
+
+// Scrolled by pixels, the bar across runs over the rows' extent with the width as its page, and its end shows the
+// last row; it follows the rows removed and the table's width.
+TEST_F(TableHorizontalScroll, ShownAcrossAndScrolledByPixelsTheBarAcrossCountsTheRowsPixels) {
+  ASSERT_TRUE(OpenAcross(true));
+  const HWND across = Bar(true);
+  ASSERT_NE(across, nullptr);
+  EXPECT_EQ(ox::test::LibraryScrollBar(hwnd, true), nullptr);
+  const SCROLLINFO range = Range(SB_HORZ);
+  EXPECT_EQ(range.nMax, kAcrossRows * AcrossPitch());
+  EXPECT_EQ(static_cast<int>(range.nPage), ClientWidth());
+  DragThumbToTheEnd(across);
+  EXPECT_EQ(RowAcrossAt(ClientWidth() - 2), kAcrossRows - 1);
+
+  // Rows removed until they fit take the bar away; the table made narrower than they are brings it back, over the
+  // rows that are left.
+  constexpr int kLeft = 5;
+  for (int i = kLeft; i < kAcrossRows; ++i) face->SupprimeLigne32(0);
+  EXPECT_EQ(Bar(false), nullptr) << kLeft << " rows in the width";
+  Orders().Set(Property::kWidth, 100);
+  ASSERT_NE(Bar(true), nullptr) << kLeft << " rows in 100 pixels";
+  EXPECT_EQ(ox::test::LibraryScrollBar(hwnd, true), nullptr);
+  EXPECT_EQ(Range(SB_HORZ).nMax, kLeft * AcrossPitch());
+  EXPECT_EQ(static_cast<int>(Range(SB_HORZ).nPage), ClientWidth());
 }
 
 // A table that takes input again shows its blank input row and counts it among its rows: rows that just fit the view

@@ -1,0 +1,150 @@
+// The scroll bars of a table shown across: its rows stand side by side under the bar across, its columns are stacked
+// from the top beside the upright bar. Each bar is shown as its own axis needs it, and its range, page and thumb
+// follow that axis; a table laid out the usual way keeps the list's bars.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <algorithm>
+
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_scroll_bars.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
+#include "controls/table/table/table.h"
+
+namespace {
+CChampAscenseur* pclBarreObjet(CChampTable& table, int32_t nGenre) {
+  CChamp* pclBarre = table.pclGetBarreDefilement(nGenre);
+  return pclBarre && pclBarre->bEstAscenseur() ? static_cast<CChampAscenseur*>(pclBarre) : nullptr;
+}
+
+// The bar's thumb goes to a position that the table computed; while the user drags it, it stays under the pointer
+// and only takes the value.
+void PlaceCurseur(CChampAscenseur& barre, int32_t nPosition) {
+  if (barre.Plage().Valeur() == nPosition) return;
+  if (barre.nGetSuivi() == ox::kTrackingThumb)
+    barre.SetPosition(nPosition, false);
+  else
+    barre.DeplaceCurseur(nPosition);
+}
+}  // namespace
+
+bool CChampTable::bBarresEchangees() { return bDispositionHorizontale() && !pclCommeZoneRepetee(); }
+
+void CChampTable::MetAJourAscenseursTransposes() {
+  if (!bBarresEchangees() || !hGetHwnd()) return;
+  MetAJourAscenseurHorizontal();
+  Rafraichit();
+}
+
+bool CChampTable::bAscenseurVerticalNecessaire(int32_t nHauteur) {
+  if (!bBarresEchangees()) return CChampListe::bAscenseurVerticalNecessaire(nHauteur);
+  // The columns, stacked from the top, against the height: the test that decides a plain table's bar across. The
+  // rows' own test decides the bar across (`bLargeurContenuDepasse`).
+  if (m_nModeAscenseurVertical == ox::kListBarNever) return false;
+  if (m_nModeAscenseurVertical == ox::kListBarAlways) return true;
+  return bBesoinAscenseurHorizontal(nHauteur);
+}
+
+void CChampTable::DemandeMajAscenseurVertical() {
+  if (!bBarresEchangees()) {
+    CChampListe::DemandeMajAscenseurVertical();
+    return;
+  }
+  // The rows' range is the bar across's, set at once: the system's upright bar is left to the columns.
+  PlaceAscenseurLignesTransposees();
+}
+
+void CChampTable::MetAJourAscenseurHorizontal() {
+  if (!bBarresEchangees()) {
+    CChampListe::MetAJourAscenseurHorizontal();
+    return;
+  }
+  if (bMajAscenseursSuspendue()) return;
+  // Shown as the rows need it, greyed when shown always while they fit the width.
+  ActualiseBarresDefilement(true);
+  PlaceAscenseurLignesTransposees();
+}
+
+void CChampTable::PlaceAscenseurLignesTransposees() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  RECT client{};
+  GetRectClient(client);
+  if (!bAscenseurHorizontalNecessaire(client.right - client.left)) return;
+  // TODO(list): the position adds the rows that progressive loading skipped, once the list counts them; its loading
+  // reads every row in order and keeps no such count.
+  ox::BornesAscenseurLignes lignes = ox::CalculeBornesAscenseurLignes(
+      nGetNbLignes(), m_nPremiereLigneVisible, m_nNbLignesAffichees, m_bDerniereLignePartielle != 0);
+  // Scrolled by pixels, the bar runs over the rows' extent, a page the table's width, at the pixel position.
+  if (bDefilementPixelActif()) {
+    lignes.nMax = static_cast<int32_t>(std::min<int64_t>(nHauteurContenuBornee(INT32_MAX), INT32_MAX));
+    lignes.nPage = std::max<int32_t>(client.right - client.left, 1);
+    lignes.nPosition = nGetPositionDefilement();
+  }
+  CChampAscenseur* pclBarre = pclBarreObjet(*this, ox::kScrollBarHorizontal);
+  if (pclBarre) pclBarre->SetBornes(0, lignes.nMax, lignes.nPage);
+  // A suspended table leaves the system's bar as it is, as it does for its rows' upright bar.
+  if (!bEstSuspendu()) {
+    SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, lignes.nMax, UINT(lignes.nPage), 0, 0};
+    SetScrollInfo(hWnd, SB_HORZ, &info, FALSE);
+  }
+  if (pclBarre && pclBarre->hGetHwnd() && !pclBarre->bEstGrise()) PlaceCurseur(*pclBarre, lignes.nPosition);
+  if (GetScrollPos(hWnd, SB_HORZ) != lignes.nPosition) SetScrollPos(hWnd, SB_HORZ, lignes.nPosition, FALSE);
+}
+
+void CChampTable::MetAJourAscenseurVertical() {
+  if (!bBarresEchangees()) {
+    CChampListe::MetAJourAscenseurVertical();
+    return;
+  }
+  if (bMajAscenseursSuspendue()) return;
+  CChampAscenseur* pclBarre = pclBarreObjet(*this, ox::kScrollBarVertical);
+  if (!pclBarre) return;
+  const HWND hWnd = hGetHwnd();
+  RECT client{};
+  GetRectClient(client);
+  CalculeLargeursDefilement(0);
+  if (m_nModeAscenseurVertical == ox::kListBarAlways && !bBesoinAscenseurHorizontal(client.bottom - client.top)) {
+    // Shown always, with no column out of view.
+    pclBarre->EtatAffichage().nEtat = ox::kStateGreyed;
+    if (hWnd) EnableScrollBar(hWnd, SB_VERT, ESB_DISABLE_BOTH);
+    RepeintCadreSurBarreNative();
+    return;
+  }
+  if (pclBarre->EtatAffichage().nEtat == ox::kStateGreyed) {
+    pclBarre->EtatAffichage().nEtat = ox::kStateActive;
+    if (hWnd) EnableScrollBar(hWnd, SB_VERT, ESB_ENABLE_BOTH);
+    pclBarre->Invalide(nullptr, 0);
+  }
+  const int32_t nMax = std::max(m_nLargeurDefilable, 1) - 1;
+  const int32_t nPage = std::max(m_nLargeurVisibleH, 0);
+  pclBarre->SetBornes(0, nMax, nPage);
+  if (hWnd && !bEstSuspendu()) {
+    SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, nMax, UINT(nPage), 0, 0};
+    SetScrollInfo(hWnd, SB_VERT, &info, FALSE);
+    RepeintCadreSurBarreNative();
+  }
+  PlacePositionHorizontale();
+}
+
+void CChampTable::PlacePositionHorizontale() {
+  if (!bBarresEchangees()) {
+    CChampListe::PlacePositionHorizontale();
+    return;
+  }
+  // The position along the columns, which run down whatever the reading order, on the upright bar.
+  CChampAscenseur* pclBarre = pclBarreObjet(*this, ox::kScrollBarVertical);
+  if (!pclBarre || !pclBarre->hGetHwnd() || pclBarre->bEstGrise()) return;
+  PlaceCurseur(*pclBarre, m_nPositionHorizontale);
+  if (const HWND hWnd = hGetHwnd(); hWnd && GetScrollPos(hWnd, SB_VERT) != m_nPositionHorizontale)
+    SetScrollPos(hWnd, SB_VERT, m_nPositionHorizontale, FALSE);
+}
+
+void CChampTable::PlacePositionVerticale() {
+  if (!bBarresEchangees()) {
+    CChampListe::PlacePositionVerticale();
+    return;
+  }
+  PlaceAscenseurLignesTransposees();
+}
