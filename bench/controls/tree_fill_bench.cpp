@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
-#include "controls/base/native_window.h"
 #include "controls/tree/tree_view/tree_view.h"
 #include "support/bench.h"
 
@@ -45,8 +45,9 @@ HWND Parent() {
 CChampArbre* Tree() {
   static CChampArbre* tree = [] {
     CObjet* object = nullptr;
-    // The library's window classes, as the library registers them when it loads.
-    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return static_cast<CChampArbre*>(nullptr);
+    // The library's window classes, as the library registers them when it loads: without the scroll bar's, the
+    // tree would try to make its bar again after every item.
+    if (!bEnregistreClassesFenetres(GetModuleHandleW(nullptr))) return static_cast<CChampArbre*>(nullptr);
     if (FAILED(pclCreeChampParType(ox::kTreeViewType, &object))) return static_cast<CChampArbre*>(nullptr);
     auto* t = static_cast<CChampArbre*>(object->pclGetChamp());
     t->Geometrie().nLargeur96 = 280;

@@ -94,15 +94,20 @@ BOOL InitialiseProcessus(HMODULE hModule) {
   }
 
   hInitialiseControlesCommuns(kToutesClassesControlesCommuns);
-  CFenetreWin::bInitFenetresWin(hModule);
-  // TODO(hosted): register the window class "OXOLE1" of the control of factory type 15.
-  // The scroll bar control's own class: the library's procedure, double clicks, no background.
-  CFenetreWin::bEnregistreClasse(hModule, kClasseAscenseur, 0);
+  bEnregistreClassesFenetres(hModule);
   ghModuleTrace = hModule;
   gnTlsCrochetSouris = TlsAlloc();
   gnTlsDerniereFenetre = TlsAlloc();
   PoseCrochetSouris();
   return TRUE;
+}
+
+bool bEnregistreClassesFenetres(HMODULE hModule) {
+  const bool bControles = CFenetreWin::bInitFenetresWin(hModule);
+  // TODO(hosted): register the window class "OXOLE1" of the control of factory type 15.
+  // The scroll bar control's own class: the library's procedure, double clicks, no background.
+  const bool bAscenseur = CFenetreWin::bEnregistreClasse(hModule, kClasseAscenseur, 0);
+  return bControles && bAscenseur;
 }
 
 bool bBibliothequeEnArret() { return gbEnArret; }

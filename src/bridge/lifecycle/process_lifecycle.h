@@ -44,6 +44,10 @@ bool bBibliothequeEnArret();
 // the arrow cursor, the procedure and the background brush (null: none); answers its atom, 0 on failure.
 ATOM nEnregistreClasseModule(const wchar_t* pszClasse, WNDPROC pfnProcedure, HBRUSH hFond);
 
+// The library's window classes on the module: the controls' own and the scroll bar control's. Start-up registers
+// them; a program that makes controls without the library's start-up registers them itself. False when one fails.
+bool bEnregistreClassesFenetres(HMODULE hModule);
+
 // The steps, in their order.
 BOOL InitialiseProcessus(HMODULE hModule);
 BOOL TermineProcessus();

@@ -28,6 +28,19 @@ constexpr int32_t kBarDisabledState = 4;
 constexpr int32_t kNoRange = -1;
 constexpr int32_t kHitHorizontalScroll = HTHSCROLL;
 constexpr int32_t kHitVerticalScroll = HTVSCROLL;
+
+// A bar's window already shown at the rectangle (in its parent's client area): moving it there again changes nothing,
+// and a list that refreshes after each row it is given would pay a trip to the window manager for every row.
+bool bBarreDejaPlacee(HWND hBarre, const RECT& rc) {
+  if (!(GetWindowLongW(hBarre, GWL_STYLE) & WS_VISIBLE)) return false;
+  const HWND hParent = GetParent(hBarre);
+  // A mirrored parent counts from the right: its rectangles are not compared here.
+  if (!hParent || (GetWindowLongW(hParent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL)) return false;
+  RECT actuel{};
+  if (!GetWindowRect(hBarre, &actuel)) return false;
+  MapWindowPoints(HWND_DESKTOP, hParent, reinterpret_cast<POINT*>(&actuel), 2);
+  return EqualRect(&actuel, &rc) != FALSE;
+}
 }  // namespace
 
 bool CChamp::bBesoinBarreHorizontale(int32_t /*nLargeurClient*/) { return false; }
@@ -239,7 +252,7 @@ void CChamp::PlaceBarreVerticale(bool bForce) {
   b.nY = rc.top;
   b.nLargeur = rc.right - rc.left;
   b.nHauteur = rc.bottom - rc.top;
-  if (HWND hBarre = pclBarre->hGetHwnd())
+  if (HWND hBarre = pclBarre->hGetHwnd(); hBarre && !bBarreDejaPlacee(hBarre, rc))
     SetWindowPos(hBarre, nullptr, b.nX, b.nY, b.nLargeur, b.nHauteur, nDrapeaux | SWP_SHOWWINDOW);
 }
 
@@ -296,7 +309,7 @@ void CChamp::PlaceBarreHorizontale() {
   b.nY = rc.top;
   b.nLargeur = rc.right - rc.left;
   b.nHauteur = rc.bottom - rc.top;
-  if (HWND hBarre = pclBarre->hGetHwnd())
+  if (HWND hBarre = pclBarre->hGetHwnd(); hBarre && !bBarreDejaPlacee(hBarre, rc))
     SetWindowPos(hBarre, nullptr, b.nX, b.nY, b.nLargeur, b.nHauteur, kBarMoveFlags | SWP_SHOWWINDOW);
 }
 

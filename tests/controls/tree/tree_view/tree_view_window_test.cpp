@@ -1,7 +1,7 @@
 // A tree view on a window that the library opens by name, through the real DLLs: items added by path through its
 // interface object, branches opened with a click on their mark and with the keys, a leaf's mark left to the row,
-// the click's and right press's notifications, an item added while the tree is shown, and the native items after items
-// added one by one.
+// the click's and right press's notifications, an item added while the tree is shown, the native items after items
+// added one by one, and its scroll bar as items come.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -19,6 +19,7 @@
 #include <ox220obj/value.h>
 
 #include "authoring.h"
+#include "controls/list/library_scroll_bars.h"
 #include "controls/tree_view.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/bmp_file.h"
@@ -158,6 +159,14 @@ TEST_F(WarmUp, AFirstTreeViewWithCheckBoxes) {
   face->SetCaseACocher(1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   mouse.Click(TextOf(1));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+}
+
+// The first scroll bar drawn in the process leaves the system's pictures of its parts.
+TEST_F(WarmUp, AFirstTreeViewWithItsScrollBar) {
+  OpenFiles();
+  for (int i = 0; i < 30; ++i) ASSERT_EQ(Add((L"R" + std::to_wstring(100 + i)).c_str()), 1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::LibraryScrollBar(hwnd, true) != nullptr; }));
   ox::test::PumpFor(std::chrono::milliseconds(50));
 }
 
@@ -315,6 +324,33 @@ TEST_F(TreeViewOnAWindow, TheNativeItemsFollowItemsAddedOneByOneIntoAClosedBranc
   for (WPARAM item = 0; item < 48; ++item) EXPECT_EQ(SendMessageW(hwnd, LB_GETITEMDATA, item, 0), LRESULT(item));
   EXPECT_EQ(SendMessageW(hwnd, LB_GETITEMDATA, 48, 0), LB_ERR);
   EXPECT_EQ(ShownCount(), 4);
+}
+
+// A window's rectangle in its parent's client area.
+RECT RectIn(HWND window, HWND parent) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// Each item added refreshes the tree's scroll bar: one that stays where it is keeps its place, and one moved away
+// behind the tree's back is put back by the next item.
+TEST_F(TreeViewOnAWindow, ItsScrollBarKeepsItsPlaceAsItemsComeAndGoesBackWhenMovedAway) {
+  OpenFiles();
+  for (int i = 0; i < 30; ++i) ASSERT_EQ(Add((L"R" + std::to_wstring(100 + i)).c_str()), 1);
+  HWND bar = nullptr;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (bar = ox::test::LibraryScrollBar(hwnd, true)) != nullptr; }));
+  const HWND parent = GetParent(bar);
+  const RECT placed = RectIn(bar, parent);
+  for (int i = 30; i < 40; ++i) ASSERT_EQ(Add((L"R" + std::to_wstring(100 + i)).c_str()), 1);
+  const RECT kept = RectIn(bar, parent);
+  EXPECT_TRUE(EqualRect(&placed, &kept));
+  SetWindowPos(bar, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_EQ(Add(L"R140"), 1);
+  const RECT back = RectIn(bar, parent);
+  EXPECT_TRUE(EqualRect(&placed, &back));
+  EXPECT_EQ(ox::test::LibraryScrollBar(hwnd, true), bar);
 }
 
 TEST_F(TreeViewOnAWindow, ARightPressWithoutContextMenuSelectsItsRowBeforeItsEvent) {
