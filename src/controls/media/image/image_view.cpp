@@ -189,13 +189,13 @@ IImagePeintre* CRenduControle::pclGetCache() {
   return m_pclCache;
 }
 
-bool CRenduControle::bEstTransparente() {
+bool CRenduControle::bCadreParRegion() {
   IImagePeintre* pclImage = Image().pclGetImage();
   const wchar_t* pszFormat = pclImage ? pclImage->pszGetFormat() : nullptr;
   const bool bTransparente = !pclImage || pclImage->bEstTransparent() || pclImage->pclGetSourceImages() ||
                              (pszFormat && _wcsicmp(pszFormat, L"SVG") == 0);
   if (bTransparente && Image().ParamImage().nGetOptions() != ox::kDisplayTiled) return true;
-  return CVueChamp_Win32::bEstTransparente();
+  return CVueChamp_Win32::bCadreParRegion();
 }
 
 void CRenduControle::DessineContenu(CContexteDessin& contexte, CCadreLibelle* pclCadre) {
