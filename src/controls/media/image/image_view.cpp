@@ -95,11 +95,9 @@ void CRenduControle::DessineDansCadre(CContexteDessin& contexte, CCadreLibelle& 
   // what the content drew.
   // It is laid out at the control's outer rectangle, where the non-client paint draws its outline too: the
   // client's origin lies inside the frame's strips.
-  CChampImage& image = Image();
-  POINT decalage{};
-  image.GetDecalageCadre(decalage);
-  cadre.SetRectExterieur(
-      RECT{-decalage.x, -decalage.y, image.Geometrie().nLargeur - decalage.x, image.Geometrie().nHauteur - decalage.y});
+  RECT exterieur{};
+  Image().GetRectangleInterieur(exterieur);
+  cadre.SetRectExterieur(exterieur);
   cadre.DessinePasse(contexte, ox::kFramePassFill);
   const int32_t nEtatDC = contexte.hDC ? SaveDC(contexte.hDC) : 0;
   IPeintre* pclPeintre = contexte.pclGetPeintre();
