@@ -377,12 +377,6 @@ bool CVueChamp_Win32::bCadreParRegion() {
   return pclStyle && pclStyle->cadre().bUtiliseRegion();
 }
 
-bool CVueChamp_Win32::bEstTransparente() {
-  if (!m_pclChamp) return false;
-  CElementStyle* pclStyle = m_pclChamp->pclGetStyle();
-  return pclStyle && pclStyle->cadre().bEstTransparent();
-}
-
 const wchar_t* CVueChamp_Win32::pszGetClasseFenetre() const { return ox::kWindowClassName; }
 
 void CVueChamp_Win32::OnValeur(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, CValeur) {}

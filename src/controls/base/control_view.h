@@ -172,8 +172,6 @@ class CVueChamp_Win32 : public CVueChamp {
   virtual void GetZonesARedessiner(intptr_t a, POINT premier, intptr_t b, POINT second, RECT& zone1, RECT& zone2);
   // Whether the control's frame is drawn through a region.
   virtual bool bCadreParRegion();
-  // Whether the parent's background shows through the control: its style's frame lets it through.
-  virtual bool bEstTransparente();
   virtual const wchar_t* pszGetClasseFenetre() const;
   // A value notice; the base disposes of the value.
   virtual void OnValeur(intptr_t a, intptr_t b, intptr_t c, intptr_t d, intptr_t e, CValeur valeur);

@@ -189,14 +189,6 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenem
     if (bCapture) ReleaseCapture();
     return ox::Handled::Yes;
   }
-  // A row's edge dragged takes its extent at the release point.
-  if (pclZone->m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
-    pclZone->RedimensionneLigneGlissee(evenement.x, evenement.y);
-    if (!alive.HasNativeWindow()) return ox::Handled::Yes;
-    pclZone->SetCurseur(ox::kTableMouseNone);
-    if (GetCapture() == pclZone->hGetHwnd()) ReleaseCapture();
-    return ox::Handled::Yes;
-  }
   if (pclZone->bLassoEnCours()) {
     const ox::KeepAlive alive(*pclZone);
     pclZone->SuitLasso(POINT{evenement.x, evenement.y});
@@ -216,6 +208,12 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenem
   if (!bClicLigne(evenement, pclChamp, bCapture)) return ox::Handled::Yes;
   if (pclZone->m_nEtatSouris == kEtatBordureAutreTiree) {
     pclZone->SetCurseur(ox::kTableMouseNone);
+  } else if (pclZone->m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
+    // The dragged row keeps the extent that the moves gave it: the rows after it and the bars follow.
+    pclZone->SetCurseur(ox::kTableMouseNone);
+    pclZone->m_nLigneSouris = -1;
+    pclZone->InvalideHauteurTotale();
+    pclZone->MetAJourAscenseurs();
   }
   pclZone->NotifieSouris(WM_LBUTTONUP, evenement.x, evenement.y, evenement);
   return ox::Handled::Yes;
@@ -297,7 +295,7 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
     SetCursor(hCurseurPoignee(pclZone->m_bTransposee != 0));
   } else if (!(evenement.wParam & MK_LBUTTON) && pclZone->bLignesRedimensionnables() &&
              pclZone->bSurBordLigne(POINT{evenement.x, evenement.y}, nLigne)) {
-    // Over the edge that ends a row along the flow, the row's resizing is offered.
+    // Over the edge that ends a row along the flow, the row's resizing is offered, only while no button is down.
     pclZone->m_nLigneSouris = nLigne;
     pclZone->SetCurseur(ox::kTableMouseOverRowBorder);
     SetCursor(hCurseurPoignee(pclZone->m_bTransposee == 0));

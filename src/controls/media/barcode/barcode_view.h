@@ -45,7 +45,7 @@ class CRenduCodeBarre : public CRenduControle, public CInterfaceCodeBarre {
   ~CRenduCodeBarre() override;
 
   void PeintContenu(CContexteDessin& contexte) override;
-  bool bEstTransparente() override { return true; }
+  bool bCadreParRegion() override { return true; }
   CInterfaceCodeBarre* pclGetCodeBarre() override { return this; }
 
   bool bPrepare(const CValeur* pValeur) override;

@@ -517,8 +517,6 @@ class CChampImage : public CChampWin32 {
   bool bImageCouvre();
   bool bFondParentRequis() override;
   bool bFondTransparent() override;
-  // The view's answer: what the picture and the frame let through.
-  bool bTransparenceParticuliere() override;
   // A redraw also makes the style's cached bitmap again.
   void Invalide(const RECT* pRect, uint32_t nDrapeaux) override;
   void OublieBitmapStyle();

@@ -177,11 +177,6 @@ bool CChampImage::bFondParentRequis() { return !bImageCouvre() && CChampWin32::b
 
 bool CChampImage::bFondTransparent() { return !bImageCouvre() && CChampWin32::bFondTransparent(); }
 
-bool CChampImage::bTransparenceParticuliere() {
-  auto* pclVue = dynamic_cast<CVueChamp_Win32*>(pclGetVue());
-  return pclVue ? pclVue->bEstTransparente() : CChampWin32::bTransparenceParticuliere();
-}
-
 void CChampImage::OublieBitmapStyle() {
   if (CElementStyleImage* pclStyle = pclGetStyleImage()) pclStyle->OublieBitmap();
 }

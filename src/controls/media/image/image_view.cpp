@@ -95,11 +95,9 @@ void CRenduControle::DessineDansCadre(CContexteDessin& contexte, CCadreLibelle& 
   // what the content drew.
   // It is laid out at the control's outer rectangle, where the non-client paint draws its outline too: the
   // client's origin lies inside the frame's strips.
-  CChampImage& image = Image();
-  POINT decalage{};
-  image.GetDecalageCadre(decalage);
-  cadre.SetRectExterieur(
-      RECT{-decalage.x, -decalage.y, image.Geometrie().nLargeur - decalage.x, image.Geometrie().nHauteur - decalage.y});
+  RECT exterieur{};
+  Image().GetRectangleInterieur(exterieur);
+  cadre.SetRectExterieur(exterieur);
   cadre.DessinePasse(contexte, ox::kFramePassFill);
   const int32_t nEtatDC = contexte.hDC ? SaveDC(contexte.hDC) : 0;
   IPeintre* pclPeintre = contexte.pclGetPeintre();
@@ -189,13 +187,13 @@ IImagePeintre* CRenduControle::pclGetCache() {
   return m_pclCache;
 }
 
-bool CRenduControle::bEstTransparente() {
+bool CRenduControle::bCadreParRegion() {
   IImagePeintre* pclImage = Image().pclGetImage();
   const wchar_t* pszFormat = pclImage ? pclImage->pszGetFormat() : nullptr;
   const bool bTransparente = !pclImage || pclImage->bEstTransparent() || pclImage->pclGetSourceImages() ||
                              (pszFormat && _wcsicmp(pszFormat, L"SVG") == 0);
   if (bTransparente && Image().ParamImage().nGetOptions() != ox::kDisplayTiled) return true;
-  return CVueChamp_Win32::bEstTransparente();
+  return CVueChamp_Win32::bCadreParRegion();
 }
 
 void CRenduControle::DessineContenu(CContexteDessin& contexte, CCadreLibelle* pclCadre) {

@@ -38,9 +38,10 @@ class CRenduControle : public CVueChamp_Win32, public CDessinHorsEcran {
 
   void PeintContenu(CContexteDessin& contexte) override;
   bool bProprieteRedessine(Property nPropriete) const override;
-  // A picture that may have transparent parts (none, one with alpha or frames, an SVG), unless it is tiled, lets
-  // the parent's background through; otherwise the frame decides. The view of a bar code always says so.
-  bool bEstTransparente() override;
+  // A picture that may have transparent parts (none, one with alpha or frames, an SVG), unless it is tiled, needs
+  // the parent's background behind it; otherwise the style's frame decides (drawn through a region). The view of a
+  // bar code always says so.
+  bool bCadreParRegion() override;
   // The capabilities of the view: its off-screen drawing, and the bar-code interface of a bar code's view.
   CDessinHorsEcran* pclGetDessinHorsEcran() { return this; }
   virtual CInterfaceCodeBarre* pclGetCodeBarre() { return nullptr; }

@@ -837,10 +837,10 @@ void CVueChampBouton_Win32::DessineFocus(CContexteDessin& contexte) {
   DrawFocusRect(contexte.hDC, &r);
 }
 
-bool CVueChampBouton_Win32::bFondTransparent() {
+bool CVueChampBouton_Win32::bCadreParRegion() {
   CChampBouton& bouton = Bouton();
   CElementStyleBouton* pclStyle = bouton.pclGetStyleBouton();
-  if (!pclStyle) return bCadreParRegion();
+  if (!pclStyle) return CVueChamp_Win32::bCadreParRegion();
   // A run-time overlay, an icon as content, or a PNG button image drawn as it is with its alpha.
   if (bouton.Peinture().pclSurcouche) return true;
   const CChaine& sContenu = bouton.sGetNomImageValeur();
@@ -848,5 +848,5 @@ bool CVueChampBouton_Win32::bFondTransparent() {
   if (bouton.bTransparenceImageBouton()) return true;
   for (int32_t n = 0; n < ox::kEtatsBouton; ++n)
     if (pclStyle->etat(n).cadre.bUtiliseRegion()) return true;
-  return bCadreParRegion();
+  return CVueChamp_Win32::bCadreParRegion();
 }

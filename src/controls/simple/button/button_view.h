@@ -51,10 +51,10 @@ class CVueChampBouton_Win32 : public CVueChamp_Win32 {
   void DessineFond(CContexteDessin& contexte);
   void DessineFocus(CContexteDessin& contexte) override;
   // Whether the parent must be drawn behind the button: a run-time overlay, an icon as content, a PNG button image
-  // drawn with its alpha, or a state frame cut out by a region.
+  // drawn with its alpha, or a state frame cut out by a region; otherwise the style's frame decides.
   // TODO(windows): a window that asks for transparent children makes its buttons answer true too, once windows
   // carry that request.
-  bool bFondTransparent();
+  bool bCadreParRegion() override;
   // The face through the theme; false when themes do not apply.
   bool bDessineTheme(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLargeur, int32_t nHauteur);
 

@@ -21,7 +21,7 @@ class CVueChampPotentiometreRotatif_Win32 : public CVueChampPotentiometre_Win32 
   ~CVueChampPotentiometreRotatif_Win32() override;
 
   void PeintContenu(CContexteDessin& contexte) override;
-  bool bTransparent() override { return m_bTransparent; }
+  bool bCadreParRegion() override { return m_bTransparent; }
 
  private:
   CChampPotentiometreRotatif& Bouton() const;

@@ -151,7 +151,7 @@ void CChampPotentiometre::CalculeRectsValides(const RECT&, const RECT&, RECT& de
 
 bool CChampPotentiometre::bFondTransparent() {
   auto* pclVue = static_cast<CVueChampPotentiometre_Win32*>(pclGetVue());
-  if (pclVue) return pclVue->bTransparent();
+  if (pclVue) return pclVue->bCadreParRegion();
   return CChampWin32::bFondTransparent();
 }
 

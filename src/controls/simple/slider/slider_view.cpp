@@ -46,12 +46,12 @@ CChampPotentiometre& CVueChampPotentiometre_Win32::Curseur() const {
   return *static_cast<CChampPotentiometre*>(m_pclChamp);
 }
 
-bool CVueChampPotentiometre_Win32::bTransparent() {
+bool CVueChampPotentiometre_Win32::bCadreParRegion() {
   CElementStyleCurseur* pclStyle = Curseur().pclGetStyleCurseur();
   if (pclStyle && pclStyle->cadre1.bEstTransparent()) return true;
   IImagePeintre* pclImage = Curseur().Curseur().pclGetImage();
   if (pclImage && pclImage->bEstTransparent()) return true;
-  return false;
+  return CVueChamp_Win32::bCadreParRegion();
 }
 
 void CVueChampPotentiometre_Win32::PeintContenu(CContexteDessin& contexte) {

@@ -21,8 +21,9 @@ class CVueChampPotentiometre_Win32 : public CVueChamp_Win32 {
 
   void PeintContenu(CContexteDessin& contexte) override;
   void PeintContenuDefaut(CContexteDessin& contexte) override { PeintContenu(contexte); }
-  // The parent's background shows through the track frame or the thumb's picture.
-  virtual bool bTransparent();
+  // The parent's background shows through the track frame or the thumb's picture; otherwise the style's frame
+  // decides.
+  bool bCadreParRegion() override;
 
   // One row of ticks across the axis at `nLigne`, one tick per page step from the minimum and one at the end.
   static void DessineGraduations(CContexteDessin& contexte, CChampPotentiometre& curseur, int32_t nLigne,

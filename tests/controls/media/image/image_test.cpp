@@ -357,8 +357,9 @@ class SeeThroughPicture final : public FakePicture {
   bool alpha = false;
 };
 
-// The parent shows through the control where its picture may let it (no picture, or one with alpha not tiled),
-// else where its frame does; the control gives its view's answer as its own.
+// The parent is drawn behind the control where its picture may let it through (no picture, or one with alpha not
+// tiled), else where its frame is drawn through a region: a model frame is, rounded corners without smoothing are
+// not.
 TEST_F(Image, ThePictureOrElseTheFrameLetsTheParentShowThrough) {
   struct Case {
     bool picture, alpha;
@@ -370,20 +371,21 @@ TEST_F(Image, ThePictureOrElseTheFrameLetsTheParentShowThrough) {
   auto* view = dynamic_cast<CRenduControle*>(image->pclGetVue());
   ASSERT_NE(view, nullptr);
   SeeThroughPicture picture;
-  for (const Case c : {Case{false, false, kDisplayNatural, kFrameBackground, true},
-                       Case{true, false, kDisplayNatural, kFrameBackground, false},
-                       Case{true, false, kDisplayNatural, kFrameCircle, true},
-                       Case{true, true, kDisplayNatural, kFrameBackground, true},
-                       Case{true, true, kDisplayTiled, kFrameBackground, false},
-                       Case{true, true, kDisplayTiled, kFrameCircle, true}}) {
+  for (const Case c :
+       {Case{false, false, kDisplayNatural, kFrameBackground, true},
+        Case{true, false, kDisplayNatural, kFrameBackground, false},
+        Case{true, false, kDisplayNatural, kFrameCircle, true},
+        Case{true, false, kDisplayNatural, kFrameRounded, false}, Case{true, false, kDisplayNatural, kFrameModel, true},
+        Case{true, true, kDisplayNatural, kFrameBackground, true},
+        Case{true, true, kDisplayTiled, kFrameBackground, false},
+        Case{true, true, kDisplayTiled, kFrameCircle, true}}) {
     picture.alpha = c.alpha;
     image->SetImageObjet(c.picture ? &picture : nullptr);
     image->ParamImage().SetOptions(c.options);
     CCadreLibelle& frame = image->pclGetStyle()->cadre();
     frame.nGenre = c.frame;
     frame.nCouleurFond = RGB(255, 255, 255);  // a plain frame of a colour of its own hides the parent
-    EXPECT_EQ(view->bEstTransparente(), c.through) << c.picture << c.alpha << c.options << " " << c.frame;
-    EXPECT_EQ(image->bTransparenceParticuliere(), c.through);
+    EXPECT_EQ(view->bCadreParRegion(), c.through) << c.picture << c.alpha << c.options << " " << c.frame;
   }
   image->LibereImage();
 }

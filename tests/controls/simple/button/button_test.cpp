@@ -824,21 +824,22 @@ TEST_F(ButtonTest, TheParentShowsThroughIconsAlphaPicturesAndCutOutFrames) {
   CChampBouton& button = Add(L"Go", RECT{20, 20, 120, 50});
   CElementStyleBouton& style = *button.pclGetStyleBouton();
   CVueChampBouton_Win32& view = *button.pclGetVueBouton();
-  EXPECT_FALSE(view.bFondTransparent());
+  EXPECT_FALSE(view.bCadreParRegion());
   CValeur icon(L"missing.ico"), none(L""), png(L"missing.png");
   button.SetProprieteParId(Property::Image, icon);
-  EXPECT_TRUE(view.bFondTransparent()) << "an icon as content";
+  EXPECT_TRUE(view.bCadreParRegion()) << "an icon as content";
   button.SetProprieteParId(Property::Image, none);
   button.SetProprieteParId(Property::ButtonImage, png);
   style.image1.nOptions |= ox::kImageOptionQuality;
-  EXPECT_TRUE(view.bFondTransparent()) << "a PNG drawn with its alpha";
+  EXPECT_TRUE(view.bCadreParRegion()) << "a PNG drawn with its alpha";
   style.SetModeFond(ox::kFondNeufZones);
-  EXPECT_FALSE(view.bFondTransparent()) << "a nine-zone PNG covers the face";
+  EXPECT_FALSE(view.bCadreParRegion()) << "a nine-zone PNG covers the face";
   style.SetModeFond(ox::kFondBouton0);
   style.image1.nOptions &= ~ox::kImageOptionQuality;
-  EXPECT_FALSE(view.bFondTransparent());
+  EXPECT_FALSE(view.bCadreParRegion());
   style.etat(2).cadre.SetGenre(ox::kFrameCircle);
-  EXPECT_TRUE(view.bFondTransparent()) << "a round pressed frame is cut out by a region";
+  EXPECT_TRUE(view.bCadreParRegion()) << "a round pressed frame is cut out by a region";
+  EXPECT_TRUE(static_cast<CVueChamp_Win32&>(view).bCadreParRegion()) << "the view's own query";
 }
 
 // The button itself answers whether its parent must be painted behind it: a round face, a PNG picture still to be

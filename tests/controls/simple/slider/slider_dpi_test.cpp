@@ -13,6 +13,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_view.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/paint_options.h"
 #include "controls/simple/slider/rotary_slider.h"
@@ -156,6 +157,23 @@ TEST_P(SliderAtDpi, AGradientFrameIsTheSlidersBackground) { PaintGradientBackgro
 
 // The built-in thumb pictures and the tick marks are designed at 96 dpi and drawn at the control's DPI.
 TEST_P(SliderAtDpi, BuiltInThumbsAndTickMarksScaleWithTheControl) { PaintBuiltInThumb(); }
+
+// The parent is painted behind a slider whose track frame or thumb picture lets it through, and behind one whose
+// own frame is cut out by a region; a plain slider covers it. A knob always shows its parent around the disc.
+TEST_P(SliderAtDpi, TheParentShowsThroughTheTrackTheThumbOrACutOutFrame) {
+  auto& slider = Add<CChampPotentiometre>(ox::kSliderType, RECT{10, 10, 220, 50});
+  CElementStyleCurseur& style = *slider.pclGetStyleCurseur();
+  EXPECT_FALSE(slider.bFondTransparent()) << "a plain slider";
+  style.cadre().SetGenre(ox::kFrameCircle);
+  EXPECT_TRUE(slider.bFondTransparent()) << "its own frame cut out by a region";
+  EXPECT_TRUE(dynamic_cast<CVueChamp_Win32&>(*slider.pclGetVue()).bCadreParRegion()) << "the view's own query";
+  style.cadre().SetGenre(style.cadre1.nGenre);
+  EXPECT_FALSE(slider.bFondTransparent());
+  style.cadre1.SetGenre(ox::kFrameCircle);
+  EXPECT_TRUE(slider.bFondTransparent()) << "a round track";
+  auto& knob = Add<CChampPotentiometreRotatif>(ox::kRotarySliderType, RECT{10, 60, 90, 140});
+  EXPECT_TRUE(knob.bFondTransparent());
+}
 
 TEST_P(SliderAtDpi, AKnobFollowsTheAngle) {
   auto& knob = Add<CChampPotentiometreRotatif>(ox::kRotarySliderType, RECT{10, 10, 130, 130});
