@@ -879,6 +879,41 @@ TEST_F(LooperOnAWindow, AGroupWhoseFirstRowIsHiddenKeepsItsHeaderAboveItsNextRow
   EXPECT_EQ(LiveTop(), row3 + Screen::Scaled(6));
 }
 
+// A group whose last row the program hides keeps its footer band below the group's row left, the next group's
+// header follows it, and the next row stands under that header, where a click finds it.
+TEST_F(LooperOnAWindow, AGroupWhoseLastRowIsHiddenKeepsItsFooterAboveTheNextHeader) {
+  footerBackground = kFooterColour;
+  OpenPeople(1, false, 0, true);
+  auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+  CObjet* row1 = common->pclGetElementIndice(2);
+  ASSERT_NE(row1, nullptr);
+  host::HostValue hidden(0);
+  TheHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(row1), static_cast<int32_t>(Property::kVisible),
+                                   static_cast<CValeur*>(hidden.Raw()));
+  reinterpret_cast<IObjetRacine*>(row1)->nLibereReference();
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  const int header = Screen::Scaled(kHeader96), footer = Screen::Scaled(kFooter96);
+  // Rows A, (A hidden), B, B: group A's footer right below row 0, group B's header below it, row 2 under that.
+  const int footerA = header + Pitch();
+  const int headerB = footerA + footer;
+  const int row2 = headerB + header;
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  ox::test::SaveWindowSheet(hwnd, L"looper-breaks-hidden-last-row");
+  const int x = Screen::Scaled(280), w = Screen::Scaled(20), y = Screen::Scaled(4);
+  const auto line = [&](int top) { return RECT{x, top + y, x + w, top + y + 1}; };
+  EXPECT_EQ(image.Count(line(header), kFooterColour, 8), 0) << "row 0's body";
+  EXPECT_EQ(image.Count(line(footerA), kFooterColour, 8), w) << "group A's footer";
+  EXPECT_EQ(image.Count(line(footerA + footer - 2 * y), kFooterColour, 8), w) << "its whole height";
+  EXPECT_EQ(image.Count(line(headerB), kHeaderColour, 8), w) << "group B's header";
+  EXPECT_EQ(image.Count(line(row2), kHeaderColour, 8), 0) << "row 2's body";
+  EXPECT_EQ(image.Count(line(row2), kFooterColour, 8), 0);
+  ClickAt(POINT{Screen::Scaled(190), row2 + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; })) << Current();
+  EXPECT_EQ(LiveTop(), row2 + Screen::Scaled(6));
+}
+
 TEST_F(LooperOnAWindow, ABreakFooterIsFilledWithItsColour) {
   FillsTheFooter(kFooterColour, kFooterColour, L"looper-break-footer");
 }

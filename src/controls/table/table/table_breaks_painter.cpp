@@ -35,9 +35,6 @@ void CPeintreTable::DessineZonesLigne(int64_t nLigne, CContexteDessin& contexte,
     const int32_t L = pclTable->nGetNiveauLigne(nLigne);
     nDernierEntete = (nMarques & ox::kRowCollapsedFirst) ? L : -1;
     nDernierPied = (nMarques & ox::kRowCollapsedLast) ? L - 1 : -1;
-  } else if (pclTable->bLigneMasqueeRupture(nLigne)) {
-    // A row that the program hid shows only the headers of the groups that it starts.
-    nDernierPied = -1;
   }
   const ox::ControlGeometry& geometrie = pclTable->Geometrie();
   const RECT zone{0, 0, geometrie.nLargeurClient, geometrie.nHauteurClient};

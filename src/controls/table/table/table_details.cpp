@@ -620,7 +620,7 @@ void CChampTable::ReplaceDetailsLignes() {
     ox::PlaceFenInterneHote(pclFenetre, d);
     DecoupeSousEntetes(pclFenetre, nBasEntetes - d.top);
     // A row of a collapsed group keeps its detail window out of sight, even the group's first row that stays, and so
-    // does a hidden row that keeps its groups' headers.
+    // does a hidden row that keeps its groups' headers and footers.
     ox::AfficheFenInterneHote(pclFenetre, nHauteurLigne(i) > 0 && !bLigneDeGroupeReplie(i) &&
                                               !(nGetDrapeauxLigne(i) & ox::kRowHiddenInGroup));
   }

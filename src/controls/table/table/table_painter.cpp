@@ -263,8 +263,8 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
     if (nLigne >= nTotal) nLigne = (nLigne & 1) ? ox::kTableBlankOddRow : ox::kTableBlankEvenRow;
     int32_t h = pclTable->nHauteurLigne(nLigne);
     // A hidden row, or one of a collapsed break group, is no ordinary row: the stripes skip it. Under breaks it shows
-    // only zones (its collapsed group's, or the headers of the groups that it starts), which its height holds;
-    // without breaks it is not drawn.
+    // only zones (its collapsed group's, or the headers of the groups that it starts and the footers of those that it
+    // ends), which its height holds; without breaks it is not drawn.
     if (nLigne >= 0 && pclTable->m_bGroupes &&
         (pclTable->nGetDrapeauxLigne(nLigne) & (ox::kRowHiddenInGroup | ox::kRowGroupHeader))) {
       ++pclTable->m_nDecalageLignesImpaires;

@@ -143,7 +143,7 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   }
   // An expanded row's detail window covers the strip below its cells: that strip shows the rows' background where
   // the window leaves it (its indent), and the cells keep the row's own height.
-  // A hidden row that keeps its groups' headers shows nothing else.
+  // A hidden row that keeps its groups' headers and footers shows nothing else.
   const bool bMasquee = nLigne >= 0 && pclTable->bLigneMasqueeRupture(nLigne);
   int32_t nDetail = bTransp || bMasquee ? 0 : pclTable->nGetHauteurDetailDeployee(nLigne);
   if (nDetail > 0 && nDetail < h) {

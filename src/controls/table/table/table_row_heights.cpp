@@ -87,13 +87,13 @@ int32_t CChampTable::nHauteurLigneSimple(int64_t nLigne) {
 int32_t CChampTable::nHauteurLigne(int64_t nLigne) {
   // A row of a collapsed group carries only its group's zones; a row that starts or ends groups carries their
   // headers above its cells and their footers below.
-  // A row that the program hid keeps the headers of the groups it starts, so that its group still shows them (in a
-  // collapsed group, the zones of its place there).
+  // A row that the program hid keeps the headers of the groups it starts and the footers of those it ends, so that
+  // its groups still show them, totals included (in a collapsed group, the zones of its place there).
   const bool bRuptures = nLigne >= 0 && bRupturesActives();
   const bool bMasquee = bRuptures && m_bGroupes && (nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup);
   if (bRuptures && bLigneDeGroupeReplie(nLigne))
     return !bMasquee && bLigneMasqueeRupture(nLigne) ? 0 : nGetHauteurZonesLigne(nLigne);
-  if (bMasquee) return nGetHauteurTousEntetesLigne(nLigne);
+  if (bMasquee) return nGetHauteurRupturesLigne(nLigne);
   // A hidden or collapsed row stays without room, grid line included.
   const int32_t h = nHauteurLigneSimple(nLigne);
   const int32_t nCellules = h > 0 ? h + nPixelGrille(*this) : h;

@@ -137,6 +137,8 @@ class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
     mouse.Release(POINT{border.x + by, border.y});
     ox::test::PumpFor(std::chrono::milliseconds(150));
   }
+  // Opens a table of four groups of four rows, hides `hidden`, scrolls to the end and looks for the last footer.
+  void EndsWithTheLastFooterWhole(const std::vector<int>& hidden);
   // A child window's rectangle in the table's client area.
   RECT InTable(HWND child) const {
     RECT r{};
@@ -305,14 +307,60 @@ TEST_F(TableBreaksOnAWindow, AGroupWhoseFirstRowIsHiddenKeepsItsHeader) {
   EXPECT_EQ(shown.Pixel(POINT{X(), footerB + R + F() / 2}), kFooterColour) << "group B's footer a row lower";
 }
 
-// Scrolled to its end, a table whose hidden rows open groups shows its last footer whole at the bottom: the scroll
-// range counts the headers that those rows draw.
-TEST_F(TableBreaksOnAWindow, ScrolledToTheEndTheLastFooterShowsWholeAboveHiddenRowsHeaders) {
+// A group whose last row the program hides keeps its footer, and the footer's label still shows the value of that
+// last row: the hidden row takes the height of the footers it closes and no more, the next group's header follows
+// it, and the rows below sit under that header, where a click finds them.
+TEST_F(TableBreaksOnAWindow, AGroupWhoseLastRowIsHiddenKeepsItsFooter) {
+  constexpr COLORREF kText = RGB(0, 0, 160);
+  std::vector<Control> footer;
+  footer.push_back(Label(L"lastName").At(24, 0, 80, kFooter96).DataLink(L"Orders.Name").TextColour(kText));
+  ASSERT_NE(
+      OpenTable({L"A\tone", L"A\ttwo", L"A\tthreethree", L"B\tfour", L"B\tfive"}, false, 200, {}, std::move(footer)),
+      nullptr);
+  SetRow(2, Property::kVisible, 0);
+  const int R = RowPitch();
+  const int footerA = H() + 2 * R;
+  const int headerB = footerA + F();
+  const int row3 = headerB + H();
+  const int footerB = row3 + 2 * R;
+  ox::test::Capture capture = Repainted();
+  ox::test::SaveWindowSheet(hwnd, L"table-breaks-hidden-last-row");
+  EXPECT_EQ(capture.Pixel(POINT{X(), H() + R + R / 2}), kOddRowColour) << "row 1, the last shown of group A";
+  EXPECT_EQ(capture.Pixel(POINT{X(), footerA}), kGridColour) << "group A's footer, opened by its line";
+  EXPECT_EQ(capture.Pixel(POINT{X(), footerA + F() / 2}), kFooterColour) << "group A's footer";
+  EXPECT_EQ(capture.Pixel(POINT{X(), headerB + H() / 2}), kHeaderColour) << "group B's header under it";
+  EXPECT_EQ(capture.Pixel(POINT{X(), row3 + R / 2}), kRowColour) << "row 3, on the row stripe";
+  EXPECT_EQ(capture.Pixel(POINT{X(), row3 + R + R / 2}), kOddRowColour) << "row 4";
+  EXPECT_EQ(capture.Pixel(POINT{X(), footerB + F() / 2}), kFooterColour) << "group B's footer";
+  EXPECT_NE(capture.Pixel(POINT{X(), footerB + F() + H() / 2}), kHeaderColour) << "nothing more below";
+  // Each footer's label shows its own group's last row: "threethree", hidden, is longer than "five".
+  const auto band = [](int top) { return RECT{Screen::Scaled(24), top + 1, Screen::Scaled(104), top + F() - 1}; };
+  const int textA = capture.Count(band(footerA), kText, 60);
+  EXPECT_GT(textA, 0) << "group A's footer shows its label";
+  EXPECT_GT(textA, capture.Count(band(footerB), kText, 60));
+  // A click on row 3's cells, where they are drawn, makes it current.
+  SetForegroundWindow(window->Hwnd());
+  ox::test::Mouse mouse;
+  POINT onRow3{X(), row3 + R / 2};
+  ClientToScreen(hwnd, &onRow3);
+  mouse.Click(onRow3);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"4"; }))
+      << Orders().Text(Property::kValue);
+  // Shown again, the row takes its cells back above the footer.
+  SetRow(2, Property::kVisible, 1);
+  ox::test::Capture shown = Repainted();
+  EXPECT_EQ(shown.Pixel(POINT{X(), footerA + R / 2}), kRowColour) << "row 2 back";
+  EXPECT_EQ(shown.Pixel(POINT{X(), footerA + R + F() / 2}), kFooterColour) << "group A's footer a row lower";
+}
+
+// Scrolled to its end, a table whose hidden rows open or close groups shows its last footer whole at the bottom: the
+// scroll range counts the headers and footers that those rows draw.
+void TableBreaksOnAWindow::EndsWithTheLastFooterWhole(const std::vector<int>& hidden) {
   std::vector<std::wstring> rows;
   for (const wchar_t* group : {L"A", L"B", L"C", L"D"})
     for (int i = 0; i < 4; ++i) rows.push_back(std::wstring(group) + L"\t" + std::to_wstring(i));
   ASSERT_NE(OpenTable(rows, false, 160), nullptr);
-  for (const int first : {4, 8, 12}) SetRow(first, Property::kVisible, 0);
+  for (const int row : hidden) SetRow(row, Property::kVisible, 0);
   ox::test::Mouse mouse;
   WheelDownOver(mouse, 60);
   for (int i = 0; i < 12; ++i) {
@@ -333,6 +381,14 @@ TEST_F(TableBreaksOnAWindow, ScrolledToTheEndTheLastFooterShowsWholeAboveHiddenR
   EXPECT_GE(lowest, client.bottom - RowPitch()) << "at the bottom, a row's gap at most below it";
   // Group D's header stands above its three shown rows.
   EXPECT_EQ(end.Pixel(POINT{X(), top - 1 - 3 * RowPitch() - H() / 2}), kHeaderColour);
+}
+
+TEST_F(TableBreaksOnAWindow, ScrolledToTheEndTheLastFooterShowsWholeAboveHiddenRowsHeaders) {
+  EndsWithTheLastFooterWhole({4, 8, 12});
+}
+
+TEST_F(TableBreaksOnAWindow, ScrolledToTheEndTheLastFooterOfAHiddenLastRowShowsWhole) {
+  EndsWithTheLastFooterWhole({3, 7, 11, 15});
 }
 
 // The controls of the break zones run their initialisation once, with the window's, before the table's own.
