@@ -19,6 +19,7 @@
 #include "controls/edit.h"
 #include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "runtime/host_runtime.h"
 #include "support/clipboard.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -149,6 +150,37 @@ TEST_F(EditKeys, CtrlASelectsAllButAltGrADoesNot) {
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{2}, DWORD{2}));
   EXPECT_EQ(WindowText(hWnd), L"some text");
+}
+
+// Ctrl+G and Ctrl+L open the runtime's go-to-line window for a multi-line field with text; an empty multi-line field
+// and a single-line field open nothing.
+TEST_F(EditKeys, CtrlGAndCtrlLOpenTheGoToLineWindowOfAMultiLineFieldWithText) {
+  const std::wstring goTo = L"OmbrixXev_FenetreAtteindreLigne";
+  std::vector<std::wstring> runs;
+  host::SetVmWindow(goTo, [&runs](const host::VmWindowRun& run) {
+    runs.push_back(run.name);
+    return host::VmWindowAnswer{};
+  });
+  struct Case {
+    bool multiline;
+    const wchar_t* text;
+    std::vector<std::wstring> expected;
+  };
+  const Case cases[] = {{true, L"one\r\ntwo", {goTo, goTo}}, {true, L"", {}}, {false, L"one", {}}};
+  for (const Case& c : cases) {
+    Control edit = Edit(L"Field").At(20, 20, 300, 100);
+    if (c.multiline) edit.Own<EditPart>().Multiline();
+    const HWND hWnd = OpenFocused(std::move(edit));
+    SetWindowTextW(hWnd, c.text);
+    runs.clear();
+    for (const WORD key : {WORD{'G'}, WORD{'L'}}) {
+      keyboard.Chord({VK_CONTROL, key});
+      ox::test::PumpFor(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(runs, c.expected) << "case " << (&c - cases);
+    ASSERT_TRUE(CloseOpened());
+  }
+  host::SetVmWindow(goTo, {});
 }
 
 // Enter never reaches a single-line field's window, although that window runs as a multi-line one.
