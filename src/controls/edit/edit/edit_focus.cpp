@@ -137,8 +137,18 @@ void CChampSaisie::RecoitFocus() {
       SelectionneSansDefilement(0, -1);
       if (m_nSelDebutSauve == 0) PlaceCurseur(0);
     }
-    // TODO(dialogs): an edit that keeps its selection visible for a search window ends that mode when neither its
-    // own search window nor its window's is open, and stops here.
+    // The selection stays in sight only while a search window works on it: the edit's own, else the one its window
+    // opens for all its controls. Without one, or with one shown by the window editor, the mode ends here.
+    if (m_bGardeSelection) {
+      CFenetre* pclRecherche = pclGetFenetreRecherche();
+      if (!pclRecherche)
+        if (CFenetre* pclFenetre = pclGetFenetreMere())
+          pclRecherche = pclTrouveFenetre(pclFenetre->pszNomFenetreRecherche());
+      if (!pclRecherche || pclRecherche->bEtatFenetre()) {
+        LibereSelectionVisible();
+        return;
+      }
+    }
     SauveTexteEtSelection();
   }
   if (m_bCurseurAPlacer && !IsWindowVisible(hGetHwnd())) PlaceCurseur(nGetPositionCurseur());

@@ -15,6 +15,7 @@
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_html_view.h"
+#include "controls/edit/edit/edit_menu.h"
 #include "controls/edit/edit/edit_rich_view.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
@@ -320,8 +321,18 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
   }
   if ((nTouche == 'F' || nTouche == 'G' || nTouche == 'L' || nTouche == VK_BACK) && bCtrlSeul()) {
     if (nTouche == 'F' || nTouche == 'G' || nTouche == 'L') {
-      // TODO(dialogs): Ctrl+F opens the search window and Ctrl+G or Ctrl+L the go-to-line window of a non-empty
-      // multi-line edit, unless the automatic feature is disabled; until they exist the key goes to the window.
+      // Ctrl+F opens the search window and Ctrl+G or Ctrl+L the go-to-line window of a non-empty multi-line edit;
+      // otherwise the key goes on to the window, but for an HTML edit whose feature is disabled.
+      const bool bRecherche = nTouche == 'F';
+      const bool bBloquee = bFonctionnaliteBloquee(bRecherche ? ox::kFeatureSearchWindow : ox::kFeatureGoToLine);
+      if (bBloquee && bHTML) return 0;
+      if (!bBloquee && m_bMultiligne && !bEstEditeurDeColonne() && !bEstVide()) {
+        if (bRecherche)
+          OuvreFenetreRecherche();
+        else
+          OuvreFenetreAtteindreLigne();
+        return 0;
+      }
     } else if (nTouche == VK_BACK && m_eTypeSaisie == ox::kEditText && !bRTF && !bHTML) {
       EtendSelectionAuMot();
     }

@@ -124,9 +124,9 @@ TEST_F(EditFocus, TheFocusedEditShowsTheFocusRectangleOnItsEdgeAndSettles) {
 }
 
 // While a search window works on an edit, the edit keeps its selection in sight (the message that such a window
-// sends): an edit that selects its whole text on entry then takes the focus back without selecting it; the same
-// message with 0 ends that.
-TEST_F(EditFocus, AnEditThatKeepsItsSelectionForASearchWindowDoesNotSelectItsWholeTextOnEntry) {
+// sends): an edit that selects its whole text on entry then takes the focus back with the selection it had when it
+// was left, and the same message with 0 ends that. With no search window open, the next entry ends it.
+TEST_F(EditFocus, AnEditKeepsItsSelectionForASearchWindowOnlyWhileOneIsOpen) {
   Control field = Edit(L"Field").At(20, 20, 340, 28);
   field.Own<EditPart>().flags |= 0x1;
   OpenWindow& window =
@@ -134,7 +134,7 @@ TEST_F(EditFocus, AnEditThatKeepsItsSelectionForASearchWindowDoesNotSelectItsWho
   const HWND hWnd = window[L"Field"].Hwnd();
   const HWND other = window[L"Other"].Hwnd();
   SetWindowTextW(hWnd, L"hello world");
-  const Selection whole(0, 11);
+  const Selection whole(0, 11), kept(2, 7);
   const auto ComeBack = [&] {
     SetFocus(other);
     EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other; }));
@@ -144,11 +144,23 @@ TEST_F(EditFocus, AnEditThatKeepsItsSelectionForASearchWindowDoesNotSelectItsWho
     return SelectionOf(hWnd);
   };
   ASSERT_EQ(ComeBack(), whole) << "the edit selects its whole text on entry";
-  SendMessageW(hWnd, EM_SETSEL, 2, 7);
-  SendMessageW(hWnd, kMessageEditKeepSelection, 1, 0);
-  EXPECT_NE(ComeBack(), whole) << "the selection is kept";
-  SendMessageW(hWnd, kMessageEditKeepSelection, 0, 0);
-  EXPECT_EQ(ComeBack(), whole) << "the selection is no longer kept";
+  // The edit's own search window, then the one that its window opens for all its controls.
+  for (const wchar_t* name : {L"OmbrixXev_FenetreRecherche", L"OmbrixXev_FenetreRechercheTouteFen"}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+    SendMessageW(hWnd, EM_SETSEL, 2, 7);
+    SendMessageW(hWnd, kMessageEditKeepSelection, 1, 0);
+    OpenWindow& search = Open(Window(name).Size(200, 100));
+    EXPECT_EQ(ComeBack(), kept) << "the selection is kept while the search window is open";
+    EXPECT_EQ(ComeBack(), kept) << "and at each entry after";
+    SendMessageW(hWnd, kMessageEditKeepSelection, 0, 0);
+    EXPECT_EQ(ComeBack(), whole) << "the selection is no longer kept";
+    SendMessageW(hWnd, EM_SETSEL, 2, 7);
+    SendMessageW(hWnd, kMessageEditKeepSelection, 1, 0);
+    search.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !search.IsOpen(); }));
+    EXPECT_EQ(ComeBack(), kept) << "the entry that finds no search window leaves the selection as it comes back";
+    EXPECT_EQ(ComeBack(), whole) << "and ends the mode: the next entry selects the whole text";
+  }
 }
 
 // Leaving an edit collapses its selection to its start; coming back by the keyboard to the same text (letter case

@@ -1134,6 +1134,18 @@ TEST_F(TableEditedInPlace, ALetterTypedIntoTheTableSearchesItsColumnFromTheHeade
   EXPECT_FALSE(IsWindowVisible(entry));
 }
 
+// A table that takes no input opens no header entry on a typed letter: its rows stay unsorted and the current one
+// stays where it was, the table keeping the keyboard.
+TEST_F(TableEditedInPlace, ALetterTypedIntoATableWithoutInputOpensNoHeaderEntry) {
+  ASSERT_TRUE(OpenSearchable());
+  const std::wstring current = Orders().Text(Property::kValue);
+  Orders().Set(Property::kState, 1);
+  Type(L"b");
+  EXPECT_EQ(GetFocus(), hwnd) << "no entry takes the keyboard";
+  EXPECT_EQ(CellText(0, 0), L"C3") << "no search sorted the rows";
+  EXPECT_EQ(Orders().Text(Property::kValue), current);
+}
+
 // Each title of a table that takes input shows its search button in its lower right corner: a click on the Town's
 // opens the header entry over that title, the Code's moves it over the Code's title; a click on a title away from its
 // button sorts and opens no entry.
