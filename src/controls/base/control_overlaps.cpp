@@ -21,6 +21,17 @@ bool bContient(const std::vector<ox::Reference<CChamp>>& liste, const CChamp* pc
   return std::any_of(liste.begin(), liste.end(), [&](const auto& entree) { return entree.Get() == pclChamp; });
 }
 
+// The flags that redraw a rectangle of a control's window. A rectangle that stays within the client area leaves the
+// frame alone: asked with the frame, some systems repaint the whole non-client area (a list's own scroll bar
+// included) for a row's rectangle.
+UINT nDrapeauxRedessin(HWND hWnd, const RECT& rect) {
+  RECT client{};
+  if (GetClientRect(hWnd, &client) && rect.left >= client.left && rect.top >= client.top &&
+      rect.right <= client.right && rect.bottom <= client.bottom)
+    return RDW_INVALIDATE;
+  return kRedessinCadre;
+}
+
 }  // namespace
 
 // Overlap lists.
@@ -166,7 +177,7 @@ void CChamp::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
   } else {
     GetRectPeinture(1, rect);
   }
-  RedrawWindow(hGetHwnd(), &rect, nullptr, kRedessinCadre);
+  RedrawWindow(hGetHwnd(), &rect, nullptr, nDrapeauxRedessin(hGetHwnd(), rect));
   if (!(nDrapeaux & ox::kInvalidateNoNeighbours)) InvalideVoisinsTransparents(pRect, nDrapeaux);
 }
 

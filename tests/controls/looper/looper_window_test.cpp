@@ -702,6 +702,48 @@ TEST_F(LooperOnAWindow, EachRowIsDrawnWithItsOwnValues) {
   ox::test::SaveWindowSheet(hwnd, L"looper-rows");
 }
 
+// The looper's frame, painted by its window's non-client paint, while the rows move under the keys.
+int gFramePaints = 0;
+WNDPROC gLooperProc = nullptr;
+LRESULT CALLBACK CountingFramePaints(HWND h, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_NCPAINT) ++gFramePaints;
+  return CallWindowProcW(gLooperProc, h, message, w, l);
+}
+
+// Moving the caret repaints the two rows it leaves and reaches, and paging repaints the rows shown; neither
+// repaints the frame around them, which stays as it was.
+TEST_F(LooperOnAWindow, MovingTheCaretOrPagingRepaintsTheRowsButNotTheFrame) {
+  OpenPeople();
+  for (int r = kRows; r < 40; ++r) face->nAjouteLigne((L"Name" + std::to_wstring(r) + L"\tTown\t0").c_str());
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  UpdateWindow(hwnd);
+  gFramePaints = 0;
+  gLooperProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingFramePaints)));
+  ASSERT_NE(gLooperProc, nullptr);
+  const ox::test::Capture before = ox::test::Capture::Window(hwnd);
+  Key(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
+  UpdateWindow(hwnd);
+  EXPECT_EQ(gFramePaints, 0) << "a caret move repainted the frame";
+  // The rows were painted again: the caret row's frame moved from row 0 to row 1.
+  const ox::test::Capture moved = ox::test::Capture::Window(hwnd);
+  const RECT row0{0, 0, Screen::Scaled(120), Pitch()};
+  EXPECT_FALSE(moved.SameAs(row0, before, POINT{row0.left, row0.top}, 0)) << "row 0 still shows the caret";
+  Key(VK_NEXT);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() > 1; }));
+  Key(VK_NEXT);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RowClickedAt(LabelOf(0)) > 0; })) << "the second page scrolls";
+  UpdateWindow(hwnd);
+  EXPECT_EQ(gFramePaints, 0) << "paging repainted the frame";
+  // The count sees a frame paint when there is one.
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+  EXPECT_GT(gFramePaints, 0);
+  SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gLooperProc));
+}
+
 // An image of the rows that loads its pictures in the background: each row's picture file is read by the
 // looper's worker into the row's cell, not by the image itself (where each row would replace the one before), and
 // every row shows its own picture once its cell holds it.

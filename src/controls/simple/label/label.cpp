@@ -233,7 +233,9 @@ void CChampLibelle::SetLibelle(const wchar_t* pszTexte, bool bForce) {
   m_bNull = false;
   if (bAFenetreSysteme()) {
     m_sDernierTexte.Affecte(pszTexte);
-    Repeint(true);
+    // A row's text that a looper or a table pushes in to draw the row goes into the row's image: the window itself
+    // repaints with the next paint, not at once for every row drawn.
+    Repeint(!bChargeParLigne());
   }
 }
 
@@ -284,7 +286,8 @@ void CChampLibelle::SetValeur(CValeur& valeur) {
   if (m_bEffetActif && !bOptionGroupe()) DemarreEffet();
   if (bAFenetreSysteme()) {
     m_sDernierTexte.Affecte(sTexte.pszOuVide());
-    Repeint(!m_bHorsEcran);
+    // Pushed in for a row's image, the value is drawn with the row (see `SetLibelle`).
+    Repeint(!m_bHorsEcran && !bChargeParLigne());
     if (bCaptureChangement) {
       ox::EnregAnimation enregistrement;
       enregistrement.nEffet = nEffetChangement;
