@@ -440,6 +440,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // A row's new attributes give it no height of its own: it follows the default line height until it is given one
   // (its row's Height, a drag on its border), kept at 96 dpi and 100 % in `CAttributsLigne::nHauteur`.
   int32_t nHauteurAttributsNeufs96() override { return 0; }
+  // Its lines follow the looper's own line height, not the list style's: a change of the style's row height
+  // leaves the rows' own heights as they are (a row at 0 keeps following the default line).
+  bool bHauteursPropresSuiventLignes() override { return false; }
   // Kept at 96 dpi and read back at the DPI alone, as the default line height is: a list zoom moves neither.
   int32_t nHauteurLigneGardee(int32_t nPixels) override;
   bool bPlusieursParLigne() const { return m_nRepetitionsParLigne > 1; }

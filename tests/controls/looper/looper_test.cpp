@@ -1351,6 +1351,26 @@ TEST_F(LooperPainter, AcrossTheRowsLeftAndRightMoveAsUpAndDown) {
   EXPECT_TRUE(zone->bHistoriqueSelectionPossible());
 }
 
+// Rows laid out across are weighed against the client's width: a line wider than half the height but narrower than
+// half the width is not a tall row, and a line step scrolls it whole rather than by the style's row height.
+TEST_F(LooperPainter, AcrossALineNarrowerThanHalfTheWidthStepsWhole) {
+  int32_t line = 0, width = 0, height = 0;
+  ASSERT_NO_FATAL_FAILURE(AcrossTheRows(20, 1, line, width, height));
+  zone->SetHauteurLigneZR(90);
+  zone->SetHauteurLigneDefaut96(25);
+  zone->m_bDefilementPixel = 1;
+  zone->RecalculeAffichage(0, nullptr);
+  line = zone->nHauteurLigne(0);
+  ASSERT_GT(line, height / 2);
+  ASSERT_LE(line, width / 2);
+  ASSERT_GT(line, 3 * zone->nHauteurLigneDefaut());
+  ASSERT_TRUE(zone->bDefilementPixelActif());
+  EXPECT_FALSE(zone->bLignesHautes()) << "three style rows fill less than the width";
+  ASSERT_TRUE(zone->bDefileLigneSuivante(0));
+  EXPECT_EQ(zone->m_nPremiereLigneVisible, 1);
+  EXPECT_EQ(zone->m_nPositionDefilement, line);
+}
+
 // Three repetitions a line under a break on groups of five rows, so that lines hold three rows or two: a page down
 // goes on to the row after the last one shown whole (or to the end), a page up back to a line start, and every
 // first row shown starts a line.
@@ -1527,6 +1547,11 @@ TEST_F(LooperPainter, ARowGivenItsOwnHeightIsLaidOutAtIt) {
   zone->SetHauteurLigneZR(40);
   EXPECT_EQ(top(2), top(0) + 2 * (zone->nDpiDepuis96(40) + grid)) << "rows 0 and 1 follow the default";
   EXPECT_EQ(top(3) - top(2), 90 + grid);
+  // The list style's row height is not the looper's line: its change leaves every row's own height as it was.
+  zone->SetHauteurLigneDefaut96(zone->nHauteurLigneDefaut96() + 25);
+  zone->RecalculeAffichage(0, nullptr);
+  EXPECT_EQ(top(2), top(0) + 2 * (zone->nDpiDepuis96(40) + grid)) << "rows 0 and 1 still follow the default";
+  EXPECT_EQ(top(3) - top(2), 90 + grid) << "row 2 keeps its own height";
 
   zone->SetZoom(150);
   zone->SetHauteurLigne(2, 70, 0);

@@ -3762,6 +3762,20 @@ TEST_F(LooperRowElement, ARowAnswersItsPlaceWidthAndValuesAndTakesAWidthOfItsOwn
 
 // "row.control" for a control that no attribute keeps is the control at that row: a caption written there is that
 // row's own, drawn on that row only; a second lookup through the same row lets the first member go.
+// Turned across at run time, a row given a width of its own but no height still takes the looper's line along the
+// rows, as the rows without attributes do: turning gives the list style another row height, which is not the line.
+TEST_F(LooperRowElement, TurnedAcrossARowWithAWidthOfItsOwnKeepsTheLine) {
+  OpenPeople();
+  ASSERT_EQ(RowOf(3).Set(Property::kWidth, 200), 0u);
+  (*window)[L"People"].Set(Property::kVertical, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const int second = RowOf(2).Get(Property::kX), third = RowOf(3).Get(Property::kX);
+  const int fourth = RowOf(4).Get(Property::kX), fifth = RowOf(5).Get(Property::kX);
+  ASSERT_GT(third, second) << "the rows follow each other across";
+  EXPECT_EQ(fourth - third, third - second) << "row 3 takes the line";
+  EXPECT_EQ(fifth - fourth, third - second);
+}
+
 TEST_F(LooperRowElement, AControlThatNoAttributeKeepsTakesACaptionOfItsOwnAtARow) {
   withNote = true;
   OpenPeople();

@@ -65,7 +65,7 @@ bool CChampListe::bDefilementPixelActif() {
   RECT client{};
   GetRectClient(client);
   const int64_t T = nGetNbLignes() * nHauteurLigneOrdinaire();
-  if (T > kPixelContentClientHeights * (client.bottom - client.top)) return false;
+  if (T > kPixelContentClientHeights * nLongueurClientLignes(client)) return false;
   if (T > kPixelContentLimit && !bHauteursVariables() && !m_bGroupes) return false;
   if (m_nModeContenu == ox::kListRowsBound && (!m_bAscenseurProportionnel || bHauteursVariables())) return false;
   return m_bDefilementPixel != 0;
@@ -75,7 +75,7 @@ bool CChampListe::bLignesHautes() {
   RECT client{};
   GetRectClient(client);
   const bool bPixels = bDefilementPixelActif() || m_bDefilementPixel;
-  return bPixels && int64_t{kTallRowDefaultRows} * nHauteurLigneDefaut() >= client.bottom - client.top;
+  return bPixels && int64_t{kTallRowDefaultRows} * nHauteurLigneDefaut() >= nLongueurClientLignes(client);
 }
 
 void CChampListe::ApresDefilement() {}
@@ -157,7 +157,7 @@ bool CChampListe::bPasPixelLigneHaute(bool bBas, int32_t& nPas) {
   }
   RECT client{};
   GetRectClient(client);
-  return nHaut > kTallRowDefaultRows * nPas && nHaut > (client.bottom - client.top) / 2;
+  return nHaut > kTallRowDefaultRows * nPas && nHaut > nLongueurClientLignes(client) / 2;
 }
 
 // ---- One row

@@ -83,11 +83,11 @@ int64_t CChampListe::nCompteLignesEntre(int64_t nLigneA, int64_t nLigneB) {
 int64_t CChampListe::nLignesDansHauteur(int64_t nLigne) {
   RECT client{};
   GetRectClient(client);
-  const int64_t nHauteurClient = client.bottom - client.top;
-  if (nHauteurClient < 1) return 0;
+  const int64_t nLongueurClient = nLongueurClientLignes(client);
+  if (nLongueurClient < 1) return 0;
   int64_t nSomme = 0;
   int64_t k = 0;
-  for (int64_t r = nLigne; r != -1 && nSomme < nHauteurClient; r = nLigneSuivante(r, kPasHauteur)) {
+  for (int64_t r = nLigne; r != -1 && nSomme < nLongueurClient; r = nLigneSuivante(r, kPasHauteur)) {
     int64_t h = nHauteurLigne(r);
     if (bLigneDeGroupe(r)) {
       h = 0;

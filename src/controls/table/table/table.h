@@ -2679,6 +2679,8 @@ class CChampTable : public CChampListe,
   int64_t nGetOptionLigne();
   // Every row's own height, and the break footers' controls, follow a change of the rows' height.
   void ChangeHauteurLigne(int32_t nAncienne, int32_t nNouvelle) override;
+  // True when a change of the rows' height also grows every row's own height by as much.
+  virtual bool bHauteursPropresSuiventLignes() { return true; }
   // A filter command that the filter set knows, or none (-1, 0).
   bool bOperateurFiltreValide(int32_t nCommande);
   // ---- Sorting rows

@@ -87,7 +87,7 @@ void CChampTable::ChangeHauteurLigne(int32_t nAncienne, int32_t nNouvelle) {
           pclChamp->Geometrie().nHauteur96 = nHauteur96;
         }
     }
-  if (nDelta != 0) {
+  if (nDelta != 0 && bHauteursPropresSuiventLignes()) {
     // A row that has a height of its own keeps its difference to the others.
     const int32_t nDelta96 = nDpiVers96(nDelta);
     ParcourtLignes(
