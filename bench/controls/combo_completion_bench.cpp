@@ -6,9 +6,9 @@
 
 #include <stdio.h>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
-#include "controls/base/native_window.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "support/bench.h"
@@ -34,7 +34,7 @@ HWND Parent() {
 CChampCombo* Combo() {
   static CChampCombo* combo = [] {
     CObjet* object = nullptr;
-    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return static_cast<CChampCombo*>(nullptr);
+    if (!bEnregistreClassesFenetres(GetModuleHandleW(nullptr))) return static_cast<CChampCombo*>(nullptr);
     if (FAILED(pclCreeChampParType(ox::kComboType, &object))) return static_cast<CChampCombo*>(nullptr);
     auto* c = static_cast<CChampCombo*>(object->pclGetChamp());
     c->Geometrie().nLargeur96 = 200;

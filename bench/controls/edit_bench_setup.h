@@ -5,9 +5,9 @@
 
 #include <stdint.h>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
-#include "controls/base/native_window.h"
 #include "controls/edit/edit/edit.h"
 
 namespace ox::bench::edits {
@@ -24,8 +24,8 @@ inline HWND ShownParent() {
 inline CChampSaisie* NewEdit(HWND parent, int32_t nLargeur96, int32_t nHauteur96,
                              void (*prepare)(CChampSaisie&) = nullptr) {
   CObjet* object = nullptr;
-  // The library's window classes, as the library registers them when it loads.
-  if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return nullptr;
+  // The library's window classes, the scroll bar's included, as the library registers them when it loads.
+  if (!bEnregistreClassesFenetres(GetModuleHandleW(nullptr))) return nullptr;
   if (FAILED(pclCreeChampParType(ox::kEditType, &object))) return nullptr;
   auto* edit = static_cast<CChampSaisie*>(object->pclGetChamp());
   edit->Geometrie().nLargeur96 = nLargeur96;

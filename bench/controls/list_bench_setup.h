@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
-#include "controls/base/native_window.h"
 #include "controls/list/list/list.h"
 
 namespace ox::bench::lists {
@@ -15,8 +15,8 @@ namespace ox::bench::lists {
 // be made.
 inline CChampListe* NewShownList(HWND parent, void (*prepare)(CChampListe&) = nullptr) {
   CObjet* object = nullptr;
-  // The library's window classes, as the library registers them when it loads.
-  if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return nullptr;
+  // The library's window classes, the scroll bar's included, as the library registers them when it loads.
+  if (!bEnregistreClassesFenetres(GetModuleHandleW(nullptr))) return nullptr;
   if (FAILED(pclCreeChampParType(ox::kListType, &object))) return nullptr;
   auto* list = static_cast<CChampListe*>(object->pclGetChamp());
   list->Geometrie().nLargeur96 = 200;

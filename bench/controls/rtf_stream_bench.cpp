@@ -11,9 +11,9 @@
 #include <string>
 
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
-#include "controls/base/native_window.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_rich_view.h"
 #include "core/strings/wide_string.h"
@@ -45,7 +45,7 @@ HWND Parent() {
 // classes: made once.
 bool bLibraryReady() {
   static const bool ready = (gpclContexteApplication || CContexteApplication::pclCree()) &&
-                            CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr));
+                            bEnregistreClassesFenetres(GetModuleHandleW(nullptr));
   return ready;
 }
 

@@ -13,9 +13,9 @@
 #include <ox220obj/drawing_module.h>
 #include <ox220obj/module_manager.h>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
-#include "controls/base/native_window.h"
 #include "controls/container/tab.h"
 #include "controls/container/tab_pane.h"
 #include "draw/context/drawing_module_request.h"
@@ -66,8 +66,8 @@ CChamp* NewControl(int32_t type) {
 const Ours& OurTab() {
   static const Ours ours = [] {
     Ours o;
-    // The library's window classes, as the library registers them when it loads.
-    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return o;
+    // The library's window classes, the scroll bar's included, as the library registers them when it loads.
+    if (!bEnregistreClassesFenetres(GetModuleHandleW(nullptr))) return o;
     ox::RemplaceSourceModuleDessin(&HostDrawing);
     auto* tab = static_cast<CChampOnglet*>(NewControl(ox::kTabType));
     if (!tab) return o;

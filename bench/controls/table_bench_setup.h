@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
-#include "controls/base/native_window.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "windows/window/window.h"
@@ -99,7 +99,7 @@ inline CFenetre* TableWindow() {
 inline CChampTable* ShownTable() {
   static CChampTable* table = [] {
     CObjet* object = nullptr;
-    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return static_cast<CChampTable*>(nullptr);
+    if (!bEnregistreClassesFenetres(GetModuleHandleW(nullptr))) return static_cast<CChampTable*>(nullptr);
     CFenetre* window = TableWindow();
     if (!window) return static_cast<CChampTable*>(nullptr);
     if (FAILED(pclCreeChampParType(ox::kTableType, &object))) return static_cast<CChampTable*>(nullptr);

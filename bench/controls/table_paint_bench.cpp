@@ -5,6 +5,7 @@
 
 #include <wchar.h>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "support/bench.h"
 #include "table_bench_setup.h"
 
@@ -18,7 +19,7 @@ constexpr int kPaints = 50;
 CChampTable* Table() {
   static CChampTable* table = [] {
     CObjet* object = nullptr;
-    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return static_cast<CChampTable*>(nullptr);
+    if (!bEnregistreClassesFenetres(GetModuleHandleW(nullptr))) return static_cast<CChampTable*>(nullptr);
     if (FAILED(pclCreeChampParType(ox::kTableType, &object))) return static_cast<CChampTable*>(nullptr);
     CChampTable* t = object->pclGetChamp()->pclGetChampTable();
     for (int c = 0; c < kColumns; ++c) t->AjouteNouvelleColonne(L"C", ox::kColumnKindEdit);

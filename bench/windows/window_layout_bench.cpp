@@ -1,6 +1,7 @@
 // One layout pass of a window whose client area changes size, with hundreds or thousands of anchored controls that
 // have native windows: all move in one deferred batch. Flat means the same time per control at 500 and at 2,000.
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -20,7 +21,7 @@ class Champ : public CChampStandard {
 
 // A window of 1,200 x 800 client pixels with n controls in a grid, every other one following the right edge.
 CFenetre* FenetreDe(int32_t n) {
-  CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr));
+  bEnregistreClassesFenetres(GetModuleHandleW(nullptr));
   CObjet* objet = nullptr;
   pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet);
   auto* fenetre = static_cast<CFenetre*>(objet);

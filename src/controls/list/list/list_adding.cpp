@@ -8,10 +8,12 @@
 #include <utility>
 
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_source.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 #include "controls/table/table/table.h"
 #include "core/errors/error.h"
 #include "core/strings/text_compare.h"
@@ -38,6 +40,40 @@ constexpr int32_t kComparaisonIndisponible = -2;
 constexpr uint32_t kModeComparaisonVM = 3;
 // The comparison option that adds the active-window flag to the foundation's comparison.
 constexpr uint32_t kOptionTriFenetreActive = 0x8;
+
+// What a vertical bar shows: its state, its thumb and which of its arrows can scroll. A row added that leaves it
+// unchanged leaves nothing of the bar to paint.
+struct DessinBarre {
+  bool bBarre = false;
+  bool bVisible = false;
+  RECT rc{};
+  int32_t nEtat = 0;
+  int32_t nDecalageCurseur = 0;
+  int32_t nLongueurCurseur = 0;
+  bool bVersHaut = false;
+  bool bVersBas = false;
+  bool operator==(const DessinBarre& autre) const {
+    return bBarre == autre.bBarre && bVisible == autre.bVisible && EqualRect(&rc, &autre.rc) && nEtat == autre.nEtat &&
+           nDecalageCurseur == autre.nDecalageCurseur && nLongueurCurseur == autre.nLongueurCurseur &&
+           bVersHaut == autre.bVersHaut && bVersBas == autre.bVersBas;
+  }
+};
+
+DessinBarre DessinBarreVerticale(CChampListe& liste) {
+  CChamp* pclBarre = liste.pclGetBarreDefilement(ox::kScrollBarVertical);
+  if (!pclBarre || !pclBarre->bEstAscenseur()) return {};
+  auto& a = static_cast<CChampAscenseur&>(*pclBarre);
+  const int32_t nValeur = a.Plage().Valeur();
+  const ox::ControlGeometry& g = a.Geometrie();
+  return {true,
+          a.EtatAffichage().bVisible,
+          RECT{g.nX, g.nY, g.nX + g.nLargeur, g.nY + g.nHauteur},
+          a.EtatAffichage().nEtat,
+          a.nGetDecalageCurseur(),
+          a.nGetLongueurCurseur(),
+          nValeur > a.Plage().Minimum(),
+          nValeur < a.nGetPositionMax()};
+}
 
 int32_t nSigne(int32_t n) { return n < 0 ? -1 : (n > 0 ? 1 : 0); }
 
@@ -389,6 +425,7 @@ void CChampListe::RefaitCadreBarres() {
 
 void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t /*nNouveauNombre*/) {
   if (!hGetHwnd()) return;
+  const DessinBarre avant = DessinBarreVerticale(*this);
   const bool bVerticaleAvant = bBarreMontree(ox::kScrollBarVertical);
   const bool bHorizontaleAvant = bBarreMontree(ox::kScrollBarHorizontal);
   const bool bAjoutSimple = (nDrapeaux & ox::kCountSingleAdd) != 0;
@@ -415,8 +452,19 @@ void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, in
   if (bVerticale != bVerticaleAvant || bHorizontale != bHorizontaleAvant) {
     RefaitCadreBarres();
   } else if (bVerticale && (nDrapeaux & ox::kAddRedraw)) {
-    if (!bAjoutSimple || nGetNbLignes() <= kLignesParLigneAfficheeSansPeinture * std::max(m_nNbLignesAffichees, 1))
-      RedessineAscenseur();
+    // The bar is painted only when what it shows changed, which most rows added to a long list leave as it was; a
+    // row added one at a time leaves that paint to the message loop, so that a fill paints the bar once, at its end.
+    const bool bPeu = nGetNbLignes() <= kLignesParLigneAfficheeSansPeinture * std::max(m_nNbLignesAffichees, 1);
+    if (!(DessinBarreVerticale(*this) == avant)) {
+      if (!bAjoutSimple) {
+        RedessineAscenseur();
+      } else if (bPeu) {
+        if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical); pclBarre && pclBarre->hGetHwnd())
+          InvalidateRect(pclBarre->hGetHwnd(), nullptr, FALSE);
+        else if (pclBarre)
+          pclBarre->Invalide(nullptr, 0);
+      }
+    }
   }
   m_bPagePleine = m_nNbLignesAffichees + 1 >= m_nNbLignesPage ? 1 : 0;
 }

@@ -10,13 +10,19 @@
 #include <thread>
 #include <vector>
 
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_scroll_bars.h"
+#include "controls/base/native_window.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_window_fixture.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 #include "support/pump.h"
+#include "support/screen.h"
+#include "support/screen_mark.h"
 
 namespace ox::test {
 namespace {
@@ -63,6 +69,50 @@ TEST_F(RowsOnItsWindow, AWorkersRenamingAndDeletingEveryRowRunOnTheListsThread) 
   EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"a", L"bee", L"c"}));
   OnWorker([&] { list->SupprimeTout(); });
   EXPECT_EQ(list->nGetNbLignes(), 0);
+}
+
+// Rows added one at a time to a list with its bar: the bar's range counts every row as soon as it is added, and once
+// the messages are served the bar shows the thumb that a fresh paint of it shows, though most adds paint nothing.
+class RowsBesideTheirBar : public RowsOnItsWindow {
+ protected:
+  static void SetUpTestSuite() {
+    RowsOnItsWindow::SetUpTestSuite();
+    ASSERT_TRUE(CFenetreWin::bEnregistreClasse(GetModuleHandleW(nullptr), ox::kScrollBarClass, 0));
+  }
+  static void TearDownTestSuite() {
+    UnregisterClassW(ox::kScrollBarClass, GetModuleHandleW(nullptr));
+    RowsOnItsWindow::TearDownTestSuite();
+  }
+};
+TEST_F(RowsBesideTheirBar, RowsAddedOneAtATimeKeepTheBarsRangeAndItsThumbCatchesUpOnThePaint) {
+  CChampAscenseur* bar = nullptr;
+  ox::test::Capture early;
+  int32_t previous = -1;
+  for (int i = 0; i < 150; ++i) {
+    list->AjouteLigne(L"row");
+    if (!bar) {
+      CChamp* made = list->pclGetBarreDefilement(kScrollBarVertical);
+      if (!made || !made->hGetHwnd() || !made->EtatAffichage().bVisible) continue;
+      ASSERT_TRUE(made->bEstAscenseur());
+      bar = static_cast<CChampAscenseur*>(made);
+      PumpPending();
+      early = ox::test::Capture::Window(bar->hGetHwnd());
+    }
+    // Counted in rows or in pixels: as the list's own bounds say, and one row more than before.
+    int64_t nMax = 0;
+    int32_t nPage = 0;
+    list->GetBornesDefilement(nMax, nPage);
+    EXPECT_EQ(bar->Plage().Maximum(), nMax) << "after row " << i;
+    EXPECT_GT(bar->Plage().Maximum(), previous) << "after row " << i;
+    previous = bar->Plage().Maximum();
+  }
+  ASSERT_NE(bar, nullptr);
+  PumpPending();
+  const ox::test::Capture shown = ox::test::Capture::Window(bar->hGetHwnd());
+  EXPECT_NE(ox::test::DifferenceAround(shown, early, RECT{}), "") << "the thumb shrank";
+  RedrawWindow(bar->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  PumpPending();
+  EXPECT_EQ(ox::test::DifferenceAround(shown, ox::test::Capture::Window(bar->hGetHwnd()), RECT{}), "");
 }
 
 // Rows deleted while the list shows its last rows leave room at its bottom: the list moves up by as many rows, one
