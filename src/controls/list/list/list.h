@@ -703,7 +703,7 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // The rows' range on the vertical bar, reaching the system's bar once through a posted message; the table shown
   // across sets it on its bar across.
   virtual void DemandeMajAscenseurVertical();
-  void AppliqueMajAscenseurVertical();
+  virtual void AppliqueMajAscenseurVertical();
   // The system's own vertical bar, which the list never shows, is drawn by the system as its range, position or
   // state change, even when asked not to redraw, right of the client area: over the frame's right side, which is
   // painted again after it.
@@ -1379,6 +1379,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   int32_t m_bParcoursSansFin = 0;  // browsing without a known row count
   int32_t m_nModeAscenseurVertical = ox::kListBarAsNeeded;
   int32_t m_nModeAscenseurHorizontal = ox::kListBarAsNeeded;
+  // An unneeded bar stays, greyed, instead of going: a table shown across keeps the bar along its columns so.
+  int32_t m_bGardeAscenseurs = 0;
   int32_t m_nNbColonnes = 1;
   int32_t m_nOptionsPressePapier = 2;  // Delete, Ctrl+C and Ctrl+X
   int32_t m_bLigneVide = 0;            // the extra first row

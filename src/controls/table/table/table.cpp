@@ -38,9 +38,10 @@ HRESULT CChampTable::hrCree(CObjet** ppObjet) {
 }
 
 CChampTable::CChampTable() : m_pclDetails(std::make_unique<ox::EtatDetailsLignes>()) {
-  // The list box's fields that a table sets apart: no initial content of its own, and rows in memory until the
-  // description says otherwise.
+  // The list box's fields that a table sets apart: no initial content of its own, rows in memory until the
+  // description says otherwise, and its bars kept while not needed.
   m_bSansContenuInitial = 1;
+  m_bGardeAscenseurs = 1;
   m_tabColonnes.FixePas(ox::kTableColumnsGrowStep);
   m_tabOrdreAffichage.FixePas(ox::kTableColumnsGrowStep);
   for (int32_t k = 0; k < ox::kTableSpecialRowCount; ++k) {

@@ -1345,6 +1345,7 @@ class CChampTable : public CChampListe,
   void MetAJourAscenseursTransposes();
   bool bAscenseurVerticalNecessaire(int32_t nHauteur) override;
   void DemandeMajAscenseurVertical() override;
+  void AppliqueMajAscenseurVertical() override;
   void MetAJourAscenseurHorizontal() override;
   void MetAJourAscenseurVertical() override;
   void PlacePositionHorizontale() override;

@@ -1,6 +1,8 @@
 // The scroll bars of a table shown across: its rows stand side by side under the bar across, its columns are stacked
-// from the top beside the upright bar. Each bar is shown as its own axis needs it, and its range, page and thumb
-// follow that axis; a table laid out the usual way keeps the list's bars.
+// from the top beside the upright bar. The bar across is shown as the rows need it; the upright bar stays while the
+// list keeps its bars (a table does from its construction), greyed while the columns fit the height, and goes only in
+// mode "never". Each bar's range, page and thumb follow its own axis; a table laid out the usual way keeps the list's
+// bars.
 #include <windows.h>
 
 #include <stdint.h>
@@ -41,8 +43,10 @@ bool CChampTable::bAscenseurVerticalNecessaire(int32_t nHauteur) {
   if (!bBarresEchangees()) return CChampListe::bAscenseurVerticalNecessaire(nHauteur);
   // The columns, stacked from the top, against the height: the test that decides a plain table's bar across. The
   // rows' own test decides the bar across (`bLargeurContenuDepasse`).
+  // A list that keeps its bars shows it greyed while the columns fit (`MetAJourAscenseurVertical`); mode "never"
+  // still takes it away.
   if (m_nModeAscenseurVertical == ox::kListBarNever) return false;
-  if (m_nModeAscenseurVertical == ox::kListBarAlways) return true;
+  if (m_nModeAscenseurVertical == ox::kListBarAlways || m_bGardeAscenseurs) return true;
   return bBesoinAscenseurHorizontal(nHauteur);
 }
 
@@ -53,6 +57,16 @@ void CChampTable::DemandeMajAscenseurVertical() {
   }
   // The rows' range is the bar across's, set at once: the system's upright bar is left to the columns.
   PlaceAscenseurLignesTransposees();
+}
+
+void CChampTable::AppliqueMajAscenseurVertical() {
+  if (!bBarresEchangees()) {
+    CChampListe::AppliqueMajAscenseurVertical();
+    return;
+  }
+  // An update posted before the table was turned: the rows' range is on the bar across already, and the system's
+  // upright bar carries the columns.
+  m_bMajAscenseurPostee = 0;
 }
 
 void CChampTable::MetAJourAscenseurHorizontal() {
@@ -105,8 +119,9 @@ void CChampTable::MetAJourAscenseurVertical() {
   RECT client{};
   GetRectClient(client);
   CalculeLargeursDefilement(0);
-  if (m_nModeAscenseurVertical == ox::kListBarAlways && !bBesoinAscenseurHorizontal(client.bottom - client.top)) {
-    // Shown always, with no column out of view.
+  if ((m_nModeAscenseurVertical == ox::kListBarAlways || m_bGardeAscenseurs) &&
+      !bBesoinAscenseurHorizontal(client.bottom - client.top)) {
+    // Shown always or kept, with no column out of view.
     pclBarre->EtatAffichage().nEtat = ox::kStateGreyed;
     if (hWnd) EnableScrollBar(hWnd, SB_VERT, ESB_DISABLE_BOTH);
     RepeintCadreSurBarreNative();

@@ -344,6 +344,30 @@ TEST_F(TableHorizontalScroll, TurnedToShowItsRowsAcrossTheBarsTakeEachOthersMode
   EXPECT_EQ(face->nGetModeAscenseur(FALSE), static_cast<int32_t>(ListBars::kNever));
 }
 
+// Rows added just before the table is turned ask for the upright bar's range to be set once the work is done; by then
+// that bar carries the columns, and it keeps their extent.
+TEST_F(TableHorizontalScroll, TurnedRightAfterRowsWereAddedItsUprightBarKeepsTheColumnsRange) {
+  constexpr int kColumns = 10;
+  Control design = Table(L"Orders").At(16, 16, 200, 120);
+  auto& part = design.Own<TablePart>();
+  for (int c = 0; c < kColumns; ++c) part.Column(L"C" + std::to_wstring(c), Edit(L"cell" + std::to_wstring(c)), 60);
+  part.vertical = ListBars::kAsNeeded;
+  part.horizontal = ListBars::kAsNeeded;
+  Stripe(part);
+  ASSERT_NE(OpenOrders(std::move(design), 260, 200), nullptr);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  constexpr int kRows = 50;
+  for (int i = 0; i < kRows; ++i) face->nAjouteLigneTexte((L"R" + std::to_wstring(i)).c_str(), 1);
+  // Turned before the queue runs.
+  Orders().Set(Property::kVertical, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_GT(kColumns * ox::test::Screen::Scaled(kRowHeight96), ClientHeight()) << "the columns pass the height";
+  const SCROLLINFO columns = Range(SB_VERT);
+  EXPECT_EQ(static_cast<int>(columns.nPage), ClientHeight());
+  EXPECT_EQ(columns.nMax + 1, kColumns * ox::test::Screen::Scaled(kRowHeight96)) << "not the rows' range";
+  EXPECT_NE(Bar(true), nullptr) << "the rows take the bar across";
+}
+
 // A table designed to show its rows across pages by the rows that fit its width: the bar's page right, and Page
 // Down, bring the first row not wholly shown to the left edge; the page left, and Page Up, come back to the first
 // row. Its client area is far wider than it is high, so a page counted by its height would stop many rows short.
@@ -405,14 +429,27 @@ TEST_F(TableHorizontalScroll, ShowingItsRowsAcrossItPagesByTheRowsThatFitItsWidt
 }
 
 // A table designed to show its rows across, with both bars shown as needed: its rows take the bar across, whose range
-// counts them and whose page is the rows wholly shown, and no upright bar shows while its columns fit its height.
-// A click in the bar's track and a drag of its thumb move the rows. Columns added past the height bring the upright
-// bar, whose range is the columns' extent and whose thumb scrolls them.
+// counts them and whose page is the rows wholly shown; the table keeps its upright bar, greyed while its columns fit
+// its height. A click in the bar's track and a drag of its thumb move the rows. Columns added past the height bring
+// the upright bar to life, its range the columns' extent and its thumb scrolling them.
 TEST_F(TableHorizontalScroll, ShownAcrossItsRowsTakeTheBarAcrossAndItsColumnsTheUprightOne) {
   ASSERT_TRUE(OpenAcross(false));
   const HWND across = Bar(true);
   ASSERT_NE(across, nullptr) << kAcrossRows << " rows across";
-  EXPECT_EQ(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "two columns stacked in the height";
+  const HWND kept = ox::test::LibraryScrollBar(hwnd, true);
+  ASSERT_NE(kept, nullptr) << "the upright bar stays with two columns stacked in the height";
+  {
+    // Greyed: a click on its lower arrow scrolls nothing.
+    RECT k{};
+    GetWindowRect(kept, &k);
+    ox::test::Mouse().Click(POINT{(k.left + k.right) / 2, k.bottom - (k.right - k.left) / 2});
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    ox::test::Mouse().MoveTo(POINT{0, 0});
+    EXPECT_EQ(Range(SB_VERT).nPos, 0);
+    int32_t column = -1;
+    face->nGetCelluleEnPoint(ox::test::Screen::Scaled(2), ox::test::Screen::Scaled(2), &column);
+    EXPECT_EQ(column, 0) << "the first column stays at the top";
+  }
   ox::test::SaveWindowSheet(hwnd, L"table-shown-across-bars", false);
   const int pitch = AcrossPitch();
   ASSERT_GT(pitch, 1);
@@ -448,9 +485,9 @@ TEST_F(TableHorizontalScroll, ShownAcrossItsRowsTakeTheBarAcrossAndItsColumnsThe
   // A column that takes the strips past the height: the upright bar comes, over the columns' extent.
   face->pclAjouteNouvelleColonne(L"Extra", kEditColumn);
   face->SetLargeurColonne(2, ox::test::Screen::Scaled(160));
-  HWND upright = nullptr;
-  ox::test::PumpUntil([&] { return (upright = ox::test::LibraryScrollBar(hwnd, true)) != nullptr; },
+  ox::test::PumpUntil([&] { return static_cast<int>(Range(SB_VERT).nPage) == ClientHeight(); },
                       std::chrono::milliseconds(500));
+  const HWND upright = ox::test::LibraryScrollBar(hwnd, true);
   ASSERT_NE(upright, nullptr) << "the columns no longer fit the height";
   EXPECT_NE(Bar(true), nullptr) << "the rows keep the bar across";
   const SCROLLINFO columns = Range(SB_VERT);
@@ -473,12 +510,12 @@ TEST_F(TableHorizontalScroll, ShownAcrossItsRowsTakeTheBarAcrossAndItsColumnsThe
 }
 
 // Scrolled by pixels, the bar across runs over the rows' extent with the width as its page, and its end shows the
-// last row; it follows the rows removed and the table's width.
+// last row; it follows the rows removed and the table's width, while the upright bar stays.
 TEST_F(TableHorizontalScroll, ShownAcrossAndScrolledByPixelsTheBarAcrossCountsTheRowsPixels) {
   ASSERT_TRUE(OpenAcross(true));
   const HWND across = Bar(true);
   ASSERT_NE(across, nullptr);
-  EXPECT_EQ(ox::test::LibraryScrollBar(hwnd, true), nullptr);
+  EXPECT_NE(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "the upright bar is kept";
   const SCROLLINFO range = Range(SB_HORZ);
   EXPECT_EQ(range.nMax, kAcrossRows * AcrossPitch());
   EXPECT_EQ(static_cast<int>(range.nPage), ClientWidth());
@@ -492,7 +529,7 @@ TEST_F(TableHorizontalScroll, ShownAcrossAndScrolledByPixelsTheBarAcrossCountsTh
   EXPECT_EQ(Bar(false), nullptr) << kLeft << " rows in the width";
   Orders().Set(Property::kWidth, 100);
   ASSERT_NE(Bar(true), nullptr) << kLeft << " rows in 100 pixels";
-  EXPECT_EQ(ox::test::LibraryScrollBar(hwnd, true), nullptr);
+  EXPECT_NE(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "the upright bar is kept";
   EXPECT_EQ(Range(SB_HORZ).nMax, kLeft * AcrossPitch());
   EXPECT_EQ(static_cast<int>(Range(SB_HORZ).nPage), ClientWidth());
 }
