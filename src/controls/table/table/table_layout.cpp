@@ -103,7 +103,8 @@ void CChampTable::SuitAscenseurColonnes() {
   GetRectClient(client);
   // Shown across, the columns run down beside the upright bar.
   const int32_t W = bEchangees ? client.bottom - client.top : client.right - client.left;
-  const EtatAscenseurColonnes etat{bEchangees ? bAscenseurVerticalNecessaire(W) : bAscenseurHorizontalNecessaire(W),
+  // Shown across, the upright bar stays (greyed) when the columns fit: what counts here is whether they need it.
+  const EtatAscenseurColonnes etat{bEchangees ? bBesoinAscenseurHorizontal(W) : bAscenseurHorizontalNecessaire(W),
                                    m_nLargeurDefilable, m_nLargeurVisibleH, W};
   const EtatAscenseurColonnes avant = m_etatAscenseurColonnes;
   if (etat.bBesoin == avant.bBesoin && etat.nDefilable == avant.nDefilable && etat.nVisible == avant.nVisible &&

@@ -507,6 +507,11 @@ TEST_F(TableHorizontalScroll, ShownAcrossItsRowsTakeTheBarAcrossAndItsColumnsThe
   EXPECT_EQ(SendMessageW(upright, SBM_GETPOS, 0, 0), scrolled.nPos) << "the library's thumb too";
   EXPECT_NE(columnAt(ox::test::Screen::Scaled(2)), 0) << "the first column scrolled up out of view";
   EXPECT_EQ(columnAt(ClientHeight() - 2), 2) << "the last column's end shows";
+
+  // The columns made to fit the height again are shown from their start, under the greyed bar.
+  face->SetLargeurColonne(2, ox::test::Screen::Scaled(10));
+  ox::test::PumpUntil([&] { return columnAt(ox::test::Screen::Scaled(2)) == 0; }, std::chrono::milliseconds(500));
+  EXPECT_EQ(columnAt(ox::test::Screen::Scaled(2)), 0) << "the first column back at the top";
 }
 
 // Scrolled by pixels, the bar across runs over the rows' extent with the width as its page, and its end shows the
