@@ -330,6 +330,12 @@ bool CMasqueNumerique::bNegatifsAutorises() { return Analyse(true).negatives; }
 bool CMasqueNumerique::bPourcentage() { return Analyse(false).percent[0]; }
 bool CMasqueNumerique::bAffichePourcentage(bool edition) { return Analyse(edition).percent[0]; }
 
+int32_t CMasqueNumerique::nGetDecimalesValeur(bool edition) {
+  // A percentage shows its value multiplied by 100: two more decimals of the value reach the screen.
+  constexpr int32_t kDecimalesPourcentage = 2;
+  return bAPartieDecimale(edition) + (bAffichePourcentage(edition) ? kDecimalesPourcentage : 0);
+}
+
 std::wstring CMasqueNumerique::Formate(std::wstring_view T, bool edit, CControleMasque* controle) {
   std::wstring out;
   Formate(T, edit, controle, out);

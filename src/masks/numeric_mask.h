@@ -94,6 +94,9 @@ class CMasqueNumerique : public CMasque {
   int32_t bAPartieDecimale(bool edition);
   // Whether the form's first section shows its value multiplied by 100 (a single "%", not "%%").
   bool bAffichePourcentage(bool edition);
+  // The decimals that a number needs to show through the form: its decimal positions, and two more where the form
+  // shows the value multiplied by 100 (0.1234 through "99.99 %" is 12.34 %).
+  int32_t nGetDecimalesValeur(bool edition);
   void sGetPrefixe(CChaine& resultat);
   void sGetSuffixe(CChaine& resultat);
   void sGetMasqueElargi(CChaine& resultat);

@@ -579,7 +579,10 @@ int32_t CCadre::nClipForme(CContexteDessin& contexte) {
   RECT r;
   GetRectInterieur(rect, &r);
   contexte.DecaleRect(r);
-  if (const ox::GdiObject<HRGN> rgn{CreateRoundRectRgn(r.left, r.top, r.right + 1, r.bottom + 1,
+  // A clip region is in device units: a moved window origin (a buffer's, a printed page's) moves it too.
+  POINT coins[2] = {{r.left, r.top}, {r.right + 1, r.bottom + 1}};
+  LPtoDP(contexte.hDC, coins, 2);
+  if (const ox::GdiObject<HRGN> rgn{CreateRoundRectRgn(coins[0].x, coins[0].y, coins[1].x, coins[1].y,
                                                        nDpiDepuis96(nLargeurCoin), nDpiDepuis96(nHauteurCoin))})
     ExtSelectClipRgn(contexte.hDC, rgn.get(), RGN_AND);
   return etat;

@@ -172,6 +172,8 @@ class CCadre {
   void DessineFond(CContexteDessin& contexte);
   void RemplitFondGDI(CContexteDessin& contexte, const RECT& zone);
   void DessineFleche(CContexteDessin& contexte, int32_t direction, int32_t marge, uint32_t couleur, bool agrandit);
+  // Clips the context to the rounded inside of a shaped frame (the kinds that `bGenreForme` names), so that what is
+  // drawn next stays within its outline; answers the saved state to restore, or 0 for the other kinds.
   int32_t nClipForme(CContexteDessin& contexte);
   // One pass (`ox::FramePass`) of a model frame or a circle; the other kinds draw nothing.
   void DessinePasse(CContexteDessin& contexte, int32_t passe);

@@ -259,6 +259,34 @@ TEST_F(FrameDrawingTest, RoundedBackgroundsFillUnderAMovedWindowOrigin) {
   }
 }
 
+// What is drawn after clipping to a shaped frame stays inside its rounded inside, under a moved window origin too;
+// a frame of another kind clips nothing.
+TEST_F(FrameDrawingTest, ClippingToTheShapeKeepsWhatFollowsInsideTheRoundedFrame) {
+  struct Case {
+    int kind;
+    POINT windowOrigin;
+  };
+  for (const Case& c : {Case{kFrameRounded, {0, 0}}, Case{kFrameRoundedClipped, {100, 100}}, Case{2, {0, 0}}}) {
+    bitmap.Fill(kWhite);
+    CCadre frame;
+    Prepare(frame, c.kind);
+    frame.nLargeurCoin = frame.nHauteurCoin = 20;
+    frame.SetRect(RECT{10 + c.windowOrigin.x, 10 + c.windowOrigin.y, 70 + c.windowOrigin.x, 70 + c.windowOrigin.y});
+    SetWindowOrgEx(bitmap.Dc(), c.windowOrigin.x, c.windowOrigin.y, nullptr);
+    CContexteDessin context(bitmap.Dc(), POINT{0, 0}, 0);
+    const int32_t state = frame.nClipForme(context);
+    const RECT all{c.windowOrigin.x, c.windowOrigin.y, c.windowOrigin.x + 100, c.windowOrigin.y + 100};
+    FillRect(bitmap.Dc(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    if (state) RestoreDC(bitmap.Dc(), state);
+    SetWindowOrgEx(bitmap.Dc(), 0, 0, nullptr);
+    const bool shaped = c.kind != 2;
+    EXPECT_EQ(state != 0, shaped) << c.kind;
+    EXPECT_EQ(bitmap.Pixel(40, 40), RGB(0, 0, 0)) << c.kind << ": the middle is drawn";
+    EXPECT_EQ(bitmap.Pixel(12, 12), shaped ? kWhite : RGB(0, 0, 0)) << c.kind << ": the corner";
+    EXPECT_EQ(bitmap.Pixel(5, 40), shaped ? kWhite : RGB(0, 0, 0)) << c.kind << ": outside the frame";
+  }
+}
+
 TEST_F(FrameDrawingTest, OriginMovesEverything) {
   CCadre frame;
   Prepare(frame, 2);

@@ -37,8 +37,6 @@ constexpr wchar_t kEchappement = 0x1B;
 constexpr wchar_t kEchappementNonBalise = L'B';
 // The code pages of the edit's texts.
 constexpr uint32_t kPageCodeOccidental = 1252;
-// The numeric mask's decimals for a percentage.
-constexpr int32_t kDecimalesPourcentage = 2;
 // Decimals of a number shown by an edit that has no numeric mask.
 constexpr int32_t kDecimalesSansMasque = 12;
 // The largest byte integer.
@@ -152,9 +150,7 @@ int32_t CChampSaisie::nGetNbDecimales(bool bSaisie) {
   if (!bGetMasqueNumerique(&pclMasque)) return 0;
   CMasqueNumerique* pclNumerique = pclMasque->pclGetMasqueNumerique();
   if (!pclNumerique) return 0;
-  int32_t nDecimales = pclNumerique->bAPartieDecimale(bSaisie);
-  if (pclNumerique->bAffichePourcentage(bSaisie)) nDecimales += kDecimalesPourcentage;
-  return nDecimales;
+  return pclNumerique->nGetDecimalesValeur(bSaisie);
 }
 
 // ---- Putting a value in

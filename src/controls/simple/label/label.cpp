@@ -257,7 +257,7 @@ void CChampLibelle::SetValeur(CValeur& valeur) {
       !(valeur.nType() & VAL_BLANC)) {
     int32_t nDecimales = 0;
     if (auto* pclNumerique = m_pclMasque ? m_pclMasque->pclGetMasqueNumerique() : nullptr)
-      nDecimales = std::max(0, int32_t(pclNumerique->bAPartieDecimale(false)));
+      nDecimales = pclNumerique->nGetDecimalesValeur(false);
     sValeurNumeriqueEnTexte(valeur, sTexte, nDecimales);
   }
   const bool bNull = (valeur.nType() & VAL_BLANC) != 0;

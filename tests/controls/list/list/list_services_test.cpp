@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <uxtheme.h>
 
 #include <ox220obj/list_element_interface.h>
 #include <ox220obj/vm_elements.h>
@@ -76,6 +77,53 @@ TEST_F(ListServices, TheScrollBarTakesTheListStylesScrollBarLook) {
   bar = dynamic_cast<CChampAscenseur*>(list->pclGetBarreDefilement(kScrollBarVertical));
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->pclGetStyleEtats()->nCouleurFleches, kOtherArrows);
+}
+
+// A list drawn with the system's theme shows its frame focused while it has the focus: the themed frame lies in
+// the client area, which a focus change, in or out, gives to be painted again whole.
+TEST_F(ListServices, AThemedListsFrameIsPaintedAgainWhenTheFocusComesAndGoes) {
+  list->pclGetStyleListe()->SetOption(true);
+  const HWND hList = list->hGetHwnd();
+  HTHEME theme = OpenThemeData(hList, L"EDIT");
+  if (theme) CloseThemeData(theme);
+  if (!theme || !list->bUtiliseThemeSysteme()) GTEST_SKIP() << "no theme for the list's frame";
+  Fill(3);
+  // The themed frame is drawn on the inside of the frame with its caption, the whole control's.
+  CCadreLibelle& cadre = list->pclGetStyleListe()->cadre();
+  cadre.SetRectExterieur(RECT{0, 0, list->Geometrie().nLargeur, list->Geometrie().nHauteur});
+  RECT frame{};
+  cadre.GetRectInterieur(cadre.GetRectExterieur(), &frame);
+  RECT outer{}, client{};
+  GetWindowRect(hList, &outer);
+  GetClientRect(hList, &client);
+  POINT origin{0, 0};
+  ClientToScreen(hList, &origin);
+  OffsetRect(&client, origin.x - outer.left, origin.y - outer.top);
+  RECT common{};
+  IntersectRect(&common, &frame, &client);
+  EXPECT_TRUE(EqualRect(&common, &frame)) << "the themed frame lies in the client area";
+
+  const HWND other = CreateWindowExW(0, L"BUTTON", L"other", WS_CHILD | WS_VISIBLE, 200, 10, 60, 20, window->hGetHwnd(),
+                                     nullptr, nullptr, nullptr);
+  SetForegroundWindow(window->hGetHwnd());
+  for (const HWND to : {hList, other}) {
+    PumpPending();
+    ValidateRect(hList, nullptr);
+    SetFocus(to);
+    RECT update{};
+    GetUpdateRect(hList, &update, FALSE);
+    // All of the client area that shows: the test's window cuts off the list's bottom.
+    RECT whole{};
+    {
+      const HDC dc = GetDC(hList);
+      GetClipBox(dc, &whole);
+      ReleaseDC(hList, dc);
+    }
+    EXPECT_TRUE(EqualRect(&update, &whole)) << (to == hList ? "focus in " : "focus out ") << update.left << ","
+                                            << update.top << "," << update.right << "," << update.bottom;
+    EXPECT_EQ(list->bAFocus(), to == hList);
+  }
+  DestroyWindow(other);
 }
 
 // The focus places the caret only on a list with rows and no caret, for other reasons than a function's and, in a

@@ -147,6 +147,30 @@ TEST_F(LabelTest, TheShownTextIsFormattedThroughTheMask) {
   EXPECT_STREQ(l->pszGetTexteAffiche(), L"n/a") << "the application's unformatted text stays as it is";
 }
 
+// A real keeps the decimals that its mask shows, and two more where the mask shows a percentage, whose value is
+// multiplied by 100 on screen.
+TEST_F(LabelTest, ARealKeepsTheDecimalsThatItsMaskShows) {
+  struct Case {
+    const wchar_t* mask;
+    double value;
+    const wchar_t* shown;
+  };
+  const Case cases[] = {
+      {L"999,99", 1.23456, L"1.23"},
+      {L"999,99 %", 0.123456, L"12.35 %"},
+      {L"999 %", 0.256, L"26 %"},
+  };
+  for (const Case& c : cases) {
+    Libelle l = NouveauLibelle();
+    l->CreeVue();
+    Ecrit(*l, Property::InputType, 1);
+    Ecrit(*l, Property::InputMask, c.mask);
+    CValeur valeur(c.value);
+    l->SetProprieteParId(Property::Value, valeur);
+    EXPECT_STREQ(l->pszGetTexteAffiche(), c.shown) << c.mask;
+  }
+}
+
 TEST_F(LabelTest, AlignmentEllipsisAndMarginsGoToTheStyle) {
   Libelle l = NouveauLibelle();
   Ecrit(*l, Property::HorizontalAlignment, ox::kCentre);
