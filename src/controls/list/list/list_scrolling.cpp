@@ -604,11 +604,16 @@ void CChampListe::PlacePremiereLigne(int64_t nLigne, uint32_t /*nDrapeaux*/) {
   if (nLigne == 0 && m_nPremiereLigneVisible != 0) {
     RECT client{};
     GetRectClient(client);
-    const int32_t nHauteur = client.bottom - client.top;
-    if (bAscenseurVerticalNecessaire(nHauteur)) {
+    // Along the rows: the height, or the width when they go across; a table shown across scrolls them with its bar
+    // across.
+    const int32_t nLongueur = nLongueurClientLignes(client);
+    const auto bBarreLignes = [&] {
+      return bBarresEchangees() ? bAscenseurHorizontalNecessaire(nLongueur) : bAscenseurVerticalNecessaire(nLongueur);
+    };
+    if (bBarreLignes()) {
       m_nPremiereLigneVisible = 0;
-      // Back at the top, rows that all fit need no bar any more: it goes, and the frame closes over its place.
-      if (!bAscenseurVerticalNecessaire(nHauteur) && !bEstSuspendu() && hGetHwnd()) {
+      // Back at the start, rows that all fit need no bar any more: it goes, and the frame closes over its place.
+      if (!bBarreLignes() && !bEstSuspendu() && hGetHwnd()) {
         Rafraichit();
         RafraichitCadre();
       }

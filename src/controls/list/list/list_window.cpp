@@ -508,7 +508,8 @@ void CChampListe::OnChangeTaille(int32_t dx, int32_t dy) {
   const bool bHorizontaleAvant = hWnd && (GetWindowLongW(hWnd, GWL_STYLE) & WS_HSCROLL);
   const bool bBesoinHorizontaleAvant = bAscenseurHorizontalNecessaire(W - dx);
   AjusteColonnes(false);
-  if (dy != 0) {
+  // The rows are laid out again when their length changes: the width when they go across.
+  if ((bDispositionHorizontale() ? dx : dy) != 0) {
     if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.nGetHauteur() == 0) {
       bRemplitSiVide();
       return;

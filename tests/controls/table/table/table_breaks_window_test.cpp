@@ -117,6 +117,30 @@ class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
   static int H() { return Screen::Scaled(kHeader96); }
   static int F() { return Screen::Scaled(kFooter96); }
   static int X() { return Screen::Scaled(kInZone96); }
+  // The bands of a table whose group A shows two rows and whose group B shows two under its header, one row between
+  // them hidden: where group A's footer, group B's header, row 3 and group B's footer begin.
+  struct HiddenRowBands {
+    int footerA, headerB, row3, footerB;
+  };
+  static HiddenRowBands BandsAroundHiddenRow() {
+    const int R = RowPitch();
+    const int footerA = H() + 2 * R;
+    const int headerB = footerA + F();
+    const int row3 = headerB + H();
+    return {footerA, headerB, row3, row3 + 2 * R};
+  }
+  // Those bands in their colours: the footer, the header under it, rows 3 and 4 on their stripes, group B's footer,
+  // and no further header below.
+  static void ExpectBandsAroundHiddenRow(const ox::test::Capture& capture) {
+    const auto [footerA, headerB, row3, footerB] = BandsAroundHiddenRow();
+    const int R = RowPitch();
+    EXPECT_EQ(capture.Pixel(POINT{X(), footerA + F() / 2}), kFooterColour) << "group A's footer";
+    EXPECT_EQ(capture.Pixel(POINT{X(), headerB + H() / 2}), kHeaderColour) << "group B's header under it";
+    EXPECT_EQ(capture.Pixel(POINT{X(), row3 + R / 2}), kRowColour) << "row 3 below it, on the row stripe";
+    EXPECT_EQ(capture.Pixel(POINT{X(), row3 + R + R / 2}), kOddRowColour) << "row 4";
+    EXPECT_EQ(capture.Pixel(POINT{X(), footerB + F() / 2}), kFooterColour) << "group B's footer";
+    EXPECT_NE(capture.Pixel(POINT{X(), footerB + F() + H() / 2}), kHeaderColour) << "nothing more below";
+  }
   // The middle of the header's collapse box, in the table's client area, for a header whose top is at y.
   static POINT Box(int y) { return POINT{Screen::Scaled(5) + Screen::Scaled(9) / 2, y + H() / 2}; }
   // The right border of the first column's title dragged sideways by `by` pixels with the real mouse.
@@ -258,18 +282,10 @@ TEST_F(TableBreaksOnAWindow, AGroupWhoseFirstRowIsHiddenKeepsItsHeader) {
   ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour", L"B\tfive"}, false), nullptr);
   SetRow(2, Property::kVisible, 0);
   const int R = RowPitch();
-  const int footerA = H() + 2 * R;
-  const int headerB = footerA + F();
-  const int row3 = headerB + H();
-  const int footerB = row3 + 2 * R;
+  const auto [footerA, headerB, row3, footerB] = BandsAroundHiddenRow();
   ox::test::Capture capture = Repainted();
-  EXPECT_EQ(capture.Pixel(POINT{X(), footerA + F() / 2}), kFooterColour) << "group A's footer";
-  EXPECT_EQ(capture.Pixel(POINT{X(), headerB + H() / 2}), kHeaderColour) << "group B's header";
+  ExpectBandsAroundHiddenRow(capture);
   EXPECT_EQ(capture.Pixel(POINT{X(), headerB + H() - 1}), kGridColour) << "the whole header, closed by its line";
-  EXPECT_EQ(capture.Pixel(POINT{X(), row3 + R / 2}), kRowColour) << "row 3 below it, on the row stripe";
-  EXPECT_EQ(capture.Pixel(POINT{X(), row3 + R + R / 2}), kOddRowColour) << "row 4";
-  EXPECT_EQ(capture.Pixel(POINT{X(), footerB + F() / 2}), kFooterColour) << "group B's footer";
-  EXPECT_NE(capture.Pixel(POINT{X(), footerB + F() + H() / 2}), kHeaderColour) << "nothing more below";
   ox::test::SaveWindowSheet(hwnd, L"table-breaks-hidden-first-row");
   // A click on row 3's cells, where they are drawn, makes it current.
   SetForegroundWindow(window->Hwnd());
@@ -319,20 +335,12 @@ TEST_F(TableBreaksOnAWindow, AGroupWhoseLastRowIsHiddenKeepsItsFooter) {
       nullptr);
   SetRow(2, Property::kVisible, 0);
   const int R = RowPitch();
-  const int footerA = H() + 2 * R;
-  const int headerB = footerA + F();
-  const int row3 = headerB + H();
-  const int footerB = row3 + 2 * R;
+  const auto [footerA, headerB, row3, footerB] = BandsAroundHiddenRow();
   ox::test::Capture capture = Repainted();
   ox::test::SaveWindowSheet(hwnd, L"table-breaks-hidden-last-row");
+  ExpectBandsAroundHiddenRow(capture);
   EXPECT_EQ(capture.Pixel(POINT{X(), H() + R + R / 2}), kOddRowColour) << "row 1, the last shown of group A";
   EXPECT_EQ(capture.Pixel(POINT{X(), footerA}), kGridColour) << "group A's footer, opened by its line";
-  EXPECT_EQ(capture.Pixel(POINT{X(), footerA + F() / 2}), kFooterColour) << "group A's footer";
-  EXPECT_EQ(capture.Pixel(POINT{X(), headerB + H() / 2}), kHeaderColour) << "group B's header under it";
-  EXPECT_EQ(capture.Pixel(POINT{X(), row3 + R / 2}), kRowColour) << "row 3, on the row stripe";
-  EXPECT_EQ(capture.Pixel(POINT{X(), row3 + R + R / 2}), kOddRowColour) << "row 4";
-  EXPECT_EQ(capture.Pixel(POINT{X(), footerB + F() / 2}), kFooterColour) << "group B's footer";
-  EXPECT_NE(capture.Pixel(POINT{X(), footerB + F() + H() / 2}), kHeaderColour) << "nothing more below";
   // Each footer's label shows its own group's last row: "threethree", hidden, is longer than "five".
   const auto band = [](int top) { return RECT{Screen::Scaled(24), top + 1, Screen::Scaled(104), top + F() - 1}; };
   const int textA = capture.Count(band(footerA), kText, 60);

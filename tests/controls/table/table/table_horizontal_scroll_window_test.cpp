@@ -106,9 +106,9 @@ class TableHorizontalScroll : public ColumnsOnAWindowBase {
   static constexpr int kAcrossRows = 80;
   // A table designed to show its rows across, both bars shown as needed, with 80 rows side by side and two columns
   // 30 pixels high stacked in its height; `pixels` scrolls it by pixels.
-  bool OpenAcross(bool pixels) {
+  bool OpenAcross(bool pixels, int32_t width = 420) {
     ox::test::Mouse().MoveTo(POINT{0, 0});
-    Control design = Table(L"Orders").At(16, 16, 420, 150);
+    Control design = Table(L"Orders").At(16, 16, width, 150);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), 30).Column(L"Town", Edit(L"cellTown"), 30);
     part.transposed = 1;
@@ -512,6 +512,37 @@ TEST_F(TableHorizontalScroll, ShownAcrossItsRowsTakeTheBarAcrossAndItsColumnsThe
   face->SetLargeurColonne(2, ox::test::Screen::Scaled(10));
   ox::test::PumpUntil([&] { return columnAt(ox::test::Screen::Scaled(2)) == 0; }, std::chrono::milliseconds(500));
   EXPECT_EQ(columnAt(ox::test::Screen::Scaled(2)), 0) << "the first column back at the top";
+}
+
+// Shown across and scrolled along its rows, a table made wide enough for them all shows them from the first: the bar
+// across goes and the frame closes over its place, while the upright bar stays greyed.
+TEST_F(TableHorizontalScroll, ShownAcrossAndWidenedUntilItsRowsFitItShowsThemFromTheFirst) {
+  ASSERT_TRUE(OpenAcross(false, 200));
+  const int pitch = AcrossPitch();
+  ASSERT_GT(pitch, 1);
+  // Two rows more than the width holds, which the widened table holds with room to spare.
+  const int rows = ClientWidth() / pitch + 2;
+  for (int i = rows; i < kAcrossRows; ++i) face->SupprimeLigne32(0);
+  ASSERT_NE(Bar(true), nullptr) << rows << " rows in " << ClientWidth() << " pixels";
+  SendMessageW(hwnd, WM_HSCROLL, SB_PAGERIGHT, 0);
+  SendMessageW(hwnd, WM_HSCROLL, SB_ENDSCROLL, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_GT(RowAcrossAt(ox::test::Screen::Scaled(2)), 0) << "scrolled along the rows";
+
+  Orders().Set(Property::kWidth, 420);
+  EXPECT_EQ(Bar(false), nullptr) << "the rows fit: no bar across";
+  ASSERT_GE(ClientWidth(), rows * pitch);
+  EXPECT_EQ(RowAcrossAt(ox::test::Screen::Scaled(2)), 0) << "the first row at the left edge";
+  EXPECT_EQ(Range(SB_HORZ).nPos, 0);
+  const HWND upright = ox::test::LibraryScrollBar(hwnd, true);
+  ASSERT_NE(upright, nullptr) << "the upright bar is kept";
+  // What shows, frame included, is what a fresh paint of the whole window draws.
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture shown = ox::test::Capture::Window(hwnd, false);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture fresh = ox::test::Capture::Window(hwnd, false);
+  EXPECT_EQ(ox::test::DifferenceAround(shown, fresh, RECT{}), "");
 }
 
 // Scrolled by pixels, the bar across runs over the rows' extent with the width as its page, and its end shows the
