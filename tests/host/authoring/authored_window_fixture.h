@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "authoring.h"
+#include "host.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/leak_check.h"
@@ -27,6 +28,21 @@ inline Host& TheHost() {
   static Host host;
   return host;
 }
+
+// A run with more than one thread, as the virtual machine reports it once the program starts a thread: the library
+// changes the reference counts of its objects with interlocked operations only while the marker says so. A test
+// whose own threads call the library holds one for as long as they may run; without it, a count that two threads
+// change at once can lose a change, and the object dies while its window still uses it.
+class MultiThreadedRun {
+ public:
+  MultiThreadedRun() : before_(host::Settings().multiThreadMarker) { host::Settings().multiThreadMarker = 1; }
+  ~MultiThreadedRun() { host::Settings().multiThreadMarker = before_; }
+  MultiThreadedRun(const MultiThreadedRun&) = delete;
+  MultiThreadedRun& operator=(const MultiThreadedRun&) = delete;
+
+ private:
+  LONG before_;
+};
 
 // Opens windows for a test, closes every one of them after it and forgets their event code.
 class AuthoredWindowTest : public ::testing::Test {

@@ -48,6 +48,17 @@ class RichTextBarOnAWindow : public AuthoredWindowTest {
     ControlHandle bold = Bar(window, kRichBarBold);
     return bold.Exists() && bold.Hwnd() && IsWindowVisible(bold.Hwnd());
   }
+  // Clicks the middle of one of the bar's controls once the control is what lies there. Under load, Wine can leave
+  // the window over the bar for a moment, until the bar raises itself again: a click then reaches the window.
+  void ClickOnBar(OpenWindow& window, const std::wstring& name) {
+    const HWND control = Bar(window, name).Hwnd();
+    const POINT centre = Centre(control);
+    EXPECT_TRUE(ox::test::PumpUntil([&] {
+      const HWND under = WindowFromPoint(centre);
+      return under == control || IsChild(control, under);
+    })) << "the bar's control is not on top";
+    mouse.Click(centre);
+  }
   // Collects what the rich edit streams out into the string its cookie points to.
   static DWORD CALLBACK AppendStreamed(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* taken) {
     reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer), size);
@@ -91,7 +102,7 @@ TEST_F(WarmUp, TheFirstBarLoadsTheRichEditAndTheBarsWindowAndOpensItsList) {
   OpenWindow& window = OpenLetter();
   mouse.Click(window[L"Letter"].Centre());
   ASSERT_TRUE(ox::test::PumpUntil([&] { return BarUp(window); }));
-  mouse.Click(Centre(Bar(window, kRichBarFace).Hwnd()));
+  ClickOnBar(window, kRichBarFace);
   ox::test::PumpPending();
   keys.Press(VK_ESCAPE);
   ox::test::PumpPending();
@@ -207,7 +218,7 @@ TEST_F(RichTextBarOnAWindow, ItsButtonsAndItsFaceListFormatTheSelectionAndTheBut
   ox::test::PumpPending();
   const ox::test::Capture plain = FirstWord(edit);
   SelectFirstWord();
-  mouse.Click(Centre(Bar(window, kRichBarBold).Hwnd()));
+  ClickOnBar(window, kRichBarBold);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Rtf(window).find(L"Plain\\b0 ") != std::wstring::npos; }))
       << Rtf(window);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
@@ -221,16 +232,20 @@ TEST_F(RichTextBarOnAWindow, ItsButtonsAndItsFaceListFormatTheSelectionAndTheBut
 
   // Italic, then the next face of the list, with the keys in the open list.
   SelectFirstWord();
-  mouse.Click(Centre(Bar(window, kRichBarItalic).Hwnd()));
+  ClickOnBar(window, kRichBarItalic);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Rtf(window).find(L"\\i0") != std::wstring::npos; })) << Rtf(window);
   SelectFirstWord();
-  mouse.Click(Centre(Bar(window, kRichBarFace).Hwnd()));
-  ox::test::PumpPending();
+  ClickOnBar(window, kRichBarFace);
+  // The keys go where the focus is when they arrive: into the list once it is down.
+  const HWND faces = Bar(window, kRichBarFace).Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(faces, CB_GETDROPPEDSTATE, 0, 0) != 0; }))
+      << "the face list did not drop down";
   keys.Press(VK_DOWN);
   keys.Press(VK_RETURN);
   // The list showed the selection's face, Tahoma: the key took the next one.
-  const std::wstring face = Bar(window, kRichBarFace).Text(Property::kDisplayedValue);
-  EXPECT_EQ(face, L"Verdana");
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    return Bar(window, kRichBarFace).Text(Property::kDisplayedValue) == L"Verdana";
+  })) << Bar(window, kRichBarFace).Text(Property::kDisplayedValue);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Rtf(window).find(L"{\\f0 Verdana;}") != std::wstring::npos; }))
       << Rtf(window);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
@@ -238,7 +253,7 @@ TEST_F(RichTextBarOnAWindow, ItsButtonsAndItsFaceListFormatTheSelectionAndTheBut
 
   // The colour button inks the selection: the RTF holds the colour and the word shows it.
   SelectFirstWord();
-  mouse.Click(Centre(Bar(window, kRichBarColour).Hwnd()));
+  ClickOnBar(window, kRichBarColour);
   ASSERT_TRUE(ox::test::PumpUntil([&] {
     return Rtf(window).find(L"\\red200\\green30\\blue30;") != std::wstring::npos;
   })) << Rtf(window);

@@ -46,10 +46,17 @@ TEST_F(KnobOnAWindow, DraggingTheIndicatorFollowsTheAngleOneEventPerChange) {
   ControlHandle knob = window[L"Gain"];
   std::vector<int32_t> values;
   knob.On(Event::kSliderChange, [&] { values.push_back(Read(knob, Property::kValue)); });
-  // Pressed 5 degrees from the indicator: a drag, no change yet.
-  mouse.Press(At(knob, 140, 30));
+  // Pressed 5 degrees from the indicator: a drag, no change yet. The press waits until the knob is what lies under
+  // the point, and a failure says what was heard and whether the knob had moved.
+  const RECT placed = knob.ScreenRect();
+  const POINT press = At(knob, 140, 30);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowFromPoint(press) == knob.Hwnd(); }));
+  mouse.Press(press);
   ox::test::PumpFor(std::chrono::milliseconds(60));
-  EXPECT_TRUE(values.empty());
+  const RECT now = knob.ScreenRect();
+  EXPECT_TRUE(values.empty()) << "first value heard " << (values.empty() ? 0 : values.front()) << " of "
+                              << values.size() << "; the knob at " << placed.left << "," << placed.top
+                              << " when pressed, at " << now.left << "," << now.top << " after";
   struct Step {
     double screen;
     int32_t value;
