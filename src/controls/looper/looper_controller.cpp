@@ -183,31 +183,23 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenem
     if (alive.HasNativeWindow()) pclZone->SetLignePressee(-1);
     return ox::Handled::Yes;
   }
-  if (pclZone->bRedimensionEnCours()) {
-    pclZone->RedimensionneRepetition(evenement.x, evenement.y);
-    pclZone->FinRedimensionRepetition();
-    if (bCapture) ReleaseCapture();
-    return ox::Handled::Yes;
-  }
-  if (pclZone->bLassoEnCours()) {
-    const ox::KeepAlive alive(*pclZone);
-    pclZone->SuitLasso(POINT{evenement.x, evenement.y});
-    if (!alive.HasNativeWindow()) return ox::Handled::Yes;
-    pclZone->FinLasso();
-    if (bCapture) ReleaseCapture();
-    return ox::Handled::Yes;
-  }
   const int64_t nLigne = pclZone->nGetLigneAuPoint(evenement.x, evenement.y);
   CChamp* pclChamp = nLigne >= 0 ? pclZone->pclGetChampAuPoint(nLigne, evenement.x, evenement.y) : nullptr;
   ArreteMinuterie();
   pclZone->SetLignePressee(-1);
-  pclZone->ArreteSuivi(0);
-  pclZone->m_ptClicCourant = POINT{};
+  // The band's outline leaves the screen and its corners are forgotten.
+  pclZone->FinLasso();
   if (bCapture) ReleaseCapture();
   if (!alive.HasNativeWindow()) return ox::Handled::Yes;
-  if (!bClicLigne(evenement, pclChamp, bCapture)) return ox::Handled::Yes;
-  if (pclZone->m_nEtatSouris == kEtatBordureAutreTiree) {
-    pclZone->SetCurseur(ox::kTableMouseNone);
+  // A drag of a grip or an edge ends as any release does: a click on the caret row when it lies under the pointer.
+  if (!bClicLigne(evenement, pclChamp, bCapture)) {
+    pclZone->FinRedimensionRepetition();
+    return ox::Handled::Yes;
+  }
+  if (pclZone->m_nEtatSouris == kEtatBordureAutreTiree || pclZone->bRedimensionEnCours()) {
+    pclZone->RedimensionneRepetition(evenement.x, evenement.y);
+    pclZone->FinRedimensionRepetition();
+    if (pclZone->m_nEtatSouris == kEtatBordureAutreTiree) pclZone->SetCurseur(ox::kTableMouseNone);
   } else if (pclZone->m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
     // The dragged row keeps the extent that the moves gave it: the rows after it and the bars follow.
     pclZone->SetCurseur(ox::kTableMouseNone);
@@ -452,7 +444,7 @@ void CChampZoneRepetee::SuitLasso(POINT point) {
 }
 
 void CChampZoneRepetee::FinLasso() {
-  if (!m_bLassoZR) return;
+  // An outline still on the screen is inverted away, whether or not a band is dragged now.
   m_bLassoZR = 0;
   DessineLasso(kLassoEfface);
   m_ptLassoDebut = m_ptLassoCourant = POINT{};
