@@ -2013,6 +2013,23 @@ TEST_F(LooperDragReleases, ARepetitionsGripDraggedAndLetGoOnTheCaretRow) {
   EXPECT_EQ(RowClickedAt(POINT{edge + Screen::Scaled(20), Screen::Scaled(18)}), 0) << "row 0 reaches past its old edge";
 }
 
+// A press on a repetition's grip is told to the tooltip as any press is: a tip that code gave the looper since the
+// pointer came to rest shows at the press.
+TEST_F(LooperDragReleases, APressOnARepetitionsGripReachesTheTooltip) {
+  OpenPeople(3, true);
+  const POINT on{Width() / 3 + Screen::Scaled(3) - 1, Screen::Scaled(33)};
+  Prepare(0, LabelOf(0), on);
+  ASSERT_EQ(Over(on), ownTip);
+  (*window)[L"People"].Set(Property::kTooltip, kNameTip);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  ASSERT_EQ(TipText(), ownTip) << "the new tip waits for the looper to hear of the mouse";
+  mouse.Press(ToScreen(on));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(TipText(), nameTip);
+  mouse.Release(ToScreen(on));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+}
+
 // A rubber band from below the four rows up to row 0's name selects them all and, let go there, clicks row 0.
 TEST_F(LooperDragReleases, ARubberBandLetGoOnTheCaretRow) {
   severalSelected = true;
