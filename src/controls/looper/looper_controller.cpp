@@ -128,28 +128,40 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
     }
     return ox::Handled::Yes;
   }
+  // The looper's own press: a grip, a row's edge, a selected row, a break zone, else the row and its control. The
+  // tooltip hears of every one of them.
+  AppuiZone(evenement);
+  if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_LBUTTONDOWN, point.x, point.y, evenement);
+  return ox::Handled::Yes;
+}
+
+void CControleurZoneRepetee::AppuiZone(ox::MouseEvent& evenement) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return;
+  const ox::KeepAlive alive(*pclZone);
+  const POINT point{evenement.x, evenement.y};
   int64_t nLigne = -1;
   if (pclZone->bRedimensionRepetitionAutorisee() && pclZone->bSurPoigneeRedimension(point, nLigne)) {
     pclZone->DebutRedimensionRepetition(nLigne, point);
     SetCapture(pclZone->hGetHwnd());
-    return ox::Handled::Yes;
+    return;
   }
   // A press on the edge that ends a row along the flow drags the row's own extent, as a table's row border.
   if (pclZone->m_nEtatSouris == ox::kTableMouseOverRowBorder && pclZone->bLignesRedimensionnables() &&
       pclZone->bSurBordLigne(point, nLigne)) {
     pclZone->DebutRedimensionnementLigne(nLigne, point.x, point.y);  // takes the capture
-    return ox::Handled::Yes;
+    return;
   }
   // A press on a selected row may drag the selection: once the mouse leaves the press's square, or the button is
   // held long enough, the drag runs; a release before that is a click.
   if (const int64_t nSous = pclZone->nGetLigneAuPoint(point.x, point.y);
       nSous >= 0 && pclZone->bEstLigneSelectionnee(nSous) &&
       (pclZone->bDemarreGlisser(point) || !alive.HasNativeWindow()))
-    return ox::Handled::Yes;
+    return;
   // A press on a break header or footer is the zone's: the collapse box's, else its row's and its controls'.
-  if (pclZone->bAppuiZoneRupture(point, evenement.wParam)) return ox::Handled::Yes;
+  if (pclZone->bAppuiZoneRupture(point, evenement.wParam)) return;
   if (GetFocus() != pclZone->hGetHwnd()) SetFocus(pclZone->hGetHwnd());
-  if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  if (!alive.HasNativeWindow()) return;
   // The release comes back here, over whatever the press put under the pointer: it tells a click on the row.
   if (GetCapture() != pclZone->hGetHwnd()) SetCapture(pclZone->hGetHwnd());
   nLigne = pclZone->nGetLigneAuPoint(point.x, point.y);
@@ -164,8 +176,6 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
       pclZone->TransmetClic(pclChamp, point,
                             evenement.nMessage == WM_LBUTTONDBLCLK ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
   }
-  if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_LBUTTONDOWN, point.x, point.y, evenement);
-  return ox::Handled::Yes;
 }
 
 ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
@@ -183,31 +193,23 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenem
     if (alive.HasNativeWindow()) pclZone->SetLignePressee(-1);
     return ox::Handled::Yes;
   }
-  if (pclZone->bRedimensionEnCours()) {
-    pclZone->RedimensionneRepetition(evenement.x, evenement.y);
-    pclZone->FinRedimensionRepetition();
-    if (bCapture) ReleaseCapture();
-    return ox::Handled::Yes;
-  }
-  if (pclZone->bLassoEnCours()) {
-    const ox::KeepAlive alive(*pclZone);
-    pclZone->SuitLasso(POINT{evenement.x, evenement.y});
-    if (!alive.HasNativeWindow()) return ox::Handled::Yes;
-    pclZone->FinLasso();
-    if (bCapture) ReleaseCapture();
-    return ox::Handled::Yes;
-  }
   const int64_t nLigne = pclZone->nGetLigneAuPoint(evenement.x, evenement.y);
   CChamp* pclChamp = nLigne >= 0 ? pclZone->pclGetChampAuPoint(nLigne, evenement.x, evenement.y) : nullptr;
   ArreteMinuterie();
   pclZone->SetLignePressee(-1);
-  pclZone->ArreteSuivi(0);
-  pclZone->m_ptClicCourant = POINT{};
+  // The band's outline leaves the screen and its corners are forgotten.
+  pclZone->FinLasso();
   if (bCapture) ReleaseCapture();
   if (!alive.HasNativeWindow()) return ox::Handled::Yes;
-  if (!bClicLigne(evenement, pclChamp, bCapture)) return ox::Handled::Yes;
-  if (pclZone->m_nEtatSouris == kEtatBordureAutreTiree) {
-    pclZone->SetCurseur(ox::kTableMouseNone);
+  // A drag of a grip or an edge ends as any release does: a click on the caret row when it lies under the pointer.
+  if (!bClicLigne(evenement, pclChamp, bCapture)) {
+    pclZone->FinRedimensionRepetition();
+    return ox::Handled::Yes;
+  }
+  if (pclZone->m_nEtatSouris == kEtatBordureAutreTiree || pclZone->bRedimensionEnCours()) {
+    pclZone->RedimensionneRepetition(evenement.x, evenement.y);
+    pclZone->FinRedimensionRepetition();
+    if (pclZone->m_nEtatSouris == kEtatBordureAutreTiree) pclZone->SetCurseur(ox::kTableMouseNone);
   } else if (pclZone->m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
     // The dragged row keeps the extent that the moves gave it: the rows after it and the bars follow.
     pclZone->SetCurseur(ox::kTableMouseNone);
@@ -452,7 +454,7 @@ void CChampZoneRepetee::SuitLasso(POINT point) {
 }
 
 void CChampZoneRepetee::FinLasso() {
-  if (!m_bLassoZR) return;
+  // An outline still on the screen is inverted away, whether or not a band is dragged now.
   m_bLassoZR = 0;
   DessineLasso(kLassoEfface);
   m_ptLassoDebut = m_ptLassoCourant = POINT{};

@@ -49,6 +49,8 @@ class CControleurZoneRepetee : public CControleurTable {
   LRESULT nSurActivationSouris(WPARAM wParam, LPARAM lParam);
 
  private:
+  // The press outside drag-scrolling mode, before its notification.
+  void AppuiZone(ox::MouseEvent& evenement);
   // The release of drag scrolling that scrolled nothing: the control under it is activated in its row, then the
   // release is a click on the row.
   void Tape(ox::MouseEvent& evenement, bool bCapture);

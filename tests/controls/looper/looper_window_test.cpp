@@ -505,6 +505,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
   struct TipSearch {
     HWND owner, tool;
     std::wstring text = L"(none)";
+    HWND tip = nullptr;  // the tooltip that has the tool
   };
   static BOOL CALLBACK FindTip(HWND tip, LPARAM parameter) {
     auto& s = *reinterpret_cast<TipSearch*>(parameter);
@@ -520,6 +521,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     tool.uId = reinterpret_cast<UINT_PTR>(s.tool);
     tool.lpszText = text;
     if (!SendMessageW(tip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) return TRUE;
+    s.tip = tip;
     if (tool.lpszText != LPSTR_TEXTCALLBACKW) {
       s.text = tool.lpszText == text ? text : L"";
       return FALSE;
@@ -1909,6 +1911,137 @@ TEST_F(LooperOnAWindow, WithSeveralRowsToSelectARubberBandFromBesideTheRowsSelec
   const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
   EXPECT_EQ(ox::test::DifferenceAround(shown, FreshPaint(), RECT{}), "") << "the band left a trace";
   EXPECT_NE(GetCapture(), hwnd);
+}
+
+// A press that drags a row's edge, a repetition's grip or a rubber band ends as any release does: let go on the caret
+// row's name, it is a click on the row, and the release is handed to the tooltip as the looper hands it every mouse
+// message over a control with a tip. Nothing that the drag drew is left on the screen.
+class LooperDragReleases : public LooperOnAWindow {
+ protected:
+  static constexpr const wchar_t* kNameTip = L"The name under which this person is known to the club";
+  void TearDown() override {
+    if (tip && IsWindow(tip)) SetWindowLongPtrW(tip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(tipProcedure));
+    tip = nullptr;
+    LooperOnAWindow::TearDown();
+  }
+  // Gives the looper and its name tips of their own, makes `caret` the caret row and listens to what the tooltip is
+  // handed; `name` is the caret row's name and `beside` a point beside the controls.
+  void Prepare(int caret, POINT name, POINT beside) {
+    (*window)[L"People"].Set(Property::kTooltip, L"People");
+    window->Member(L"Name").Set(Property::kTooltip, kNameTip);
+    ClickAt(name);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == caret; })) << Current();
+    nameTip = Over(name);
+    ownTip = Over(beside);
+    ASSERT_NE(nameTip, L"(none)");
+    ASSERT_LT(ownTip.size(), nameTip.size()) << "the looper's own tip is the shorter";
+    TipSearch search{window->Hwnd(), hwnd};
+    EnumThreadWindows(GetCurrentThreadId(), &FindTip, reinterpret_cast<LPARAM>(&search));
+    ASSERT_NE(search.tip, nullptr);
+    tip = search.tip;
+    relayed.clear();
+    tipProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(tip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LooperDragReleases::Relay)));
+    (*window)[L"People"].On(Event::kListSelection, [this] { chosen.push_back(Current()); });
+  }
+  // The mouse messages that the tooltip is handed, in order.
+  static inline std::vector<UINT> relayed;
+  static inline WNDPROC tipProcedure = nullptr;
+  static LRESULT CALLBACK Relay(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == TTM_RELAYEVENT && lParam) relayed.push_back(reinterpret_cast<const MSG*>(lParam)->message);
+    return CallWindowProcW(tipProcedure, window, message, wParam, lParam);
+  }
+  HWND tip = nullptr;
+  std::wstring Over(POINT client) {
+    mouse.MoveTo(ToScreen(client));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    return TipText();
+  }
+  // Rests on `from` (where the looper's own tip shows), presses, moves through `path` and lets go at its end.
+  void Drag(POINT from, std::initializer_list<POINT> path) {
+    ASSERT_EQ(Over(from), ownTip);
+    mouse.Press(ToScreen(from));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    for (const POINT& point : path) {
+      mouse.MoveTo(ToScreen(point));
+      ox::test::PumpFor(std::chrono::milliseconds(40));
+    }
+    // What the drag itself told the application (a rubber band's selection) is not the release's.
+    chosen.clear();
+    relayed.clear();
+    mouse.Release(ToScreen(*(path.end() - 1)));
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+  }
+  void ExpectAClickOnTheCaretRow(int caret) {
+    EXPECT_EQ(chosen, std::vector<int>{caret}) << "the release on the caret row's name is a click on the row";
+    EXPECT_NE(std::find(relayed.begin(), relayed.end(), UINT{WM_LBUTTONUP}), relayed.end())
+        << "the release reached the tooltip";
+    EXPECT_EQ(TipText(), nameTip);
+    EXPECT_NE(GetCapture(), hwnd);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+    EXPECT_EQ(ox::test::DifferenceAround(shown, FreshPaint(), RECT{}), "") << "the drag left a trace";
+  }
+  std::vector<int> chosen;
+  std::wstring nameTip, ownTip;
+};
+
+// Row 1's bottom edge dragged up past row 0's name: row 1 shrinks to its least height, and the release lands on row
+// 0's name. Four rows, which need no scroll bar.
+TEST_F(LooperDragReleases, ARowsEdgeDraggedAndLetGoOnTheCaretRow) {
+  OpenPeople();
+  for (int row = kRows - 1; row >= 4; --row) face->SupprimeLigne(row);
+  ASSERT_EQ(Count(), 4);
+  face->SetLignesRedimensionnables(OXTRUE);
+  Prepare(0, LabelOf(0), POINT{Screen::Scaled(131), 4 * Pitch() + Screen::Scaled(18)});
+  const POINT edge{Screen::Scaled(20), 2 * Pitch() - 1};
+  Drag(edge, {POINT{edge.x, edge.y - Screen::Scaled(10)}, LabelOf(0)});
+  ExpectAClickOnTheCaretRow(0);
+  EXPECT_EQ(RowClickedAt(POINT{Screen::Scaled(20), Pitch() + Screen::Scaled(18)}), 2) << "row 1 shrank";
+}
+
+// Three a line: row 0's grip dragged right, then down into the next line with the same across move, where the caret
+// row 4 shows its name.
+TEST_F(LooperDragReleases, ARepetitionsGripDraggedAndLetGoOnTheCaretRow) {
+  OpenPeople(3, true);
+  const int edge = Width() / 3, grip = Screen::Scaled(3), widen = Screen::Scaled(40);
+  const POINT name4{edge + Screen::Scaled(20) + widen, Pitch() + Screen::Scaled(18)};
+  Prepare(4, name4, POINT{edge + grip - 1, Screen::Scaled(33)});
+  const POINT on{edge + grip - 1, Screen::Scaled(33)};
+  Drag(on, {POINT{on.x + widen, on.y}, POINT{on.x + widen, name4.y}});
+  ExpectAClickOnTheCaretRow(4);
+  EXPECT_EQ(RowClickedAt(POINT{edge + Screen::Scaled(20), Screen::Scaled(18)}), 0) << "row 0 reaches past its old edge";
+}
+
+// A press on a repetition's grip is told to the tooltip as any press is: a tip that code gave the looper since the
+// pointer came to rest shows at the press.
+TEST_F(LooperDragReleases, APressOnARepetitionsGripReachesTheTooltip) {
+  OpenPeople(3, true);
+  const POINT on{Width() / 3 + Screen::Scaled(3) - 1, Screen::Scaled(33)};
+  Prepare(0, LabelOf(0), on);
+  ASSERT_EQ(Over(on), ownTip);
+  (*window)[L"People"].Set(Property::kTooltip, kNameTip);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  ASSERT_EQ(TipText(), ownTip) << "the new tip waits for the looper to hear of the mouse";
+  mouse.Press(ToScreen(on));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(TipText(), nameTip);
+  mouse.Release(ToScreen(on));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+}
+
+// A rubber band from below the four rows up to row 0's name selects them all and, let go there, clicks row 0.
+TEST_F(LooperDragReleases, ARubberBandLetGoOnTheCaretRow) {
+  severalSelected = true;
+  OpenPeople();
+  for (int row = kRows - 1; row >= 4; --row) face->SupprimeLigne(row);
+  ASSERT_EQ(Count(), 4);
+  const POINT beside{Screen::Scaled(200), 5 * Pitch() + Screen::Scaled(10)};
+  Prepare(0, LabelOf(0), beside);
+  const COLORREF selected = SelectedColourOf(0);
+  Drag(beside, {LabelOf(2), LabelOf(0)});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowsIn(selected) == L"0123"; })) << RowsIn(selected);
+  ExpectAClickOnTheCaretRow(0);
 }
 
 // A row's check box shows its box in the middle of the control's height, in painted rows and in the live row, at
