@@ -83,11 +83,18 @@ class RowsBesideTheirBar : public RowsOnItsWindow {
     UnregisterClassW(ox::kScrollBarClass, GetModuleHandleW(nullptr));
     CFenetreWin::TermineFenetresWin();
   }
-  // What the bar's window shows now, and what a fresh paint of it shows.
+  // What the bar's window shows on the screen now. The system puts what was painted on the screen when the thread
+  // looks for a message and finds none: one that never comes is looked for, and nothing is served.
+  static ox::test::Capture OnScreen(HWND bar) {
+    MSG none{};
+    PeekMessageW(&none, nullptr, WM_APP + 0x3FFF, WM_APP + 0x3FFF, PM_NOREMOVE);
+    return ox::test::Capture::Window(bar);
+  }
+  // What the bar's window shows now, against what a fresh paint of it shows.
   static std::string StaleAgainstFresh(HWND bar) {
-    const ox::test::Capture seen = ox::test::Capture::Window(bar);
+    const ox::test::Capture seen = OnScreen(bar);
     RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    return ox::test::DifferenceAround(seen, ox::test::Capture::Window(bar), RECT{});
+    return ox::test::DifferenceAround(seen, OnScreen(bar), RECT{});
   }
 };
 TEST_F(RowsBesideTheirBar, RowsAddedOneAtATimeWithoutServingMessagesKeepTheBarsRangeAndItsPicture) {
@@ -115,8 +122,7 @@ TEST_F(RowsBesideTheirBar, RowsAddedOneAtATimeWithoutServingMessagesKeepTheBarsR
     if (i % 25 == 0) EXPECT_EQ(StaleAgainstFresh(bar->hGetHwnd()), "") << "after row " << i;
   }
   ASSERT_NE(bar, nullptr);
-  EXPECT_NE(ox::test::DifferenceAround(ox::test::Capture::Window(bar->hGetHwnd()), early, RECT{}), "")
-      << "the thumb shrank";
+  EXPECT_NE(ox::test::DifferenceAround(OnScreen(bar->hGetHwnd()), early, RECT{}), "") << "the thumb shrank";
   EXPECT_EQ(StaleAgainstFresh(bar->hGetHwnd()), "");
 }
 
