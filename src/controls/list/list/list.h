@@ -28,6 +28,7 @@
 class CAttributsLigne;
 class CBandeHistoriqueListe;
 class CCibleParcoursListe;
+class CChampAscenseur;
 class CChronoAction;
 class CChampCombo;
 class CChampSaisie;
@@ -708,6 +709,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // state change, even when asked not to redraw, right of the client area: over the frame's right side, which is
   // painted again after it.
   void RepeintCadreSurBarreNative();
+  // Greys the vertical bar, shown with nothing to scroll, on the object and on the system's bar; or makes a greyed
+  // one active again and redraws it. An active bar stays as it is.
+  void GriseAscenseurVertical(CChampAscenseur& barre, bool bGrise);
   void EnvoieLargeurColonne();
   // The vertical bar's last position and page: the hierarchical table counts its shown rows.
   virtual void GetBornesDefilement(int64_t& nMax, int32_t& nPage);

@@ -452,18 +452,15 @@ void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, in
   if (bVerticale != bVerticaleAvant || bHorizontale != bHorizontaleAvant) {
     RefaitCadreBarres();
   } else if (bVerticale && (nDrapeaux & ox::kAddRedraw)) {
-    // The bar is painted only when what it shows changed, which most rows added to a long list leave as it was; a
-    // row added one at a time leaves that paint to the message loop, so that a fill paints the bar once, at its end.
+    // The bar is painted at once, and only when what it shows changed, which most rows added to a long list leave
+    // as it was. A bar that cannot be seen is only invalidated: it is painted once, when it shows.
     const bool bPeu = nGetNbLignes() <= kLignesParLigneAfficheeSansPeinture * std::max(m_nNbLignesAffichees, 1);
-    if (!(DessinBarreVerticale(*this) == avant)) {
-      if (!bAjoutSimple) {
+    if (!(DessinBarreVerticale(*this) == avant) && (!bAjoutSimple || bPeu)) {
+      CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+      if (pclBarre && pclBarre->hGetHwnd() && !IsWindowVisible(pclBarre->hGetHwnd()))
+        InvalidateRect(pclBarre->hGetHwnd(), nullptr, FALSE);
+      else
         RedessineAscenseur();
-      } else if (bPeu) {
-        if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical); pclBarre && pclBarre->hGetHwnd())
-          InvalidateRect(pclBarre->hGetHwnd(), nullptr, FALSE);
-        else if (pclBarre)
-          pclBarre->Invalide(nullptr, 0);
-      }
     }
   }
   m_bPagePleine = m_nNbLignesAffichees + 1 >= m_nNbLignesPage ? 1 : 0;

@@ -28,8 +28,6 @@ constexpr DWORD kStylesListePropres =
 // The selection styles, the disabled-but-shown vertical bar and the bar itself.
 constexpr DWORD kStylesListe = WS_VSCROLL | LBS_DISABLENOSCROLL | LBS_EXTENDEDSEL | LBS_MULTIPLESEL;
 constexpr int32_t kTypeLooper = 30;
-// The size grip of a drop-down without a horizontal bar.
-constexpr int32_t kTailleGrip = 12;
 // Invalidation modes.
 constexpr uint32_t kRedessinBande = 0x80;
 // The text formatting marker: a row holding it is laid out from the client width.
@@ -216,6 +214,14 @@ void CChampListe::AppliqueMajAscenseurVertical() {
   RepeintCadreSurBarreNative();
 }
 
+void CChampListe::GriseAscenseurVertical(CChampAscenseur& barre, bool bGrise) {
+  if (!bGrise && barre.EtatAffichage().nEtat != ox::kStateGreyed) return;
+  barre.EtatAffichage().nEtat = bGrise ? ox::kStateGreyed : ox::kStateActive;
+  if (const HWND hWnd = hGetHwnd()) EnableScrollBar(hWnd, SB_VERT, bGrise ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);
+  RepeintCadreSurBarreNative();
+  if (!bGrise) barre.Invalide(nullptr, 0);
+}
+
 void CChampListe::RepeintCadreSurBarreNative() {
   const HWND hWnd = hGetHwnd();
   // A grid keeps its bars itself; a hidden or suspended list paints its frame when it shows.
@@ -283,7 +289,6 @@ void CChampListe::MetAJourAscenseurVertical() {
   }
   CChampAscenseur* pclBarre = pclAscenseur(*this, ox::kScrollBarVertical);
   if (bMultiColonne() || !pclBarre) return;
-  HWND hWnd = hGetHwnd();
   if (bParcoursSansFinActif()) {
     constexpr int32_t kDernierePosition = 99;
     pclBarre->SetBornes(0, kDernierePosition, 0);
@@ -296,17 +301,10 @@ void CChampListe::MetAJourAscenseurVertical() {
                        (bEstDeroulanteOuPopup() && m_nLargeurContenu > client.right - client.left);
   if (bVoulue && !bLignesDepassent(client.bottom - client.top)) {
     // Shown but with nothing to scroll.
-    pclBarre->EtatAffichage().nEtat = ox::kStateGreyed;
-    if (hWnd) EnableScrollBar(hWnd, SB_VERT, ESB_DISABLE_BOTH);
-    RepeintCadreSurBarreNative();
+    GriseAscenseurVertical(*pclBarre, true);
     return;
   }
-  if (pclBarre->EtatAffichage().nEtat == ox::kStateGreyed) {
-    pclBarre->EtatAffichage().nEtat = ox::kStateActive;
-    if (hWnd) EnableScrollBar(hWnd, SB_VERT, ESB_ENABLE_BOTH);
-    RepeintCadreSurBarreNative();
-    pclBarre->Invalide(nullptr, 0);
-  }
+  GriseAscenseurVertical(*pclBarre, false);
   DemandeMajAscenseurVertical();
   PlacePositionVerticale();
 }
@@ -529,7 +527,9 @@ void CChampListe::OnChangeTaille(int32_t dx, int32_t dy) {
     RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
   if (bHorizontaleAvant != ((GetWindowLongW(hWnd, GWL_STYLE) & WS_HSCROLL) != 0)) PosteMessageUnique();
   if (bEstDeroulanteOuPopup() && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_HSCROLL)) {
-    const RECT grip{W - kTailleGrip, H - kTailleGrip, W, H};
+    // The grip is drawn in the client's corner, at its size at the DPI.
+    const int32_t g = nDpiDepuis96(ox::kListGripSize);
+    const RECT grip{W - g, H - g, W, H};
     Invalide(&grip, 0);
   }
 }

@@ -122,16 +122,10 @@ void CChampTable::MetAJourAscenseurVertical() {
   if ((m_nModeAscenseurVertical == ox::kListBarAlways || m_bGardeAscenseurs) &&
       !bBesoinAscenseurHorizontal(client.bottom - client.top)) {
     // Shown always or kept, with no column out of view.
-    pclBarre->EtatAffichage().nEtat = ox::kStateGreyed;
-    if (hWnd) EnableScrollBar(hWnd, SB_VERT, ESB_DISABLE_BOTH);
-    RepeintCadreSurBarreNative();
+    GriseAscenseurVertical(*pclBarre, true);
     return;
   }
-  if (pclBarre->EtatAffichage().nEtat == ox::kStateGreyed) {
-    pclBarre->EtatAffichage().nEtat = ox::kStateActive;
-    if (hWnd) EnableScrollBar(hWnd, SB_VERT, ESB_ENABLE_BOTH);
-    pclBarre->Invalide(nullptr, 0);
-  }
+  GriseAscenseurVertical(*pclBarre, false);
   const int32_t nMax = std::max(m_nLargeurDefilable, 1) - 1;
   const int32_t nPage = std::max(m_nLargeurVisibleH, 0);
   pclBarre->SetBornes(0, nMax, nPage);

@@ -106,6 +106,35 @@ TEST_F(WarmUp, AFirstDropDownResized) {
   }
 }
 
+// A drop-down made narrower by its grip shows the grip, at its size at the DPI, at its new bottom-right corner: as
+// a fresh paint of the drop-down shows it.
+TEST_F(RememberedSize, ADropDownMadeNarrowerShowsItsGripAtItsNewCorner) {
+  OpenWindow& window = Open(Sizes(160));
+  const HWND list = Drop(window[L"Pick"].Hwnd());
+  DragGripTo(list, SIZE{Screen::Scaled(260), Screen::Scaled(150)});
+  DragGripTo(list, SIZE{Screen::Scaled(200), Screen::Scaled(150)});
+  ASSERT_EQ(SizeOf(list).cx, Screen::Scaled(200));
+  RECT client{};
+  GetClientRect(list, &client);
+  // The grip's square.
+  const int side = Screen::Scaled(12);
+  const RECT corner{client.right - side, client.bottom - side, client.right, client.bottom};
+  const ox::test::Capture seen = ox::test::Capture::Window(list);
+  RedrawWindow(list, &corner, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  const ox::test::Capture fresh = ox::test::Capture::Window(list);
+  int shadow = 0;
+  int stale = 0;
+  for (int y = corner.top; y < corner.bottom; ++y)
+    for (int x = corner.left; x < corner.right; ++x) {
+      shadow += fresh.Pixel(POINT{x, y}) == GetSysColor(COLOR_BTNSHADOW);
+      stale += seen.Pixel(POINT{x, y}) != fresh.Pixel(POINT{x, y});
+    }
+  EXPECT_GT(shadow, Screen::Scaled(4)) << "the grip is drawn there";
+  EXPECT_EQ(stale, 0) << "pixels of the corner left from before the change";
+  keyboard.Press(VK_ESCAPE);
+  CloseAndWait(window);
+}
+
 // The open drop-down holds the mouse: it shows the sizing cursor over its grip and while the grip is dragged, the
 // sizing cursor of its bottom edge there, and the arrow over its rows.
 TEST_F(RememberedSize, TheDropDownShowsTheSizingCursorsOverItsGripAndItsBottomEdge) {

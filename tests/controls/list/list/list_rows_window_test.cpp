@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -71,20 +72,32 @@ TEST_F(RowsOnItsWindow, AWorkersRenamingAndDeletingEveryRowRunOnTheListsThread) 
   EXPECT_EQ(list->nGetNbLignes(), 0);
 }
 
-// Rows added one at a time to a list with its bar: the bar's range counts every row as soon as it is added, and once
-// the messages are served the bar shows the thumb that a fresh paint of it shows, though most adds paint nothing.
+// Rows added one at a time to a list with its bar, by event code that serves no message until it returns: the bar's
+// range counts every row as soon as it is added, and the bar on the screen follows the rows, though most adds paint
+// nothing.
 class RowsBesideTheirBar : public RowsOnItsWindow {
  protected:
-  static void SetUpTestSuite() {
-    RowsOnItsWindow::SetUpTestSuite();
-    ASSERT_TRUE(CFenetreWin::bEnregistreClasse(GetModuleHandleW(nullptr), ox::kScrollBarClass, 0));
-  }
+  // The library's window classes, the scroll bar's included, as the library registers them when it loads.
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
   static void TearDownTestSuite() {
     UnregisterClassW(ox::kScrollBarClass, GetModuleHandleW(nullptr));
-    RowsOnItsWindow::TearDownTestSuite();
+    CFenetreWin::TermineFenetresWin();
+  }
+  // What the bar's window shows on the screen now. The system puts what was painted on the screen when the thread
+  // looks for a message and finds none: one that never comes is looked for, and nothing is served.
+  static ox::test::Capture OnScreen(HWND bar) {
+    MSG none{};
+    PeekMessageW(&none, nullptr, WM_APP + 0x3FFF, WM_APP + 0x3FFF, PM_NOREMOVE);
+    return ox::test::Capture::Window(bar);
+  }
+  // What the bar's window shows now, against what a fresh paint of it shows.
+  static std::string StaleAgainstFresh(HWND bar) {
+    const ox::test::Capture seen = OnScreen(bar);
+    RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return ox::test::DifferenceAround(seen, OnScreen(bar), RECT{});
   }
 };
-TEST_F(RowsBesideTheirBar, RowsAddedOneAtATimeKeepTheBarsRangeAndItsThumbCatchesUpOnThePaint) {
+TEST_F(RowsBesideTheirBar, RowsAddedOneAtATimeWithoutServingMessagesKeepTheBarsRangeAndItsPicture) {
   CChampAscenseur* bar = nullptr;
   ox::test::Capture early;
   int32_t previous = -1;
@@ -97,6 +110,7 @@ TEST_F(RowsBesideTheirBar, RowsAddedOneAtATimeKeepTheBarsRangeAndItsThumbCatches
       bar = static_cast<CChampAscenseur*>(made);
       PumpPending();
       early = ox::test::Capture::Window(bar->hGetHwnd());
+      continue;
     }
     // Counted in rows or in pixels: as the list's own bounds say, and one row more than before.
     int64_t nMax = 0;
@@ -105,14 +119,11 @@ TEST_F(RowsBesideTheirBar, RowsAddedOneAtATimeKeepTheBarsRangeAndItsThumbCatches
     EXPECT_EQ(bar->Plage().Maximum(), nMax) << "after row " << i;
     EXPECT_GT(bar->Plage().Maximum(), previous) << "after row " << i;
     previous = bar->Plage().Maximum();
+    if (i % 25 == 0) EXPECT_EQ(StaleAgainstFresh(bar->hGetHwnd()), "") << "after row " << i;
   }
   ASSERT_NE(bar, nullptr);
-  PumpPending();
-  const ox::test::Capture shown = ox::test::Capture::Window(bar->hGetHwnd());
-  EXPECT_NE(ox::test::DifferenceAround(shown, early, RECT{}), "") << "the thumb shrank";
-  RedrawWindow(bar->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  PumpPending();
-  EXPECT_EQ(ox::test::DifferenceAround(shown, ox::test::Capture::Window(bar->hGetHwnd()), RECT{}), "");
+  EXPECT_NE(ox::test::DifferenceAround(OnScreen(bar->hGetHwnd()), early, RECT{}), "") << "the thumb shrank";
+  EXPECT_EQ(StaleAgainstFresh(bar->hGetHwnd()), "");
 }
 
 // Rows deleted while the list shows its last rows leave room at its bottom: the list moves up by as many rows, one
