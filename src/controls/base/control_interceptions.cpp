@@ -277,6 +277,19 @@ ox::Handled CChamp::FiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, L
   if (bBibliothequeEnArret()) return ox::Handled::No;
   if (PretraiteMessage(nMessage, wParam, lParam, lResultat) == ox::Handled::Yes) return ox::Handled::Yes;
   if (FiltreParProprietaire(nMessage, wParam, lParam, lResultat) == ox::Handled::Yes) return ox::Handled::Yes;
+  // The keys and characters of a control that a table column's container holds are offered to the container, which
+  // hands the table's in-place key map those that are the table's.
+  if (nMessage == WM_KEYDOWN || nMessage == WM_CHAR) {
+    CChamp* pclConteneur = nullptr;
+    if (ox::pclTableDuConteneur(*this, pclConteneur) && pclConteneur != this) {
+      const ox::KeepAlive alive(*this);
+      const ox::Reference<CChamp> conteneur(pclConteneur);
+      if (pclConteneur->TraiteMessageControleInterne(hGetHwnd(), nMessage, wParam, lParam, lResultat) ==
+          ox::Handled::Yes)
+        return ox::Handled::Yes;
+      if (!alive.Continue()) return ox::Handled::Yes;
+    }
+  }
   if (m_pclZones && bMessageZones(nMessage)) {
     // The clickable zones see the mouse first; a message that they take goes no further. The cursor and
     // mouse-left messages carry no point.

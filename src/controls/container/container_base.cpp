@@ -14,6 +14,7 @@
 #include "controls/container/container_controller.h"
 #include "controls/container/container_interface.h"
 #include "core/errors/error.h"
+#include "core/objects/counted_reference.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/control_elements.h"
@@ -141,12 +142,39 @@ void CChampConteneurBase::NotifiePremierAffichage() {
   }
 }
 
-ox::HoteEditeurEnPlace* CChampConteneurBase::pclGetHoteColonne() {
+CChamp* CChampConteneurBase::pclGetTableColonne() {
   CChamp* pclTable = nullptr;
   CChampStandard* pclSupport = pclGetSupport();
   if (!pclSupport || !pclSupport->bGetEnglobantModele(pclTable, 0) || !pclTable || pclTable == this) return nullptr;
   ox::HoteEditeurEnPlace* pclHote = ox::pclCommeHoteEditeurEnPlace(pclTable);
-  return pclHote && pclHote->bEstConteneurColonne(*this) ? pclHote : nullptr;
+  return pclHote && pclHote->bEstConteneurColonne(*this) ? pclTable : nullptr;
+}
+
+ox::HoteEditeurEnPlace* CChampConteneurBase::pclGetHoteColonne() {
+  CChamp* pclTable = pclGetTableColonne();
+  return pclTable ? ox::pclCommeHoteEditeurEnPlace(pclTable) : nullptr;
+}
+
+bool CChampConteneurBase::bEstFenetreDe(HWND hWnd) {
+  if (CChampConteneur::bEstFenetreDe(hWnd)) return true;
+  const HWND hConteneur = hGetHwnd();
+  return hWnd && hConteneur && IsChild(hConteneur, hWnd) && bEstContenuColonne();
+}
+
+ox::Handled CChampConteneurBase::TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam,
+                                                              LPARAM lParam, LRESULT& lResultat) {
+  // Enter and its character only: the table's row moves do not yet land in a container's cell (they go to the row's
+  // first cell), so the arrows, the pages and Escape stay with the children and the window, and Tab with the focus
+  // moves, from child to child and off the last child on to the neighbouring cell.
+  const bool bEntree = (nMessage == WM_KEYDOWN && wParam == VK_RETURN) || (nMessage == WM_CHAR && wParam == L'\r');
+  if (bEntree && hControle != hGetHwnd()) {
+    if (CChamp* pclTable = pclGetTableColonne()) {
+      const ox::Reference<CChamp> table(pclTable);
+      if (pclTable->TraiteMessageControleInterne(hControle, nMessage, wParam, lParam, lResultat) == ox::Handled::Yes)
+        return ox::Handled::Yes;
+    }
+  }
+  return CChampConteneur::TraiteMessageControleInterne(hControle, nMessage, wParam, lParam, lResultat);
 }
 
 void CChampConteneurBase::GetDecalageOrigine(POINT& point) {

@@ -4,11 +4,15 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/edit.h"
 #include "host/authoring/running_code_fixture.h"
+#include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -43,6 +47,7 @@ class WindowKeyboard : public RunningCodeTest {
   }
 
   ox::test::Keyboard keyboard;
+  ox::test::Mouse mouse;
   std::wstring log;
 };
 
@@ -180,6 +185,62 @@ TEST_F(WindowKeyboard, EnterEscapeAndShortcutsPressTheirButtons) {
         << std::string(log.begin(), log.end());
   }
   EXPECT_TRUE(window.IsOpen());
+}
+
+// A multi-line edit keeps Enter and Ctrl+Tab, and with some text its own Ctrl+F: Enter starts a new line, the focus
+// stays, and the edit's search window opens, not the one of the window. A single-line edit leaves all three to the
+// window: Enter and Ctrl+Tab move the focus on, and Ctrl+F opens the window's search over all its controls.
+TEST_F(WindowKeyboard, AMultiLineEditKeepsEnterCtrlTabAndItsOwnSearch) {
+  const std::wstring own = L"OmbrixXev_FenetreRecherche", all = L"OmbrixXev_FenetreRechercheTouteFen";
+  std::vector<std::wstring> runs;
+  for (const std::wstring& name : {own, all})
+    host::SetVmWindow(name, [&runs](const host::VmWindowRun& run) {
+      runs.push_back(run.name);
+      return host::VmWindowAnswer{};
+    });
+  for (const bool multiline : {true, false}) {
+    SCOPED_TRACE(multiline ? "multi-line" : "single-line");
+    Control field = Edit(L"Field").At(16, 16, 200, 60);
+    if (multiline) field.Own<EditPart>().Multiline();
+    OpenWindow& window = Open(Window(multiline ? L"Lines" : L"Line")
+                                  .Size(340, 130)
+                                  .Add(std::move(field))
+                                  .Add(Edit(L"Other").At(16, 84, 200, 24)));
+    const HWND hField = window[L"Field"].Hwnd();
+    const HWND hOther = window[L"Other"].Hwnd();
+    SetForegroundWindow(window.Hwnd());
+    // A click, so that the field also becomes the window's current control.
+    const auto FocusField = [&] {
+      const RECT screen = window[L"Field"].ScreenRect();
+      mouse.Click(POINT{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2});
+      EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hField; }));
+      ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+      SendMessageW(hField, EM_SETSEL, 3, 3);
+    };
+    FocusField();
+    SetWindowTextW(hField, L"one");
+    SendMessageW(hField, EM_SETSEL, 3, 3);
+    keyboard.Press(VK_RETURN);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(GetFocus(), multiline ? hField : hOther) << "Enter";
+    if (multiline) {
+      wchar_t text[16] = {};
+      GetWindowTextW(hField, text, 16);
+      EXPECT_EQ(std::wstring(text), L"one\r\n") << "a new line";
+    }
+    FocusField();
+    keyboard.Chord({VK_CONTROL, VK_TAB});
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(GetFocus(), multiline ? hField : hOther) << "Ctrl+Tab";
+    FocusField();
+    runs.clear();
+    keyboard.Chord({VK_CONTROL, 'F'});
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(runs, std::vector<std::wstring>{multiline ? own : all}) << "Ctrl+F";
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+  for (const std::wstring& name : {own, all}) host::SetVmWindow(name, {});
 }
 
 TEST_F(WindowKeyboard, AMenuOptionsShortcutAndMnemonicsRunItsCode) {

@@ -582,6 +582,12 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // What the window's key routing asks: an open pop-up list keeps Enter and the arrows, an edit that offers its
   // history keeps Down, and Escape closes the list.
   bool bGardeEntree() override { return m_bPopupOuvert; }
+  // A multi-line edit keeps Enter, Ctrl+Tab and its own Ctrl+F; a column's editor leaves Ctrl+F to the window. A
+  // note inside a table's container column is no column's editor: the table's key map moves it on with Enter.
+  bool bSaisieMultiligne() override { return m_bMultiligne; }
+  bool bEditeurColonne() override { return bEstEditeurDeColonne(); }
+  // Ctrl+Tab in rich text belongs to the window; an HTML edit is not rich text.
+  bool bTexteRiche() override { return bEstRTF(); }
   bool bOffreHistorique() override { return m_bPopupOuvert || bMemoriseHistorique(); }
   bool bFermePopup(int32_t nRaison) override { return bFermePopupSiOuverte(nRaison); }
   // The keys that the pop-up list takes while it exists: true when one of them was consumed, with its answer.

@@ -152,35 +152,36 @@ TEST_F(EditKeys, CtrlASelectsAllButAltGrADoesNot) {
   EXPECT_EQ(WindowText(hWnd), L"some text");
 }
 
-// Ctrl+G and Ctrl+L open the runtime's go-to-line window for a multi-line field with text; an empty multi-line field
-// and a single-line field open nothing.
-TEST_F(EditKeys, CtrlGAndCtrlLOpenTheGoToLineWindowOfAMultiLineFieldWithText) {
-  const std::wstring goTo = L"OmbrixXev_FenetreAtteindreLigne";
+// Ctrl+F opens the runtime's search window and Ctrl+G or Ctrl+L its go-to-line window for a multi-line field with
+// text; an empty multi-line field and a single-line field open neither.
+TEST_F(EditKeys, CtrlFAndCtrlGOpenTheSearchAndGoToLineWindowsOfAMultiLineField) {
+  const std::wstring search = L"OmbrixXev_FenetreRecherche", goTo = L"OmbrixXev_FenetreAtteindreLigne";
   std::vector<std::wstring> runs;
-  host::SetVmWindow(goTo, [&runs](const host::VmWindowRun& run) {
-    runs.push_back(run.name);
-    return host::VmWindowAnswer{};
-  });
+  for (const std::wstring& name : {search, goTo})
+    host::SetVmWindow(name, [&runs](const host::VmWindowRun& run) {
+      runs.push_back(run.name);
+      return host::VmWindowAnswer{};
+    });
   struct Case {
     bool multiline;
     const wchar_t* text;
     std::vector<std::wstring> expected;
   };
-  const Case cases[] = {{true, L"one\r\ntwo", {goTo, goTo}}, {true, L"", {}}, {false, L"one", {}}};
+  const Case cases[] = {{true, L"one\r\ntwo", {search, goTo, goTo}}, {true, L"", {}}, {false, L"one", {}}};
   for (const Case& c : cases) {
     Control edit = Edit(L"Field").At(20, 20, 300, 100);
     if (c.multiline) edit.Own<EditPart>().Multiline();
     const HWND hWnd = OpenFocused(std::move(edit));
     SetWindowTextW(hWnd, c.text);
     runs.clear();
-    for (const WORD key : {WORD{'G'}, WORD{'L'}}) {
+    for (const WORD key : {WORD{'F'}, WORD{'G'}, WORD{'L'}}) {
       keyboard.Chord({VK_CONTROL, key});
       ox::test::PumpFor(std::chrono::milliseconds(50));
     }
     EXPECT_EQ(runs, c.expected) << "case " << (&c - cases);
     ASSERT_TRUE(CloseOpened());
   }
-  host::SetVmWindow(goTo, {});
+  for (const std::wstring& name : {search, goTo}) host::SetVmWindow(name, {});
 }
 
 // Enter never reaches a single-line field's window, although that window runs as a multi-line one.

@@ -15,6 +15,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_remembered_value.h"
+#include "controls/base/key_routing.h"
 #include "controls/base/native_window.h"
 #include "controls/edit.h"
 #include "controls/edit/edit/edit.h"
@@ -275,6 +276,27 @@ TEST_F(Edit, ItIsSingleLineWhenItsWindowIsAndForATableColumn) {
   EXPECT_TRUE(edit->bEstMonoLigne());
   edit->m_bMultiligne = true;
   EXPECT_FALSE(edit->bEstMonoLigne());
+}
+
+// What the window's key routing reads of an edit: a multi-line one keeps Enter and Ctrl+Tab, a rich-text one (not
+// an HTML one) leaves Ctrl+Tab to the window; on its own it is no table column's editor.
+TEST_F(Edit, ItTellsTheWindowsKeyRoutingItsLinesAndItsRichText) {
+  ox::KeyRouting* routing = ox::pclRoutageTouches(edit);
+  ASSERT_NE(routing, nullptr);
+  struct Case {
+    bool multiline, rich, html;
+    bool keepsLines, richText;
+  };
+  for (const Case& c : {Case{false, false, false, false, false}, Case{true, false, false, true, false},
+                        Case{false, true, false, false, true}, Case{true, true, true, true, false}}) {
+    edit->m_bMultiligne = c.multiline;
+    edit->m_bRTF = c.rich;
+    edit->m_bHTML = c.html;
+    EXPECT_EQ(routing->bSaisieMultiligne(), c.keepsLines) << c.multiline << c.rich << c.html;
+    EXPECT_EQ(routing->bTexteRiche(), c.richText) << c.multiline << c.rich << c.html;
+    EXPECT_FALSE(routing->bEditeurColonne());
+    EXPECT_FALSE(routing->bGardeEntree()) << "no pop-up list is shown";
+  }
 }
 
 TEST_F(Edit, ScrollOptionsAreStoredAndAnUnchangedSetAnswersFalse) {

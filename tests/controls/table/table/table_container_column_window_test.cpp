@@ -821,10 +821,12 @@ TEST_F(ContainerColumnOnAWindow, APressOnARowsNoteFrameLeavesTheEditedNameThroug
 }
 
 // A note of several lines with its scroll bar, typed into and left by Enter, is painted and then left alone: the
-// rows drawn behind it do not have it painted again and again.
+// rows drawn behind it do not have it painted again and again. Enter is the table's, as in any cell: the note takes
+// no new line, and the editing goes on to the next row's first cell.
 TEST_F(ContainerColumnOnAWindow, ANoteOfSeveralLinesLeftByEnterIsPaintedThenLeftAlone) {
   ox::test::Keyboard keyboard;
   ASSERT_NO_FATAL_FAILURE(TypeIntoRow3sNote(keyboard));
+  const HWND note = GetFocus();
   // Enter, then the messages are let run for a while: a pump that waits for a quiet queue would never end if the
   // painting did not.
   ox::test::QueueKeys({VK_RETURN});
@@ -845,6 +847,8 @@ TEST_F(ContainerColumnOnAWindow, ANoteOfSeveralLinesLeftByEnterIsPaintedThenLeft
   };
   Paints(300);
   EXPECT_LT(Paints(300), 10) << "the painting has stopped";
+  EXPECT_NE(GetFocus(), note);
+  EXPECT_EQ(FocusText(), L"n4") << "on to row 4's name";
   EXPECT_EQ(MemberValue(3, L"edNote"), L"a") << "row 3 keeps its note";
 }
 
