@@ -145,26 +145,41 @@ void CPeintreListe::Dessine(CContexteDessin& contexte) {
   {
     const ox::ScopedDcState barres(contexte.hDC, pclListe->ExclutBarres(contexte.hDC));
     pclListe->PeintCadreEtTexte(contexte);
-    bool bTheme = false;
-    if (pclListe->bUtiliseThemeSysteme() && pclListe->bAFenetreSysteme()) {
-      CTheme theme;
-      if (bOuvreTheme(theme, pclListe->hGetHwnd(), L"EDIT")) {
-        // A column control that a table or a looper fills with a row's values keeps the normal state with the
-        // focus.
-        const int32_t nEtat = pclListe->bEstSansSaisie()                            ? ox::kListThemeReadOnly
-                              : pclListe->bAFocus() && !pclListe->bChargeParLigne() ? ox::kListThemeFocused
-                                                                                    : ox::kListThemeNormal;
-        RECT zone = interieur;
-        contexte.DecaleRect(zone);
-        nDessineFondTheme(theme, contexte.hDC, ox::kListThemePart, nEtat, zone);
-        bTheme = true;
-      }
-    }
-    if (!bTheme) pclStyle->cadreLigne.Dessine(contexte);
+    DessineCadreListe(contexte);
   }
   pclListe->PeintBarreVerticale(contexte);
   pclListe->PeintBarreHorizontale(contexte);
   if (pclListe->bEstEnPopup()) DessineCoin(contexte);
+}
+
+int32_t CPeintreListe::nEtatThemeCadre() {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return ox::kListThemeNormal;
+  if (pclListe->bEstSansSaisie()) return ox::kListThemeReadOnly;
+  // A column control that a table or a looper fills with a row's values keeps the normal state with the focus.
+  return pclListe->bAFocus() && !pclListe->bChargeParLigne() ? ox::kListThemeFocused : ox::kListThemeNormal;
+}
+
+bool CPeintreListe::bCadreTheme() {
+  CChampListe* pclListe = pclGetListe();
+  return pclListe && pclListe->bUtiliseThemeSysteme() && pclListe->bAFenetreSysteme() && bThemeActif();
+}
+
+void CPeintreListe::DessineCadreListe(CContexteDessin& contexte) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe || !contexte.hDC) return;
+  CElementStyleListe* pclStyle = pclListe->pclGetStyleListe();
+  if (!pclStyle) return;
+  if (bCadreTheme()) {
+    CTheme theme;
+    if (bOuvreTheme(theme, pclListe->hGetHwnd(), L"EDIT")) {
+      RECT zone = pclStyle->cadreLigne.GetRect();
+      contexte.DecaleRect(zone);
+      nDessineFondTheme(theme, contexte.hDC, ox::kListThemePart, nEtatThemeCadre(), zone);
+      return;
+    }
+  }
+  pclStyle->cadreLigne.Dessine(contexte);
 }
 
 void CPeintreListe::DessineCoin(CContexteDessin& contexte) {

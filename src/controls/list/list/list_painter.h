@@ -95,6 +95,12 @@ class CPeintreListe : public CVueChamp_Win32 {
   // ---- The control whole: frame, caption, background, scroll bars, size grip (drawn on the window's frame).
   void PeintContenuDefaut(CContexteDessin& contexte) override { Dessine(contexte); }
   virtual void Dessine(CContexteDessin& contexte);
+  // The border of the rows, laid out by the caller: with the system's look, the theme's edit frame in the list's
+  // state (read-only, focused, normal); else the style's list frame.
+  void DessineCadreListe(CContexteDessin& contexte);
+  int32_t nEtatThemeCadre();
+  // Whether the border of the rows is the theme's: then it also fills the rows' background.
+  bool bCadreTheme();
   void DessineCoin(CContexteDessin& contexte);
   void DessinePoigneeClient(CContexteDessin& contexte);
 

@@ -145,7 +145,11 @@ bool CChampListe::bSelectionParSuivi() {
 
 bool CChampListe::bCadreOpaque() {
   CElementStyleListe* pclStyle = pclGetStyleListe();
-  return pclStyle && (pclStyle->cadre().bEstOpaque() || pclStyle->cadreLigne.bEstOpaque());
+  if (!pclStyle) return false;
+  if (pclStyle->cadre().bEstOpaque() || pclStyle->cadreLigne.bEstOpaque()) return true;
+  // The theme's edit frame fills the rows' background.
+  CPeintreListe* pclPeintre = pclGetPeintre();
+  return pclPeintre && pclPeintre->bCadreTheme();
 }
 
 bool CChampListe::bDessinComplet(CContexteDessin& contexte) {
@@ -450,7 +454,10 @@ bool CChampListe::bPeutRecevoirFocus(int32_t nRaison) {
 
 void CChampListe::PeintCadre(CContexteDessin& contexte) {
   CElementStyleListe* pclStyle = pclGetStyleListe();
-  if (!pclStyle || !contexte.hDC || (!pclStyle->cadre().bEstOpaque() && pclStyle->cadre().bEstTransparent())) {
+  CPeintreListe* pclPeintre = pclGetPeintre();
+  const bool bTheme = pclPeintre && pclPeintre->bCadreTheme();
+  const bool bCadreTransparent = !pclStyle || (!pclStyle->cadre().bEstOpaque() && pclStyle->cadre().bEstTransparent());
+  if (!pclStyle || !contexte.hDC || (bCadreTransparent && !bTheme)) {
     CChampWin32::PeintCadre(contexte);
     return;
   }
@@ -461,14 +468,20 @@ void CChampListe::PeintCadre(CContexteDessin& contexte) {
   CCadreLibelle& cadre = pclStyle->cadre();
   const RECT exterieur = cadre.GetRect();
   const RECT ligne = pclStyle->cadreLigne.GetRect();
-  cadre.SetRect(-decalage.x, -decalage.y, g.nLargeur - decalage.x, g.nHauteur - decalage.y);
-  RECT interieur{};
-  cadre.GetRectInterieur(cadre.GetRect(), &interieur);
-  pclStyle->cadreLigne.SetRect(interieur);
   {
     const ox::ScopedDcState etat(contexte.hDC);
-    cadre.Dessine(contexte);
-    pclStyle->cadreLigne.Dessine(contexte);
+    // A transparent frame with its caption is drawn as the core draws it, without its background.
+    if (bCadreTransparent) CChampWin32::PeintCadre(contexte);
+    cadre.SetRect(-decalage.x, -decalage.y, g.nLargeur - decalage.x, g.nHauteur - decalage.y);
+    RECT interieur{};
+    cadre.GetRectInterieur(cadre.GetRect(), &interieur);
+    pclStyle->cadreLigne.SetRect(interieur);
+    if (!bCadreTransparent) cadre.Dessine(contexte);
+    // The border of the rows, in the list's state where the list draws with the system's look.
+    if (pclPeintre)
+      pclPeintre->DessineCadreListe(contexte);
+    else
+      pclStyle->cadreLigne.Dessine(contexte);
   }
   cadre.SetRect(exterieur);
   pclStyle->cadreLigne.SetRect(ligne);

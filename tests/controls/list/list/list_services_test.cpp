@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <uxtheme.h>
 
 #include <ox220obj/list_element_interface.h>
 #include <ox220obj/vm_elements.h>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -24,8 +24,10 @@
 #include "controls/list/list/list_window_fixture.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "draw/elements/list_element.h"
+#include "draw/images/theme_loader.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/theme_recorder.h"
 
 namespace ox::test {
 namespace {
@@ -79,50 +81,45 @@ TEST_F(ListServices, TheScrollBarTakesTheListStylesScrollBarLook) {
   EXPECT_EQ(bar->pclGetStyleEtats()->nCouleurFleches, kOtherArrows);
 }
 
-// A list drawn with the system's theme shows its frame focused while it has the focus: the themed frame lies in
-// the client area, which a focus change, in or out, gives to be painted again whole.
-TEST_F(ListServices, AThemedListsFrameIsPaintedAgainWhenTheFocusComesAndGoes) {
+// A list drawn with the system's theme shows the edit frame of the theme in the list's state when its window
+// paints: focused while it has the focus, normal once the focus has left, read-only for a list without input. The
+// focus coming and going is enough for the frame to be painted again.
+TEST_F(ListServices, AThemedListsFrameShowsItsStateWhenItsWindowPaints) {
+  constexpr int kPart = 1, kNormal = 1, kFocused = 5, kReadOnly = 6;
   list->pclGetStyleListe()->SetOption(true);
-  const HWND hList = list->hGetHwnd();
-  HTHEME theme = OpenThemeData(hList, L"EDIT");
-  if (theme) CloseThemeData(theme);
-  if (!theme || !list->bUtiliseThemeSysteme()) GTEST_SKIP() << "no theme for the list's frame";
+  if (!bUxThemeDisponible() || !list->bUtiliseThemeSysteme()) GTEST_SKIP() << "no theme library";
   Fill(3);
-  // The themed frame is drawn on the inside of the frame with its caption, the whole control's.
-  CCadreLibelle& cadre = list->pclGetStyleListe()->cadre();
-  cadre.SetRectExterieur(RECT{0, 0, list->Geometrie().nLargeur, list->Geometrie().nHauteur});
-  RECT frame{};
-  cadre.GetRectInterieur(cadre.GetRectExterieur(), &frame);
-  RECT outer{}, client{};
-  GetWindowRect(hList, &outer);
-  GetClientRect(hList, &client);
-  POINT origin{0, 0};
-  ClientToScreen(hList, &origin);
-  OffsetRect(&client, origin.x - outer.left, origin.y - outer.top);
-  RECT common{};
-  IntersectRect(&common, &frame, &client);
-  EXPECT_TRUE(EqualRect(&common, &frame)) << "the themed frame lies in the client area";
-
+  const HWND hList = list->hGetHwnd();
   const HWND other = CreateWindowExW(0, L"BUTTON", L"other", WS_CHILD | WS_VISIBLE, 200, 10, 60, 20, window->hGetHwnd(),
                                      nullptr, nullptr, nullptr);
   SetForegroundWindow(window->hGetHwnd());
-  for (const HWND to : {hList, other}) {
+  PumpPending();
+  ThemeRecorder theme;
+  const auto last = [&] {
+    const std::vector<int> states = theme.States(L"EDIT", kPart);
+    return states.empty() ? -1 : states.back();
+  };
+  struct Case {
+    HWND focus;
+    int32_t state;
+    int expected;
+    const char* what;
+  };
+  for (const Case& c :
+       {Case{hList, ox::kStateActive, kFocused, "focus in"}, Case{other, ox::kStateActive, kNormal, "focus out"},
+        Case{hList, ox::kStateNoInput, kReadOnly, "read-only with the focus"}}) {
+    list->SetEtat(c.state);
     PumpPending();
-    ValidateRect(hList, nullptr);
-    SetFocus(to);
-    RECT update{};
-    GetUpdateRect(hList, &update, FALSE);
-    // All of the client area that shows: the test's window cuts off the list's bottom.
-    RECT whole{};
-    {
-      const HDC dc = GetDC(hList);
-      GetClipBox(dc, &whole);
-      ReleaseDC(hList, dc);
-    }
-    EXPECT_TRUE(EqualRect(&update, &whole)) << (to == hList ? "focus in " : "focus out ") << update.left << ","
-                                            << update.top << "," << update.right << "," << update.bottom;
-    EXPECT_EQ(list->bAFocus(), to == hList);
+    theme.drawn.clear();
+    SetFocus(c.focus);
+    PumpPending();
+    EXPECT_EQ(list->bAFocus(), c.focus == hList) << c.what;
+    EXPECT_EQ(last(), c.expected) << c.what << ": the focus change repaints the frame";
+    theme.drawn.clear();
+    RedrawWindow(hList, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(last(), c.expected) << c.what << ": the whole window painted again";
   }
+  list->SetEtat(ox::kStateActive);
   DestroyWindow(other);
 }
 

@@ -28,6 +28,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/images/theme_loader.h"
 #include "draw/services/scaling_memory.h"
+#include "support/theme_recorder.h"
 
 namespace ox::test {
 namespace {
@@ -188,34 +189,6 @@ TEST(ScrollBar, AZoomScalesTheArrowsAndTheThumbWithTheBarBeforeItIsLaidOutAgain)
   EXPECT_EQ(barre->nGetZone(300 - MulDiv(a, 150, 100), 8), ox::kPartSecondArrow);
   EXPECT_EQ(barre->nGetZone(300 - MulDiv(a, 150, 100) - 1, 8), ox::kPartAfterThumb);
 }
-
-// The theme's parts and states that a themed bar draws, recorded in place of the system's drawing.
-struct ThemeRecorder {
-  ThemeRecorder() : saved(ox::gTheme) {
-    current = this;
-    ox::gTheme.OpenThemeData = &Open;
-    ox::gTheme.CloseThemeData = &Close;
-    ox::gTheme.GetThemePartSize = nullptr;
-    ox::gTheme.DrawThemeBackground = &Draw;
-  }
-  // The theme entries are system calls: on the 32-bit target they take the stdcall convention, which a lambda
-  // does not convert to.
-  static HTHEME_OX WINAPI Open(HWND, LPCWSTR) { return reinterpret_cast<HTHEME_OX>(1); }
-  static HRESULT WINAPI Close(HTHEME_OX) { return S_OK; }
-  static HRESULT WINAPI Draw(HTHEME_OX, HDC, int part, int state, const RECT*, const RECT*) {
-    current->drawn.push_back({part, state});
-    return S_OK;
-  }
-  ~ThemeRecorder() { ox::gTheme = saved; }
-  int State(int part) const {
-    for (const auto& d : drawn)
-      if (d.first == part) return d.second;
-    return -1;
-  }
-  static inline ThemeRecorder* current = nullptr;
-  ox::ThemeEntries saved;
-  std::vector<std::pair<int, int>> drawn;
-};
 
 TEST(ScrollBar, AThemedBarDrawnIntoAnotherControlsImageShowsNoPressedPart) {
   if (!bUxThemeDisponible()) GTEST_SKIP() << "no theme library";
