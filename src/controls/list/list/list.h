@@ -1479,9 +1479,11 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   int32_t m_nHauteurTotale = 0;
   int32_t m_bHauteurTotaleValide = 0;
   int32_t m_bMajAscenseurPostee = 0;
-  int32_t m_bHauteursVariables = 0;  // some row has its own height
-  int32_t m_bGlissementCurseur = 0;  // the vertical thumb is being dragged
-  int64_t m_nLigneSousPouce = 0;     // the row under the dragged thumb, which the range tip names
+  int32_t m_bMajCadrePostee = 0;      // the posted bar update also repaints the frame over the bar
+  int32_t m_bCadreBarreInchange = 0;  // a single row added beside a shown bar: its frame is left as it is
+  int32_t m_bHauteursVariables = 0;   // some row has its own height
+  int32_t m_bGlissementCurseur = 0;   // the vertical thumb is being dragged
+  int64_t m_nLigneSousPouce = 0;      // the row under the dragged thumb, which the range tip names
   int32_t m_bDefilementPixelsEnCours = 0;
   CGestionFenetresLignes m_clFenetresLignes{*this};  // the internal windows that a row swipe uncovers
   int32_t m_nZoom = ox::kListZoomDefault;

@@ -446,7 +446,13 @@ void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, in
   const bool bVerticale =
       (bVerticaleAvant && nGetNbLignes() > nAncienNombre) || bAscenseurVerticalNecessaire(client.bottom - client.top);
   const bool bHorizontale = bAscenseurHorizontalNecessaire(client.right - client.left);
-  if (bVerticale) MetAJourAscenseurVertical();
+  if (bVerticale) {
+    // A row added to a list whose bar was shown already leaves the frame over the bar as it was; any other change
+    // repaints it with the bar's update.
+    const int32_t bAncien = std::exchange(m_bCadreBarreInchange, int32_t(bAjoutSimple && bVerticaleAvant));
+    MetAJourAscenseurVertical();
+    m_bCadreBarreInchange = bAncien;
+  }
   // The bar across counts the rows when they run across: in columns, or side by side.
   if (bHorizontale && (bMultiColonne() || bDispositionHorizontale())) MetAJourAscenseurHorizontal();
   if (bVerticale != bVerticaleAvant || bHorizontale != bHorizontaleAvant) {

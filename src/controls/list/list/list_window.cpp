@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <ox220obj/private_messages.h>
 
@@ -192,7 +193,10 @@ void CChampListe::DemandeMajAscenseurVertical() {
   if (CChampAscenseur* pclBarre = pclAscenseur(*this, ox::kScrollBarVertical))
     pclBarre->SetBornes(0, nBorne32(nMax), nPage);
   HWND hWnd = hGetHwnd();
-  if (!hWnd || m_bMajAscenseurPostee || bEstSuspendu()) return;
+  if (!hWnd || bEstSuspendu()) return;
+  // One update serves a burst of requests: the frame over the bar is repainted when any of them asked for it.
+  if (!m_bCadreBarreInchange) m_bMajCadrePostee = 1;
+  if (m_bMajAscenseurPostee) return;
   m_bMajAscenseurPostee = 1;
   PostMessageW(hWnd, ox::kMessageListScrollRangeUpdate, 0, 0);
 }
@@ -202,6 +206,7 @@ void CChampListe::AppliqueMajAscenseurVertical() {
   if (bEnGrille()) return;
   if (!m_bMajAscenseurPostee) return;
   m_bMajAscenseurPostee = 0;
+  const bool bCadre = std::exchange(m_bMajCadrePostee, 0) != 0;
   HWND hWnd = hGetHwnd();
   if (!hWnd) return;
   int64_t nMax = 0;
@@ -211,7 +216,7 @@ void CChampListe::AppliqueMajAscenseurVertical() {
   // Redrawn, the system would paint it right of the client area, over the frame's right side.
   SetScrollRange(hWnd, SB_VERT, 0, nBorne32(nMax), FALSE);
   SetScrollPos(hWnd, SB_VERT, nGetPositionDefilement(), FALSE);
-  RepeintCadreSurBarreNative();
+  if (bCadre) RepeintCadreSurBarreNative();
 }
 
 void CChampListe::GriseAscenseurVertical(CChampAscenseur& barre, bool bGrise) {

@@ -67,6 +67,7 @@ void CChampTable::AppliqueMajAscenseurVertical() {
   // An update posted before the table was turned: the rows' range is on the bar across already, and the system's
   // upright bar carries the columns.
   m_bMajAscenseurPostee = 0;
+  m_bMajCadrePostee = 0;
 }
 
 void CChampTable::MetAJourAscenseurHorizontal() {

@@ -17,6 +17,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/native_window.h"
+#include "controls/base/object_creator.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_window_fixture.h"
@@ -124,6 +125,62 @@ TEST_F(RowsBesideTheirBar, RowsAddedOneAtATimeWithoutServingMessagesKeepTheBarsR
   ASSERT_NE(bar, nullptr);
   EXPECT_NE(ox::test::DifferenceAround(OnScreen(bar->hGetHwnd()), early, RECT{}), "") << "the thumb shrank";
   EXPECT_EQ(StaleAgainstFresh(bar->hGetHwnd()), "");
+}
+
+// A list box that counts the paints of its frame.
+class FrameCountingList : public CChampListe {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet) {
+    return ox::hrCreeObjet<FrameCountingList>(ppObjet, &CChampListe::hrInitialise);
+  }
+  void PeintNonClient(HDC hdc, int32_t x, int32_t y) override {
+    ++frames;
+    CChampListe::PeintNonClient(hdc, x, y);
+  }
+  int frames = 0;
+};
+
+// The list's frame is painted again around its bar when the row count changes, except after a row added while the
+// bar shows already: rows added one at a time paint the frame once, when the bar comes, and a deleted row paints it,
+// alone or among added rows.
+class FrameAroundTheBar : public RowsBesideTheirBar {
+ protected:
+  void SetUp() override {
+    RowsBesideTheirBar::SetUp();
+    counting = dynamic_cast<FrameCountingList*>(list);
+    ASSERT_NE(counting, nullptr);
+  }
+  // Runs `change` and serves what it left: whether the frame was painted meanwhile.
+  bool FramePaintedBy(const std::function<void()>& change) {
+    const int before = counting->frames;
+    change();
+    PumpPending();
+    return counting->frames != before;
+  }
+  // The list that the fixture makes is one that counts.
+  const FactoryRegistration registration{kListType, &FrameCountingList::hrCree};
+  FrameCountingList* counting = nullptr;
+};
+TEST_F(FrameAroundTheBar, RowsAddedBesideAShownBarLeaveTheFrameAsItWas) {
+  ASSERT_FALSE(list->bSansCadre());
+  int i = 0;
+  while (!list->bBarreMontree(kScrollBarVertical) && i < 150) {
+    ++i;
+    const bool painted = FramePaintedBy([&] { list->AjouteLigne(L"row"); });
+    if (list->bBarreMontree(kScrollBarVertical)) EXPECT_TRUE(painted) << "the add that showed the bar, row " << i;
+  }
+  ASSERT_TRUE(list->bBarreMontree(kScrollBarVertical));
+  for (int n = 0; n < 5; ++n) EXPECT_FALSE(FramePaintedBy([&] { list->AjouteLigne(L"row"); })) << "add " << n;
+  EXPECT_FALSE(FramePaintedBy([&] {
+    for (int n = 0; n < 20; ++n) list->AjouteLigne(L"row");
+  })) << "a burst of adds";
+  EXPECT_TRUE(FramePaintedBy([&] { list->SupprimeLigne(0, 0); })) << "a deleted row";
+  EXPECT_TRUE(FramePaintedBy([&] {
+    list->AjouteLigne(L"row");
+    list->SupprimeLigne(0, 0);
+    list->AjouteLigne(L"row");
+  })) << "a deleted row among added rows";
+  EXPECT_TRUE(list->bBarreMontree(kScrollBarVertical));
 }
 
 // Rows deleted while the list shows its last rows leave room at its bottom: the list moves up by as many rows, one
