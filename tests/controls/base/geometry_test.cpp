@@ -23,6 +23,7 @@
 #include "draw/services/deferred_updates.h"
 #include "draw/services/scaling_memory.h"
 #include "geometry_fixture.h"
+#include "support/multi_threaded_run.h"
 #include "support/pump.h"
 
 using ox::test::ChampAncre;
@@ -851,6 +852,7 @@ TEST_F(Anchoring, AWorkerThreadsStateWriteRunsOnTheWindowsThread) {
   control->Attache(
       CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, hParent, nullptr, GetModuleHandleW(nullptr), nullptr));
   std::atomic<bool> done{false};
+  const ox::test::MultiThreadedRun run;
   std::thread worker([&] {
     CValeur greyed;
     greyed.SetType1(1);

@@ -16,6 +16,7 @@
 #include "draw/rich_text/rich_text_editor.h"
 #include "draw/text/text_style.h"
 #include "support/memory_bitmap.h"
+#include "support/multi_threaded_run.h"
 #include "support/screen.h"
 
 namespace {
@@ -252,6 +253,7 @@ TEST_F(RichTextStyle, TheZoomScalesTheText) {
 TEST_F(RichTextStyle, TheThreadOfTheOwnersWindowMakesTheEditor) {
   std::atomic<HWND> window{nullptr};
   std::atomic<DWORD> workerId{0};
+  const ox::test::MultiThreadedRun run;
   std::thread worker([&] {
     HWND h = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     owner->Attache(h);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "controls/base/control_hierarchy.h"
+#include "support/multi_threaded_run.h"
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/window_closing.h"
@@ -74,6 +75,7 @@ TEST_F(DependentWindows, AWindowOfAnotherThreadIsAskedOnItsOwnThread) {
   std::atomic<bool> pret{false};
   std::atomic<bool> fin{false};
   DWORD nThreadAutre = 0;
+  const ox::test::MultiThreadedRun run;  // until the other thread has ended, at the end of the test
   std::thread travail([&] {
     nThreadAutre = GetCurrentThreadId();
     autre = Dependante(parent);

@@ -25,6 +25,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
+#include "support/multi_threaded_run.h"
 #include "support/saved_description.h"
 #include "table_hidden_window.h"
 
@@ -256,6 +257,7 @@ class TableWithWindow : public Table {
   // Runs the call on another thread while this one, the window's, serves what it sends.
   template <class Call>
   void FromAnotherThread(Call call) {
+    const ox::test::MultiThreadedRun run;
     std::atomic<bool> done{false};
     std::thread other([&] {
       call();
