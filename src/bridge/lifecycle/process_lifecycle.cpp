@@ -110,6 +110,12 @@ bool bEnregistreClassesFenetres(HMODULE hModule) {
   return bControles && bAscenseur;
 }
 
+void DesenregistreClassesFenetres(HMODULE hModule) {
+  CFenetreWin::TermineFenetresWin();
+  // TODO(hosted): unregister "OXOLE1".
+  UnregisterClassW(kClasseAscenseur, hModule);
+}
+
 bool bBibliothequeEnArret() { return gbEnArret; }
 
 BOOL TermineProcessus() {
@@ -120,9 +126,7 @@ BOOL TermineProcessus() {
   if (gnTlsCrochetSouris != TLS_OUT_OF_INDEXES) TlsFree(gnTlsCrochetSouris);
   if (gnTlsDerniereFenetre != TLS_OUT_OF_INDEXES) TlsFree(gnTlsDerniereFenetre);
   gnTlsCrochetSouris = gnTlsDerniereFenetre = TLS_OUT_OF_INDEXES;
-  CFenetreWin::TermineFenetresWin();
-  // TODO(hosted): unregister "OXOLE1".
-  UnregisterClassW(kClasseAscenseur, ghModuleBibliotheque);
+  DesenregistreClassesFenetres(ghModuleBibliotheque);
   if (gpclContexteApplication != nullptr) gpclContexteApplication->nLibereReference();
   LibereUxTheme();
   // A stale handle would keep the next start-up from loading the library again, and its shutdown would then free a

@@ -47,6 +47,8 @@ ATOM nEnregistreClasseModule(const wchar_t* pszClasse, WNDPROC pfnProcedure, HBR
 // The library's window classes on the module: the controls' own and the scroll bar control's. Start-up registers
 // them; a program that makes controls without the library's start-up registers them itself. False when one fails.
 bool bEnregistreClassesFenetres(HMODULE hModule);
+// Unregisters them from the module, as shutdown does, and frees the controls' creation slot.
+void DesenregistreClassesFenetres(HMODULE hModule);
 
 // The steps, in their order.
 BOOL InitialiseProcessus(HMODULE hModule);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "container_fixture.h"
 #include "controls/base/container_control.h"
 #include "controls/base/container_element_interface.h"
@@ -757,7 +758,7 @@ namespace {
 class FenetreNative {
  public:
   explicit FenetreNative(DWORD nStyle = WS_POPUP, int32_t x = 0, int32_t y = 0, int32_t l = 400, int32_t h = 300) {
-    CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr));
+    bEnregistreClassesFenetres(GetModuleHandleW(nullptr));
     m_h = CreateWindowExW(0, L"STATIC", L"", nStyle, x, y, l, h, nullptr, nullptr, nullptr, nullptr);
   }
   FenetreNative(const FenetreNative&) = delete;

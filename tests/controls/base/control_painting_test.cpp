@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_container.h"
@@ -129,7 +130,7 @@ void SettleWindow(HWND window) {
 }
 
 TEST(ContainerPainting, OverlapsFoundByTheContainerPaintTheTransparentControl) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   auto* window = new ContainerWindow;
   window->Open(POINT{40, 40});
   AddStack(*window);
@@ -143,11 +144,11 @@ TEST(ContainerPainting, OverlapsFoundByTheContainerPaintTheTransparentControl) {
   window->Enfants().LibereChamps(0);
   window->Detruit();
   window->nLibereReference();
-  CFenetreWin::TermineFenetresWin();
+  DesenregistreClassesFenetres(GetModuleHandleW(nullptr));
 }
 
 TEST(ContainerPainting, ANewPlanePairsTheControlAgainAndRepaintsIt) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   auto* window = new ContainerWindow;
   window->Open(POINT{40, 40});
   const std::vector<TestControl*> stack = AddStack(*window);
@@ -174,7 +175,7 @@ TEST(ContainerPainting, ANewPlanePairsTheControlAgainAndRepaintsIt) {
   window->Enfants().LibereChamps(0);
   window->Detruit();
   window->nLibereReference();
-  CFenetreWin::TermineFenetresWin();
+  DesenregistreClassesFenetres(GetModuleHandleW(nullptr));
 }
 
 // A window that follows its children's visibility.
@@ -190,7 +191,7 @@ class WatchingWindow : public ContainerWindow {
 };
 
 TEST(ContainerPainting, HidingAChildTellsTheOwnerOfItsContainer) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   auto* window = new WatchingWindow;
   window->Open(POINT{40, 40});
   TestControl& red = *AddStack(*window)[0];
@@ -203,7 +204,7 @@ TEST(ContainerPainting, HidingAChildTellsTheOwnerOfItsContainer) {
   window->Enfants().LibereChamps(0);
   window->Detruit();
   window->nLibereReference();
-  CFenetreWin::TermineFenetresWin();
+  DesenregistreClassesFenetres(GetModuleHandleW(nullptr));
 }
 
 TEST_F(PaintingTest, TransparentControlShowsAMirroredWindowAtItsMirroredPlace) {

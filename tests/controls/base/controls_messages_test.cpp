@@ -67,12 +67,12 @@ HWND CreeTemoin(HWND hParent) {
 class MessagesTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     // The system makes its shared cursors on their first load: not a leak of any test.
     for (LPCWSTR curseur : {IDC_ARROW, IDC_CROSS, IDC_HAND, IDC_WAIT}) LoadCursorW(nullptr, curseur);
     LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ox::kCursorResourceHand));
   }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
 
   void SetUp() override {
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../draw/frames/frame_fixture.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -39,12 +40,12 @@ template <class Control, class Base = ::testing::Test, Drawing kDrawing = Drawin
 class ControlsAtDpi : public Base {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     if constexpr (kDrawing == Drawing::kHostModule) RemplaceSourceModuleDessin(&HostDrawingModule);
   }
   static void TearDownTestSuite() {
     if constexpr (kDrawing == Drawing::kHostModule) RemplaceSourceModuleDessin(nullptr);
-    CFenetreWin::TermineFenetresWin();
+    DesenregistreClassesFenetres(GetModuleHandleW(nullptr));
   }
 
   void TearDown() override {

@@ -32,7 +32,6 @@ class FrameOwnerAtDpi : public ControlsAtDpi<CChamp, testing::TestWithParam<int>
  protected:
   static void SetUpTestSuite() {
     ControlsAtDpi::SetUpTestSuite();
-    ASSERT_TRUE(CFenetreWin::bEnregistreClasse(GetModuleHandleW(nullptr), ox::kScrollBarClass, 0));
     if (!gpclContexteApplication) ownContext = CContexteApplication::pclCree();
   }
   static void TearDownTestSuite() {
@@ -40,7 +39,6 @@ class FrameOwnerAtDpi : public ControlsAtDpi<CChamp, testing::TestWithParam<int>
       delete ownContext;
       gpclContexteApplication = ownContext = nullptr;
     }
-    UnregisterClassW(ox::kScrollBarClass, GetModuleHandleW(nullptr));
     ControlsAtDpi::TearDownTestSuite();
   }
   void SetUp() override {

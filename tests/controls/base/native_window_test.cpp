@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/native_window.h"
 #include "controls/base/window_thunk.h"
 #include "core/system/owned_handle.h"
@@ -103,8 +104,8 @@ class FenetreEnregistree : public CFenetreWinAutonome {
 
 class NativeWindowTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
 
   static DWORD Cree(CFenetreWin& objet, DWORD style = WS_OVERLAPPEDWINDOW) {
     return objet.bCreeEx(L"test", style, nullptr, nullptr, GetModuleHandleW(nullptr), kBounds);

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -175,11 +176,12 @@ class TestControl : public PaintsItself<CChampWin32> {
   bool transparent_;
 };
 
-// Every test: the library's window class, and the controls released in the end.
+// Every test: the library's window classes, as a program's start-up registers them, and the controls released in the
+// end.
 class PaintTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
 
   void SetUp() override { window->Open(POINT{40, 40}); }
   void TearDown() override {

@@ -11,11 +11,12 @@ namespace ox::test {
 
 class HeldByARunningWindow {
  public:
+  // Through the control, so that its sub-controls (its scroll bars) follow it to the window and back.
   explicit HeldByARunningWindow(CChamp& champ) : m_champ(champ), m_pclFenetre(new CFenetre(true)) {
-    m_champ.Hierarchie().pclFenetreMere = m_pclFenetre;
+    m_champ.SetFenetreMere(m_pclFenetre);
   }
   ~HeldByARunningWindow() {
-    m_champ.Hierarchie().pclFenetreMere = nullptr;
+    m_champ.SetFenetreMere(nullptr);
     m_pclFenetre->nLibereReference();
   }
   HeldByARunningWindow(const HeldByARunningWindow&) = delete;

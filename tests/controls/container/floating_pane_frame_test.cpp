@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/container/floating_pane_frame.h"
 #include "controls/container/tab.h"
@@ -67,8 +68,8 @@ class RecordingPane : public VoletFlottant {
 
 class FloatingPaneFrame : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
   void TearDown() override {
     if (frame) {
       frame->DetruitFenetre();

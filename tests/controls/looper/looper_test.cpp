@@ -16,6 +16,7 @@
 
 #include "../base/running_window.h"
 #include "bridge/context/context_fakes.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -883,7 +884,7 @@ class LooperPainter : public Looper {
   static constexpr COLORREF kRow = RGB(40, 160, 90);
   void SetUp() override {
     Looper::SetUp();
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, GetModuleHandleW(nullptr),
                              nullptr);
     zone->Geometrie().nLargeur96 = 200;

@@ -1,6 +1,7 @@
 // The image popup: it shows its owner's bitmap, never erases its background, and paints nothing before the owner
 // gave it a picture; the owned-object helpers.
 #include "dialogs/image_popup/image_popup.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 
 #include "core/system/desktop_composition.h"
 #include "core/system/owned_handle.h"
@@ -14,7 +15,7 @@ namespace {
 
 class ImagePopup : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
 };
 
 TEST_F(ImagePopup, ShowsTheOwnersBitmapAndNeverErases) {

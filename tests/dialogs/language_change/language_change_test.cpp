@@ -15,6 +15,7 @@
 #include "bridge/context/context_fakes.h"
 #include "bridge/context/context_interface.h"
 #include "bridge/exports/host_windows.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -70,8 +71,8 @@ constexpr int32_t kFrancais = 1, kAnglais = 2, kSansVersion = 3;
 
 class LanguageChange : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
   void SetUp() override {
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);
     gpclContexteApplication->SetEffetsTransitionDesactives(1);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/native_window.h"
 #include "core/system/owned_handle.h"
 #include "draw/drag_drop/data_source.h"
@@ -143,7 +144,7 @@ class DragLoop : public ::testing::Test {
   }
   // The first drag loop of a process over a target loads its cursors for good.
   static void SetUpTestSuite() {
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     InitGlisserDeposer();
     HWND window = Window(kTargetOrigin);
     FakeDragControl control;

@@ -3,6 +3,7 @@
 // and a whole play on a stepped clock (opening, closing, aborted, impossible). A sheet of the ten kinds is written
 // for a person to look at.
 #include "draw/effects/transition_effect.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 
 #include <gtest/gtest.h>
 
@@ -233,7 +234,7 @@ TEST(TransitionEffect, SheetOfEveryKind) {
 // Effects that play show their frames in a window of the library.
 class PlayedEffect : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
 };
 
 // A played effect, on a stepped clock: the screen picture, the capture window and the mark live while it plays.

@@ -1,6 +1,7 @@
 // The ghost of a dragged item: the mode it chooses from the system and its options, its image painted on the
 // screen over what it saved there, its layered window and that window's region.
 #include "windows/drag_feedback/drag_feedback_window.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST(GhostMode, FollowsTheSystemTheOptionsAndTheOpacity) {
 class Ghost : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);
   }
   static void TearDownTestSuite() { gpclContexteApplication->nLibereReference(); }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
@@ -48,8 +49,8 @@ class Parent : public CChamp {
 
 class SurroundTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
   void SetUp() override {
     parent = new Parent;
     parent->bCreeEx(L"Parent", WS_POPUP | WS_VISIBLE, nullptr, nullptr, GetModuleHandleW(nullptr),

@@ -11,6 +11,7 @@
 #include <ox220obj/vm_window_object.h>
 
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -117,7 +118,7 @@ class WindowTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!gpclContexteApplication) CContexteApplication::pclCree();
-    CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr));
+    bEnregistreClassesFenetres(GetModuleHandleW(nullptr));
   }
   // The windows go in the reverse order of their making: a window that a test made the dependent of an earlier one
   // goes before its parent, as the library closes a parent's dependents first, and never reaches a dead parent.

@@ -16,6 +16,7 @@
 #include "bridge/context/context_fakes.h"
 #include "bridge/context/context_interface.h"
 #include "bridge/exports/host_windows.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/interface_object.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -70,8 +71,8 @@ class DescriptionsVM : public ox::testing::FakeRuntime {
 
 class HostOpening : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
   void SetUp() override {
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);
     // The description's transition effects are not what these tests look at: the windows show at once.

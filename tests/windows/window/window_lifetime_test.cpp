@@ -5,6 +5,7 @@
 #include <ox220obj/procedure_call.h>
 
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
@@ -67,7 +68,7 @@ TEST(WindowLifetime, TheFactoryMakesAWindowWithItsDefaults) {
 }
 
 TEST(WindowLifetime, ItsNativeWindowIsBoundToItAndGoesWithIt) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   CFenetre* fenetre = pclNouvelleFenetre();
   ASSERT_NE(fenetre, nullptr);
   fenetre->bCreeEx(L"Window", WS_OVERLAPPEDWINDOW, nullptr, nullptr, GetModuleHandleW(nullptr), RECT{40, 40, 360, 240});
@@ -97,7 +98,7 @@ class ProcedureComptee : public ISourceProcedureVM {
 };
 
 TEST(WindowLifetime, ClosingTheWindowLetsGoOfTheProceduresThatInterceptItsMessages) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   CFenetre* fenetre = pclNouvelleFenetre();
   ASSERT_NE(fenetre, nullptr);
   fenetre->bCreeEx(L"Window", WS_OVERLAPPEDWINDOW, nullptr, nullptr, GetModuleHandleW(nullptr), RECT{40, 40, 360, 240});

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
@@ -133,8 +134,8 @@ class VisiteurNoms : public ox::ObjectVisitor {
 
 class WindowMessagesTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
 
   void SetUp() override {
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);

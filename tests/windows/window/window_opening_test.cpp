@@ -14,6 +14,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -45,7 +46,7 @@ namespace {
 class WindowOpening : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     // The first menu bar of the process fills the system's lasting caches of menu drawing.
     const HWND hWnd =
         CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
@@ -57,7 +58,7 @@ class WindowOpening : public ::testing::Test {
     ox::test::PumpPending();
     DestroyWindow(hWnd);
   }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
   void SetUp() override { ASSERT_NE(CContexteApplication::pclCree(), nullptr); }
   void TearDown() override {
     if (fenetre) {

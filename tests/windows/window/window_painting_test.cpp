@@ -11,6 +11,7 @@
 
 #include "../../controls/base/paint_fixture.h"
 #include "../../draw/frames/frame_fixture.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/vm/vm_string.h"
@@ -140,7 +141,7 @@ class WindowPaintingTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!gpclContexteApplication) CContexteApplication::pclCree();
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     ox::RemplaceSourceModuleDessin(&HostDrawingModule);
   }
   static void TearDownTestSuite() { ox::RemplaceSourceModuleDessin(nullptr); }
@@ -171,7 +172,7 @@ CChampBouton* Bouton(Window& window, const wchar_t* caption, RECT rect) {
 // The caches that a first button fills (fonts, brushes, themes) stay for the process.
 TEST(WarmUp, AFirstButtonOverAWindowFillsTheLibrarysCaches) {
   if (!gpclContexteApplication) CContexteApplication::pclCree();
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   ox::RemplaceSourceModuleDessin(&HostDrawingModule);
   for (const bool themed : {true, false}) {
     std::unique_ptr<SansThemeActif> sansTheme;
@@ -757,7 +758,7 @@ TEST_F(WindowPaintingTest, AWindowWithAFrameImageRepaintsWhatAResizeChangedOfIt)
 
 class WindowFrameTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
   void SetUp() override {
     window.Open();
     window->CreeVue();

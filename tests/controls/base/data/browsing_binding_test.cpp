@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bound_list.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/vm/vm_string.h"
 #include "core/errors/error_definitions.h"
 #include "data/data_engine.h"
@@ -38,8 +39,8 @@ std::vector<std::wstring> Numbers(int64_t from, int64_t to) {
 
 class BrowsingBinding : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
 
   void SetUp() override {
     ASSERT_TRUE(BindHostValues());

@@ -12,6 +12,7 @@
 #include <ox220obj/vm_runtime.h>
 
 #include "bound_list.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value_array.h"
 #include "controls/base/data/element_enumerators.h"
 #include "core/errors/error_definitions.h"
@@ -46,8 +47,8 @@ host::LanguageVariable Variable(host::VariableKind kind, int32_t count, int32_t 
 
 class VariableBinding : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
 
   void SetUp() override {
     ASSERT_TRUE(BindHostValues());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
@@ -789,7 +790,7 @@ TEST(EditChecksum, EachSettingThatChangesTheValueChangesTheChecksum) {
 // A password is remembered scrambled and encoded, never in clear: three characters are six bytes, eight base64
 // characters, and they give the password back; an empty remembered text leaves the password alone.
 TEST(EditRememberedPassword, ThePasswordIsScrambledAndComesBack) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 100, nullptr, nullptr,
                                       GetModuleHandleW(nullptr), nullptr);
   const auto PasswordEdit = [parent] {
@@ -851,7 +852,7 @@ TEST(EditRememberedPassword, ThePasswordIsScrambledAndComesBack) {
     e->nLibereReference();
   }
   DestroyWindow(parent);
-  CFenetreWin::TermineFenetresWin();
+  DesenregistreClassesFenetres(GetModuleHandleW(nullptr));
 }
 
 // The switch of the day's date goes to that mode from none and from the remembered value, and back to none; a date

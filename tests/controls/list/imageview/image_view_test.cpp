@@ -9,6 +9,7 @@
 
 #include "../../base/running_window.h"
 #include "bridge/context/application_texts.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -196,7 +197,7 @@ TEST_F(ImageViewObject, ThePrivateSettingsTakeTheFirstBitAndTheCallbackComesOnly
 // An empty view shown for the editing of its layout outlines, dotted, each cell that it can show; in a running window
 // it shows nothing, and once a row is in view the other cells are left empty. Meanwhile it fills no marked row.
 TEST_F(ImageViewObject, AnEmptyViewBeingLaidOutOutlinesTheCellsItCanShow) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 700, 500, nullptr, nullptr,
                                       GetModuleHandleW(nullptr), nullptr);
   const ox::ScopeExit destroy([&] {

@@ -104,19 +104,23 @@ class ListServices : public ControlsAtDpi<CChampListe, ::testing::TestWithParam<
   }
 };
 
-// The first list window with a bar fills the system's caches of scroll-bar pictures.
+// The first list window with a bar fills the system's caches of scroll-bar pictures, which are kept for each size:
+// once at each DPI that the suites use.
 class WarmUp : public ControlsAtDpi<CChampListe> {
  protected:
-  void SetUp() override { Open(96); }
+  void ShowAListWithItsBar(int dpi) {
+    Open(dpi);
+    CChampListe& list = Make(kListType);
+    list.AppliqueDPI();
+    Show(list, Place(list, RECT{10, 10, 150, 110}), true);
+    for (int i = 0; i < 40; ++i) list.nAjouteTexte(L"Row", 0);
+    list.SetAffichageActif(false);
+    list.SetAffichageActif(true);
+    Repaint();
+  }
 };
-TEST_F(WarmUp, AListWithItsBarFillsTheSystemsCaches) {
-  CChampListe& list = Make(kListType);
-  Show(list, Place(list, RECT{10, 10, 150, 110}), true);
-  for (int i = 0; i < 40; ++i) list.nAjouteTexte(L"Row", 0);
-  list.SetAffichageActif(false);
-  list.SetAffichageActif(true);
-  Repaint();
-}
+TEST_F(WarmUp, AListWithItsBarFillsTheSystemsCaches) { ShowAListWithItsBar(96); }
+TEST_F(WarmUp, AListWithItsBarAt144DpiFillsTheSystemsCachesAtThatSize) { ShowAListWithItsBar(144); }
 
 TEST_P(ListServices, RowsAreDrawnAndMeasuredInTheFontSetOnTheList) {
   CChampListe& list = Add({L"Xg", L"WWWWWWWWWWWWWWWW"}, false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/paint_fixture.h"
@@ -38,8 +39,8 @@ class BoundWindow : public TestWindow {
 
 class BoundList : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
   void SetUp() override {
     ASSERT_TRUE(BindHostValues());
     data::ResetDatabase();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../base/running_window.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -82,7 +83,7 @@ class Rows : public ::testing::Test {
 // The system keeps the bitmaps and regions of the first native scroll bar that it draws, for the whole process.
 class WarmUp : public Rows {};
 TEST_F(WarmUp, AFirstListScrolled) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
                                       GetModuleHandleW(nullptr), nullptr);
   list->Geometrie().nLargeur96 = 200;
@@ -442,7 +443,7 @@ TEST_F(Rows, TypingSearchesTheStartOfTheRowsAndSelectsTheRowFound) {
 }
 
 TEST_F(Rows, TheFirstRowsTabFieldsGiveTheTabStopsOnceTheListHasItsWindow) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
                                       GetModuleHandleW(nullptr), nullptr);
   list->Geometrie().nLargeur96 = 200;
@@ -467,7 +468,7 @@ TEST_F(Rows, TheFirstRowsTabFieldsGiveTheTabStopsOnceTheListHasItsWindow) {
 // A row inserted above or among the rows in view moves what the list shows, which is repainted; one inserted below
 // them changes only the scroll bar, and the rows in view are left as they were painted.
 TEST_F(Rows, AnInsertRepaintsTheRowsInViewOnlyWhenItMovesThem) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
                                       GetModuleHandleW(nullptr), nullptr);
   list->Geometrie().nLargeur96 = 200;

@@ -10,7 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -78,12 +77,6 @@ TEST_F(RowsOnItsWindow, AWorkersRenamingAndDeletingEveryRowRunOnTheListsThread) 
 // nothing.
 class RowsBesideTheirBar : public RowsOnItsWindow {
  protected:
-  // The library's window classes, the scroll bar's included, as the library registers them when it loads.
-  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() {
-    UnregisterClassW(ox::kScrollBarClass, GetModuleHandleW(nullptr));
-    CFenetreWin::TermineFenetresWin();
-  }
   // What the bar's window shows on the screen now. The system puts what was painted on the screen when the thread
   // looks for a message and finds none: one that never comes is looked for, and nothing is served.
   static ox::test::Capture OnScreen(HWND bar) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -197,7 +198,7 @@ TEST(PaneListControlRecord, APaneAddedInAZoomedListKeepsTheDefaultHeight) {
 // A list of panes resized through the primary interface in a window shown for editing (the test's window has an
 // origin of its own): the panes' controls follow its width at once, there and back.
 TEST(PaneListControlRecord, ResizedInAWindowShownForEditingThePanesControlsFollowTheWidth) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   auto* window = new TestWindow;
   window->Open(POINT{40, 40});
   CChampListePanneaux* list = NewPaneList();

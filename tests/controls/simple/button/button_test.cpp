@@ -13,6 +13,7 @@
 #include "../../../draw/frames/frame_fixture.h"
 #include "../../base/dpi_fixture.h"
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
@@ -1302,9 +1303,9 @@ class ButtonOnALibraryWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!gpclContexteApplication) CContexteApplication::pclCree();
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
 };
 
 TEST_F(ButtonOnALibraryWindow, ItsAnimationsFollowTheWindowsWithheldUpdatesAndTheWindowKeepsItsLastMouseEvent) {

@@ -12,6 +12,7 @@
 #include "../../../draw/frames/frame_fixture.h"
 #include "../../base/paint_fixture.h"
 #include "../../base/standard_fixture.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -82,8 +83,8 @@ inline CRectangle PlaceLabel(CChampLibelle& libelle, RECT rect) {
 // Labels on a plain window on screen: each is a child of the window at a rectangle, its native window made.
 class LabelOnScreen : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
 
   void SetUp() override {
     if (!BindHostValues()) GTEST_SKIP() << "the stand-in virtual machine is needed for value conversions";

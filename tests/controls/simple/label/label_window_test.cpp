@@ -1,5 +1,6 @@
 // A label on a real window: the window's container holds it, and a caption that the application sets at run time
 // reaches the screen without anyone asking for a repaint.
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "label_fixture.h"
 
 #include "bridge/context/application_context.h"
@@ -21,7 +22,7 @@ class LabelInWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!gpclContexteApplication) CContexteApplication::pclCree();
-    CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr));
+    bEnregistreClassesFenetres(GetModuleHandleW(nullptr));
   }
   void SetUp() override {
     if (!BindHostValues()) GTEST_SKIP() << "the stand-in virtual machine is needed for value conversions";

@@ -34,14 +34,6 @@ namespace {
 
 class ScrollBarAtDpi : public ControlsAtDpi<CChampAscenseur, testing::TestWithParam<int>> {
  protected:
-  static void SetUpTestSuite() {
-    ControlsAtDpi::SetUpTestSuite();
-    ASSERT_TRUE(CFenetreWin::bEnregistreClasse(GetModuleHandleW(nullptr), ox::kScrollBarClass, 0));
-  }
-  static void TearDownTestSuite() {
-    UnregisterClassW(ox::kScrollBarClass, GetModuleHandleW(nullptr));
-    ControlsAtDpi::TearDownTestSuite();
-  }
   void SetUp() override { Open(GetParam()); }
 
   // A bar of the window at a rectangle given at 96 dpi.

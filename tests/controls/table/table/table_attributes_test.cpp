@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
@@ -511,7 +512,7 @@ TEST_F(TableAttributes, AnAttributeColumnAddedForAControlKeepsTheRowsAndIsNamedA
 // On a table with a window, a column made for a control's state or visibility starts every row as the control is,
 // so that the rows keep the look they had; a column of any other kind (a colour) starts empty.
 TEST_F(TableAttributes, AStateOrVisibilityColumnStartsEveryRowAsTheControlIs) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
                                       GetModuleHandleW(nullptr), nullptr);
   ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));

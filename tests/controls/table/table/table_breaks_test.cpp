@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
@@ -978,7 +979,7 @@ TEST_F(TableBreaks, TheZonesAtARowComputeTheFooterBeforeItAndArmTheDeferredUpdat
 // The system keeps the bitmaps and regions of the first focused edit and the first activated pop-up for the whole
 // process: one is made before the tests count handles.
 TEST(WarmUp, AFirstEditOnATableTakesTheFocus) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr,
                                       GetModuleHandleW(nullptr), nullptr);
   CObjet* objet = nullptr;
@@ -1018,7 +1019,7 @@ class TableZonesInputState : public TableBreaks {
     TableBreaks::TearDown();
   }
   void OnAWindow() {
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, GetModuleHandleW(nullptr),
                              nullptr);
     table->Geometrie().nLargeur96 = 300;

@@ -12,6 +12,7 @@
 #include <ox220obj/vm_module_directory.h>
 
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/container_fixture.h"
@@ -1117,8 +1118,8 @@ class HoldingCell : public ConteneurTest {
 // The library's window class for the test window and the cell control's own.
 class WindowedCellTest : public ColumnTest {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
   // An edit column "CODE" whose edit has a window of its own on a test window; null, with a failure, when the
   // window could not be made.
   CChampSaisie* PlacedEdit(CColonne*& column) {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/paint_fixture.h"
@@ -34,7 +35,7 @@ class TableExtraRows : public ::testing::Test {
   // The system keeps what the first painted table window of the process makes: one request runs on a table made
   // and let go before the tests count handles.
   static void SetUpTestSuite() {
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     TableExtraRows warmUp;
     warmUp.SetUp();
     warmUp.table->DemandeElemSuppl();

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -46,7 +47,7 @@ class TableGeometry : public ::testing::Test {
   }
   // The table on a window of its own, 200 x 100 at 96 dpi.
   void OnAWindow() {
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 600, 300, nullptr, nullptr, GetModuleHandleW(nullptr),
                              nullptr);
     table->Geometrie().nLargeur96 = 200;
@@ -409,7 +410,8 @@ TEST_F(TableGeometry, TheStretchingColumnTakesTheWidthThatTheOthersLeave) {
 TEST_F(TableGeometry, InAWindowShownForEditingTheColumnsKeepTheirDescribedWidths) {
   OnAWindow();
   auto* edited = new CFenetre(true);
-  table->Hierarchie().pclFenetreMere = edited;
+  // Through the table, which takes its scroll bars along.
+  table->SetFenetreMere(edited);
   Columns({50, 60, 40});
   table->m_nColonneEtiree = 1;
   EXPECT_EQ(table->nGetColonneEtiree(0), 1);
@@ -423,7 +425,7 @@ TEST_F(TableGeometry, InAWindowShownForEditingTheColumnsKeepTheirDescribedWidths
   EXPECT_EQ(Width(0) + Width(1) + Width(2), 150);
   table->AppliqueAncrage(30, 2);
   EXPECT_EQ(Width(0) + Width(1) + Width(2), 180);
-  table->Hierarchie().pclFenetreMere = nullptr;
+  table->SetFenetreMere(nullptr);
   edited->nLibereReference();
 }
 

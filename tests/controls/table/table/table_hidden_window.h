@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
 #include "controls/table/table/table.h"
@@ -15,7 +16,7 @@ namespace ox::test {
 
 // Gives the table its window, 200 x 100 at 96 dpi, in a new hidden parent 300 x 200 that `parent` receives.
 inline void OpenOnAHiddenParent(CChampTable& table, HWND& parent) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr),
                            nullptr);
   table.Geometrie().nLargeur96 = 200;

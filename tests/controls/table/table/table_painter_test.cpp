@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../base/running_window.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/container_fixture.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -44,7 +45,7 @@ class TablePainter : public ::testing::Test {
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
     table = pclObjet->pclGetChamp()->pclGetChampTable();
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr, GetModuleHandleW(nullptr),
                              nullptr);
     table->Geometrie().nLargeur96 = 200;

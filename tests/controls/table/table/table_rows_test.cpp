@@ -9,6 +9,7 @@
 #include <ox220obj/control_reference.h>
 
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
@@ -1057,7 +1058,7 @@ TEST_F(TableRowHeights, ARowElementsHeightIsGivenInTheLanguagesLengths) {
 }
 
 TEST_F(TableRowHeights, RecomputingTheHeightsTwiceLeavesOneCompletionMessageWaiting) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
   // A parent that is never shown: nothing is painted, and the queue holds only what the table posts.
   const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
                                       GetModuleHandleW(nullptr), nullptr);

@@ -10,6 +10,7 @@
 
 #include <ox220obj/vm_elements.h>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/box_entry.h"
@@ -47,7 +48,7 @@ class TableServices : public ::testing::Test {
   }
   // The table on a window of its own, 200 x 100 at 96 dpi, painted once so that nothing is left to paint.
   void OnAWindow() {
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 600, 300, nullptr, nullptr, GetModuleHandleW(nullptr),
                              nullptr);
     table->Geometrie().nLargeur96 = 200;

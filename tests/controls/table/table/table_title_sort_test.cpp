@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -203,7 +204,7 @@ class TableTitlesOnAWindow : public TableTitles {
  protected:
   void SetUp() override {
     TableTitles::SetUp();
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     // A table fits its rows only on a window shown for running: it is given one.
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(1, &pclObjet), S_OK);

@@ -11,6 +11,7 @@
 
 #include "../../../draw/frames/frame_fixture.h"
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -121,7 +122,7 @@ class TableRowPicture : public TableTreeImages {
  protected:
   void SetUp() override {
     TableTreeImages::SetUp();
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr),
                              nullptr);
     table->Geometrie().nLargeur96 = 200;

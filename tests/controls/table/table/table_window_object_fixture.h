@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/support/test_vm_services.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/native_window.h"
@@ -24,7 +25,7 @@ class TableOfAWindowObject : public ::testing::Test {
     contextMade = true;
     // The values' texts are the virtual machine's strings.
     Allocateur();
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Window), &pclObjet), S_OK);
     window = dynamic_cast<CFenetre*>(pclObjet);

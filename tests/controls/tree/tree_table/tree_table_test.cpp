@@ -19,6 +19,7 @@
 
 #include "../../../draw/frames/frame_fixture.h"
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -632,7 +633,7 @@ class TreeTableWithWindow : public TreeTable {
  protected:
   void SetUp() override {
     TreeTable::SetUp();
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
     parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr),
                              nullptr);
     arbre->Geometrie().nLargeur96 = 200;
