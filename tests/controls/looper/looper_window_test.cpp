@@ -3490,6 +3490,29 @@ TEST_F(LooperOnAWindow, TheRowsTurnToFollowEachOtherAcrossAndBackWithTheLiveRowO
   EXPECT_EQ(back.bottom - back.top, Pitch());
 }
 
+// Rows across, scrolled along, and the looper widened until they all fit: they show from the first, with no bar
+// across.
+TEST_F(LooperOnAWindow, RowsAcrossScrolledAlongThenWidenedUntilTheyFitShowFromTheFirst) {
+  across = true;
+  OpenPeople();
+  ControlHandle people = (*window)[L"People"];
+  people.Set(Property::kWidth, Screen::Scaled(200));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_GT(kRows * Pitch(), Width());
+  SendMessageW(hwnd, WM_HSCROLL, SB_PAGERIGHT, 0);
+  SendMessageW(hwnd, WM_HSCROLL, SB_ENDSCROLL, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const POINT first{Screen::Scaled(4), ClientHeight(hwnd) / 3};
+  ASSERT_GT(RowClickedAt(first), 0) << "scrolled along the rows";
+
+  people.Set(Property::kWidth, Screen::Scaled(380));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_GE(Width(), kRows * Pitch());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ox::test::LibraryScrollBar(hwnd, false) == nullptr; }))
+      << "the rows fit: no bar across";
+  EXPECT_EQ(RowClickedAt(first), 0) << "the first row at the left edge";
+}
+
 TEST_F(LooperOnAWindow, AListBoxsColourRequestGoesBackToTheWindowThatAsks) {
   OpenPeople();
   WNDCLASSW kind{};

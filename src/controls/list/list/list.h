@@ -1185,9 +1185,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // Whether a derived list lays its rows out across (a transposed looper): Left and Right then move as Up and Down,
   // and the client width stands where the list box takes its height. Never in the list box.
   virtual bool bDispositionHorizontale();
-  // Whether a derived list has exchanged its bars (a table shown across): the bar across then scrolls the rows and
-  // the upright bar its columns. Never in the list box.
-  virtual bool bBarresEchangees() { return false; }
+  // Whether the bar that scrolls the rows is needed for a length along them: the upright bar, or the bar across
+  // when the rows go across.
+  bool bBarreLignesNecessaire(int32_t nLongueur);
   // The client's length along the rows: its width when they go across, else its height.
   int32_t nLongueurClientLignes(const RECT& client);
   int32_t nLargeurClient();

@@ -48,6 +48,11 @@ int32_t CChampListe::nLongueurClientLignes(const RECT& client) {
   return bDispositionHorizontale() ? client.right - client.left : client.bottom - client.top;
 }
 
+bool CChampListe::bBarreLignesNecessaire(int32_t nLongueur) {
+  return bDispositionHorizontale() ? bAscenseurHorizontalNecessaire(nLongueur)
+                                   : bAscenseurVerticalNecessaire(nLongueur);
+}
+
 // ---- The dispatcher
 
 int32_t CChampListe::nLargeurClient() {

@@ -604,16 +604,13 @@ void CChampListe::PlacePremiereLigne(int64_t nLigne, uint32_t /*nDrapeaux*/) {
   if (nLigne == 0 && m_nPremiereLigneVisible != 0) {
     RECT client{};
     GetRectClient(client);
-    // Along the rows: the height, or the width when they go across; a table shown across scrolls them with its bar
-    // across.
+    // Along the rows: the height, or the width when they go across.
     const int32_t nLongueur = nLongueurClientLignes(client);
-    const auto bBarreLignes = [&] {
-      return bBarresEchangees() ? bAscenseurHorizontalNecessaire(nLongueur) : bAscenseurVerticalNecessaire(nLongueur);
-    };
-    if (bBarreLignes()) {
+    if (bBarreLignesNecessaire(nLongueur)) {
       m_nPremiereLigneVisible = 0;
       // Back at the start, rows that all fit need no bar any more: it goes, and the frame closes over its place.
-      if (!bBarreLignes() && !bEstSuspendu() && hGetHwnd()) {
+      if (!bBarreLignesNecessaire(nLongueur) && !bEstSuspendu() && hGetHwnd()) {
+        if (bDispositionHorizontale()) MetAJourAscenseurHorizontal();
         Rafraichit();
         RafraichitCadre();
       }

@@ -1340,7 +1340,7 @@ class CChampTable : public CChampListe,
   // ---- The scroll bars of a table shown across (table_transposed_bars.cpp)
   // Shown across (never a combo box's drop-down, nor a looper, which lays out its repetitions itself), the bar across
   // carries the rows and the upright bar the columns; otherwise the list's bars are kept.
-  bool bBarresEchangees() override;
+  bool bBarresEchangees();
   // Both bars shown or hidden as needed, with their ranges, pages and thumbs.
   void MetAJourAscenseursTransposes();
   bool bAscenseurVerticalNecessaire(int32_t nHauteur) override;
