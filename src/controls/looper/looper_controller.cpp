@@ -214,8 +214,7 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenem
     // The dragged row keeps the extent that the moves gave it: the rows after it and the bars follow.
     pclZone->SetCurseur(ox::kTableMouseNone);
     pclZone->m_nLigneSouris = -1;
-    pclZone->InvalideHauteurTotale();
-    pclZone->MetAJourAscenseurs();
+    pclZone->TermineDispositionLignes();
   }
   pclZone->NotifieSouris(WM_LBUTTONUP, evenement.x, evenement.y, evenement);
   return ox::Handled::Yes;

@@ -38,4 +38,19 @@ inline HWND LibraryScrollBar(HWND control, bool vertical, bool anyOrientation = 
   return search.found;
 }
 
+// The range, page and position that the bar answers a program that reads it (all zero without a bar).
+inline SCROLLINFO LibraryScrollBarFigures(HWND bar) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  if (!bar || !GetScrollInfo(bar, SB_CTL, &info)) return SCROLLINFO{};
+  return info;
+}
+
+// The figures as a test prints them: "min-max page N at P".
+inline std::string FiguresText(const SCROLLINFO& info) {
+  return std::to_string(info.nMin) + "-" + std::to_string(info.nMax) + " page " + std::to_string(info.nPage) + " at " +
+         std::to_string(info.nPos);
+}
+
 }  // namespace ox::test

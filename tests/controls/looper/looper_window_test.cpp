@@ -1982,22 +1982,72 @@ class LooperDragReleases : public LooperOnAWindow {
     const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
     EXPECT_EQ(ox::test::DifferenceAround(shown, FreshPaint(), RECT{}), "") << "the drag left a trace";
   }
+  // The upright bar as it shows: its figures and its pixels.
+  struct BarShown {
+    std::string figures;
+    ox::test::Capture pixels;
+  };
+  BarShown Bar() {
+    const HWND bar = ox::test::LibraryScrollBar(hwnd, true);
+    return BarShown{ox::test::FiguresText(ox::test::LibraryScrollBarFigures(bar)), ox::test::Capture::Window(bar)};
+  }
+  // The bar `shown` is what a layout from nothing gives: the figures and the thumb that the looper has once its height
+  // changed by a pixel and back.
+  void ExpectTheBarOfAFreshLayout(const BarShown& shown) {
+    ASSERT_NE(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "the rows overflow the looper";
+    ControlHandle people = (*window)[L"People"];
+    RECT outer{};
+    GetWindowRect(hwnd, &outer);
+    const auto height = static_cast<int32_t>(outer.bottom - outer.top);
+    people.Set(Property::kHeight, height + 1);
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    people.Set(Property::kHeight, height);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    const BarShown fresh = Bar();
+    EXPECT_EQ(shown.figures, fresh.figures);
+    EXPECT_EQ(ox::test::DifferenceAround(shown.pixels, fresh.pixels, RECT{}), "") << "the thumb";
+  }
   std::vector<int> chosen;
   std::wstring nameTip, ownTip;
 };
 
-// Row 1's bottom edge dragged up past row 0's name: row 1 shrinks to its least height, and the release lands on row
-// 0's name. Four rows, which need no scroll bar.
+// Row 1's bottom edge dragged up past row 0's name: row 1 shrinks to its least height, the release lands on row 0's
+// name, and the scroll bar takes the shorter rows at once.
 TEST_F(LooperDragReleases, ARowsEdgeDraggedAndLetGoOnTheCaretRow) {
   OpenPeople();
-  for (int row = kRows - 1; row >= 4; --row) face->SupprimeLigne(row);
-  ASSERT_EQ(Count(), 4);
   face->SetLignesRedimensionnables(OXTRUE);
-  Prepare(0, LabelOf(0), POINT{Screen::Scaled(131), 4 * Pitch() + Screen::Scaled(18)});
+  Prepare(0, LabelOf(0), POINT{Screen::Scaled(131), Screen::Scaled(18)});
+  const std::string before = Bar().figures;
   const POINT edge{Screen::Scaled(20), 2 * Pitch() - 1};
   Drag(edge, {POINT{edge.x, edge.y - Screen::Scaled(10)}, LabelOf(0)});
+  const BarShown released = Bar();
+  EXPECT_NE(released.figures, before) << "the rows are shorter";
   ExpectAClickOnTheCaretRow(0);
   EXPECT_EQ(RowClickedAt(POINT{Screen::Scaled(20), Pitch() + Screen::Scaled(18)}), 2) << "row 1 shrank";
+  ExpectTheBarOfAFreshLayout(released);
+}
+
+// A row's bottom edge dragged down makes the row taller: at the release the bar's range takes the extra height, as a
+// fresh layout gives it.
+TEST_F(LooperDragReleases, ARowsEdgeDraggedTallerGivesTheBarTheNewRange) {
+  OpenPeople();
+  face->SetLignesRedimensionnables(OXTRUE);
+  const std::string before = Bar().figures;
+  const POINT edge{Screen::Scaled(20), 2 * Pitch() - 1};
+  mouse.MoveTo(ToScreen(edge));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  mouse.Press(ToScreen(edge));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  for (const int by : {Screen::Scaled(10), Screen::Scaled(30)}) {
+    mouse.MoveTo(ToScreen(POINT{edge.x, edge.y + by}));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+  }
+  mouse.Release(ToScreen(POINT{edge.x, edge.y + Screen::Scaled(30)}));
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  const BarShown released = Bar();
+  EXPECT_NE(released.figures, before) << "the rows are taller";
+  EXPECT_EQ(RowClickedAt(POINT{Screen::Scaled(20), 2 * Pitch() + Screen::Scaled(18)}), 1) << "row 1 grew";
+  ExpectTheBarOfAFreshLayout(released);
 }
 
 // Three a line: row 0's grip dragged right, then down into the next line with the same across move, where the caret

@@ -205,8 +205,8 @@ void CChampTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite
     case ox::kTableMouseDraggingRowBorder:
       SetCurseur(ox::kTableMouseNone);
       m_nLigneSouris = -1;
-      InvalideHauteurTotale();
-      MetAJourAscenseurs();
+      // The rows after the dragged one and the bar's range follow its new height.
+      TermineDispositionLignes();
       bTraite = true;
       return;
     case kEtatRedimensionDeroulante:

@@ -323,6 +323,8 @@ void CChampTable::TermineDispositionLignes() {
   RecalculeAffichage(0, nullptr);
   MetAJourAscenseurVertical();
   Invalide(nullptr, 0);
+  // The bar has a window of its own, which the rows' paint leaves as it was: its new range shows at once.
+  RedessineAscenseur();
 }
 
 void CChampTable::RecalculeHauteursLignes(int32_t nMode) {

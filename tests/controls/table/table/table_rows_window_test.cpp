@@ -327,6 +327,52 @@ TEST_P(RowBorderDoubleClickTest, FitsTheRowsHeightToItsCellsOnlyOnAResizableBord
 INSTANTIATE_TEST_SUITE_P(Points, RowBorderDoubleClickTest, ::testing::ValuesIn(kRowBorderDoubleClicks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A row's bottom edge dragged taller or shorter with the real mouse: at the release the upright bar shows the range,
+// page and thumb that a layout from nothing gives, here once the table's height changed by a pixel and back.
+class RowEdgeDragTest : public TableRowsOnAWindow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RowEdgeDragTest, LeavesTheBarAsAFreshLayoutShowsIt) {
+  IInterfaceChampTable* t = OpenTable(true);
+  ASSERT_NE(t, nullptr);
+  for (int i = 0; i < 30; ++i) t->nAjouteLigneTexte((L"C" + std::to_wstring(i) + L"\ttown").c_str(), 1);
+  HWND bar = nullptr;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (bar = ox::test::LibraryScrollBar(hwnd, true)) != nullptr; }));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const std::string before = ox::test::FiguresText(ox::test::LibraryScrollBarFigures(bar));
+  const int h = RowPitch();
+  const int by = ox::test::Screen::Scaled(GetParam());
+  POINT edge{ox::test::Screen::Scaled(30), 2 * h - 2};
+  ClientToScreen(hwnd, &edge);
+  ox::test::Mouse mouse;
+  const auto step = [] { ox::test::PumpFor(std::chrono::milliseconds(60)); };
+  mouse.MoveTo(edge);
+  step();
+  mouse.Press(edge);
+  step();
+  mouse.MoveTo(POINT{edge.x, edge.y + by / 2});
+  step();
+  mouse.MoveTo(POINT{edge.x, edge.y + by});
+  step();
+  mouse.Release(POINT{edge.x, edge.y + by});
+  step();
+  const std::string shown = ox::test::FiguresText(ox::test::LibraryScrollBarFigures(bar));
+  const ox::test::Capture pixels = ox::test::Capture::Window(bar);
+  EXPECT_NE(shown, before) << "the rows' height changed";
+  RECT outer{};
+  GetWindowRect(hwnd, &outer);
+  const auto height = static_cast<int32_t>(outer.bottom - outer.top);
+  Orders().Set(Property::kHeight, height + 1);
+  step();
+  Orders().Set(Property::kHeight, height);
+  step();
+  EXPECT_EQ(shown, ox::test::FiguresText(ox::test::LibraryScrollBarFigures(bar)));
+  EXPECT_EQ(ox::test::DifferenceAround(pixels, ox::test::Capture::Window(bar), RECT{}), "") << "the thumb";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, RowEdgeDragTest, ::testing::Values(40, -8), [](const auto& info) {
+  return info.param > 0 ? std::string("Taller") : std::string("Shorter");
+});
+
 // A cell merged with the next column draws its text across both as one cell, and the cell it covers shows
 // nothing of its own; a cell's own background colour shows over its row's stripe, its neighbour keeping the stripe.
 TEST_F(TableRowsOnAWindow, AMergedCellDrawsAsOneAndACellsOwnColourShowsOverItsRowStyle) {
