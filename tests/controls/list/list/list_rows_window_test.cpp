@@ -108,8 +108,8 @@ void Release(FrameCountingTable* table) {
   table->nLibereReference();
 }
 
-// The system keeps the first bitmaps and regions of a list's window and of its scroll bar, its thumb moved, for the
-// whole process.
+// The system keeps the first bitmaps and regions of a list's window and of its scroll bar, its thumb moved, and of a
+// table shown across with both its bars, for the whole process.
 class WarmUp : public RowsOnItsWindow {};
 TEST_F(WarmUp, AListScrolledToItsEnd) {
   for (int i = 0; i < 40; ++i) list->AjouteLigne(L"row");
@@ -118,11 +118,8 @@ TEST_F(WarmUp, AListScrolledToItsEnd) {
   list->DefileDebut();
   PumpPending();
 }
-TEST_F(WarmUp, ATableShownAcrossWithTheLibrarysBars) {
-  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
+TEST_F(WarmUp, ATableShownAcrossWithBothBars) {
   if (FrameCountingTable* table = TableShownAcross(window)) Release(table);
-  UnregisterClassW(ox::kScrollBarClass, GetModuleHandleW(nullptr));
-  CFenetreWin::TermineFenetresWin();
 }
 
 // A worker renames a row and deletes every row: each call waits until the list's own thread has made the change.
