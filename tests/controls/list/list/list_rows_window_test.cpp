@@ -54,18 +54,19 @@ class RowsOnItsWindow : public ListOnItsWindow {
   }
 };
 
-// A table that counts the paints of its frame.
-class FrameCountingTable : public CChampTable {
+// A list box or a table that counts the paints of its frame.
+template <class Control>
+class FrameCounting : public Control {
  public:
-  static HRESULT hrCree(CObjet** ppObjet) {
-    return ox::hrCreeObjet<FrameCountingTable>(ppObjet, &CChampTable::hrInitialise);
-  }
+  static HRESULT hrCree(CObjet** ppObjet) { return ox::hrCreeObjet<FrameCounting>(ppObjet, &Control::hrInitialise); }
   void PeintNonClient(HDC hdc, int32_t x, int32_t y) override {
     ++frames;
-    CChampTable::PeintNonClient(hdc, x, y);
+    Control::PeintNonClient(hdc, x, y);
   }
   int frames = 0;
 };
+using FrameCountingList = FrameCounting<CChampListe>;
+using FrameCountingTable = FrameCounting<CChampTable>;
 
 // A table shown across on `window`, 200 x 100, whose three columns of 80 pixels run down past its height, with rows
 // that run past its width: both its bars show. Null, with a failure, when it could not be made.
@@ -178,19 +179,6 @@ TEST_F(RowsBesideTheirBar, RowsAddedOneAtATimeWithoutServingMessagesKeepTheBarsR
   EXPECT_NE(ox::test::DifferenceAround(OnScreen(bar->hGetHwnd()), early, RECT{}), "") << "the thumb shrank";
   EXPECT_EQ(StaleAgainstFresh(bar->hGetHwnd()), "");
 }
-
-// A list box that counts the paints of its frame.
-class FrameCountingList : public CChampListe {
- public:
-  static HRESULT hrCree(CObjet** ppObjet) {
-    return ox::hrCreeObjet<FrameCountingList>(ppObjet, &CChampListe::hrInitialise);
-  }
-  void PeintNonClient(HDC hdc, int32_t x, int32_t y) override {
-    ++frames;
-    CChampListe::PeintNonClient(hdc, x, y);
-  }
-  int frames = 0;
-};
 
 // The list's frame is painted again around its bar when the row count changes, except after a row added while the
 // bar shows already: rows added one at a time paint the frame once, when the bar comes, and a deleted row paints it,
