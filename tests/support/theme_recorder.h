@@ -1,5 +1,6 @@
 // The theme's drawings that the library asks for, recorded in place of the system's: each draw's theme class, part,
-// state and rectangle. While a recorder lives every theme class opens, whatever the system's theme.
+// state and rectangle, and whether any of that rectangle lay within what its DC lets show. While a recorder lives
+// every theme class opens, whatever the system's theme.
 #pragma once
 
 #include <windows.h>
@@ -18,6 +19,7 @@ struct ThemeRecorder {
     int part;
     int state;
     RECT rect;
+    bool shows;  // some of the rectangle is within the DC's clipping
   };
 
   ThemeRecorder() : saved(ox::gTheme) {
@@ -62,10 +64,11 @@ struct ThemeRecorder {
     return reinterpret_cast<HTHEME_OX>(current->opened.size());
   }
   static HRESULT WINAPI OnClose(HTHEME_OX) { return S_OK; }
-  static HRESULT WINAPI OnDraw(HTHEME_OX theme, HDC, int part, int state, const RECT* rect, const RECT*) {
+  static HRESULT WINAPI OnDraw(HTHEME_OX theme, HDC dc, int part, int state, const RECT* rect, const RECT*) {
     const size_t index = reinterpret_cast<size_t>(theme) - 1;
-    current->drawn.push_back(
-        {index < current->opened.size() ? current->opened[index] : std::wstring(), part, state, rect ? *rect : RECT{}});
+    const bool shows = dc && rect && RectVisible(dc, rect);
+    current->drawn.push_back({index < current->opened.size() ? current->opened[index] : std::wstring(), part, state,
+                              rect ? *rect : RECT{}, shows});
     return S_OK;
   }
 };

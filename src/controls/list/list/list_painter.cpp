@@ -455,7 +455,7 @@ bool CPeintreListe::DessineTexteCellule(int64_t /*nLigne*/, const wchar_t* pszTe
 
   uint32_t nFond = style.nGetCouleurFond();
   if (etat.bGrisee && nFond == ox::kCouleurFondFenetre) nFond = kFondLigneGrisee;
-  if (pclListe->bCadreOpaque() && !etat.bSelectionnee && !pclAttributs) nFond = ox::kCouleurDefaut;
+  if (pclListe->bCadreStyleOpaque() && !etat.bSelectionnee && !pclAttributs) nFond = ox::kCouleurDefaut;
 
   if (etat.bMesure) {
     if (bContientSequence(pszTexte, kSequenceGras)) return true;

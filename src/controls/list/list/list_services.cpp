@@ -144,12 +144,15 @@ bool CChampListe::bSelectionParSuivi() {
 // ---- The frames, the drawing and the row notification
 
 bool CChampListe::bCadreOpaque() {
-  CElementStyleListe* pclStyle = pclGetStyleListe();
-  if (!pclStyle) return false;
-  if (pclStyle->cadre().bEstOpaque() || pclStyle->cadreLigne.bEstOpaque()) return true;
-  // The theme's edit frame fills the rows' background.
+  if (bCadreStyleOpaque()) return true;
+  // The theme's edit frame fills the background under the rows, so the client paint draws the frame.
   CPeintreListe* pclPeintre = pclGetPeintre();
-  return pclPeintre && pclPeintre->bCadreTheme();
+  return pclGetStyleListe() && pclPeintre && pclPeintre->bCadreTheme();
+}
+
+bool CChampListe::bCadreStyleOpaque() {
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  return pclStyle && (pclStyle->cadre().bEstOpaque() || pclStyle->cadreLigne.bEstOpaque());
 }
 
 bool CChampListe::bDessinComplet(CContexteDessin& contexte) {
@@ -470,7 +473,7 @@ void CChampListe::PeintCadre(CContexteDessin& contexte) {
   const RECT ligne = pclStyle->cadreLigne.GetRect();
   {
     const ox::ScopedDcState etat(contexte.hDC);
-    // A transparent frame with its caption is drawn as the core draws it, without its background.
+    // A transparent frame with its caption: the core's frame paint, whose frame is drawn without its fill.
     if (bCadreTransparent) CChampWin32::PeintCadre(contexte);
     cadre.SetRect(-decalage.x, -decalage.y, g.nLargeur - decalage.x, g.nHauteur - decalage.y);
     RECT interieur{};

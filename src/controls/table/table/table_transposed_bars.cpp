@@ -133,7 +133,8 @@ void CChampTable::MetAJourAscenseurVertical() {
   if (hWnd && !bEstSuspendu()) {
     SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, nMax, UINT(nPage), 0, 0};
     SetScrollInfo(hWnd, SB_VERT, &info, FALSE);
-    RepeintCadreSurBarreNative();
+    // A row added beside the bar leaves the frame over it as it was.
+    if (!m_bCadreBarreInchange) RepeintCadreSurBarreNative();
   }
   PlacePositionHorizontale();
 }

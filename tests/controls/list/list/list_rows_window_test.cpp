@@ -21,6 +21,8 @@
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_window_fixture.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "support/screen_mark.h"
@@ -52,8 +54,63 @@ class RowsOnItsWindow : public ListOnItsWindow {
   }
 };
 
-// The system keeps the first bitmaps and regions of a list's window and of its scroll bar, its thumb moved, for the
-// whole process.
+// A list box or a table that counts the paints of its frame.
+template <class Control>
+class FrameCounting : public Control {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet) { return ox::hrCreeObjet<FrameCounting>(ppObjet, &Control::hrInitialise); }
+  void PeintNonClient(HDC hdc, int32_t x, int32_t y) override {
+    ++frames;
+    Control::PeintNonClient(hdc, x, y);
+  }
+  int frames = 0;
+};
+using FrameCountingList = FrameCounting<CChampListe>;
+using FrameCountingTable = FrameCounting<CChampTable>;
+
+// A table shown across on `window`, 200 x 100, whose three columns of 80 pixels run down past its height, with rows
+// that run past its width: both its bars show. Null, with a failure, when it could not be made.
+FrameCountingTable* TableShownAcross(CChamp* window) {
+  constexpr int32_t kEditColumn = 2;
+  const FactoryRegistration tables{kTableType, &FrameCountingTable::hrCree};
+  CObjet* object = nullptr;
+  if (pclCreeChampParType(kTableType, &object) != S_OK) {
+    ADD_FAILURE() << "no table made";
+    return nullptr;
+  }
+  auto* table = dynamic_cast<FrameCountingTable*>(object->pclGetChamp());
+  if (!table) {
+    ADD_FAILURE() << "the table made is not the counting one";
+    return nullptr;
+  }
+  table->Hierarchie().pclFenetreMere = window;
+  for (int c = 0; c < 3; ++c) {
+    CColonne* column = table->AjouteNouvelleColonne(L"C", kEditColumn);
+    if (!column) continue;
+    column->m_nLargeur = column->m_nLargeurRefAncrage = column->m_nLargeurInitiale = 80;
+    column->m_nLargeurMin = 0;
+  }
+  table->m_bTransposee = 1;
+  auto& geometry = table->Geometrie();
+  geometry.nLargeur96 = geometry.nLargeur = 200;
+  geometry.nHauteur96 = geometry.nHauteur = 100;
+  CChaine reason;
+  if (!table->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) {
+    ADD_FAILURE() << "no window: " << reason.pszOuVide();
+    table->nLibereReference();
+    return nullptr;
+  }
+  for (int n = 0; n < 20; ++n) table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  PumpPending();
+  return table;
+}
+void Release(FrameCountingTable* table) {
+  table->Detruit();
+  table->nLibereReference();
+}
+
+// The system keeps the first bitmaps and regions of a list's window and of its scroll bar, its thumb moved, and of a
+// table shown across with both its bars, for the whole process.
 class WarmUp : public RowsOnItsWindow {};
 TEST_F(WarmUp, AListScrolledToItsEnd) {
   for (int i = 0; i < 40; ++i) list->AjouteLigne(L"row");
@@ -61,6 +118,9 @@ TEST_F(WarmUp, AListScrolledToItsEnd) {
   PumpPending();
   list->DefileDebut();
   PumpPending();
+}
+TEST_F(WarmUp, ATableShownAcrossWithBothBars) {
+  if (FrameCountingTable* table = TableShownAcross(window)) Release(table);
 }
 
 // A worker renames a row and deletes every row: each call waits until the list's own thread has made the change.
@@ -120,19 +180,6 @@ TEST_F(RowsBesideTheirBar, RowsAddedOneAtATimeWithoutServingMessagesKeepTheBarsR
   EXPECT_EQ(StaleAgainstFresh(bar->hGetHwnd()), "");
 }
 
-// A list box that counts the paints of its frame.
-class FrameCountingList : public CChampListe {
- public:
-  static HRESULT hrCree(CObjet** ppObjet) {
-    return ox::hrCreeObjet<FrameCountingList>(ppObjet, &CChampListe::hrInitialise);
-  }
-  void PeintNonClient(HDC hdc, int32_t x, int32_t y) override {
-    ++frames;
-    CChampListe::PeintNonClient(hdc, x, y);
-  }
-  int frames = 0;
-};
-
 // The list's frame is painted again around its bar when the row count changes, except after a row added while the
 // bar shows already: rows added one at a time paint the frame once, when the bar comes, and a deleted row paints it,
 // alone or among added rows.
@@ -174,6 +221,29 @@ TEST_F(FrameAroundTheBar, RowsAddedBesideAShownBarLeaveTheFrameAsItWas) {
     list->AjouteLigne(L"row");
   })) << "a deleted row among added rows";
   EXPECT_TRUE(list->bBarreMontree(kScrollBarVertical));
+}
+
+// A table shown across keeps its upright bar for its columns, which run down: a row added leaves the frame over that
+// bar as it was, and a deleted row paints it again.
+TEST_F(FrameAroundTheBar, RowsAddedToATableShownAcrossLeaveTheFrameOverItsUprightBarAsItWas) {
+  FrameCountingTable* table = TableShownAcross(window);
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->bBarresEchangees());
+  EXPECT_TRUE(table->bBarreMontree(kScrollBarVertical));
+  EXPECT_TRUE(table->bBarreMontree(kScrollBarHorizontal)) << "the rows run past the table's width";
+  const auto painted = [&](const std::function<void()>& change) {
+    const int before = table->frames;
+    change();
+    PumpPending();
+    return table->frames != before;
+  };
+  for (int n = 0; n < 5; ++n) EXPECT_FALSE(painted([&] { table->nAjouteLigneTexte(L"a\tb\tc", 0); })) << "add " << n;
+  EXPECT_FALSE(painted([&] {
+    for (int n = 0; n < 20; ++n) table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  })) << "a burst of adds";
+  EXPECT_TRUE(painted([&] { table->SupprimeLigne(0, 0); })) << "a deleted row";
+  EXPECT_TRUE(table->bBarreMontree(kScrollBarVertical));
+  Release(table);
 }
 
 // Rows deleted while the list shows its last rows leave room at its bottom: the list moves up by as many rows, one

@@ -23,10 +23,12 @@
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_window_fixture.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
+#include "core/colours/colour.h"
 #include "draw/elements/list_element.h"
 #include "draw/images/theme_loader.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 #include "support/theme_recorder.h"
 
 namespace ox::test {
@@ -81,13 +83,14 @@ TEST_F(ListServices, TheScrollBarTakesTheListStylesScrollBarLook) {
   EXPECT_EQ(bar->pclGetStyleEtats()->nCouleurFleches, kOtherArrows);
 }
 
-// A list drawn with the system's theme shows the edit frame of the theme in the list's state when its window
-// paints: focused while it has the focus, normal once the focus has left, read-only for a list without input. The
-// focus coming and going is enough for the frame to be painted again.
+// A list drawn with the system's theme shows the edit frame of the theme over its client area, in the list's state,
+// when its window paints: focused while it has the focus, normal once the focus has left, read-only for a list without
+// input. The focus coming and going is enough for the frame to be painted again.
 TEST_F(ListServices, AThemedListsFrameShowsItsStateWhenItsWindowPaints) {
   constexpr int kPart = 1, kNormal = 1, kFocused = 5, kReadOnly = 6;
   list->pclGetStyleListe()->SetOption(true);
   if (!bUxThemeDisponible() || !list->bUtiliseThemeSysteme()) GTEST_SKIP() << "no theme library";
+  if (!bThemeActif()) GTEST_SKIP() << "no theme active";
   Fill(3);
   const HWND hList = list->hGetHwnd();
   const HWND other = CreateWindowExW(0, L"BUTTON", L"other", WS_CHILD | WS_VISIBLE, 200, 10, 60, 20, window->hGetHwnd(),
@@ -95,9 +98,16 @@ TEST_F(ListServices, AThemedListsFrameShowsItsStateWhenItsWindowPaints) {
   SetForegroundWindow(window->hGetHwnd());
   PumpPending();
   ThemeRecorder theme;
+  RECT client{};
+  GetClientRect(hList, &client);
+  // The state of the last edit frame drawn where it shows, over the list's client area; -1 when none was.
   const auto last = [&] {
-    const std::vector<int> states = theme.States(L"EDIT", kPart);
-    return states.empty() ? -1 : states.back();
+    int state = -1;
+    for (const ThemeRecorder::Draw& d : theme.drawn) {
+      RECT over{};
+      if (d.classes == L"EDIT" && d.part == kPart && d.shows && IntersectRect(&over, &d.rect, &client)) state = d.state;
+    }
+    return state;
   };
   struct Case {
     HWND focus;
@@ -121,6 +131,38 @@ TEST_F(ListServices, AThemedListsFrameShowsItsStateWhenItsWindowPaints) {
   }
   list->SetEtat(ox::kStateActive);
   DestroyWindow(other);
+}
+
+// The theme's edit frame under a list's rows leaves each row its own fill: a greyed list shows its greyed rows'
+// shade, and a row background of the list's style shows as it is.
+TEST_F(ListServices, AThemedListsRowsKeepTheirGreyedShadeAndTheirOwnBackground) {
+  list->pclGetStyleListe()->SetOption(true);
+  if (!bUxThemeDisponible() || !list->bUtiliseThemeSysteme()) GTEST_SKIP() << "no theme library";
+  if (!bThemeActif()) GTEST_SKIP() << "no theme active";
+  Fill(3);
+  const HWND hList = list->hGetHwnd();
+  ThemeRecorder theme;
+  CStyleTexte& rows = list->pclGetStyleListe()->ligne.styleNormal;
+  const uint32_t background = rows.nGetCouleurFond();
+  struct Case {
+    int32_t state;
+    uint32_t fill;
+    COLORREF expected;
+    const char* what;
+  };
+  for (const Case& c : {Case{ox::kStateGreyed, background, nCouleurRGB(0xF2000000), "greyed"},
+                        Case{ox::kStateActive, kGreen, kGreen, "a background of the style's own"}}) {
+    rows.SetCouleurFond(c.fill);
+    list->SetEtat(c.state);
+    theme.drawn.clear();
+    RedrawWindow(hList, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    PumpPending();
+    ASSERT_NE(theme.State(1), -1) << c.what << ": the theme's frame is drawn";
+    const Capture shown = Capture::Window(hList);
+    EXPECT_EQ(shown.Pixel(POINT{shown.Width() - 20, kRow / 2}), c.expected) << c.what;
+  }
+  rows.SetCouleurFond(background);
+  list->SetEtat(ox::kStateActive);
 }
 
 // The focus places the caret only on a list with rows and no caret, for other reasons than a function's and, in a
