@@ -25,6 +25,8 @@ constexpr int32_t kEtatCurseurBordure = 11;
 constexpr int32_t kEtatCurseurBordureAutre = 13;
 // The table's cursor state while the other border of a row is dragged.
 constexpr int32_t kEtatBordureAutreTiree = 14;
+// The looper never sets 13 or 14 itself: the repetition's grip (bSurPoigneeRedimension, RedimensionneRepetition)
+// resizes a row across, and these states are only tested as the table's.
 // The list's lasso drawing mode that takes the band off the screen.
 constexpr int32_t kLassoEfface = 1;
 // The pressed row is drawn again with this flag when it is let go.
@@ -111,8 +113,9 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
   if (pclZone->m_clFenetresLignes.bFermePourAutreLigne(pclZone->nGetLigneAuPoint(point.x, point.y)) &&
       !alive.HasNativeWindow())
     return ox::Handled::Yes;
-  if (pclZone->bClicBoiteRepli(point)) return ox::Handled::Yes;
   if (bDefileParGlisser()) {
+    // A collapse box takes its press at once: the rows are not held, and no tap follows at the release.
+    if (pclZone->bClicBoiteRepli(point)) return ox::Handled::Yes;
     // The press only holds its row: the release tells a click from a drag of the rows.
     SetCapture(pclZone->hGetHwnd());
     m_clInertie.Commence(point.x, point.y);
@@ -128,8 +131,8 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
     }
     return ox::Handled::Yes;
   }
-  // The looper's own press: a grip, a row's edge, a selected row, a break zone, else the row and its control. The
-  // tooltip hears of every one of them.
+  // The looper's own press: a collapse box, a grip, a row's edge, a selected row, a break zone, else the row and its
+  // control. The tooltip hears of every one of them.
   AppuiZone(evenement);
   if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_LBUTTONDOWN, point.x, point.y, evenement);
   return ox::Handled::Yes;
@@ -140,6 +143,8 @@ void CControleurZoneRepetee::AppuiZone(ox::MouseEvent& evenement) {
   if (!pclZone) return;
   const ox::KeepAlive alive(*pclZone);
   const POINT point{evenement.x, evenement.y};
+  // A collapse box opens or closes its group, whether its header scrolls with the rows or stays pinned.
+  if (pclZone->bClicBoiteRepli(point)) return;
   int64_t nLigne = -1;
   if (pclZone->bRedimensionRepetitionAutorisee() && pclZone->bSurPoigneeRedimension(point, nLigne)) {
     pclZone->DebutRedimensionRepetition(nLigne, point);
@@ -202,10 +207,13 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenem
   if (bCapture) ReleaseCapture();
   if (!alive.HasNativeWindow()) return ox::Handled::Yes;
   // A drag of a grip or an edge ends as any release does: a click on the caret row when it lies under the pointer.
+  // A click that stops (the looper lost its window) still ends the grip's drag, so that no half-done resize is left.
   if (!bClicLigne(evenement, pclChamp, bCapture)) {
     pclZone->FinRedimensionRepetition();
     return ox::Handled::Yes;
   }
+  // The repetition's grip stands in for the across edge's states: the looper never enters them itself, and the
+  // state test is for the table's. The grip's drag ends here, where the across state would be reset.
   if (pclZone->m_nEtatSouris == kEtatBordureAutreTiree || pclZone->bRedimensionEnCours()) {
     pclZone->RedimensionneRepetition(evenement.x, evenement.y);
     pclZone->FinRedimensionRepetition();
@@ -227,6 +235,7 @@ void CControleurZoneRepetee::Tape(ox::MouseEvent& evenement, bool bCapture) {
   const int64_t nLigne = pclZone->nGetLigneAuPoint(evenement.x, evenement.y);
   CChamp* pclChamp = nLigne >= 0 ? pclZone->pclGetChampAuPoint(nLigne, evenement.x, evenement.y) : nullptr;
   const ox::KeepAlive champ(pclChamp);
+  // The table's column resize and move states, which a tap might take first, never arise here: a looper has no header.
   // The control under the release takes the input in its row; a row that refuses it ends the click.
   if (nLigne >= 0 && !pclZone->bClicSurChamp(nLigne, pclChamp, evenement.wParam)) return;
   if (!alive.HasNativeWindow()) return;

@@ -668,6 +668,29 @@ TEST_F(WarmUp, TheGripsCursorAndATip) {
   TipText();
 }
 
+// The window's tooltip keeps the regions of the first long tip that a press on a group's collapse box shows.
+TEST_F(WarmUp, ATipAtAPressOnACollapseBox) {
+  OpenPeople(1, false, 0, true);
+  const int header = Screen::Scaled(kHeader96);
+  const POINT box{Screen::Scaled(kBreakBoxMargin96 + 4), header + 2 * Pitch() + header / 2};
+  const POINT name{Screen::Scaled(20), header + Screen::Scaled(18)};
+  const wchar_t* const kLong = L"The name under which this person is known to the club";
+  (*window)[L"People"].Set(Property::kTooltip, L"People");
+  window->Member(L"Name").Set(Property::kTooltip, kLong);
+  ClickAt(name);
+  for (const POINT& point : {name, box}) {
+    mouse.MoveTo(ToScreen(point));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    TipText();
+  }
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  (*window)[L"People"].Set(Property::kTooltip, kLong);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.Click(ToScreen(box));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  TipText();
+}
+
 // The system makes the drawing objects of its pop-up menus with the first one that shows.
 TEST_F(WarmUp, AFirstMenuOverARow) {
   withMenu = true;
@@ -2078,6 +2101,31 @@ TEST_F(LooperDragReleases, APressOnARepetitionsGripReachesTheTooltip) {
   EXPECT_EQ(TipText(), nameTip);
   mouse.Release(ToScreen(on));
   ox::test::PumpFor(std::chrono::milliseconds(60));
+}
+
+// A press on a group's collapse box is told to the tooltip too, while it collapses the group and chooses no row.
+TEST_F(LooperDragReleases, APressOnAGroupsCollapseBoxReachesTheTooltip) {
+  OpenPeople(1, false, 0, true);
+  const int header = Screen::Scaled(kHeader96);
+  // Group B's header follows group A's two rows.
+  const int topB = header + 2 * Pitch();
+  const POINT box{Screen::Scaled(kBreakBoxMargin96 + 4), topB + header / 2};
+  const RECT belowB{Screen::Scaled(280), topB + header + Screen::Scaled(4), Screen::Scaled(300),
+                    topB + header + Screen::Scaled(5)};
+  Prepare(0, POINT{Screen::Scaled(20), header + Screen::Scaled(18)}, box);
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  ASSERT_EQ(Over(box), ownTip);
+  (*window)[L"People"].Set(Property::kTooltip, kNameTip);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  ASSERT_EQ(TipText(), ownTip) << "the new tip waits for the looper to hear of the mouse";
+  mouse.Press(ToScreen(box));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(TipText(), nameTip);
+  mouse.Release(ToScreen(box));
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_TRUE(ox::test::Capture::Window(hwnd).RegionIs(belowB, kHeaderColour, 8)) << "C's header under B's";
+  EXPECT_TRUE(chosen.empty()) << "the box chooses no row";
+  EXPECT_EQ(Current(), 0);
 }
 
 // A rubber band from below the four rows up to row 0's name selects them all and, let go there, clicks row 0.
