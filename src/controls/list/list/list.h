@@ -728,6 +728,11 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   virtual void PlacePositionVerticale();
   void Rafraichit();
   void RedessineDepuisLigne(int64_t nLigne);
+  // The focus hook: a list repaints its caret row (`RedessineFocus`); a themed list, whose frame shows the focus,
+  // its whole window.
+  void SurFocus(bool bRecu) override;
+  // The caret row redrawn for the focus; without rows or caret row, the whole window.
+  void RedessineFocus();
   // The table redraws its merged cells, its totals and its edited row's cell controls with the row.
   virtual void RedessineLigne(int64_t nLigne, uint32_t nMode);
   // A row swipe: whether the row may slide aside (every row of a list box may), and the row's own window that

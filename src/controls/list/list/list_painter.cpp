@@ -212,25 +212,18 @@ void CPeintreListe::DessineCoin(CContexteDessin& contexte) {
   DrawFrameControl(contexte.hDC, &poignee, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
 }
 
-void CPeintreListe::DessinePoigneeClient(CContexteDessin& contexte) {
-  CChampListe* pclListe = pclGetListe();
-  if (!pclListe || !contexte.hDC || !pclListe->m_pclSaisieProprietaire) return;
-  if (pclListe->bBarreVerticaleVisible() || pclListe->bBarreHorizontaleVisible()) return;
-  const ox::ControlGeometry& geometrie = pclListe->Geometrie();
-  RECT poignee{geometrie.nLargeurClient - ox::kListGripSize, geometrie.nHauteurClient - ox::kListGripSize,
-               geometrie.nLargeurClient, geometrie.nHauteurClient};
-  contexte.DecaleRect(poignee);
-  DrawFrameControl(contexte.hDC, &poignee, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
-}
-
 // ---- The client area
 
 void CPeintreListe::PeintContenu(CContexteDessin& contexte) {
   DessineContenu(contexte);
-  // A combo's resizable drop-down has its size grip in the client area's bottom-right corner, under the scroll
-  // bar's end (the bar stops short of it), drawn over the rows.
+  DessinePoigneeClient(contexte);
+}
+
+void CPeintreListe::DessinePoigneeClient(CContexteDessin& contexte) {
+  // A resizable drop-down, a combo's or an edit's, has its size grip in the client area's bottom-right corner, under
+  // the scroll bar's end (the bar stops short of it), drawn over the rows.
   CChampListe* pclListe = pclGetListe();
-  if (!pclListe || !contexte.hDC || !pclListe->m_pclComboProprietaire || !pclListe->bEstEnPopup()) return;
+  if (!pclListe || !contexte.hDC || !pclListe->bEstDeroulanteOuPopup() || !pclListe->bEstEnPopup()) return;
   const ox::ControlGeometry& geometrie = pclListe->Geometrie();
   const int32_t W = geometrie.nLargeurClient;
   const int32_t H = geometrie.nHauteurClient;

@@ -102,11 +102,12 @@ class CPeintreListe : public CVueChamp_Win32 {
   // Whether the border of the rows is the theme's: then it also fills the rows' background.
   bool bCadreTheme();
   void DessineCoin(CContexteDessin& contexte);
-  void DessinePoigneeClient(CContexteDessin& contexte);
 
   // ---- The client area: the rows, or the native list's own printing of them; then a resizable drop-down's size
   // grip, which lies in the client area's corner, under the scroll bar's end.
   void PeintContenu(CContexteDessin& contexte) override;
+  // The grip of a resizable drop-down (a combo's or an edit's) in the client area's corner, at its DPI's size.
+  void DessinePoigneeClient(CContexteDessin& contexte);
   virtual void DessineContenu(CContexteDessin& contexte);
   void DessineLignes(CContexteDessin& contexte);
   // The shown entries of the recent-selection band from y on, each as its row, then the band's separator; answers

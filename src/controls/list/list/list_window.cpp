@@ -12,6 +12,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/paint_options.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
 #include "controls/list/list/list_recent.h"
@@ -31,6 +32,8 @@ constexpr DWORD kStylesListe = WS_VSCROLL | LBS_DISABLENOSCROLL | LBS_EXTENDEDSE
 constexpr int32_t kTypeLooper = 30;
 // Invalidation modes.
 constexpr uint32_t kRedessinBande = 0x80;
+// A focus change: the caret row is invalidated as a focus update, without the display effect of a buffered paint.
+constexpr uint32_t kRedessinFocusLigne = 0x4 | ox::kInvalidateBufferedNoEffect;
 // The text formatting marker: a row holding it is laid out from the client width.
 constexpr wchar_t kMarqueFormatage[] = {0x1B, L'C', 0};
 
@@ -469,6 +472,23 @@ void CChampListe::RedessineLigne(int64_t nLigne, uint32_t nMode) {
   InvalideZoneLigne(rect, nMode);
   // The row's entry in the recent-selection band is redrawn too.
   if (bHistoriqueSelectionAffichee()) m_pclHistoriqueSelection->InvalideLigne(nLigne);
+}
+
+void CChampListe::SurFocus(bool bRecu) {
+  // A themed list draws its frame in the focus state: the whole window is painted again, frame included.
+  if (CPeintreListe* pclPeintre = pclGetPeintre(); pclPeintre && pclPeintre->bCadreTheme()) {
+    CChampWin32::SurFocus(bRecu);
+    return;
+  }
+  RedessineFocus();
+}
+
+void CChampListe::RedessineFocus() {
+  // The focus shows on the caret row alone.
+  if (nGetNbLignes() > 0 && m_nLigneCurseur >= 0)
+    RedessineLigne(m_nLigneCurseur, kRedessinFocusLigne);
+  else
+    CChampWin32::SurFocus(bAFocus());
 }
 
 void CChampListe::RedessineDepuisLigne(int64_t nLigne) {

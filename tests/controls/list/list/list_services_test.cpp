@@ -36,6 +36,11 @@ namespace {
 
 constexpr int kRow = 20;
 
+std::string Text(const RECT& rect) {
+  return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) + "," +
+         std::to_string(rect.bottom);
+}
+
 class ListServices : public ListOnItsWindow {
  protected:
   void SetUp() override {
@@ -163,6 +168,54 @@ TEST_F(ListServices, AThemedListsRowsKeepTheirGreyedShadeAndTheirOwnBackground) 
   }
   rows.SetCouleurFond(background);
   list->SetEtat(ox::kStateActive);
+}
+
+// The focus coming and going repaints the caret row alone, where the focus shows; a list without rows or without a
+// caret row repaints its whole window, and so does a list drawn with the system's theme, whose frame shows the focus.
+TEST_F(ListServices, AFocusChangeRepaintsTheCaretRowElseTheWholeWindow) {
+  list->pclGetStyleListe()->SetOption(false);
+  const HWND hList = list->hGetHwnd();
+  const HWND other = CreateWindowExW(0, L"BUTTON", L"other", WS_CHILD | WS_VISIBLE, 200, 10, 60, 20, window->hGetHwnd(),
+                                     nullptr, nullptr, nullptr);
+  SetForegroundWindow(window->hGetHwnd());
+  SetFocus(other);
+  PumpPending();
+  const auto updated = [&] {
+    RECT box{};
+    const GdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
+    if (GetUpdateRgn(hList, region.get(), FALSE) != NULLREGION) GetRgnBox(region.get(), &box);
+    return Text(box);
+  };
+  // What the window shows of its client area: the whole window, invalidated.
+  InvalidateRect(hList, nullptr, FALSE);
+  const std::string whole = updated();
+  const auto invalid = [&](HWND focus) {
+    PumpPending();
+    ValidateRect(hList, nullptr);
+    SetFocus(focus);
+    const std::string box = updated();
+    PumpPending();
+    return box;
+  };
+  EXPECT_EQ(invalid(hList), whole) << "no rows, focus in";
+  EXPECT_EQ(invalid(other), whole) << "no rows, focus out";
+  Fill(5);
+  list->SetLigneCurseur(2, 0);
+  RECT caret{};
+  list->RectangleLigne(2, caret);
+  const std::string row = Text(caret);
+  EXPECT_EQ(invalid(hList), row) << "focus in";
+  EXPECT_EQ(invalid(other), row) << "focus out";
+  EXPECT_EQ(invalid(hList), row) << "focus in again";
+  list->SetLigneCurseur(-1, 0);
+  EXPECT_EQ(invalid(other), whole) << "no caret row, focus out";
+  list->SetLigneCurseur(2, 0);
+  list->pclGetStyleListe()->SetOption(true);
+  if (bUxThemeDisponible() && list->bUtiliseThemeSysteme()) {
+    EXPECT_EQ(invalid(hList), whole) << "themed, focus in";
+    EXPECT_EQ(invalid(other), whole) << "themed, focus out";
+  }
+  DestroyWindow(other);
 }
 
 // The focus places the caret only on a list with rows and no caret, for other reasons than a function's and, in a

@@ -1,0 +1,105 @@
+// The size grip of an edit's pop-up list, through the real DLLs with real keys: the list that the edit's history
+// opens shows the grip in its bottom-right corner, at the grip's size for the screen's DPI.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "support/thread_windows.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::Screen;
+
+HWND VisiblePopup() {
+  const std::vector<HWND> popups = ox::test::VisiblePopups();
+  return popups.size() == 1 ? popups[0] : nullptr;
+}
+
+class PopupGrip : public AuthoredWindowTest {
+ protected:
+  // Opens a window whose history edit is given that many entries, typed and left one after the other, and drops
+  // its list with Down.
+  HWND Drop(const wchar_t* name, int entries, OpenWindow*& opened) {
+    Control field = Edit(L"Field").At(20, 20, 240, 28);
+    field.Own<EditPart>().keepHistory = 1;
+    OpenWindow& window =
+        Open(Window(name).Size(420, 360).Add(std::move(field)).Add(Edit(L"Other").At(20, 300, 200, 28)));
+    opened = &window;
+    const HWND edit = window[L"Field"].Hwnd();
+    const HWND other = window[L"Other"].Hwnd();
+    for (int i = 0; i < entries; ++i) {
+      Focus(edit);
+      keyboard.Chord({VK_CONTROL, 'A'});
+      keyboard.Press(VK_DELETE);
+      keyboard.Press(VK_ESCAPE);
+      keyboard.Type((L"entry " + std::to_wstring(i)).c_str());
+      keyboard.Press(VK_TAB);
+      EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other; }));
+    }
+    Focus(edit);
+    keyboard.Chord({VK_CONTROL, 'A'});
+    keyboard.Press(VK_DELETE);
+    keyboard.Press(VK_DOWN);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() != nullptr; }));
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    return VisiblePopup();
+  }
+  void Focus(HWND hWnd) {
+    if (GetFocus() == hWnd) return;
+    RECT rect{};
+    GetWindowRect(hWnd, &rect);
+    mouse.Click(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  }
+
+  ox::test::Keyboard keyboard;
+  ox::test::Mouse mouse;
+};
+
+// The first pop-up list shown fills the system's caches, which the leak check would take for
+// the test's.
+class WarmUp : public PopupGrip {};
+TEST_F(WarmUp, TheFirstListShownFillsTheSystemCaches) {
+  OpenWindow* window = nullptr;
+  ASSERT_NE(Drop(L"GripWarmUp", 3, window), nullptr);
+  keyboard.Press(VK_ESCAPE);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() == nullptr; }));
+  window->Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+}
+
+// The grip is the system's size grip: its shadow lines lie in the grip's square, at the bottom-right corner of the
+// client area.
+TEST_F(PopupGrip, AnEditsPopupListShowsItsGripInItsCorner) {
+  OpenWindow* window = nullptr;
+  const HWND list = Drop(L"GripFew", 3, window);
+  ASSERT_NE(list, nullptr);
+  RECT client{};
+  GetClientRect(list, &client);
+  const int side = Screen::Scaled(12);
+  const ox::test::Capture seen = ox::test::Capture::Window(list);
+  EXPECT_GT(seen.Count(RECT{client.right - side, client.bottom - side, client.right, client.bottom},
+                       GetSysColor(COLOR_BTNSHADOW)),
+            side)
+      << "the grip's shadow lines in its square";
+  keyboard.Press(VK_ESCAPE);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() == nullptr; }));
+  window->Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+}
+
+}  // namespace
+}  // namespace ox::authoring
