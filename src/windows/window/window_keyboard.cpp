@@ -42,7 +42,7 @@ namespace {
 constexpr uint32_t kToucheEtendue = 1u << 24;
 constexpr uint32_t kAltEnfonce = 1u << 29;
 // The option of `bPreTraiteTouche` with which Enter must not move the focus.
-constexpr int32_t kOptionEntreeSansDeplacement = 0x1;
+constexpr int32_t kOptionEntreeSansDeplacement = ox::kKeyOptionEnterStays;
 // Alt+F4 goes to the window as its system close, from the keyboard.
 constexpr LPARAM kFermetureClavier = static_cast<LPARAM>(0xFFFF0000);
 // The pop-up close reason of Escape.

@@ -201,7 +201,9 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
         return true;
       }
       if ((bCtrl || m_nOptionD != 0) && bMultiligne) return false;
-      if (pclFenetre && pclFenetre->bTraiteTouche(nTouche, lParam, 0)) return true;
+      // The window's default button may take Enter; the next cell is the table's own, so Enter must not move the
+      // window's focus from the table to its next control.
+      if (pclFenetre && pclFenetre->bTraiteTouche(nTouche, lParam, ox::kKeyOptionEnterStays)) return true;
       if (!alive.Continue()) return true;
       CelluleSuivante(false);
       return true;

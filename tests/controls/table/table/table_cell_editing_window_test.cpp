@@ -845,6 +845,36 @@ TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditingWithou
   }
 }
 
+// Enter in a single-line cell goes to the next cell of the row; a validation button on the window takes Enter
+// first, and the editor stays in its cell.
+TEST_F(TableEditedInPlace, EnterInASingleLineCellGoesToTheNextCellUnlessTheWindowsValidationButtonTakesIt) {
+  for (const bool withButton : {false, true}) {
+    SCOPED_TRACE(withButton ? "a validation button" : "no button");
+    if (withButton) buttonKind = ButtonKind::kValidation;
+    IInterfaceChampTable* t = OpenEditable();
+    ASSERT_NE(t, nullptr);
+    t->nAjouteLigneTexte(L"A1\tParis", 1);
+    if (withButton) CountPresses();
+    Click(CellPoint(0, 20));
+    ASSERT_TRUE(EditorOver(0, 20));
+    Press(VK_RETURN);
+    wchar_t text[32] = {};
+    if (withButton) {
+      // The pressed button takes the focus; the code's editor stays over its cell.
+      EXPECT_EQ(pressed, 1);
+      const HWND over = WindowFromPoint(CellPoint(0, 20));
+      EXPECT_EQ(GetParent(over), hwnd);
+      GetWindowTextW(over, text, 32);
+      EXPECT_STREQ(text, L"A1");
+    } else {
+      EXPECT_TRUE(EditorOver(0, kCodeWidth + 20)) << "the row's town is edited";
+      GetWindowTextW(GetFocus(), text, 32);
+      EXPECT_STREQ(text, L"Paris");
+    }
+    CloseOrders();
+  }
+}
+
 // An edit-mode table whose editor is closed (the program turned the edit mode on after the editing ended): each key
 // that takes the user to another row raises the row's exit once, before the new row is current; a key that stays
 // on the row raises nothing.
