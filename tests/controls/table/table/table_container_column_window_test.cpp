@@ -852,6 +852,58 @@ TEST_F(ContainerColumnOnAWindow, ANoteOfSeveralLinesLeftByEnterIsPaintedThenLeft
   EXPECT_EQ(MemberValue(3, L"edNote"), L"a") << "row 3 keeps its note";
 }
 
+// The arrows and the pages in a row's note move to the same column's cell of another row: the focus is in that
+// row's container, on its note. The column's control is the container, not an edit, so even a note of several
+// lines is left by Up and Down wherever its caret stands. A press that takes the focus from the row's name into its
+// note makes the container's column the edited one as Tab does.
+TEST_F(ContainerColumnOnAWindow, TheArrowsAndPagesInARowsNoteMoveToTheContainerCellOfAnotherRow) {
+  ox::test::Keyboard keyboard;
+  ASSERT_NO_FATAL_FAILURE(TypeIntoRow3sNote(keyboard));
+  const auto InRowsNote = [&](const wchar_t* row, const wchar_t* note) {
+    return ox::test::PumpUntil([&] {
+      const HWND focus = GetFocus();
+      return Orders().Text(Property::kValue) == row && focus && focus == window->Member(L"edNote").Hwnd() &&
+             FocusText() == note;
+    });
+  };
+  struct Case {
+    const char* name;
+    WORD key;
+    const wchar_t* row;
+    const wchar_t* note;
+  };
+  for (const Case& c :
+       {Case{"Down", VK_DOWN, L"4", L""}, Case{"Up", VK_UP, L"3", L"a"}, Case{"Page Down", VK_NEXT, L"5", L""}}) {
+    SCOPED_TRACE(c.name);
+    keyboard.Press(c.key);
+    EXPECT_TRUE(InRowsNote(c.row, c.note)) << "row " << Orders().Text(Property::kValue) << ", " << FocusText();
+  }
+  // A press from row 2's name into its note, then Down.
+  const RECT name = ColumnRect(0);
+  Click(POINT{name.left + Screen::Scaled(20), RowTop(1) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n2"; })) << FocusText();
+  Click(ButtonPoint(1));
+  ASSERT_TRUE(InRowsNote(L"2", L""));
+  keyboard.Press(VK_DOWN);
+  EXPECT_TRUE(InRowsNote(L"3", L"a")) << "row " << Orders().Text(Property::kValue) << ", " << FocusText();
+}
+
+// Escape in a row's value edit gives the cell its value back and ends the editing, in an edit-mode table too: the
+// keyboard goes back to the table.
+TEST_F(ContainerColumnOnAWindow, EscapeInARowsValueEditGivesTheCellItsValueBackAndEndsTheEditing) {
+  OpenTable(1, false, true, true);
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
+  keyboard.Press(VK_END);
+  keyboard.Type(L"x");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 1) == L"Row 3x"; })) << "the typing reaches the cell";
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; })) << "the table keeps the keyboard";
+  EXPECT_EQ(CellText(2, 1), L"Row 3");
+  EXPECT_EQ(MemberValue(3, L"lblRow"), L"Row 3");
+}
+
 // A note of two lines shows its vertical scroll bar at its right edge, inside its frame, over the note's full
 // height inside the frame.
 TEST_F(ContainerColumnOnAWindow, ANoteOfTwoLinesShowsItsScrollBarAtItsRightEdge) {
