@@ -163,12 +163,11 @@ bool CChampConteneurBase::bEstFenetreDe(HWND hWnd) {
 
 ox::Handled CChampConteneurBase::TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam,
                                                               LPARAM lParam, LRESULT& lResultat) {
-  // Every key and character of a child, as a cell editor's, but Tab, which stays with the focus moves.
+  // Every key and character of a child, as a cell editor's: Tab goes to the table's next cell from any child.
   // The table's key map reads its conditions on the column's control, this container: it is not an edit nor
   // multi-line, so Up and Down leave even a note of several lines for the cell above or below, wherever its caret.
   const bool bTouche = nMessage == WM_KEYDOWN || nMessage == WM_CHAR;
-  const bool bTabulation = wParam == VK_TAB;
-  if (bTouche && !bTabulation && hControle != hGetHwnd()) {
+  if (bTouche && hControle != hGetHwnd()) {
     if (CChamp* pclTable = pclGetTableColonne()) {
       const ox::Reference<CChamp> table(pclTable);
       if (pclTable->TraiteMessageControleInterne(hControle, nMessage, wParam, lParam, lResultat) == ox::Handled::Yes)

@@ -104,14 +104,14 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   ox::HoteEditeurEnPlace* pclGetHoteColonne();
   bool bEstContenuColonne() { return pclGetHoteColonne() != nullptr; }
   // As that content, its children's windows are its own to the table, which so finds their column, and their keys
-  // but Tab reach the table's in-place key map as a cell editor's do: Enter, the arrows and the pages move from cell
-  // to cell and Escape cancels, so that a note of several lines is left by Enter rather than given a new line.
+  // reach the table's in-place key map as a cell editor's do: Tab, Enter, the arrows and the pages move from cell to
+  // cell and Escape cancels, so that a note of several lines is left by Enter rather than given a new line.
   bool bEstFenetreDe(HWND hWnd) override;
   ox::Handled TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
                                            LRESULT& lResultat) override;
   bool bSansEvenement(int32_t nCode) override;
-  // As that content, the focus that runs off its children goes to the table's neighbouring cell, unless the
-  // window's current control keeps it (a move back on the window's first entry does not ask).
+  // As that content, the focus that moves on from any of its children goes to the table's neighbouring cell, unless
+  // the window's current control keeps it (a move back on the window's first entry does not ask).
   bool bDeplaceFocusHors(bool bSuivant, int32_t nMode) override;
 
   // The value, handed to the window that the children belong to.

@@ -717,7 +717,7 @@ TEST_F(ContainerColumnOnAWindow, LeavingARowsNoteForAnotherRowKeepsTheRowsCell) 
     TabIntoRow(2, keyboard);
     if (valueEdit) {
       ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
-      keyboard.Press(VK_TAB);
+      Click(ButtonPoint(2));
     }
     keyboard.Type(L"hi");
     ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"hi"; })) << "typed into row 3's note";
@@ -731,14 +731,14 @@ TEST_F(ContainerColumnOnAWindow, LeavingARowsNoteForAnotherRowKeepsTheRowsCell) 
   }
 }
 
-// Tab goes from a row's value edit to its note edit; what is typed into the note stays with that row when a click
-// on another row's edit takes the focus there, with that row current.
-TEST_F(ContainerColumnOnAWindow, TabGoesFromChildToChildAndAClickOnAnotherRowsEditTakesThatRow) {
+// A press goes from a row's value edit to its note edit; what is typed into the note stays with that row when a
+// click on another row's edit takes the focus there, with that row current.
+TEST_F(ContainerColumnOnAWindow, APressOnAnotherRowsEditTakesThatRowAndTheNoteStaysWithItsRow) {
   OpenTable(1, false, true, true);
   ox::test::Keyboard keyboard;
   TabIntoRow(2, keyboard);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "the focus is on row 3's value edit";
-  keyboard.Press(VK_TAB);
+  Click(ButtonPoint(2));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "on to row 3's note: " << FocusText();
   keyboard.Type(L"ok");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"ok"; }));
@@ -1149,17 +1149,22 @@ TEST_F(ContainerColumnOnAWindow, TheContainerOverTheEditedRowShowsThatRowsBackgr
   EXPECT_EQ(beside, current) << std::hex << beside << " against " << current;
 }
 
-// The focus leaves the row's container for the table's cells: Tab from its last child goes on to the next row's
-// first cell, Shift+Tab from its first child back to the row's name.
-TEST_F(ContainerColumnOnAWindow, TabAndShiftTabLeaveTheRowsContainerForTheNeighbouringCells) {
+// Tab and Shift+Tab go from any child of a row's container to the neighbouring cells, never from child to child:
+// from row 3's value edit and from its note on to row 4's name, and back from row 4's value edit to its name.
+TEST_F(ContainerColumnOnAWindow, TabAndShiftTabGoFromAnyChildOfTheRowsContainerToTheNeighbouringCells) {
   OpenTable(1, false, true, true);
   ox::test::Keyboard keyboard;
-  TabIntoRow(2, keyboard);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
-  keyboard.Press(VK_TAB);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "on to row 3's note: " << FocusText();
-  keyboard.Press(VK_TAB);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << "on to row 4's name: " << FocusText();
+  for (const bool fromNote : {false, true}) {
+    SCOPED_TRACE(fromNote ? "from the note" : "from the value edit");
+    TabIntoRow(2, keyboard);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
+    if (fromNote) {
+      Click(ButtonPoint(2));
+      ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"edNote").Hwnd(); }));
+    }
+    keyboard.Press(VK_TAB);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << "on to row 4's name: " << FocusText();
+  }
   keyboard.Press(VK_TAB);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 4"; })) << FocusText();
   keyboard.Down(VK_SHIFT);
