@@ -502,9 +502,9 @@ void DonneFocusFenetre(CChamp* pclChamp) {
 void CConteneurChamps::DeplaceFocus(CChamp* pclChamp) {
   CChamp* pclCible = nullptr;
   if (bContient(pclChamp)) {
+    if (Proprietaire().bDeplaceFocusHors(false, 0)) return;
     pclCible = pclGetPrecedentOrdre(ox::nNumeroOrdre(*pclChamp));
     if (!pclCible) {
-      if (Proprietaire().bDeplaceFocusHors(false, 0)) return;
       DonneFocusDernier();
       return;
     }
@@ -525,9 +525,9 @@ void CConteneurChamps::DeplaceFocusInverse(CChamp* pclChamp, int32_t nMode) {
   }
   CChamp* pclCible = nullptr;
   if (bContient(pclChamp)) {
+    if (Proprietaire().bDeplaceFocusHors(nMode != kFocusModeBackward, nMode)) return;
     pclCible = pclGetSuivantOrdre(ox::nNumeroOrdre(*pclChamp));
     if (!pclCible) {
-      if (Proprietaire().bDeplaceFocusHors(nMode != kFocusModeBackward, nMode)) return;
       DonneFocusPremier(nMode);
       return;
     }

@@ -107,8 +107,9 @@ class IProprietaireConteneur {
   // The native scroll positions {horizontal, vertical} of an owner that scrolls its own content with scroll bars
   // (a window); {0, 0} for any other.
   virtual void GetPositionsDefilement(POINT& point) { point = POINT{}; }
-  // The focus runs off the end of the owner's children (`bSuivant`) or off their start: an owner that moves it on
-  // itself answers true (the container of a table column's cells takes the table to its next or previous cell).
+  // The focus moves on from one of the owner's children (`bSuivant`) or back: an owner that moves it itself answers
+  // true, and the children's order is not looked at (the container of a table column's cells takes the table to
+  // its next or previous cell from any child).
   virtual bool bDeplaceFocusHors(bool /*bSuivant*/, int32_t /*nMode*/) { return false; }
   // The container in which the owner itself sits, for index propagation; null for a window.
   virtual CConteneurChamps* pclGetConteneurParent() { return nullptr; }

@@ -9,6 +9,9 @@
 namespace ox {
 struct WheelEvent;
 
+// The option of `WindowInput::bTraiteTouche` of a caller that handles Enter itself: Enter does not move the focus.
+inline constexpr int32_t kKeyOptionEnterStays = 0x1;
+
 // The window's part in the keys, shortcuts, wheel and tooltip notifications that reach its controls: a
 // controller or a key handler asks it first, and leaves the message when the window took it. The window object
 // implements it and answers it through `CChamp::pclGetSaisieFenetre`.

@@ -163,11 +163,11 @@ bool CChampConteneurBase::bEstFenetreDe(HWND hWnd) {
 
 ox::Handled CChampConteneurBase::TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam,
                                                               LPARAM lParam, LRESULT& lResultat) {
-  // Enter and its character only: the table's row moves do not yet land in a container's cell (they go to the row's
-  // first cell), so the arrows, the pages and Escape stay with the children and the window, and Tab with the focus
-  // moves, from child to child and off the last child on to the neighbouring cell.
-  const bool bEntree = (nMessage == WM_KEYDOWN && wParam == VK_RETURN) || (nMessage == WM_CHAR && wParam == L'\r');
-  if (bEntree && hControle != hGetHwnd()) {
+  // Every key and character of a child, as a cell editor's: Tab goes to the table's next cell from any child.
+  // The table's key map reads its conditions on the column's control, this container: it is not an edit nor
+  // multi-line, so Up and Down leave even a note of several lines for the cell above or below, wherever its caret.
+  const bool bTouche = nMessage == WM_KEYDOWN || nMessage == WM_CHAR;
+  if (bTouche && hControle != hGetHwnd()) {
     if (CChamp* pclTable = pclGetTableColonne()) {
       const ox::Reference<CChamp> table(pclTable);
       if (pclTable->TraiteMessageControleInterne(hControle, nMessage, wParam, lParam, lResultat) == ox::Handled::Yes)

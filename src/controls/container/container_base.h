@@ -103,15 +103,15 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   // neither its initialisation nor its entry and exit: its column has its own.
   ox::HoteEditeurEnPlace* pclGetHoteColonne();
   bool bEstContenuColonne() { return pclGetHoteColonne() != nullptr; }
-  // As that content, its children's windows are its own to the table, which so finds their column, and their Enter
-  // reaches the table's in-place key map as a cell editor's does: the window's Enter handling first, else the next
-  // cell, so that a note of several lines is left by Enter rather than given a new line.
+  // As that content, its children's windows are its own to the table, which so finds their column, and their keys
+  // reach the table's in-place key map as a cell editor's do: Tab, Enter, the arrows and the pages move from cell to
+  // cell and Escape cancels, so that a note of several lines is left by Enter rather than given a new line.
   bool bEstFenetreDe(HWND hWnd) override;
   ox::Handled TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
                                            LRESULT& lResultat) override;
   bool bSansEvenement(int32_t nCode) override;
-  // As that content, the focus that runs off its children goes to the table's neighbouring cell, unless the
-  // window's current control keeps it (a move back on the window's first entry does not ask).
+  // As that content, the focus that moves on from any of its children goes to the table's neighbouring cell, unless
+  // the window's current control keeps it (a move back on the window's first entry does not ask).
   bool bDeplaceFocusHors(bool bSuivant, int32_t nMode) override;
 
   // The value, handed to the window that the children belong to.

@@ -42,7 +42,7 @@ namespace {
 constexpr uint32_t kToucheEtendue = 1u << 24;
 constexpr uint32_t kAltEnfonce = 1u << 29;
 // The option of `bPreTraiteTouche` with which Enter must not move the focus.
-constexpr int32_t kOptionEntreeSansDeplacement = 0x1;
+constexpr int32_t kOptionEntreeSansDeplacement = ox::kKeyOptionEnterStays;
 // Alt+F4 goes to the window as its system close, from the keyboard.
 constexpr LPARAM kFermetureClavier = static_cast<LPARAM>(0xFFFF0000);
 // The pop-up close reason of Escape.
@@ -94,6 +94,15 @@ Modificateurs LitModificateurs(uint32_t nDonnees) {
 }
 
 ox::KeyRouting* pclRoutage(CChamp* pclChamp) { return pclChamp ? ox::pclRoutageTouches(pclChamp) : nullptr; }
+
+// The key routing that answers for the cell being edited in place: the control's own, else, for a child of a
+// container that a table's column shows in its cell, that table's.
+ox::KeyRouting* pclRoutageSaisieCellule(CChamp* pclChamp) {
+  ox::KeyRouting* pclRoutageChamp = pclRoutage(pclChamp);
+  if (!pclChamp || (pclRoutageChamp && pclRoutageChamp->bEditeurCellule())) return pclRoutageChamp;
+  ox::KeyRouting* pclRoutageTable = pclRoutage(pclChamp->pclGetTableEnglobante());
+  return pclRoutageTable && pclRoutageTable->bEditeurCellule() ? pclRoutageTable : pclRoutageChamp;
+}
 
 // The application's first active window: its MDI frame when it has one.
 CFenetre* pclCadreMdiApplication() {
@@ -238,7 +247,7 @@ bool CFenetre::bPreTraiteTouche(int32_t nToucheEntree, int32_t nDonneesEntree, i
 
   // 7. Escape: the cell being edited in place, the pop-ups of the controls, the dockable bar being dragged.
   CChamp* pclCourant = pclGetChampEnCours();
-  ox::KeyRouting* pclRoutageCourant = pclRoutage(pclCourant);
+  ox::KeyRouting* pclRoutageCourant = pclRoutageSaisieCellule(pclCourant);
   const bool bEditeurCellule = pclRoutageCourant && pclRoutageCourant->bEditeurCellule();
   if (bEditeurCellule) {
     if (nTouche == VK_ESCAPE) {

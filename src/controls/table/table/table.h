@@ -157,7 +157,8 @@ inline constexpr int32_t kTableSelectionDefault = kTableSelectionMultiple;
 inline constexpr int32_t kTableStateExtra = 5;
 // The flags of a row move while editing: the move skips the cell's checks (and runs the row entry as such), does
 // not enter a cell after it, raises no row exit, skips the list's row-change check, refreshes the lent attributes.
-// The word of the table's editing state (`m_tabEtatSaisie`) that is set while the editing starts.
+// The words of the table's editing state (`m_tabEtatSaisie`) that are set while the editing ends and starts.
+inline constexpr int32_t kTableEditSlotEnding = 2;
 inline constexpr int32_t kTableEditSlotStarting = 3;
 // What the searches of the next and the previous editable cell answer: a cell in the current row, one in another
 // row, none.
@@ -2424,6 +2425,13 @@ class CChampTable : public CChampListe,
   // The window closes its controls' pop-ups (a press elsewhere, Escape): the first column whose combo box shows its
   // drop-down closes it for that reason; the others are left as they are (table_cell_marks.cpp).
   bool bFermePopup(int32_t nRaison) override;
+  // While a cell is edited in place (and its editing is not already ending), the window's Escape ends the editing
+  // without validation: the cell and its control get back the value the cell held when it was entered
+  // (table_cell_keys.cpp).
+  bool bEditeurCellule() override { return m_bEnSaisie && !m_tabEtatSaisie[ox::kTableEditSlotEnding]; }
+  void AnnuleSaisieCellule() override;
+  // The edited cell and its column's control get back the value the cell held when it was entered.
+  void RemetValeurEntree(int32_t nColonne);
   // A column's combo box closes its open drop-down before the rows scroll under it.
   void AvantDefilement(int32_t /*nCode*/) override { bFermePopup(0); }
   // The text colour of the current row as a combo's drop-down shows it: the selected-row style's when the row is

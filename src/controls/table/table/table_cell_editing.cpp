@@ -55,7 +55,7 @@ constexpr int32_t kGenreSaisieTouches = 4;
 // flags.
 constexpr int32_t kSlotColonneOuverture = 0;
 constexpr int32_t kSlotOuverture = 1;
-constexpr int32_t kSlotFin = 2;
+constexpr int32_t kSlotFin = ox::kTableEditSlotEnding;
 constexpr int32_t kSlotDemarrage = ox::kTableEditSlotStarting;
 // The editing flags (`m_tabDrapeauxSaisie`): the list's row operation running for a move, the row entry running
 // for a move that asked for it.

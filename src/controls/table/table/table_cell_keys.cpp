@@ -201,7 +201,9 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
         return true;
       }
       if ((bCtrl || m_nOptionD != 0) && bMultiligne) return false;
-      if (pclFenetre && pclFenetre->bTraiteTouche(nTouche, lParam, 0)) return true;
+      // The window's default button may take Enter; the next cell is the table's own, so Enter must not move the
+      // window's focus from the table to its next control.
+      if (pclFenetre && pclFenetre->bTraiteTouche(nTouche, lParam, ox::kKeyOptionEnterStays)) return true;
       if (!alive.Continue()) return true;
       CelluleSuivante(false);
       return true;
@@ -265,17 +267,7 @@ void CChampTable::TermineSaisieClavier(bool& bTraite, CChamp* pclChamp, bool& bT
   const int32_t c = bIndiceColonneValide(m_nColonneSaisie) ? m_nColonneSaisie : 0;
   // Cancelled, the cell gets back the value it held when it was entered (its control's changes reached it as they
   // were typed), and that value goes back into its control before the cell is left.
-  CColonne* pclColonne = bIndiceColonneValide(c) ? m_tabColonnes[c] : nullptr;
-  if (bAnnule && pclColonne && m_nLigneCurseur >= 0 && m_bEnSaisie) {
-    if (m_celluleEntree.nLigne == m_nLigneCurseur && m_celluleEntree.nColonne == c &&
-        pclGetCelluleStockee(c, m_nLigneCurseur)) {
-      SetValeurCellule(c, m_nLigneCurseur, m_celluleEntree.valeur);
-      RedessineLigne(m_nLigneCurseur, 0);
-    }
-    const CValeur* pclValeur = pclGetValeurCellule(c, m_nLigneCurseur, 0);
-    CValeur vide;
-    pclColonne->DonneValeurCellule(pclValeur ? *pclValeur : vide, false);
-  }
+  if (bAnnule) RemetValeurEntree(c);
   if (!bQuitteCellule(m_nLigneCurseur, c, 0, bArbre && !bAnnule)) return;
   if (!alive.Continue() || !IsWindow(hWnd)) return;
   // A bound row that the source already holds is read again from it: what was typed into the row goes. A tree view's
@@ -295,6 +287,32 @@ void CChampTable::TermineSaisieClavier(bool& bTraite, CChamp* pclChamp, bool& bT
     CXError erreur;
     bSupprimeLigne(m_nLigneCurseur, 0, &erreur);
   }
+}
+
+void CChampTable::RemetValeurEntree(int32_t nColonne) {
+  CColonne* pclColonne = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne] : nullptr;
+  if (!pclColonne || m_nLigneCurseur < 0 || !m_bEnSaisie) return;
+  if (m_celluleEntree.nLigne == m_nLigneCurseur && m_celluleEntree.nColonne == nColonne &&
+      pclGetCelluleStockee(nColonne, m_nLigneCurseur)) {
+    SetValeurCellule(nColonne, m_nLigneCurseur, m_celluleEntree.valeur);
+    RedessineLigne(m_nLigneCurseur, 0);
+  }
+  const CValeur* pclValeur = pclGetValeurCellule(nColonne, m_nLigneCurseur, 0);
+  CValeur vide;
+  pclColonne->DonneValeurCellule(pclValeur ? *pclValeur : vide, false);
+}
+
+// Escape handled by the window: the editing ends without validation, so without the cell's exit checks, even in
+// an edit-mode table that keeps its editor open on the key map's own Escape.
+void CChampTable::AnnuleSaisieCellule() {
+  if (!bEditeurCellule()) return;
+  const ox::KeepAlive alive(*this);
+  AvantAnnulationSaisie();
+  if (!alive.Continue() || !m_bEnSaisie) return;
+  RemetValeurEntree(bIndiceColonneValide(m_nColonneSaisie) ? m_nColonneSaisie : 0);
+  if (!alive.Continue()) return;
+  TermineSaisieCellule(0);
+  if (alive.Continue()) ApresAnnulationSaisie();
 }
 
 bool CChampTable::bFlecheQuitteTexte(CChampSaisie* pclSaisie, WPARAM nTouche) {

@@ -673,6 +673,8 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
   if (!alive.Continue()) return;
   bTraite = true;
   pclTable->AfficheColonne(nGetIndice());
+  // The container's column is the edited one from now on: the keys of its children move from this cell.
+  if (pclTable->m_bEnSaisie) pclTable->m_nColonneSaisie = nGetIndice();
   SetEnfantCourant(pclChamp);
 }
 

@@ -12,6 +12,7 @@
 #include <cwchar>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,11 +63,21 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     part.linesPerRow = linesPerRow;
     part.Selection(3);
     Stripe(part);
-    IInterfaceChampTable* opened = FindOrders(
-        Open(Window(L"Tables").Size(300, 220).Add(std::move(design)).Add(Edit(L"After").At(16, 150, 120, 22))));
+    Window tables = Window(L"Tables").Size(300, 220).Add(std::move(design)).Add(Edit(L"After").At(16, 150, 120, 22));
+    if (buttonKind) tables.Add(Button(L"Button").Caption(L"Button").Kind(*buttonKind).At(150, 150, 90, 26));
+    IInterfaceChampTable* opened = FindOrders(Open(std::move(tables)));
     tableId = Orders().Identifier();
     return opened;
   }
+  // OpenEditable adds a button "Button" of this kind after "After": a cancel button takes Escape, a validation
+  // button Enter.
+  std::optional<ButtonKind> buttonKind;
+  // The number of times "Button" was pressed, once a test counts them.
+  void CountPresses() {
+    pressed = 0;
+    host::SetEventCode((*window)[L"Button"].Identifier(), static_cast<int32_t>(Event::kClick), [this] { ++pressed; });
+  }
+  int pressed = 0;
   // Opens the edit-mode table "Orders" with a break on its Code, the header "groupTop" above each group, and these
   // rows ("code\ttown").
   IInterfaceChampTable* OpenEditableInGroups(const std::vector<const wchar_t*>& rows) {
@@ -809,25 +820,59 @@ TEST_F(TableEditedInPlace, TheCaretOfATallRowsEditorStaysInTheViewAsItMovesThrou
 
 // In an edit-mode table the editor stays on its cell, which shows its value again; out of edit mode the editing
 // ends and the table keeps the keyboard.
-TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditingOutOfEditMode) {
+// Escape while a cell is edited gives the cell its value back and ends the editing, the table keeping the keyboard,
+// and never reaches the window's cancel button: in edit mode the window takes Escape first and ends the editing
+// itself, out of edit mode the table's own Escape does.
+TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditingWithoutPressingTheCancelButton) {
+  buttonKind = ButtonKind::kCancel;
   IInterfaceChampTable* t = OpenEditable();
   ASSERT_NE(t, nullptr);
   t->nAjouteLigneTexte(L"A1\tParis", 1);
-  Click(CellPoint(0, kCodeWidth + 20));
-  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
-  Type(L"zz");
-  Press(VK_ESCAPE);
-  EXPECT_EQ(CellText(0, 1), L"Paris");
-  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20)) << "the edit-mode table goes on editing";
-  wchar_t text[32] = {};
-  GetWindowTextW(GetFocus(), text, 32);
-  EXPECT_STREQ(text, L"Paris") << "its editor shows the value back";
-  Type(L"yy");
-  t->SetModeEdition(0);
-  Press(VK_ESCAPE);
-  EXPECT_FALSE(EditorOver(0, kCodeWidth + 20));
-  EXPECT_EQ(GetFocus(), hwnd) << "the table keeps the keyboard";
-  EXPECT_EQ(CellText(0, 1), L"Paris");
+  CountPresses();
+  for (const int editMode : {1, 0}) {
+    SCOPED_TRACE(editMode ? "edit mode" : "out of edit mode");
+    t->SetModeEdition(1);
+    Click(CellPoint(0, kCodeWidth + 20));
+    ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+    Type(L"zz");
+    ASSERT_NE(CellText(0, 1), L"Paris") << "the typing reaches the cell at once";
+    t->SetModeEdition(editMode);
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(EditorOver(0, kCodeWidth + 20)) << "the editing ends";
+    EXPECT_EQ(GetFocus(), hwnd) << "the table keeps the keyboard";
+    EXPECT_EQ(CellText(0, 1), L"Paris");
+    EXPECT_EQ(pressed, 0) << "the cancel button is not pressed";
+  }
+}
+
+// Enter in a single-line cell goes to the next cell of the row; a validation button on the window takes Enter
+// first, and the editor stays in its cell.
+TEST_F(TableEditedInPlace, EnterInASingleLineCellGoesToTheNextCellUnlessTheWindowsValidationButtonTakesIt) {
+  for (const bool withButton : {false, true}) {
+    SCOPED_TRACE(withButton ? "a validation button" : "no button");
+    if (withButton) buttonKind = ButtonKind::kValidation;
+    IInterfaceChampTable* t = OpenEditable();
+    ASSERT_NE(t, nullptr);
+    t->nAjouteLigneTexte(L"A1\tParis", 1);
+    if (withButton) CountPresses();
+    Click(CellPoint(0, 20));
+    ASSERT_TRUE(EditorOver(0, 20));
+    Press(VK_RETURN);
+    wchar_t text[32] = {};
+    if (withButton) {
+      // The pressed button takes the focus; the code's editor stays over its cell.
+      EXPECT_EQ(pressed, 1);
+      const HWND over = WindowFromPoint(CellPoint(0, 20));
+      EXPECT_EQ(GetParent(over), hwnd);
+      GetWindowTextW(over, text, 32);
+      EXPECT_STREQ(text, L"A1");
+    } else {
+      EXPECT_TRUE(EditorOver(0, kCodeWidth + 20)) << "the row's town is edited";
+      GetWindowTextW(GetFocus(), text, 32);
+      EXPECT_STREQ(text, L"Paris");
+    }
+    CloseOrders();
+  }
 }
 
 // An edit-mode table whose editor is closed (the program turned the edit mode on after the editing ended): each key

@@ -717,7 +717,7 @@ TEST_F(ContainerColumnOnAWindow, LeavingARowsNoteForAnotherRowKeepsTheRowsCell) 
     TabIntoRow(2, keyboard);
     if (valueEdit) {
       ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
-      keyboard.Press(VK_TAB);
+      Click(ButtonPoint(2));
     }
     keyboard.Type(L"hi");
     ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"hi"; })) << "typed into row 3's note";
@@ -731,14 +731,14 @@ TEST_F(ContainerColumnOnAWindow, LeavingARowsNoteForAnotherRowKeepsTheRowsCell) 
   }
 }
 
-// Tab goes from a row's value edit to its note edit; what is typed into the note stays with that row when a click
-// on another row's edit takes the focus there, with that row current.
-TEST_F(ContainerColumnOnAWindow, TabGoesFromChildToChildAndAClickOnAnotherRowsEditTakesThatRow) {
+// A press goes from a row's value edit to its note edit; what is typed into the note stays with that row when a
+// click on another row's edit takes the focus there, with that row current.
+TEST_F(ContainerColumnOnAWindow, APressOnAnotherRowsEditTakesThatRowAndTheNoteStaysWithItsRow) {
   OpenTable(1, false, true, true);
   ox::test::Keyboard keyboard;
   TabIntoRow(2, keyboard);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "the focus is on row 3's value edit";
-  keyboard.Press(VK_TAB);
+  Click(ButtonPoint(2));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "on to row 3's note: " << FocusText();
   keyboard.Type(L"ok");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"ok"; }));
@@ -850,6 +850,58 @@ TEST_F(ContainerColumnOnAWindow, ANoteOfSeveralLinesLeftByEnterIsPaintedThenLeft
   EXPECT_NE(GetFocus(), note);
   EXPECT_EQ(FocusText(), L"n4") << "on to row 4's name";
   EXPECT_EQ(MemberValue(3, L"edNote"), L"a") << "row 3 keeps its note";
+}
+
+// The arrows and the pages in a row's note move to the same column's cell of another row: the focus is in that
+// row's container, on its note. The column's control is the container, not an edit, so even a note of several
+// lines is left by Up and Down wherever its caret stands. A press that takes the focus from the row's name into its
+// note makes the container's column the edited one as Tab does.
+TEST_F(ContainerColumnOnAWindow, TheArrowsAndPagesInARowsNoteMoveToTheContainerCellOfAnotherRow) {
+  ox::test::Keyboard keyboard;
+  ASSERT_NO_FATAL_FAILURE(TypeIntoRow3sNote(keyboard));
+  const auto InRowsNote = [&](const wchar_t* row, const wchar_t* note) {
+    return ox::test::PumpUntil([&] {
+      const HWND focus = GetFocus();
+      return Orders().Text(Property::kValue) == row && focus && focus == window->Member(L"edNote").Hwnd() &&
+             FocusText() == note;
+    });
+  };
+  struct Case {
+    const char* name;
+    WORD key;
+    const wchar_t* row;
+    const wchar_t* note;
+  };
+  for (const Case& c :
+       {Case{"Down", VK_DOWN, L"4", L""}, Case{"Up", VK_UP, L"3", L"a"}, Case{"Page Down", VK_NEXT, L"5", L""}}) {
+    SCOPED_TRACE(c.name);
+    keyboard.Press(c.key);
+    EXPECT_TRUE(InRowsNote(c.row, c.note)) << "row " << Orders().Text(Property::kValue) << ", " << FocusText();
+  }
+  // A press from row 2's name into its note, then Down.
+  const RECT name = ColumnRect(0);
+  Click(POINT{name.left + Screen::Scaled(20), RowTop(1) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n2"; })) << FocusText();
+  Click(ButtonPoint(1));
+  ASSERT_TRUE(InRowsNote(L"2", L""));
+  keyboard.Press(VK_DOWN);
+  EXPECT_TRUE(InRowsNote(L"3", L"a")) << "row " << Orders().Text(Property::kValue) << ", " << FocusText();
+}
+
+// Escape in a row's value edit gives the cell its value back and ends the editing, in an edit-mode table too: the
+// keyboard goes back to the table.
+TEST_F(ContainerColumnOnAWindow, EscapeInARowsValueEditGivesTheCellItsValueBackAndEndsTheEditing) {
+  OpenTable(1, false, true, true);
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
+  keyboard.Press(VK_END);
+  keyboard.Type(L"x");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 1) == L"Row 3x"; })) << "the typing reaches the cell";
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; })) << "the table keeps the keyboard";
+  EXPECT_EQ(CellText(2, 1), L"Row 3");
+  EXPECT_EQ(MemberValue(3, L"lblRow"), L"Row 3");
 }
 
 // A note of two lines shows its vertical scroll bar at its right edge, inside its frame, over the note's full
@@ -1097,17 +1149,22 @@ TEST_F(ContainerColumnOnAWindow, TheContainerOverTheEditedRowShowsThatRowsBackgr
   EXPECT_EQ(beside, current) << std::hex << beside << " against " << current;
 }
 
-// The focus leaves the row's container for the table's cells: Tab from its last child goes on to the next row's
-// first cell, Shift+Tab from its first child back to the row's name.
-TEST_F(ContainerColumnOnAWindow, TabAndShiftTabLeaveTheRowsContainerForTheNeighbouringCells) {
+// Tab and Shift+Tab go from any child of a row's container to the neighbouring cells, never from child to child:
+// from row 3's value edit and from its note on to row 4's name, and back from row 4's value edit to its name.
+TEST_F(ContainerColumnOnAWindow, TabAndShiftTabGoFromAnyChildOfTheRowsContainerToTheNeighbouringCells) {
   OpenTable(1, false, true, true);
   ox::test::Keyboard keyboard;
-  TabIntoRow(2, keyboard);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
-  keyboard.Press(VK_TAB);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "on to row 3's note: " << FocusText();
-  keyboard.Press(VK_TAB);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << "on to row 4's name: " << FocusText();
+  for (const bool fromNote : {false, true}) {
+    SCOPED_TRACE(fromNote ? "from the note" : "from the value edit");
+    TabIntoRow(2, keyboard);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
+    if (fromNote) {
+      Click(ButtonPoint(2));
+      ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"edNote").Hwnd(); }));
+    }
+    keyboard.Press(VK_TAB);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << "on to row 4's name: " << FocusText();
+  }
   keyboard.Press(VK_TAB);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 4"; })) << FocusText();
   keyboard.Down(VK_SHIFT);
