@@ -64,6 +64,7 @@ struct RichBar {
   CHARFORMAT2W shown{};
   WORD shownAlignment = 0;
   bool anyShown = false;
+  bool faceTried = false;  // a face was tried on the selection while the face list was down
   std::vector<std::pair<std::wstring, uint64_t>> identifiers;
 };
 RichBar& TheBar() {
@@ -201,17 +202,41 @@ void CALLBACK FocusBack(HWND, UINT, UINT_PTR timer, DWORD) {
   if (edit && GetFocus() != edit) SetFocus(edit);
 }
 
+// The list's row goes onto the selection. While the list is down, the keys move through it and each face is tried
+// on the selection in place: the focus stays in the list, so that its Enter or Escape ends the choice there and
+// never reaches the edit. The edit takes the focus back once the list is up again.
 void ChooseFace(const std::wstring& window) {
-  const std::wstring face = Part(window, kRichBarFace).Text(Property::kDisplayedValue);
+  ControlHandle faces = Part(window, kRichBarFace);
+  const std::wstring face = faces.Text(Property::kDisplayedValue);
   if (face.empty() || face.size() >= LF_FACESIZE) return;
   CHARFORMAT2W change{};
   change.cbSize = sizeof(change);
   change.dwMask = CFM_FACE | CFM_CHARSET;
   change.bCharSet = DEFAULT_CHARSET;
   wcsncpy_s(change.szFaceName, face.c_str(), LF_FACESIZE - 1);
+  const HWND list = faces.Hwnd();
+  if (list && SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != 0) {
+    const HWND edit = TargetWindow();
+    if (!edit) return;
+    SendMessageW(edit, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&change));
+    TheBar().faceTried = true;
+    return;
+  }
+  TheBar().faceTried = false;
   Apply(change);
   gFocusBackTicks = kFocusBackTicks;
   SetTimer(nullptr, 0, kFocusBackPeriod, FocusBack);
+}
+
+// The list went up: the face it shows stays on the selection (after Escape, the one it showed when it opened), and
+// the edit takes the focus back.
+void FaceListClosed(const std::wstring& window) {
+  if (TheBar().faceTried) {
+    ChooseFace(window);
+    return;
+  }
+  const HWND edit = TargetWindow();
+  if (edit && GetFocus() != edit) SetFocus(edit);
 }
 
 // "_onChangeChampEnCours" (full name of the edit): the bar serves that edit from now on.
@@ -234,6 +259,9 @@ int32_t ChangeTarget(const std::vector<std::wstring>& arguments) {
     for (const Alignment& a : kAlignments)
       if (name == a.name) code = [alignment = a.alignment] { Align(alignment); };
     if (code) host::SetEventCode(identifier, event, std::move(code));
+    if (name == kRichBarFace)
+      host::SetEventCode(identifier, static_cast<int32_t>(Event::kDropDownClosed),
+                         [window] { FaceListClosed(window); });
   }
   ShowSelection(true);
   if (!bar.timer) bar.timer = SetTimer(nullptr, 0, kFollowPeriod, Follow);

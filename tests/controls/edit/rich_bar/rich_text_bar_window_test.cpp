@@ -24,6 +24,13 @@ namespace {
 
 using ox::test::Px;
 
+// The text of a native window.
+std::wstring EditText(HWND hwnd) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
 // The middle of a native window on the screen.
 POINT Centre(HWND hwnd) {
   RECT rc{};
@@ -235,6 +242,7 @@ TEST_F(RichTextBarOnAWindow, ItsButtonsAndItsFaceListFormatTheSelectionAndTheBut
   ClickOnBar(window, kRichBarItalic);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Rtf(window).find(L"\\i0") != std::wstring::npos; })) << Rtf(window);
   SelectFirstWord();
+  const std::wstring text = EditText(edit);
   ClickOnBar(window, kRichBarFace);
   // The keys go where the focus is when they arrive: into the list once it is down.
   const HWND faces = Bar(window, kRichBarFace).Hwnd();
@@ -249,6 +257,8 @@ TEST_F(RichTextBarOnAWindow, ItsButtonsAndItsFaceListFormatTheSelectionAndTheBut
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Rtf(window).find(L"{\\f0 Verdana;}") != std::wstring::npos; }))
       << Rtf(window);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+  ox::test::PumpPending();
+  EXPECT_EQ(EditText(edit), text) << "the Enter that picked the face stays in the list";
   EXPECT_TRUE(BarUp(window)) << "the bar stays while its own controls are used";
 
   // The colour button inks the selection: the RTF holds the colour and the word shows it.
