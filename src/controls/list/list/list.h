@@ -918,7 +918,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void RedessineAscenseur();
   void RedessineCurseur();
   void SetLigneVide(bool bAffichee, const wchar_t* pszTexte, const wchar_t* pszValeur);
-  // Whether the client paint draws the frame: the style's frames are opaque, or the list draws with the system's look.
+  // Whether the client paint draws the frame: the style's frames are opaque, or the list draws with the system's look
+  // and is neither a combo's drop-down nor an edit's pop-up list.
   bool bCadreOpaque() override;
   // Whether the style's frame with its caption or its list frame is opaque; the theme has no say. Unselected rows
   // without attributes of their own are then left unfilled.

@@ -145,7 +145,10 @@ bool CChampListe::bSelectionParSuivi() {
 
 bool CChampListe::bCadreOpaque() {
   if (bCadreStyleOpaque()) return true;
-  // The theme's edit frame fills the background under the rows, so the client paint draws the frame.
+  // The theme's edit frame fills the background under the rows, so the client paint draws the frame. A combo's
+  // drop-down or an edit's pop-up list keeps its owner's look instead: the client paint fills it with the
+  // background colour that the owner gave it.
+  if (bEstDeroulanteOuPopup()) return false;
   CPeintreListe* pclPeintre = pclGetPeintre();
   return pclGetStyleListe() && pclPeintre && pclPeintre->bCadreTheme();
 }

@@ -307,12 +307,14 @@ TEST_F(EditHistory, TheRowsShowTheEditsBackground) {
     GetClientRect(VisiblePopup(), &client);
     const ox::test::Capture rows = ox::test::Capture::Window(VisiblePopup());
     const COLORREF expected = c.yellow ? RGB(255, 255, 0) : GetSysColor(COLOR_WINDOW);
-    // Right of the short texts, in each row but the current one, shown selected.
+    // Right of the short texts, in each row but the current one, shown selected, and left of the size grip that
+    // the list draws in its bottom right corner.
     const int rowHeight = client.bottom / 3;
+    const int gripLeft = client.right - ox::test::Px(12) - 4;
     int plain = 0;
     for (int row = 0; row < 3; ++row)
-      if (rows.RegionIs(RECT{client.right * 2 / 3, row * rowHeight + 3, client.right - 4, (row + 1) * rowHeight - 3},
-                        expected, 8))
+      if (rows.RegionIs(RECT{client.right * 2 / 3, row * rowHeight + 3, gripLeft, (row + 1) * rowHeight - 3}, expected,
+                        8))
         ++plain;
     EXPECT_GE(plain, 2) << std::hex << rows.Pixel(POINT{client.right * 3 / 4, rowHeight / 2});
     keyboard.Press(VK_ESCAPE);
