@@ -257,6 +257,9 @@ class CChampStandard : public CChamp {
   // The message map: the common layer's, plus WM_NCPAINT, which paints the control's frame.
   const Carte& CarteMessages() const override;
   LRESULT nTraitePeintureNonClient(WPARAM wParam, LPARAM lParam);
+  // The region that the system's non-client paint gets (wParam: its update region, or 1 for the whole window)
+  // without the window's own scroll bars that the control's bars stand in for; null when none does.
+  HRGN hRegionSansBarresSysteme(HWND hWnd, WPARAM wParam);
 
   // The ordinary layer's list 1 of numbers: the hover events 152 and 153.
   const int32_t* pnGetListeIdentifiants2() const override;

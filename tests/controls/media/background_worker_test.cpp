@@ -193,6 +193,62 @@ TEST_F(BackgroundWorkerTest, DestroyingTheWorkerReleasesQueuedTasksUnrun) {
   CloseHandle(gate);
 }
 
+// A control that counts the releases of its count made off the thread that made it.
+class CountedOnItsThread : public ChampTest {
+ public:
+  int32_t OXTHISCALL nLibereReference() override {
+    if (GetCurrentThreadId() != thread_) InterlockedIncrement(&releasesElsewhere);
+    return ChampTest::nLibereReference();
+  }
+  volatile LONG releasesElsewhere = 0;
+
+ private:
+  DWORD thread_ = GetCurrentThreadId();
+};
+
+// When a completion can't be posted (no window of the main thread, no application context), the worker thread
+// never drops the control's reference: the queue keeps it until this thread posts again or the worker goes.
+TEST_F(BackgroundWorkerTest, ACompletionThatCannotBePostedLeavesTheControlsCountToThisThread) {
+  for (const bool withContext : {true, false}) {
+    SCOPED_TRACE(withContext ? "no main window" : "no application context");
+    auto* counted = AjouteChamp(fenetre, new CountedOnItsThread(), 4, 30, 40, 20);
+    const int32_t before = counted->nGetReferences();
+    CTravailleurFond* travailleur = new CTravailleurFond();
+    HANDLE gate = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    Task task(journal, "unposted", counted);
+    task.gate = gate;
+    travailleur->Soumet(&task);
+    EXPECT_EQ(counted->nGetReferences(), before + 1);
+    CContexteApplication* contexte = gpclContexteApplication;
+    // No window belongs to the main thread any more, or there is no context at all, when the task ends.
+    if (withContext)
+      gpclContexteApplication->SetThreadPrincipal(0);
+    else
+      gpclContexteApplication = nullptr;
+    SetEvent(gate);
+    // Not pumping: without a context nothing on this thread may run the library's window code.
+    for (int i = 0; i < 500 && task.references != 0; ++i) Sleep(5);
+    gpclContexteApplication = contexte;
+    gpclContexteApplication->SetThreadPrincipal(GetCurrentThreadId());
+    ASSERT_EQ(task.references, 0);
+    EXPECT_EQ(counted->nGetReferences(), before + 1);
+    EXPECT_EQ(counted->releasesElsewhere, 0);
+    if (withContext) {
+      // The next submission, made here, gives the reference back.
+      Task next(journal, "next", nullptr);
+      travailleur->Soumet(&next);
+      EXPECT_EQ(counted->nGetReferences(), before);
+      EXPECT_TRUE(ox::test::PumpUntil([&] { return next.references == 0; }));
+    }
+    travailleur->Libere();
+    EXPECT_EQ(counted->nGetReferences(), before);
+    EXPECT_EQ(counted->releasesElsewhere, 0);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    for (const std::string& entry : journal.Copy()) EXPECT_EQ(entry.find("unposted succeeded"), std::string::npos);
+    CloseHandle(gate);
+  }
+}
+
 // A posted member call runs once the main thread's window takes the batch, after the code that posted it.
 TEST_F(BackgroundWorkerTest, APostedCallRunsLaterOnTheCurrentWindow) {
   struct Target {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "bridge/context/posted_calls.h"
@@ -26,12 +27,16 @@ class SectionVerrouillee {
 // the one on its control that the queue took on the posting thread, until the completion has run or until the
 // posted call is dropped unrun: the application may let the control go meanwhile, and the completion still finds
 // it whole. A control whose native window is gone by the end of the background part only gets its reference back.
+// A completion dropped unrun gives the control's reference to the queue, never back to the control itself: it may
+// be dropped on the worker thread, where the control's count is not guarded.
 class CFinTache {
  public:
-  CFinTache(ITacheFond* pclTache, CChamp* pclChamp, int32_t nResultat, bool bTermine)
-      : m_pclTache(bTermine ? pclTache : nullptr),
+  CFinTache(CFileTaches& file, ITacheFond* pclTache, CChamp* pclChamp, int32_t nResultat, bool bTermine)
+      : m_pclFile(&file),
+        m_pclTache(bTermine ? pclTache : nullptr),
         m_champ(ox::Reference<CChamp>::Adopt(pclChamp)),
         m_nResultat(nResultat) {
+    m_pclFile->AjouteReference();
     if (m_pclTache) m_pclTache->AjouteReference();
   }
   CFinTache(const CFinTache&) = delete;
@@ -50,14 +55,19 @@ class CFinTache {
       pclTache->Libere();
     }
     m_champ.Reset();
+    // On the window thread: the references kept from completions that could not be posted come back here too.
+    m_pclFile->LibereChampsEnAttente();
   }
 
  private:
   ~CFinTache() {
     if (m_pclTache) m_pclTache->Libere();
+    if (m_champ) m_pclFile->GardeChamp(m_champ.Detach());
+    m_pclFile->Libere();
   }
 
   volatile LONG m_references = 1;
+  CFileTaches* m_pclFile;
   ITacheFond* m_pclTache;
   ox::Reference<CChamp> m_champ;
   int32_t m_nResultat;
@@ -75,6 +85,8 @@ CFileTaches::~CFileTaches() {
       if (entree.pclChamp) entree.pclChamp->nLibereReference();
     }
     m_taches.Vide();
+    for (CChamp* pclChamp : m_champsEnAttente) pclChamp->nLibereReference();
+    m_champsEnAttente.clear();
   }
   DeleteCriticalSection(&m_verrou);
 }
@@ -120,6 +132,22 @@ void CFileTaches::Reordonne(int32_t) {
   }
 }
 
+void CFileTaches::GardeChamp(CChamp* pclChamp) {
+  if (pclChamp == nullptr) return;
+  const SectionVerrouillee verrou(m_verrou);
+  m_champsEnAttente.push_back(pclChamp);
+}
+
+void CFileTaches::LibereChampsEnAttente() {
+  std::vector<CChamp*> champs;
+  {
+    const SectionVerrouillee verrou(m_verrou);
+    champs.swap(m_champsEnAttente);
+  }
+  // Outside the lock: a control's last release may run any of its code.
+  for (CChamp* pclChamp : champs) pclChamp->nLibereReference();
+}
+
 int32_t CFileTaches::nNombre() {
   const SectionVerrouillee verrou(m_verrou);
   return m_taches.nNombre();
@@ -137,6 +165,7 @@ void CTravailleurFond::Libere() {
 }
 
 void CTravailleurFond::Soumet(ITacheFond* pclTache) {
+  m_pclFile->LibereChampsEnAttente();
   if (!m_thread.bEnCours()) m_thread.nDemarre(0);
   m_pclFile->Ajoute(pclTache);
 }
@@ -148,7 +177,7 @@ void CTravailleurFond::Boucle(CThreadTravail& thread) {
   while (!thread.bArretDemande()) {
     CChamp* pclChamp = nullptr;
     if (ITacheFond* pclTache = pclFile->pclPrend(pclChamp)) {
-      TermineTache(pclTache, pclChamp, pclTache->nExecute());
+      TermineTache(*pclFile, pclTache, pclChamp, pclTache->nExecute());
       pclTache->Libere();
     } else {
       WaitForSingleObject(thread.hSemaphoreReveil.get(), 0);
@@ -159,9 +188,9 @@ void CTravailleurFond::Boucle(CThreadTravail& thread) {
   thread.ModifieEtat(CThreadTravail::kArret, CThreadTravail::kEnCours);
 }
 
-void CTravailleurFond::TermineTache(ITacheFond* pclTache, CChamp* pclChamp, int32_t nResultat) {
+void CTravailleurFond::TermineTache(CFileTaches& file, ITacheFond* pclTache, CChamp* pclChamp, int32_t nResultat) {
   if (pclChamp == nullptr) return;
-  auto* pclFin = new CFinTache(pclTache, pclChamp, nResultat, pclChamp->bAFenetreSysteme());
+  auto* pclFin = new CFinTache(file, pclTache, pclChamp, nResultat, pclChamp->bAFenetreSysteme());
   PosteAppelMembre(pclFin, &CFinTache::Execute, int32_t{0});
   pclFin->Release();
 }

@@ -9,6 +9,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "core/containers/linked_list.h"
 #include "core/threads/worker_thread.h"
 
@@ -57,6 +59,12 @@ class CFileTaches {
   void Reordonne(int32_t /*nInutilise*/ = 0);
   int32_t nNombre();
 
+  // A control reference that the worker thread must not let go (a completion that could not be posted): kept
+  // until a thread that posts tasks gives it back, with `LibereChampsEnAttente` or when the queue goes.
+  void GardeChamp(CChamp* pclChamp);
+  // Gives back the kept control references; called on the thread that posts the tasks.
+  void LibereChampsEnAttente();
+
  private:
   // Releases every queued task unrun, and its control.
   ~CFileTaches();
@@ -68,6 +76,7 @@ class CFileTaches {
 
   volatile LONG m_references = 1;
   CListeChainee<Entree> m_taches;
+  std::vector<CChamp*> m_champsEnAttente;  // each with the reference `Ajoute` took
   CRITICAL_SECTION m_verrou;
 };
 
@@ -81,15 +90,17 @@ class CTravailleurFond {
   void AjouteReference() { InterlockedIncrement(&m_references); }
   void Libere();
 
-  // Starts the thread when it does not run, then queues the task.
+  // Gives back the control references kept from completions that could not be posted, starts the thread when it
+  // does not run, then queues the task.
   void Soumet(ITacheFond* pclTache);
   CFileTaches& File() { return *m_pclFile; }
   bool bEnCours() { return m_thread.bEnCours(); }
 
   // Hands the result of a task's background part to the main thread's window; while the task's control has no
   // native window the result is dropped. The reference on the control (taken when the task was queued) goes with
-  // it and is let go on the window thread, whether the completion runs or not.
-  static void TermineTache(ITacheFond* pclTache, CChamp* pclChamp, int32_t nResultat);
+  // it and is let go on the window thread, whether the completion runs or not; when the completion cannot be
+  // posted at all (no application context, no main window), the queue keeps that reference (`GardeChamp`).
+  static void TermineTache(CFileTaches& file, ITacheFond* pclTache, CChamp* pclChamp, int32_t nResultat);
 
  private:
   // Stops the thread (waiting for its loop to end), then releases the queue and the tasks still in it.
