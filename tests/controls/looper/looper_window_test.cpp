@@ -3640,6 +3640,7 @@ void LooperOnAWindow::ScrollsRowsAcross(bool pixels) {
   EXPECT_EQ(rowAt(Screen::Scaled(4)), 0);
 
   scroll(SB_LINERIGHT);
+  ox::test::SaveWindowSheet(hwnd, pixels ? L"looper-rows-across-by-pixels" : L"looper-rows-across-by-rows");
   EXPECT_EQ(rowAt(Screen::Scaled(4)), 1) << "a step along the rows";
   EXPECT_EQ(range().nPos, pixels ? Pitch() : 1);
   scroll(SB_RIGHT);
@@ -3680,6 +3681,7 @@ TEST_F(LooperOnAWindow, RowsAcrossTallerThanTheLooperHaveTheUprightBarOverTheirE
   ox::test::PumpFor(std::chrono::milliseconds(60));
   GetScrollInfo(hwnd, SB_VERT, &info);
   EXPECT_EQ(info.nPos, Screen::Scaled(300) - height) << "the thumb at the end";
+  ox::test::SaveWindowSheet(hwnd, L"looper-rows-across-scrolled-down");
   SendMessageW(hwnd, WM_VSCROLL, SB_TOP, 0);
   SendMessageW(hwnd, WM_VSCROLL, SB_ENDSCROLL, 0);
   ox::test::PumpFor(std::chrono::milliseconds(60));
