@@ -82,7 +82,7 @@ int32_t CChampZoneRepetee::nGetTailleMinimaleLigne() {
 
 void CChampZoneRepetee::SetTailleRepetition(int64_t nLigne, int32_t nTaille) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
-  const int32_t nLaPlusLarge = m_bHauteursVariablesZR ? m_nLigneLaPlusLarge : nGetTailleMinimaleLigne();
+  const int32_t nLaPlusLarge = nGetTailleLigneLaPlusLarge();
   const int32_t nAncienneLigne = nGetTailleLigneRepetitions(nLigne);
   // The extent across the lines: the client width, its height in the transposed layout.
   const auto nTravers = [this] { return m_bTransposee ? Geometrie().nHauteurClient : Geometrie().nLargeurClient; };
@@ -855,7 +855,7 @@ bool CChampZoneRepetee::bDepasseHauteur(int32_t nHauteur) {
 
 bool CChampZoneRepetee::bDepasseLargeur(int32_t nTaille) {
   if (!m_bLargeurColonneImposee && !m_bColonnesSelonLargeur && !m_bHauteursVariablesZR) return false;
-  const int32_t nReference = m_bHauteursVariablesZR ? m_nLigneLaPlusLarge : nGetTailleMinimaleLigne();
+  const int32_t nReference = nGetTailleLigneLaPlusLarge();
   if (m_nPositionHorizontale > 0) return true;
   nTaille = std::max(nTaille, 0);
   if (!m_bColonnesSelonLargeur || nTaille < nDpiDepuis96(m_nLargeurColonne))
@@ -925,20 +925,44 @@ bool CChampZoneRepetee::bBesoinDefilementVertical(int32_t nHauteur) {
 }
 
 bool CChampZoneRepetee::bBesoinAscenseurLignes(int32_t nTaille) {
-  return m_bTransposee ? bDepasseLargeur(nTaille) : bBesoinDefilementVertical(nTaille);
+  // Across, the upright bar scrolls the rows' extent across.
+  return bBarresEchangees() ? bAscenseurVerticalNecessaire(nTaille) : bBesoinDefilementVertical(nTaille);
 }
 
 bool CChampZoneRepetee::bBesoinAscenseurRepetitions(int32_t nTaille) {
-  return m_bTransposee ? bBesoinDefilementVertical(nTaille) : bDepasseLargeur(nTaille);
+  // Across, the bar across scrolls the rows: the table's test of them against the width, in the bar's own mode.
+  return bBarresEchangees() ? bAscenseurHorizontalNecessaire(nTaille) : bDepasseLargeur(nTaille);
 }
 
-bool CChampZoneRepetee::bBesoinBarreVerticale(int32_t nHauteurClient) {
-  if (m_bTransposee) return CChampTable::bBesoinBarreVerticale(nHauteurClient);
-  return bBesoinAscenseurLignes(nHauteurClient);
+bool CChampZoneRepetee::bBesoinBarreVerticale(int32_t nHauteurClient) { return bBesoinAscenseurLignes(nHauteurClient); }
+
+bool CChampZoneRepetee::bAscenseurVerticalNecessaire(int32_t nHauteur) {
+  if (!bBarresEchangees()) return CChampTable::bAscenseurVerticalNecessaire(nHauteur);
+  if (m_nModeAscenseurVertical == ox::kListBarNever) return false;
+  if (m_nModeAscenseurVertical == ox::kListBarAlways) return true;
+  return bDepasseLargeur(nHauteur);
+}
+
+int32_t CChampZoneRepetee::nGetTailleLigneLaPlusLarge() {
+  return m_bHauteursVariablesZR ? m_nLigneLaPlusLarge : nGetTailleMinimaleLigne();
+}
+
+void CChampZoneRepetee::GetDefilementTravers(int32_t& nDefilable, int32_t& nVisible) {
+  if (!bBarresEchangees()) {
+    CChampTable::GetDefilementTravers(nDefilable, nVisible);
+    return;
+  }
+  nVisible = std::max(Geometrie().nHauteurClient, 0);
+  // A thumb moved past the rows' end by a narrower line keeps its place until it goes back.
+  nDefilable = std::max(nGetTailleLigneLaPlusLarge(), nVisible + std::max(m_nPositionHorizontale, 0));
+  nVisible = std::min(nVisible, nDefilable);
+  // The offset across the rows is the list's horizontal one: its bounds are these.
+  m_nLargeurDefilable = nDefilable;
+  m_nLargeurVisibleH = nVisible;
 }
 
 bool CChampZoneRepetee::bBesoinBarreHorizontale(int32_t nLargeurClient) {
-  if (m_bTransposee) return CChampTable::bBesoinBarreHorizontale(nLargeurClient);
+  if (bBarresEchangees()) return bBesoinAscenseurRepetitions(nLargeurClient);
   if (m_nModeAscenseurHorizontal != ox::kListBarAsNeeded) return CChampTable::bBesoinBarreHorizontale(nLargeurClient);
   return bBesoinAscenseurRepetitions(nLargeurClient) || CChampTable::bBesoinBarreHorizontale(nLargeurClient);
 }

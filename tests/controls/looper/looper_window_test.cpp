@@ -180,7 +180,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
     }
     part.LineHeight(kLine96);
     part.transposed = across ? 1 : 0;
+    part.pixelScrolling = rowPixels ? 1 : 0;
     part.repetitionWidth = repetitionWidth;
+    part.fixedWidthMode = fixedWidth ? 1 : 0;
     if (perLineDesigned) part.ListPart::columns = perLine;
     part.tableStyle.layout[0] = rowLines ? 1 : 0;  // a line between the rows, or none
     part.tableStyle.layout[2] = rowLines ? 1 : 0;  // a line between the rows of a line, or none
@@ -305,6 +307,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
   void CollapsesGroupBByItsBox(int perLine, bool pinned, bool windowsPerRow);
   static constexpr int kBreakBoxMargin96 = 5;
   void ScrollsByLines(bool byKeys);
+  void ScrollsRowsAcross(bool pixels);
   void FillsTheFooter(uint32_t background, COLORREF shown, const wchar_t* sheet);
   void RowSizesFollowTheFlow();
   // A grouped looper's own menu, with the window's after it: the table's exports, and its option that remembers the
@@ -560,7 +563,11 @@ class LooperOnAWindow : public AuthoredWindowTest {
   static constexpr COLORREF kNoteColour = RGB(0, 0, 160);
   // The rows follow each other across, and the repetition's width as described (set before OpenPeople).
   bool across = false;
+  // The list scrolls its rows by pixels (its default), or by rows.
+  bool rowPixels = true;
   int32_t repetitionWidth = 0;
+  // The repetition keeps the width described, whatever the looper's (set before OpenPeople).
+  bool fixedWidth = false;
   // The repetitions per line come with the looper's description instead of its property (set before OpenPeople).
   bool perLineDesigned = false;
   // The grouped rows' names, in place of A, A, B, B, C...
@@ -643,6 +650,13 @@ TEST_F(WarmUp, RowsWithWindowsOfTheirOwn) {
     ox::test::PumpFor(std::chrono::milliseconds(40));
   }
   face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
+// The rows laid out across, more than the width holds: the first bar across's resources.
+TEST_F(WarmUp, AFirstLooperWithItsRowsAcross) {
+  across = true;
+  OpenPeople();
   ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
@@ -3586,6 +3600,97 @@ TEST_F(LooperOnAWindow, TheRowsTurnToFollowEachOtherAcrossAndBackWithTheLiveRowO
   EXPECT_EQ(back.top, 2 * Pitch());
   EXPECT_EQ(back.right - back.left, down.right - down.left) << "as wide as the rows again";
   EXPECT_EQ(back.bottom - back.top, Pitch());
+}
+
+// Rows that follow each other across, more than the width holds, scroll with the bar across, as a table's rows shown
+// across do: by rows, its range counts the rows and a page the rows wholly shown; by pixels, it runs over the rows'
+// extent with the width as its page. A step moves a row along, the end shows the last row, and the rows, which fit
+// the height, need no upright bar.
+void LooperOnAWindow::ScrollsRowsAcross(bool pixels) {
+  across = true;
+  rowPixels = pixels;
+  OpenPeople();
+  (*window)[L"People"].Set(Property::kWidth, Screen::Scaled(200));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const int width = Width();
+  ASSERT_GT(kRows * Pitch(), width + Pitch());
+  const auto rowAt = [&](int x) { return RowClickedAt(POINT{x, ClientHeight(hwnd) / 3}); };
+  const auto range = [&] {
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(hwnd, SB_HORZ, &info);
+    return info;
+  };
+  const auto scroll = [&](WORD code) {
+    SendMessageW(hwnd, WM_HSCROLL, code, 0);
+    SendMessageW(hwnd, WM_HSCROLL, SB_ENDSCROLL, 0);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  };
+  ASSERT_NE(ox::test::LibraryScrollBar(hwnd, false), nullptr) << kRows << " rows of " << Pitch() << " in " << width;
+  EXPECT_EQ(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "the rows fit the height: no upright bar";
+  const SCROLLINFO first = range();
+  if (pixels) {
+    EXPECT_EQ(first.nMax, kRows * Pitch()) << "the rows' extent";
+    EXPECT_EQ(static_cast<int>(first.nPage), width);
+  } else {
+    // The last row that the width cuts is not counted: the bar's end shows it whole.
+    EXPECT_EQ(first.nMax, kRows - 1 - (width % Pitch() != 0 ? 1 : 0)) << "one step a row";
+    EXPECT_EQ(static_cast<int>(first.nPage), width / Pitch()) << "a page: the rows wholly shown";
+  }
+  EXPECT_EQ(first.nPos, 0);
+  EXPECT_EQ(rowAt(Screen::Scaled(4)), 0);
+
+  scroll(SB_LINERIGHT);
+  ox::test::SaveWindowSheet(hwnd, pixels ? L"looper-rows-across-by-pixels" : L"looper-rows-across-by-rows");
+  EXPECT_EQ(rowAt(Screen::Scaled(4)), 1) << "a step along the rows";
+  EXPECT_EQ(range().nPos, pixels ? Pitch() : 1);
+  scroll(SB_RIGHT);
+  // By rows the end shows the rows that the width holds whole, the last one last; by pixels the last row ends at the
+  // right edge.
+  const int lastEnd = pixels ? width : width / Pitch() * Pitch();
+  EXPECT_EQ(rowAt(lastEnd - Screen::Scaled(4)), kRows - 1) << "the end shows the last row whole";
+  const SCROLLINFO end = range();
+  EXPECT_EQ(end.nPos, end.nMax - static_cast<int>(end.nPage) + (pixels ? 0 : 1)) << "the thumb at the end";
+  scroll(SB_LEFT);
+  EXPECT_EQ(rowAt(Screen::Scaled(4)), 0) << "back at the first row";
+  EXPECT_EQ(range().nPos, 0);
+}
+
+TEST_F(LooperOnAWindow, RowsAcrossMoreThanTheWidthHoldsScrollByRowsWithTheBarAcross) { ScrollsRowsAcross(false); }
+
+TEST_F(LooperOnAWindow, RowsAcrossMoreThanTheWidthHoldsScrollByPixelsWithTheBarAcross) { ScrollsRowsAcross(true); }
+
+// Rows across whose fixed extent across is taller than the looper have the upright bar, over that extent with the
+// client height as its page; a step down moves its thumb. Made tall enough, the looper loses the bar.
+TEST_F(LooperOnAWindow, RowsAcrossTallerThanTheLooperHaveTheUprightBarOverTheirExtentAcross) {
+  across = true;
+  fixedWidth = true;
+  repetitionWidth = 300;
+  OpenPeople();
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const int height = ClientHeight(hwnd);
+  ASSERT_GT(Screen::Scaled(300), height);
+  ASSERT_NE(ox::test::LibraryScrollBar(hwnd, true), nullptr)
+      << "rows " << Screen::Scaled(300) << " across in " << height;
+  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+  GetScrollInfo(hwnd, SB_VERT, &info);
+  EXPECT_EQ(info.nMax, Screen::Scaled(300) - 1) << "the rows' extent across";
+  EXPECT_EQ(static_cast<int>(info.nPage), height);
+  EXPECT_EQ(info.nPos, 0);
+  SendMessageW(hwnd, WM_VSCROLL, SB_BOTTOM, 0);
+  SendMessageW(hwnd, WM_VSCROLL, SB_ENDSCROLL, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  GetScrollInfo(hwnd, SB_VERT, &info);
+  EXPECT_EQ(info.nPos, Screen::Scaled(300) - height) << "the thumb at the end";
+  ox::test::SaveWindowSheet(hwnd, L"looper-rows-across-scrolled-down");
+  SendMessageW(hwnd, WM_VSCROLL, SB_TOP, 0);
+  SendMessageW(hwnd, WM_VSCROLL, SB_ENDSCROLL, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+
+  (*window)[L"People"].Set(Property::kHeight, Screen::Scaled(340));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_GE(ClientHeight(hwnd), Screen::Scaled(300));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ox::test::LibraryScrollBar(hwnd, true) == nullptr; }))
+      << "the rows fit the height: no upright bar";
 }
 
 // Rows across, scrolled along, and the looper widened until they all fit: they show from the first, with no bar

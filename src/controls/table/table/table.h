@@ -1339,9 +1339,14 @@ class CChampTable : public CChampListe,
   EtatAscenseurColonnes m_etatAscenseurColonnes;
   bool m_bSuitAscenseurColonnes = false;
   // ---- The scroll bars of a table shown across (table_transposed_bars.cpp)
-  // Shown across (never a combo box's drop-down, nor a looper, which lays out its repetitions itself), the bar across
-  // carries the rows and the upright bar the columns; otherwise the list's bars are kept.
+  // Shown across (never a combo box's drop-down), the bar across carries the rows and the upright bar the columns (a
+  // looper's rows across); otherwise the list's bars are kept.
   bool bBarresEchangees();
+  // Shown across, what the upright bar scrolls down the height: its whole extent and the part in view (the columns'
+  // scrollable and visible widths; a looper's rows across and its client height).
+  virtual void GetDefilementTravers(int32_t& nDefilable, int32_t& nVisible);
+  // Shown across, whether something is out of view down a height of nHauteur: the columns' test.
+  virtual bool bAscenseurTraversActif(int32_t nHauteur);
   // Both bars shown or hidden as needed, with their ranges, pages and thumbs.
   void MetAJourAscenseursTransposes();
   bool bAscenseurVerticalNecessaire(int32_t nHauteur) override;

@@ -2,12 +2,16 @@
 // from the top beside the upright bar. The bar across is shown as the rows need it; the upright bar stays while the
 // list keeps its bars (a table does from its construction), greyed while the columns fit the height, and goes only in
 // mode "never". Each bar's range, page and thumb follow its own axis; a table laid out the usual way keeps the list's
-// bars.
+// bars. A looper laid out across has the same bar across; its upright bar carries its rows' extent across instead of
+// columns (`GetDefilementTravers`, `bAscenseurTraversActif`).
 #include <windows.h>
 
 #include <stdint.h>
 
 #include <algorithm>
+#include <utility>
+
+#include <ox220obj/private_messages.h>
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_scroll_bars.h"
@@ -31,7 +35,15 @@ void PlaceCurseur(CChampAscenseur& barre, int32_t nPosition) {
 }
 }  // namespace
 
-bool CChampTable::bBarresEchangees() { return bDispositionHorizontale() && !pclCommeZoneRepetee(); }
+bool CChampTable::bBarresEchangees() { return bDispositionHorizontale(); }
+
+void CChampTable::GetDefilementTravers(int32_t& nDefilable, int32_t& nVisible) {
+  CalculeLargeursDefilement(0);
+  nDefilable = m_nLargeurDefilable;
+  nVisible = m_nLargeurVisibleH;
+}
+
+bool CChampTable::bAscenseurTraversActif(int32_t nHauteur) { return bBesoinAscenseurHorizontal(nHauteur); }
 
 void CChampTable::MetAJourAscenseursTransposes() {
   if (!bBarresEchangees() || !hGetHwnd()) return;
@@ -47,7 +59,7 @@ bool CChampTable::bAscenseurVerticalNecessaire(int32_t nHauteur) {
   // still takes it away.
   if (m_nModeAscenseurVertical == ox::kListBarNever) return false;
   if (m_nModeAscenseurVertical == ox::kListBarAlways || m_bGardeAscenseurs) return true;
-  return bBesoinAscenseurHorizontal(nHauteur);
+  return bAscenseurTraversActif(nHauteur);
 }
 
 void CChampTable::DemandeMajAscenseurVertical() {
@@ -64,10 +76,11 @@ void CChampTable::AppliqueMajAscenseurVertical() {
     CChampListe::AppliqueMajAscenseurVertical();
     return;
   }
-  // An update posted before the table was turned: the rows' range is on the bar across already, and the system's
-  // upright bar carries the columns.
-  m_bMajAscenseurPostee = 0;
+  // The system's upright bar carries the columns. The native list, sized, set its bar across from its own items:
+  // the rows' range goes back on it (an update posted before the table was turned only sets it again).
+  const bool bPostee = std::exchange(m_bMajAscenseurPostee, 0) != 0;
   m_bMajCadrePostee = 0;
+  if (bPostee) PlaceAscenseurLignesTransposees();
 }
 
 void CChampTable::MetAJourAscenseurHorizontal() {
@@ -79,6 +92,11 @@ void CChampTable::MetAJourAscenseurHorizontal() {
   // Shown as the rows need it, greyed when shown always while they fit the width.
   ActualiseBarresDefilement(true);
   PlaceAscenseurLignesTransposees();
+  // A size change lets the native list set its own bar across after this: the range is put back once it is done.
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || bEstSuspendu() || m_bMajAscenseurPostee) return;
+  m_bMajAscenseurPostee = 1;
+  PostMessageW(hWnd, ox::kMessageListScrollRangeUpdate, 0, 0);
 }
 
 void CChampTable::PlaceAscenseurLignesTransposees() {
@@ -119,16 +137,18 @@ void CChampTable::MetAJourAscenseurVertical() {
   const HWND hWnd = hGetHwnd();
   RECT client{};
   GetRectClient(client);
-  CalculeLargeursDefilement(0);
+  int32_t nDefilable = 0;
+  int32_t nVisible = 0;
+  GetDefilementTravers(nDefilable, nVisible);
   if ((m_nModeAscenseurVertical == ox::kListBarAlways || m_bGardeAscenseurs) &&
-      !bBesoinAscenseurHorizontal(client.bottom - client.top)) {
-    // Shown always or kept, with no column out of view.
+      !bAscenseurTraversActif(client.bottom - client.top)) {
+    // Shown always or kept, with nothing out of view down the height.
     GriseAscenseurVertical(*pclBarre, true);
     return;
   }
   GriseAscenseurVertical(*pclBarre, false);
-  const int32_t nMax = std::max(m_nLargeurDefilable, 1) - 1;
-  const int32_t nPage = std::max(m_nLargeurVisibleH, 0);
+  const int32_t nMax = std::max(nDefilable, 1) - 1;
+  const int32_t nPage = std::max(nVisible, 0);
   pclBarre->SetBornes(0, nMax, nPage);
   if (hWnd && !bEstSuspendu()) {
     SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, nMax, UINT(nPage), 0, 0};
@@ -144,7 +164,8 @@ void CChampTable::PlacePositionHorizontale() {
     CChampListe::PlacePositionHorizontale();
     return;
   }
-  // The position along the columns, which run down whatever the reading order, on the upright bar.
+  // The position down the columns (or a looper's rows across), which run down whatever the reading order, on the
+  // upright bar.
   CChampAscenseur* pclBarre = pclBarreObjet(*this, ox::kScrollBarVertical);
   if (!pclBarre || !pclBarre->hGetHwnd() || pclBarre->bEstGrise()) return;
   PlaceCurseur(*pclBarre, m_nPositionHorizontale);

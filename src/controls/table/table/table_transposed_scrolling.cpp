@@ -84,7 +84,10 @@ void CChampTable::DefileColonnesTransposees(int32_t nCode, int32_t nPosition) {
   // The title entry stands over a title that the scrolling moves.
   FermeSaisieEntete();
   CalculeDefilementHorizontal();
-  const int32_t nMax = std::max(m_nLargeurDefilable - m_nLargeurVisibleH, 0);
+  int32_t nDefilable = 0;
+  int32_t nVisible = 0;
+  GetDefilementTravers(nDefilable, nVisible);
+  const int32_t nMax = std::max(nDefilable - nVisible, 0);
   int32_t p = m_nPositionHorizontale;
   switch (nCode) {
     case SB_LINEUP:
@@ -94,14 +97,14 @@ void CChampTable::DefileColonnesTransposees(int32_t nCode, int32_t nPosition) {
       p += kPasColonnes;
       break;
     case SB_PAGEUP:
-      p -= m_nLargeurVisibleH;
+      p -= nVisible;
       break;
     case SB_PAGEDOWN:
-      p += m_nLargeurVisibleH;
+      p += nVisible;
       break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-      p = nPositionPouce(hGetHwnd(), SB_VERT, nPosition, m_nLargeurDefilable > kPositionsMessageMax);
+      p = nPositionPouce(hGetHwnd(), SB_VERT, nPosition, nDefilable > kPositionsMessageMax);
       break;
     case SB_TOP:
       p = 0;
