@@ -2,6 +2,7 @@
 // area.
 #include "controls/base/standard_control.h"
 
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_scroll_bars.h"
 #include "core/system/owned_handle.h"
 
@@ -24,9 +25,10 @@ const CFenetreWin::Carte& CChampStandard::CarteMessages() const {
 
 HRGN CChampStandard::hRegionSansBarresSysteme(HWND hWnd, WPARAM wParam) {
   const LONG_PTR nStyle = GetWindowLongPtrW(hWnd, GWL_STYLE);
+  // A bar of our own stands in for the system's only while it is shown: a hidden one paints nothing there.
   const auto bRemplacee = [&](int32_t nBarre, LONG_PTR nStyleBarre) {
     CChamp* pclBarre = pclGetBarreDefilement(nBarre);
-    return (nStyle & nStyleBarre) && pclBarre && pclBarre->hGetHwnd();
+    return (nStyle & nStyleBarre) && pclBarre && pclBarre->hGetHwnd() && pclBarre->EtatAffichage().bVisible;
   };
   const bool bHorizontale = bRemplacee(ox::kScrollBarHorizontal, WS_HSCROLL);
   const bool bVerticale = bRemplacee(ox::kScrollBarVertical, WS_VSCROLL);
