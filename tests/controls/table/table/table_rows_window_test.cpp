@@ -338,6 +338,7 @@ struct RowEdgeDrag {
   bool escape;
 };
 constexpr RowEdgeDrag kRowEdgeDrags[] = {
+    {"Taller", false, 40, false},     {"Shorter", false, -8, false},       {"ShorterThenEscape", false, -8, true},
     {"AcrossWider", true, 40, false}, {"AcrossNarrower", true, -8, false},
 };
 
