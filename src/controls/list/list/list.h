@@ -916,6 +916,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void GetRectInterieur(RECT& rect);
   void NotifieLigne(int64_t nLigne);
   void RedessineAscenseur();
+  // The bar of that kind is painted at once when it can be seen; a hidden one is only invalidated, and is painted
+  // when it shows.
+  void RedessineAscenseurVisible(int32_t nGenre);
   void RedessineCurseur();
   void SetLigneVide(bool bAffichee, const wchar_t* pszTexte, const wchar_t* pszValeur);
   // Whether the client paint draws the frame: the style's frames are opaque, or the list draws with the system's look

@@ -461,13 +461,8 @@ void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, in
     // The bar is painted at once, and only when what it shows changed, which most rows added to a long list leave
     // as it was. A bar that cannot be seen is only invalidated: it is painted once, when it shows.
     const bool bPeu = nGetNbLignes() <= kLignesParLigneAfficheeSansPeinture * std::max(m_nNbLignesAffichees, 1);
-    if (!(DessinBarreVerticale(*this) == avant) && (!bAjoutSimple || bPeu)) {
-      CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
-      if (pclBarre && pclBarre->hGetHwnd() && !IsWindowVisible(pclBarre->hGetHwnd()))
-        InvalidateRect(pclBarre->hGetHwnd(), nullptr, FALSE);
-      else
-        RedessineAscenseur();
-    }
+    if (!(DessinBarreVerticale(*this) == avant) && (!bAjoutSimple || bPeu))
+      RedessineAscenseurVisible(ox::kScrollBarVertical);
   }
   m_bPagePleine = m_nNbLignesAffichees + 1 >= m_nNbLignesPage ? 1 : 0;
 }

@@ -86,6 +86,21 @@ void CChampListe::RedessineAscenseur() {
   pclBarre->Invalide(nullptr, 0);
 }
 
+void CChampListe::RedessineAscenseurVisible(int32_t nGenre) {
+  CChamp* pclBarre = pclGetBarreDefilement(nGenre);
+  if (!pclBarre) return;
+  const HWND hBarre = pclBarre->hGetHwnd();
+  if (hBarre && !IsWindowVisible(hBarre)) {
+    InvalidateRect(hBarre, nullptr, FALSE);
+    return;
+  }
+  if (hBarre) {
+    RedrawWindow(hBarre, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return;
+  }
+  pclBarre->Invalide(nullptr, 0);
+}
+
 void CChampListe::GetRectInterieur(RECT& rect) { GetRectangleInterieur(rect); }
 
 void CChampListe::SetFenetreMere(CChamp* pclFenetre) {

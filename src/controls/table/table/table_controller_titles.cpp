@@ -322,6 +322,8 @@ void CChampTable::AnnuleRedimensionnementLigne() {
                     nSuitDetailHauteurLigne(m_nLigneSouris, m_nHauteurLignePressee,
                                             m_nHauteurLignePressee - m_nHauteurDetailPressee),
                     ox::kTableRowHeightRedraw);
+  // The layout and the bar follow the height put back, as at a release.
+  TermineDispositionLignes();
 }
 
 // ---- The zoom of the wheel

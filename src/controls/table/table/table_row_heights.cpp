@@ -12,6 +12,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/list/list/row_height_scale.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -322,9 +323,14 @@ void CChampTable::TermineDispositionLignes() {
   if (!hGetHwnd()) return;
   RecalculeAffichage(0, nullptr);
   MetAJourAscenseurVertical();
+  // Shown across, the rows stand side by side under the bar across: its range follows their new sizes.
+  const bool bEchangees = bBarresEchangees();
+  if (bEchangees) MetAJourAscenseursTransposes();
   Invalide(nullptr, 0);
+  // A suspended table paints nothing, its bars included: they are painted when its display returns.
+  if (bEstSuspendu()) return;
   // The bar has a window of its own, which the rows' paint leaves as it was: its new range shows at once.
-  RedessineAscenseur();
+  RedessineAscenseurVisible(bEchangees ? ox::kScrollBarHorizontal : ox::kScrollBarVertical);
 }
 
 void CChampTable::RecalculeHauteursLignes(int32_t nMode) {

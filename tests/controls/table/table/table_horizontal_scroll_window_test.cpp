@@ -545,6 +545,30 @@ TEST_F(TableHorizontalScroll, ShownAcrossAndWidenedUntilItsRowsFitItShowsThemFro
   EXPECT_EQ(ox::test::DifferenceAround(shown, fresh, RECT{}), "");
 }
 
+// Shown across and scrolled along its rows, a table whose rows are removed until the rest fit its width shows them
+// from the first, and the bar across goes.
+TEST_F(TableHorizontalScroll, ShownAcrossAndScrolledAlongItsRowsRemovedUntilTheRestFitShowFromTheFirst) {
+  ASSERT_TRUE(OpenAcross(false));
+  const int pitch = AcrossPitch();
+  ASSERT_GT(pitch, 1);
+  ASSERT_NE(Bar(true), nullptr);
+  SendMessageW(hwnd, WM_HSCROLL, SB_PAGERIGHT, 0);
+  SendMessageW(hwnd, WM_HSCROLL, SB_ENDSCROLL, 0);
+  SendMessageW(hwnd, WM_HSCROLL, SB_PAGERIGHT, 0);
+  SendMessageW(hwnd, WM_HSCROLL, SB_ENDSCROLL, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_GT(RowAcrossAt(ox::test::Screen::Scaled(2)), 0) << "scrolled along the rows";
+
+  // The last rows removed, one by one, until those left fit the width with a row's room to spare.
+  const int left = ClientWidth() / pitch - 1;
+  ASSERT_GT(left, 0);
+  for (int n = kAcrossRows; n > left; --n) face->SupprimeLigne32(n - 1);
+  EXPECT_EQ(Bar(false), nullptr) << left << " rows in " << ClientWidth() << " pixels: no bar across";
+  EXPECT_EQ(RowAcrossAt(ox::test::Screen::Scaled(2)), 0) << "the first row at the left edge";
+  EXPECT_EQ(RowAcrossAt((left - 1) * pitch + pitch / 2), left - 1) << "the last row shows";
+  EXPECT_NE(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "the upright bar is kept";
+}
+
 // Scrolled by pixels, the bar across runs over the rows' extent with the width as its page, and its end shows the
 // last row; it follows the rows removed and the table's width, while the upright bar stays.
 TEST_F(TableHorizontalScroll, ShownAcrossAndScrolledByPixelsTheBarAcrossCountsTheRowsPixels) {

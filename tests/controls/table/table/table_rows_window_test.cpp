@@ -327,37 +327,91 @@ TEST_P(RowBorderDoubleClickTest, FitsTheRowsHeightToItsCellsOnlyOnAResizableBord
 INSTANTIATE_TEST_SUITE_P(Points, RowBorderDoubleClickTest, ::testing::ValuesIn(kRowBorderDoubleClicks),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A row's bottom edge dragged taller or shorter with the real mouse: at the release the upright bar shows the range,
-// page and thumb that a layout from nothing gives, here once the table's height changed by a pixel and back.
-class RowEdgeDragTest : public TableRowsOnAWindow, public ::testing::WithParamInterface<int> {};
+// A row's edge dragged taller or shorter with the real mouse, or dragged and given up with Escape: at the release
+// the bar of the rows shows the range, page and thumb that a layout from nothing gives, here once the table's height
+// changed by a pixel and back. Shown across, the rows stand side by side: a row's right edge is dragged, and the bar
+// across carries them; scrolled by pixels, its range follows every row's width.
+struct RowEdgeDrag {
+  const char* name;
+  bool across;
+  int by;
+  bool escape;
+};
+constexpr RowEdgeDrag kRowEdgeDrags[] = {
+    {"Taller", false, 40, false},     {"Shorter", false, -8, false},       {"ShorterThenEscape", false, -8, true},
+    {"AcrossWider", true, 40, false}, {"AcrossNarrower", true, -8, false},
+};
+
+class RowEdgeDragTest : public TableRowsOnAWindow, public ::testing::WithParamInterface<RowEdgeDrag> {};
 
 TEST_P(RowEdgeDragTest, LeavesTheBarAsAFreshLayoutShowsIt) {
-  IInterfaceChampTable* t = OpenTable(true);
+  const RowEdgeDrag& c = GetParam();
+  IInterfaceChampTable* t = nullptr;
+  if (c.across) {
+    ox::test::Mouse().MoveTo(POINT{0, 0});
+    Control design = Table(L"Orders").At(16, 16, 220, 120);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 30).Column(L"Town", Edit(L"cellTown"), 30);
+    part.transposed = 1;
+    part.rowResizing = 1;
+    part.pixelScrolling = 1;
+    Stripe(part);
+    t = OpenOrders(std::move(design), 260, 200);
+  } else {
+    t = OpenTable(true);
+  }
   ASSERT_NE(t, nullptr);
   for (int i = 0; i < 30; ++i) t->nAjouteLigneTexte((L"C" + std::to_wstring(i) + L"\ttown").c_str(), 1);
   HWND bar = nullptr;
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return (bar = ox::test::LibraryScrollBar(hwnd, true)) != nullptr; }));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (bar = ox::test::LibraryScrollBar(hwnd, !c.across)) != nullptr; }));
   ox::test::PumpFor(std::chrono::milliseconds(60));
   const std::string before = ox::test::FiguresText(ox::test::LibraryScrollBarFigures(bar));
-  const int h = RowPitch();
-  const int by = ox::test::Screen::Scaled(GetParam());
-  POINT edge{ox::test::Screen::Scaled(30), 2 * h - 2};
+  // The second row's far edge: its bottom, or shown across its right, found from the rows' strips.
+  POINT edge{ox::test::Screen::Scaled(30), 2 * RowPitch() - 2};
+  if (c.across) {
+    const int y = ox::test::Screen::Scaled(8);
+    const auto rowAt = [&](int x) {
+      int32_t column = -1;
+      return t->nGetCelluleEnPoint(x, y, &column);
+    };
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    int pitch = 1;
+    while (pitch < client.right && rowAt(pitch) == 0) ++pitch;
+    ASSERT_EQ(rowAt(pitch), 1);
+    edge = POINT{2 * pitch - 2, y};
+  }
   ClientToScreen(hwnd, &edge);
+  const int by = ox::test::Screen::Scaled(c.by);
+  const auto moved = [&](int d) { return c.across ? POINT{edge.x + d, edge.y} : POINT{edge.x, edge.y + d}; };
+  SetFocus(hwnd);
   ox::test::Mouse mouse;
   const auto step = [] { ox::test::PumpFor(std::chrono::milliseconds(60)); };
   mouse.MoveTo(edge);
   step();
   mouse.Press(edge);
   step();
-  mouse.MoveTo(POINT{edge.x, edge.y + by / 2});
+  mouse.MoveTo(moved(by / 2));
   step();
-  mouse.MoveTo(POINT{edge.x, edge.y + by});
+  mouse.MoveTo(moved(by));
   step();
-  mouse.Release(POINT{edge.x, edge.y + by});
+  const std::string dragged = ox::test::FiguresText(ox::test::LibraryScrollBarFigures(bar));
+  if (c.escape) {
+    ox::test::Keyboard().Press(VK_ESCAPE);
+    step();
+  }
+  mouse.Release(moved(by));
+  step();
+  mouse.MoveTo(POINT{0, 0});
   step();
   const std::string shown = ox::test::FiguresText(ox::test::LibraryScrollBarFigures(bar));
   const ox::test::Capture pixels = ox::test::Capture::Window(bar);
-  EXPECT_NE(shown, before) << "the rows' height changed";
+  if (c.escape) {
+    EXPECT_NE(dragged, before) << "the drag changed the row's height";
+    EXPECT_EQ(shown, before) << "Escape put the height back";
+  } else {
+    EXPECT_NE(shown, before) << "the rows' size changed";
+  }
   RECT outer{};
   GetWindowRect(hwnd, &outer);
   const auto height = static_cast<int32_t>(outer.bottom - outer.top);
@@ -369,9 +423,8 @@ TEST_P(RowEdgeDragTest, LeavesTheBarAsAFreshLayoutShowsIt) {
   EXPECT_EQ(ox::test::DifferenceAround(pixels, ox::test::Capture::Window(bar), RECT{}), "") << "the thumb";
 }
 
-INSTANTIATE_TEST_SUITE_P(Drags, RowEdgeDragTest, ::testing::Values(40, -8), [](const auto& info) {
-  return info.param > 0 ? std::string("Taller") : std::string("Shorter");
-});
+INSTANTIATE_TEST_SUITE_P(Drags, RowEdgeDragTest, ::testing::ValuesIn(kRowEdgeDrags),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A cell merged with the next column draws its text across both as one cell, and the cell it covers shows
 // nothing of its own; a cell's own background colour shows over its row's stripe, its neighbour keeping the stripe.
