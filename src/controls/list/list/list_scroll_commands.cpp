@@ -286,15 +286,47 @@ void CChampListe::GetRectClient(RECT& rect) {
   // its new size yet); before, the frame's content moved to the origin.
   if (HWND hWnd = hGetHwnd()) {
     const ox::ControlGeometry& g = Geometrie();
-    if (g.nLargeurClient > 0 || g.nHauteurClient > 0) {
+    if (g.nLargeurClient > 0 || g.nHauteurClient > 0)
       rect = RECT{0, 0, g.nLargeurClient, g.nHauteurClient};
-      return;
-    }
-    GetClientRect(hWnd, &rect);
-    return;
+    else
+      GetClientRect(hWnd, &rect);
+  } else {
+    GetRectangleContenu(rect);
+    OffsetRect(&rect, -rect.left, -rect.top);
   }
-  GetRectangleContenu(rect);
-  OffsetRect(&rect, -rect.left, -rect.top);
+  // The rows leave the corner of a size grip free.
+  AjusteRectClientBas(rect);
+  AjusteRectClientDroite(rect);
+}
+
+bool CChampListe::bBarreAffichee(int32_t nGenre) {
+  // The bar as last shown, not as the rows would now need it: the need is measured on this very rectangle.
+  CChamp* pclBarre = pclGetBarreDefilement(nGenre);
+  return pclBarre && pclBarre->EtatAffichage().bVisible;
+}
+
+bool CChampListe::bRemplitFenetreParente() {
+  const HWND hWnd = hGetHwnd();
+  const HWND hParent = hWnd ? GetParent(hWnd) : nullptr;
+  if (!hParent || (GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_CHILD) == 0) return false;
+  RECT fenetre{}, parent{};
+  GetWindowRect(hWnd, &fenetre);
+  MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&fenetre), 2);
+  GetClientRect(hParent, &parent);
+  return fenetre.right == parent.right && fenetre.bottom == parent.bottom;
+}
+
+void CChampListe::AjusteRectClientBas(RECT& rect) {
+  if (bBarreAffichee(ox::kScrollBarHorizontal)) return;
+  // A resizable drop-down has its grip there; a list that reaches its window's bottom-right corner has the window's.
+  if (!(bEstDeroulanteOuPopup() && bEstEnPopup()) && !bRemplitFenetreParente()) return;
+  rect.bottom = std::max(rect.top, rect.bottom - nDpiDepuis96(ox::kListGripSize));
+}
+
+void CChampListe::AjusteRectClientDroite(RECT& rect) {
+  // Under a vertical bar the grip takes the bar's end instead.
+  if (!(bEstDeroulanteOuPopup() && bEstEnPopup()) || bBarreAffichee(ox::kScrollBarVertical)) return;
+  rect.right = std::max(rect.left, rect.right - nDpiDepuis96(ox::kListGripSize));
 }
 
 int64_t CChampListe::nHauteurContenuBornee(int64_t nLimite) {
