@@ -305,27 +305,20 @@ bool CChampListe::bBarreAffichee(int32_t nGenre) {
   return pclBarre && pclBarre->EtatAffichage().bVisible;
 }
 
-bool CChampListe::bRemplitFenetreParente() {
-  const HWND hWnd = hGetHwnd();
-  const HWND hParent = hWnd ? GetParent(hWnd) : nullptr;
-  if (!hParent || (GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_CHILD) == 0) return false;
-  RECT fenetre{}, parent{};
-  GetWindowRect(hWnd, &fenetre);
-  MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&fenetre), 2);
-  GetClientRect(hParent, &parent);
-  return fenetre.right == parent.right && fenetre.bottom == parent.bottom;
+bool CChampListe::bGripPopupSaisie() {
+  // An edit's pop-up list sizes itself to its rows alone. A combo's resizable drop-down keeps its rows' full height
+  // for now: its height is measured for its rows without the grip, and they would no longer fit.
+  return bEstDeroulanteOuPopup() && m_pclSaisieProprietaire != nullptr;
 }
 
 void CChampListe::AjusteRectClientBas(RECT& rect) {
-  if (bBarreAffichee(ox::kScrollBarHorizontal)) return;
-  // A resizable drop-down has its grip there; a list that reaches its window's bottom-right corner has the window's.
-  if (!(bEstDeroulanteOuPopup() && bEstEnPopup()) && !bRemplitFenetreParente()) return;
+  if (!bGripPopupSaisie() || bBarreAffichee(ox::kScrollBarHorizontal)) return;
   rect.bottom = std::max(rect.top, rect.bottom - nDpiDepuis96(ox::kListGripSize));
 }
 
 void CChampListe::AjusteRectClientDroite(RECT& rect) {
   // Under a vertical bar the grip takes the bar's end instead.
-  if (!(bEstDeroulanteOuPopup() && bEstEnPopup()) || bBarreAffichee(ox::kScrollBarVertical)) return;
+  if (!bGripPopupSaisie() || bBarreAffichee(ox::kScrollBarVertical)) return;
   rect.right = std::max(rect.left, rect.right - nDpiDepuis96(ox::kListGripSize));
 }
 
