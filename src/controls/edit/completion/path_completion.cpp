@@ -294,6 +294,8 @@ void CCompletionChemin::OuvreListe() {
   m_pclSaisie->PositionnePopup(kPlacementCompletion);
   AligneListe();
   pclListe->AfficheDeroulante();
+  // Shown, it learns whether its rows need its scroll bar (a closed one has no rows to show).
+  pclListe->Rafraichit();
 }
 
 void CCompletionChemin::AligneListe() {

@@ -26,8 +26,8 @@ constexpr int32_t kHauteurPopup96 = 200;
 // The frame kinds of the drop-down list: its outer frame and the plain frame around its rows.
 constexpr int32_t kCadrePopupExterieur = 2, kCadrePopupInterieur = 1;
 constexpr int32_t kLargeurMesure96 = 1024;
-// The list never grows taller than this, in pixels.
-constexpr int32_t kHauteurPopupMax = 200;
+// The list never grows taller than this, at 96 dpi.
+constexpr int32_t kHauteurPopupMax96 = 200;
 // The longest row text that a choice takes.
 constexpr int32_t kTexteLigneMax = 4096;
 // The border that the width measured from the rows gets on each side.
@@ -148,12 +148,14 @@ int32_t CChampSaisie::nGetLargeurPopup(uint32_t nDrapeauxTaille) {
 int32_t CChampSaisie::nGetHauteurPopup() {
   CChampListe* pclListe = m_pclPopup;
   if (!pclListe) return 0;
+  // The rows' height follows the screen's DPI, and so does the limit.
+  const int32_t nHauteurMax = nDpiDepuis96(kHauteurPopupMax96);
   SIZE taille{};
   int32_t nHauteur = 0;
-  if (pclListe->bGetTailleIdeale(taille, kHauteurPopupMax))
+  if (pclListe->bGetTailleIdeale(taille, nHauteurMax))
     nHauteur = taille.cy;
   else
-    nHauteur = static_cast<int32_t>(std::min<int64_t>(pclListe->nHauteurLignes(0, -1, 0), kHauteurPopupMax));
+    nHauteur = static_cast<int32_t>(std::min<int64_t>(pclListe->nHauteurLignes(0, -1, 0), nHauteurMax));
   // What the list's frame adds around its rows.
   if (const HWND hListe = pclListe->hGetHwnd()) {
     RECT fenetre{}, client{};
@@ -161,7 +163,7 @@ int32_t CChampSaisie::nGetHauteurPopup() {
     GetClientRect(hListe, &client);
     nHauteur += (fenetre.bottom - fenetre.top) - (client.bottom - client.top);
   }
-  return std::min(nHauteur, kHauteurPopupMax);
+  return std::min(nHauteur, nHauteurMax);
 }
 
 void CChampSaisie::PositionnePopup(uint32_t nDrapeauxTaille) {
@@ -196,6 +198,8 @@ void CChampSaisie::OuvrePopup(bool bTailleAuContenu) {
   m_bPopupOuvert = true;
   PositionnePopup(bTailleAuContenu ? ox::kPopupSizeToContent : 0);
   pclListe->AfficheDeroulante();
+  // Shown, it learns whether its rows need its scroll bar (a closed one has no rows to show).
+  pclListe->Rafraichit();
 }
 
 void CChampSaisie::OuvrePopupHistorique() {

@@ -11,6 +11,7 @@
 
 #include "authoring.h"
 #include "controls/edit.h"
+#include "controls/list/library_scroll_bars.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -95,6 +96,50 @@ TEST_F(PopupGrip, AnEditsPopupListShowsItsGripInItsCorner) {
                        GetSysColor(COLOR_BTNSHADOW)),
             side)
       << "the grip's shadow lines in its square";
+  keyboard.Press(VK_ESCAPE);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() == nullptr; }));
+  window->Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+}
+
+// More rows than the list's height holds at any DPI: the list stops at its limit, scaled like its rows, and
+// scrolls them with its bar, which ends above the grip. Scrolled to the end, the last row ends above the grip too.
+TEST_F(PopupGrip, AListOfManyRowsStopsAtItsScaledLimitAndScrollsThemAboveTheGrip) {
+  constexpr int kEntries = 16;
+  OpenWindow* window = nullptr;
+  const HWND list = Drop(L"GripMany", kEntries, window);
+  ASSERT_NE(list, nullptr);
+  RECT outer{}, client{};
+  GetWindowRect(list, &outer);
+  GetClientRect(list, &client);
+  EXPECT_EQ(outer.bottom - outer.top, Screen::Scaled(200));
+  HWND bar = nullptr;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (bar = ox::test::LibraryScrollBar(list, true)) != nullptr; }))
+      << "the vertical bar";
+  RECT barRect{};
+  GetWindowRect(bar, &barRect);
+  MapWindowPoints(nullptr, list, reinterpret_cast<POINT*>(&barRect), 2);
+  const int grip = Screen::Scaled(12);
+  EXPECT_LE(barRect.bottom, client.bottom - grip);
+  // The bar's page is the rows that fit above the grip.
+  const SCROLLINFO figures = ox::test::LibraryScrollBarFigures(bar);
+  const SCROLLINFO before = figures;
+  // Down walks the rows from the edit down to the last.
+  for (int i = 0; i < kEntries; ++i) keyboard.Press(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::LibraryScrollBarFigures(bar).nPos > before.nPos; }))
+      << ox::test::FiguresText(before);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  // The last row is the current one, marked across the list's width. Beside the bar, where no text reaches, the
+  // grip's rows show the list's background, as the first row does, and the marked row ends just above them. The
+  // client area's last pixel row is the line of the list's own frame.
+  const ox::test::Capture seen = ox::test::Capture::Window(list);
+  const int x = barRect.left - 2;
+  const COLORREF background = seen.Pixel(POINT{x, 1});
+  EXPECT_EQ(seen.Count(RECT{x, client.bottom - grip, x + 1, client.bottom - 1}, background), grip - 1)
+      << "the grip's rows hold no row";
+  const int marked = Screen::Scaled(30);
+  EXPECT_GT(marked - seen.Count(RECT{x, client.bottom - grip - marked, x + 1, client.bottom - grip}, background), 0)
+      << "the last row, marked, above the grip";
   keyboard.Press(VK_ESCAPE);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() == nullptr; }));
   window->Close();
