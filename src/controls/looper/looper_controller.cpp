@@ -131,8 +131,8 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
     }
     return ox::Handled::Yes;
   }
-  // The looper's own press: a collapse box, a grip, a row's edge, a selected row, a break zone, else the row and its
-  // control. The tooltip hears of every one of them.
+  // The looper's own press: a grip, a row's edge, a selected row, a break zone and its collapse box, else the row and
+  // its control. The tooltip hears of every one of them.
   AppuiZone(evenement);
   if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_LBUTTONDOWN, point.x, point.y, evenement);
   return ox::Handled::Yes;
@@ -143,8 +143,6 @@ void CControleurZoneRepetee::AppuiZone(ox::MouseEvent& evenement) {
   if (!pclZone) return;
   const ox::KeepAlive alive(*pclZone);
   const POINT point{evenement.x, evenement.y};
-  // A collapse box opens or closes its group, whether its header scrolls with the rows or stays pinned.
-  if (pclZone->bClicBoiteRepli(point)) return;
   int64_t nLigne = -1;
   if (pclZone->bRedimensionRepetitionAutorisee() && pclZone->bSurPoigneeRedimension(point, nLigne)) {
     pclZone->DebutRedimensionRepetition(nLigne, point);
@@ -163,8 +161,14 @@ void CControleurZoneRepetee::AppuiZone(ox::MouseEvent& evenement) {
       nSous >= 0 && pclZone->bEstLigneSelectionnee(nSous) &&
       (pclZone->bDemarreGlisser(point) || !alive.HasNativeWindow()))
     return;
-  // A press on a break header or footer is the zone's: the collapse box's, else its row's and its controls'.
-  if (pclZone->bAppuiZoneRupture(point, evenement.wParam)) return;
+  // A press on a break header or footer is the zone's: a control there takes it, else the collapse box, else the
+  // row. A combo's drop-down has no zones to press.
+  if (!pclZone->bEstDeroulanteOuPopup()) {
+    // Bands in windows of their own take their presses, but a header pinned at the top is drawn by the looper:
+    // only its collapse box is the looper's.
+    if (pclZone->bAvecFenetresSupport() && pclZone->bClicBoiteRepli(point)) return;
+    if (pclZone->bAppuiZoneRupture(point, evenement.wParam)) return;
+  }
   if (GetFocus() != pclZone->hGetHwnd()) SetFocus(pclZone->hGetHwnd());
   if (!alive.HasNativeWindow()) return;
   // The release comes back here, over whatever the press put under the pointer: it tells a click on the row.
@@ -439,8 +443,12 @@ bool CChampZoneRepetee::bClicBoiteRepli(POINT point) {
   const int64_t nBorne = nGetLigneBorne(nNiveau, nLigne, true);
   const int64_t nPremiere = nBorne >= 0 ? nBorne : nLigne;
   const int64_t nHaut = m_nPremiereLigneVisible;
+  const ox::KeepAlive alive(*this);
   bool bReplie = false;
   InverseEtatGroupe(nPremiere, nNiveau, &bReplie);
+  if (!alive.Continue()) return true;
+  // An expanded group gives its rows back: the current row is drawn again with them.
+  if (!bReplie && m_nLigneCurseur >= 0) RedessineLigne(m_nLigneCurseur, 0);
   // A group collapsed from its pinned header keeps that header at the top of the view, where it was clicked.
   if (bReplie && nPremiere < nHaut && bLigneMasqueeRupture(nHaut)) SetPremiereLigneVisible(nPremiere, 0);
   return true;
@@ -512,6 +520,8 @@ bool CChampZoneRepetee::bAppuiZoneRupture(POINT point, WPARAM nTouches) {
   RECT rectChamp{};
   CChamp* pclChamp = pclChampZoneAuPoint(*pclZone, rect, point, rectChamp);
   const ox::Reference<CChamp> tenu(pclChamp);
+  // Where the zone holds no control, a header's collapse box takes the press and the current row stays.
+  if (!pclChamp && bClicBoiteRepli(point)) return true;
   // The row changes as a click beside its controls changes it: the control being left is validated first.
   if (nLigne != m_nLigneCurseur && (!bClicSurChamp(nLigne, nullptr, nTouches) || !alive.Continue())) return true;
   if (!pclChamp) return true;

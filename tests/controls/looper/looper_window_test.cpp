@@ -164,7 +164,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
       Control title = Label(L"GroupTitle").Caption(L"Group").At(24, 2, 120, 20);
       title.Common().anchoring = titleAnchoring;
       group.header.controls.push_back(std::move(title));
-      if (headerEdit) group.header.controls.push_back(Edit(L"GroupNote").At(160, 1, 120, 22));
+      if (headerEdit) group.header.controls.push_back(Edit(L"GroupNote").At(headerEditLeft, 1, 120, 22));
       part.breaks.push_back(std::move(group));
       if (memberBreak) {
         TableBreak inner;
@@ -575,8 +575,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
   // Grouped rows' header zone is pinned: it stays at the top of the view over its group's rows (set before
   // OpenPeople).
   bool pinnedHeader = false;
-  // Grouped rows' header zone also holds an edit, GroupNote (set before OpenPeople).
+  // Grouped rows' header zone also holds an edit, GroupNote, this far from the zone's left (set before OpenPeople).
   bool headerEdit = false;
+  int headerEditLeft = 160;
   // Grouped rows break again inside each group on the member flag, under a header kHeader96 high of this colour,
   // pinned like the outer one; only row 0 is then a member (set before OpenPeople).
   bool memberBreak = false;
@@ -1492,6 +1493,27 @@ TEST_F(LooperOnAWindow, AReleaseOnTheCaretRowsBreakHeaderIsNoClickOnTheRow) {
 // caret row, and the header's edit under the pointer, come to that row, takes the press and the keys, and what is
 // typed goes to that row; beside the header's controls the press only moves the caret row. The caret row's header
 // edit shows in its header.
+// A header edit that starts just right of the collapse box, within the box's grown hit area, takes a press there:
+// the edit gets the input in the row that opens group B, and the group stays open.
+TEST_F(LooperOnAWindow, APressOnAHeaderEditBesideTheCollapseBoxLeavesTheGroupOpen) {
+  headerEdit = true;
+  headerEditLeft = kBreakBoxMargin96 + 13;
+  OpenPeople(1, false, 0, true);
+  const int header = Screen::Scaled(kHeader96);
+  ClickAt(POINT{Screen::Scaled(190), header + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  const HWND edit = window->Member(L"GroupNote").Hwnd();
+  const int topB = header + 2 * Pitch();
+  const RECT belowB{Screen::Scaled(280), topB + header + Screen::Scaled(4), Screen::Scaled(300),
+                    topB + header + Screen::Scaled(5)};
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  ClickAt(POINT{Screen::Scaled(kBreakBoxMargin96 + 15), topB + header / 2});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && GetFocus() == edit; }))
+      << "row " << Current() << ", the header's edit has the focus: " << (GetFocus() == edit);
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_FALSE(ox::test::Capture::Window(hwnd).RegionIs(belowB, kHeaderColour, 8)) << "group B's rows stay shown";
+}
+
 TEST_F(LooperOnAWindow, APressOnAnotherGroupsHeaderEditGivesItTheInputInTheRowThatOpensTheGroup) {
   headerEdit = true;
   OpenPeople(1, false, 0, true);
@@ -3497,8 +3519,9 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowAPinnedHeaderStaysAtTheTopOverItsGroups
   const RECT band{0, 0, Screen::Scaled(200), header};
   // A line down: row 1 is the first row shown, under group A's header.
   mouse.Click(arrow);
-  ASSERT_TRUE(
-      ox::test::PumpUntil([&] { return ClientHeight(windowAt(POINT{Screen::Scaled(20), header + 2})) == Pitch(); }));
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    return ClientHeight(windowAt(POINT{Screen::Scaled(20), header + 2})) == Pitch();
+  }));
   ox::test::PumpFor(std::chrono::milliseconds(60));
   ox::test::SaveWindowSheet(hwnd, L"looper-pinned-header-windows-per-row");
   EXPECT_EQ(ClientHeight(windowAt(inHeader)), header) << "the header's window stands over row 1";

@@ -222,6 +222,7 @@ void CPeintreListe::PeintContenu(CContexteDessin& contexte) {
 void CPeintreListe::DessinePoigneeClient(CContexteDessin& contexte) {
   // A resizable drop-down, a combo's or an edit's, has its size grip in the client area's bottom-right corner, under
   // the scroll bar's end (the bar stops short of it), drawn over the rows.
+  // Unlike the table's fixed grip, this one is scaled as its hit area is and is drawn under a shown bar too.
   CChampListe* pclListe = pclGetListe();
   if (!pclListe || !contexte.hDC || !pclListe->bEstDeroulanteOuPopup() || !pclListe->bEstEnPopup()) return;
   const ox::ControlGeometry& geometrie = pclListe->Geometrie();
