@@ -9,6 +9,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/in_place_editor_host.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/key_routing.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/window_display_services.h"
 #include "controls/container/container_controller.h"
@@ -161,12 +162,27 @@ bool CChampConteneurBase::bEstFenetreDe(HWND hWnd) {
   return hWnd && hConteneur && IsChild(hConteneur, hWnd) && bEstContenuColonne();
 }
 
+bool CChampConteneurBase::bEnfantGardeTouches(HWND hControle) {
+  const HWND hConteneur = hGetHwnd();
+  for (HWND h = hControle; h && h != hConteneur; h = GetParent(h)) {
+    CChamp* pclChamp = CChamp::pclGetChampParHwnd(h);
+    if (!pclChamp) continue;
+    if (pclChamp->nGetType() == ox::nIdType(ox::ControlType::ComboBox) && pclChamp->bListeDeroulee()) return true;
+    ox::KeyRouting* pclRoutage = ox::pclRoutageTouches(pclChamp);
+    if (pclRoutage && pclRoutage->bGardeEntree()) return true;
+  }
+  return false;
+}
+
 ox::Handled CChampConteneurBase::TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam,
                                                               LPARAM lParam, LRESULT& lResultat) {
   // Every key and character of a child, as a cell editor's: Tab goes to the table's next cell from any child.
   // The table's key map reads its conditions on the column's control, this container: it is not an edit nor
   // multi-line, so Up and Down leave even a note of several lines for the cell above or below, wherever its caret.
-  const bool bTouche = nMessage == WM_KEYDOWN || nMessage == WM_CHAR;
+  // A child whose pop-up is shown (a combo box's list dropped, an edit's history) keeps every key but Tab.
+  // (Tab's key and its character share one code.)
+  const bool bTouche =
+      (nMessage == WM_KEYDOWN || nMessage == WM_CHAR) && (wParam == VK_TAB || !bEnfantGardeTouches(hControle));
   if (bTouche && hControle != hGetHwnd()) {
     if (CChamp* pclTable = pclGetTableColonne()) {
       const ox::Reference<CChamp> table(pclTable);

@@ -107,6 +107,9 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   // reach the table's in-place key map as a cell editor's do: Tab, Enter, the arrows and the pages move from cell to
   // cell and Escape cancels, so that a note of several lines is left by Enter rather than given a new line.
   bool bEstFenetreDe(HWND hWnd) override;
+  // Whether the child whose window hControle takes a key keeps its keys for its own pop-up: a combo box's list
+  // dropped, an edit's history shown.
+  bool bEnfantGardeTouches(HWND hControle);
   ox::Handled TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
                                            LRESULT& lResultat) override;
   bool bSansEvenement(int32_t nCode) override;

@@ -2437,6 +2437,14 @@ class CChampTable : public CChampListe,
   void AnnuleSaisieCellule() override;
   // The edited cell and its column's control get back the value the cell held when it was entered.
   void RemetValeurEntree(int32_t nColonne);
+  // The cell (row, column) is entered for editing: the value it holds is the one that Escape gives back; and whether
+  // it is the cell last entered (table_cell_editing.cpp).
+  void NoteEntreeCellule(int64_t nLigne, int32_t nColonne);
+  bool bEstCelluleEntree(int64_t nLigne, int32_t nColonne) const;
+  // The end of a cancelled or validated keyboard editing once the cell may be left: a bound row is read again from
+  // its source (not on a tree view's validation), an edit-mode table keeps its editor open, otherwise the editing
+  // ends and the row that a bound table was adding goes (table_cell_keys.cpp).
+  void FinitSaisieClavier(bool bAnnule);
   // A column's combo box closes its open drop-down before the rows scroll under it.
   void AvantDefilement(int32_t /*nCode*/) override { bFermePopup(0); }
   // The text colour of the current row as a combo's drop-down shows it: the selected-row style's when the row is

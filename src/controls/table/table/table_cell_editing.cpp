@@ -496,12 +496,20 @@ bool CChampTable::bEntreSaisieCellule(int64_t nLigne, int32_t nColonne, int32_t 
   if (!bAccepte) return false;
   // Another column's rich-text editor hides its selection.
   pclColonne->EffaceSelectionsAutres();
+  NoteEntreeCellule(nLigne, nColonne);
+  return true;
+}
+
+void CChampTable::NoteEntreeCellule(int64_t nLigne, int32_t nColonne) {
   // The cell takes each change of its control at once: Escape puts back what it held when it was entered.
   const CValeur* pclAvant = pclGetValeurCellule(nColonne, nLigne, 0);
   m_celluleEntree.valeur = pclAvant ? *pclAvant : CValeur();
   m_celluleEntree.nLigne = nLigne;
   m_celluleEntree.nColonne = nColonne;
-  return true;
+}
+
+bool CChampTable::bEstCelluleEntree(int64_t nLigne, int32_t nColonne) const {
+  return m_celluleEntree.nLigne == nLigne && m_celluleEntree.nColonne == nColonne;
 }
 
 bool CChampTable::bValideEditeurColonne(CColonne* pclColonne) {

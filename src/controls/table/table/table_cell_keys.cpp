@@ -270,6 +270,12 @@ void CChampTable::TermineSaisieClavier(bool& bTraite, CChamp* pclChamp, bool& bT
   if (bAnnule) RemetValeurEntree(c);
   if (!bQuitteCellule(m_nLigneCurseur, c, 0, bArbre && !bAnnule)) return;
   if (!alive.Continue() || !IsWindow(hWnd)) return;
+  FinitSaisieClavier(bAnnule);
+}
+
+void CChampTable::FinitSaisieClavier(bool bAnnule) {
+  const ox::KeepAlive alive(*this);
+  const bool bArbre = nGetType() == ox::nIdType(ox::ControlType::TreeView);
   // A bound row that the source already holds is read again from it: what was typed into the row goes. A tree view's
   // validation keeps it; the row being added has no record to read yet (a bound table inserts no row of its own).
   if (m_nModeContenu != ox::kListRowsInMemory && !(bArbre && !bAnnule) && m_nLigneCurseur >= 0 &&
@@ -300,18 +306,20 @@ void CChampTable::RemetValeurEntree(int32_t nColonne) {
   const CValeur* pclValeur = pclGetValeurCellule(nColonne, m_nLigneCurseur, 0);
   CValeur vide;
   pclColonne->DonneValeurCellule(pclValeur ? *pclValeur : vide, false);
+  // A container's child that has the focus shows the value back too, over what was typed into it.
+  if (pclColonne->pclGetColonneConteneur()) RafraichitEditionColonne(nColonne);
 }
 
-// Escape handled by the window: the editing ends without validation, so without the cell's exit checks, even in
-// an edit-mode table that keeps its editor open on the key map's own Escape.
+// Escape handled by the window: the cell is cancelled without its exit checks. An edit-mode table keeps its editor
+// open on the value given back, as on the key map's own Escape; the window's cancel button is not pressed either way.
 void CChampTable::AnnuleSaisieCellule() {
   if (!bEditeurCellule()) return;
   const ox::KeepAlive alive(*this);
   AvantAnnulationSaisie();
   if (!alive.Continue() || !m_bEnSaisie) return;
   RemetValeurEntree(bIndiceColonneValide(m_nColonneSaisie) ? m_nColonneSaisie : 0);
-  if (!alive.Continue()) return;
-  TermineSaisieCellule(0);
+  if (!alive.Continue() || !hGetHwnd()) return;
+  FinitSaisieClavier(true);
   if (alive.Continue()) ApresAnnulationSaisie();
 }
 

@@ -669,12 +669,27 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
     }
   }
   if (!alive.Continue()) return;
+  // Entering the container's cell from another cell: the column's entry code runs (a refusal keeps the press from
+  // the child), and the cell's value is the one Escape gives back. The focus goes to the child pressed, not to the
+  // container's first child as when the table enters a cell itself.
+  const int32_t nIndice = nGetIndice();
+  if (pclTable->m_bEnSaisie &&
+      (pclTable->m_nColonneSaisie != nIndice || !pclTable->bEstCelluleEntree(pclTable->m_nLigneCurseur, nIndice))) {
+    const bool bAccepte = pclTable->bNotifieEntreeColonne(nIndice);
+    if (!alive.Continue() || !pclTable->hGetHwnd()) return;
+    if (!bAccepte) {
+      nResultat = 0;
+      bTraite = true;
+      return;
+    }
+    pclTable->NoteEntreeCellule(pclTable->m_nLigneCurseur, nIndice);
+  }
   TransmetClicEnfant(pclChamp, nMessage, wParam, lParam);
   if (!alive.Continue()) return;
   bTraite = true;
-  pclTable->AfficheColonne(nGetIndice());
+  pclTable->AfficheColonne(nIndice);
   // The container's column is the edited one from now on: the keys of its children move from this cell.
-  if (pclTable->m_bEnSaisie) pclTable->m_nColonneSaisie = nGetIndice();
+  if (pclTable->m_bEnSaisie) pclTable->m_nColonneSaisie = nIndice;
   SetEnfantCourant(pclChamp);
 }
 

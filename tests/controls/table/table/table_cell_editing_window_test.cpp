@@ -509,7 +509,7 @@ TEST_F(TableEditedInPlace, F2AndEnterEditTheCurrentRowFromItsFirstColumn) {
   ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
   for (const WORD key : {VK_F2, VK_RETURN}) {
     SCOPED_TRACE(key == VK_F2 ? "F2" : "Enter");
-    // An edit-mode table keeps its editor on Escape; out of edit mode Escape ends the editing.
+    // Escape ends the editing out of edit mode only (an edit-mode table keeps its editor).
     t->SetModeEdition(0);
     Press(VK_ESCAPE);
     ASSERT_FALSE(EditorOver(1, 20) || EditorOver(1, kCodeWidth + 20)) << "Escape ends the editing";
@@ -818,31 +818,33 @@ TEST_F(TableEditedInPlace, TheCaretOfATallRowsEditorStaysInTheViewAsItMovesThrou
   Press(VK_ESCAPE);
 }
 
-// In an edit-mode table the editor stays on its cell, which shows its value again; out of edit mode the editing
-// ends and the table keeps the keyboard.
-// Escape while a cell is edited gives the cell its value back and ends the editing, the table keeping the keyboard,
-// and never reaches the window's cancel button: in edit mode the window takes Escape first and ends the editing
-// itself, out of edit mode the table's own Escape does.
-TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditingWithoutPressingTheCancelButton) {
+// Escape while a cell is edited gives the cell its value back and never reaches the window's cancel button: an
+// edit-mode table goes on editing, its editor showing the value back; out of edit mode the editing ends and the
+// table keeps the keyboard.
+TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackWithoutPressingTheCancelButton) {
   buttonKind = ButtonKind::kCancel;
   IInterfaceChampTable* t = OpenEditable();
   ASSERT_NE(t, nullptr);
   t->nAjouteLigneTexte(L"A1\tParis", 1);
   CountPresses();
-  for (const int editMode : {1, 0}) {
-    SCOPED_TRACE(editMode ? "edit mode" : "out of edit mode");
-    t->SetModeEdition(1);
-    Click(CellPoint(0, kCodeWidth + 20));
-    ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
-    Type(L"zz");
-    ASSERT_NE(CellText(0, 1), L"Paris") << "the typing reaches the cell at once";
-    t->SetModeEdition(editMode);
-    Press(VK_ESCAPE);
-    EXPECT_FALSE(EditorOver(0, kCodeWidth + 20)) << "the editing ends";
-    EXPECT_EQ(GetFocus(), hwnd) << "the table keeps the keyboard";
-    EXPECT_EQ(CellText(0, 1), L"Paris");
-    EXPECT_EQ(pressed, 0) << "the cancel button is not pressed";
-  }
+  Click(CellPoint(0, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+  Type(L"zz");
+  ASSERT_NE(CellText(0, 1), L"Paris") << "the typing reaches the cell at once";
+  Press(VK_ESCAPE);
+  EXPECT_EQ(CellText(0, 1), L"Paris");
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20)) << "the edit-mode table goes on editing";
+  wchar_t text[32] = {};
+  GetWindowTextW(GetFocus(), text, 32);
+  EXPECT_STREQ(text, L"Paris") << "its editor shows the value back";
+  EXPECT_EQ(pressed, 0) << "the cancel button is not pressed in edit mode";
+  Type(L"yy");
+  t->SetModeEdition(0);
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(EditorOver(0, kCodeWidth + 20)) << "out of edit mode the editing ends";
+  EXPECT_EQ(GetFocus(), hwnd) << "the table keeps the keyboard";
+  EXPECT_EQ(CellText(0, 1), L"Paris");
+  EXPECT_EQ(pressed, 0) << "the cancel button is not pressed out of edit mode";
 }
 
 // Enter in a single-line cell goes to the next cell of the row; a validation button on the window takes Enter

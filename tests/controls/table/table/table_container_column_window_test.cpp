@@ -888,20 +888,37 @@ TEST_F(ContainerColumnOnAWindow, TheArrowsAndPagesInARowsNoteMoveToTheContainerC
   EXPECT_TRUE(InRowsNote(L"3", L"a")) << "row " << Orders().Text(Property::kValue) << ", " << FocusText();
 }
 
-// Escape in a row's value edit gives the cell its value back and ends the editing, in an edit-mode table too: the
-// keyboard goes back to the table.
-TEST_F(ContainerColumnOnAWindow, EscapeInARowsValueEditGivesTheCellItsValueBackAndEndsTheEditing) {
+// Escape in a row's value edit gives the cell its value back; an edit-mode table goes on editing, the edit showing
+// the value back.
+TEST_F(ContainerColumnOnAWindow, EscapeInARowsValueEditGivesTheCellItsValueBack) {
   OpenTable(1, false, true, true);
   ox::test::Keyboard keyboard;
   TabIntoRow(2, keyboard);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
+  const HWND edit = GetFocus();
   keyboard.Press(VK_END);
   keyboard.Type(L"x");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 1) == L"Row 3x"; })) << "the typing reaches the cell";
   keyboard.Press(VK_ESCAPE);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; })) << "the table keeps the keyboard";
-  EXPECT_EQ(CellText(2, 1), L"Row 3");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 1) == L"Row 3"; })) << CellText(2, 1);
   EXPECT_EQ(MemberValue(3, L"lblRow"), L"Row 3");
+  EXPECT_EQ(GetFocus(), edit) << "the edit-mode table goes on editing";
+  EXPECT_EQ(FocusText(), L"Row 3");
+  // A press from row 2's name into its value edit enters the container's cell: Escape undoes what is typed there.
+  const RECT name = ColumnRect(0);
+  Click(POINT{name.left + Screen::Scaled(20), RowTop(1) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n2"; })) << FocusText();
+  const RECT cell = ColumnRect(1);
+  Click(
+      POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2), RowTop(1) + Screen::Scaled(kEditY + kEditHeight / 2)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 2"; })) << FocusText();
+  keyboard.Press(VK_END);
+  keyboard.Type(L"y");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(1, 1) == L"Row 2y"; })) << "the typing reaches the cell";
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(1, 1) == L"Row 2"; })) << CellText(1, 1);
+  EXPECT_EQ(MemberValue(2, L"lblRow"), L"Row 2");
+  EXPECT_EQ(FocusText(), L"Row 2");
 }
 
 // A note of two lines shows its vertical scroll bar at its right edge, inside its frame, over the note's full
