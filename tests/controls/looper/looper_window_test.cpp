@@ -3519,9 +3519,8 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowAPinnedHeaderStaysAtTheTopOverItsGroups
   const RECT band{0, 0, Screen::Scaled(200), header};
   // A line down: row 1 is the first row shown, under group A's header.
   mouse.Click(arrow);
-  ASSERT_TRUE(ox::test::PumpUntil([&] {
-    return ClientHeight(windowAt(POINT{Screen::Scaled(20), header + 2})) == Pitch();
-  }));
+  ASSERT_TRUE(
+      ox::test::PumpUntil([&] { return ClientHeight(windowAt(POINT{Screen::Scaled(20), header + 2})) == Pitch(); }));
   ox::test::PumpFor(std::chrono::milliseconds(60));
   ox::test::SaveWindowSheet(hwnd, L"looper-pinned-header-windows-per-row");
   EXPECT_EQ(ClientHeight(windowAt(inHeader)), header) << "the header's window stands over row 1";

@@ -1231,14 +1231,7 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void GereAscenseurVertical(int32_t nCode, int32_t nPosition);
   // Runs first in the vertical scroll-bar commands, before anything moves: nothing in the list box.
   virtual void AvantDefilement(int32_t /*nCode*/) {}
-  // The client rectangle that the rows are laid out in: it leaves a size grip's corner free.
   void GetRectClient(RECT& rect);
-  // Room for the grip of an edit's pop-up list: the bottom without a horizontal bar, the right without a vertical
-  // bar.
-  virtual void AjusteRectClientBas(RECT& rect);
-  virtual void AjusteRectClientDroite(RECT& rect);
-  bool bBarreAffichee(int32_t nGenre);
-  bool bGripPopupSaisie();
   void MetAJourAscenseurs();
   // Told that a row changed: its text width and its redraw (the image list view reloads its image).
   virtual void NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux);

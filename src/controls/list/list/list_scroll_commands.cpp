@@ -286,40 +286,15 @@ void CChampListe::GetRectClient(RECT& rect) {
   // its new size yet); before, the frame's content moved to the origin.
   if (HWND hWnd = hGetHwnd()) {
     const ox::ControlGeometry& g = Geometrie();
-    if (g.nLargeurClient > 0 || g.nHauteurClient > 0)
+    if (g.nLargeurClient > 0 || g.nHauteurClient > 0) {
       rect = RECT{0, 0, g.nLargeurClient, g.nHauteurClient};
-    else
-      GetClientRect(hWnd, &rect);
-  } else {
-    GetRectangleContenu(rect);
-    OffsetRect(&rect, -rect.left, -rect.top);
+      return;
+    }
+    GetClientRect(hWnd, &rect);
+    return;
   }
-  // The rows leave the corner of a size grip free.
-  AjusteRectClientBas(rect);
-  AjusteRectClientDroite(rect);
-}
-
-bool CChampListe::bBarreAffichee(int32_t nGenre) {
-  // The bar as last shown, not as the rows would now need it: the need is measured on this very rectangle.
-  CChamp* pclBarre = pclGetBarreDefilement(nGenre);
-  return pclBarre && pclBarre->EtatAffichage().bVisible;
-}
-
-bool CChampListe::bGripPopupSaisie() {
-  // An edit's pop-up list sizes itself to its rows alone. A combo's resizable drop-down keeps its rows' full height
-  // for now: its height is measured for its rows without the grip, and they would no longer fit.
-  return bEstDeroulanteOuPopup() && m_pclSaisieProprietaire != nullptr;
-}
-
-void CChampListe::AjusteRectClientBas(RECT& rect) {
-  if (!bGripPopupSaisie() || bBarreAffichee(ox::kScrollBarHorizontal)) return;
-  rect.bottom = std::max(rect.top, rect.bottom - nDpiDepuis96(ox::kListGripSize));
-}
-
-void CChampListe::AjusteRectClientDroite(RECT& rect) {
-  // Under a vertical bar the grip takes the bar's end instead.
-  if (!bGripPopupSaisie() || bBarreAffichee(ox::kScrollBarVertical)) return;
-  rect.right = std::max(rect.left, rect.right - nDpiDepuis96(ox::kListGripSize));
+  GetRectangleContenu(rect);
+  OffsetRect(&rect, -rect.left, -rect.top);
 }
 
 int64_t CChampListe::nHauteurContenuBornee(int64_t nLimite) {

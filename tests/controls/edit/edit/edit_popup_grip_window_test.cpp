@@ -75,11 +75,14 @@ class PopupGrip : public AuthoredWindowTest {
 class WarmUp : public PopupGrip {};
 TEST_F(WarmUp, TheFirstListShownFillsTheSystemCaches) {
   OpenWindow* window = nullptr;
-  ASSERT_NE(Drop(L"GripWarmUp", 3, window), nullptr);
-  keyboard.Press(VK_ESCAPE);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() == nullptr; }));
-  window->Close();
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+  // A few rows, then more than fit, for the first list with its scroll bar.
+  for (const int entries : {3, 16}) {
+    ASSERT_NE(Drop(entries == 3 ? L"GripWarmUp" : L"GripWarmUpMany", entries, window), nullptr);
+    keyboard.Press(VK_ESCAPE);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() == nullptr; }));
+    window->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+  }
 }
 
 // The grip is the system's size grip: its shadow lines lie in the grip's square, at the bottom-right corner of the
@@ -103,43 +106,23 @@ TEST_F(PopupGrip, AnEditsPopupListShowsItsGripInItsCorner) {
 }
 
 // More rows than the list's height holds at any DPI: the list stops at its limit, scaled like its rows, and
-// scrolls them with its bar, which ends above the grip. Scrolled to the end, the last row ends above the grip too.
-TEST_F(PopupGrip, AListOfManyRowsStopsAtItsScaledLimitAndScrollsThemAboveTheGrip) {
+// scrolls them with its bar.
+TEST_F(PopupGrip, AListOfManyRowsStopsAtItsScaledLimitAndScrollsThem) {
   constexpr int kEntries = 16;
   OpenWindow* window = nullptr;
   const HWND list = Drop(L"GripMany", kEntries, window);
   ASSERT_NE(list, nullptr);
-  RECT outer{}, client{};
+  RECT outer{};
   GetWindowRect(list, &outer);
-  GetClientRect(list, &client);
   EXPECT_EQ(outer.bottom - outer.top, Screen::Scaled(200));
   HWND bar = nullptr;
   ASSERT_TRUE(ox::test::PumpUntil([&] { return (bar = ox::test::LibraryScrollBar(list, true)) != nullptr; }))
       << "the vertical bar";
-  RECT barRect{};
-  GetWindowRect(bar, &barRect);
-  MapWindowPoints(nullptr, list, reinterpret_cast<POINT*>(&barRect), 2);
-  const int grip = Screen::Scaled(12);
-  EXPECT_LE(barRect.bottom, client.bottom - grip);
-  // The bar's page is the rows that fit above the grip.
-  const SCROLLINFO figures = ox::test::LibraryScrollBarFigures(bar);
-  const SCROLLINFO before = figures;
-  // Down walks the rows from the edit down to the last.
+  const SCROLLINFO before = ox::test::LibraryScrollBarFigures(bar);
+  // Down walks the rows from the edit down to the last, and the bar follows.
   for (int i = 0; i < kEntries; ++i) keyboard.Press(VK_DOWN);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::LibraryScrollBarFigures(bar).nPos > before.nPos; }))
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ox::test::LibraryScrollBarFigures(bar).nPos > before.nPos; }))
       << ox::test::FiguresText(before);
-  ox::test::PumpFor(std::chrono::milliseconds(100));
-  // The last row is the current one, marked across the list's width. Beside the bar, where no text reaches, the
-  // grip's rows show the list's background, as the first row does, and the marked row ends just above them. The
-  // client area's last pixel row is the line of the list's own frame.
-  const ox::test::Capture seen = ox::test::Capture::Window(list);
-  const int x = barRect.left - 2;
-  const COLORREF background = seen.Pixel(POINT{x, 1});
-  EXPECT_EQ(seen.Count(RECT{x, client.bottom - grip, x + 1, client.bottom - 1}, background), grip - 1)
-      << "the grip's rows hold no row";
-  const int marked = Screen::Scaled(30);
-  EXPECT_GT(marked - seen.Count(RECT{x, client.bottom - grip - marked, x + 1, client.bottom - grip}, background), 0)
-      << "the last row, marked, above the grip";
   keyboard.Press(VK_ESCAPE);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() == nullptr; }));
   window->Close();
