@@ -41,21 +41,6 @@ bool bBarreDejaPlacee(HWND hBarre, const RECT& rc) {
   MapWindowPoints(HWND_DESKTOP, hParent, reinterpret_cast<POINT*>(&actuel), 2);
   return EqualRect(&actuel, &rc) != FALSE;
 }
-
-// A shown bar's window moved to the rectangle without being redrawn: the part of its parent that it showed before
-// and no longer covers is painted again, or it would keep the bar's old picture.
-void DeplaceBarre(HWND hBarre, const RECT& rc, UINT nDrapeaux) {
-  const HWND hParent = GetParent(hBarre);
-  RECT ancien{};
-  const bool bMontree = hParent && IsWindowVisible(hBarre) && GetWindowRect(hBarre, &ancien);
-  if (bMontree) MapWindowPoints(HWND_DESKTOP, hParent, reinterpret_cast<POINT*>(&ancien), 2);
-  SetWindowPos(hBarre, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, nDrapeaux | SWP_SHOWWINDOW);
-  if (!bMontree || IsRectEmpty(&ancien)) return;
-  const ox::GdiObject<HRGN> decouvert(CreateRectRgnIndirect(&ancien));
-  const ox::GdiObject<HRGN> nouveau(CreateRectRgnIndirect(&rc));
-  if (CombineRgn(decouvert.get(), decouvert.get(), nouveau.get(), RGN_DIFF) != NULLREGION)
-    InvalidateRgn(hParent, decouvert.get(), TRUE);
-}
 }  // namespace
 
 bool CChamp::bBesoinBarreHorizontale(int32_t /*nLargeurClient*/) { return false; }
@@ -267,7 +252,8 @@ void CChamp::PlaceBarreVerticale(bool bForce) {
   b.nY = rc.top;
   b.nLargeur = rc.right - rc.left;
   b.nHauteur = rc.bottom - rc.top;
-  if (HWND hBarre = pclBarre->hGetHwnd(); hBarre && !bBarreDejaPlacee(hBarre, rc)) DeplaceBarre(hBarre, rc, nDrapeaux);
+  if (HWND hBarre = pclBarre->hGetHwnd(); hBarre && !bBarreDejaPlacee(hBarre, rc))
+    SetWindowPos(hBarre, nullptr, b.nX, b.nY, b.nLargeur, b.nHauteur, nDrapeaux | SWP_SHOWWINDOW);
 }
 
 void CChamp::MiseAJourBarreVerticale(bool bForce) {
@@ -324,7 +310,7 @@ void CChamp::PlaceBarreHorizontale() {
   b.nLargeur = rc.right - rc.left;
   b.nHauteur = rc.bottom - rc.top;
   if (HWND hBarre = pclBarre->hGetHwnd(); hBarre && !bBarreDejaPlacee(hBarre, rc))
-    DeplaceBarre(hBarre, rc, kBarMoveFlags);
+    SetWindowPos(hBarre, nullptr, b.nX, b.nY, b.nLargeur, b.nHauteur, kBarMoveFlags | SWP_SHOWWINDOW);
 }
 
 void CChamp::ActiveBarre(CChamp* pclBarre, int32_t nGenre, bool bActive) {
