@@ -109,3 +109,16 @@ void CListeEcouteursApplication::TraiteMessage(WPARAM conteneur) {
   auto* pclListe = reinterpret_cast<CListeEcouteurs*>(conteneur);
   if (ox::bRetireRequetePostee(ox::kMessageDiffuseEcouteurs, pclListe)) pclListe->Diffuse();
 }
+
+void CListeEcouteursApplication::RetireMessagesEnAttente(HWND fenetre) {
+  if (fenetre == nullptr) return;
+  MSG message{};
+  while (PeekMessageW(&message, fenetre, ox::kMessageDiffuseEcouteurs, ox::kMessageDiffuseEcouteurs, PM_REMOVE)) {
+    auto* pclListe = reinterpret_cast<CListeEcouteurs*>(message.wParam);
+    if (!ox::bRetireRequetePostee(ox::kMessageDiffuseEcouteurs, pclListe)) continue;
+    // Only this class posts the message, so a registered container is one of its own.
+    const HWND suivante = gFenetrePrincipale ? gFenetrePrincipale() : nullptr;
+    if (suivante != nullptr && suivante != fenetre) static_cast<CListeEcouteursApplication*>(pclListe)->Signale();
+    pclListe->LibereReference();
+  }
+}
