@@ -116,9 +116,11 @@ void CListeEcouteursApplication::RetireMessagesEnAttente(HWND fenetre) {
   while (PeekMessageW(&message, fenetre, ox::kMessageDiffuseEcouteurs, ox::kMessageDiffuseEcouteurs, PM_REMOVE)) {
     auto* pclListe = reinterpret_cast<CListeEcouteurs*>(message.wParam);
     if (!ox::bRetireRequetePostee(ox::kMessageDiffuseEcouteurs, pclListe)) continue;
-    // Only this class posts the message, so a registered container is one of its own.
+    // The reference that the message held goes with the message posted again.
     const HWND suivante = gFenetrePrincipale ? gFenetrePrincipale() : nullptr;
-    if (suivante != nullptr && suivante != fenetre) static_cast<CListeEcouteursApplication*>(pclListe)->Signale();
+    if (suivante != nullptr && suivante != fenetre &&
+        ox::bPosteRequete(suivante, ox::kMessageDiffuseEcouteurs, message.wParam, 0, pclListe))
+      continue;
     pclListe->LibereReference();
   }
 }
