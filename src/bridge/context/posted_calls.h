@@ -1,8 +1,10 @@
 // PosteAppelMembre: runs a member function later, on the application's main thread. The call travels in a call
 // batch of the application context (a listener container), which posts the main thread's window (the current
 // window when it is the main thread's) its private message; the window's handler runs the batch's calls in
-// order. A call whose batch can't be posted (no such window) is dropped unrun when the batch goes. The call keeps a
-// reference on its target, so the target outlives the posted message even when the application destroys it meanwhile.
+// order. A call whose batch can't be posted (no such window) is dropped unrun when the batch goes. A batch still
+// waiting when its window is destroyed moves to the main thread's window that remains, or, with none, is dropped
+// unrun then. The call keeps a reference on its target, so the target outlives the posted message even when the
+// application destroys it meanwhile.
 #ifndef BRIDGE_CONTEXT_POSTED_CALLS_H_
 #define BRIDGE_CONTEXT_POSTED_CALLS_H_
 

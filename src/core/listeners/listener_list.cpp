@@ -109,3 +109,18 @@ void CListeEcouteursApplication::TraiteMessage(WPARAM conteneur) {
   auto* pclListe = reinterpret_cast<CListeEcouteurs*>(conteneur);
   if (ox::bRetireRequetePostee(ox::kMessageDiffuseEcouteurs, pclListe)) pclListe->Diffuse();
 }
+
+void CListeEcouteursApplication::RetireMessagesEnAttente(HWND fenetre) {
+  if (fenetre == nullptr) return;
+  MSG message{};
+  while (PeekMessageW(&message, fenetre, ox::kMessageDiffuseEcouteurs, ox::kMessageDiffuseEcouteurs, PM_REMOVE)) {
+    auto* pclListe = reinterpret_cast<CListeEcouteurs*>(message.wParam);
+    if (!ox::bRetireRequetePostee(ox::kMessageDiffuseEcouteurs, pclListe)) continue;
+    // The reference that the message held goes with the message posted again.
+    const HWND suivante = gFenetrePrincipale ? gFenetrePrincipale() : nullptr;
+    if (suivante != nullptr && suivante != fenetre &&
+        ox::bPosteRequete(suivante, ox::kMessageDiffuseEcouteurs, message.wParam, 0, pclListe))
+      continue;
+    pclListe->LibereReference();
+  }
+}

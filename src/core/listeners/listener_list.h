@@ -94,6 +94,11 @@ class CListeEcouteursApplication : public CListeEcouteurs {
   void Signale();
   // What the main window's handler of message 1924 calls; 0 is ignored.
   static void TraiteMessage(WPARAM conteneur);
+  // Called on the thread of a window that is being destroyed, once it is no longer the main thread's window: the
+  // system would drop the containers still posted to it, with the reference that each holds for its message.
+  // Each is taken out of the queue and posted to the main thread's window that remains, or, when there is none,
+  // released with the listeners it never notified.
+  static void RetireMessagesEnAttente(HWND fenetre);
 };
 
 #endif  // CORE_LISTENERS_LISTENER_LIST_H_

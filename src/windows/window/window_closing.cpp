@@ -16,6 +16,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
+#include "core/listeners/listener_list.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/tooltips/tooltip.h"
 #include "windows/menu/menu.h"
@@ -381,6 +382,8 @@ void CFenetre::OnDestroy(UINT) {
   }
   SortNiveauModal();
   RetireFenetre(*this);
+  // The listeners still posted to the window would go with it unnotified and never released.
+  CListeEcouteursApplication::RetireMessagesEnAttente(hWnd);
   // The message events registered for the window and its controls go with it.
   while (bSupprimeEvenementFenetre(this)) {
   }

@@ -241,7 +241,7 @@ TEST_F(ControlsAtRunTime, ClickCodeThatClosesItsWindowDoesNoHarm) {
 
 TEST_F(ControlsAtRunTime, APropertyWrittenByAWorkerThreadRunsOnTheWindowsThreadAndShows) {
   // The worker's call takes and drops references on the label while this thread's messages do.
-  const MultiThreadedRun multiThreaded;
+  const HostMarkerMultiThreadedRun multiThreaded;
   const COLORREF paper = RGB(255, 255, 255), ink = RGB(0, 0, 0);
   OpenWindow& window = Open(Window(L"Ouvriers")
                                 .Size(300, 100)

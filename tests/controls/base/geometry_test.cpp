@@ -852,7 +852,7 @@ TEST_F(Anchoring, AWorkerThreadsStateWriteRunsOnTheWindowsThread) {
   control->Attache(
       CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, hParent, nullptr, GetModuleHandleW(nullptr), nullptr));
   std::atomic<bool> done{false};
-  const ox::test::MultiThreadedRun run;
+  const ox::test::LibraryMarkerMultiThreadedRun run;
   std::thread worker([&] {
     CValeur greyed;
     greyed.SetType1(1);

@@ -249,6 +249,39 @@ TEST_F(BackgroundWorkerTest, ACompletionThatCannotBePostedLeavesTheControlsCount
   }
 }
 
+// The completion waits in the queue of the main thread's window, and that window is destroyed before it takes it,
+// which the system would drop with the window. The completion never runs into the dead control; the task and the
+// control's reference are given back on this thread: at once when no window of the thread is left, or once the
+// window that takes the batch over has dropped it.
+TEST_F(BackgroundWorkerTest, ACompletionPostedToAWindowDestroyedBeforeItRunsIsReleased) {
+  for (const bool anotherWindowStays : {true, false}) {
+    SCOPED_TRACE(anotherWindowStays ? "another window stays" : "no window stays");
+    // The fixture's window is the only other one: it goes last.
+    CFenetre* doomed = anotherWindowStays ? Fenetre(200, 100) : fenetre;
+    SetFenetreEnCours(doomed);
+    auto* counted = AjouteChamp(doomed, new CountedOnItsThread(), 4, 30, 40, 20);
+    const int32_t before = counted->nGetReferences();
+    Task task(journal, "orphan", counted);
+    gpclContexteApplication->PosteTache(&task);
+    // Not pumping: once the worker has let go of the task, only the posted completion holds it.
+    for (int i = 0; i < 500 && !(Count() == 1 && task.references == 1); ++i) Sleep(5);
+    ASSERT_EQ(task.references, 1);
+    ASSERT_EQ(counted->nGetReferences(), before + 1);
+    DestroyWindow(doomed->hGetHwnd());
+    if (!anotherWindowStays) {
+      EXPECT_EQ(task.references, 0);
+      EXPECT_EQ(counted->nGetReferences(), before);
+    }
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(task.references, 0);
+    EXPECT_EQ(counted->nGetReferences(), before);
+    EXPECT_EQ(counted->releasesElsewhere, 0);
+    EXPECT_EQ(journal.Copy(), (std::vector<std::string>{"orphan ran"}));
+    const std::lock_guard<std::mutex> lock(journal.mutex);
+    journal.entries.clear();
+  }
+}
+
 // A posted member call runs once the main thread's window takes the batch, after the code that posted it.
 TEST_F(BackgroundWorkerTest, APostedCallRunsLaterOnTheCurrentWindow) {
   struct Target {

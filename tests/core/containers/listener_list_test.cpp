@@ -97,6 +97,49 @@ TEST(Listeners, AMessageThatTheLibraryDidNotPostNotifiesNothing) {
   DestroyWindow(gFenetre);
 }
 
+// A window that goes takes its pending batches out of its queue, where the system would drop them: each goes to the
+// main window that remains and is notified there, or, with none left, is released at once with its listeners.
+TEST(Listeners, ABatchLeftForAWindowThatGoesMovesToTheNextMainWindowOrIsReleased) {
+  const HWND going = CreeFenetre();
+  const HWND next = CreeFenetre();
+  ASSERT_NE(going, nullptr);
+  ASSERT_NE(next, nullptr);
+  CListeEcouteursApplication::FixeFenetrePrincipale([] { return gFenetre; });
+
+  std::vector<std::string> journal;
+  Ecouteur a(journal, "a"), b(journal, "b");
+  auto* liste = new CListeEcouteursApplication();
+  gFenetre = going;
+  liste->AjouteEcouteurA(&a);
+  EXPECT_EQ(liste->nReferences(), 2);
+  gFenetre = next;
+  CListeEcouteursApplication::RetireMessagesEnAttente(going);
+  EXPECT_EQ(liste->nReferences(), 2) << "the message to the next window holds it now";
+  EXPECT_EQ(Pompe(), 1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"take a", "notify a", "release a"}));
+  EXPECT_EQ(liste->nReferences(), 1);
+
+  liste->LibereReference();
+
+  // As a posted call leaves it: only its message holds the batch.
+  journal.clear();
+  gFenetre = going;
+  liste = new CListeEcouteursApplication();
+  liste->AjouteEcouteurB(&b);
+  liste->LibereReference();
+  gFenetre = nullptr;
+  CListeEcouteursApplication::RetireMessagesEnAttente(going);
+  EXPECT_EQ(journal, (std::vector<std::string>{"take b", "release b"}));
+  // Nothing is left in the queue to notify later.
+  gFenetre = going;
+  EXPECT_EQ(Pompe(), 0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"take b", "release b"}));
+  CListeEcouteursApplication::FixeFenetrePrincipale(nullptr);
+  DestroyWindow(going);
+  DestroyWindow(next);
+  gFenetre = nullptr;
+}
+
 TEST(PointerArray, GrowsAndZeroes) {
   CTableauPointeurs tableau(4);
   int x = 0;

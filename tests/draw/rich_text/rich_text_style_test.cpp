@@ -253,7 +253,7 @@ TEST_F(RichTextStyle, TheZoomScalesTheText) {
 TEST_F(RichTextStyle, TheThreadOfTheOwnersWindowMakesTheEditor) {
   std::atomic<HWND> window{nullptr};
   std::atomic<DWORD> workerId{0};
-  const ox::test::MultiThreadedRun run;
+  const ox::test::LibraryMarkerMultiThreadedRun run;
   std::thread worker([&] {
     HWND h = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     owner->Attache(h);

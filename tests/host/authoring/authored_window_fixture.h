@@ -33,12 +33,12 @@ inline Host& TheHost() {
 // changes the reference counts of its objects with interlocked operations only while the marker says so. A test
 // whose own threads call the library holds one for as long as they may run; without it, a count that two threads
 // change at once can lose a change, and the object dies while its window still uses it.
-class MultiThreadedRun {
+class HostMarkerMultiThreadedRun {
  public:
-  MultiThreadedRun() : before_(host::Settings().multiThreadMarker) { host::Settings().multiThreadMarker = 1; }
-  ~MultiThreadedRun() { host::Settings().multiThreadMarker = before_; }
-  MultiThreadedRun(const MultiThreadedRun&) = delete;
-  MultiThreadedRun& operator=(const MultiThreadedRun&) = delete;
+  HostMarkerMultiThreadedRun() : before_(host::Settings().multiThreadMarker) { host::Settings().multiThreadMarker = 1; }
+  ~HostMarkerMultiThreadedRun() { host::Settings().multiThreadMarker = before_; }
+  HostMarkerMultiThreadedRun(const HostMarkerMultiThreadedRun&) = delete;
+  HostMarkerMultiThreadedRun& operator=(const HostMarkerMultiThreadedRun&) = delete;
 
  private:
   LONG before_;

@@ -75,7 +75,7 @@ TEST_F(DependentWindows, AWindowOfAnotherThreadIsAskedOnItsOwnThread) {
   std::atomic<bool> pret{false};
   std::atomic<bool> fin{false};
   DWORD nThreadAutre = 0;
-  const ox::test::MultiThreadedRun run;  // until the other thread has ended, at the end of the test
+  const ox::test::LibraryMarkerMultiThreadedRun run;  // until the other thread has ended, at the end of the test
   std::thread travail([&] {
     nThreadAutre = GetCurrentThreadId();
     autre = Dependante(parent);

@@ -27,8 +27,10 @@ class SectionVerrouillee {
 // the one on its control that the queue took on the posting thread, until the completion has run or until the
 // posted call is dropped unrun: the application may let the control go meanwhile, and the completion still finds
 // it whole. A control whose native window is gone by the end of the background part only gets its reference back.
-// A completion dropped unrun gives the control's reference to the queue, never back to the control itself: it may
-// be dropped on the worker thread, where the control's count is not guarded.
+// A control whose native window went while the completion waited (its window was closed meanwhile) gets no
+// completion either. A completion dropped unrun on the worker thread, where the control's count is not guarded,
+// gives the control's reference to the queue; dropped on the thread that posted the task (the posted call was
+// taken out of the queue of a window that went), it gives the reference back there and then.
 class CFinTache {
  public:
   CFinTache(CFileTaches& file, ITacheFond* pclTache, CChamp* pclChamp, int32_t nResultat, bool bTermine)
@@ -48,10 +50,13 @@ class CFinTache {
   }
   void Execute(int32_t /*nInutilise*/) {
     if (ITacheFond* pclTache = std::exchange(m_pclTache, nullptr)) {
-      if (m_nResultat != 0)
+      if (!m_champ->bAFenetreSysteme()) {
+        // The result is dropped, as for a control that had no native window when the background part ended.
+      } else if (m_nResultat != 0) {
         pclTache->TermineSucces();
-      else
+      } else {
         pclTache->TermineEchec();
+      }
       pclTache->Libere();
     }
     m_champ.Reset();
@@ -62,7 +67,10 @@ class CFinTache {
  private:
   ~CFinTache() {
     if (m_pclTache) m_pclTache->Libere();
-    if (m_champ) m_pclFile->GardeChamp(m_champ.Detach());
+    if (m_champ && m_pclFile->bSurThreadPoste())
+      m_champ.Reset();
+    else if (m_champ)
+      m_pclFile->GardeChamp(m_champ.Detach());
     m_pclFile->Libere();
   }
 
@@ -98,6 +106,7 @@ void CFileTaches::Libere() {
 void CFileTaches::Ajoute(ITacheFond* pclTache) {
   if (pclTache == nullptr) return;
   const SectionVerrouillee verrou(m_verrou);
+  m_nThreadPoste = GetCurrentThreadId();
   pclTache->AjouteReference();
   CChamp* pclChamp = pclTache->pclGetChamp();
   if (pclChamp) pclChamp->AjouteReference();

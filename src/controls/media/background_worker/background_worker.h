@@ -64,6 +64,8 @@ class CFileTaches {
   void GardeChamp(CChamp* pclChamp);
   // Gives back the kept control references; called on the thread that posts the tasks.
   void LibereChampsEnAttente();
+  // Whether the caller runs on the thread that posts the tasks (the one that made the last `Ajoute`).
+  bool bSurThreadPoste() const { return GetCurrentThreadId() == m_nThreadPoste; }
 
  private:
   // Releases every queued task unrun, and its control.
@@ -77,6 +79,7 @@ class CFileTaches {
   volatile LONG m_references = 1;
   CListeChainee<Entree> m_taches;
   std::vector<CChamp*> m_champsEnAttente;  // each with the reference `Ajoute` took
+  volatile DWORD m_nThreadPoste = 0;       // the thread of the last `Ajoute`
   CRITICAL_SECTION m_verrou;
 };
 
@@ -96,10 +99,11 @@ class CTravailleurFond {
   CFileTaches& File() { return *m_pclFile; }
   bool bEnCours() { return m_thread.bEnCours(); }
 
-  // Hands the result of a task's background part to the main thread's window; while the task's control has no
-  // native window the result is dropped. The reference on the control (taken when the task was queued) goes with
-  // it and is let go on the window thread, whether the completion runs or not; when the completion cannot be
-  // posted at all (no application context, no main window), the queue keeps that reference (`GardeChamp`).
+  // Hands the result of a task's background part to the main thread's window; when the task's control has no
+  // native window, as the background part ends or as the completion comes to run, the result is dropped. The
+  // reference on the control (taken when the task was queued) goes with it and is let go on the window thread,
+  // whether the completion runs or not; when the completion cannot be posted at all (no application context, no
+  // main window), the queue keeps that reference (`GardeChamp`).
   static void TermineTache(CFileTaches& file, ITacheFond* pclTache, CChamp* pclChamp, int32_t nResultat);
 
  private:

@@ -226,7 +226,7 @@ TEST_F(EditProperties, TheCaretAndTheSelectionEndAreOneBased) {
 // A caret placed from another thread lands where the window's own thread would put it.
 TEST_F(EditProperties, ACaretPlacedFromAnotherThreadLandsOnTheSameCharacter) {
   // The worker's call takes and drops references on the edit while this thread's messages do.
-  const MultiThreadedRun multiThreaded;
+  const HostMarkerMultiThreadedRun multiThreaded;
   OpenWindow& window = OpenWith(Field(L"Name"));
   ControlHandle edit = window[L"Name"];
   edit.Set(Property::kValue, L"hello world");

@@ -230,7 +230,7 @@ TEST_F(EditValue, AMarkedUpTextShowsItsPlainTextAndReadsBackItsSource) {
 // A value put and read from another thread goes through the window's own thread.
 TEST_F(EditValue, AValueFromAnotherThreadReachesTheWindow) {
   // The worker's calls take and drop references on the edit while this thread's messages do.
-  const MultiThreadedRun multiThreaded;
+  const HostMarkerMultiThreadedRun multiThreaded;
   OpenWindow& window = OpenWith(Field(L"Name", EditKind::kText, kText));
   ControlHandle edit = window[L"Name"];
   std::atomic<bool> done = false;

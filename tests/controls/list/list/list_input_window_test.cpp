@@ -249,7 +249,7 @@ TEST_F(ListInputOnAWindow, ReclickingTheCurrentRowOfASingleSelectionListRaisesNo
 // the rows it shows as a native list box does.
 TEST_F(ListInputOnAWindow, AWorkerThreadsChangesWaitForTheListsThread) {
   // The worker's calls take and drop references on the list while this thread's messages do.
-  const MultiThreadedRun multiThreaded;
+  const HostMarkerMultiThreadedRun multiThreaded;
   Control design = ListBox(L"Places").At(16, 16, 140, 250);
   design.Own<ListPart>().Rows(L"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj").RowHeight(kRowHeight);
   OpenWindow& window = Open(Window(L"Lists").Size(220, 300).Add(design));

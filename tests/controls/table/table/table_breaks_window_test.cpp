@@ -141,6 +141,16 @@ class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
     EXPECT_EQ(capture.Pixel(POINT{X(), footerB + F() / 2}), kFooterColour) << "group B's footer";
     EXPECT_NE(capture.Pixel(POINT{X(), footerB + F() + H() / 2}), kHeaderColour) << "nothing more below";
   }
+  // The window takes the activation and the real mouse clicks row 3's cells, where they are drawn under group B's
+  // header: row 3 becomes current.
+  void ClickRow3AndExpectItCurrent(ox::test::Mouse& mouse) {
+    SetForegroundWindow(window->Hwnd());
+    POINT onRow3{X(), BandsAroundHiddenRow().row3 + RowPitch() / 2};
+    ClientToScreen(hwnd, &onRow3);
+    mouse.Click(onRow3);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"4"; }))
+        << Orders().Text(Property::kValue);
+  }
   // The middle of the header's collapse box, in the table's client area, for a header whose top is at y.
   static POINT Box(int y) { return POINT{Screen::Scaled(5) + Screen::Scaled(9) / 2, y + H() / 2}; }
   // The right border of the first column's title dragged sideways by `by` pixels with the real mouse.
@@ -287,14 +297,8 @@ TEST_F(TableBreaksOnAWindow, AGroupWhoseFirstRowIsHiddenKeepsItsHeader) {
   ExpectBandsAroundHiddenRow(capture);
   EXPECT_EQ(capture.Pixel(POINT{X(), headerB + H() - 1}), kGridColour) << "the whole header, closed by its line";
   ox::test::SaveWindowSheet(hwnd, L"table-breaks-hidden-first-row");
-  // A click on row 3's cells, where they are drawn, makes it current.
-  SetForegroundWindow(window->Hwnd());
   ox::test::Mouse mouse;
-  POINT onRow3{X(), row3 + R / 2};
-  ClientToScreen(hwnd, &onRow3);
-  mouse.Click(onRow3);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"4"; }))
-      << Orders().Text(Property::kValue);
+  ClickRow3AndExpectItCurrent(mouse);
   // A click on the header leaves the current row where it is: the hidden row cannot become current.
   POINT onRow0{X(), H() + R / 2};
   ClientToScreen(hwnd, &onRow0);
@@ -346,14 +350,8 @@ TEST_F(TableBreaksOnAWindow, AGroupWhoseLastRowIsHiddenKeepsItsFooter) {
   const int textA = capture.Count(band(footerA), kText, 60);
   EXPECT_GT(textA, 0) << "group A's footer shows its label";
   EXPECT_GT(textA, capture.Count(band(footerB), kText, 60));
-  // A click on row 3's cells, where they are drawn, makes it current.
-  SetForegroundWindow(window->Hwnd());
   ox::test::Mouse mouse;
-  POINT onRow3{X(), row3 + R / 2};
-  ClientToScreen(hwnd, &onRow3);
-  mouse.Click(onRow3);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"4"; }))
-      << Orders().Text(Property::kValue);
+  ClickRow3AndExpectItCurrent(mouse);
   // Shown again, the row takes its cells back above the footer.
   SetRow(2, Property::kVisible, 1);
   ox::test::Capture shown = Repainted();

@@ -257,7 +257,7 @@ class TableWithWindow : public Table {
   // Runs the call on another thread while this one, the window's, serves what it sends.
   template <class Call>
   void FromAnotherThread(Call call) {
-    const ox::test::MultiThreadedRun run;
+    const ox::test::LibraryMarkerMultiThreadedRun run;
     std::atomic<bool> done{false};
     std::thread other([&] {
       call();
