@@ -105,6 +105,13 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     if (noteLines) button.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone);
     if (anchorButton) button.AnchorRight();
     buttonId = button.Identifier();
+    if (nestedNote) {
+      // The note in a container of its own, which covers the note's place exactly.
+      Control inner = Container(L"noteBox").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
+      button.At(0, 0, kButtonWidth, kButtonHeight);
+      inner.Own<ContainerPart>().Add(std::move(button));
+      button = std::move(inner);
+    }
     Control value =
         valueEdit ? Edit(L"lblRow").At(kEditX, kEditY, kEditWidth, kEditHeight) : Label(L"lblRow").At(4, 4, 80, 18);
     if (valueEdit && password) value.Own<EditPart>().Password();
@@ -250,6 +257,8 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   // With `buttonTip`, the button shows a tooltip; with `striped`, the rows alternate two backgrounds.
   bool buttonTip = false;
   bool striped = false;
+  // With `nestedNote` and a note, the note lies in a container nested in the row's container.
+  bool nestedNote = false;
   static constexpr UINT kGoOption = 301;
   static constexpr UINT kTableOption = 302;
   uint64_t goMenuId = 0;
@@ -1164,6 +1173,28 @@ TEST_F(ContainerColumnOnAWindow, TheContainerOverTheEditedRowShowsThatRowsBackgr
   ASSERT_NE(current, other) << "the current row has a look of its own";
   const COLORREF beside = ox::test::Screen::Pixel(POINT{placed.right - Screen::Scaled(4), placed.top + middle});
   EXPECT_EQ(beside, current) << std::hex << beside << " against " << current;
+}
+
+// A note in a container nested in the row's container is edited in the cell as the row's other controls are: Escape
+// there gives the cell its value back, and Down goes on to the row below.
+TEST_F(ContainerColumnOnAWindow, EscapeAndDownInANoteOfANestedContainerAreTheTables) {
+  nestedNote = true;
+  OpenTable(1, false, true, true);
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
+  keyboard.Press(VK_END);
+  keyboard.Type(L"x");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 1) == L"Row 3x"; })) << "the typing reaches the cell";
+  Click(ButtonPoint(2));
+  const HWND note = window->Member(L"edNote").Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return note && GetFocus() == note; })) << "the nested note has the focus";
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 1) == L"Row 3"; })) << CellText(2, 1);
+  EXPECT_EQ(MemberValue(3, L"lblRow"), L"Row 3");
+  keyboard.Press(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"4"; }))
+      << "row " << Orders().Text(Property::kValue);
 }
 
 // Tab and Shift+Tab go from any child of a row's container to the neighbouring cells, never from child to child:
