@@ -48,6 +48,13 @@ class Recorder : public IDropTarget {
   bool carriedText = false;
 };
 
+// A combo box made by its type, with the reference that made it; null when none was made.
+CChampCombo* NewCombo() {
+  CObjet* pclObjet = nullptr;
+  if (pclCreeChampParType(kComboType, &pclObjet) != S_OK || !pclObjet) return nullptr;
+  return dynamic_cast<CChampCombo*>(pclObjet->pclGetChamp());
+}
+
 class LooperDrag : public DragTest {
  protected:
   void SetUp() override {
@@ -106,9 +113,7 @@ TEST_F(WarmUp, ALooperDragRuns) {
 // A drop-down that its user sizes draws its grip: the first one drawn makes the pens and region that the process
 // keeps.
 TEST_F(WarmUp, ADropDownsGripDrawn) {
-  CObjet* pclObjet = nullptr;
-  ASSERT_EQ(pclCreeChampParType(kComboType, &pclObjet), S_OK);
-  auto* combo = dynamic_cast<CChampCombo*>(pclObjet->pclGetChamp());
+  CChampCombo* combo = NewCombo();
   ASSERT_NE(combo, nullptr);
   zone->m_pclComboProprietaire = combo;
   zone->SetLigneCurseur(0, 0);
@@ -140,9 +145,7 @@ class LooperAsDropDown : public LooperDrag {
  protected:
   void SetUp() override {
     LooperDrag::SetUp();
-    CObjet* pclObjet = nullptr;
-    ASSERT_EQ(pclCreeChampParType(kComboType, &pclObjet), S_OK);
-    combo = dynamic_cast<CChampCombo*>(pclObjet->pclGetChamp());
+    combo = NewCombo();
     ASSERT_NE(combo, nullptr);
     zone->m_pclComboProprietaire = combo;
     ASSERT_TRUE(zone->bEstEnPopup()) << "a drop-down that the user sizes";
