@@ -295,6 +295,8 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
   // While a press drags the rows, the pointer is the rows' only.
   if (bDefileParGlisser() && m_clInertie.Suit(evenement.x, evenement.y)) return ox::Handled::Yes;
   pclZone->MetAJourAscenseurs();
+  // A drop-down's grip pressed sizes the drop-down as the pointer moves, as a list's does.
+  if (m_bRedimension) return CControleurListe::OnSourisDeplacee(evenement);
   if (pclZone->bRedimensionEnCours()) {
     pclZone->RedimensionneRepetition(evenement.x, evenement.y);
     return ox::Handled::Yes;

@@ -169,15 +169,25 @@ class LooperAsDropDown : public LooperDrag {
   CChampCombo* combo = nullptr;
 };
 
-// Over its grip, a press starts resizing the drop-down, for the combo to remember; the release ends it, the pointer
-// over the grip again.
+// Over its grip, a press starts resizing the drop-down, for the combo to remember; the pointer moved with the button
+// down sizes it, and the release ends the resizing, the pointer over the grip again.
 TEST_F(LooperAsDropDown, APressOverItsGripStartsResizingTheDropDownAndTheReleaseEndsIt) {
+  RECT before{};
+  GetWindowRect(zone->hGetHwnd(), &before);
   zone->SetCurseur(5);
-  Send(WM_LBUTTONDOWN, ClientRow(1));
+  const POINT press = ClientRow(1);
+  Send(WM_LBUTTONDOWN, press);
   EXPECT_EQ(zone->m_nEtatSouris, 6) << "the drop-down is being resized";
   EXPECT_EQ(combo->m_tailleListe.bTailleListeModifiee, 1) << "the combo keeps the size the user gives";
   EXPECT_EQ(GetCapture(), zone->hGetHwnd());
-  Send(WM_LBUTTONUP, ClientRow(1));
+  const POINT moved{press.x + 30, press.y + 20};
+  SendMessageW(zone->hGetHwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(moved.x, moved.y));
+  PumpPending();
+  RECT after{};
+  GetWindowRect(zone->hGetHwnd(), &after);
+  EXPECT_EQ(after.right - after.left, before.right - before.left + 30);
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top + 20);
+  Send(WM_LBUTTONUP, moved);
   EXPECT_EQ(zone->m_nEtatSouris, 5);
   EXPECT_NE(GetCapture(), zone->hGetHwnd());
 }
