@@ -1952,8 +1952,8 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bAncreVolet();
   CChamp* pclGetConteneurControleEnglobant(bool bPremier, CChamp** ppclSortie);
   CChamp* pclGetParentType42(bool bPremier, CChamp** ppclSortie);
-  // The table whose column shows its cells with the container base that holds the control (its container's own
-  // answer, no walk); null for any other control.
+  // The table whose container column shows its cells with a container base that holds the control, directly or
+  // through containers nested in it (`ox::pclTableConteneurColonne`); null for any other control.
   CChamp* pclGetTableEnglobante();
   virtual CChamp* pclGetRangeeHote();
   // The control is the cell control of a row owner (a column of a table, a tree table or a tree view, or a looper's

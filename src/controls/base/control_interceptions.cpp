@@ -37,13 +37,19 @@ namespace {
 // The library-wide counter of registrations; used on the windows' threads only.
 int32_t gnDernierIdentifiant = 0;
 
-// The table whose column shows its cells with the container base that holds the control, and that container;
-// null for a control held by no such container.
+// The table whose container column shows its cells with a container base that holds the control, directly or
+// through nested containers, and that container; null for a control held by no such container.
 ox::HoteEditeurEnPlace* pclTableDuConteneur(CChamp& champ, CChamp*& pclConteneur) {
-  CConteneurChamps* pclListe = champ.Hierarchie().pclConteneur;
-  pclConteneur = pclListe ? pclListe->Proprietaire().pclGetChampConteneurBase() : nullptr;
-  CChamp* pclTable = pclConteneur ? champ.pclGetTableEnglobante() : nullptr;
+  CChamp* pclTable = pclTableConteneurColonne(champ, pclConteneur);
   return pclTable ? ox::pclCommeHoteEditeurEnPlace(pclTable) : nullptr;
+}
+
+// The same, only for a control that lies in that container itself.
+ox::HoteEditeurEnPlace* pclTableDuConteneurDirect(CChamp& champ, CChamp*& pclConteneur) {
+  ox::HoteEditeurEnPlace* pclTable = pclTableDuConteneur(champ, pclConteneur);
+  CConteneurChamps* pclListe = champ.Hierarchie().pclConteneur;
+  const bool bDirect = pclListe && pclListe->Proprietaire().pclGetChampConteneurBase() == pclConteneur;
+  return bDirect ? pclTable : nullptr;
 }
 
 // The VM's 32-bit result type, to which a procedure's answer is converted.
@@ -311,7 +317,7 @@ ox::Handled CChamp::FiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, L
   // here and goes on as the control's own.
   if (nMessage == WM_LBUTTONDOWN || nMessage == WM_NCLBUTTONDOWN) {
     CChamp* pclConteneur = nullptr;
-    if (ox::HoteEditeurEnPlace* pclTable = ox::pclTableDuConteneur(*this, pclConteneur)) {
+    if (ox::HoteEditeurEnPlace* pclTable = ox::pclTableDuConteneurDirect(*this, pclConteneur)) {
       const ox::KeepAlive alive(*this);
       if (pclTable->bClicControleConteneur(*pclConteneur, hGetHwnd(), nMessage, wParam, lParam, lResultat))
         return ox::Handled::Yes;

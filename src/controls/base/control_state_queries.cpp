@@ -15,6 +15,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/hosting_element.h"
+#include "controls/base/in_place_editor_host.h"
 #include "controls/base/root_accessors.h"
 #include "controls/base/standard_control.h"
 
@@ -384,11 +385,8 @@ CChamp* CChamp::pclGetConteneurControleEnglobant(bool bPremier, CChamp** ppclSor
 }
 
 CChamp* CChamp::pclGetTableEnglobante() {
-  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
-  CChamp* pclBase = pclConteneur ? pclConteneur->Proprietaire().pclGetChampConteneurBase() : nullptr;
-  CChampStandard* pclSupport = pclBase ? pclBase->pclGetSupport() : nullptr;
-  CChamp* pclTable = nullptr;
-  return pclSupport && pclSupport->bGetEnglobantModele(pclTable, 0) ? pclTable : nullptr;
+  CChamp* pclConteneur = nullptr;
+  return ox::pclTableConteneurColonne(*this, pclConteneur);
 }
 
 CChamp* CChamp::pclGetParentType42(bool bPremier, CChamp** ppclSortie) {

@@ -72,6 +72,11 @@ class HoteEditeurEnPlace {
 // The role of a control, or null.
 HoteEditeurEnPlace* pclCommeHoteEditeurEnPlace(CChamp* pclChamp);
 
+// The table whose container column shows its cells with a container base that holds the control, and that
+// container in `pclConteneur`: the nearest of the containers that hold the control, directly or through containers
+// nested in it, that such a column shows. Null, and a null container, for any other control.
+CChamp* pclTableConteneurColonne(CChamp& champ, CChamp*& pclConteneur);
+
 }  // namespace ox
 
 #endif  // CONTROLS_BASE_IN_PLACE_EDITOR_HOST_H_

@@ -131,8 +131,8 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
     }
     return ox::Handled::Yes;
   }
-  // The looper's own press: a grip, a row's edge, a selected row, a break zone and its collapse box, else the row and
-  // its control. The tooltip hears of every one of them.
+  // The looper's own press: a grip, a row's edge, a selected row, a drop-down's own press, a break zone and its
+  // collapse box, else the row and its control. The tooltip hears of every one of them.
   AppuiZone(evenement);
   if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_LBUTTONDOWN, point.x, point.y, evenement);
   return ox::Handled::Yes;
@@ -161,14 +161,17 @@ void CControleurZoneRepetee::AppuiZone(ox::MouseEvent& evenement) {
       nSous >= 0 && pclZone->bEstLigneSelectionnee(nSous) &&
       (pclZone->bDemarreGlisser(point) || !alive.HasNativeWindow()))
     return;
-  // A press on a break header or footer is the zone's: a control there takes it, else the collapse box, else the
-  // row. A combo's drop-down has no zones to press.
-  if (!pclZone->bEstDeroulanteOuPopup()) {
-    // Bands in windows of their own take their presses, but a header pinned at the top is drawn by the looper:
-    // only its collapse box is the looper's.
-    if (pclZone->bAvecFenetresSupport() && pclZone->bClicBoiteRepli(point)) return;
-    if (pclZone->bAppuiZoneRupture(point, evenement.wParam)) return;
+  // A combo's drop-down takes the press as a table's drop-down does: over its grip the drop-down's resizing starts,
+  // elsewhere the list's own press runs (a press outside closes it). It has no zones to press and no row click.
+  if (pclZone->bEstDeroulanteOuPopup()) {
+    if (!pclZone->bAppuiPoigneeDeroulante(point.x, point.y)) pclZone->ClicBoutonEnfonce(evenement);
+    return;
   }
+  // A press on a break header or footer is the zone's: a control there takes it, else the collapse box, else the
+  // row. Bands in windows of their own take their presses, but a header pinned at the top is drawn by the looper:
+  // only its collapse box is the looper's.
+  if (pclZone->bAvecFenetresSupport() && pclZone->bClicBoiteRepli(point)) return;
+  if (pclZone->bAppuiZoneRupture(point, evenement.wParam)) return;
   if (GetFocus() != pclZone->hGetHwnd()) SetFocus(pclZone->hGetHwnd());
   if (!alive.HasNativeWindow()) return;
   // The release comes back here, over whatever the press put under the pointer: it tells a click on the row.
@@ -200,6 +203,11 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenem
     m_clInertie.Lance(POINT{evenement.x, evenement.y});
     if (GetCapture() == pclZone->hGetHwnd()) ReleaseCapture();
     if (alive.HasNativeWindow()) pclZone->SetLignePressee(-1);
+    return ox::Handled::Yes;
+  }
+  // The end of a drop-down's resizing is all that its release does.
+  if (pclZone->bRelacheRedimensionDeroulante()) {
+    if (bCapture) ReleaseCapture();
     return ox::Handled::Yes;
   }
   const int64_t nLigne = pclZone->nGetLigneAuPoint(evenement.x, evenement.y);
@@ -287,6 +295,8 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
   // While a press drags the rows, the pointer is the rows' only.
   if (bDefileParGlisser() && m_clInertie.Suit(evenement.x, evenement.y)) return ox::Handled::Yes;
   pclZone->MetAJourAscenseurs();
+  // A drop-down's grip pressed sizes the drop-down as the pointer moves, as a list's does.
+  if (m_bRedimension) return CControleurListe::OnSourisDeplacee(evenement);
   if (pclZone->bRedimensionEnCours()) {
     pclZone->RedimensionneRepetition(evenement.x, evenement.y);
     return ox::Handled::Yes;

@@ -1,5 +1,6 @@
 // A looper on a window in the process whose rows take part in the system's drag and drop, driven with the real
-// mouse: a press on a selected row held and moved drags the selection out, a press on another row does not.
+// mouse: a press on a selected row held and moved drags the selection out, a press on another row does not. And the
+// same looper as a combo's drop-down, whose presses are the drop-down's: its grip's resizing, no row click.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -8,6 +9,7 @@
 
 #include "controls/base/control_factory.h"
 #include "controls/base/drag_fixture.h"
+#include "controls/list/combo/combo.h"
 #include "controls/looper/looper.h"
 #include "draw/drag_drop/drag_control.h"
 
@@ -45,6 +47,13 @@ class Recorder : public IDropTarget {
   int dropped = 0;
   bool carriedText = false;
 };
+
+// A combo box made by its type, with the reference that made it; null when none was made.
+CChampCombo* NewCombo() {
+  CObjet* pclObjet = nullptr;
+  if (pclCreeChampParType(kComboType, &pclObjet) != S_OK || !pclObjet) return nullptr;
+  return dynamic_cast<CChampCombo*>(pclObjet->pclGetChamp());
+}
 
 class LooperDrag : public DragTest {
  protected:
@@ -101,6 +110,20 @@ TEST_F(WarmUp, ALooperDragRuns) {
   DragThroughDragLoop(Row(1), Target());
 }
 
+// A drop-down that its user sizes draws its grip: the first one drawn makes the pens and region that the process
+// keeps.
+TEST_F(WarmUp, ADropDownsGripDrawn) {
+  CChampCombo* combo = NewCombo();
+  ASSERT_NE(combo, nullptr);
+  zone->m_pclComboProprietaire = combo;
+  zone->SetLigneCurseur(0, 0);
+  zone->SelectionneLigne(0);
+  RedrawWindow(zone->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+  PumpPending();
+  zone->m_pclComboProprietaire = nullptr;
+  combo->nLibereReference();
+}
+
 TEST_F(LooperDrag, APressOnASelectedRowMovedAwayDragsTheSelectionOut) {
   zone->SelectionneLigne(1);
   DragThroughDragLoop(Row(1), Target());
@@ -115,6 +138,72 @@ TEST_F(LooperDrag, APressOnARowNotSelectedDragsNothing) {
   DragThroughDragLoop(Row(2), Target());
   EXPECT_EQ(recorder.entered, 0);
   EXPECT_EQ(recorder.dropped, 0);
+}
+
+// The looper stands as the drop-down of a combo that remembers the size its user gives the drop-down.
+class LooperAsDropDown : public LooperDrag {
+ protected:
+  void SetUp() override {
+    LooperDrag::SetUp();
+    combo = NewCombo();
+    ASSERT_NE(combo, nullptr);
+    zone->m_pclComboProprietaire = combo;
+    ASSERT_TRUE(zone->bEstEnPopup()) << "a drop-down that the user sizes";
+  }
+  void TearDown() override {
+    if (GetCapture() == zone->hGetHwnd()) ReleaseCapture();
+    zone->m_pclComboProprietaire = nullptr;
+    if (combo) combo->nLibereReference();
+    LooperDrag::TearDown();
+  }
+  // A press or release of the left button at a point of the looper's client area.
+  void Send(UINT message, POINT point) {
+    SendMessageW(zone->hGetHwnd(), message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(point.x, point.y));
+    PumpPending();
+  }
+  POINT ClientRow(int64_t row) const {
+    RECT rect{};
+    zone->GetRectangleLigne(row, rect);
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  }
+  CChampCombo* combo = nullptr;
+};
+
+// Over its grip, a press starts resizing the drop-down, for the combo to remember; the pointer moved with the button
+// down sizes it, and the release ends the resizing, the pointer over the grip again.
+TEST_F(LooperAsDropDown, APressOverItsGripStartsResizingTheDropDownAndTheReleaseEndsIt) {
+  RECT before{};
+  GetWindowRect(zone->hGetHwnd(), &before);
+  zone->SetCurseur(5);
+  const POINT press = ClientRow(1);
+  Send(WM_LBUTTONDOWN, press);
+  EXPECT_EQ(zone->m_nEtatSouris, 6) << "the drop-down is being resized";
+  EXPECT_EQ(combo->m_tailleListe.bTailleListeModifiee, 1) << "the combo keeps the size the user gives";
+  EXPECT_EQ(GetCapture(), zone->hGetHwnd());
+  const POINT moved{press.x + 30, press.y + 20};
+  SendMessageW(zone->hGetHwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(moved.x, moved.y));
+  PumpPending();
+  RECT after{};
+  GetWindowRect(zone->hGetHwnd(), &after);
+  EXPECT_EQ(after.right - after.left, before.right - before.left + 30);
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top + 20);
+  Send(WM_LBUTTONUP, moved);
+  EXPECT_EQ(zone->m_nEtatSouris, 5);
+  EXPECT_NE(GetCapture(), zone->hGetHwnd());
+}
+
+// Elsewhere a press on a row is the drop-down's as a list's: the press chooses no row, and the drop-down takes no
+// focus.
+TEST_F(LooperAsDropDown, APressOnARowIsNoRowClick) {
+  zone->SetLigneCurseur(0, 0);
+  zone->SelectionneLigne(0);
+  SetFocus(window->hGetHwnd());
+  Send(WM_LBUTTONDOWN, ClientRow(2));
+  EXPECT_EQ(zone->m_nLigneCurseur, 0);
+  EXPECT_TRUE(zone->bEstLigneSelectionnee(0));
+  EXPECT_FALSE(zone->bEstLigneSelectionnee(2));
+  EXPECT_NE(GetFocus(), zone->hGetHwnd());
+  EXPECT_EQ(zone->m_nEtatSouris, 0);
 }
 
 }  // namespace

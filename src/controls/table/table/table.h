@@ -991,6 +991,11 @@ class CChampTable : public CChampListe,
   CCelluleTable* pclGetCelluleStockee(int32_t nColonne, int64_t nLigne);
   // The table's left press in the rows, which the controller hands it with the point in client coordinates.
   void OnBoutonGaucheEnfonce(ox::MouseEvent& evenement);
+  // A drop-down's press while the pointer rests on its grip: the drop-down's resizing starts; false, and nothing
+  // done, in any other mouse state.
+  bool bAppuiPoigneeDeroulante(int32_t x, int32_t y);
+  // The release that ends a drop-down's resizing: the pointer is over the grip again; false in any other state.
+  bool bRelacheRedimensionDeroulante();
   // The ordinary click of a press: the list's row selection (unless a cell is edited), then in edit mode the
   // cell's in-place editing, then a container column's control; false when the table or its window went.
   bool bClicOrdinaire(int64_t nLigne, int32_t nColonne, ox::MouseEvent& evenement);

@@ -101,18 +101,7 @@ void CChampTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
       (bDemarreGlisser(POINT{x, y}) || !alive.Continue()))
     return;
   if (bEstDeroulanteOuPopup()) {
-    CControleurTable* pclControleur = pclGetControleurTable();
-    if (m_nEtatSouris == kEtatGripDeroulante) {
-      if (pclControleur && hGetHwnd()) {
-        POINT fenetre{x, y};
-        MapWindowPoints(hGetHwnd(), nullptr, &fenetre, 1);
-        RECT rect{};
-        GetWindowRect(hGetHwnd(), &rect);
-        pclControleur->CommenceRedimension(ox::kListZoneGrip, POINT{fenetre.x - rect.left, fenetre.y - rect.top});
-      }
-      SetCurseur(kEtatRedimensionDeroulante);
-      return;
-    }
+    if (bAppuiPoigneeDeroulante(x, y)) return;
     if (bCellule && (bClicZoneControleCellule(nLigne, nColonne, evenement) || !alive.Continue())) return;
     ClicBoutonEnfonce(evenement);
     return;
@@ -168,6 +157,26 @@ void CChampTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   }
 }
 
+bool CChampTable::bAppuiPoigneeDeroulante(int32_t x, int32_t y) {
+  if (m_nEtatSouris != kEtatGripDeroulante) return false;
+  CControleurTable* pclControleur = pclGetControleurTable();
+  if (pclControleur && hGetHwnd()) {
+    POINT fenetre{x, y};
+    MapWindowPoints(hGetHwnd(), nullptr, &fenetre, 1);
+    RECT rect{};
+    GetWindowRect(hGetHwnd(), &rect);
+    pclControleur->CommenceRedimension(ox::kListZoneGrip, POINT{fenetre.x - rect.left, fenetre.y - rect.top});
+  }
+  SetCurseur(kEtatRedimensionDeroulante);
+  return true;
+}
+
+bool CChampTable::bRelacheRedimensionDeroulante() {
+  if (m_nEtatSouris != kEtatRedimensionDeroulante) return false;
+  SetCurseur(kEtatGripDeroulante);
+  return true;
+}
+
 bool CChampTable::bClicOrdinaire(int64_t nLigne, int32_t nColonne, ox::MouseEvent& evenement) {
   const ox::KeepAlive alive(*this);
   const bool bEdition = m_bModeEdition != 0 && !m_bTransposee;
@@ -196,6 +205,10 @@ bool CChampTable::bClicOrdinaire(int64_t nLigne, int32_t nColonne, ox::MouseEven
 
 void CChampTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite) {
   const ox::KeepAlive alive(*this);
+  if (bRelacheRedimensionDeroulante()) {
+    bTraite = true;
+    return;
+  }
   switch (m_nEtatSouris) {
     case ox::kTableMouseDraggingColumnBorder:
       SetCurseur(ox::kTableMouseNone);
@@ -207,10 +220,6 @@ void CChampTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite
       m_nLigneSouris = -1;
       // The rows after the dragged one and the bar's range follow its new height.
       TermineDispositionLignes();
-      bTraite = true;
-      return;
-    case kEtatRedimensionDeroulante:
-      SetCurseur(kEtatGripDeroulante);
       bTraite = true;
       return;
     case kEtatPanoramique:

@@ -104,7 +104,15 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     if (buttonTip) button.Tooltip(L"Go on");
     if (noteLines) button.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone);
     if (anchorButton) button.AnchorRight();
+    if (noteHistory) button.Own<EditPart>().keepHistory = 1;
     buttonId = button.Identifier();
+    if (nestedNote) {
+      // The note in a container of its own, which covers the note's place exactly.
+      Control inner = Container(L"noteBox").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
+      button.At(0, 0, kButtonWidth, kButtonHeight);
+      inner.Own<ContainerPart>().Add(std::move(button));
+      button = std::move(inner);
+    }
     Control value =
         valueEdit ? Edit(L"lblRow").At(kEditX, kEditY, kEditWidth, kEditHeight) : Label(L"lblRow").At(4, 4, 80, 18);
     if (valueEdit && password) value.Own<EditPart>().Password();
@@ -250,6 +258,10 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   // With `buttonTip`, the button shows a tooltip; with `striped`, the rows alternate two backgrounds.
   bool buttonTip = false;
   bool striped = false;
+  // With `nestedNote` and a note, the note lies in a container nested in the row's container; with `noteHistory`,
+  // the note keeps what its user typed and offers it in a pop-up list.
+  bool nestedNote = false;
+  bool noteHistory = false;
   static constexpr UINT kGoOption = 301;
   static constexpr UINT kTableOption = 302;
   uint64_t goMenuId = 0;
@@ -1164,6 +1176,51 @@ TEST_F(ContainerColumnOnAWindow, TheContainerOverTheEditedRowShowsThatRowsBackgr
   ASSERT_NE(current, other) << "the current row has a look of its own";
   const COLORREF beside = ox::test::Screen::Pixel(POINT{placed.right - Screen::Scaled(4), placed.top + middle});
   EXPECT_EQ(beside, current) << std::hex << beside << " against " << current;
+}
+
+// While a row's note shows its pop-up list, the keys but Tab are the note's: Down moves in the list and the table
+// keeps its row, where Down without the list goes on to the row below.
+TEST_F(ContainerColumnOnAWindow, ANoteShowingItsPopUpListKeepsTheArrowsFromTheTable) {
+  noteHistory = true;
+  OpenTable(1, false, false, true);
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  const HWND note = window->Member(L"edNote").Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return note && GetFocus() == note; })) << "row 3's note has the focus";
+  keyboard.Press(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"4" && GetFocus() == note; }))
+      << "row " << Orders().Text(Property::kValue);
+  keyboard.Down(VK_MENU);
+  keyboard.Press(VK_DOWN);
+  keyboard.Up(VK_MENU);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != nullptr && GetCapture() != note; }))
+      << "the pop-up list shows and holds the mouse";
+  keyboard.Press(VK_DOWN);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Orders().Text(Property::kValue), L"4") << "the table keeps its row while the list shows";
+  EXPECT_EQ(GetFocus(), note);
+}
+
+// A note in a container nested in the row's container is edited in the cell as the row's other controls are: Escape
+// there gives the cell its value back, and Down goes on to the row below.
+TEST_F(ContainerColumnOnAWindow, EscapeAndDownInANoteOfANestedContainerAreTheTables) {
+  nestedNote = true;
+  OpenTable(1, false, true, true);
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << FocusText();
+  keyboard.Press(VK_END);
+  keyboard.Type(L"x");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 1) == L"Row 3x"; })) << "the typing reaches the cell";
+  Click(ButtonPoint(2));
+  const HWND note = window->Member(L"edNote").Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return note && GetFocus() == note; })) << "the nested note has the focus";
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 1) == L"Row 3"; })) << CellText(2, 1);
+  EXPECT_EQ(MemberValue(3, L"lblRow"), L"Row 3");
+  keyboard.Press(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"4"; }))
+      << "row " << Orders().Text(Property::kValue);
 }
 
 // Tab and Shift+Tab go from any child of a row's container to the neighbouring cells, never from child to child:
