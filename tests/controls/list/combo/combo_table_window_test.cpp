@@ -176,7 +176,8 @@ class TableComboDropDown : public ComboTableOnAWindow {
         .Column(L"Town", Edit(L"cellTown"), 120)
         .Column(L"Country", Edit(L"cellCountry"), 110)
         .Column(L"Code", Edit(L"cellCode"), 60)
-        .DropDownSize(310, 142)
+        // Room for the titles, six rows and the grip's room under them.
+        .DropDownSize(310, 156)
         .Display(L"Town");
     OpenWindow& window = Open(Window(L"TableCombos").Size(400, 260).Add(design));
     opened = &window;
@@ -618,9 +619,9 @@ TEST_F(TableComboDropDown, ItsDropDownHasAOneLineBlackFrameOnEverySide) {
   CloseDropDown(town);
 }
 
-// The drop-down is as high as its frame, its band of titles and its six rows: the last row's line below it is the
-// client area's last line, with no strip of background under it.
-TEST_F(TableComboDropDown, ItsDropDownEndsWithItsLastRow) {
+// The drop-down is as high as its frame, its band of titles, its six rows and the room of its size grip under
+// them: the last row's line below it lies just above that room, which shows the background.
+TEST_F(TableComboDropDown, ItsDropDownEndsWithItsLastRowAndItsGripsRoom) {
   using ox::test::Screen;
   ControlHandle town = OpenChosen();
   const HWND list = OpenDropDown(town);
@@ -629,13 +630,15 @@ TEST_F(TableComboDropDown, ItsDropDownEndsWithItsLastRow) {
   GetClientRect(list, &client);
   const auto capture = ox::test::Capture::Window(list);
   const COLORREF window = GetSysColor(COLOR_WINDOW);
+  const int bottom = client.bottom - Screen::Scaled(12);
   // Under the first column's text, clear of the texts and of the column lines.
   const int x = Screen::Scaled(100);
-  EXPECT_FALSE(ox::test::Near(capture.Pixel({x, client.bottom - 1}), window, 16))
-      << "background under the last row, at the bottom of a client area " << client.bottom << " high";
+  EXPECT_FALSE(ox::test::Near(capture.Pixel({x, bottom - 1}), window, 16))
+      << "background under the last row, at the bottom of rows " << bottom << " high";
+  EXPECT_TRUE(capture.RegionIs(RECT{x, bottom, x + 1, client.bottom}, window, 16)) << "the grip's room";
   // The last row's text is whole above that line.
   int ink = 0;
-  for (int y = client.bottom - Screen::Scaled(14); y < client.bottom - 1; ++y)
+  for (int y = bottom - Screen::Scaled(14); y < bottom - 1; ++y)
     for (int i = Screen::Scaled(2); i < Screen::Scaled(60); ++i) {
       const COLORREF c = capture.Pixel({i, y});
       if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 110) ++ink;
