@@ -691,9 +691,10 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void GetRectBarreVerticale(RECT& rc) override;
   void GetRectBarreHorizontale(RECT& rc) override;
   // A resizable drop-down's size grip: the square it takes in the client's bottom-right corner (the bars' corner
-  // when they show), and whether the bar across takes part in that corner.
+  // when they show), and whether each bar takes part in that corner (shown, or needed by the rows).
   bool bPoigneeRedimensionnement();
   bool bBarreHorizontaleCoin();
+  bool bBarreVerticaleCoin();
   RECT RectCoinPoignee();
   bool bBesoinBarreHorizontale(int32_t nLargeurClient) override {
     return bAscenseurHorizontalNecessaire(nLargeurClient);

@@ -111,13 +111,18 @@ bool CChampListe::bBarreHorizontaleCoin() {
          (bBarreAffichee(ox::kScrollBarHorizontal) || bAscenseurHorizontalNecessaire(Geometrie().nLargeurClient));
 }
 
+bool CChampListe::bBarreVerticaleCoin() {
+  return pclGetBarreDefilement(ox::kScrollBarVertical) &&
+         (bBarreAffichee(ox::kScrollBarVertical) || bBarreVerticaleNecessaire());
+}
+
 RECT CChampListe::RectCoinPoignee() {
   // The grip's square, widened to the bars' corner: as wide as the upright bar when it shows, as high as the bar
   // across when it shows.
   RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
   if (client.right <= 0 && client.bottom <= 0 && hGetHwnd()) GetClientRect(hGetHwnd(), &client);
   const int32_t g = nDpiDepuis96(ox::kListGripSize);
-  const int32_t w = bBarreAffichee(ox::kScrollBarVertical) ? std::max(g, nLargeurBarreVerticale()) : g;
+  const int32_t w = bBarreVerticaleCoin() ? std::max(g, nLargeurBarreVerticale()) : g;
   const int32_t h = bBarreHorizontaleCoin() ? std::max(g, nHauteurBarreHorizontale()) : g;
   return RECT{client.right - w, client.bottom - h, client.right, client.bottom};
 }
@@ -137,7 +142,7 @@ void CChampListe::GetRectBarreHorizontale(RECT& rc) {
   // The bar across of a resizable drop-down stops at the grip's corner: beside the upright bar, or the grip's side.
   if (!bPoigneeRedimensionnement() || IsRectEmpty(&rc)) return;
   const int32_t g = nDpiDepuis96(ox::kListGripSize);
-  const int32_t w = bBarreAffichee(ox::kScrollBarVertical) ? std::max(g, nLargeurBarreVerticale()) : g;
+  const int32_t w = bBarreVerticaleCoin() ? std::max(g, nLargeurBarreVerticale()) : g;
   RECT verticale{};
   CChampWin32::GetRectBarreVerticale(verticale);
   if (verticale.left < rc.left + (rc.right - rc.left) / 2)

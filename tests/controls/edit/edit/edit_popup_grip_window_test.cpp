@@ -120,6 +120,7 @@ TEST_F(PopupGrip, TheGripLeavesTheLastRowWhole) {
   const int row = (client.bottom - grip) / kEntries;
   ASSERT_GT(row, 0);
   EXPECT_EQ(ox::test::LibraryScrollBar(list, true), nullptr) << "the rows fit: no bar";
+  ox::test::SaveWindowSheet(list, L"edit_popup_last_row", false);
   const ox::test::Capture seen = ox::test::Capture::Window(list);
   // Right of the texts, in the column just left of the grip's square.
   const int x = client.right - grip - 3;

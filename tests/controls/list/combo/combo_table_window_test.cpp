@@ -231,6 +231,17 @@ class TableComboDropDown : public ComboTableOnAWindow {
     if (wcscmp(name, L"OXSCROLLBAR") == 0 && IsWindowVisible(child)) ++*reinterpret_cast<int*>(data);
     return TRUE;
   }
+  // The shown bars of a drop-down: the upright one and the one across, by their shape.
+  static BOOL CALLBACK FindBars(HWND child, LPARAM data) {
+    wchar_t name[32] = {};
+    GetClassNameW(child, name, 32);
+    if (wcscmp(name, L"OXSCROLLBAR") != 0 || !IsWindowVisible(child)) return TRUE;
+    RECT rc{};
+    GetWindowRect(child, &rc);
+    HWND** found = reinterpret_cast<HWND**>(data);
+    *found[rc.bottom - rc.top > rc.right - rc.left ? 0 : 1] = child;
+    return TRUE;
+  }
   static int VisibleScrollBars(HWND list) {
     int count = 0;
     EnumChildWindows(list, &CountScrollBar, reinterpret_cast<LPARAM>(&count));
@@ -449,6 +460,44 @@ TEST_F(TableComboDropDown, ItsSizeGripStandsUnderTheScrollBar) {
     }
   EXPECT_EQ(ink, 0);
   CloseDropDown(town);
+}
+
+// Columns wider than the drop-down and more rows than it holds: both bars show, the upright one stops above the
+// square where they meet, and the size grip stands in that square.
+TEST_F(TableComboDropDown, WithBothBarsItsGripStandsInTheirCorner) {
+  Control design = ComboTable(L"Wide").At(16, 16, 220, 24);
+  design.Own<ComboTablePart>()
+      .Column(L"Town", Edit(L"cellTown"), 160)
+      .Column(L"Country", Edit(L"cellCountry"), 150)
+      .Column(L"Code", Edit(L"cellCode"), 100)
+      .DropDownSize(310, 142)
+      .Display(L"Town");
+  OpenWindow& window = Open(Window(L"TableCombosWide").Size(400, 260).Add(design));
+  opened = &window;
+  ControlHandle wide = window[L"Wide"];
+  if (IInterfaceChampComboTable* face = Face(wide)) {
+    for (int i = 0; i < 12; ++i)
+      face->nAjouteLigne((L"Town " + std::to_wstring(i) + L"\tCountry\tT" + std::to_wstring(i)).c_str());
+    face->nLibere();
+  }
+  const HWND list = OpenDropDown(wide);
+  ASSERT_NE(list, nullptr);
+  ox::test::SaveWindowSheet(list, L"table_combo_drop_down_both_bars", false);
+  ASSERT_EQ(VisibleScrollBars(list), 2);
+  HWND upright = nullptr, across = nullptr;
+  HWND* found[2] = {&upright, &across};
+  EnumChildWindows(list, &FindBars, reinterpret_cast<LPARAM>(found));
+  ASSERT_NE(upright, nullptr);
+  ASSERT_NE(across, nullptr);
+  RECT v{}, h{};
+  GetWindowRect(upright, &v);
+  GetWindowRect(across, &h);
+  EXPECT_LE(v.bottom, h.top) << "the upright bar ends above the bar across";
+  const RECT corner{v.left, h.top, v.right, h.bottom};
+  const auto capture = ox::test::Capture::Screen(corner);
+  EXPECT_GE(capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, GetSysColor(COLOR_BTNSHADOW), 16), 3)
+      << "no grip in the bars' corner";
+  CloseDropDown(wide);
 }
 
 // Opened while the pointer rests where the fourth row will show: the drop-down shows the chosen row highlighted,
