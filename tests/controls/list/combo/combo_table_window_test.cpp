@@ -170,14 +170,15 @@ class ComboTableOnAWindow : public AuthoredWindowTest {
 // chosen.
 class TableComboDropDown : public ComboTableOnAWindow {
  protected:
-  ControlHandle OpenChosen() {
+  // By default, columns that fit the drop-down's width, and room for the titles, six rows and the grip's room under
+  // them.
+  ControlHandle OpenChosen(int townWidth = 120, int countryWidth = 110, int codeWidth = 60, int height = 156) {
     Control design = ComboTable(L"Town").At(16, 16, 220, 24);
     design.Own<ComboTablePart>()
-        .Column(L"Town", Edit(L"cellTown"), 120)
-        .Column(L"Country", Edit(L"cellCountry"), 110)
-        .Column(L"Code", Edit(L"cellCode"), 60)
-        // Room for the titles, six rows and the grip's room under them.
-        .DropDownSize(310, 156)
+        .Column(L"Town", Edit(L"cellTown"), townWidth)
+        .Column(L"Country", Edit(L"cellCountry"), countryWidth)
+        .Column(L"Code", Edit(L"cellCode"), codeWidth)
+        .DropDownSize(310, height)
         .Display(L"Town");
     OpenWindow& window = Open(Window(L"TableCombos").Size(400, 260).Add(design));
     opened = &window;
@@ -465,22 +466,8 @@ TEST_F(TableComboDropDown, ItsSizeGripStandsUnderTheScrollBar) {
 // Columns wider than the drop-down and more rows than it holds: both bars show, the upright one stops above the
 // square where they meet, and the size grip stands in that square.
 TEST_F(TableComboDropDown, WithBothBarsItsGripStandsInTheirCorner) {
-  Control design = ComboTable(L"Wide").At(16, 16, 220, 24);
-  design.Own<ComboTablePart>()
-      .Column(L"Town", Edit(L"cellTown"), 160)
-      .Column(L"Country", Edit(L"cellCountry"), 150)
-      .Column(L"Code", Edit(L"cellCode"), 100)
-      .DropDownSize(310, 142)
-      .Display(L"Town");
-  OpenWindow& window = Open(Window(L"TableCombosWide").Size(400, 260).Add(design));
-  opened = &window;
-  ControlHandle wide = window[L"Wide"];
-  if (IInterfaceChampComboTable* face = Face(wide)) {
-    for (int i = 0; i < 12; ++i)
-      face->nAjouteLigne((L"Town " + std::to_wstring(i) + L"\tCountry\tT" + std::to_wstring(i)).c_str());
-    face->nLibere();
-  }
-  const HWND list = OpenDropDown(wide);
+  ControlHandle town = OpenChosen(160, 150, 100, 142);
+  const HWND list = OpenWithMoreRows(town);
   ASSERT_NE(list, nullptr);
   ox::test::SaveWindowSheet(list, L"table_combo_drop_down_both_bars", false);
   ASSERT_EQ(VisibleScrollBars(list), 2);
@@ -497,7 +484,7 @@ TEST_F(TableComboDropDown, WithBothBarsItsGripStandsInTheirCorner) {
   const auto capture = ox::test::Capture::Screen(corner);
   EXPECT_GE(capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, GetSysColor(COLOR_BTNSHADOW), 16), 3)
       << "no grip in the bars' corner";
-  CloseDropDown(wide);
+  CloseDropDown(town);
 }
 
 // Opened while the pointer rests where the fourth row will show: the drop-down shows the chosen row highlighted,
