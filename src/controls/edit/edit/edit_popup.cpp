@@ -163,6 +163,8 @@ int32_t CChampSaisie::nGetHauteurPopup() {
     GetClientRect(hListe, &client);
     nHauteur += (fenetre.bottom - fenetre.top) - (client.bottom - client.top);
   }
+  // The room the list keeps under its rows for its grip.
+  nHauteur += pclListe->nHauteurReserveePoignee();
   return std::min(nHauteur, nHauteurMax);
 }
 

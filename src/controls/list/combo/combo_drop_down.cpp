@@ -239,7 +239,7 @@ int32_t CChampCombo::nHauteurListe() {
   if (liste.bLectureDiffereeEnAttente()) return m;
   if (m_nTypeListe != 0) {
     SIZE taille{liste.Geometrie().nLargeur, 0};
-    if (liste.bGetTailleIdeale(taille, m)) return std::min(m, int32_t(taille.cy) + f);
+    if (liste.bGetTailleIdeale(taille, m)) return std::min(m, int32_t(taille.cy) + f + liste.nHauteurReserveePoignee());
     return m;
   }
   const int64_t nLignes = liste.nGetNbLignes();
@@ -247,7 +247,8 @@ int32_t CChampCombo::nHauteurListe() {
   const int64_t nPas = std::max(1, liste.m_nNbColonnes);
   int64_t nSomme = 0;
   for (int64_t r = 0; r < nLignes && nSomme <= m; r += nPas) nSomme += liste.nHauteurLigne(r);
-  return int32_t(std::min<int64_t>(nSomme + f, m));
+  // A resizable drop-down keeps room under its rows for its grip.
+  return int32_t(std::min<int64_t>(nSomme + f + liste.nHauteurReserveePoignee(), m));
 }
 
 void CChampCombo::CalculePositionListe(int32_t nLargeur, int32_t& nHauteur, int32_t& x, int32_t& y, bool& bAuDessus) {

@@ -689,6 +689,13 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bBesoinBarreVerticale(int32_t nHauteurClient) override { return bAscenseurVerticalNecessaire(nHauteurClient); }
   // A resizable drop-down's vertical bar stops above its grip.
   void GetRectBarreVerticale(RECT& rc) override;
+  void GetRectBarreHorizontale(RECT& rc) override;
+  // A resizable drop-down's size grip: the square it takes in the client's bottom-right corner (the bars' corner
+  // when they show), and whether each bar takes part in that corner (shown, or needed by the rows).
+  bool bPoigneeRedimensionnement();
+  bool bBarreHorizontaleCoin();
+  bool bBarreVerticaleCoin();
+  RECT RectCoinPoignee();
   bool bBesoinBarreHorizontale(int32_t nLargeurClient) override {
     return bAscenseurHorizontalNecessaire(nLargeurClient);
   }
@@ -1231,7 +1238,18 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void GereAscenseurVertical(int32_t nCode, int32_t nPosition);
   // Runs first in the vertical scroll-bar commands, before anything moves: nothing in the list box.
   virtual void AvantDefilement(int32_t /*nCode*/) {}
+  // The client rectangle that the rows are laid out in: it leaves a size grip's corner free.
   void GetRectClient(RECT& rect);
+  // Room for a size grip: the bottom without a shown horizontal bar, for a resizable drop-down or a list that ends at
+  // its parent's client corner; the right without a shown vertical bar, for a resizable drop-down.
+  virtual void AjusteRectClientBas(RECT& rect);
+  virtual void AjusteRectClientDroite(RECT& rect);
+  // The list keeps the bottom's room when no bar across shows; an owner that sizes the list for its rows adds what
+  // that room takes.
+  bool bPoigneeSousLignes();
+  int32_t nHauteurReserveePoignee();
+  bool bBarreAffichee(int32_t nGenre);
+  bool bRemplitFenetreMere();
   void MetAJourAscenseurs();
   // Told that a row changed: its text width and its redraw (the image list view reloads its image).
   virtual void NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux);

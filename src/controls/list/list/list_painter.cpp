@@ -203,7 +203,7 @@ void CPeintreListe::DessineCoin(CContexteDessin& contexte) {
   RECT coin{W - nVerticale - b, H - nHorizontale - b, W - b, H - b};
   uint32_t nCouleur = ox::kCouleurDefaut;
   pclListe->CChamp::GetCouleurFond(nCouleur);
-  // TODO(draw): the list style element's own colour of the corner between the bars comes before white.
+  // The list's style element keeps no colour of its own for the corner between the bars: white comes next.
   if (bCouleurParDefaut(nCouleur)) nCouleur = ox::kBlanc;
   // The context's fill moves its rectangle by the origin itself; the system's grip does not.
   contexte.RemplitRect(coin, nCouleur);
@@ -220,21 +220,20 @@ void CPeintreListe::PeintContenu(CContexteDessin& contexte) {
 }
 
 void CPeintreListe::DessinePoigneeClient(CContexteDessin& contexte) {
-  // A resizable drop-down, a combo's or an edit's, has its size grip in the client area's bottom-right corner, under
-  // the scroll bar's end (the bar stops short of it), drawn over the rows.
-  // Unlike the table's fixed grip, this one is scaled as its hit area is and is drawn under a shown bar too.
+  // A resizable drop-down, a combo's or an edit's, has its size grip in the client area's bottom-right corner: the
+  // room its rows leave free (`CChampListe::AjusteRectClientBas`/`Droite`), under the upright bar's end, or the
+  // bars' corner when both show.
+  // Unlike the table's fixed 12-pixel grip, drawn only without bars, this one is scaled as its hit area is and is
+  // drawn beside shown bars too, in every client paint of a resizable drop-down.
   CChampListe* pclListe = pclGetListe();
-  if (!pclListe || !contexte.hDC || !pclListe->bEstDeroulanteOuPopup() || !pclListe->bEstEnPopup()) return;
-  const ox::ControlGeometry& geometrie = pclListe->Geometrie();
-  const int32_t W = geometrie.nLargeurClient;
-  const int32_t H = geometrie.nHauteurClient;
+  if (!pclListe || !contexte.hDC || !pclListe->bPoigneeRedimensionnement()) return;
+  const RECT coin = pclListe->RectCoinPoignee();
   const int32_t g = pclListe->nDpiDepuis96(ox::kListGripSize);
-  const int32_t nLargeurCoin = pclListe->bBarreVerticaleVisible() ? std::max(g, pclListe->nLargeurBarreVerticale()) : g;
   uint32_t nCouleur = ox::kCouleurDefaut;
   pclListe->CChamp::GetCouleurFond(nCouleur);
   if (bCouleurParDefaut(nCouleur)) nCouleur = ox::kBlanc;
-  contexte.RemplitRect(RECT{W - nLargeurCoin, H - g, W, H}, nCouleur);
-  RECT poignee{W - g, H - g, W, H};
+  contexte.RemplitRect(coin, nCouleur);
+  RECT poignee{coin.right - g, coin.bottom - g, coin.right, coin.bottom};
   contexte.DecaleRect(poignee);
   DrawFrameControl(contexte.hDC, &poignee, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
 }

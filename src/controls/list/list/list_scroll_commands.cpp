@@ -286,15 +286,56 @@ void CChampListe::GetRectClient(RECT& rect) {
   // its new size yet); before, the frame's content moved to the origin.
   if (HWND hWnd = hGetHwnd()) {
     const ox::ControlGeometry& g = Geometrie();
-    if (g.nLargeurClient > 0 || g.nHauteurClient > 0) {
+    if (g.nLargeurClient > 0 || g.nHauteurClient > 0)
       rect = RECT{0, 0, g.nLargeurClient, g.nHauteurClient};
-      return;
-    }
-    GetClientRect(hWnd, &rect);
-    return;
+    else
+      GetClientRect(hWnd, &rect);
+  } else {
+    GetRectangleContenu(rect);
+    OffsetRect(&rect, -rect.left, -rect.top);
   }
-  GetRectangleContenu(rect);
-  OffsetRect(&rect, -rect.left, -rect.top);
+  // The rows leave the corner of a size grip free.
+  AjusteRectClientBas(rect);
+  AjusteRectClientDroite(rect);
+}
+
+bool CChampListe::bBarreAffichee(int32_t nGenre) {
+  // The bar as last shown, not as the rows would now need it: the need is measured on this very rectangle. A bar
+  // made and never shown has no window, or a hidden one.
+  CChamp* pclBarre = pclGetBarreDefilement(nGenre);
+  if (!pclBarre || !pclBarre->EtatAffichage().bVisible) return false;
+  const HWND hBarre = pclBarre->hGetHwnd();
+  return hBarre && (GetWindowLongW(hBarre, GWL_STYLE) & WS_VISIBLE);
+}
+
+bool CChampListe::bRemplitFenetreMere() {
+  // A list whose window ends at its parent's client corner, where the window's own size grip sits.
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || bEstDeroulanteOuPopup() || !(GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD)) return false;
+  const HWND hParent = GetParent(hWnd);
+  RECT fenetre{}, parent{};
+  if (!hParent || !GetWindowRect(hWnd, &fenetre) || !GetClientRect(hParent, &parent)) return false;
+  MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&fenetre), 2);
+  return fenetre.right == parent.right && fenetre.bottom == parent.bottom;
+}
+
+void CChampListe::AjusteRectClientBas(RECT& rect) {
+  if (bBarreAffichee(ox::kScrollBarHorizontal)) return;
+  if (!bPoigneeSousLignes()) return;
+  rect.bottom = std::max(rect.top, rect.bottom - nDpiDepuis96(ox::kListGripSize));
+}
+
+void CChampListe::AjusteRectClientDroite(RECT& rect) {
+  // Under a vertical bar the grip takes the bar's end instead.
+  if (!bEstDeroulanteOuPopup() || !bEstEnPopup() || bBarreAffichee(ox::kScrollBarVertical)) return;
+  rect.right = std::max(rect.left, rect.right - nDpiDepuis96(ox::kListGripSize));
+}
+
+bool CChampListe::bPoigneeSousLignes() { return bPoigneeRedimensionnement() || bRemplitFenetreMere(); }
+
+int32_t CChampListe::nHauteurReserveePoignee() {
+  // Asked before the list takes its new size: a bar across shown at the old size says nothing of the new one.
+  return bPoigneeSousLignes() ? nDpiDepuis96(ox::kListGripSize) : 0;
 }
 
 int64_t CChampListe::nHauteurContenuBornee(int64_t nLimite) {

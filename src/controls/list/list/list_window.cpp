@@ -104,11 +104,51 @@ int32_t CChampListe::nGetModeAscenseur(bool bVertical) const {
   return bVertical ? m_nModeAscenseurVertical : m_nModeAscenseurHorizontal;
 }
 
+bool CChampListe::bPoigneeRedimensionnement() { return bEstDeroulanteOuPopup() && bEstEnPopup(); }
+
+bool CChampListe::bBarreHorizontaleCoin() {
+  return pclGetBarreDefilement(ox::kScrollBarHorizontal) &&
+         (bBarreAffichee(ox::kScrollBarHorizontal) || bAscenseurHorizontalNecessaire(Geometrie().nLargeurClient));
+}
+
+bool CChampListe::bBarreVerticaleCoin() {
+  return pclGetBarreDefilement(ox::kScrollBarVertical) &&
+         (bBarreAffichee(ox::kScrollBarVertical) || bBarreVerticaleNecessaire());
+}
+
+RECT CChampListe::RectCoinPoignee() {
+  // The grip's square, widened to the bars' corner: as wide as the upright bar when it shows, as high as the bar
+  // across when it shows.
+  RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  if (client.right <= 0 && client.bottom <= 0 && hGetHwnd()) GetClientRect(hGetHwnd(), &client);
+  const int32_t g = nDpiDepuis96(ox::kListGripSize);
+  const int32_t w = bBarreVerticaleCoin() ? std::max(g, nLargeurBarreVerticale()) : g;
+  const int32_t h = bBarreHorizontaleCoin() ? std::max(g, nHauteurBarreHorizontale()) : g;
+  return RECT{client.right - w, client.bottom - h, client.right, client.bottom};
+}
+
 void CChampListe::GetRectBarreVerticale(RECT& rc) {
   CChampWin32::GetRectBarreVerticale(rc);
-  // The grip of a resizable drop-down without a horizontal bar lies in the bottom-right corner, under the bar's end.
-  if (bEstDeroulanteOuPopup() && bEstEnPopup() && !bAscenseurHorizontalNecessaire(Geometrie().nLargeurClient))
-    rc.bottom = std::max(rc.top, rc.bottom - nDpiDepuis96(ox::kListGripSize));
+  // The grip of a resizable drop-down lies in the bottom-right corner, under the bar's end: its own square, or the
+  // bars' corner when the bar across shows.
+  if (!bPoigneeRedimensionnement()) return;
+  const int32_t g = nDpiDepuis96(ox::kListGripSize);
+  const int32_t h = bBarreHorizontaleCoin() ? std::max(g, nHauteurBarreHorizontale()) : g;
+  rc.bottom = std::max(rc.top, rc.bottom - h);
+}
+
+void CChampListe::GetRectBarreHorizontale(RECT& rc) {
+  CChampWin32::GetRectBarreHorizontale(rc);
+  // The bar across of a resizable drop-down stops at the grip's corner: beside the upright bar, or the grip's side.
+  if (!bPoigneeRedimensionnement() || IsRectEmpty(&rc)) return;
+  const int32_t g = nDpiDepuis96(ox::kListGripSize);
+  const int32_t w = bBarreVerticaleCoin() ? std::max(g, nLargeurBarreVerticale()) : g;
+  RECT verticale{};
+  CChampWin32::GetRectBarreVerticale(verticale);
+  if (verticale.left < rc.left + (rc.right - rc.left) / 2)
+    rc.left = std::min(rc.right, std::max<LONG>(rc.left, verticale.left + w));
+  else
+    rc.right = std::max(rc.left, std::min<LONG>(rc.right, verticale.right - w));
 }
 
 void CChampListe::SetAscenseurVisible(bool bVertical, bool bVisible) {
@@ -520,7 +560,6 @@ void CChampListe::OnChangeTaille(int32_t dx, int32_t dy) {
   RECT client{};
   GetRectClient(client);
   const int32_t W = client.right - client.left;
-  const int32_t H = client.bottom - client.top;
   if (CElementStyleListe* pclStyle = pclGetStyleListe()) {
     // The row styles lay their texts out in a row of the new width.
     const RECT ligne{0, 0, W, nHauteurLigneDefaut()};
@@ -551,11 +590,10 @@ void CChampListe::OnChangeTaille(int32_t dx, int32_t dy) {
   if (bBesoinHorizontaleAvant != bAscenseurHorizontalNecessaire(W))
     RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
   if (bHorizontaleAvant != ((GetWindowLongW(hWnd, GWL_STYLE) & WS_HSCROLL) != 0)) PosteMessageUnique();
-  if (bEstDeroulanteOuPopup() && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_HSCROLL)) {
-    // The grip is drawn in the client's corner, at its size at the DPI.
-    const int32_t g = nDpiDepuis96(ox::kListGripSize);
-    const RECT grip{W - g, H - g, W, H};
-    Invalide(&grip, 0);
+  if (bPoigneeRedimensionnement()) {
+    // The grip is drawn in the client's corner, at its size at the DPI, in the bars' corner when they show.
+    const RECT coin = RectCoinPoignee();
+    Invalide(&coin, 0);
   }
 }
 

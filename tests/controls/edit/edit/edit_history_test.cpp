@@ -170,8 +170,8 @@ TEST_F(EditHistory, DownOffersEveryEntryAndAClickChoosesOne) {
   const HWND popup = VisiblePopup();
   RECT list{};
   GetClientRect(popup, &list);
-  // Three rows of equal height, most recent first: the last row is "one".
-  POINT last{list.right / 2, list.bottom - 3};
+  // Three rows of equal height, most recent first, above the grip's room: the last row is "one".
+  POINT last{list.right / 2, list.bottom - ox::test::Px(12) - 3};
   ClientToScreen(popup, &last);
   mouse.Click(last);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() == nullptr; }));
@@ -308,8 +308,8 @@ TEST_F(EditHistory, TheRowsShowTheEditsBackground) {
     const ox::test::Capture rows = ox::test::Capture::Window(VisiblePopup());
     const COLORREF expected = c.yellow ? RGB(255, 255, 0) : GetSysColor(COLOR_WINDOW);
     // Right of the short texts, in each row but the current one, shown selected, and left of the size grip that
-    // the list draws in its bottom right corner.
-    const int rowHeight = client.bottom / 3;
+    // the list draws in its bottom right corner, under the rows.
+    const int rowHeight = (client.bottom - ox::test::Px(12)) / 3;
     const int gripLeft = client.right - ox::test::Px(12) - 4;
     int plain = 0;
     for (int row = 0; row < 3; ++row)
@@ -323,7 +323,8 @@ TEST_F(EditHistory, TheRowsShowTheEditsBackground) {
   }
 }
 
-// With few entries the list is as tall as its rows and its frame; with many it stops at 200 pixels.
+// With few entries the list is as tall as its rows, its grip's room and its frame; with many it stops at 200
+// pixels.
 TEST_F(EditHistory, TheListIsAsTallAsItsRowsUpTo200Pixels) {
   const Window design = Design(L"HistoryHeight");
   // The outer and the client height of the list that Down opens.
@@ -347,8 +348,10 @@ TEST_F(EditHistory, TheListIsAsTallAsItsRowsUpTo200Pixels) {
     const auto one = openHeights(window);
     Enter(window, L"second");
     const auto two = openHeights(window);
-    ASSERT_GT(one.second, 0);
-    EXPECT_EQ(two.second, 2 * one.second);
+    // The rows, and the grip's room under them.
+    const int grip = ox::test::Px(12);
+    ASSERT_GT(one.second, grip);
+    EXPECT_EQ(two.second - grip, 2 * (one.second - grip));
     EXPECT_EQ(two.first - two.second, one.first - one.second);
     window.Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));

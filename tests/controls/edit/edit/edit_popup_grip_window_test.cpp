@@ -105,6 +105,38 @@ TEST_F(PopupGrip, AnEditsPopupListShowsItsGripInItsCorner) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
 }
 
+// A list sized for its few rows keeps its grip's room under them: the last row, current and marked, lies whole
+// above the grip's square, beside it as well as under the texts.
+TEST_F(PopupGrip, TheGripLeavesTheLastRowWhole) {
+  constexpr int kEntries = 3;
+  OpenWindow* window = nullptr;
+  const HWND list = Drop(L"GripLastRow", kEntries, window);
+  ASSERT_NE(list, nullptr);
+  for (int i = 0; i < kEntries; ++i) keyboard.Press(VK_DOWN);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  RECT client{};
+  GetClientRect(list, &client);
+  const int grip = Screen::Scaled(12);
+  const int row = (client.bottom - grip) / kEntries;
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(ox::test::LibraryScrollBar(list, true), nullptr) << "the rows fit: no bar";
+  ox::test::SaveWindowSheet(list, L"edit_popup_last_row", false);
+  const ox::test::Capture seen = ox::test::Capture::Window(list);
+  // Right of the texts, in the column just left of the grip's square.
+  const int x = client.right - grip - 3;
+  const COLORREF background = seen.Pixel(POINT{x, 2});
+  const COLORREF marked = seen.Pixel(POINT{x, client.bottom - grip - row / 2});
+  EXPECT_NE(marked, background) << "the last row, marked, ends above the grip";
+  EXPECT_TRUE(seen.RegionIs(RECT{x, client.bottom - grip - row + 2, x + 1, client.bottom - grip - 1}, marked, 0))
+      << std::hex << marked;
+  EXPECT_EQ(seen.Count(RECT{client.right - grip, client.bottom - grip, client.right, client.bottom}, marked), 0)
+      << "no row under the grip";
+  keyboard.Press(VK_ESCAPE);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() == nullptr; }));
+  window->Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+}
+
 // More rows than the list's height holds at any DPI: the list stops at its limit, scaled like its rows, and
 // scrolls them with its bar.
 TEST_F(PopupGrip, AListOfManyRowsStopsAtItsScaledLimitAndScrollsThem) {

@@ -170,13 +170,15 @@ class ComboTableOnAWindow : public AuthoredWindowTest {
 // chosen.
 class TableComboDropDown : public ComboTableOnAWindow {
  protected:
-  ControlHandle OpenChosen() {
+  // By default, columns that fit the drop-down's width, and room for the titles, six rows and the grip's room under
+  // them.
+  ControlHandle OpenChosen(int townWidth = 120, int countryWidth = 110, int codeWidth = 60, int height = 156) {
     Control design = ComboTable(L"Town").At(16, 16, 220, 24);
     design.Own<ComboTablePart>()
-        .Column(L"Town", Edit(L"cellTown"), 120)
-        .Column(L"Country", Edit(L"cellCountry"), 110)
-        .Column(L"Code", Edit(L"cellCode"), 60)
-        .DropDownSize(310, 142)
+        .Column(L"Town", Edit(L"cellTown"), townWidth)
+        .Column(L"Country", Edit(L"cellCountry"), countryWidth)
+        .Column(L"Code", Edit(L"cellCode"), codeWidth)
+        .DropDownSize(310, height)
         .Display(L"Town");
     OpenWindow& window = Open(Window(L"TableCombos").Size(400, 260).Add(design));
     opened = &window;
@@ -228,6 +230,17 @@ class TableComboDropDown : public ComboTableOnAWindow {
     wchar_t name[32] = {};
     GetClassNameW(child, name, 32);
     if (wcscmp(name, L"OXSCROLLBAR") == 0 && IsWindowVisible(child)) ++*reinterpret_cast<int*>(data);
+    return TRUE;
+  }
+  // The shown bars of a drop-down: the upright one and the one across, by their shape.
+  static BOOL CALLBACK FindBars(HWND child, LPARAM data) {
+    wchar_t name[32] = {};
+    GetClassNameW(child, name, 32);
+    if (wcscmp(name, L"OXSCROLLBAR") != 0 || !IsWindowVisible(child)) return TRUE;
+    RECT rc{};
+    GetWindowRect(child, &rc);
+    HWND** found = reinterpret_cast<HWND**>(data);
+    *found[rc.bottom - rc.top > rc.right - rc.left ? 0 : 1] = child;
     return TRUE;
   }
   static int VisibleScrollBars(HWND list) {
@@ -450,6 +463,30 @@ TEST_F(TableComboDropDown, ItsSizeGripStandsUnderTheScrollBar) {
   CloseDropDown(town);
 }
 
+// Columns wider than the drop-down and more rows than it holds: both bars show, the upright one stops above the
+// square where they meet, and the size grip stands in that square.
+TEST_F(TableComboDropDown, WithBothBarsItsGripStandsInTheirCorner) {
+  ControlHandle town = OpenChosen(160, 150, 100, 142);
+  const HWND list = OpenWithMoreRows(town);
+  ASSERT_NE(list, nullptr);
+  ox::test::SaveWindowSheet(list, L"table_combo_drop_down_both_bars", false);
+  ASSERT_EQ(VisibleScrollBars(list), 2);
+  HWND upright = nullptr, across = nullptr;
+  HWND* found[2] = {&upright, &across};
+  EnumChildWindows(list, &FindBars, reinterpret_cast<LPARAM>(found));
+  ASSERT_NE(upright, nullptr);
+  ASSERT_NE(across, nullptr);
+  RECT v{}, h{};
+  GetWindowRect(upright, &v);
+  GetWindowRect(across, &h);
+  EXPECT_LE(v.bottom, h.top) << "the upright bar ends above the bar across";
+  const RECT corner{v.left, h.top, v.right, h.bottom};
+  const auto capture = ox::test::Capture::Screen(corner);
+  EXPECT_GE(capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, GetSysColor(COLOR_BTNSHADOW), 16), 3)
+      << "no grip in the bars' corner";
+  CloseDropDown(town);
+}
+
 // Opened while the pointer rests where the fourth row will show: the drop-down shows the chosen row highlighted,
 // the band of column titles above the rows and every row without a scroll bar; the pointer's first move takes the
 // highlight to the row under it, as in any drop-down.
@@ -618,9 +655,9 @@ TEST_F(TableComboDropDown, ItsDropDownHasAOneLineBlackFrameOnEverySide) {
   CloseDropDown(town);
 }
 
-// The drop-down is as high as its frame, its band of titles and its six rows: the last row's line below it is the
-// client area's last line, with no strip of background under it.
-TEST_F(TableComboDropDown, ItsDropDownEndsWithItsLastRow) {
+// The drop-down is as high as its frame, its band of titles, its six rows and the room of its size grip under
+// them: the last row's line below it lies just above that room, which shows the background.
+TEST_F(TableComboDropDown, ItsDropDownEndsWithItsLastRowAndItsGripsRoom) {
   using ox::test::Screen;
   ControlHandle town = OpenChosen();
   const HWND list = OpenDropDown(town);
@@ -629,13 +666,15 @@ TEST_F(TableComboDropDown, ItsDropDownEndsWithItsLastRow) {
   GetClientRect(list, &client);
   const auto capture = ox::test::Capture::Window(list);
   const COLORREF window = GetSysColor(COLOR_WINDOW);
+  const int bottom = client.bottom - Screen::Scaled(12);
   // Under the first column's text, clear of the texts and of the column lines.
   const int x = Screen::Scaled(100);
-  EXPECT_FALSE(ox::test::Near(capture.Pixel({x, client.bottom - 1}), window, 16))
-      << "background under the last row, at the bottom of a client area " << client.bottom << " high";
+  EXPECT_FALSE(ox::test::Near(capture.Pixel({x, bottom - 1}), window, 16))
+      << "background under the last row, at the bottom of rows " << bottom << " high";
+  EXPECT_TRUE(capture.RegionIs(RECT{x, bottom, x + 1, client.bottom}, window, 16)) << "the grip's room";
   // The last row's text is whole above that line.
   int ink = 0;
-  for (int y = client.bottom - Screen::Scaled(14); y < client.bottom - 1; ++y)
+  for (int y = bottom - Screen::Scaled(14); y < bottom - 1; ++y)
     for (int i = Screen::Scaled(2); i < Screen::Scaled(60); ++i) {
       const COLORREF c = capture.Pixel({i, y});
       if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 110) ++ink;
