@@ -3,12 +3,17 @@
 
 #include <wchar.h>
 
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_services.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
 #include "core/streams/memory_stream.h"
@@ -60,6 +65,27 @@ CChamp* CElementGroupeFlux::pclGetChampFlux(int32_t nIndice) const {
   CConteneurChamps* pclConteneur = m_pclFenetre->pclGetConteneurEnfants();
   CChamp* pclChamp = pclConteneur ? pclConteneur->pclChercheParNom(m_noms[size_t(nIndice)].pszOuVide()) : nullptr;
   return pclChamp && pclChamp->nGetTypeChamp() == kTypeChampFlux ? pclChamp : nullptr;
+}
+
+void CElementGroupeFlux::Notifie(int32_t nCode) {
+  CChamp* pclFenetre = m_pclFenetre;
+  if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(pclFenetre, nCode)) return;
+  IMachineVirtuelle* pclRuntime = ox::ContexteExecution(*pclFenetre);
+  if (!pclRuntime) return;
+  // The code may close the window, which destroys its groups: the window stays in memory until the code is over,
+  // and the interface's reference keeps the group.
+  const ox::KeepAlive alive(*pclFenetre);
+  void* pclInterface = pclGetInterface();
+  const uint64_t nIdentifiant = nGetIdentifiant();
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  pclRuntime->DebutAppel();
+  if (pclContexte) pclContexte->SetRuntimeEvenement(pclRuntime);
+  pclRuntime->SetObjetCourant(pclInterface);
+  pclRuntime->nExecuteCodeChamp(static_cast<uint32_t>(nIdentifiant), static_cast<uint32_t>(nIdentifiant >> 32),
+                                static_cast<OXMOT>(nCode), 0, 0, 0, 0);
+  if (pclContexte) pclContexte->SetRuntimeEvenement(nullptr);
+  pclRuntime->FinAppel();
+  nLibereReference();
 }
 
 void CElementGroupeFlux::SetArrete(bool bArrete) {

@@ -53,6 +53,9 @@ class CElementGroupeFlux : public CObjetElement {
   // The owner window's stream control of the name at that index; null without owner window, for an index out of
   // range, or when the name designates no stream control.
   CChamp* pclGetChampFlux(int32_t nIndice) const;
+  // The group's code hears the notification, under the group's identifier and with the group as the current
+  // object, once its window has its native window and lets notifications through; nothing otherwise.
+  void Notifie(int32_t nCode);
 
   // The record in the window's description; reading accepts versions 0 to 100.
   void EcritDescription(CFluxMemoire& flux);

@@ -21,6 +21,7 @@
 #include "controls/base/event_raising.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
+#include "controls/base/stream_group_element.h"
 #include "controls/container/group.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -371,8 +372,15 @@ void CFenetre::ExecuteInitialisation() {
 void CFenetre::PrepareAffichageChamps() {
   if (!hGetHwnd()) return;
   const ox::KeepAlive vivante(*this);
-  ox::ReferenceSnapshot<CObjet> objets(m_liens.tabObjetsNommes);
-  // TODO(media): every stream group of the window receives notification 14 once its controls are initialised.
+  // Once the controls' initialisation has run, the window's named sub-objects (its stream groups) hear notification
+  // 14; their code may close the window.
+  if (Ouverture().bChampsInitialises) {
+    ox::ReferenceSnapshot<CObjet> objets(m_liens.tabObjetsNommes);
+    for (CObjet* pclObjet : objets) {
+      if (!hGetHwnd()) return;
+      if (auto* pclGroupe = dynamic_cast<CElementGroupeFlux*>(pclObjet)) pclGroupe->Notifie(ox::kEventReset);
+    }
+  }
   ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
   for (CChamp* pclChamp : champs) {
     if (!hGetHwnd()) return;

@@ -178,6 +178,44 @@ TEST_F(WindowOpening, TheWindowAsksTheRuntimeWhetherItHasCodeForItsOwnEvents) {
   EXPECT_FALSE(w.bACodeEvenement(ox::kEventResized));
 }
 
+// A runtime that records which object's code runs for which event.
+class RuntimeCode : public ox::testing::FakeRuntime {
+ public:
+  int32_t OXSTDCALL nExecuteCodeChamp(uint32_t bas, uint32_t haut, OXMOT evenement, OXMOT, OXMOT, OXMOT,
+                                      OXMOT) override {
+    executions.emplace_back((uint64_t{haut} << 32) | bas, static_cast<int32_t>(evenement));
+    return 0;
+  }
+  std::vector<std::pair<uint64_t, int32_t>> executions;
+};
+
+// The window's stream groups hear notification 14 under their own identifiers when the window shows, once its
+// controls' initialisation has run; before it, they hear nothing.
+TEST_F(WindowOpening, TheStreamGroupsHearNotification14OnceTheControlsAreInitialised) {
+  CFenetre& w = Nouvelle(L"FEN_Flux", 200, 100);
+  CObjet* live = w.pclAjouteElementNomme(L"Live");
+  CObjet* replay = w.pclAjouteElementNomme(L"Replay");
+  ASSERT_TRUE(live && replay);
+  RuntimeCode runtime;
+  gpclContexteApplication->pclRemplaceRuntimeVM(&runtime);
+  w.bCree(false, nullptr, false, nullptr);
+  ASSERT_TRUE(IsWindow(w.hGetHwnd()));
+  const auto heard = [&](CObjet* group) {
+    return std::count(runtime.executions.begin(), runtime.executions.end(),
+                      std::pair{group->nGetIdentifiant(), int32_t{ox::kEventReset}});
+  };
+  w.TermineOuverture(nullptr);
+  EXPECT_EQ(heard(live), 0) << "the controls are not initialised yet";
+
+  w.ExecuteInitialisation();
+  w.TermineOuverture(nullptr);
+  EXPECT_EQ(heard(live), 1);
+  EXPECT_EQ(heard(replay), 1);
+  w.FinOuverture();
+  w.DetruitFenetre();
+  gpclContexteApplication->pclRemplaceRuntimeVM(nullptr);
+}
+
 // A control that counts the restores of its remembered value.
 class ChampMemorise : public CChampStandard {
  public:
