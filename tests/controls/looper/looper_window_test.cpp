@@ -2086,6 +2086,37 @@ TEST_F(LooperDragReleases, ARowsEdgeDraggedAndLetGoOnTheCaretRow) {
   ExpectTheBarOfAFreshLayout(released);
 }
 
+// A row's bottom edge dragged up in two moves, the button still held: after each move the bar shows the range and
+// the thumb of the row's height then, which the release leaves as they are.
+TEST_F(LooperDragReleases, ARowsEdgeDraggedShorterGivesTheBarEachMovesRange) {
+  OpenPeople();
+  face->SetLignesRedimensionnables(OXTRUE);
+  const HWND bar = ox::test::LibraryScrollBar(hwnd, true);
+  ASSERT_NE(bar, nullptr);
+  std::string figures = Bar().figures;
+  const POINT edge{Screen::Scaled(20), 2 * Pitch() - 1};
+  mouse.MoveTo(ToScreen(edge));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  mouse.Press(ToScreen(edge));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  BarShown dragged = Bar();
+  for (const int by : {Screen::Scaled(4), Screen::Scaled(8)}) {
+    SCOPED_TRACE(by);
+    mouse.MoveTo(ToScreen(POINT{edge.x, edge.y - by}));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    dragged = Bar();
+    EXPECT_NE(dragged.figures, figures) << "the move shrank the row";
+    figures = dragged.figures;
+    RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(ox::test::DifferenceAround(dragged.pixels, Bar().pixels, RECT{}), "") << "the thumb between the moves";
+  }
+  mouse.Release(ToScreen(POINT{edge.x, edge.y - Screen::Scaled(8)}));
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  const BarShown released = Bar();
+  EXPECT_EQ(released.figures, dragged.figures) << "the release had nothing left to set";
+  ExpectTheBarOfAFreshLayout(released);
+}
+
 // A row's bottom edge dragged down makes the row taller: at the release the bar's range takes the extra height, as a
 // fresh layout gives it.
 TEST_F(LooperDragReleases, ARowsEdgeDraggedTallerGivesTheBarTheNewRange) {

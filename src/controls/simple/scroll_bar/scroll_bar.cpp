@@ -142,7 +142,7 @@ int32_t CChampAscenseur::nGetPositionMax() const {
   return int32_t(std::clamp<int64_t>(nMax, m_plage.Minimum(), INT32_MAX));
 }
 
-void CChampAscenseur::SetBornes(int32_t nMinimum, int32_t nMaximum, int32_t nPage) {
+void CChampAscenseur::SetBornes(int32_t nMinimum, int32_t nMaximum, int32_t nPage, bool bRedessine) {
   if (nPage == 0) nPage = 1;
   if (nMinimum == m_plage.Minimum() && nMaximum == m_plage.Maximum() && nPage == m_plage.Page()) return;
   const int32_t nAncienMaximum = m_plage.Maximum();
@@ -153,8 +153,12 @@ void CChampAscenseur::SetBornes(int32_t nMinimum, int32_t nMaximum, int32_t nPag
       nAncienMaximum / m_plage.Page() > Geometrie().nHauteur)
     return;
   if (!hGetHwnd()) return;
+  const RECT avant = RectCurseur();
   if (m_bAutonome) AppliqueBornesFenetre(nMaximum);
   ActualiseDisposition();
+  // The bar's own window shows the thumb where the new bounds put it; the echo of the window's bounds repaints
+  // nothing of its own.
+  if (bRedessine) InvalideCurseurDeplace(avant);
 }
 
 void CChampAscenseur::AppliqueBornesFenetre(int32_t nMaximumDonne) {
@@ -210,6 +214,17 @@ void CChampAscenseur::DeplaceCurseur(int32_t nPosition) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
   const RECT apres = RectCurseur();
+  InvalidateRect(hWnd, &avant, FALSE);
+  InvalidateRect(hWnd, &apres, FALSE);
+}
+
+void CChampAscenseur::InvalideCurseurDeplace(const RECT& avant) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  if (const CChamp* pclProprietaire = Hierarchie().pclProprietaire; pclProprietaire && pclProprietaire->bEstSuspendu())
+    return;
+  const RECT apres = RectCurseur();
+  if (EqualRect(&avant, &apres)) return;
   InvalidateRect(hWnd, &avant, FALSE);
   InvalidateRect(hWnd, &apres, FALSE);
 }
@@ -662,7 +677,8 @@ LRESULT CChampAscenseur::nTraiteImpressionClient(WPARAM wParam, LPARAM lParam) {
 const ox::PropertyTable& CChampAscenseur::ProprietesClasse() {
   using ox::PropertyEffect;
   static const ox::PropertyTable table = [] {
-    // The position and the bounds: the layout and the window follow at once.
+    // The position and the bounds: the layout and the window follow at once, the whole bar painted (so the bounds'
+    // setter leaves the thumb to that paint).
     ox::PropertyTable t = ox::PropertyTable::De<CChampAscenseur>(
         CChampWin32::ProprietesClasse(),
         [](CChampAscenseur& barre) {
@@ -681,21 +697,21 @@ const ox::PropertyTable& CChampAscenseur::ProprietesClasse() {
             {Property::Page,
              [](CChampAscenseur& barre, CValeur& resultat) { resultat.SetEntier(barre.m_plage.Page()); },
              [](CChampAscenseur& barre, CValeur& valeur) {
-               barre.SetBornes(barre.m_plage.Minimum(), barre.m_plage.Maximum(), nValeurEntier(valeur));
+               barre.SetBornes(barre.m_plage.Minimum(), barre.m_plage.Maximum(), nValeurEntier(valeur), false);
              },
              PropertyEffect::LayoutAndRepaint},
             {Property::Minimum,
              [](CChampAscenseur& barre, CValeur& resultat) { resultat.SetEntier(barre.m_plage.Minimum()); },
              [](CChampAscenseur& barre, CValeur& valeur) {
                const int32_t n = nValeurEntier(valeur);
-               barre.SetBornes(n, std::max(barre.m_plage.Maximum(), n), barre.m_plage.Page());
+               barre.SetBornes(n, std::max(barre.m_plage.Maximum(), n), barre.m_plage.Page(), false);
              },
              PropertyEffect::LayoutAndRepaint},
             {Property::Maximum,
              [](CChampAscenseur& barre, CValeur& resultat) { resultat.SetEntier(barre.m_plage.Maximum()); },
              [](CChampAscenseur& barre, CValeur& valeur) {
                const int32_t n = nValeurEntier(valeur);
-               barre.SetBornes(std::min(barre.m_plage.Minimum(), n), n, barre.m_plage.Page());
+               barre.SetBornes(std::min(barre.m_plage.Minimum(), n), n, barre.m_plage.Page(), false);
              },
              PropertyEffect::LayoutAndRepaint},
         });

@@ -117,8 +117,9 @@ class CChampAscenseur : public CChampWin32 {
   // is freed with it, while the program may hold a bar longer than that control.
   void AttacheCopieEtats(const CElementStyleEtats& etats);
 
-  // Bounds, position, orientation and timing.
-  void SetBornes(int32_t nMinimum, int32_t nMaximum, int32_t nPage);
+  // Bounds, position, orientation and timing. A change of bounds that moves or resizes the thumb draws it again with
+  // the bar's next paint, unless `bRedessine` is false (the caller repaints the bar itself).
+  void SetBornes(int32_t nMinimum, int32_t nMaximum, int32_t nPage, bool bRedessine = true);
   void SetPosition(int32_t nPosition, bool bRedessine);
   // Stores a position that the user's action computed; `SetPosition` then applies it to the layout and window.
   void StockePosition(int32_t nPosition) { m_plage.RestaureValeur(nPosition); }
@@ -175,6 +176,9 @@ class CChampAscenseur : public CChampWin32 {
   // Goes to the position; with the next paint only the thumb's old and new places are drawn again (the track is
   // drawn at its whole length under the thumb, so what lies between them stays as it is).
   void DeplaceCurseur(int32_t nPosition);
+  // Invalidates the thumb's place before a change and its place now, when they differ. Nothing while the control
+  // that embeds the bar is suspended: its bars are painted when its display returns.
+  void InvalideCurseurDeplace(const RECT& avant);
   // The view lays the parts out again for the current size, bounds and position.
   void ActualiseDisposition();
   // The thumb's and the arrows' lengths follow the zoom with the control's geometry.

@@ -192,8 +192,12 @@ ox::Handled CControleurAscenseur::OnSourisSortie() {
 }
 
 ox::Handled CControleurAscenseur::OnTaille(ox::SizeEvent& evenement) {
+  const RECT avant = m_pclChamp ? Ascenseur().RectCurseur() : RECT{};
   const ox::Handled nReponse = CControleurStandard::OnTaille(evenement);
-  if (m_pclChamp) Ascenseur().ActualiseDisposition();
+  if (!m_pclChamp) return nReponse;
+  // A bar placed without a repaint (its host moves it so) still shows its thumb where its new length puts it.
+  Ascenseur().ActualiseDisposition();
+  Ascenseur().InvalideCurseurDeplace(avant);
   return nReponse;
 }
 

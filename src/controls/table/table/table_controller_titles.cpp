@@ -306,11 +306,16 @@ void CChampTable::RedimensionneLigneGlissee(int32_t x, int32_t y) {
   }
   const int32_t nHauteur =
       std::max(m_nHauteurLignePressee + (m_bTransposee ? x : y) - m_nPressionLigne, kHauteurLigneMinimale);
-  if (m_nLigneSouris < 0 || nHauteur == nGetHauteurLigne(m_nLigneSouris, 1)) return;
+  if (m_nLigneSouris < 0) return;
+  const int32_t nAvant = nGetHauteurLigne(m_nLigneSouris, 1);
+  if (nHauteur == nAvant) return;
   // Dragged back down, cells that the drag shrank grow back to their height at the press before the detail does.
   SetHauteurLigne(m_nLigneSouris,
                   nSuitDetailHauteurLigne(m_nLigneSouris, nHauteur, m_nHauteurLignePressee - m_nHauteurDetailPressee),
                   ox::kTableRowHeightRedraw | ox::kTableRowHeightBase);
+  // The bars follow every move: a row that shrank had its range asked for as it was stored; one that grew lengthens
+  // the range as much, which the layout of the rows shown does not always bring (scrolled by pixels, or across).
+  if (nGetHauteurLigne(m_nLigneSouris, 1) > nAvant) DemandeMajAscenseurVertical();
 }
 
 void CChampTable::AnnuleRedimensionnementLigne() {

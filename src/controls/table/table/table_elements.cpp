@@ -163,8 +163,6 @@ void CElementColonne::SetHauteurLigne(int32_t nHauteur, bool bAjuste, bool bGard
   CChampTable* pclTable = m_table.Get();
   if (!pclTable || m_nLigne < 0) return;
   const int32_t nAvant = pclTable->nGetHauteurLigneTotale(m_nLigne, 1);
-  // A row that shrinks may leave the scroll range too long.
-  if (nAvant > nHauteur) pclTable->DemandeMajAscenseurVertical();
   if (const int32_t nGenre = pclTable->nGetLigneSpeciale(m_nLigne); nGenre >= 0) {
     pclTable->m_totaux.SetHauteur96(nGenre, nHauteur == ox::kTableSpecialRowOrdinaryHeight
                                                 ? nHauteur
@@ -188,13 +186,15 @@ void CElementColonne::SetHauteurLigne(int32_t nHauteur, bool bAjuste, bool bGard
     pclTable->GetRectClient(client);
     if (pclTable->rcGetLigne(m_nLigne).bottom > client.bottom) pclTable->DefileBas(0);
   }
+  const int32_t nApres = pclTable->nGetHauteurLigneTotale(m_nLigne, 1);
   if (bAjuste) {
-    const int32_t nApres = pclTable->nGetHauteurLigneTotale(m_nLigne, 1);
     const int32_t nDifference = nAvant == 0 && pclTable->nGetHauteurLigneTotale(m_nLigne, 0) == 0 ? 0 : nApres - nAvant;
     pclTable->HauteurLigneChangee(m_nLigne, nHauteur, nDifference);
   } else {
     pclTable->InvalideHauteurTotale();
   }
+  // A row that shrank may leave the scroll range too long: the range is taken from the heights as they are now.
+  if (nApres < nAvant) pclTable->DemandeMajAscenseurVertical();
 }
 
 // ---- Properties

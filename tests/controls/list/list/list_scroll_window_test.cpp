@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/list_interface.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/scroll_bar_interface.h>
+
 #include "authoring.h"
 #include "controls/list.h"
 #include "controls/list/library_scroll_bars.h"
@@ -276,6 +280,42 @@ TEST_F(ListScrollOnAWindow, EachPageEndAndHomeShowsTheBarAsAFreshPaintOfItShowsI
     if (key != VK_HOME) EXPECT_NE(ox::test::DifferenceAround(shown, first, RECT{}), "") << "the thumb moved: " << key;
   }
   EXPECT_EQ(ox::test::DifferenceAround(ox::test::Capture::Window(bar), first, RECT{}), "") << "home again";
+}
+
+// Bounds given to the list's shown bar through the bar's interface object, and nothing else repainted: the bar's
+// own window shows the thumb of the new bounds with its next paint, longer or shorter, as a paint of the whole bar
+// draws it.
+TEST_F(ListScrollOnAWindow, ItsBarGivenNewBoundsShowsTheirThumbWithItsNextPaint) {
+  Control design = ListBox(L"Rows").At(16, 16, 140, 200);
+  design.Own<ListPart>().Rows(Lines(50, L"row ")).RowHeight(kRowHeight);
+  OpenWindow& window = Open(Window(L"Lists").Size(220, 320).Add(design));
+  const HWND list = window[L"Rows"].Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Bar(list, true) != nullptr; }));
+  const HWND shownBar = Bar(list, true);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  auto* root = static_cast<IObjetRacine*>(window[L"Rows"].Object());
+  void* raw = root ? root->pclGetInterface() : nullptr;
+  ASSERT_NE(raw, nullptr);
+  auto* face = static_cast<IInterfaceChampListe*>(static_cast<IInterfaceChampType*>(raw));
+  auto* barObject = static_cast<IObjetRacine*>(face->pclGetAscenseurVertical());
+  void* barRaw = barObject ? barObject->pclGetInterface() : nullptr;
+  face->nLibere();
+  ASSERT_NE(barRaw, nullptr);
+  auto* bar = static_cast<IInterfaceChampAscenseur*>(static_cast<IInterfaceChampType*>(barRaw));
+  int32_t minimum = 0, maximum = 0, page = 0;
+  bar->GetBornes(&minimum, &maximum, &page);
+  for (const int32_t rows : {4 * maximum, maximum / 3, maximum}) {
+    SCOPED_TRACE(rows);
+    const ox::test::Capture before = ox::test::Capture::Window(shownBar);
+    bar->SetBornes(minimum, rows, page);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    const ox::test::Capture shown = ox::test::Capture::Window(shownBar);
+    RedrawWindow(shownBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const ox::test::Capture fresh = ox::test::Capture::Window(shownBar);
+    EXPECT_NE(ox::test::DifferenceAround(before, fresh, RECT{}), "") << "the thumb changed its length";
+    EXPECT_EQ(ox::test::DifferenceAround(shown, fresh, RECT{}), "");
+  }
+  bar->nLibere();
 }
 
 // A press on a row dragged 40 pixels below the list scrolls it on and on while it is held, and no more once it is

@@ -4,9 +4,11 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 
 #include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
 #include <ox220obj/scroll_bar_interface.h>
 
 #include "authoring.h"
@@ -15,6 +17,7 @@
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "support/screen_mark.h"
 
 namespace ox::authoring {
 namespace {
@@ -188,6 +191,38 @@ TEST_F(ScrollBarOnAWindow, DraggingARangeHandleMovesThatEndAndKeepsTheOther) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != window[L"Period"].Hwnd(); }));
   EXPECT_EQ(start() + count(), 51);
   EXPECT_GE(ranges, 1);
+}
+
+// Bounds given to a shown bar through its interface object, with nothing else repainted: the bar's next paint shows
+// the thumb of the new bounds, longer or shorter, nearer or farther, as a paint of the whole bar draws it.
+TEST_F(ScrollBarOnAWindow, NewBoundsShowTheirThumbWithTheBarsNextPaint) {
+  OpenWindow& window = OpenBar();
+  ControlHandle handle = window[L"Bar"];
+  const HWND hwnd = handle.Hwnd();
+  auto* root = static_cast<IObjetRacine*>(handle.Object());
+  void* raw = root ? root->pclGetInterface() : nullptr;
+  ASSERT_NE(raw, nullptr);
+  auto* bar = static_cast<IInterfaceChampAscenseur*>(static_cast<IInterfaceChampType*>(raw));
+  bar->SetPositionAscenseur(20, OXTRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  struct Bounds {
+    int32_t minimum, maximum, page;
+  };
+  for (const Bounds& b : {Bounds{0, 30, 10}, Bounds{10, 40, 25}, Bounds{0, 1000, 10}, Bounds{0, 100, 10}}) {
+    SCOPED_TRACE(std::to_string(b.minimum) + "-" + std::to_string(b.maximum) + " page " + std::to_string(b.page));
+    const ox::test::Capture before = ox::test::Capture::Window(hwnd);
+    bar->SetBornes(b.minimum, b.maximum, b.page);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const ox::test::Capture fresh = ox::test::Capture::Window(hwnd);
+    EXPECT_NE(ox::test::DifferenceAround(before, fresh, RECT{}), "") << "the thumb moved or changed its length";
+    EXPECT_EQ(ox::test::DifferenceAround(shown, fresh, RECT{}), "");
+  }
+  // The same bounds again leave the bar with nothing to paint.
+  bar->SetBornes(0, 100, 10);
+  EXPECT_FALSE(GetUpdateRect(hwnd, nullptr, FALSE));
+  bar->nLibere();
 }
 
 // Other modules reach a scroll bar through the slots that follow the shared head of its interface object.

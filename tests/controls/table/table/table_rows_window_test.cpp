@@ -327,7 +327,8 @@ TEST_P(RowBorderDoubleClickTest, FitsTheRowsHeightToItsCellsOnlyOnAResizableBord
 INSTANTIATE_TEST_SUITE_P(Points, RowBorderDoubleClickTest, ::testing::ValuesIn(kRowBorderDoubleClicks),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A row's edge dragged taller or shorter with the real mouse, or dragged and given up with Escape: at the release
+// A row's edge dragged taller or shorter with the real mouse, or dragged and given up with Escape: between the moves
+// the bar's range is already the one of the release, and its thumb as a paint of the bar draws it; at the release
 // the bar of the rows shows the range, page and thumb that a layout from nothing gives, here once the table's height
 // changed by a pixel and back. Shown across, the rows stand side by side: a row's right edge is dragged, and the bar
 // across carries them; scrolled by pixels, its range follows every row's width.
@@ -396,6 +397,11 @@ TEST_P(RowEdgeDragTest, LeavesTheBarAsAFreshLayoutShowsIt) {
   mouse.MoveTo(moved(by));
   step();
   const std::string dragged = ox::test::FiguresText(ox::test::LibraryScrollBarFigures(bar));
+  // Between the moves the bar already shows the rows' sizes: its thumb is the one a paint of the whole bar draws.
+  const ox::test::Capture draggedPixels = ox::test::Capture::Window(bar);
+  RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(ox::test::DifferenceAround(draggedPixels, ox::test::Capture::Window(bar), RECT{}), "")
+      << "the thumb during the drag";
   if (c.escape) {
     ox::test::Keyboard().Press(VK_ESCAPE);
     step();
@@ -411,6 +417,7 @@ TEST_P(RowEdgeDragTest, LeavesTheBarAsAFreshLayoutShowsIt) {
     EXPECT_EQ(shown, before) << "Escape put the height back";
   } else {
     EXPECT_NE(shown, before) << "the rows' size changed";
+    EXPECT_EQ(dragged, shown) << "the range during the drag, before the release";
   }
   RECT outer{};
   GetWindowRect(hwnd, &outer);
