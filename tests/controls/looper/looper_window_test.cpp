@@ -305,6 +305,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
   void FollowsNewRecordsUnderBreaks();
   void DragsARowsBottomEdgeUnderBreaks();
   void CollapsesGroupBByItsBox(int perLine, bool pinned, bool windowsPerRow);
+  void PressesGroupBsHeaderEditBesideTheBox(bool hiddenInGroupA);
   static constexpr int kBreakBoxMargin96 = 5;
   void ScrollsByLines(bool byKeys);
   void ScrollsRowsAcross(bool pixels);
@@ -1501,15 +1502,22 @@ TEST_F(LooperOnAWindow, AReleaseOnTheCaretRowsBreakHeaderIsNoClickOnTheRow) {
 // typed goes to that row; beside the header's controls the press only moves the caret row. The caret row's header
 // edit shows in its header.
 // A header edit that starts just right of the collapse box, within the box's grown hit area, takes a press there:
-// the edit gets the input in the row that opens group B, and the group stays open.
-TEST_F(LooperOnAWindow, APressOnAHeaderEditBesideTheCollapseBoxLeavesTheGroupOpen) {
+// the edit gets the input in the row that opens group B, and the group stays open. With `hiddenInGroupA`, a
+// visibility attribute hides the edit in the caret row's group A but shows it in group B: it is found where group B
+// shows it.
+void LooperOnAWindow::PressesGroupBsHeaderEditBesideTheBox(bool hiddenInGroupA) {
   headerEdit = true;
   headerEditLeft = kBreakBoxMargin96 + 13;
   OpenPeople(1, false, 0, true);
+  if (hiddenInGroupA) {
+    const int32_t shown = BindAttribute(L"NoteShown", L"GroupNote", static_cast<int32_t>(Property::kVisible));
+    for (int r = 0; r < kRows; ++r) SetCell(shown, r, r < 2 ? 0 : 1);
+  }
   const int header = Screen::Scaled(kHeader96);
   ClickAt(POINT{Screen::Scaled(190), header + Screen::Scaled(18)});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
   const HWND edit = window->Member(L"GroupNote").Hwnd();
+  if (hiddenInGroupA) ASSERT_FALSE(IsWindowVisible(edit)) << "group A hides its header's edit";
   const int topB = header + 2 * Pitch();
   const RECT belowB{Screen::Scaled(280), topB + header + Screen::Scaled(4), Screen::Scaled(300),
                     topB + header + Screen::Scaled(5)};
@@ -1521,28 +1529,12 @@ TEST_F(LooperOnAWindow, APressOnAHeaderEditBesideTheCollapseBoxLeavesTheGroupOpe
   EXPECT_FALSE(ox::test::Capture::Window(hwnd).RegionIs(belowB, kHeaderColour, 8)) << "group B's rows stay shown";
 }
 
-// A header edit that a visibility attribute hides in the caret row's group but shows in group B is found where group
-// B shows it: a press on it there, beside the collapse box, gives it the input in group B, which stays open.
+TEST_F(LooperOnAWindow, APressOnAHeaderEditBesideTheCollapseBoxLeavesTheGroupOpen) {
+  PressesGroupBsHeaderEditBesideTheBox(false);
+}
+
 TEST_F(LooperOnAWindow, AHeaderEditHiddenInTheCaretRowsGroupTakesAPressWhereAnotherGroupShowsIt) {
-  headerEdit = true;
-  headerEditLeft = kBreakBoxMargin96 + 13;
-  OpenPeople(1, false, 0, true);
-  const int32_t shown = BindAttribute(L"NoteShown", L"GroupNote", static_cast<int32_t>(Property::kVisible));
-  for (int r = 0; r < kRows; ++r) SetCell(shown, r, r < 2 ? 0 : 1);
-  const int header = Screen::Scaled(kHeader96);
-  ClickAt(POINT{Screen::Scaled(190), header + Screen::Scaled(18)});
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
-  const HWND edit = window->Member(L"GroupNote").Hwnd();
-  ASSERT_FALSE(IsWindowVisible(edit)) << "group A hides its header's edit";
-  const int topB = header + 2 * Pitch();
-  const RECT belowB{Screen::Scaled(280), topB + header + Screen::Scaled(4), Screen::Scaled(300),
-                    topB + header + Screen::Scaled(5)};
-  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
-  ClickAt(POINT{Screen::Scaled(kBreakBoxMargin96 + 15), topB + header / 2});
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && GetFocus() == edit; }))
-      << "row " << Current() << ", the header's edit has the focus: " << (GetFocus() == edit);
-  ox::test::PumpFor(std::chrono::milliseconds(80));
-  EXPECT_FALSE(ox::test::Capture::Window(hwnd).RegionIs(belowB, kHeaderColour, 8)) << "group B's rows stay shown";
+  PressesGroupBsHeaderEditBesideTheBox(true);
 }
 
 // The presses that a window gets, while it is being watched.
