@@ -162,16 +162,17 @@ bool CChampConteneurBase::bEstFenetreDe(HWND hWnd) {
   return hWnd && hConteneur && IsChild(hConteneur, hWnd) && bEstContenuColonne();
 }
 
-bool CChampConteneurBase::bEnfantGardeTouches(HWND hControle) {
+CChampConteneurBase::GardeTouches CChampConteneurBase::nEnfantGardeTouches(HWND hControle) {
   const HWND hConteneur = hGetHwnd();
   for (HWND h = hControle; h && h != hConteneur; h = GetParent(h)) {
     CChamp* pclChamp = CChamp::pclGetChampParHwnd(h);
     if (!pclChamp) continue;
-    if (pclChamp->nGetType() == ox::nIdType(ox::ControlType::ComboBox) && pclChamp->bListeDeroulee()) return true;
+    if (pclChamp->nGetType() == ox::nIdType(ox::ControlType::ComboBox) && pclChamp->bListeDeroulee())
+      return GardeTouches::SaufTab;
     ox::KeyRouting* pclRoutage = ox::pclRoutageTouches(pclChamp);
-    if (pclRoutage && pclRoutage->bGardeEntree()) return true;
+    if (pclRoutage && pclRoutage->bGardeEntree()) return GardeTouches::Toutes;
   }
-  return false;
+  return GardeTouches::Aucune;
 }
 
 ox::Handled CChampConteneurBase::TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam,
@@ -179,10 +180,11 @@ ox::Handled CChampConteneurBase::TraiteMessageControleInterne(HWND hControle, UI
   // Every key and character of a child, as a cell editor's: Tab goes to the table's next cell from any child.
   // The table's key map reads its conditions on the column's control, this container: it is not an edit nor
   // multi-line, so Up and Down leave even a note of several lines for the cell above or below, wherever its caret.
-  // A child whose pop-up is shown (a combo box's list dropped, an edit's history) keeps every key but Tab.
+  // A combo box whose list is dropped keeps every key but Tab; an edit whose history shows keeps them all.
   // (Tab's key and its character share one code.)
-  const bool bTouche =
-      (nMessage == WM_KEYDOWN || nMessage == WM_CHAR) && (wParam == VK_TAB || !bEnfantGardeTouches(hControle));
+  const GardeTouches nGarde =
+      nMessage == WM_KEYDOWN || nMessage == WM_CHAR ? nEnfantGardeTouches(hControle) : GardeTouches::Toutes;
+  const bool bTouche = nGarde == GardeTouches::Aucune || (nGarde == GardeTouches::SaufTab && wParam == VK_TAB);
   if (bTouche && hControle != hGetHwnd()) {
     if (CChamp* pclTable = pclGetTableColonne()) {
       const ox::Reference<CChamp> table(pclTable);

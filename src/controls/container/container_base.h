@@ -108,8 +108,9 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   // cell and Escape cancels, so that a note of several lines is left by Enter rather than given a new line.
   bool bEstFenetreDe(HWND hWnd) override;
   // Whether the child whose window hControle takes a key keeps its keys for its own pop-up: a combo box's list
-  // dropped, an edit's history shown.
-  bool bEnfantGardeTouches(HWND hControle);
+  // dropped (Tab still goes to the table), an edit's history shown (every key).
+  enum class GardeTouches { Aucune, SaufTab, Toutes };
+  GardeTouches nEnfantGardeTouches(HWND hControle);
   ox::Handled TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
                                            LRESULT& lResultat) override;
   bool bSansEvenement(int32_t nCode) override;

@@ -229,9 +229,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy) override;
   void DessineChampsConteneur(CContexteDessin& contexte, CConteneurChamps& conteneur, POINT decalage);
   // A break zone's control at its place in a zone whose corner is (x, y): its designed place at its window's zoom,
-  // at its size; and the zone's topmost control under a point, with its rectangle.
+  // at its size; and the zone's topmost control under a point, with its rectangle, as the zone shows it at the row
+  // under the point (the zones' controls show the values of the row they stand on again afterwards).
   static RECT rcChampZone(CChamp& champ, int32_t x, int32_t y);
-  static CChamp* pclChampZoneAuPoint(CZoneRupture& zone, const RECT& rectZone, POINT point, RECT& rectChamp);
+  CChamp* pclChampZoneAuPoint(CZoneRupture& zone, int64_t nLigne, const RECT& rectZone, POINT point, RECT& rectChamp);
   // A row's attribute record when it has one, never made by the asking; null past the rows.
   const CAttributsLigne* pclAttributsExistants(int64_t nLigne);
   // The style of a row: its record's when it has one, else the odd or even row style. With `bSelection`, the
@@ -875,7 +876,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // Whether a point lies on the break header or footer band of a row (looper_controller.cpp).
   bool bSurBandeRupture(int64_t nLigne, POINT point);
   // A press on the collapse box of a break header, a pinned one first: its group collapses or expands, and the
-  // press is no click on a row (looper_controller.cpp).
+  // press is no click on a row (looper_controller.cpp). A zone control under the point takes the press instead:
+  // false.
   bool bClicBoiteRepli(POINT point);
   // The rubber band of a press beside the rows, with several rows to select (looper_controller.cpp): started
   // outside entry, or at the left edge, unless one is under way or the rows share lines under breaks; while it is
@@ -890,8 +892,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The break zone under a point of the painted rows, with its row, level and rectangle; null when none.
   CZoneRupture* pclGetZoneRuptureAuPoint(POINT point, int64_t& nLigne, int32_t& nNiveau, RECT& rect);
   // A press on a break header or footer of the painted rows (looper_controller.cpp): its row becomes the caret row,
-  // and a zone control under the point, come to that row, takes the press; true when the press was on a zone.
-  bool bAppuiZoneRupture(POINT point, WPARAM nTouches);
+  // and a zone control under the point, come to that row, takes the press (`nMessage`, a press or a double click);
+  // true when the press was on a zone.
+  bool bAppuiZoneRupture(POINT point, WPARAM nTouches, UINT nMessage);
   // The row held by a press while the looper scrolls by dragging: the old and the new one are drawn again
   // (looper_controller.cpp).
   void SetLignePressee(int64_t nLigne);

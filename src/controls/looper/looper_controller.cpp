@@ -171,7 +171,7 @@ void CControleurZoneRepetee::AppuiZone(ox::MouseEvent& evenement) {
   // row. Bands in windows of their own take their presses, but a header pinned at the top is drawn by the looper:
   // only its collapse box is the looper's.
   if (pclZone->bAvecFenetresSupport() && pclZone->bClicBoiteRepli(point)) return;
-  if (pclZone->bAppuiZoneRupture(point, evenement.wParam)) return;
+  if (pclZone->bAppuiZoneRupture(point, evenement.wParam, evenement.nMessage)) return;
   if (GetFocus() != pclZone->hGetHwnd()) SetFocus(pclZone->hGetHwnd());
   if (!alive.HasNativeWindow()) return;
   // The release comes back here, over whatever the press put under the pointer: it tells a click on the row.
@@ -449,11 +449,16 @@ bool CChampZoneRepetee::bClicBoiteRepli(POINT point) {
     RECT zone{};
     CZoneRupture* pclZone = pclGetZoneRuptureAuPoint(point, nLigne, nNiveau, zone);
     if (!pclZone || !pclZone->bEstEntete() || !bSurBoite(zone)) return false;
+    // A control of the zone there wins over the box; with windows per row, the band's own windows take theirs.
+    RECT rectChamp{};
+    if (!bAvecFenetresSupport() && pclChampZoneAuPoint(*pclZone, nLigne, zone, point, rectChamp)) return false;
   }
   const int64_t nBorne = nGetLigneBorne(nNiveau, nLigne, true);
   const int64_t nPremiere = nBorne >= 0 ? nBorne : nLigne;
   const int64_t nHaut = m_nPremiereLigneVisible;
   const ox::KeepAlive alive(*this);
+  // The header's own procedure may refuse the change: the press is the box's all the same.
+  if (!bExecuteProcedureZone(nPremiere, nNiveau) || !alive.Continue()) return true;
   bool bReplie = false;
   InverseEtatGroupe(nPremiere, nNiveau, &bReplie);
   if (!alive.Continue()) return true;
@@ -518,7 +523,7 @@ CZoneRupture* CChampZoneRepetee::pclGetZoneRuptureAuPoint(POINT point, int64_t& 
   return nullptr;
 }
 
-bool CChampZoneRepetee::bAppuiZoneRupture(POINT point, WPARAM nTouches) {
+bool CChampZoneRepetee::bAppuiZoneRupture(POINT point, WPARAM nTouches, UINT nMessage) {
   // With windows per row the bands are windows of their own, which take their presses.
   if (nGetNbNiveauxRupture() <= 0 || bAvecFenetresSupport() || m_bTransposee || bEstDeroulanteOuPopup()) return false;
   int64_t nLigne = -1;
@@ -528,7 +533,8 @@ bool CChampZoneRepetee::bAppuiZoneRupture(POINT point, WPARAM nTouches) {
   if (!pclZone) return false;
   const ox::KeepAlive alive(*this);
   RECT rectChamp{};
-  CChamp* pclChamp = pclChampZoneAuPoint(*pclZone, rect, point, rectChamp);
+  CChamp* pclChamp = pclChampZoneAuPoint(*pclZone, nLigne, rect, point, rectChamp);
+  if (!alive.Continue()) return true;
   const ox::Reference<CChamp> tenu(pclChamp);
   // Where the zone holds no control, a header's collapse box takes the press and the current row stays.
   if (!pclChamp && bClicBoiteRepli(point)) return true;
@@ -540,7 +546,7 @@ bool CChampZoneRepetee::bAppuiZoneRupture(POINT point, WPARAM nTouches) {
   const HWND hChamp = pclChamp->hGetHwnd();
   if (!alive.Continue() || !hChamp || !IsWindow(hChamp) || !IsWindowVisible(hChamp) || !pclChamp->bPeutPrendreFocus())
     return true;
-  TransmetSourisZone(hChamp, WM_LBUTTONDOWN, point);
+  TransmetSourisZone(hChamp, nMessage == WM_LBUTTONDBLCLK ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, point);
   return true;
 }
 

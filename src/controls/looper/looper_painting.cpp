@@ -156,7 +156,12 @@ RECT CChampZoneRepetee::rcChampZone(CChamp& champ, int32_t x, int32_t y) {
   return RECT{gauche, haut, gauche + g.nLargeur, haut + g.nHauteur};
 }
 
-CChamp* CChampZoneRepetee::pclChampZoneAuPoint(CZoneRupture& zone, const RECT& rectZone, POINT point, RECT& rectChamp) {
+CChamp* CChampZoneRepetee::pclChampZoneAuPoint(CZoneRupture& zone, int64_t nLigne, const RECT& rectZone, POINT point,
+                                               RECT& rectChamp) {
+  const ox::KeepAlive alive(*this);
+  // A control that the row's attributes show or hide is found as that row shows it.
+  ChargeZonesPourRecherche(nLigne);
+  if (!alive.Continue()) return nullptr;
   CChamp* pclTrouve = nullptr;
   CConteneurChamps& conteneur = zone.Conteneur();
   // The last one drawn, the topmost, wins.
@@ -168,7 +173,8 @@ CChamp* CChampZoneRepetee::pclChampZoneAuPoint(CZoneRupture& zone, const RECT& r
     pclTrouve = pclChamp;
     rectChamp = rc;
   }
-  return pclTrouve;
+  RendZonesApresRecherche();
+  return alive.Continue() ? pclTrouve : nullptr;
 }
 
 void CChampZoneRepetee::DessineChampsConteneur(CContexteDessin& contexte, CConteneurChamps& conteneur, POINT decalage) {

@@ -305,6 +305,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
   void FollowsNewRecordsUnderBreaks();
   void DragsARowsBottomEdgeUnderBreaks();
   void CollapsesGroupBByItsBox(int perLine, bool pinned, bool windowsPerRow);
+  void PressesGroupBsHeaderEditBesideTheBox(bool hiddenInGroupA);
   static constexpr int kBreakBoxMargin96 = 5;
   void ScrollsByLines(bool byKeys);
   void ScrollsRowsAcross(bool pixels);
@@ -356,19 +357,26 @@ class LooperOnAWindow : public AuthoredWindowTest {
     EXPECT_EQ(Town(), L"Town3X") << "the row kept what was typed";
   }
   int Pitch() const { return Screen::Scaled(kLine96); }
-  // A new attribute of the looper that keeps a control's value per row; its index.
-  int32_t BindAttribute(const wchar_t* name, const wchar_t* control) {
+  // A new attribute of the looper that keeps a control's value (or another property) per row; its index.
+  int32_t BindAttribute(const wchar_t* name, const wchar_t* control, int32_t property = 1) {
     const int32_t index = face->nGetNbAttributs();
     EXPECT_NE(face->pclAjouteAttribut(name), nullptr);
-    face->LieAttribut(index, control, 1);
+    face->LieAttribut(index, control, property);
     return index;
   }
   // An attribute's value in a row (from 0), written and read through its cell element.
   void SetCell(int32_t attribute, int row, const std::wstring& text) {
+    host::HostValue value{text};
+    WriteCell(attribute, row, value);
+  }
+  void SetCell(int32_t attribute, int row, int32_t number) {
+    host::HostValue value{number};
+    WriteCell(attribute, row, value);
+  }
+  void WriteCell(int32_t attribute, int row, host::HostValue& value) {
     auto* cells = static_cast<IReferenceChamp*>(face->pclGetInterfaceAttribut(attribute));
     CObjet* cell = cells ? cells->pclGetElementIndice(row + 1) : nullptr;
     ASSERT_NE(cell, nullptr);
-    host::HostValue value{text};
     TheHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
                                      static_cast<CValeur*>(value.Raw()));
     reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
@@ -1494,15 +1502,22 @@ TEST_F(LooperOnAWindow, AReleaseOnTheCaretRowsBreakHeaderIsNoClickOnTheRow) {
 // typed goes to that row; beside the header's controls the press only moves the caret row. The caret row's header
 // edit shows in its header.
 // A header edit that starts just right of the collapse box, within the box's grown hit area, takes a press there:
-// the edit gets the input in the row that opens group B, and the group stays open.
-TEST_F(LooperOnAWindow, APressOnAHeaderEditBesideTheCollapseBoxLeavesTheGroupOpen) {
+// the edit gets the input in the row that opens group B, and the group stays open. With `hiddenInGroupA`, a
+// visibility attribute hides the edit in the caret row's group A but shows it in group B: it is found where group B
+// shows it.
+void LooperOnAWindow::PressesGroupBsHeaderEditBesideTheBox(bool hiddenInGroupA) {
   headerEdit = true;
   headerEditLeft = kBreakBoxMargin96 + 13;
   OpenPeople(1, false, 0, true);
+  if (hiddenInGroupA) {
+    const int32_t shown = BindAttribute(L"NoteShown", L"GroupNote", static_cast<int32_t>(Property::kVisible));
+    for (int r = 0; r < kRows; ++r) SetCell(shown, r, r < 2 ? 0 : 1);
+  }
   const int header = Screen::Scaled(kHeader96);
   ClickAt(POINT{Screen::Scaled(190), header + Screen::Scaled(18)});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
   const HWND edit = window->Member(L"GroupNote").Hwnd();
+  if (hiddenInGroupA) ASSERT_FALSE(IsWindowVisible(edit)) << "group A hides its header's edit";
   const int topB = header + 2 * Pitch();
   const RECT belowB{Screen::Scaled(280), topB + header + Screen::Scaled(4), Screen::Scaled(300),
                     topB + header + Screen::Scaled(5)};
@@ -1512,6 +1527,44 @@ TEST_F(LooperOnAWindow, APressOnAHeaderEditBesideTheCollapseBoxLeavesTheGroupOpe
       << "row " << Current() << ", the header's edit has the focus: " << (GetFocus() == edit);
   ox::test::PumpFor(std::chrono::milliseconds(80));
   EXPECT_FALSE(ox::test::Capture::Window(hwnd).RegionIs(belowB, kHeaderColour, 8)) << "group B's rows stay shown";
+}
+
+TEST_F(LooperOnAWindow, APressOnAHeaderEditBesideTheCollapseBoxLeavesTheGroupOpen) {
+  PressesGroupBsHeaderEditBesideTheBox(false);
+}
+
+TEST_F(LooperOnAWindow, AHeaderEditHiddenInTheCaretRowsGroupTakesAPressWhereAnotherGroupShowsIt) {
+  PressesGroupBsHeaderEditBesideTheBox(true);
+}
+
+// The presses that a window gets, while it is being watched.
+std::vector<UINT>* watchedPresses = nullptr;
+WNDPROC watchedProcedure = nullptr;
+LRESULT CALLBACK WatchPresses(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (watchedPresses && (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)) watchedPresses->push_back(message);
+  return CallWindowProcW(watchedProcedure, h, message, wParam, lParam);
+}
+
+// A double click that the looper gets over another group's header edit, drawn there, reaches the edit as a double
+// click once the edit has come to that group.
+TEST_F(LooperOnAWindow, ADoubleClickOnAnotherGroupsHeaderEditReachesItAsADoubleClick) {
+  headerEdit = true;
+  OpenPeople(1, false, 0, true);
+  const int header = Screen::Scaled(kHeader96);
+  ClickAt(POINT{Screen::Scaled(190), header + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  const HWND edit = window->Member(L"GroupNote").Hwnd();
+  std::vector<UINT> presses;
+  watchedPresses = &presses;
+  watchedProcedure =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchPresses)));
+  const POINT onB{Screen::Scaled(200), header + 2 * Pitch() + Screen::Scaled(12)};
+  SendMessageW(hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(onB.x, onB.y));
+  SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watchedProcedure));
+  watchedPresses = nullptr;
+  ReleaseCapture();
+  EXPECT_EQ(Current(), 2);
+  EXPECT_EQ(presses, std::vector<UINT>{WM_LBUTTONDBLCLK});
 }
 
 TEST_F(LooperOnAWindow, APressOnAnotherGroupsHeaderEditGivesItTheInputInTheRowThatOpensTheGroup) {
@@ -1660,6 +1713,26 @@ class DragScrollingLooper : public LooperOnAWindow {
 
 TEST_F(DragScrollingLooper, AClickOnAGroupsCollapseBoxCollapsesItAndChoosesNoRow) {
   CollapsesGroupBByItsBox(1, false, false);
+}
+
+// Scrolling by dragging, the collapse box takes its press at once, but not from a header edit that starts within the
+// box's grown hit area: the group stays open.
+TEST_F(DragScrollingLooper, APressOnAHeaderEditBesideTheCollapseBoxLeavesTheGroupOpen) {
+  headerEdit = true;
+  headerEditLeft = kBreakBoxMargin96 + 13;
+  OpenPeople(1, false, 0, true);
+  const int header = Screen::Scaled(kHeader96);
+  const int topB = header + 2 * Pitch();
+  const RECT belowB{Screen::Scaled(280), topB + header + Screen::Scaled(4), Screen::Scaled(300),
+                    topB + header + Screen::Scaled(5)};
+  ClickAt(POINT{Screen::Scaled(kBreakBoxMargin96 + 15), topB + header / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_FALSE(ox::test::Capture::Window(hwnd).RegionIs(belowB, kHeaderColour, 8)) << "group B's rows stay shown";
+  // Beside the edit, the box collapses the group.
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  ClickAt(POINT{Screen::Scaled(kBreakBoxMargin96 + 4), topB + header / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_TRUE(ox::test::Capture::Window(hwnd).RegionIs(belowB, kHeaderColour, 8)) << "C's header under B's";
 }
 
 TEST_F(DragScrollingLooper, APressBesideTheControlsChoosesItsRowAtOnceAndTheReleaseIsTheClick) {

@@ -1754,6 +1754,12 @@ class CChampTable : public CChampListe,
   // Enters a cell (column -1: the edited one, else the first editable one): the focus to the column's control and
   // the column's entry event; `nTest` is the column's editable test argument, mode 1 raises no event.
   bool bEntreSaisieCellule(int64_t nLigne, int32_t nColonne, int32_t nTest, int32_t nMode);
+  // The end of entering a cell whose column has just become the edited one (the one before in `nPrecedente`): the
+  // column's entry event (with `bNotifie`), the column before back on a refusal or when its control does not keep
+  // the focus, another column's rich-text selection hidden and the entry value noted. With `bFocusAVenir` the control
+  // takes the focus only afterwards (a press sent on to a child of a container cell): a cell accepted keeps its
+  // column. True when the cell is entered.
+  bool bAcheveEntreeCellule(int64_t nLigne, int32_t nColonne, int32_t nPrecedente, bool bNotifie, bool bFocusAVenir);
   // ---- In-place cell editing (table_cell_editing.cpp)
   // The input check of a column whose control is an edit; any other column passes.
   bool bValideEditeurColonne(CColonne* pclColonne);
@@ -3162,6 +3168,11 @@ class CChampTable : public CChampListe,
   bool bQuitteZoneArriere(CZoneRupture& zone);
   // A mouse message over a zone: true when the zone took it.
   bool bTraiteSourisZone(uint32_t nMessage, POINT point);
+  // Around the search of a zone control under a point: the zones' controls first show the values of the row under
+  // the point (each property that attribute columns keep, state and visibility in two passes), then those of the
+  // row on which they stand (the caret row when they stand on none).
+  void ChargeZonesPourRecherche(int64_t nLigne);
+  void RendZonesApresRecherche();
   bool bRupturesRepliables();
   // The zone controls placed for a row (`ox::kBreakRowNone` parks them), and painted into a context.
   void PlaceControlesZones(int64_t nLigne);
@@ -3270,6 +3281,10 @@ class CChampTable : public CChampListe,
   void ChangeEtatGroupe(int64_t nLigne, int32_t nNiveau, bool bEnroule, uint32_t nDrapeaux, bool* pbResultat);
   void ChangeEtatSiBorne(int64_t nLigne, int32_t nNiveau, bool bEnroule, uint32_t nDrapeaux);
   void InverseEtatGroupe(int64_t nLigne, int32_t nNiveau, bool* pbResultat);
+  // Before a click on a header's collapse box changes the group that starts at a row: the header's procedure, when
+  // it has one, with whether the click collapses the group, the row as the current one meanwhile. False when the
+  // procedure answers false or the table lost its window.
+  bool bExecuteProcedureZone(int64_t nLigne, int32_t nNiveau);
   void ChangeEtatGroupesLigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux);
   // The groups that start at a row change, the inner ones first when collapsing (the outer ones when expanding).
   void ChangeEtatGroupesALigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux);

@@ -13,6 +13,7 @@
 
 #include <ox220obj/events.h>
 
+#include "bridge/calls/procedure_call.h"
 #include "bridge/foundation/value_tables.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -183,6 +184,16 @@ int32_t CZoneRupture::bCalcule(int64_t nLigne, int32_t nColonne) {
 
 void CZoneRupture::Notifie(int32_t nCode) {
   if (m_pclTable && m_pclTable->hGetHwnd()) m_pclTable->nNotifieAffichageLigne(nCode);
+}
+
+void CZoneRupture::SetProcedure(ISourceProcedureVM* pclSource) {
+  if (!pclSource) {
+    m_pclProcedure.reset();
+    return;
+  }
+  auto pclAppel = std::make_unique<CAppelProcedureVM>();
+  pclAppel->bInitialise(pclSource);
+  m_pclProcedure = std::move(pclAppel);
 }
 
 CObjet* CZoneRupture::pclChercheChamp(const wchar_t* pszNom, int32_t nMode) {
@@ -959,19 +970,10 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
   if (nMessage != WM_LBUTTONDOWN && nMessage != WM_LBUTTONDBLCLK && nMessage != WM_MOUSEMOVE) return true;
   const ox::KeepAlive alive(*this);
   RECT rectChamp{};
-  // The controls that attribute columns make show or hide by row are searched as that row shows them, then given
-  // back the values of the row they stand on.
-  for (const int32_t nExclue : {kProprieteEtat, kProprieteVisibilite}) RemplitZonesRuptureSauf(nLigne, nExclue);
+  ChargeZonesPourRecherche(nLigne);
   CChamp* pclSousPoint = pclGetChampZoneAuPoint(*pclZone, rect, point, rectChamp);
   if (!alive.Continue()) return true;
-  // Each zone's controls take back the values of the group that they stand over.
-  if (const int64_t nPlacee = m_ruptures.nLignePlacee >= 0 ? m_ruptures.nLignePlacee : m_nLigneCurseur; nPlacee >= 0) {
-    for (const int32_t nExclue : {kProprieteEtat, kProprieteVisibilite})
-      for (int32_t n = 0; n < nGetNbRuptures(); ++n)
-        for (bool bEntete : {true, false})
-          if (const int64_t nBorne = nGetLigneBorne(n, nPlacee, bEntete); nBorne >= 0)
-            DonneValeursColonnesLiees(nBorne, &pclGetRupture(n)->Zone(bEntete), nExclue, true, true);
-  }
+  RendZonesApresRecherche();
   if (!alive.Continue()) return true;
   if (nMessage == WM_MOUSEMOVE) {
     // The pointer moving over a zone control reaches its window.
@@ -999,8 +1001,11 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
     InflateRect(&boite, c, c);
     if (PtInRect(&boite, point)) {
       const int64_t nPremiere = nGetLigneBorne(nNiveau, nLigne, true);
+      const int64_t nGroupe = nPremiere >= 0 ? nPremiere : nLigne;
+      // The header's own procedure may refuse the change.
+      if (!bExecuteProcedureZone(nGroupe, nNiveau) || !alive.Continue()) return true;
       bool bReplie = false;
-      InverseEtatGroupe(nPremiere >= 0 ? nPremiere : nLigne, nNiveau, &bReplie);
+      InverseEtatGroupe(nGroupe, nNiveau, &bReplie);
       // An expanded group gives its rows back: the current row is drawn again with them.
       if (alive.Continue() && !bReplie && m_nLigneCurseur >= 0) RedessineLigne(m_nLigneCurseur, 0);
       return true;
@@ -1009,6 +1014,22 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
   // A click on a zone makes its row current.
   if (nLigne >= 0 && nLigne != m_nLigneCurseur) SetLigneCurseur(nLigne, 0);
   return true;
+}
+
+void CChampTable::ChargeZonesPourRecherche(int64_t nLigne) {
+  // The controls that attribute columns make show or hide by row are searched as that row shows them.
+  for (const int32_t nExclue : {kProprieteEtat, kProprieteVisibilite}) RemplitZonesRuptureSauf(nLigne, nExclue);
+}
+
+void CChampTable::RendZonesApresRecherche() {
+  // Each zone's controls take back the values of the group that they stand over.
+  const int64_t nPlacee = nGetLigneZonesPlacees() >= 0 ? nGetLigneZonesPlacees() : m_nLigneCurseur;
+  if (nPlacee < 0) return;
+  for (const int32_t nExclue : {kProprieteEtat, kProprieteVisibilite})
+    for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+      for (bool bEntete : {true, false})
+        if (const int64_t nBorne = nGetLigneBorne(n, nPlacee, bEntete); nBorne >= 0)
+          DonneValeursColonnesLiees(nBorne, &pclGetRupture(n)->Zone(bEntete), nExclue, true, true);
 }
 
 void CChampTable::TransmetSourisZone(HWND hChamp, uint32_t nMessage, POINT point) {

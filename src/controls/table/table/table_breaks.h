@@ -8,6 +8,7 @@
 
 #include <stdint.h>
 
+#include <memory>
 #include <vector>
 
 #include "controls/base/container_table_holder.h"
@@ -20,12 +21,14 @@
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_caption.h"
 
+class CAppelProcedureVM;
 class CCacheRupture;
 class CChamp;
 class CChampTable;
 class CFluxMemoire;
 class CRuptureTable;
 class CZoneRupture;
+class ISourceProcedureVM;
 
 namespace ox {
 // The element type of a zone and the type that a break answers.
@@ -179,6 +182,11 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   int32_t bCalcule(int64_t nLigne, int32_t nColonne);
   // Tells the table's window of the zone's event, when the window asks for notifications.
   void Notifie(int32_t nCode);
+  // The procedure that a header runs before a click on its collapse box changes its group: the zone holds the
+  // source given from now on (null for none, the source held before is let go); the call that runs it, null when
+  // the zone has none.
+  void SetProcedure(ISourceProcedureVM* pclSource);
+  CAppelProcedureVM* pclGetProcedure() const { return m_pclProcedure.get(); }
   // The zone's control of that name, or an object that the zone's index answers for it; null when none.
   CObjet* pclChercheChamp(const wchar_t* pszNom, int32_t nMode);
   // Moves every control of the zone down by dy pixels of the table's resolution: through its 96-dpi placement, by
@@ -228,6 +236,7 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   int32_t m_nReserve = 0;
   int32_t m_nEtatCalcul = ox::kBreakZoneNotComputed;
   int32_t m_nEtat = 0;
+  std::unique_ptr<CAppelProcedureVM> m_pclProcedure;  // holds the procedure's source
 };
 
 // One break of a table: its two zones, whether each is shown, the column or data item whose value defines the

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/calls/procedure_call.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/keep_alive.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_attributes.h"
@@ -17,6 +20,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_details.h"
 #include "controls/tree/tree_table/tree_table.h"
+#include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/strings/text_compare.h"
 #include "draw/elements/list_element.h"
@@ -253,6 +257,27 @@ void CChampTable::ChangeEtatSiBorne(int64_t nLigne, int32_t nNiveau, bool bEnrou
 
 void CChampTable::InverseEtatGroupe(int64_t nLigne, int32_t nNiveau, bool* pbResultat) {
   ChangeEtatGroupe(nLigne, nNiveau, !bEstReplie(nLigne, nNiveau), 0, pbResultat);
+}
+
+bool CChampTable::bExecuteProcedureZone(int64_t nLigne, int32_t nNiveau) {
+  CRuptureTable* pclRupture = pclGetRupture(nNiveau);
+  CAppelProcedureVM* pclAppel = pclRupture ? pclRupture->Entete().pclGetProcedure() : nullptr;
+  if (!pclAppel) return true;
+  const ox::KeepAlive alive(*this);
+  // Its one parameter: whether the click collapses the group. The procedure reads the group's row as the table's
+  // current one.
+  CValeur repliera;
+  repliera.SetType1(bEstReplie(nLigne, nNiveau) ? 0 : 1);
+  const int64_t nPrecedente = std::exchange(m_nLigneEnAttente, nLigne);
+  CXError erreur;
+  CValeur resultat;
+  if (pclAppel->bAjouteValeur(&repliera)) pclAppel->nExecute(&erreur, &resultat);
+  if (alive.ObjectGone()) return false;
+  if (nPrecedente != nLigne) m_nLigneEnAttente = nPrecedente;
+  if (!alive.HasNativeWindow()) return false;
+  // No result lets the change go on; a result says whether it may.
+  if (resultat.nCode() == uint8_t(ox::TypeCode::kEmpty) || resultat.bNull()) return true;
+  return bValeurBooleen(resultat) != 0;
 }
 
 void CChampTable::ChangeEtatGroupesLigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux) {

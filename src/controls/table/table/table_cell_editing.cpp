@@ -466,6 +466,15 @@ void CChampTable::SetColonneEditee(int32_t nColonne, bool bSansDefilement) {
 
 // ---- Entering and leaving a cell
 
+namespace {
+// The focus is on the control, or on a window inside it (a combo box passes the focus on to its edit part).
+bool bFocusSurControle(CChamp* pclChamp) {
+  const HWND hChamp = pclChamp ? pclChamp->hGetHwnd() : nullptr;
+  const HWND hFocus = GetFocus();
+  return hChamp && hFocus && (hFocus == hChamp || IsChild(hChamp, hFocus));
+}
+}  // namespace
+
 bool CChampTable::bEntreSaisieCellule(int64_t nLigne, int32_t nColonne, int32_t nTest, int32_t nMode) {
   if (nColonne < 0) nColonne = m_nColonneSaisie;
   if (nColonne < 0) nColonne = nColonneSaisissableVoisine(nLigne, -1, false);
@@ -478,21 +487,24 @@ bool CChampTable::bEntreSaisieCellule(int64_t nLigne, int32_t nColonne, int32_t 
   // The control must be over its cell before it takes the focus.
   if (m_bEnSaisie && bControleColonneRange(nColonne)) ReplaceControlesEdition(0);
   pclColonne->DonneFocusCellule();
-  // A combo box passes the focus on to its edit part.
-  const auto bFocusSurChamp = [&] {
-    const HWND hChamp = pclChamp->hGetHwnd();
-    const HWND hFocus = GetFocus();
-    return hChamp && hFocus && (hFocus == hChamp || IsChild(hChamp, hFocus));
-  };
-  if (!bFocusSurChamp()) {
+  if (!bFocusSurControle(pclChamp)) {
     m_nColonneSaisie = nPrecedente;
     return false;
   }
-  bool bAccepte = true;
-  if (nMode != 1) bAccepte = bNotifieEntreeColonne(nColonne);
+  return bAcheveEntreeCellule(nLigne, nColonne, nPrecedente, nMode != 1, false);
+}
+
+bool CChampTable::bAcheveEntreeCellule(int64_t nLigne, int32_t nColonne, int32_t nPrecedente, bool bNotifie,
+                                       bool bFocusAVenir) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  const ox::KeepAlive alive(*this);
+  CColonne* pclColonne = m_tabColonnes[nColonne];
+  const ox::Reference<CChamp> champ(pclColonne->pclGetChampCellule());
+  const bool bAccepte = !bNotifie || bNotifieEntreeColonne(nColonne);
   if (!alive.Continue() || !hGetHwnd()) return false;
+  // The entry code that moved the editing elsewhere and refused leaves it there.
   if (m_nColonneSaisie != nColonne && !bAccepte) return false;
-  m_nColonneSaisie = bFocusSurChamp() ? nColonne : nPrecedente;
+  m_nColonneSaisie = (bFocusAVenir ? bAccepte : bFocusSurControle(champ.Get())) ? nColonne : nPrecedente;
   if (!bAccepte) return false;
   // Another column's rich-text editor hides its selection.
   pclColonne->EffaceSelectionsAutres();

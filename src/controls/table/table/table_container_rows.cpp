@@ -669,20 +669,21 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
     }
   }
   if (!alive.Continue()) return;
-  // Entering the container's cell from another cell: the column's entry code runs (a refusal keeps the press from
-  // the child), and the cell's value is the one Escape gives back. The focus goes to the child pressed, not to the
-  // container's first child as when the table enters a cell itself.
+  // Entering the container's cell from another cell, as the table enters a cell: the container's column is the
+  // edited one while its entry code runs (a refusal gives the editing back to the column it was in and keeps the
+  // press from the child), and the cell's value is the one Escape gives back. The focus goes to the child pressed,
+  // not to the container's first child as when the table enters a cell itself.
   const int32_t nIndice = nGetIndice();
   if (pclTable->m_bEnSaisie &&
       (pclTable->m_nColonneSaisie != nIndice || !pclTable->bEstCelluleEntree(pclTable->m_nLigneCurseur, nIndice))) {
-    const bool bAccepte = pclTable->bNotifieEntreeColonne(nIndice);
+    const int32_t nPrecedente = std::exchange(pclTable->m_nColonneSaisie, nIndice);
+    const bool bEntree = pclTable->bAcheveEntreeCellule(pclTable->m_nLigneCurseur, nIndice, nPrecedente, true, true);
     if (!alive.Continue() || !pclTable->hGetHwnd()) return;
-    if (!bAccepte) {
+    if (!bEntree) {
       nResultat = 0;
       bTraite = true;
       return;
     }
-    pclTable->NoteEntreeCellule(pclTable->m_nLigneCurseur, nIndice);
   }
   TransmetClicEnfant(pclChamp, nMessage, wParam, lParam);
   if (!alive.Continue()) return;

@@ -7,10 +7,12 @@
 #include <ox220obj/container_element_interface.h>
 #include <ox220obj/control_reference.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../../base/recording_procedure.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -1122,6 +1124,76 @@ TEST_F(TableZonesInputState, AnEditInAZoneKeepsItsFocusAndSelection) {
   table->RestaureEtatChampsZones(state);
   EXPECT_NE(GetFocus(), edit);
   EXPECT_TRUE(note->bRedessinActif());
+}
+
+// A header's procedure: it hears whether the click collapses the group and the table's current row meanwhile, and
+// answers as the test says (nothing when the answer is empty).
+class CollapseProcedure : public TestProcedure {
+ public:
+  struct Call {
+    bool collapses;
+    int64_t current;
+    bool operator==(const Call&) const = default;
+  };
+  CollapseProcedure(CChampTable& table, std::vector<Call>& calls, const std::optional<bool>& answer)
+      : table_(table), calls_(calls), answer_(answer) {}
+  void OXTHISCALL Libere() override { delete this; }
+
+ protected:
+  void Value(const CValeur* value) override { collapses_ = value && bValeurBooleen(*value) != 0; }
+  void Text(const wchar_t*) override {}
+  void Integer(int32_t) override {}
+  int32_t nRun(int32_t, CValeur* result) override {
+    calls_.push_back(Call{collapses_, table_.m_nLigneEnAttente});
+    if (answer_ && result) result->SetType1(*answer_ ? 1 : 0);
+    return 1;
+  }
+
+ private:
+  CChampTable& table_;
+  std::vector<Call>& calls_;
+  const std::optional<bool>& answer_;
+  bool collapses_ = false;
+};
+
+// A click in a header's collapse box runs the header's procedure first, told whether the click collapses the group
+// and with the group's first row current meanwhile: its false keeps the group as it is, its true or no answer lets
+// the click change it. A table that lost its window refuses the change.
+TEST_F(TableZonesInputState, AHeadersProcedureRunsBeforeItsCollapseBoxChangesTheGroupAndMayRefuse) {
+  OnAWindow();
+  Rows({L"A", L"A", L"B", L"B"});
+  Breaks({0});
+  EXPECT_TRUE(table->bExecuteProcedureZone(2, 0)) << "a header without procedure lets the change go";
+  std::vector<CollapseProcedure::Call> calls;
+  std::optional<bool> answer;
+  table->pclGetRupture(0)->Entete().SetProcedure(new CollapseProcedure(*table, calls, answer));
+  // Group B's box, in the header above its first row; the click is on the box's row, the group's second row
+  // current.
+  table->SetLigneCurseur(3, 0);
+  const RECT box = table->rcGetBoiteRepli(table->rcGetRectangleZone(2, 0, true));
+  const POINT centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+  using Call = CollapseProcedure::Call;
+  const struct {
+    std::optional<bool> answer;
+    bool collapsed;
+    Call heard;
+  } clicks[] = {
+      {false, false, {true, 2}},        // refused: the group stays open
+      {std::nullopt, true, {true, 2}},  // no answer: it collapses
+      {false, true, {false, 2}},        // refused: it stays collapsed
+      {true, false, {false, 2}},        // accepted: it opens again
+  };
+  for (const auto& click : clicks) {
+    answer = click.answer;
+    calls.clear();
+    EXPECT_TRUE(table->bTraiteSourisZone(WM_LBUTTONDOWN, centre));
+    EXPECT_EQ(calls, std::vector<Call>{click.heard});
+    EXPECT_EQ(table->bEstReplie(2, 0), click.collapsed);
+    EXPECT_EQ(table->m_nLigneEnAttente, -1) << "the current row is back";
+  }
+  answer = true;
+  table->DetruitFenetre();
+  EXPECT_FALSE(table->bExecuteProcedureZone(2, 0)) << "no window: no change";
 }
 
 }  // namespace
