@@ -13,6 +13,7 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 #include "support/thread_windows.h"
 
 namespace ox::authoring {
@@ -144,8 +145,8 @@ TEST_F(PathCompletion, AClickOnAProposalPutsItIntoTheEdit) {
   const HWND popup = ox::test::VisiblePopups().front();
   RECT list{};
   GetClientRect(popup, &list);
-  // "Second\" then "sub\": the last row is the second one.
-  POINT last{list.right / 2, list.bottom - 3};
+  // "Second\" then "sub\", above the grip's room: the last row is the second one.
+  POINT last{list.right / 2, list.bottom - ox::test::Px(12) - 3};
   ClientToScreen(popup, &last);
   mouse.Click(last);
   EXPECT_TRUE(ox::test::PumpUntil([] { return !PopupShows(); }));
