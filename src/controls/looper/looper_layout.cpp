@@ -106,16 +106,11 @@ void CChampZoneRepetee::SetTailleRepetition(int64_t nLigne, int32_t nTaille) {
     if (hGetHwnd()) {
       const bool bApres = bDepasseLargeur(nTravers());
       if (bAscenseur != bApres) InvalideTout(0);
-      // The bar that scrolls the extent across takes the new extent: the upright one laid out across, else the bar
-      // across.
-      if (bAscenseur || bApres) {
-        if (bBarresEchangees()) {
-          MetAJourAscenseursTransposes();
-        } else {
-          Rafraichit();
-          MetAJourAscenseurHorizontal();
-        }
-      }
+      // Laid out across, the upright bar scrolls the extent across: it takes the new extent at once.
+      if (bBarresEchangees() && (bAscenseur || bApres))
+        MetAJourAscenseursTransposes();
+      else if (bAscenseur == bApres && bAscenseur)
+        MetAJourAscenseurs();
       UpdateWindow(hGetHwnd());
     }
   }

@@ -87,7 +87,23 @@ void CChampTable::AppliqueMajAscenseurVertical() {
   m_bMajCadrePostee = 0;
   if (!bPostee) return;
   PlaceAscenseurLignesTransposees();
-  MetAJourAscenseurVertical();
+  const HWND hWnd = hGetHwnd();
+  CChampAscenseur* pclBarre = pclBarreObjet(*this, ox::kScrollBarVertical);
+  if (!hWnd || bEstSuspendu() || !pclBarre) return;
+  // A greyed upright bar keeps the system's one disabled: the frame over it is painted again only when the native
+  // list had enabled it.
+  if (pclBarre->bEstGrise()) {
+    if (EnableScrollBar(hWnd, SB_VERT, ESB_DISABLE_BOTH)) RepeintCadreSurBarreNative();
+    return;
+  }
+  // The system's upright bar is never shown: its range and thumb go back without painting it or the frame over it.
+  int32_t nDefilable = 0;
+  int32_t nVisible = 0;
+  GetDefilementTravers(nDefilable, nVisible);
+  SCROLLINFO info{
+      sizeof(info), SIF_RANGE | SIF_PAGE, 0, std::max(nDefilable, 1) - 1, UINT(std::max(nVisible, 0)), 0, 0};
+  SetScrollInfo(hWnd, SB_VERT, &info, FALSE);
+  if (GetScrollPos(hWnd, SB_VERT) != m_nPositionHorizontale) SetScrollPos(hWnd, SB_VERT, m_nPositionHorizontale, FALSE);
 }
 
 void CChampTable::MetAJourAscenseurHorizontal() {
