@@ -505,6 +505,18 @@ class LooperOnAWindow : public AuthoredWindowTest {
     reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
     return value.Read().text;
   }
+  // The looper laid out from nothing: its width or its height changed by a pixel and back.
+  void LaidOutAfresh(Property size) {
+    ControlHandle people = (*window)[L"People"];
+    RECT outer{};
+    GetWindowRect(hwnd, &outer);
+    const auto now =
+        static_cast<int32_t>(size == Property::kWidth ? outer.right - outer.left : outer.bottom - outer.top);
+    people.Set(size, now + 1);
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    people.Set(size, now);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  }
   // Sets a row's property (1-based row) through its row element, as code does.
   void SetRowProperty(int row, Property property, int value) {
     auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
@@ -2078,14 +2090,7 @@ class LooperDragReleases : public LooperOnAWindow {
   // changed by a pixel and back.
   void ExpectTheBarOfAFreshLayout(const BarShown& shown) {
     ASSERT_NE(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "the rows overflow the looper";
-    ControlHandle people = (*window)[L"People"];
-    RECT outer{};
-    GetWindowRect(hwnd, &outer);
-    const auto height = static_cast<int32_t>(outer.bottom - outer.top);
-    people.Set(Property::kHeight, height + 1);
-    ox::test::PumpFor(std::chrono::milliseconds(40));
-    people.Set(Property::kHeight, height);
-    ox::test::PumpFor(std::chrono::milliseconds(60));
+    LaidOutAfresh(Property::kHeight);
     const BarShown fresh = Bar();
     EXPECT_EQ(shown.figures, fresh.figures);
     EXPECT_EQ(ox::test::DifferenceAround(shown.pixels, fresh.pixels, RECT{}), "") << "the thumb";
@@ -3850,14 +3855,7 @@ TEST_F(LooperOnAWindow, RowsAcrossARowsEdgeDraggedGivesTheBarAcrossTheNewExtentA
       EXPECT_EQ(WindowBar(SB_HORZ).nMax, extent + by) << "the rows' extent";
       EXPECT_EQ(RowClickedAt(POINT{2 * Pitch() + Screen::Scaled(4), y}), 1) << "row 1 grew";
     }
-    ControlHandle people = (*window)[L"People"];
-    RECT outer{};
-    GetWindowRect(hwnd, &outer);
-    const auto width = static_cast<int32_t>(outer.right - outer.left);
-    people.Set(Property::kWidth, width + 1);
-    ox::test::PumpFor(std::chrono::milliseconds(40));
-    people.Set(Property::kWidth, width);
-    ox::test::PumpFor(std::chrono::milliseconds(60));
+    LaidOutAfresh(Property::kWidth);
     EXPECT_EQ(shown, figures()) << "a fresh layout";
     face->nLibere();
     face = nullptr;
