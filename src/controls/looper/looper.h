@@ -522,20 +522,25 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // zones (by pixels), else the table's.
   void GetPlageDefilement(int64_t& nTotal, int32_t& nPage);
   void GetBornesDefilement(int64_t& nMax, int32_t& nPage) override;
+  // Several repetitions a line, no break zones, scrolled by rows: the bar counts rows by whole lines.
+  bool bBornesParLignesEntieres();
+  // Across, the bar across's figures by rows: by whole lines with several repetitions a line, else the table's.
+  ox::BornesAscenseurLignes BornesLignesTransposees() override;
   // The scroll-bar tests: the upright bar's and the bar across's. Laid out across, the bar across carries the rows,
-  // as a table shown across does, and the upright bar the rows' extent across, shown as it needs (a looper does not
-  // keep it greyed); each bar reads the mode that the turn gave it.
+  // as a table shown across does, and the upright bar the rows' extent across, kept as the table keeps it: greyed
+  // while the rows fit the height, unless its mode is "never"; each bar reads the mode that the turn gave it.
   bool bBesoinDefilementVertical(int32_t nHauteur);
   bool bBesoinAscenseurLignes(int32_t nTaille);
   bool bBesoinAscenseurRepetitions(int32_t nTaille);
   bool bBesoinBarreVerticale(int32_t nHauteurClient) override;
   bool bBesoinBarreHorizontale(int32_t nLargeurClient) override;
-  bool bAscenseurVerticalNecessaire(int32_t nHauteur) override;
   // Laid out across, the upright bar scrolls the rows' extent across over the client height.
   void GetDefilementTravers(int32_t& nDefilable, int32_t& nVisible) override;
   bool bAscenseurTraversActif(int32_t nHauteur) override { return bDepasseLargeur(nHauteur); }
   // The extent across of the widest line of rows.
   int32_t nGetTailleLigneLaPlusLarge();
+  // The widest line found again from the rows (at least the least extent of a line), after the widest narrowed.
+  int32_t nCalculeLigneLaPlusLarge();
   // The start of the line after a row's line.
   int64_t nDebutLigneApres(int64_t nLigne);
   // With several repetitions a line, a step of the view passes the first line shown, or the line above it.

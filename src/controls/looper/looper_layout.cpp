@@ -94,19 +94,38 @@ void CChampZoneRepetee::SetTailleRepetition(int64_t nLigne, int32_t nTaille) {
   pclAttributs->nTailleRepetition = nTaille96;
   m_bHauteursVariablesZR = 1;
   const int32_t nNouvelleLigne = nGetTailleLigneRepetitions(nLigne);
-  if ((nAncienneLigne >= nLaPlusLarge || nNouvelleLigne > nLaPlusLarge) && nNouvelleLigne > nGetTailleMinimaleLigne()) {
+  // A line wider than the widest is the widest; the widest made narrower leaves the widest to be found again.
+  if (nNouvelleLigne > nLaPlusLarge)
     m_nLigneLaPlusLarge = nNouvelleLigne;
-    m_nLargeurDefilable = nNouvelleLigne;
+  else if (nAncienneLigne >= nLaPlusLarge && nNouvelleLigne < nAncienneLigne)
+    m_nLigneLaPlusLarge = nCalculeLigneLaPlusLarge();
+  else
+    m_nLigneLaPlusLarge = std::max(m_nLigneLaPlusLarge, nGetTailleMinimaleLigne());
+  if (m_nLigneLaPlusLarge != nLaPlusLarge) {
+    m_nLargeurDefilable = m_nLigneLaPlusLarge;
     if (hGetHwnd()) {
-      if (bAscenseur != bDepasseLargeur(nTravers()))
-        InvalideTout(0);
-      else if (bAscenseur)
+      const bool bApres = bDepasseLargeur(nTravers());
+      if (bAscenseur != bApres) InvalideTout(0);
+      // Laid out across, the upright bar scrolls the extent across: it takes the new extent at once.
+      if (bBarresEchangees() && (bAscenseur || bApres))
+        MetAJourAscenseursTransposes();
+      else if (bAscenseur == bApres && bAscenseur)
         MetAJourAscenseurs();
       UpdateWindow(hGetHwnd());
     }
   }
   if (hGetHwnd()) Invalide(nullptr, 0);
   if (nLigne == m_nLigneCurseur && bChampModeleAncre()) AjusteFenSupport();
+}
+
+int32_t CChampZoneRepetee::nCalculeLigneLaPlusLarge() {
+  // Rows read through a binding are not walked: the widest stays what it was, an extent that no line passes.
+  if (m_nModeContenu != ox::kListRowsInMemory) return m_nLigneLaPlusLarge;
+  int32_t nLaPlusLarge = nGetTailleMinimaleLigne();
+  const int64_t n = std::max(m_nRepetitionsParLigne, 1);
+  const int64_t nNombre = nGetNbLignes();
+  for (int64_t r = 0; r < nNombre; r += n) nLaPlusLarge = std::max(nLaPlusLarge, nGetTailleLigneRepetitions(r));
+  return nLaPlusLarge;
 }
 
 void CChampZoneRepetee::GetAgrandissementRepetition(int64_t nLigne, SIZE& taille) {
@@ -897,12 +916,12 @@ void CChampZoneRepetee::GetBornesDefilement(int64_t& nMax, int32_t& nPage) {
     GetPlageDefilement(nMax, nPage);
     return;
   }
-  const int64_t n = m_nRepetitionsParLigne;
-  const int64_t N = nGetNbLignesAvecHistorique();
-  if (!bPlusieursParLigne() || bPlusieursParLigneAvecRuptures() || bDefilementPixelActif() || N > INT32_MAX - n) {
+  if (!bBornesParLignesEntieres()) {
     CChampTable::GetBornesDefilement(nMax, nPage);
     return;
   }
+  const int64_t n = m_nRepetitionsParLigne;
+  const int64_t N = nGetNbLignesAvecHistorique();
   // Whole lines of repetitions: the range runs to the end of the last line, and a cut line takes a line off the
   // page, so that the thumb at its end names the first row of the last whole lines.
   const bool bPartielle = m_bDerniereLignePartielle != 0;
@@ -915,6 +934,20 @@ void CChampZoneRepetee::GetBornesDefilement(int64_t& nMax, int32_t& nPage) {
   if (bPartielle && nLignesPage > n) nLignesPage -= n;
   nMax = std::max<int64_t>(nFin, 1) - 1;
   nPage = static_cast<int32_t>(nLignesPage);
+}
+
+bool CChampZoneRepetee::bBornesParLignesEntieres() {
+  return bPlusieursParLigne() && !bPlusieursParLigneAvecRuptures() && !bDefilementPixelActif() &&
+         nGetNbLignesAvecHistorique() <= INT32_MAX - m_nRepetitionsParLigne;
+}
+
+ox::BornesAscenseurLignes CChampZoneRepetee::BornesLignesTransposees() {
+  // Several rows a line scroll by whole lines across as they do down.
+  if (!bBornesParLignesEntieres()) return CChampTable::BornesLignesTransposees();
+  int64_t nMax = 0;
+  int32_t nPage = 0;
+  GetBornesDefilement(nMax, nPage);
+  return {static_cast<int32_t>(nMax), std::max(nPage, 1), static_cast<int32_t>(m_nPremiereLigneVisible)};
 }
 
 bool CChampZoneRepetee::bBesoinDefilementVertical(int32_t nHauteur) {
@@ -935,13 +968,6 @@ bool CChampZoneRepetee::bBesoinAscenseurRepetitions(int32_t nTaille) {
 }
 
 bool CChampZoneRepetee::bBesoinBarreVerticale(int32_t nHauteurClient) { return bBesoinAscenseurLignes(nHauteurClient); }
-
-bool CChampZoneRepetee::bAscenseurVerticalNecessaire(int32_t nHauteur) {
-  if (!bBarresEchangees()) return CChampTable::bAscenseurVerticalNecessaire(nHauteur);
-  if (m_nModeAscenseurVertical == ox::kListBarNever) return false;
-  if (m_nModeAscenseurVertical == ox::kListBarAlways) return true;
-  return bDepasseLargeur(nHauteur);
-}
 
 int32_t CChampZoneRepetee::nGetTailleLigneLaPlusLarge() {
   return m_bHauteursVariablesZR ? m_nLigneLaPlusLarge : nGetTailleMinimaleLigne();

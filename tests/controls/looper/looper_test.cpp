@@ -123,6 +123,24 @@ TEST_F(Looper, WithContentItsBarShowsWhileItsWindowIsShownForEditing) {
   window->nLibereReference();
 }
 
+// Laid out across, the same holds for the bar across, which carries the rows there.
+TEST_F(Looper, AcrossWithContentItsBarAcrossShowsWhileItsWindowIsShownForEditing) {
+  auto* window = new CFenetre(true);
+  zone->Hierarchie().pclFenetreMere = window;
+  zone->m_bTransposee = 1;
+  ASSERT_TRUE(zone->bBarresEchangees());
+  window->SetAffichageEdition(true);
+  EXPECT_FALSE(zone->bBesoinBarreHorizontale(100)) << "rows of its own";
+  zone->SetModeContenu(kListRowsFromSource);
+  EXPECT_TRUE(zone->bBesoinBarreHorizontale(100));
+  window->SetAffichageEdition(false);
+  EXPECT_FALSE(zone->bBesoinBarreHorizontale(100)) << "a running window";
+  zone->SetModeContenu(kListRowsInMemory);
+  zone->m_bTransposee = 0;
+  zone->Hierarchie().pclFenetreMere = nullptr;
+  window->nLibereReference();
+}
+
 // Before its windows exist a looper has no support window: no live window, no row under it, and its own kind text.
 TEST_F(Looper, WithoutWindowsTheLiveWindowIsNullAndNoRowIsUnderTheSupport) {
   EXPECT_EQ(zone->nGetIdTexteType(), 7368);

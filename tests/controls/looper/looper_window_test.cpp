@@ -18,6 +18,7 @@
 #include <ox220obj/control_reference.h>
 #include <ox220obj/looper_interface.h>
 #include <ox220obj/module_object.h>
+#include <ox220obj/private_messages.h>
 #include <ox220obj/root_object.h>
 
 #include <commctrl.h>
@@ -511,6 +512,41 @@ class LooperOnAWindow : public AuthoredWindowTest {
                                      static_cast<CValeur*>(value.Raw()));
     reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
     return value.Read().text;
+  }
+  // The looper laid out from nothing: its width or its height changed by a pixel and back.
+  void LaidOutAfresh(Property size) {
+    ControlHandle people = (*window)[L"People"];
+    RECT outer{};
+    GetWindowRect(hwnd, &outer);
+    const auto now =
+        static_cast<int32_t>(size == Property::kWidth ? outer.right - outer.left : outer.bottom - outer.top);
+    people.Set(size, now + 1);
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    people.Set(size, now);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  }
+  // Sets a row's property (1-based row) through its row element, as code does.
+  void SetRowProperty(int row, Property property, int value) {
+    auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+    CObjet* element = common->pclGetElementIndice(row);
+    ASSERT_NE(element, nullptr);
+    host::HostValue given(value);
+    TheHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(element), static_cast<int32_t>(property),
+                                     static_cast<CValeur*>(given.Raw()));
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+  }
+  // The range, page and position of one of the looper window's own bars, as a program reads them.
+  SCROLLINFO WindowBar(int bar) const {
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(hwnd, bar, &info);
+    return info;
+  }
+  // Whether the looper window's upright bar is greyed: both of its arrows unavailable.
+  bool UprightBarGreyed() const {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetScrollBarInfo(hwnd, OBJID_VSCROLL, &info)) return false;
+    return (info.rgstate[1] & STATE_SYSTEM_UNAVAILABLE) && (info.rgstate[5] & STATE_SYSTEM_UNAVAILABLE);
   }
   // The search of the thread's tooltips for the looper's tool.
   struct TipSearch {
@@ -2127,14 +2163,7 @@ class LooperDragReleases : public LooperOnAWindow {
   // changed by a pixel and back.
   void ExpectTheBarOfAFreshLayout(const BarShown& shown) {
     ASSERT_NE(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "the rows overflow the looper";
-    ControlHandle people = (*window)[L"People"];
-    RECT outer{};
-    GetWindowRect(hwnd, &outer);
-    const auto height = static_cast<int32_t>(outer.bottom - outer.top);
-    people.Set(Property::kHeight, height + 1);
-    ox::test::PumpFor(std::chrono::milliseconds(40));
-    people.Set(Property::kHeight, height);
-    ox::test::PumpFor(std::chrono::milliseconds(60));
+    LaidOutAfresh(Property::kHeight);
     const BarShown fresh = Bar();
     EXPECT_EQ(shown.figures, fresh.figures);
     EXPECT_EQ(ox::test::DifferenceAround(shown.pixels, fresh.pixels, RECT{}), "") << "the thumb";
@@ -3730,8 +3759,8 @@ TEST_F(LooperOnAWindow, TheRowsTurnToFollowEachOtherAcrossAndBackWithTheLiveRowO
 
 // Rows that follow each other across, more than the width holds, scroll with the bar across, as a table's rows shown
 // across do: by rows, its range counts the rows and a page the rows wholly shown; by pixels, it runs over the rows'
-// extent with the width as its page. A step moves a row along, the end shows the last row, and the rows, which fit
-// the height, need no upright bar.
+// extent with the width as its page. A step moves a row along, the end shows the last row, and the upright bar is
+// kept, greyed, as the rows fit the height.
 void LooperOnAWindow::ScrollsRowsAcross(bool pixels) {
   across = true;
   rowPixels = pixels;
@@ -3752,7 +3781,8 @@ void LooperOnAWindow::ScrollsRowsAcross(bool pixels) {
     ox::test::PumpFor(std::chrono::milliseconds(60));
   };
   ASSERT_NE(ox::test::LibraryScrollBar(hwnd, false), nullptr) << kRows << " rows of " << Pitch() << " in " << width;
-  EXPECT_EQ(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "the rows fit the height: no upright bar";
+  EXPECT_NE(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "the upright bar is kept";
+  EXPECT_TRUE(UprightBarGreyed()) << "the rows fit the height";
   const SCROLLINFO first = range();
   if (pixels) {
     EXPECT_EQ(first.nMax, kRows * Pitch()) << "the rows' extent";
@@ -3771,9 +3801,13 @@ void LooperOnAWindow::ScrollsRowsAcross(bool pixels) {
   EXPECT_EQ(range().nPos, pixels ? Pitch() : 1);
   scroll(SB_RIGHT);
   // By rows the end shows the rows that the width holds whole, the last one last; by pixels the last row ends at the
-  // right edge.
+  // right edge. The kept upright bar stands over the right edge: the row is clicked left of it.
   const int lastEnd = pixels ? width : width / Pitch() * Pitch();
-  EXPECT_EQ(rowAt(lastEnd - Screen::Scaled(4)), kRows - 1) << "the end shows the last row whole";
+  RECT upright{};
+  GetWindowRect(ox::test::LibraryScrollBar(hwnd, true), &upright);
+  MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&upright), 2);
+  EXPECT_EQ(rowAt(std::min(lastEnd, static_cast<int>(upright.left)) - Screen::Scaled(4)), kRows - 1)
+      << "the end shows the last row whole";
   const SCROLLINFO end = range();
   EXPECT_EQ(end.nPos, end.nMax - static_cast<int>(end.nPage) + (pixels ? 0 : 1)) << "the thumb at the end";
   scroll(SB_LEFT);
@@ -3786,7 +3820,7 @@ TEST_F(LooperOnAWindow, RowsAcrossMoreThanTheWidthHoldsScrollByRowsWithTheBarAcr
 TEST_F(LooperOnAWindow, RowsAcrossMoreThanTheWidthHoldsScrollByPixelsWithTheBarAcross) { ScrollsRowsAcross(true); }
 
 // Rows across whose fixed extent across is taller than the looper have the upright bar, over that extent with the
-// client height as its page; a step down moves its thumb. Made tall enough, the looper loses the bar.
+// client height as its page; a step down moves its thumb. Made tall enough, the looper keeps the bar, greyed.
 TEST_F(LooperOnAWindow, RowsAcrossTallerThanTheLooperHaveTheUprightBarOverTheirExtentAcross) {
   across = true;
   fixedWidth = true;
@@ -3815,8 +3849,182 @@ TEST_F(LooperOnAWindow, RowsAcrossTallerThanTheLooperHaveTheUprightBarOverTheirE
   (*window)[L"People"].Set(Property::kHeight, Screen::Scaled(340));
   ox::test::PumpFor(std::chrono::milliseconds(60));
   ASSERT_GE(ClientHeight(hwnd), Screen::Scaled(300));
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return ox::test::LibraryScrollBar(hwnd, true) == nullptr; }))
-      << "the rows fit the height: no upright bar";
+  EXPECT_NE(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "the upright bar is kept";
+  EXPECT_TRUE(UprightBarGreyed()) << "the rows fit the height";
+}
+
+// Laid out across, a row given a wider extent across by code takes the upright bar's range with it at once, and
+// made narrower again gives the range back; the window's own bar says the same. A looper whose rows fit its height
+// brings its greyed bar to life the same way, and greys it again.
+TEST_F(LooperOnAWindow, RowsAcrossGivenAnotherExtentAcrossGiveTheUprightBarItsRangeAtOnce) {
+  struct Case {
+    int width;  // the rows' extent across, fixed
+    bool bar;   // taller than the looper from the start
+  };
+  for (const Case c : {Case{300, true}, Case{100, false}}) {
+    SCOPED_TRACE(c.width);
+    across = true;
+    fixedWidth = true;
+    repetitionWidth = c.width;
+    OpenPeople();
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    const int height = ClientHeight(hwnd);
+    ASSERT_GT(Screen::Scaled(400), height);
+    const HWND bar = ox::test::LibraryScrollBar(hwnd, true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(UprightBarGreyed(), !c.bar);
+    const auto rangeIs = [&](int extent, const char* when) {
+      EXPECT_FALSE(UprightBarGreyed()) << when;
+      EXPECT_EQ(WindowBar(SB_VERT).nMax, extent - 1) << when;
+      EXPECT_EQ(static_cast<int>(WindowBar(SB_VERT).nPage), height) << when;
+      const SCROLLINFO own = ox::test::LibraryScrollBarFigures(bar);
+      // The library's bar counts its range up to the start of the last page.
+      EXPECT_EQ(own.nMax + static_cast<int>(own.nPage), extent - 1) << when << ": the bar's own";
+      EXPECT_EQ(static_cast<int>(own.nPage), height) << when << ": the bar's own";
+    };
+    if (c.bar) rangeIs(Screen::Scaled(c.width), "at open");
+    SetRowProperty(2, Property::kWidth, Screen::Scaled(400));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    rangeIs(Screen::Scaled(400), "row 1 wider across");
+    SetRowProperty(2, Property::kWidth, Screen::Scaled(c.width));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    if (c.bar)
+      rangeIs(Screen::Scaled(c.width), "row 1 back at the others' extent");
+    else
+      EXPECT_TRUE(UprightBarGreyed()) << "the rows fit the height again";
+    SendMessageW(hwnd, WM_VSCROLL, SB_ENDSCROLL, 0);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    if (c.bar) rangeIs(Screen::Scaled(c.width), "after an update of the bars");
+    face->nLibere();
+    face = nullptr;
+    ASSERT_TRUE(CloseOpened());
+  }
+}
+
+// Laid out across with its upright bar in use, the looper keeps that bar's range on its window's own upright bar
+// through size changes, which let the system's list set both bars from its items.
+TEST_F(LooperOnAWindow, RowsAcrossKeepTheUprightRangeOnTheWindowsBarThroughSizeChanges) {
+  across = true;
+  fixedWidth = true;
+  repetitionWidth = 300;
+  OpenPeople();
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_FALSE(UprightBarGreyed());
+  for (const auto& [property, size] : {std::pair{Property::kWidth, 300}, std::pair{Property::kHeight, 200}}) {
+    (*window)[L"People"].Set(property, Screen::Scaled(size));
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+    const SCROLLINFO upright = WindowBar(SB_VERT);
+    EXPECT_EQ(upright.nMax, Screen::Scaled(300) - 1) << size;
+    EXPECT_EQ(static_cast<int>(upright.nPage), ClientHeight(hwnd)) << size;
+  }
+}
+
+// Laid out across, a row's far edge dragged out makes the row longer along the rows: at the release the bar across
+// takes the new extent, as a fresh layout gives it. Escape during the drag puts the row's extent back, and the bar's.
+TEST_F(LooperOnAWindow, RowsAcrossARowsEdgeDraggedGivesTheBarAcrossTheNewExtentAndEscapePutsItBack) {
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "release");
+    across = true;
+    OpenPeople(1, true);
+    const HWND bar = ox::test::LibraryScrollBar(hwnd, false);
+    ASSERT_NE(bar, nullptr);
+    const auto figures = [&] { return ox::test::FiguresText(ox::test::LibraryScrollBarFigures(bar)); };
+    const std::string before = figures();
+    const int extent = WindowBar(SB_HORZ).nMax;
+    const int y = ClientHeight(hwnd) / 3, by = Screen::Scaled(30);
+    const POINT edge{2 * Pitch() - 1, y};
+    SetFocus(hwnd);
+    mouse.MoveTo(ToScreen(edge));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    mouse.Press(ToScreen(edge));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    for (const int step : {by / 2, by}) {
+      mouse.MoveTo(ToScreen(POINT{edge.x + step, y}));
+      ox::test::PumpFor(std::chrono::milliseconds(40));
+    }
+    if (escape) {
+      keyboard.Press(VK_ESCAPE);
+      ox::test::PumpFor(std::chrono::milliseconds(60));
+    }
+    mouse.Release(ToScreen(POINT{edge.x + by, y}));
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+    mouse.MoveTo(POINT{0, 0});
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    const std::string shown = figures();
+    if (escape) {
+      EXPECT_EQ(shown, before) << "the row's extent back";
+      EXPECT_EQ(WindowBar(SB_HORZ).nMax, extent);
+      EXPECT_EQ(RowClickedAt(POINT{2 * Pitch() + Screen::Scaled(4), y}), 2);
+    } else {
+      EXPECT_EQ(WindowBar(SB_HORZ).nMax, extent + by) << "the rows' extent";
+      EXPECT_EQ(RowClickedAt(POINT{2 * Pitch() + Screen::Scaled(4), y}), 1) << "row 1 grew";
+    }
+    LaidOutAfresh(Property::kWidth);
+    EXPECT_EQ(shown, figures()) << "a fresh layout";
+    face->nLibere();
+    face = nullptr;
+    ASSERT_TRUE(CloseOpened());
+  }
+}
+
+// A looper whose drawing is suspended lays its rows out again without painting its bar; the bar paints when the
+// looper draws again.
+TEST_F(LooperOnAWindow, ASuspendedLooperLaysItsRowsOutWithoutPaintingItsBar) {
+  OpenPeople();
+  const HWND bar = ox::test::LibraryScrollBar(hwnd, true);
+  ASSERT_NE(bar, nullptr);
+  static int paints = 0;
+  static WNDPROC procedure = nullptr;
+  procedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND h, UINT message, WPARAM w, LPARAM l) -> LRESULT {
+        if (message == WM_PAINT) ++paints;
+        return CallWindowProcW(procedure, h, message, w, l);
+      })));
+  SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
+  ASSERT_TRUE(IsWindowVisible(bar));
+  paints = 0;
+  SendMessageW(hwnd, ox::kMessageTableDeferredLayout, 0, 0);
+  EXPECT_EQ(paints, 0) << "suspended";
+  SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_GT(paints, 0) << "drawing again";
+  SetWindowLongPtrW(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+}
+
+// Three repetitions a line laid out across, scrolled by rows: the bar across counts rows by whole lines, its page the
+// rows of the lines wholly shown, the same at both ends; the thumb dragged to the end shows the last lines.
+TEST_F(LooperOnAWindow, SeveralRowsALineAcrossByRowsScrollByWholeLines) {
+  across = true;
+  rowPixels = false;
+  OpenPeople(3);
+  (*window)[L"People"].Set(Property::kWidth, Screen::Scaled(100));
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  const int whole = Width() / Pitch();
+  ASSERT_GE(whole, 1);
+  ASSERT_LT(whole * 3, kRows);
+  const int lines = (kRows + 2) / 3;
+  const auto rowAt = [&](int x) { return RowClickedAt(POINT{x, Screen::Scaled(10)}); };
+  const auto figures = [&](const char* when) {
+    const SCROLLINFO info = WindowBar(SB_HORZ);
+    EXPECT_EQ(info.nMax, lines * 3 - 1) << when << ": to the end of the last line";
+    EXPECT_EQ(static_cast<int>(info.nPage), whole * 3) << when << ": the rows of the lines wholly shown";
+    return info;
+  };
+  EXPECT_EQ(figures("at open").nPos, 0);
+  SendMessageW(hwnd, WM_HSCROLL, SB_RIGHT, 0);
+  SendMessageW(hwnd, WM_HSCROLL, SB_ENDSCROLL, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_EQ(figures("at the end").nPos, (lines - whole) * 3);
+  EXPECT_EQ(rowAt(Screen::Scaled(4)), (lines - whole) * 3);
+  SendMessageW(hwnd, WM_HSCROLL, SB_LEFT, 0);
+  SendMessageW(hwnd, WM_HSCROLL, SB_ENDSCROLL, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  ASSERT_EQ(rowAt(Screen::Scaled(4)), 0);
+  SendMessageW(hwnd, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, lines * 3 - 1), 0);
+  SendMessageW(hwnd, WM_HSCROLL, SB_ENDSCROLL, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_EQ(rowAt(Screen::Scaled(4)), (lines - whole) * 3) << "the thumb goes no further than the last page";
 }
 
 // Rows across, scrolled along, and the looper widened until they all fit: they show from the first, with no bar

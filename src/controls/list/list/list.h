@@ -922,7 +922,6 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void GetLigneVide(bool& bAffichee, CChaine& sTexte, CChaine& sValeur);
   void GetRectInterieur(RECT& rect);
   void NotifieLigne(int64_t nLigne);
-  void RedessineAscenseur();
   // The bar of that kind is painted at once when it can be seen; a hidden one is only invalidated, and is painted
   // when it shows.
   void RedessineAscenseurVisible(int32_t nGenre);

@@ -570,7 +570,7 @@ ox::Handled CControleurListe::OnMolette(ox::WheelEvent& evenement) {
     }
   }
   if (bAnime) pclListe->JoueAnimationDeplacement(0);
-  pclListe->RedessineAscenseur();
+  pclListe->RedessineAscenseurVisible(ox::kScrollBarVertical);
   return ox::Handled::Yes;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "controls/base/control_scroll_bars.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
 #include "controls/list/list/row_height_scale.h"
@@ -463,7 +464,7 @@ void CChampListe::AfficheLigne(int64_t nLigne) {
   } else if (nLigne < m_nPremiereLigneVisible) {
     PlacePremiere(*this, nLigne, 0);
   }
-  RedessineAscenseur();
+  RedessineAscenseurVisible(ox::kScrollBarVertical);
 }
 
 void CChampListe::DefileColonne(bool bVersDroite) {

@@ -111,7 +111,7 @@ void CChampListe::GereAscenseurVertical(int32_t nCode, int32_t nPosition) {
         const int32_t nPouce = static_cast<int32_t>(nGetNbLignes() > kBarPositionsMax ? v / kRowsPerBarPosition : v);
         if (pclBarre) pclBarre->SetPosition(nPouce, true);
         if (HWND hWnd = hGetHwnd()) SetScrollPos(hWnd, SB_VERT, nPouce, FALSE);
-        RedessineAscenseur();
+        RedessineAscenseurVisible(ox::kScrollBarVertical);
         return;
       }
       DefileVersPouce(v);
@@ -125,7 +125,7 @@ void CChampListe::GereAscenseurVertical(int32_t nCode, int32_t nPosition) {
       break;
     case SB_ENDSCROLL:
       if (HWND hWnd = hGetHwnd()) PostMessageW(hWnd, ox::kMessageListThumbTrack, 0, 0);
-      RedessineAscenseur();
+      RedessineAscenseurVisible(ox::kScrollBarVertical);
       break;
     default:
       break;
@@ -212,7 +212,7 @@ void CChampListe::GereAscenseurSansFin(int32_t nCode, int32_t nPosition) {
       else if (nPouce > kEndlessMiddle)
         bActive ? (void)ExecuteAction(&CChampListe::ActionLigneSuivante, 0, 0) : DefileBas(0);
       placeBarre(static_cast<int32_t>(nPouce));
-      RedessineAscenseur();
+      RedessineAscenseurVisible(ox::kScrollBarVertical);
       m_bGlissementCurseur = 0;
       return;
     }
@@ -223,13 +223,13 @@ void CChampListe::GereAscenseurSansFin(int32_t nCode, int32_t nPosition) {
       bActive ? (void)ExecuteAction(&CChampListe::ActionDerniereLigne, nGetNbLignes() - 1, 0) : DefileFin(true, true);
       break;
     case SB_ENDSCROLL:
-      RedessineAscenseur();
+      RedessineAscenseurVisible(ox::kScrollBarVertical);
       return;
     default:
       return;
   }
   placeBarre(kEndlessMiddle);
-  RedessineAscenseur();
+  RedessineAscenseurVisible(ox::kScrollBarVertical);
 }
 
 void CChampListe::GereAscenseurColonnes(int32_t nCode, int32_t nPosition) {

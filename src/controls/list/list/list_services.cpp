@@ -75,17 +75,6 @@ void CChampListe::RedessineCurseur() {
   Invalide(&rect, kRedessinFocus);
 }
 
-void CChampListe::RedessineAscenseur() {
-  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
-  if (!pclBarre) return;
-  // Repainted now: a scroll that moved the rows must not leave the thumb behind.
-  if (HWND hBarre = pclBarre->hGetHwnd()) {
-    RedrawWindow(hBarre, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    return;
-  }
-  pclBarre->Invalide(nullptr, 0);
-}
-
 void CChampListe::RedessineAscenseurVisible(int32_t nGenre) {
   CChamp* pclBarre = pclGetBarreDefilement(nGenre);
   if (!pclBarre) return;
@@ -94,6 +83,7 @@ void CChampListe::RedessineAscenseurVisible(int32_t nGenre) {
     InvalidateRect(hBarre, nullptr, FALSE);
     return;
   }
+  // Repainted now: a scroll that moved the rows must not leave the thumb behind.
   if (hBarre) {
     RedrawWindow(hBarre, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     return;

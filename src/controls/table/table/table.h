@@ -1352,6 +1352,9 @@ class CChampTable : public CChampListe,
   virtual void GetDefilementTravers(int32_t& nDefilable, int32_t& nVisible);
   // Shown across, whether something is out of view down a height of nHauteur: the columns' test.
   virtual bool bAscenseurTraversActif(int32_t nHauteur);
+  // Shown across and scrolled by rows, the bar across's maximum, page and position: the table's rule for its rows
+  // (a looper's with several rows a line counts whole lines).
+  virtual ox::BornesAscenseurLignes BornesLignesTransposees();
   // Both bars shown or hidden as needed, with their ranges, pages and thumbs.
   void MetAJourAscenseursTransposes();
   bool bAscenseurVerticalNecessaire(int32_t nHauteur) override;

@@ -88,8 +88,13 @@ void CChampTable::CalculeLargeursDefilement(int32_t /*nLargeurClient*/) {
 
 bool CChampTable::bLargeurContenuDepasse(int32_t nLargeur) {
   // Shown across, the content across is the rows side by side: the list's test of its rows against its height
-  // decides the bar across, against the width.
-  if (bBarresEchangees()) return bLignesDepassent(nLargeur);
+  // decides the bar across, against the width. A looper with content shows that bar while the window that holds it
+  // is shown for editing, as it shows its upright bar laid out the usual way.
+  if (bBarresEchangees()) {
+    if (pclCommeZoneRepetee() && m_nModeContenu != ox::kListRowsInMemory)
+      if (CChamp* pclFenetre = pclGetChampFenetreMere(); pclFenetre && pclFenetre->bEtatFenetre()) return true;
+    return bLignesDepassent(nLargeur);
+  }
   // A looper lays its repetitions out itself.
   if (m_bTransposee || pclCommeZoneRepetee()) return CChampListe::bLargeurContenuDepasse(nLargeur);
   return bBesoinAscenseurHorizontal(nLargeur);

@@ -45,6 +45,11 @@ void CChampTable::GetDefilementTravers(int32_t& nDefilable, int32_t& nVisible) {
 
 bool CChampTable::bAscenseurTraversActif(int32_t nHauteur) { return bBesoinAscenseurHorizontal(nHauteur); }
 
+ox::BornesAscenseurLignes CChampTable::BornesLignesTransposees() {
+  return ox::CalculeBornesAscenseurLignes(nGetNbLignes(), m_nPremiereLigneVisible, m_nNbLignesAffichees,
+                                          m_bDerniereLignePartielle != 0);
+}
+
 void CChampTable::MetAJourAscenseursTransposes() {
   if (!bBarresEchangees() || !hGetHwnd()) return;
   MetAJourAscenseurHorizontal();
@@ -76,11 +81,29 @@ void CChampTable::AppliqueMajAscenseurVertical() {
     CChampListe::AppliqueMajAscenseurVertical();
     return;
   }
-  // The system's upright bar carries the columns. The native list, sized, set its bar across from its own items:
-  // the rows' range goes back on it (an update posted before the table was turned only sets it again).
+  // The native list, sized, set both of the system's bars from its own items: the rows' range goes back on the bar
+  // across and the columns' on the upright one (an update posted before the table was turned only sets them again).
   const bool bPostee = std::exchange(m_bMajAscenseurPostee, 0) != 0;
   m_bMajCadrePostee = 0;
-  if (bPostee) PlaceAscenseurLignesTransposees();
+  if (!bPostee) return;
+  PlaceAscenseurLignesTransposees();
+  const HWND hWnd = hGetHwnd();
+  CChampAscenseur* pclBarre = pclBarreObjet(*this, ox::kScrollBarVertical);
+  if (!hWnd || bEstSuspendu() || !pclBarre) return;
+  // A greyed upright bar keeps the system's one disabled: the frame over it is painted again only when the native
+  // list had enabled it.
+  if (pclBarre->bEstGrise()) {
+    if (EnableScrollBar(hWnd, SB_VERT, ESB_DISABLE_BOTH)) RepeintCadreSurBarreNative();
+    return;
+  }
+  // The system's upright bar is never shown: its range and thumb go back without painting it or the frame over it.
+  int32_t nDefilable = 0;
+  int32_t nVisible = 0;
+  GetDefilementTravers(nDefilable, nVisible);
+  SCROLLINFO info{
+      sizeof(info), SIF_RANGE | SIF_PAGE, 0, std::max(nDefilable, 1) - 1, UINT(std::max(nVisible, 0)), 0, 0};
+  SetScrollInfo(hWnd, SB_VERT, &info, FALSE);
+  if (GetScrollPos(hWnd, SB_VERT) != m_nPositionHorizontale) SetScrollPos(hWnd, SB_VERT, m_nPositionHorizontale, FALSE);
 }
 
 void CChampTable::MetAJourAscenseurHorizontal() {
@@ -107,8 +130,7 @@ void CChampTable::PlaceAscenseurLignesTransposees() {
   if (!bAscenseurHorizontalNecessaire(client.right - client.left)) return;
   // TODO(list): the position adds the rows that progressive loading skipped, once the list counts them; its loading
   // reads every row in order and keeps no such count.
-  ox::BornesAscenseurLignes lignes = ox::CalculeBornesAscenseurLignes(
-      nGetNbLignes(), m_nPremiereLigneVisible, m_nNbLignesAffichees, m_bDerniereLignePartielle != 0);
+  ox::BornesAscenseurLignes lignes = BornesLignesTransposees();
   // Scrolled by pixels, the bar runs over the rows' extent, a page the table's width, at the pixel position.
   if (bDefilementPixelActif()) {
     lignes.nMax = static_cast<int32_t>(std::min<int64_t>(nHauteurContenuBornee(INT32_MAX), INT32_MAX));

@@ -56,8 +56,7 @@ void CChampTable::DefileLignesTransposees(int32_t nCode, int32_t nPosition) {
       const int64_t N = nGetNbLignes();
       int64_t v = nPositionPouce(hWnd, SB_HORZ, nPosition, N > kPositionsMessageMax);
       // Never past the last position that still fills the page.
-      const ox::BornesAscenseurLignes bornes = ox::CalculeBornesAscenseurLignes(
-          N, m_nPremiereLigneVisible, m_nNbLignesAffichees, m_bDerniereLignePartielle != 0);
+      const ox::BornesAscenseurLignes bornes = BornesLignesTransposees();
       v = std::min<int64_t>(v, std::max<int64_t>(int64_t{bornes.nMax} - bornes.nPage + 1, 0));
       if (N > kPositionsBarreMax) v *= kLignesParPosition;
       DefileVersPouce(std::max<int64_t>(v, 0));
