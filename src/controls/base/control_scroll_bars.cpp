@@ -41,6 +41,12 @@ bool bBarreDejaPlacee(HWND hBarre, const RECT& rc) {
   MapWindowPoints(HWND_DESKTOP, hParent, reinterpret_cast<POINT*>(&actuel), 2);
   return EqualRect(&actuel, &rc) != FALSE;
 }
+
+// Moves the bar across to its rectangle when it shows: a hidden one stays hidden.
+void ReplaceBarreHorizontaleMontree(CChamp& champ) {
+  CChamp* pclBarre = champ.pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  if (pclBarre && pclBarre->hGetHwnd() && pclBarre->EtatAffichage().bVisible) champ.PlaceBarreHorizontale();
+}
 }  // namespace
 
 bool CChamp::bBesoinBarreHorizontale(int32_t /*nLargeurClient*/) { return false; }
@@ -118,6 +124,14 @@ void CChamp::GetRectBarreHorizontale(RECT& rc) {
   const LONG w = interieur.right - interieur.left;
   const LONG h = interieur.bottom - interieur.top;
   rc = RECT{0, h - nHauteurBarreHorizontale(), w, h};
+  // The upright bar's window would stand over the right end of this one, arrow included: while it shows, this bar
+  // stops where it begins and leaves the corner square between them. Placed outside on the left, it covers nothing.
+  CChamp* pclVerticale = pclGetBarreDefilement(ox::kScrollBarVertical);
+  if (!pclVerticale || !pclVerticale->EtatAffichage().bVisible || !pclVerticale->hGetHwnd() ||
+      !bBarreVerticaleNecessaire())
+    return;
+  if (bLectureDroiteAGauche() && !bEstDroiteAGauche()) return;
+  rc.right = std::max<LONG>(rc.left, w - nLargeurBarreVerticale());
 }
 
 void CChamp::RetireBarreClient(RECT& rc, bool& bBarre) {
@@ -233,6 +247,8 @@ void CChamp::ActualiseBarreVerticale(bool bForce) {
     if (HWND hBarre = pclBarre->hGetHwnd()) ShowWindow(hBarre, SW_SHOWNA);
   }
   PlaceBarreVerticale(bForce);
+  // The bar across ends where this one begins.
+  ReplaceBarreHorizontaleMontree(*this);
 }
 
 void CChamp::PlaceBarreVerticale(bool bForce) {
@@ -274,6 +290,8 @@ void CChamp::MasqueBarreVerticale() {
     pclBarre->EtatAffichage().bVisible = false;
     if (HWND hBarre = pclBarre->hGetHwnd()) ShowWindow(hBarre, SW_HIDE);
   }
+  // The bar across takes back the corner.
+  ReplaceBarreHorizontaleMontree(*this);
 }
 
 void CChamp::ActualiseBarresDefilement(bool /*bHorizontale*/) {
