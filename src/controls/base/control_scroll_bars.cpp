@@ -42,6 +42,23 @@ bool bBarreDejaPlacee(HWND hBarre, const RECT& rc) {
   return EqualRect(&actuel, &rc) != FALSE;
 }
 
+// Moves a bar's window to the rectangle without redrawing anything there and then. Both places are painted again
+// later: the bar at its new place, which would otherwise show the pixels that were there, and, when it was shown, the
+// part of its parent that it covered and no longer does, which would otherwise keep the bar's old picture.
+void DeplaceBarre(HWND hBarre, const RECT& rc, UINT nDrapeaux) {
+  const HWND hParent = GetParent(hBarre);
+  RECT ancien{};
+  const bool bMontree = hParent && IsWindowVisible(hBarre) && GetWindowRect(hBarre, &ancien);
+  if (bMontree) MapWindowPoints(HWND_DESKTOP, hParent, reinterpret_cast<POINT*>(&ancien), 2);
+  SetWindowPos(hBarre, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, nDrapeaux | SWP_SHOWWINDOW);
+  if (IsWindowVisible(hBarre)) InvalidateRect(hBarre, nullptr, FALSE);
+  if (!bMontree || IsRectEmpty(&ancien)) return;
+  const ox::GdiObject<HRGN> decouvert(CreateRectRgnIndirect(&ancien));
+  const ox::GdiObject<HRGN> nouveau(CreateRectRgnIndirect(&rc));
+  if (CombineRgn(decouvert.get(), decouvert.get(), nouveau.get(), RGN_DIFF) != NULLREGION)
+    InvalidateRgn(hParent, decouvert.get(), TRUE);
+}
+
 // Moves the bar across to its rectangle when it shows: a hidden one stays hidden.
 void ReplaceBarreHorizontaleMontree(CChamp& champ) {
   CChamp* pclBarre = champ.pclGetBarreDefilement(ox::kScrollBarHorizontal);
@@ -268,8 +285,7 @@ void CChamp::PlaceBarreVerticale(bool bForce) {
   b.nY = rc.top;
   b.nLargeur = rc.right - rc.left;
   b.nHauteur = rc.bottom - rc.top;
-  if (HWND hBarre = pclBarre->hGetHwnd(); hBarre && !bBarreDejaPlacee(hBarre, rc))
-    SetWindowPos(hBarre, nullptr, b.nX, b.nY, b.nLargeur, b.nHauteur, nDrapeaux | SWP_SHOWWINDOW);
+  if (HWND hBarre = pclBarre->hGetHwnd(); hBarre && !bBarreDejaPlacee(hBarre, rc)) DeplaceBarre(hBarre, rc, nDrapeaux);
 }
 
 void CChamp::MiseAJourBarreVerticale(bool bForce) {
@@ -328,7 +344,7 @@ void CChamp::PlaceBarreHorizontale() {
   b.nLargeur = rc.right - rc.left;
   b.nHauteur = rc.bottom - rc.top;
   if (HWND hBarre = pclBarre->hGetHwnd(); hBarre && !bBarreDejaPlacee(hBarre, rc))
-    SetWindowPos(hBarre, nullptr, b.nX, b.nY, b.nLargeur, b.nHauteur, kBarMoveFlags | SWP_SHOWWINDOW);
+    DeplaceBarre(hBarre, rc, kBarMoveFlags);
 }
 
 void CChamp::ActiveBarre(CChamp* pclBarre, int32_t nGenre, bool bActive) {

@@ -460,9 +460,7 @@ TEST_F(TableOverrides, RowsMovedSidewaysShowWhatAFullRedrawShows) {
   for (const bool frozen : {false, true}) {
     SCOPED_TRACE(frozen ? "frozen first column" : "no frozen column");
     table->pclGetColonne(0)->m_bFigee = frozen;
-    // A frozen column is not yet shown with the bars: after the scroll, the client's top-left corner shows the
-    // vertical bar's top arrow, which a full redraw does not.
-    OnAShownWindow(!frozen);
+    OnAShownWindow();
     ASSERT_TRUE(table->bEnteteAffichee());
     ASSERT_GT(table->m_nHauteurEntete, 0);
     table->CalculeDefilementHorizontal();
