@@ -5,6 +5,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_messages.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
@@ -148,6 +149,12 @@ void CChamp::TraiteCreationFenetre(bool&, WPARAM, LPARAM) {
 
 LRESULT CChamp::nTraiteDestruction(WPARAM wParam, LPARAM lParam) {
   const HWND hWnd = hGetHwnd();
+  // The built-in bars' windows are children of this one and go with it: the bars are no longer shown, so that a
+  // window made again for the control asks for them again and gives them new windows.
+  for (const int32_t nGenre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal})
+    if (CChamp* pclBarre = pclGetBarreDefilement(nGenre);
+        pclBarre && pclBarre != this && pclBarre->hGetHwnd() && GetParent(pclBarre->hGetHwnd()) == hWnd)
+      pclBarre->EtatAffichage().bVisible = false;
   LibereObjets();
   return ProcDefaut(hWnd, WM_DESTROY, wParam, lParam);
 }

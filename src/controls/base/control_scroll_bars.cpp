@@ -41,6 +41,29 @@ bool bBarreDejaPlacee(HWND hBarre, const RECT& rc) {
   MapWindowPoints(HWND_DESKTOP, hParent, reinterpret_cast<POINT*>(&actuel), 2);
   return EqualRect(&actuel, &rc) != FALSE;
 }
+
+// Moves a bar's window to the rectangle without redrawing anything there and then. Both places are painted again
+// later: the bar at its new place, which would otherwise show the pixels that were there, and, when it was shown, the
+// part of its parent that it covered and no longer does, which would otherwise keep the bar's old picture.
+void DeplaceBarre(HWND hBarre, const RECT& rc, UINT nDrapeaux) {
+  const HWND hParent = GetParent(hBarre);
+  RECT ancien{};
+  const bool bMontree = hParent && IsWindowVisible(hBarre) && GetWindowRect(hBarre, &ancien);
+  if (bMontree) MapWindowPoints(HWND_DESKTOP, hParent, reinterpret_cast<POINT*>(&ancien), 2);
+  SetWindowPos(hBarre, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, nDrapeaux | SWP_SHOWWINDOW);
+  if (IsWindowVisible(hBarre)) InvalidateRect(hBarre, nullptr, FALSE);
+  if (!bMontree || IsRectEmpty(&ancien)) return;
+  const ox::GdiObject<HRGN> decouvert(CreateRectRgnIndirect(&ancien));
+  const ox::GdiObject<HRGN> nouveau(CreateRectRgnIndirect(&rc));
+  if (CombineRgn(decouvert.get(), decouvert.get(), nouveau.get(), RGN_DIFF) != NULLREGION)
+    InvalidateRgn(hParent, decouvert.get(), TRUE);
+}
+
+// Moves the bar across to its rectangle when it shows: a hidden one stays hidden.
+void ReplaceBarreHorizontaleMontree(CChamp& champ) {
+  CChamp* pclBarre = champ.pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  if (pclBarre && pclBarre->hGetHwnd() && pclBarre->EtatAffichage().bVisible) champ.PlaceBarreHorizontale();
+}
 }  // namespace
 
 bool CChamp::bBesoinBarreHorizontale(int32_t /*nLargeurClient*/) { return false; }
@@ -118,6 +141,14 @@ void CChamp::GetRectBarreHorizontale(RECT& rc) {
   const LONG w = interieur.right - interieur.left;
   const LONG h = interieur.bottom - interieur.top;
   rc = RECT{0, h - nHauteurBarreHorizontale(), w, h};
+  // The upright bar's window would stand over the right end of this one, arrow included: while it shows, this bar
+  // stops where it begins and leaves the corner square between them. Placed outside on the left, it covers nothing.
+  CChamp* pclVerticale = pclGetBarreDefilement(ox::kScrollBarVertical);
+  if (!pclVerticale || !pclVerticale->EtatAffichage().bVisible || !pclVerticale->hGetHwnd() ||
+      !bBarreVerticaleNecessaire())
+    return;
+  if (bLectureDroiteAGauche() && !bEstDroiteAGauche()) return;
+  rc.right = std::max<LONG>(rc.left, w - nLargeurBarreVerticale());
 }
 
 void CChamp::RetireBarreClient(RECT& rc, bool& bBarre) {
@@ -233,6 +264,8 @@ void CChamp::ActualiseBarreVerticale(bool bForce) {
     if (HWND hBarre = pclBarre->hGetHwnd()) ShowWindow(hBarre, SW_SHOWNA);
   }
   PlaceBarreVerticale(bForce);
+  // The bar across ends where this one begins.
+  ReplaceBarreHorizontaleMontree(*this);
 }
 
 void CChamp::PlaceBarreVerticale(bool bForce) {
@@ -252,8 +285,7 @@ void CChamp::PlaceBarreVerticale(bool bForce) {
   b.nY = rc.top;
   b.nLargeur = rc.right - rc.left;
   b.nHauteur = rc.bottom - rc.top;
-  if (HWND hBarre = pclBarre->hGetHwnd(); hBarre && !bBarreDejaPlacee(hBarre, rc))
-    SetWindowPos(hBarre, nullptr, b.nX, b.nY, b.nLargeur, b.nHauteur, nDrapeaux | SWP_SHOWWINDOW);
+  if (HWND hBarre = pclBarre->hGetHwnd(); hBarre && !bBarreDejaPlacee(hBarre, rc)) DeplaceBarre(hBarre, rc, nDrapeaux);
 }
 
 void CChamp::MiseAJourBarreVerticale(bool bForce) {
@@ -274,6 +306,8 @@ void CChamp::MasqueBarreVerticale() {
     pclBarre->EtatAffichage().bVisible = false;
     if (HWND hBarre = pclBarre->hGetHwnd()) ShowWindow(hBarre, SW_HIDE);
   }
+  // The bar across takes back the corner.
+  ReplaceBarreHorizontaleMontree(*this);
 }
 
 void CChamp::ActualiseBarresDefilement(bool /*bHorizontale*/) {
@@ -310,7 +344,7 @@ void CChamp::PlaceBarreHorizontale() {
   b.nLargeur = rc.right - rc.left;
   b.nHauteur = rc.bottom - rc.top;
   if (HWND hBarre = pclBarre->hGetHwnd(); hBarre && !bBarreDejaPlacee(hBarre, rc))
-    SetWindowPos(hBarre, nullptr, b.nX, b.nY, b.nLargeur, b.nHauteur, kBarMoveFlags | SWP_SHOWWINDOW);
+    DeplaceBarre(hBarre, rc, kBarMoveFlags);
 }
 
 void CChamp::ActiveBarre(CChamp* pclBarre, int32_t nGenre, bool bActive) {

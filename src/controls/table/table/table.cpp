@@ -228,6 +228,9 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
   }
   InitialiseTotauxDecrits();
   RestaureTotauxMemorises();
+  // What the bar across last showed belonged to a window before this one: the new window's bar is brought up to
+  // date from nothing.
+  m_etatAscenseurColonnes = {};
   if (bNumeriseurPret() && hGetHwnd()) {
     // The pen service's property would turn the table's presses into gestures: the table gives it up.
     if (GlobalAddAtomW(kProprieteStylet) != 0) RemovePropW(hGetHwnd(), kProprieteStylet);

@@ -187,6 +187,18 @@ TEST_F(WarmUp, AFirstTableScrolledDownByARow) {
   Repainted();
 }
 
+// Shown across, the bar across stops at the upright bar: a first bar of that length is drawn here.
+TEST_F(WarmUp, AFirstTableShownAcrossScrolledByPixels) {
+  ASSERT_TRUE(OpenAcross(true));
+  const HWND across = Bar(true);
+  ASSERT_NE(across, nullptr);
+  DragThumbToTheEnd(across);
+  for (int i = 5; i < kAcrossRows; ++i) face->SupprimeLigne32(0);
+  Orders().Set(Property::kWidth, 100);
+  Bar(true);
+  Repainted();
+}
+
 TEST_F(TableHorizontalScroll, ColumnsWiderThanTheTableShowABarThatBringsTheLastColumnIntoView) {
   ox::test::Mouse().MoveTo(POINT{0, 0});
   ASSERT_NE(OpenWide(), nullptr);
@@ -280,6 +292,37 @@ TEST_F(TableHorizontalScroll, ARowsScrollMovesTheRowsPixelsAboveTheHorizontalBar
   EXPECT_TRUE(EqualRect(&uprightBefore, &uprightAfter) != FALSE) << "the vertical bar stays in place";
   const ox::test::Capture fresh = Repainted();
   EXPECT_EQ(ox::test::DifferenceAround(scrolled, fresh, moved), "") << "around the mark, the rows of a fresh paint";
+}
+
+// With both bars shown, the bar across ends where the upright bar begins: its right arrow is in view, under the
+// pointer, and a click on it scrolls the columns.
+TEST_F(TableHorizontalScroll, WithBothBarsTheBarAcrossEndsAtTheUprightBarAndItsRightArrowScrolls) {
+  ox::test::Mouse().MoveTo(POINT{0, 0});
+  ASSERT_NE(OpenTallAndWide(), nullptr);
+  const HWND across = Bar(true);
+  const HWND upright = ox::test::LibraryScrollBar(hwnd, true);
+  ASSERT_NE(across, nullptr);
+  ASSERT_NE(upright, nullptr);
+  RECT a{};
+  RECT u{};
+  GetWindowRect(across, &a);
+  GetWindowRect(upright, &u);
+  EXPECT_EQ(a.right, u.left) << "the bar across stops at the upright bar";
+  EXPECT_LT(a.top, u.bottom) << "the upright bar still runs down beside it";
+  const int arrow = a.bottom - a.top;
+  const RECT rightArrow{a.right - arrow, a.top, a.right, a.bottom};
+  const POINT middle{(rightArrow.left + rightArrow.right) / 2, (rightArrow.top + rightArrow.bottom) / 2};
+  EXPECT_EQ(WindowFromPoint(middle), across) << "the right arrow is not covered";
+  const ox::test::Capture shown = ox::test::Capture::Screen(rightArrow);
+  const COLORREF face = shown.Pixel(POINT{1, 1});
+  EXPECT_LT(shown.Count(RECT{0, 0, shown.Width(), shown.Height()}, face), shown.Width() * shown.Height())
+      << "the arrow's glyph shows";
+  const int before = ox::test::LibraryScrollBarFigures(across).nPos;
+  ox::test::Mouse mouse;
+  mouse.Click(middle);
+  ox::test::PumpFor(std::chrono::milliseconds(120));
+  mouse.MoveTo(POINT{0, 0});
+  EXPECT_GT(ox::test::LibraryScrollBarFigures(across).nPos, before) << "the click on the right arrow scrolled";
 }
 
 // A turn of the wheel scrolls several rows in one go with the table's drawing held: every row that comes in at the

@@ -10,6 +10,7 @@
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/native_window.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/progress_bar/progress_bar.h"
@@ -460,9 +461,7 @@ TEST_F(TableOverrides, RowsMovedSidewaysShowWhatAFullRedrawShows) {
   for (const bool frozen : {false, true}) {
     SCOPED_TRACE(frozen ? "frozen first column" : "no frozen column");
     table->pclGetColonne(0)->m_bFigee = frozen;
-    // A frozen column is not yet shown with the bars: after the scroll, the client's top-left corner shows the
-    // vertical bar's top arrow, which a full redraw does not.
-    OnAShownWindow(!frozen);
+    OnAShownWindow();
     ASSERT_TRUE(table->bEnteteAffichee());
     ASSERT_GT(table->m_nHauteurEntete, 0);
     table->CalculeDefilementHorizontal();
@@ -476,6 +475,28 @@ TEST_F(TableOverrides, RowsMovedSidewaysShowWhatAFullRedrawShows) {
       Repainted();
       EXPECT_EQ(scrolled, Screen());
       if (x != 0) EXPECT_NE(scrolled, before);
+    }
+    table->DetruitFenetre();
+    DestroyWindow(parent);
+    window = parent = nullptr;
+  }
+}
+
+// A window made again for the table gives its bars windows again, children of the new window: the bars' windows
+// went with the first one.
+TEST_F(TableOverrides, AWindowMadeAgainGivesTheBarsNewWindows) {
+  for (const int pass : {1, 2}) {
+    SCOPED_TRACE(pass);
+    OnAShownWindow();
+    table->CalculeDefilementHorizontal();
+    for (const int32_t kind : {ox::kScrollBarVertical, ox::kScrollBarHorizontal}) {
+      SCOPED_TRACE(kind == ox::kScrollBarVertical ? "upright bar" : "bar across");
+      CChamp* bar = table->pclGetBarreDefilement(kind);
+      ASSERT_NE(bar, nullptr);
+      const HWND barWindow = bar->hGetHwnd();
+      ASSERT_NE(barWindow, nullptr);
+      EXPECT_EQ(GetParent(barWindow), window);
+      EXPECT_TRUE(IsWindowVisible(barWindow));
     }
     table->DetruitFenetre();
     DestroyWindow(parent);
