@@ -320,6 +320,24 @@ TEST_F(WarmUp, AFirstPasswordTyped) {
   Click(POINT{ColumnRect(0).left + Screen::Scaled(20), RowTop(0) + Screen::Scaled(8)});
 }
 
+// The first pop-up list that the process shows draws the system's size grip in its corner, and the system keeps a
+// pen and a region for that grip from then on.
+TEST_F(WarmUp, AFirstPopUpListShown) {
+  noteHistory = true;
+  OpenTable(1, false, false, true);
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  const HWND note = window->Member(L"edNote").Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return note && GetFocus() == note; })) << "row 3's note has the focus";
+  keyboard.Down(VK_MENU);
+  keyboard.Press(VK_DOWN);
+  keyboard.Up(VK_MENU);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != nullptr && GetCapture() != note; }))
+      << "the pop-up list shows";
+  keyboard.Press(VK_ESCAPE);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+}
+
 // Every row draws the container with its own label text and its button; the texts differ from row to row, and a
 // selected row's label takes the row's text colour.
 TEST_F(ContainerColumnOnAWindow, EveryRowShowsItsLabelAndItsButton) {
