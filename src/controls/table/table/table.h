@@ -3288,6 +3288,17 @@ class CChampTable : public CChampListe,
   // it has one, with whether the click collapses the group, the row as the current one meanwhile. False when the
   // procedure answers false or the table lost its window.
   bool bExecuteProcedureZone(int64_t nLigne, int32_t nNiveau);
+  // The list's pending row while a zone's code runs: the row given, the one it took the place of, and whether the
+  // swap changed it.
+  struct LigneZones {
+    int64_t nLigne = -1;
+    int64_t nPrecedente = -1;
+    bool bChangee = false;
+  };
+  // Makes the record's row the pending one and remembers the row it replaces.
+  void ChangeLigneZones(LigneZones& ligne);
+  // Puts the replaced row back, when the swap changed it.
+  void RestaureLigneZones(const LigneZones& ligne);
   void ChangeEtatGroupesLigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux);
   // The groups that start at a row change, the inner ones first when collapsing (the outer ones when expanding).
   void ChangeEtatGroupesALigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux);

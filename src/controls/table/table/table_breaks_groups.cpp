@@ -268,16 +268,27 @@ bool CChampTable::bExecuteProcedureZone(int64_t nLigne, int32_t nNiveau) {
   // current one.
   CValeur repliera;
   repliera.SetType1(bEstReplie(nLigne, nNiveau) ? 0 : 1);
-  const int64_t nPrecedente = std::exchange(m_nLigneEnAttente, nLigne);
+  LigneZones ligne;
+  ligne.nLigne = nLigne;
+  ChangeLigneZones(ligne);
   CXError erreur;
   CValeur resultat;
   if (pclAppel->bAjouteValeur(&repliera)) pclAppel->nExecute(&erreur, &resultat);
   if (alive.ObjectGone()) return false;
-  if (nPrecedente != nLigne) m_nLigneEnAttente = nPrecedente;
+  RestaureLigneZones(ligne);
   if (!alive.HasNativeWindow()) return false;
   // No result lets the change go on; a result says whether it may.
   if (resultat.nCode() == uint8_t(ox::TypeCode::kEmpty) || resultat.bNull()) return true;
   return bValeurBooleen(resultat) != 0;
+}
+
+void CChampTable::ChangeLigneZones(LigneZones& ligne) {
+  ligne.nPrecedente = std::exchange(m_nLigneEnAttente, ligne.nLigne);
+  ligne.bChangee = ligne.nPrecedente != ligne.nLigne;
+}
+
+void CChampTable::RestaureLigneZones(const LigneZones& ligne) {
+  if (ligne.bChangee) m_nLigneEnAttente = ligne.nPrecedente;
 }
 
 void CChampTable::ChangeEtatGroupesLigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux) {

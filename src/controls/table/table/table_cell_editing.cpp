@@ -498,10 +498,22 @@ bool CChampTable::bAcheveEntreeCellule(int64_t nLigne, int32_t nColonne, int32_t
                                        bool bFocusAVenir) {
   if (!bIndiceColonneValide(nColonne)) return false;
   const ox::KeepAlive alive(*this);
-  CColonne* pclColonne = m_tabColonnes[nColonne];
-  const ox::Reference<CChamp> champ(pclColonne->pclGetChampCellule());
+  const ox::Reference<CColonne> colonne(m_tabColonnes[nColonne]);
+  const ox::Reference<CChamp> champ(colonne->pclGetChampCellule());
   const bool bAccepte = !bNotifie || bNotifieEntreeColonne(nColonne);
   if (!alive.Continue() || !hGetHwnd()) return false;
+  // Entry code that deleted the column, or one before it, leaves no cell entered. A column moved down keeps the
+  // editing under its new index; a deleted one gives it back to the column it came from, when that index is left.
+  if (!bIndiceColonneValide(nColonne) || m_tabColonnes[nColonne] != colonne.Get()) {
+    if (m_nColonneSaisie == nColonne) {
+      const int32_t nNouvelle = nGetIndiceColonne(colonne.Get());
+      m_nColonneSaisie = nNouvelle >= 0 ? nNouvelle : bIndiceColonneValide(nPrecedente) ? nPrecedente : -1;
+      // The column's control goes over the cell where the column now stands.
+      if (nNouvelle >= 0 && m_bEnSaisie) ReplaceControlesEdition(0);
+    }
+    return false;
+  }
+  CColonne* pclColonne = colonne.Get();
   // The entry code that moved the editing elsewhere and refused leaves it there.
   if (m_nColonneSaisie != nColonne && !bAccepte) return false;
   m_nColonneSaisie = (bFocusAVenir ? bAccepte : bFocusSurControle(champ.Get())) ? nColonne : nPrecedente;

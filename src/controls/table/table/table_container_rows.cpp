@@ -638,6 +638,8 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
   if (!pclTable || !pclTable->hGetHwnd() || !pclChamp || pclChamp == m_pclChampCellule) return;
   const ox::KeepAlive alive(*pclTable);
   const ox::Reference<CChamp> champ(pclChamp);
+  // Exit and entry code may delete this column: it stays alive to the end, and the press stops once it is gone.
+  const ox::Reference<CColonneConteneur> colonne(this);
   CFenetre* pclFenetre = pclTable->pclGetFenetreMere();
   CChamp* pclEnCours = pclFenetre ? pclFenetre->pclGetChampEnCours() : nullptr;
   // The focus that follows comes from the mouse.
@@ -669,17 +671,23 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
     }
   }
   if (!alive.Continue()) return;
+  int32_t nIndice = nGetIndice();
+  if (nIndice < 0) {
+    nResultat = 0;
+    bTraite = true;
+    return;
+  }
   // Entering the container's cell from another cell, as the table enters a cell: the container's column is the
   // edited one while its entry code runs (a refusal gives the editing back to the column it was in and keeps the
   // press from the child), and the cell's value is the one Escape gives back. The focus goes to the child pressed,
   // not to the container's first child as when the table enters a cell itself.
-  const int32_t nIndice = nGetIndice();
   if (pclTable->m_bEnSaisie &&
       (pclTable->m_nColonneSaisie != nIndice || !pclTable->bEstCelluleEntree(pclTable->m_nLigneCurseur, nIndice))) {
     const int32_t nPrecedente = std::exchange(pclTable->m_nColonneSaisie, nIndice);
     const bool bEntree = pclTable->bAcheveEntreeCellule(pclTable->m_nLigneCurseur, nIndice, nPrecedente, true, true);
     if (!alive.Continue() || !pclTable->hGetHwnd()) return;
-    if (!bEntree) {
+    nIndice = nGetIndice();
+    if (!bEntree || nIndice < 0) {
       nResultat = 0;
       bTraite = true;
       return;
@@ -688,6 +696,8 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
   TransmetClicEnfant(pclChamp, nMessage, wParam, lParam);
   if (!alive.Continue()) return;
   bTraite = true;
+  nIndice = nGetIndice();
+  if (nIndice < 0) return;
   pclTable->AfficheColonne(nIndice);
   // The container's column is the edited one from now on: the keys of its children move from this cell.
   if (pclTable->m_bEnSaisie) pclTable->m_nColonneSaisie = nIndice;

@@ -318,6 +318,34 @@ TEST_F(ListScrollOnAWindow, ItsBarGivenNewBoundsShowsTheirThumbWithItsNextPaint)
   bar->nLibere();
 }
 
+// The list made taller or shorter: its shown bar, which the list moves without a repaint, shows its second arrow and
+// the end of its track at its new length, as a paint of the whole bar draws them.
+TEST_F(ListScrollOnAWindow, ItsBarGivenANewLengthShowsItsArrowsWhereTheyAre) {
+  Control design = ListBox(L"Rows").At(16, 16, 140, 200);
+  design.Own<ListPart>().Rows(Lines(50, L"row ")).RowHeight(kRowHeight);
+  OpenWindow& window = Open(Window(L"Lists").Size(220, 360).Add(design));
+  const HWND list = window[L"Rows"].Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Bar(list, true) != nullptr; }));
+  const HWND shownBar = Bar(list, true);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const auto expectAFreshBar = [&] {
+    ASSERT_EQ(Bar(list, true), shownBar) << "the bar stays shown";
+    const ox::test::Capture shown = ox::test::Capture::Window(shownBar);
+    RedrawWindow(shownBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const ox::test::Capture fresh = ox::test::Capture::Window(shownBar);
+    EXPECT_EQ(ox::test::DifferenceAround(shown, fresh, RECT{}), "");
+  };
+  RECT box{};
+  GetWindowRect(list, &box);
+  const int width = box.right - box.left;
+  for (const int height : {280, 150, 200}) {
+    SCOPED_TRACE(height);
+    SetWindowPos(list, nullptr, 0, 0, width, ox::test::Screen::Scaled(height), SWP_NOMOVE | SWP_NOZORDER);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    expectAFreshBar();
+  }
+}
+
 // A press on a row dragged 40 pixels below the list scrolls it on and on while it is held, and no more once it is
 // let go.
 TEST_F(ListScrollOnAWindow, APressDraggedBelowTheListScrollsItWhileHeld) {

@@ -1076,6 +1076,55 @@ TEST_F(TableEditedInPlace, AnExitEventThatAnswersFalseKeepsTheEditorInItsCell) {
   EXPECT_TRUE(EditorOver(0, kCodeWidth + 20)) << "an exit that lets go moves on";
 }
 
+// Entry code that deletes a column, the one entered or the one before it: the table keeps its other columns and
+// their cells, the cell entered is not taken for another column's, and the editing goes on from the column whose
+// control has the focus.
+class EntryCodeThatDeletesAColumn : public TableEditedInPlace {
+ protected:
+  // Opens Code, Town and Note over two rows, edits the first code, and tabs into the town, whose entry code deletes
+  // that column.
+  void TabIntoTownDeleting(int32_t column) {
+    IInterfaceChampTable* t = OpenEditable(false, 80);
+    ASSERT_NE(t, nullptr);
+    t->nAjouteLigneTexte(L"A1\tParis\tnear", 1);
+    t->nAjouteLigneTexte(L"B2\tRome\tfar", 1);
+    Click(CellPoint(0, 20));
+    ASSERT_TRUE(EditorOver(0, 20));
+    int entries = 0;
+    host::SetEventCode(townId, static_cast<int32_t>(Event::kEntry), [&entries, t, column] {
+      if (++entries == 1) t->bSupprimeColonne(column);
+    });
+    Press(VK_TAB);
+    host::ClearEventCode(townId);
+    EXPECT_EQ(entries, 1);
+    ASSERT_EQ(t->nGetNbColonnes(), 2);
+  }
+};
+
+// The town's column gone, no editor is left over the row; the code and the note keep their cells, and a press edits
+// the code again.
+TEST_F(EntryCodeThatDeletesAColumn, TheEnteredColumn) {
+  ASSERT_NO_FATAL_FAILURE(TabIntoTownDeleting(1));
+  EXPECT_EQ(GetFocus(), hwnd) << "the table keeps the keyboard";
+  EXPECT_EQ(CellText(0, 0), L"A1");
+  EXPECT_EQ(CellText(0, 1), L"near");
+  EXPECT_EQ(CellText(1, 1), L"far");
+  Click(CellPoint(0, 20));
+  EXPECT_TRUE(EditorOver(0, 20));
+}
+
+// The code's column gone, the town is edited under its new index: what is typed there goes into the town's cell, not
+// into the note that took the town's old index.
+TEST_F(EntryCodeThatDeletesAColumn, AColumnBeforeIt) {
+  ASSERT_NO_FATAL_FAILURE(TabIntoTownDeleting(0));
+  ASSERT_TRUE(EditorOver(0, 20)) << "the town's edit, now first, has the focus";
+  Type(L"Z");
+  Press(VK_TAB);
+  EXPECT_EQ(CellText(0, 0), L"ZParis");
+  EXPECT_EQ(CellText(0, 1), L"near");
+  EXPECT_EQ(CellText(1, 0), L"Rome");
+}
+
 // The program sorts the table while a cell is edited: the cell is left through its exit first, and the rows sort
 // with what was typed; an exit that refuses keeps the rows in their order and the editor in its cell.
 TEST_F(TableEditedInPlace, ASortWhileACellIsEditedWaitsForTheCellsExitToLetItGo) {

@@ -803,6 +803,39 @@ TEST_F(ContainerColumnOnAWindow, APressOnARowsNoteLeavesTheEditedNameThroughItsE
   EXPECT_EQ(Orders().Text(Property::kValue), L"3");
 }
 
+// Exit code run by a press into a row's note deletes a column: the container's own, or the one before it. The press
+// ends with the table whole; when the container's column is left, the note takes the press under its new index.
+TEST_F(ContainerColumnOnAWindow, ExitCodeThatDeletesAColumnEndsThePressWithTheTableWhole) {
+  for (const int32_t deleted : {1, 0}) {
+    SCOPED_TRACE(deleted == 1 ? "the container's column" : "the column before it");
+    OpenTable(1, false, true, true);
+    const RECT name = ColumnRect(0);
+    Click(POINT{name.left + Screen::Scaled(20), RowTop(2) + Screen::Scaled(8)});
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n3"; })) << "row 3's name is edited";
+    const RECT cell = ColumnRect(1);
+    const POINT note{cell.left + Screen::Scaled(kButtonX + kButtonWidth / 2),
+                     RowTop(2) + Screen::Scaled(kButtonY + kButtonHeight / 2)};
+    const int32_t columns = face->nGetNbColonnes();
+    int exits = 0;
+    host::SetEventCode(nameId, static_cast<int32_t>(Event::kExit), [this, &exits, deleted] {
+      if (++exits == 1) face->bSupprimeColonne(deleted);
+    });
+    Click(note);
+    host::ClearEventCode(nameId);
+    EXPECT_EQ(exits, 1);
+    ASSERT_EQ(face->nGetNbColonnes(), columns - 1);
+    EXPECT_EQ(Orders().Text(Property::kValue), L"3");
+    if (deleted == 1) {
+      EXPECT_EQ(FocusText(), L"n3") << "the name stays edited";
+      EXPECT_EQ(CellText(2, 0), L"n3");
+    } else {
+      EXPECT_TRUE(FocusText().empty()) << "the note has the focus: " << FocusText();
+      EXPECT_EQ(CellText(2, 0), L"Row 3") << "the container's column is the first";
+    }
+    ASSERT_NO_FATAL_FAILURE(CloseOrders());
+  }
+}
+
 // Outside in-place editing no cell is left: a press on a row's button runs its code and no column's exit.
 TEST_F(ContainerColumnOnAWindow, APressOnARowsButtonOutsideEditingRunsNoColumnsExit) {
   OpenTable(0);
