@@ -1252,6 +1252,30 @@ TEST_F(ContainerColumnOnAWindow, ANoteShowingItsPopUpListKeepsTheArrowsFromTheTa
   EXPECT_EQ(GetFocus(), note);
 }
 
+// Escape in a note that shows its pop-up list cancels the cell, as in any child of the row's container: the list
+// closes with it, and no list is left shown over the row holding the mouse.
+TEST_F(ContainerColumnOnAWindow, EscapeInANoteShowingItsPopUpListCancelsTheCellAndClosesTheList) {
+  noteHistory = true;
+  OpenTable(1, false, false, true);
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  const HWND note = window->Member(L"edNote").Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return note && GetFocus() == note; })) << "row 3's note has the focus";
+  keyboard.Down(VK_MENU);
+  keyboard.Press(VK_DOWN);
+  keyboard.Up(VK_MENU);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != nullptr && GetCapture() != note; }))
+      << "the pop-up list shows and holds the mouse";
+  const HWND popup = GetCapture();
+  ASSERT_TRUE(IsWindowVisible(popup));
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(popup) || !IsWindowVisible(popup); }))
+      << "the pop-up list closed";
+  EXPECT_NE(GetCapture(), popup) << "the list no longer holds the mouse";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "the table stays on the row";
+  EXPECT_EQ(GetFocus(), note) << "the cell's editing goes on in the note";
+}
+
 // A note in a container nested in the row's container is edited in the cell as the row's other controls are: Escape
 // there gives the cell its value back, and Down goes on to the row below.
 TEST_F(ContainerColumnOnAWindow, EscapeAndDownInANoteOfANestedContainerAreTheTables) {
