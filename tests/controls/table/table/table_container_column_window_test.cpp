@@ -215,6 +215,14 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     keyboard.Press(VK_TAB);
     ox::test::PumpFor(std::chrono::milliseconds(50));
   }
+  // Alt+Down in the focused note (a note that keeps a history) opens its pop-up list, which takes the mouse.
+  void OpenTheNotesPopUpList(HWND note, ox::test::Keyboard& keyboard) {
+    keyboard.Down(VK_MENU);
+    keyboard.Press(VK_DOWN);
+    keyboard.Up(VK_MENU);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != nullptr && GetCapture() != note; }))
+        << "the pop-up list shows and holds the mouse";
+  }
   // Down from the last row's name goes on to the blank input row below it, then Tab into its container's value
   // edit.
   void IntoTheInputRowsValueEdit(ox::test::Keyboard& keyboard) {
@@ -329,11 +337,7 @@ TEST_F(WarmUp, AFirstPopUpListShown) {
   TabIntoRow(2, keyboard);
   const HWND note = window->Member(L"edNote").Hwnd();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return note && GetFocus() == note; })) << "row 3's note has the focus";
-  keyboard.Down(VK_MENU);
-  keyboard.Press(VK_DOWN);
-  keyboard.Up(VK_MENU);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != nullptr && GetCapture() != note; }))
-      << "the pop-up list shows";
+  OpenTheNotesPopUpList(note, keyboard);
   keyboard.Press(VK_ESCAPE);
   ox::test::PumpFor(std::chrono::milliseconds(100));
 }
@@ -1241,11 +1245,8 @@ TEST_F(ContainerColumnOnAWindow, ANoteShowingItsPopUpListKeepsTheArrowsFromTheTa
   keyboard.Press(VK_DOWN);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"4" && GetFocus() == note; }))
       << "row " << Orders().Text(Property::kValue);
-  keyboard.Down(VK_MENU);
-  keyboard.Press(VK_DOWN);
-  keyboard.Up(VK_MENU);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != nullptr && GetCapture() != note; }))
-      << "the pop-up list shows and holds the mouse";
+  OpenTheNotesPopUpList(note, keyboard);
+  if (HasFatalFailure()) return;
   keyboard.Press(VK_DOWN);
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(Orders().Text(Property::kValue), L"4") << "the table keeps its row while the list shows";
@@ -1261,11 +1262,8 @@ TEST_F(ContainerColumnOnAWindow, EscapeInANoteShowingItsPopUpListCancelsTheCellA
   TabIntoRow(2, keyboard);
   const HWND note = window->Member(L"edNote").Hwnd();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return note && GetFocus() == note; })) << "row 3's note has the focus";
-  keyboard.Down(VK_MENU);
-  keyboard.Press(VK_DOWN);
-  keyboard.Up(VK_MENU);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != nullptr && GetCapture() != note; }))
-      << "the pop-up list shows and holds the mouse";
+  OpenTheNotesPopUpList(note, keyboard);
+  if (HasFatalFailure()) return;
   const HWND popup = GetCapture();
   ASSERT_TRUE(IsWindowVisible(popup));
   keyboard.Press(VK_ESCAPE);
