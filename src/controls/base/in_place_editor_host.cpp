@@ -14,19 +14,23 @@ namespace ox {
 
 HoteEditeurEnPlace* pclCommeHoteEditeurEnPlace(CChamp* pclChamp) { return dynamic_cast<HoteEditeurEnPlace*>(pclChamp); }
 
+CChamp* pclTableDuConteneurColonne(CChamp& conteneur) {
+  // A container that a column shows is that column's own control: the table owns it as a column's model.
+  CChampStandard* pclSupport = conteneur.pclGetSupport();
+  CChamp* pclTable = nullptr;
+  if (!pclSupport || !pclSupport->bGetEnglobantModele(pclTable, 0) || !pclTable || pclTable == &conteneur)
+    return nullptr;
+  HoteEditeurEnPlace* pclHote = pclCommeHoteEditeurEnPlace(pclTable);
+  return pclHote && pclHote->bEstConteneurColonne(conteneur) ? pclTable : nullptr;
+}
+
 CChamp* pclTableConteneurColonne(CChamp& champ, CChamp*& pclConteneur) {
   pclConteneur = nullptr;
   CChamp* pclBase = champ.pclGetChampConteneurBaseEnglobant();
   for (int32_t nNiveaux = 0; pclBase && nNiveaux < kNiveauxConteneursMax; ++nNiveaux) {
-    // A container that a column shows is that column's own control: the table owns it as a column's model.
-    CChampStandard* pclSupport = pclBase->pclGetSupport();
-    CChamp* pclTable = nullptr;
-    if (pclSupport && pclSupport->bGetEnglobantModele(pclTable, 0) && pclTable && pclTable != pclBase) {
-      HoteEditeurEnPlace* pclHote = pclCommeHoteEditeurEnPlace(pclTable);
-      if (pclHote && pclHote->bEstConteneurColonne(*pclBase)) {
-        pclConteneur = pclBase;
-        return pclTable;
-      }
+    if (CChamp* pclTable = pclTableDuConteneurColonne(*pclBase)) {
+      pclConteneur = pclBase;
+      return pclTable;
     }
     CChamp* pclSuivant = pclBase->pclGetChampConteneurBaseEnglobant();
     if (pclSuivant == pclBase) break;

@@ -72,6 +72,10 @@ class HoteEditeurEnPlace {
 // The role of a control, or null.
 HoteEditeurEnPlace* pclCommeHoteEditeurEnPlace(CChamp* pclChamp);
 
+// The table that shows its container column's cells with that container base: the table that owns the container as
+// a column's model, when it says the container is that column's. Null for any other container.
+CChamp* pclTableDuConteneurColonne(CChamp& conteneur);
+
 // The table whose container column shows its cells with a container base that holds the control, and that
 // container in `pclConteneur`: the nearest of the containers that hold the control, directly or through containers
 // nested in it, that such a column shows. Null, and a null container, for any other control.

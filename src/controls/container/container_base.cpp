@@ -143,13 +143,7 @@ void CChampConteneurBase::NotifiePremierAffichage() {
   }
 }
 
-CChamp* CChampConteneurBase::pclGetTableColonne() {
-  CChamp* pclTable = nullptr;
-  CChampStandard* pclSupport = pclGetSupport();
-  if (!pclSupport || !pclSupport->bGetEnglobantModele(pclTable, 0) || !pclTable || pclTable == this) return nullptr;
-  ox::HoteEditeurEnPlace* pclHote = ox::pclCommeHoteEditeurEnPlace(pclTable);
-  return pclHote && pclHote->bEstConteneurColonne(*this) ? pclTable : nullptr;
-}
+CChamp* CChampConteneurBase::pclGetTableColonne() { return ox::pclTableDuConteneurColonne(*this); }
 
 ox::HoteEditeurEnPlace* CChampConteneurBase::pclGetHoteColonne() {
   CChamp* pclTable = pclGetTableColonne();

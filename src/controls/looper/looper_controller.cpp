@@ -207,7 +207,9 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenem
   }
   // The end of a drop-down's resizing is all that its release does.
   if (pclZone->bRelacheRedimensionDeroulante()) {
+    m_bRedimension = 0;
     if (bCapture) ReleaseCapture();
+    if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_LBUTTONUP, evenement.x, evenement.y, evenement);
     return ox::Handled::Yes;
   }
   const int64_t nLigne = pclZone->nGetLigneAuPoint(evenement.x, evenement.y);
@@ -323,6 +325,8 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
     pclZone->m_nLigneSouris = nLigne;
     pclZone->SetCurseur(ox::kTableMouseOverRowBorder);
     SetCursor(hCurseurPoignee(pclZone->m_bTransposee == 0));
+  } else if (bSuitPoigneeDeroulante(evenement.x, evenement.y)) {
+    // Over a drop-down's grip: the press that follows resizes the drop-down.
   } else if (pclZone->m_nEtatSouris == ox::kTableMouseOverRowBorder) {
     pclZone->SetCurseur(ox::kTableMouseNone);
   }

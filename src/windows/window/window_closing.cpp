@@ -61,11 +61,14 @@ bool bNomEgal(const CFenetre& fenetre, const wchar_t* pszNom) {
   return pszFenetre && _wcsicmp(pszFenetre, pszNom) == 0;
 }
 
-// Takes one pending message for the window off the queue and posts it to the owner with the same parameters.
+// Posts the window's first pending message of that kind to the owner with the same parameters, and takes it off the
+// window's queue only once the owner has it: a message that the owner could not take stays, for the window's
+// destruction to drain with what it carries rather than drop it.
 void RepostePourProprietaire(HWND hWnd, HWND hProprietaire, UINT nMessage) {
   MSG message{};
-  if (PeekMessageW(&message, hWnd, nMessage, nMessage, PM_REMOVE))
-    PostMessageW(hProprietaire, nMessage, message.wParam, message.lParam);
+  if (!PeekMessageW(&message, hWnd, nMessage, nMessage, PM_NOREMOVE)) return;
+  if (PostMessageW(hProprietaire, nMessage, message.wParam, message.lParam))
+    PeekMessageW(&message, hWnd, nMessage, nMessage, PM_REMOVE);
 }
 
 }  // namespace

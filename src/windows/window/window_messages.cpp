@@ -20,6 +20,7 @@
 #include "controls/base/tool_windows.h"
 #include "controls/base/windowed_control.h"
 #include "controls/table/table/table.h"
+#include "core/listeners/listener_list.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/owned_handle.h"
@@ -123,6 +124,10 @@ ox::Handled CFenetre::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam,
     SendMessageW(hGetHwnd(), WM_CLOSE, 0, 0);
     return ox::Handled::Yes;
   }
+
+  // The window's last message: a batch that a worker posted to it after its destruction drained its queue, when
+  // it was still the main thread's window, would go with the handle.
+  if (nMessage == WM_NCDESTROY && hGetHwnd()) CListeEcouteursApplication::RetireMessagesEnAttente(hGetHwnd());
 
   // The control layer: its filter, its controller, then the map (the window's own entries and the control layer's),
   // so that a message taken there goes no further.

@@ -161,6 +161,19 @@ class LooperAsDropDown : public LooperDrag {
     SendMessageW(zone->hGetHwnd(), message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(point.x, point.y));
     PumpPending();
   }
+  // A move of the pointer, no button down, to a point of the looper's client area.
+  void Move(POINT point) {
+    SendMessageW(zone->hGetHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    PumpPending();
+  }
+  // A point of the grip in the drop-down's bottom-right corner, in client coordinates.
+  POINT ClientGrip() const {
+    RECT rect{};
+    GetWindowRect(zone->hGetHwnd(), &rect);
+    POINT point{rect.right - 2, rect.bottom - 2};
+    ScreenToClient(zone->hGetHwnd(), &point);
+    return point;
+  }
   POINT ClientRow(int64_t row) const {
     RECT rect{};
     zone->GetRectangleLigne(row, rect);
@@ -169,13 +182,20 @@ class LooperAsDropDown : public LooperDrag {
   CChampCombo* combo = nullptr;
 };
 
-// Over its grip, a press starts resizing the drop-down, for the combo to remember; the pointer moved with the button
-// down sizes it, and the release ends the resizing, the pointer over the grip again.
+// The pointer over its grip, a press starts resizing the drop-down, for the combo to remember; the pointer moved with
+// the button down sizes it, and the release ends the resizing, the pointer over the grip again. Off the grip the
+// pointer leaves that state, and a press there is the list's.
 TEST_F(LooperAsDropDown, APressOverItsGripStartsResizingTheDropDownAndTheReleaseEndsIt) {
   RECT before{};
   GetWindowRect(zone->hGetHwnd(), &before);
-  zone->SetCurseur(5);
-  const POINT press = ClientRow(1);
+  Move(ClientRow(1));
+  EXPECT_EQ(zone->m_nEtatSouris, 0) << "over a row";
+  const POINT press = ClientGrip();
+  Move(press);
+  EXPECT_EQ(zone->m_nEtatSouris, 5) << "over the grip";
+  Move(ClientRow(1));
+  EXPECT_EQ(zone->m_nEtatSouris, 0) << "off the grip again";
+  Move(press);
   Send(WM_LBUTTONDOWN, press);
   EXPECT_EQ(zone->m_nEtatSouris, 6) << "the drop-down is being resized";
   EXPECT_EQ(combo->m_tailleListe.bTailleListeModifiee, 1) << "the combo keeps the size the user gives";
@@ -190,6 +210,11 @@ TEST_F(LooperAsDropDown, APressOverItsGripStartsResizingTheDropDownAndTheRelease
   Send(WM_LBUTTONUP, moved);
   EXPECT_EQ(zone->m_nEtatSouris, 5);
   EXPECT_NE(GetCapture(), zone->hGetHwnd());
+  // The resizing is over with the release: the next move, off the grip, is an ordinary one.
+  Move(ClientRow(1));
+  EXPECT_EQ(zone->m_nEtatSouris, 0) << "the release ended the resizing";
+  GetWindowRect(zone->hGetHwnd(), &before);
+  EXPECT_EQ(before.right - before.left, after.right - after.left) << "no resizing after the release";
 }
 
 // Elsewhere a press on a row is the drop-down's as a list's: the press chooses no row, and the drop-down takes no

@@ -12,6 +12,8 @@
 #include "bridge/context/application_context.h"
 #include "bridge/context/posted_calls.h"
 #include "controls/media/background_worker/background_worker.h"
+#include "core/listeners/listener_list.h"
+#include "core/system/sent_requests.h"
 #include "support/pump.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window_fixture.h"
@@ -280,6 +282,42 @@ TEST_F(BackgroundWorkerTest, ACompletionPostedToAWindowDestroyedBeforeItRunsIsRe
     const std::lock_guard<std::mutex> lock(journal.mutex);
     journal.entries.clear();
   }
+}
+
+// A batch that reaches a window after its destruction drained its queue, and before its handle goes (a worker that
+// read the main window just before the window left the list posts it then), is not lost with the window: it goes
+// to the main window that stays, which serves it and gives its reference back.
+// A child that, as it goes, posts a batch to its parent, as a worker would.
+struct PosteurEnFin {
+  static LRESULT CALLBACK Procedure(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+    if (nMessage == WM_DESTROY) {
+      liste->AjouteReference();
+      if (!ox::bPosteRequete(parent, ox::kMessageDiffuseEcouteurs, reinterpret_cast<WPARAM>(liste), 0, liste))
+        liste->LibereReference();
+    }
+    return CallWindowProcW(precedente, hWnd, nMessage, wParam, lParam);
+  }
+  static inline CListeEcouteursApplication* liste = nullptr;
+  static inline HWND parent = nullptr;
+  static inline WNDPROC precedente = nullptr;
+};
+
+TEST_F(BackgroundWorkerTest, ABatchPostedToAWindowWhileItsChildrenGoIsServedElsewhere) {
+  CFenetre* doomed = Fenetre(200, 100);
+  // The child's destruction comes after the window's own, and before the window's handle is freed.
+  PosteurEnFin::liste = new CListeEcouteursApplication();
+  PosteurEnFin::parent = doomed->hGetHwnd();
+  const HWND child = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, PosteurEnFin::parent, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(child, nullptr);
+  PosteurEnFin::precedente = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PosteurEnFin::Procedure)));
+  DestroyWindow(PosteurEnFin::parent);
+  CListeEcouteursApplication* liste = PosteurEnFin::liste;
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return liste->nReferences() == 1; }))
+      << "the batch still waits for a window that went: " << liste->nReferences() << " references";
+  liste->LibereReference();
+  PosteurEnFin::liste = nullptr;
 }
 
 // A posted member call runs once the main thread's window takes the batch, after the code that posted it.

@@ -315,6 +315,15 @@ void CChampTable::RemetValeurEntree(int32_t nColonne) {
 void CChampTable::AnnuleSaisieCellule() {
   if (!bEditeurCellule()) return;
   const ox::KeepAlive alive(*this);
+  // A pop-up list that the control of the focus shows, or a cell combo's, closes first as Escape closes it: it would
+  // stay shown over the value given back, holding the mouse.
+  if (CChamp* pclFocus = CChamp::pclGetChampParHwnd(GetFocus()); pclFocus && pclFocus != this) {
+    const ox::KeepAlive garde(pclFocus);
+    if (ox::KeyRouting* pclRoutage = ox::pclRoutageTouches(pclFocus)) pclRoutage->bFermePopup(ox::kPopupCloseEscape);
+    if (!alive.Continue()) return;
+  }
+  bFermePopup(ox::kPopupCloseEscape);
+  if (!alive.Continue()) return;
   AvantAnnulationSaisie();
   if (!alive.Continue() || !m_bEnSaisie) return;
   RemetValeurEntree(bIndiceColonneValide(m_nColonneSaisie) ? m_nColonneSaisie : 0);

@@ -57,6 +57,10 @@ class CControleurTable : public CControleurListe, public CCibleMinuterie {
   // key is the table's.
   bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
   bool bCurseurEnPoint(int32_t x, int32_t y) override;
+  // The pointer's move over a resizable drop-down, at a point in client coordinates: over its grip the table's
+  // mouse state says so, and a press there resizes the drop-down; off the grip that state is left. True over the
+  // grip, and while the drop-down is being resized (the move is the resizing's).
+  bool bSuitPoigneeDeroulante(int32_t x, int32_t y);
   // The zoom step of a Ctrl+wheel turn of that delta: one step by its sign, the turns below a notch added up until
   // they make one, what a longer turn goes beyond it not kept.
   static int32_t nPasZoomMolette(int32_t nDelta, int32_t& nReste);

@@ -88,6 +88,24 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   return ox::Handled::Yes;
 }
 
+bool CControleurTable::bSuitPoigneeDeroulante(int32_t x, int32_t y) {
+  CChampTable* pclTable = pclGetTable();
+  const HWND hWnd = pclTable ? pclTable->hGetHwnd() : nullptr;
+  if (!hWnd || !pclTable->bEstDeroulanteOuPopup()) return false;
+  if (m_bRedimension) return true;
+  // The grip is measured on the window, the point comes in client coordinates.
+  POINT fenetre{x, y};
+  MapWindowPoints(hWnd, nullptr, &fenetre, 1);
+  RECT rect{};
+  GetWindowRect(hWnd, &rect);
+  if (nZoneDeroulante(POINT{fenetre.x - rect.left, fenetre.y - rect.top}) == ox::kListZoneGrip) {
+    if (pclTable->m_nEtatSouris != kEtatGripDeroulante) pclTable->SetCurseur(kEtatGripDeroulante);
+    return true;
+  }
+  if (pclTable->m_nEtatSouris == kEtatGripDeroulante) pclTable->SetCurseur(ox::kTableMouseNone);
+  return false;
+}
+
 void CControleurTable::CommencePanoramique(int32_t x, int32_t y) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable || !pclTable->hGetHwnd()) return;

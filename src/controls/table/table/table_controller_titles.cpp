@@ -145,6 +145,10 @@ void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
     GlisseSelectionCellules(evenement.x, evenement.y);
     return;
   }
+  // Over a drop-down's grip, a press resizes the drop-down; the pointer leaving the grip leaves that state.
+  if (CControleurTable* pclControleur = pclGetControleurTable();
+      pclControleur && pclControleur->bSuitPoigneeDeroulante(evenement.x, evenement.y))
+    return;
   // Over a column's border in the rows, the column's resizing is offered as over its title's border; else, over a
   // row's lower border, a table whose rows may be resized offers the row's resizing.
   if (m_nEtatSouris != ox::kTableMouseHeaderPressed && m_nEtatSouris != ox::kTableMouseHeaderDragged) {
@@ -173,8 +177,6 @@ void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
       SetCurseur(ox::kTableMouseNone);
   }
   // A column keeps no option that refuses its resizing by the user: every border in the rows offers it.
-  // Over a drop-down's grip the list's own drop-down resizing takes the pointer, with its own cursor: the table
-  // enters no resizing state of its own there.
   // The pointer came down from the band into the rows: a hot title, or a title's border that offered resizing,
   // is left behind (else a double click on a row's border would not fit it).
   if (m_nEtatSouris == ox::kTableMouseHeaderHot || m_nEtatSouris == ox::kTableMouseOverColumnBorder)

@@ -215,6 +215,22 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     keyboard.Press(VK_TAB);
     ox::test::PumpFor(std::chrono::milliseconds(50));
   }
+  // A table whose notes keep a history, the focus in row 3's note: the note's window, null when it took no focus.
+  HWND IntoRow3sNoteWithHistory(ox::test::Keyboard& keyboard) {
+    noteHistory = true;
+    OpenTable(1, false, false, true);
+    TabIntoRow(2, keyboard);
+    const HWND note = window->Member(L"edNote").Hwnd();
+    return note && ox::test::PumpUntil([&] { return GetFocus() == note; }) ? note : nullptr;
+  }
+  // Alt+Down in the focused note (a note that keeps a history) opens its pop-up list, which takes the mouse.
+  void OpenTheNotesPopUpList(HWND note, ox::test::Keyboard& keyboard) {
+    keyboard.Down(VK_MENU);
+    keyboard.Press(VK_DOWN);
+    keyboard.Up(VK_MENU);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != nullptr && GetCapture() != note; }))
+        << "the pop-up list shows and holds the mouse";
+  }
   // Down from the last row's name goes on to the blank input row below it, then Tab into its container's value
   // edit.
   void IntoTheInputRowsValueEdit(ox::test::Keyboard& keyboard) {
@@ -323,17 +339,10 @@ TEST_F(WarmUp, AFirstPasswordTyped) {
 // The first pop-up list that the process shows draws the system's size grip in its corner, and the system keeps a
 // pen and a region for that grip from then on.
 TEST_F(WarmUp, AFirstPopUpListShown) {
-  noteHistory = true;
-  OpenTable(1, false, false, true);
   ox::test::Keyboard keyboard;
-  TabIntoRow(2, keyboard);
-  const HWND note = window->Member(L"edNote").Hwnd();
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return note && GetFocus() == note; })) << "row 3's note has the focus";
-  keyboard.Down(VK_MENU);
-  keyboard.Press(VK_DOWN);
-  keyboard.Up(VK_MENU);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != nullptr && GetCapture() != note; }))
-      << "the pop-up list shows";
+  const HWND note = IntoRow3sNoteWithHistory(keyboard);
+  ASSERT_NE(note, nullptr) << "row 3's note has the focus";
+  OpenTheNotesPopUpList(note, keyboard);
   keyboard.Press(VK_ESCAPE);
   ox::test::PumpFor(std::chrono::milliseconds(100));
 }
@@ -1232,24 +1241,36 @@ TEST_F(ContainerColumnOnAWindow, TheContainerOverTheEditedRowShowsThatRowsBackgr
 // While a row's note shows its pop-up list, the keys but Tab are the note's: Down moves in the list and the table
 // keeps its row, where Down without the list goes on to the row below.
 TEST_F(ContainerColumnOnAWindow, ANoteShowingItsPopUpListKeepsTheArrowsFromTheTable) {
-  noteHistory = true;
-  OpenTable(1, false, false, true);
   ox::test::Keyboard keyboard;
-  TabIntoRow(2, keyboard);
-  const HWND note = window->Member(L"edNote").Hwnd();
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return note && GetFocus() == note; })) << "row 3's note has the focus";
+  const HWND note = IntoRow3sNoteWithHistory(keyboard);
+  ASSERT_NE(note, nullptr) << "row 3's note has the focus";
   keyboard.Press(VK_DOWN);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"4" && GetFocus() == note; }))
       << "row " << Orders().Text(Property::kValue);
-  keyboard.Down(VK_MENU);
-  keyboard.Press(VK_DOWN);
-  keyboard.Up(VK_MENU);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != nullptr && GetCapture() != note; }))
-      << "the pop-up list shows and holds the mouse";
+  OpenTheNotesPopUpList(note, keyboard);
+  if (HasFatalFailure()) return;
   keyboard.Press(VK_DOWN);
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(Orders().Text(Property::kValue), L"4") << "the table keeps its row while the list shows";
   EXPECT_EQ(GetFocus(), note);
+}
+
+// Escape in a note that shows its pop-up list cancels the cell, as in any child of the row's container: the list
+// closes with it, and no list is left shown over the row holding the mouse.
+TEST_F(ContainerColumnOnAWindow, EscapeInANoteShowingItsPopUpListCancelsTheCellAndClosesTheList) {
+  ox::test::Keyboard keyboard;
+  const HWND note = IntoRow3sNoteWithHistory(keyboard);
+  ASSERT_NE(note, nullptr) << "row 3's note has the focus";
+  OpenTheNotesPopUpList(note, keyboard);
+  if (HasFatalFailure()) return;
+  const HWND popup = GetCapture();
+  ASSERT_TRUE(IsWindowVisible(popup));
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(popup) || !IsWindowVisible(popup); }))
+      << "the pop-up list closed";
+  EXPECT_NE(GetCapture(), popup) << "the list no longer holds the mouse";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "the table stays on the row";
+  EXPECT_EQ(GetFocus(), note) << "the cell's editing goes on in the note";
 }
 
 // A note in a container nested in the row's container is edited in the cell as the row's other controls are: Escape
