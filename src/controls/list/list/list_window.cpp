@@ -411,8 +411,6 @@ void CChampListe::Rafraichit() {
   }
   const bool bNouvelle = !pclGetBarreDefilement(ox::kScrollBarVertical);
   ActualiseBarreVerticale(true);
-  // The bar across was placed before the upright bar showed: it now ends at their corner.
-  if (bBarreAffichee(ox::kScrollBarHorizontal)) PlaceBarreHorizontale();
   // While painting is suspended the new bar's frame waits, and is made at the next refresh that paints.
   if (bNouvelle && bEstSuspendu()) m_bCadreEnAttente = 1;
   if ((bNouvelle || m_bCadreEnAttente) && !bEstSuspendu()) {
