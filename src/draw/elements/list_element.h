@@ -137,6 +137,10 @@ class CElementStyleListe : public CElementStyle {
   CCadre cadre3;
   CCadre cadre4;
   int32_t bListeSeule = 0;
+  // The colour of the corner between the scroll bars of a resizable drop-down, where its size grip stands: none by
+  // default, when the list's background colour or else white fills it. Neither written nor read with the record;
+  // copied with the look.
+  uint32_t nCouleurCoin = ox::kSansCouleur;
 
  private:
   ox::FrameOwner* m_proprietaire = nullptr;

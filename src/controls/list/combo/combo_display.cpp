@@ -97,6 +97,7 @@ void CChampCombo::CopieStyle(CChampCombo& autre, uint32_t nOptions) {
     pclTexte->SetCouleur(pclSource->nGetCouleur());
   }
   pclStyle->liste().etats.Copie(pclAutre->liste().etats);
+  pclStyle->liste().nCouleurCoin = pclAutre->liste().nCouleurCoin;
   if (nOptions == kCopieAvecPolices) {
     pclStyle->liste().ligne.styleNormal.police() = pclAutre->liste().ligne.styleNormal.police();
     pclStyle->liste().ligne.styleSecond.police() = pclAutre->liste().ligne.styleSecond.police();

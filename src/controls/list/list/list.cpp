@@ -269,6 +269,7 @@ void CChampListe::CopieApparenceListe(CChamp& source, int32_t nOptions) {
     if (nOptions == kCopieComplete) pclTexte->police() = pclTexteSource->police();
   }
   pclStyle->etats.Copie(pclSource->etats);
+  pclStyle->nCouleurCoin = pclSource->nCouleurCoin;
   // The bars hold copies of the look they had: they take the new one.
   for (const int32_t nGenre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal})
     if (CChamp* pclBarre = pclGetBarreDefilement(nGenre)) ChargeBarreDefilement(pclBarre);

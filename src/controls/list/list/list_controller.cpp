@@ -418,6 +418,9 @@ int32_t CControleurListe::nZoneDeroulante(POINT point) {
   if (!pclListe || !pclListe->bEstEnPopup()) return ox::kListZoneNone;
   const ox::ControlGeometry& geometrie = pclListe->Geometrie();
   const int32_t g = pclListe->nDpiDepuis96(ox::kListGripSize);
+  // The point is measured from the window's left edge on the screen; a window laid out right to left draws its
+  // grip at the bottom-left, where its logical right is.
+  if (pclListe->bEstDroiteAGauche()) point.x = geometrie.nLargeur - 1 - point.x;
   if (point.x >= geometrie.nLargeur - g && point.y >= geometrie.nHauteur - g && point.x < geometrie.nLargeur &&
       point.y < geometrie.nHauteur)
     return ox::kListZoneGrip;
@@ -508,8 +511,18 @@ void CControleurListe::Redimensionne(int32_t x, int32_t y) {
   }
   RECT fenetre{};
   GetWindowRect(hWnd, &fenetre);
-  pclListe->m_rcDeroulante = RECT{fenetre.left, fenetre.top, fenetre.left + nLargeur, fenetre.top + nHauteur};
-  SetWindowPos(hWnd, nullptr, 0, 0, nLargeur, nHauteur, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // Right to left, the grip is at the bottom-left: the list keeps its right edge and grows towards the pointer.
+  const bool bGardeDroite = m_nZoneRedimension == ox::kListZoneGrip && pclListe->bEstDroiteAGauche();
+  const LONG nGauche = bGardeDroite ? fenetre.right - nLargeur : fenetre.left;
+  pclListe->m_rcDeroulante = RECT{nGauche, fenetre.top, nGauche + nLargeur, fenetre.top + nHauteur};
+  if (bGardeDroite) {
+    // A drop-down's parent is the desktop, but its place is given in its parent's client coordinates.
+    POINT coinHaut{nGauche, fenetre.top};
+    if (const HWND hParent = GetAncestor(hWnd, GA_PARENT)) MapWindowPoints(nullptr, hParent, &coinHaut, 1);
+    SetWindowPos(hWnd, nullptr, coinHaut.x, coinHaut.y, nLargeur, nHauteur, SWP_NOZORDER | SWP_NOACTIVATE);
+  } else {
+    SetWindowPos(hWnd, nullptr, 0, 0, nLargeur, nHauteur, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 // ---- The wheel

@@ -69,6 +69,17 @@ bool bPoliceSansApproche(CStyleTexte& style) {
     if (_wcsicmp(police.lfFaceName, pszNom) == 0) return true;
   return false;
 }
+
+// The colour of the bars' corner where the grip stands: the list's background colour, else its style element's
+// corner colour, else white; the default colour and no colour fall to the next.
+uint32_t nCouleurCoin(CChampListe& liste) {
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  liste.CChamp::GetCouleurFond(nCouleur);
+  if (!bCouleurParDefaut(nCouleur)) return nCouleur;
+  const CElementStyleListe* pclStyle = liste.pclGetStyleListe();
+  if (pclStyle && !bCouleurParDefaut(pclStyle->nCouleurCoin)) return pclStyle->nCouleurCoin;
+  return ox::kBlanc;
+}
 }  // namespace
 
 // ---- The row-change listener
@@ -201,10 +212,7 @@ void CPeintreListe::DessineCoin(CContexteDessin& contexte) {
     if (nStyle & WS_HSCROLL) nHorizontale = pclListe->nHauteurBarreHorizontale();
   }
   RECT coin{W - nVerticale - b, H - nHorizontale - b, W - b, H - b};
-  uint32_t nCouleur = ox::kCouleurDefaut;
-  pclListe->CChamp::GetCouleurFond(nCouleur);
-  // The list's style element keeps no colour of its own for the corner between the bars: white comes next.
-  if (bCouleurParDefaut(nCouleur)) nCouleur = ox::kBlanc;
+  const uint32_t nCouleur = nCouleurCoin(*pclListe);
   // The context's fill moves its rectangle by the origin itself; the system's grip does not.
   contexte.RemplitRect(coin, nCouleur);
   contexte.DecaleRect(poignee);
@@ -229,10 +237,7 @@ void CPeintreListe::DessinePoigneeClient(CContexteDessin& contexte) {
   if (!pclListe || !contexte.hDC || !pclListe->bPoigneeRedimensionnement()) return;
   const RECT coin = pclListe->RectCoinPoignee();
   const int32_t g = pclListe->nDpiDepuis96(ox::kListGripSize);
-  uint32_t nCouleur = ox::kCouleurDefaut;
-  pclListe->CChamp::GetCouleurFond(nCouleur);
-  if (bCouleurParDefaut(nCouleur)) nCouleur = ox::kBlanc;
-  contexte.RemplitRect(coin, nCouleur);
+  contexte.RemplitRect(coin, nCouleurCoin(*pclListe));
   RECT poignee{coin.right - g, coin.bottom - g, coin.right, coin.bottom};
   contexte.DecaleRect(poignee);
   DrawFrameControl(contexte.hDC, &poignee, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);

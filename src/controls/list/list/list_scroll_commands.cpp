@@ -316,7 +316,9 @@ bool CChampListe::bRemplitFenetreMere() {
   RECT fenetre{}, parent{};
   if (!hParent || !GetWindowRect(hWnd, &fenetre) || !GetClientRect(hParent, &parent)) return false;
   MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&fenetre), 2);
-  return fenetre.right == parent.right && fenetre.bottom == parent.bottom;
+  // The size is the control's: while it changes, the list lays its rows out before its window takes the new size.
+  const ox::ControlGeometry& g = Geometrie();
+  return fenetre.left + g.nLargeur == parent.right && fenetre.top + g.nHauteur == parent.bottom;
 }
 
 void CChampListe::AjusteRectClientBas(RECT& rect) {

@@ -140,15 +140,14 @@ void CChampListe::GetRectBarreVerticale(RECT& rc) {
 void CChampListe::GetRectBarreHorizontale(RECT& rc) {
   CChampWin32::GetRectBarreHorizontale(rc);
   // The bar across of a resizable drop-down stops at the grip's corner: beside the upright bar, or the grip's side.
+  // The corner is at the client's right, as the grip's hit area and the client's room are; a list read right to
+  // left is laid out mirrored, so its corner is drawn at the left without a branch here.
   if (!bPoigneeRedimensionnement() || IsRectEmpty(&rc)) return;
   const int32_t g = nDpiDepuis96(ox::kListGripSize);
   const int32_t w = bBarreVerticaleCoin() ? std::max(g, nLargeurBarreVerticale()) : g;
   RECT verticale{};
   CChampWin32::GetRectBarreVerticale(verticale);
-  if (verticale.left < rc.left + (rc.right - rc.left) / 2)
-    rc.left = std::min(rc.right, std::max<LONG>(rc.left, verticale.left + w));
-  else
-    rc.right = std::max(rc.left, std::min<LONG>(rc.right, verticale.right - w));
+  rc.right = std::max(rc.left, std::min<LONG>(rc.right, verticale.right - w));
 }
 
 void CChampListe::SetAscenseurVisible(bool bVertical, bool bVisible) {

@@ -162,6 +162,47 @@ TEST_F(RememberedSize, TheDropDownShowsTheSizingCursorsOverItsGripAndItsBottomEd
   CloseAndWait(window);
 }
 
+// Laid out right to left, the drop-down draws its grip at its bottom-left corner: a press there and a drag to the
+// left and down grows it towards the pointer and keeps its right edge, and the bottom-right corner is rows only.
+TEST_F(RememberedSize, RightToLeftTheGripAtTheBottomLeftGrowsTheDropDownLeftwards) {
+  OpenWindow& window = Open(Sizes(160));
+  const HWND list = Drop(window[L"Pick"].Hwnd());
+  SetWindowLongW(list, GWL_EXSTYLE, GetWindowLongW(list, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  RECT before{};
+  GetWindowRect(list, &before);
+  const int inset = Screen::Scaled(5);
+  const int dx = Screen::Scaled(40);
+  const int dy = Screen::Scaled(20);
+  const auto drag = [&](POINT from) {
+    mouse.Press(from);
+    mouse.MoveTo(POINT{from.x - 10, from.y + 10});
+    mouse.MoveTo(POINT{from.x - dx, from.y + dy});
+    mouse.Release(POINT{from.x - dx, from.y + dy});
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    RECT now{};
+    GetWindowRect(list, &now);
+    return now;
+  };
+  // The grip is drawn where the window's logical right is.
+  const ox::test::Capture seen = ox::test::Capture::Window(list);
+  const int side = Screen::Scaled(12);
+  const int height = before.bottom - before.top;
+  EXPECT_GT(seen.Count(RECT{0, height - side - inset, side + inset, height}, GetSysColor(COLOR_BTNSHADOW)), side)
+      << "the grip's shadow lines at the bottom-left";
+  const RECT grown = drag(POINT{before.left + inset, before.bottom - inset});
+  EXPECT_EQ(grown.right, before.right) << "the right edge stays";
+  EXPECT_EQ(grown.right - grown.left, before.right - before.left + dx);
+  EXPECT_EQ(grown.bottom - grown.top, before.bottom - before.top + dy);
+  // The physical bottom-right corner holds no grip: a drag from there sizes nothing.
+  const RECT same = drag(POINT{grown.right - inset, grown.bottom - inset});
+  EXPECT_TRUE(EqualRect(&same, &grown) != FALSE)
+      << same.left << "," << same.top << " " << same.right << "," << same.bottom;
+  keyboard.Press(VK_ESCAPE);
+  CloseAndWait(window);
+}
+
 TEST_F(RememberedSize, AGripResizeIsSavedAndUsedAgainButNotOnceTheDesignedSizeChanged) {
   const SIZE wanted{Screen::Scaled(240), Screen::Scaled(180)};
   {

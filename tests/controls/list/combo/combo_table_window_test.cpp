@@ -480,6 +480,7 @@ TEST_F(TableComboDropDown, WithBothBarsItsGripStandsInTheirCorner) {
   GetWindowRect(upright, &v);
   GetWindowRect(across, &h);
   EXPECT_LE(v.bottom, h.top) << "the upright bar ends above the bar across";
+  EXPECT_LE(h.right, v.left) << "the bar across ends beside the upright bar";
   const RECT corner{v.left, h.top, v.right, h.bottom};
   const auto capture = ox::test::Capture::Screen(corner);
   EXPECT_GE(capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, GetSysColor(COLOR_BTNSHADOW), 16), 3)

@@ -149,5 +149,67 @@ TEST_F(ListPainter, ARowWithoutRecordDrawsNothing) {
   EXPECT_EQ(bitmap.Pixel(kWidth / 2, kHeight / 2), RGB(255, 255, 255));
 }
 
+// The system's first size grip drawn makes the pens it keeps for the rest of the process.
+class WarmUp : public ListPainter {};
+TEST_F(WarmUp, AFirstSizeGripDrawn) {
+  MemoryBitmap bitmap(40, 40);
+  RECT grip{0, 0, 40, 40};
+  DrawFrameControl(bitmap.Dc(), &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
+}
+
+// The corner where a drop-down's grip stands takes the list's background colour, else the corner colour of its
+// style element, else white; a default colour or no colour passes to the next. A list that copies another's look
+// takes its corner colour too.
+class GripCorner : public ListPainter {};
+TEST_F(GripCorner, TakesTheListsColourThenItsStylesThenWhite) {
+  constexpr uint32_t kRed = 0x000000FF, kGreen = 0x0000FF00, kBlue = 0x00FF0000;
+  constexpr int kOuterWidth = 160, kOuterHeight = 90;
+  struct Case {
+    uint32_t background;
+    uint32_t corner;
+    COLORREF seen;
+  };
+  const Case cases[] = {
+      {kCouleurDefaut, kSansCouleur, RGB(255, 255, 255)},
+      {kCouleurDefaut, kRed, RGB(255, 0, 0)},
+      {kSansCouleur, kRed, RGB(255, 0, 0)},
+      {kGreen, kRed, RGB(0, 255, 0)},
+      {kGreen, kCouleurDefaut, RGB(0, 255, 0)},
+      {kCouleurDefaut, kCouleurDefaut, RGB(255, 255, 255)},
+  };
+  CElementStyleListe& style = *list->pclGetStyleListe();
+  EXPECT_EQ(style.nCouleurCoin, kSansCouleur) << "no corner colour by default";
+  // Outer size 40 pixels wider and higher than the client: the corner is 40 pixels square, the grip's 12 in it.
+  list->Geometrie().nLargeur = kOuterWidth;
+  list->Geometrie().nHauteur = kOuterHeight;
+  list->Geometrie().nLargeurClient = kOuterWidth - 40;
+  list->Geometrie().nHauteurClient = kOuterHeight - 40;
+  const int b = style.cadre().nLargeurBordure();
+  const POINT inCorner{kOuterWidth - b - 36, kOuterHeight - b - 36};
+  const auto drawn = [&] {
+    MemoryBitmap bitmap(kOuterWidth, kOuterHeight, RGB(1, 2, 3));
+    CContexteDessin context(bitmap.Dc(), POINT{}, 0);
+    painter->DessineCoin(context);
+    return bitmap.Pixel(inCorner.x, inCorner.y);
+  };
+  for (const Case& c : cases) {
+    style.cadre().nCouleurFond = c.background;
+    style.nCouleurCoin = c.corner;
+    EXPECT_EQ(drawn(), c.seen) << std::hex << c.background << " " << c.corner;
+  }
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kListType, &object), S_OK);
+  auto* other = static_cast<CChampListe*>(object->pclGetChamp());
+  other->pclGetStyleListe()->nCouleurCoin = kBlue;
+  style.cadre().nCouleurFond = kCouleurDefaut;
+  style.nCouleurCoin = kSansCouleur;
+  list->CopieApparenceListe(*other, 0);
+  other->nLibereReference();
+  EXPECT_EQ(style.nCouleurCoin, kBlue);
+  // The copied look brings the other list's background too: the corner colour shows without one.
+  style.cadre().nCouleurFond = kCouleurDefaut;
+  EXPECT_EQ(drawn(), RGB(0, 0, 255));
+}
+
 }  // namespace
 }  // namespace ox::test

@@ -136,6 +136,40 @@ class ListScrollOnAWindow : public AuthoredWindowTest {
     return design;
   }
 
+  // Whether a list of four rows shows its upright bar where its window ends at its parent's client corner, or that
+  // many pixels short of it across or down, once given, away from the corner, the least height that shows its rows
+  // without that bar. `wideRows` adds a row wider than the list, for a bar across.
+  bool UprightAt(bool wideRows, int shortRight, int shortBottom) {
+    using ox::test::Screen;
+    std::wstring rows = Lines(4, L"row ");
+    if (wideRows) rows += L"\r\na row of text that is far wider than the list that shows it";
+    Control design = ListBox(L"Rows").At(16, 16, 140, 200);
+    design.Own<ListPart>().Rows(std::move(rows)).RowHeight(kRowHeight);
+    OpenWindow& window = Open(Window(L"Corner").Size(220, 320).Add(design));
+    ControlHandle handle = window[L"Rows"];
+    const HWND list = handle.Hwnd();
+    RECT corner{};
+    GetClientRect(GetParent(list), &corner);
+    const int width = Screen::Scaled(140);
+    // Gives the list that outer height in pixels, its bottom-right corner where the case puts it: moved first, then
+    // sized, as the list lays its rows out again when its size changes.
+    const auto place = [&](int height, int right, int bottom) {
+      handle.Set(Property::kHeight, height + 1);
+      handle.Set(Property::kX, corner.right - right - width).Set(Property::kY, corner.bottom - bottom - height);
+      handle.Set(Property::kHeight, height);
+      ox::test::PumpFor(std::chrono::milliseconds(60));
+    };
+    int fit = Screen::Scaled(kRowHeight) * 4;
+    for (place(fit, 5, 5); Bar(list, true) != nullptr && fit < Screen::Scaled(200); place(++fit, 5, 5)) {
+    }
+    EXPECT_EQ(Bar(list, true), nullptr) << "the rows never fit";
+    if (wideRows) EXPECT_NE(Bar(list, false), nullptr) << "the bar across shows";
+    place(fit, shortRight, shortBottom);
+    const bool upright = Bar(list, true) != nullptr;
+    EXPECT_TRUE(CloseOpened());
+    return upright;
+  }
+
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
@@ -156,6 +190,10 @@ TEST_F(WarmUp, AFirstListScrolledByItsThumbAndOneWiderThanItself) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Bar(wide, false) != nullptr; }));
   ox::test::Capture::Window(wide);
 }
+
+// The system keeps the bitmap of a bar that it first draws at some of the heights that a list sized a pixel at a
+// time takes.
+TEST_F(WarmUp, AListSizedAPixelAtATime) { UprightAt(false, 0, 0); }
 
 // Three columns of 20-pixel rows in a 70-pixel client area hold three rows each: rows 3 to 5 lie one column width
 // across, one row height apart from the top, and the third column is empty. (Row 0, selected, is drawn light on
@@ -513,6 +551,29 @@ TEST_F(ListScrollOnAWindow, ADownStepPastTheLastRowShownMovesTheRowsPixelsWithAM
   const ox::test::Capture fresh = ox::test::Capture::Window(list);
   EXPECT_FALSE(fresh.RegionIs(moved, kMark));
   EXPECT_EQ(ox::test::DifferenceAround(scrolled, fresh, moved), "") << "the scrolled rows against a fresh paint";
+}
+
+// At the corner, where the window's size grip stands, the list keeps the grip's height free under its rows, unless
+// a bar across takes that strip: there the rows that just fit elsewhere need the upright bar. A pixel short of the
+// corner, across or down, the list loses nothing.
+TEST_F(ListScrollOnAWindow, AtItsParentsClientCornerAListLeavesTheGripsHeightUnderItsRows) {
+  struct Case {
+    const char* name;
+    bool wideRows;
+    int shortRight;
+    int shortBottom;
+    bool upright;
+  };
+  const Case cases[] = {
+      {"at the corner", false, 0, 0, true},
+      {"short across", false, 1, 0, false},
+      {"short down", false, 0, 1, false},
+      {"at the corner with a bar across", true, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(UprightAt(c.wideRows, c.shortRight, c.shortBottom), c.upright);
+  }
 }
 
 }  // namespace
