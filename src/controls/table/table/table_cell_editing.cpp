@@ -74,13 +74,17 @@ constexpr int32_t kEtatCelluleLectureSeule = ox::kStateGreyed;
 constexpr int32_t kEtatTablePropre = 5;
 
 // A notification of a control whose answer is whether the window survived it, the focus stayed where it was and
-// the code did not return 0.
-bool bNotifieSansDeplacement(CChamp& champ, CChampTable& table, int32_t nCode) {
+// the code did not return 0. Given a column, the event raised is the column's own, answered through the table's
+// code.
+bool bNotifieSansDeplacement(CChamp& champ, CChampTable& table, int32_t nCode, CColonne* pclColonne = nullptr) {
   const HWND hTable = table.hGetHwnd();
   const ox::KeepAlive alive(table);
   const HWND hFocus = GetFocus();
-  ox::ReponseEvenement reponse(champ);
-  champ.bNotifie(nCode, 0, 0, nullptr);
+  ox::ReponseEvenement reponse(pclColonne ? static_cast<CChamp&>(table) : champ);
+  if (pclColonne)
+    pclColonne->DeclencheEvenement(nCode, 0);
+  else
+    champ.bNotifie(nCode, 0, 0, nullptr);
   reponse.Rend();
   if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
   // Code that moved the focus elsewhere refuses the move.
@@ -148,12 +152,15 @@ bool CChampTable::bNotifieSortieLigne() {
 
 bool CChampTable::bNotifieEntreeColonne(int32_t nColonne) {
   if (!hGetHwnd() || !bIndiceColonneValide(nColonne)) return true;
-  CChamp* pclChamp = m_tabColonnes[nColonne]->pclGetChampCellule();
+  CColonne* pclColonne = m_tabColonnes[nColonne];
+  CChamp* pclChamp = pclColonne->pclGetChampCellule();
   if (!pclChamp) return true;
   // While the entry event runs, the application knows the control's window as the one being entered.
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte) pclContexte->SetFocusEnAttente(pclChamp->hGetHwnd());
-  const bool bAccepte = bNotifieSansDeplacement(*pclChamp, *this, ox::kEventEntry);
+  // A container column's entry is the column's own event: its container, the column's content, raises none.
+  const bool bAccepte = bNotifieSansDeplacement(*pclChamp, *this, ox::kEventEntry,
+                                                pclColonne->pclGetColonneConteneur() ? pclColonne : nullptr);
   if (gpclContexteApplication) gpclContexteApplication->SetFocusEnAttente(nullptr);
   return bAccepte;
 }

@@ -18,9 +18,11 @@
 #include <ox220obj/window_interface.h>
 
 #include "authoring.h"
+#include "calls/function_calls.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/table.h"
+#include "host/authoring/running_code_fixture.h"
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -1211,6 +1213,60 @@ TEST_F(ContainerColumnOnAWindow, TheColumnsContainerRaisesNoInitialisationEntryO
   keyboard.Press(VK_TAB);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(boxEvents, std::vector<int32_t>{});
+}
+
+// The column of containers raises its own entry, once for each entry into its cell, by Tab from the row's name or by
+// a press on a child from another cell, with the row and the column current as the entry of any column has them; a
+// press on another child of the cell entered is no new entry, and an entry that answers 0 keeps the press from the
+// child and gives the editing back to the name's column.
+TEST_F(ContainerColumnOnAWindow, EnteringTheContainersCellRaisesTheColumnsOwnEntryOnce) {
+  constexpr int32_t kCurrentColumn = 184;
+  OpenTable(1, false, true);
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  void* tableFace = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(hwnd));
+  ASSERT_NE(tableFace, nullptr);
+  const host::Argument table =
+      host::Argument::Object(ReferenceOf(tableFace)->pclGetElement(), arg::kControlDesignation);
+  const auto currentColumn = [&] { return functions.Call(kCurrentColumn, {table}).integer; };
+  // Each entry as the row (1-based) and the column (1-based) current while its code runs.
+  std::vector<std::pair<std::wstring, int64_t>> entries;
+  bool refuse = false;
+  host::SetEventCode(boxColumnId, static_cast<int32_t>(Event::kEntry), [&] {
+    entries.emplace_back(Orders().Text(Property::kValue), currentColumn());
+    if (refuse) host::AnswerEvent(0);
+  });
+  using Entries = std::vector<std::pair<std::wstring, int64_t>>;
+
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "Tab into row 3's edit: " << FocusText();
+  EXPECT_EQ(entries, (Entries{{L"3", 2}}));
+  Click(ButtonPoint(2));
+  EXPECT_EQ(entries.size(), 1u) << "the button is in the cell entered";
+
+  const RECT box = ColumnRect(1);
+  const auto pressValueEdit = [&](int32_t row) {
+    Click(POINT{box.left + Screen::Scaled(kEditX + 10), RowTop(row) + Screen::Scaled(kEditY + 8)});
+  };
+  Click(POINT{ColumnRect(0).left + Screen::Scaled(20), RowTop(3) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << FocusText();
+  entries.clear();
+  pressValueEdit(3);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 4"; })) << "row 4's edit: " << FocusText();
+  EXPECT_EQ(entries, (Entries{{L"4", 2}}));
+
+  Click(POINT{ColumnRect(0).left + Screen::Scaled(20), RowTop(3) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << FocusText();
+  entries.clear();
+  refuse = true;
+  pressValueEdit(3);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(entries, (Entries{{L"4", 2}}));
+  EXPECT_EQ(FocusText(), L"n4") << "the refused press stays out of the edit";
+  EXPECT_EQ(currentColumn(), 1) << "the name's column is edited again";
+  host::ClearEventCode(boxColumnId);
+  TheHost().Module()->LibereObjet(tableFace);
 }
 
 // The container that stands over the edited row's cell is painted with that cell's look: beside its children it
