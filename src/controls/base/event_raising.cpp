@@ -38,6 +38,33 @@ void AppliqueDemandeFocus(CContexteApplication& contexte) {
   const HWND hCible = contexte.SetDemandeFocus(nullptr);
   if (hCible && IsWindow(hCible)) SetFocus(hCible);
 }
+
+// After an event's code: a focus request that the code made is applied. The initialisation's and the closing's code
+// may ask again for the control that was already asked for.
+void AppliqueDemandeFocusApres(CContexteApplication& contexte, HWND hFocusAvant, int32_t nEvenement) {
+  const HWND hFocusApres = contexte.hGetDemandeFocus();
+  if (!hFocusApres) return;
+  if (hFocusApres != hFocusAvant || nEvenement == ox::kEventInitialise || nEvenement == ox::kEventClosing)
+    AppliqueDemandeFocus(contexte);
+}
+
+// After an event's run: the cursor that the code changed, and asked to have restored, is put back.
+void RestaureCurseur(CContexteApplication& contexte, bool bCurseurAvant) {
+  if (bCurseurAvant || !contexte.bEstCurseurARestaurer()) return;
+  SetCursor(contexte.hGetCurseurARestaurer());
+  contexte.OublieCurseurARestaurer();
+}
+
+// The host's observer of events, or the one that the window puts in its place; null without either.
+OXPFN_ObservateurEvenement pfnObservateur(CContexteApplication* pclContexte, CChamp* pclFenetre, int32_t& nDrapeau) {
+  nDrapeau = 0;
+  OXPFN_ObservateurEvenement pfn = pclContexte ? pclContexte->pfnGetObservateurEvenement() : nullptr;
+  if (!pfn) return nullptr;
+  if (ox::WindowEventHost* pclServices = pclFenetre ? pclFenetre->pclGetEvenementsFenetre() : nullptr) {
+    if (OXPFN_ObservateurEvenement pfnFenetre = pclServices->pfnGetObservateurEvenement(nDrapeau)) pfn = pfnFenetre;
+  }
+  return pfn;
+}
 }  // namespace
 
 void bProcedureFenetreEvenement(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRuntime, int32_t nMode,
@@ -82,16 +109,13 @@ void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRu
 
   const InterfaceTenue interfaceObjet(*pclChamp);
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (pclContexte && pclContexte->pfnGetObservateurEvenement()) {
-    OXPFN_ObservateurEvenement pfnObservateur = pclContexte->pfnGetObservateurEvenement();
-    int32_t nDrapeau = 0;
+  {
     CChamp* pclFenetre = pclChamp->pclGetChampFenetreMere();
-    if (ox::WindowEventHost* pclServices = pclChamp->pclGetEvenementsFenetreMere()) {
-      if (OXPFN_ObservateurEvenement pfnFenetre = pclServices->pfnGetObservateurEvenement(nDrapeau))
-        pfnObservateur = pfnFenetre;
+    int32_t nDrapeau = 0;
+    if (OXPFN_ObservateurEvenement pfn = pfnObservateur(pclContexte, pclFenetre, nDrapeau)) {
+      pfn(pclChamp->pszGetNom(), nEvenement, nDrapeau);
+      if (pclFenetre && !pclFenetre->bAFenetreSysteme()) return;
     }
-    pfnObservateur(pclChamp->pszGetNom(), nEvenement, nDrapeau);
-    if (pclFenetre && !pclFenetre->bAFenetreSysteme()) return;
   }
   // While the library opens one of its dialog boxes, the box's window and its buttons notify its hook.
   if (pclContexte && pclContexte->pfnGetCrochetEvenementsFenetre()) {
@@ -121,12 +145,7 @@ void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRu
   pclRuntime->nExecuteCodeChamp(nIdentifiantBas(*pclChamp), nIdentifiantHaut(*pclChamp), static_cast<OXMOT>(nEvenement),
                                 pclChamp->Evenements().nCode, nValeurB, nValeurA, 0);
 
-  if (const HWND hFocusApres = pclContexte->hGetDemandeFocus()) {
-    const bool bDejaDemande = hFocusApres == hFocusAvant;
-    // The initialisation's and the closing's code may ask again for the control that was already asked for.
-    if (!bDejaDemande || nEvenement == ox::kEventInitialise || nEvenement == ox::kEventClosing)
-      AppliqueDemandeFocus(*pclContexte);
-  }
+  AppliqueDemandeFocusApres(*pclContexte, hFocusAvant, nEvenement);
 
   if (bProcedures && !alive.ObjectGone()) {
     bool bStop = false;
@@ -135,8 +154,38 @@ void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRu
 
   pclContexte->SetRuntimeEvenement(nullptr);
   pclRuntime->FinAppel();
-  if (!bCurseurAvant && pclContexte->bEstCurseurARestaurer()) {
-    SetCursor(pclContexte->hGetCurseurARestaurer());
-    pclContexte->OublieCurseurARestaurer();
+  RestaureCurseur(*pclContexte, bCurseurAvant);
+}
+
+void NotifieElement(int32_t nEvenement, CObjet& element, CChamp& porteur, IMachineVirtuelle& runtime, OXMOT nValeurA) {
+  // The code may delete the element or close the window: the holder stays in memory until the code is over, and the
+  // interface's reference keeps the element.
+  const ox::KeepAlive alive(porteur);
+  CChamp* pclFenetre =
+      porteur.nGetType() == static_cast<int32_t>(ox::ControlType::Window) ? &porteur : porteur.pclGetChampFenetreMere();
+  void* pclInterface = element.pclGetInterface();
+  const uint64_t nIdentifiant = element.nGetIdentifiant();
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  int32_t nDrapeau = 0;
+  if (OXPFN_ObservateurEvenement pfn = pfnObservateur(pclContexte, pclFenetre, nDrapeau)) {
+    pfn(element.pszGetNom(), nEvenement, nDrapeau);
+    if (pclFenetre && !pclFenetre->bAFenetreSysteme()) {
+      element.nLibereReference();
+      return;
+    }
   }
+  const bool bCurseurAvant = pclContexte && pclContexte->bEstCurseurARestaurer() != 0;
+  const HWND hFocusAvant = pclContexte ? pclContexte->hGetDemandeFocus() : nullptr;
+  runtime.DebutAppel();
+  if (pclContexte) pclContexte->SetRuntimeEvenement(&runtime);
+  runtime.SetObjetCourant(pclInterface);
+  runtime.nExecuteCodeChamp(static_cast<uint32_t>(nIdentifiant), static_cast<uint32_t>(nIdentifiant >> 32),
+                            static_cast<OXMOT>(nEvenement), 0, 0, nValeurA, 0);
+  if (pclContexte) {
+    AppliqueDemandeFocusApres(*pclContexte, hFocusAvant, nEvenement);
+    pclContexte->SetRuntimeEvenement(nullptr);
+  }
+  runtime.FinAppel();
+  if (pclContexte) RestaureCurseur(*pclContexte, bCurseurAvant);
+  element.nLibereReference();
 }

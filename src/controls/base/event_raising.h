@@ -9,6 +9,7 @@
 #include <ox220obj/abi.h>
 
 class CChamp;
+class CObjet;
 class IMachineVirtuelle;
 
 namespace ox {
@@ -48,6 +49,13 @@ inline constexpr int32_t kProcedureErrorQuiet = 1;
 // code changed is put back. Values B and A are the fifth and sixth arguments of the code's run. The control may
 // die during any step: the event then ends quietly.
 void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRuntime, OXMOT nValeurA, OXMOT nValeurB);
+// Runs the application's code for an event of an element that a control holds (a table's column, a status-bar pane,
+// a window's stream group), under the element's identifier with its interface object as the current object. The run
+// is bracketed as a control's is: the host's observer (or the window's) sees it first under the element's name, the
+// event's runtime is set while the code runs, a focus change that the code asked for is applied, and a cursor that
+// the code changed is put back. The holder (the table, the window) stays in memory until the run is over. Value A is
+// the code's sixth argument. The caller has checked that the holder's window lets the event through.
+void NotifieElement(int32_t nEvenement, CObjet& element, CChamp& porteur, IMachineVirtuelle& runtime, OXMOT nValeurA);
 // Runs the window's procedure for (control, event, mode); stop is set when the event must not continue.
 void bProcedureFenetreEvenement(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRuntime, int32_t nMode,
                                 bool& bStop);

@@ -13,7 +13,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_services.h"
-#include "controls/base/keep_alive.h"
+#include "controls/base/event_raising.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
 #include "core/streams/memory_stream.h"
@@ -72,20 +72,8 @@ void CElementGroupeFlux::Notifie(int32_t nCode) {
   if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(pclFenetre, nCode)) return;
   IMachineVirtuelle* pclRuntime = ox::ContexteExecution(*pclFenetre);
   if (!pclRuntime) return;
-  // The code may close the window, which destroys its groups: the window stays in memory until the code is over,
-  // and the interface's reference keeps the group.
-  const ox::KeepAlive alive(*pclFenetre);
-  void* pclInterface = pclGetInterface();
-  const uint64_t nIdentifiant = nGetIdentifiant();
-  CContexteApplication* pclContexte = gpclContexteApplication;
-  pclRuntime->DebutAppel();
-  if (pclContexte) pclContexte->SetRuntimeEvenement(pclRuntime);
-  pclRuntime->SetObjetCourant(pclInterface);
-  pclRuntime->nExecuteCodeChamp(static_cast<uint32_t>(nIdentifiant), static_cast<uint32_t>(nIdentifiant >> 32),
-                                static_cast<OXMOT>(nCode), 0, 0, 0, 0);
-  if (pclContexte) pclContexte->SetRuntimeEvenement(nullptr);
-  pclRuntime->FinAppel();
-  nLibereReference();
+  // The code may close the window, which destroys its groups: the window stays in memory until the code is over.
+  NotifieElement(nCode, *this, *pclFenetre, *pclRuntime, 0);
 }
 
 void CElementGroupeFlux::SetArrete(bool bArrete) {

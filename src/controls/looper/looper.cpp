@@ -628,4 +628,5 @@ void CChampZoneRepetee::SupprimeTout() {
   RangeFenSupport();
   InvalideDebutsDeLigne();
   CChampTable::SupprimeTout();
+  RetrouveLigneLaPlusLarge();
 }

@@ -284,7 +284,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // A changed row: the table's refresh, then the range of rows with windows of their own follows the rows (a row
   // added at the end joins it in view, an inserted row moves the later rows' windows down).
   void NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) override;
-  // A deleted row: the windows of the rows after it move up a place, and the rows in view get theirs.
+  // A deleted row: the widest line is found again, the windows of the rows after it move up a place, and the rows in
+  // view get theirs.
   void LigneMemoireSupprimee(int64_t nLigne) override;
   // A template control may look otherwise: its rectangle is painted again in every visible row.
   void TraiteDemandeRedessin(CChamp* pclChamp, uint32_t nDrapeaux);
@@ -394,13 +395,14 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
 
   // ---- Extents, lines and neighbours (looper_layout.cpp)
   int32_t nGetNbRepetitionsParLigne() const { return m_nRepetitionsParLigne; }
-  // The stored number, as the interface object sets it, with the line starts and the total extent found again;
-  // `SetNbRepetitionsParLigne` also lays the looper out again.
+  // The stored number, as the interface object sets it (below 2, one row a line), with the line starts, the total
+  // extent and the widest line found again; `SetNbRepetitionsParLigne` also lays the looper out again.
   void SetNbRepetitionsStocke(int32_t n) {
-    m_nRepetitionsParLigne = n;
+    m_nRepetitionsParLigne = n > 1 ? n : 1;
     InvalideDebutsDeLigne();
     m_bTotalMiseEnPageValide = 0;
     InvalideHauteurTotale();
+    RetrouveLigneLaPlusLarge();
   }
   void SetNbRepetitionsParLigne(int32_t n);
   // The rows follow each other across (`bTransposee`) or down: the template was laid out along the flow's old
@@ -540,7 +542,18 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The extent across of the widest line of rows.
   int32_t nGetTailleLigneLaPlusLarge();
   // The widest line found again from the rows (at least the least extent of a line), after the widest narrowed.
-  int32_t nCalculeLigneLaPlusLarge();
+  // Rows read through a binding are not walked: the answer is the widest from before the change, at least the least
+  // extent of a line.
+  int32_t nCalculeLigneLaPlusLarge(int32_t nLaPlusLarge);
+  // Once the lines changed (rows a line, a row deleted) while some row has an extent of its own: the widest line is
+  // found again, and the bars follow it.
+  void RetrouveLigneLaPlusLarge();
+  // The widest line changed from `nAvant`: the extent across takes it, the rows are painted again when the need of
+  // the bar that scrolls across changed (`bAscenseur`: needed before), and the bars take the new range; with
+  // `bPeint`, what was invalidated is painted at once.
+  void ApresNouvelleLigneLaPlusLarge(int32_t nAvant, bool bAscenseur, bool bPeint);
+  // The extent across the lines: the client width, its height when the rows follow each other across.
+  int32_t nGetEtendueTravers();
   // The start of the line after a row's line.
   int64_t nDebutLigneApres(int64_t nLigne);
   // With several repetitions a line, a step of the view passes the first line shown, or the line above it.

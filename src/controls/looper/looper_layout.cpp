@@ -84,9 +84,7 @@ void CChampZoneRepetee::SetTailleRepetition(int64_t nLigne, int32_t nTaille) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
   const int32_t nLaPlusLarge = nGetTailleLigneLaPlusLarge();
   const int32_t nAncienneLigne = nGetTailleLigneRepetitions(nLigne);
-  // The extent across the lines: the client width, its height in the transposed layout.
-  const auto nTravers = [this] { return m_bTransposee ? Geometrie().nHauteurClient : Geometrie().nLargeurClient; };
-  const bool bAscenseur = bDepasseLargeur(nTravers());
+  const bool bAscenseur = bDepasseLargeur(nGetEtendueTravers());
   CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne);
   if (!pclAttributs) return;
   const int32_t nTaille96 = nDpiVers96(nTaille);
@@ -98,30 +96,45 @@ void CChampZoneRepetee::SetTailleRepetition(int64_t nLigne, int32_t nTaille) {
   if (nNouvelleLigne > nLaPlusLarge)
     m_nLigneLaPlusLarge = nNouvelleLigne;
   else if (nAncienneLigne >= nLaPlusLarge && nNouvelleLigne < nAncienneLigne)
-    m_nLigneLaPlusLarge = nCalculeLigneLaPlusLarge();
+    m_nLigneLaPlusLarge = nCalculeLigneLaPlusLarge(nLaPlusLarge);
   else
-    m_nLigneLaPlusLarge = std::max(m_nLigneLaPlusLarge, nGetTailleMinimaleLigne());
-  if (m_nLigneLaPlusLarge != nLaPlusLarge) {
-    m_nLargeurDefilable = m_nLigneLaPlusLarge;
-    if (hGetHwnd()) {
-      const bool bApres = bDepasseLargeur(nTravers());
-      if (bAscenseur != bApres) InvalideTout(0);
-      // Laid out across, the upright bar scrolls the extent across: it takes the new extent at once.
-      if (bBarresEchangees() && (bAscenseur || bApres))
-        MetAJourAscenseursTransposes();
-      else if (bAscenseur == bApres && bAscenseur)
-        MetAJourAscenseurs();
-      UpdateWindow(hGetHwnd());
-    }
-  }
+    m_nLigneLaPlusLarge = std::max(nLaPlusLarge, nGetTailleMinimaleLigne());
+  ApresNouvelleLigneLaPlusLarge(nLaPlusLarge, bAscenseur, true);
   if (hGetHwnd()) Invalide(nullptr, 0);
   if (nLigne == m_nLigneCurseur && bChampModeleAncre()) AjusteFenSupport();
 }
 
-int32_t CChampZoneRepetee::nCalculeLigneLaPlusLarge() {
-  // Rows read through a binding are not walked: the widest stays what it was, an extent that no line passes.
-  if (m_nModeContenu != ox::kListRowsInMemory) return m_nLigneLaPlusLarge;
-  int32_t nLaPlusLarge = nGetTailleMinimaleLigne();
+int32_t CChampZoneRepetee::nGetEtendueTravers() {
+  return m_bTransposee ? Geometrie().nHauteurClient : Geometrie().nLargeurClient;
+}
+
+void CChampZoneRepetee::ApresNouvelleLigneLaPlusLarge(int32_t nAvant, bool bAscenseur, bool bPeint) {
+  if (m_nLigneLaPlusLarge == nAvant) return;
+  m_nLargeurDefilable = m_nLigneLaPlusLarge;
+  if (!hGetHwnd()) return;
+  const bool bApres = bDepasseLargeur(nGetEtendueTravers());
+  if (bAscenseur != bApres) InvalideTout(0);
+  // Laid out across, the upright bar scrolls the extent across: it takes the new extent at once.
+  if (bBarresEchangees() && (bAscenseur || bApres))
+    MetAJourAscenseursTransposes();
+  else if (bAscenseur == bApres && bAscenseur)
+    MetAJourAscenseurs();
+  if (bPeint) UpdateWindow(hGetHwnd());
+}
+
+void CChampZoneRepetee::RetrouveLigneLaPlusLarge() {
+  if (!m_bHauteursVariablesZR) return;
+  const int32_t nAvant = m_nLigneLaPlusLarge;
+  const bool bAscenseur = hGetHwnd() && bDepasseLargeur(nGetEtendueTravers());
+  m_nLigneLaPlusLarge = nCalculeLigneLaPlusLarge(nAvant);
+  // The caller lays the rows out, or paints them, once its change is whole.
+  ApresNouvelleLigneLaPlusLarge(nAvant, bAscenseur, false);
+}
+
+int32_t CChampZoneRepetee::nCalculeLigneLaPlusLarge(int32_t nLaPlusLarge) {
+  // Walking bound rows would read every record: the widest stays what it was, an extent that no line passes.
+  if (m_nModeContenu != ox::kListRowsInMemory) return std::max(nLaPlusLarge, nGetTailleMinimaleLigne());
+  nLaPlusLarge = nGetTailleMinimaleLigne();
   const int64_t n = std::max(m_nRepetitionsParLigne, 1);
   const int64_t nNombre = nGetNbLignes();
   for (int64_t r = 0; r < nNombre; r += n) nLaPlusLarge = std::max(nLaPlusLarge, nGetTailleLigneRepetitions(r));
@@ -419,6 +432,8 @@ void CChampZoneRepetee::SetNbRepetitionsParLigne(int32_t n) {
   m_nRepetitionsParLigne = n;
   InvalideDebutsDeLigne();
   InvalideHauteurTotale();
+  // The lines hold other rows: the widest is found again before the layout.
+  RetrouveLigneLaPlusLarge();
   if (!hGetHwnd()) return;
   m_bChangeColonnesEnCours = 1;
   // The rows with windows of their own are laid out again on their new lines.

@@ -582,6 +582,8 @@ void CChampZoneRepetee::RafraichitSupports(bool bRuptures) {
 }
 
 void CChampZoneRepetee::LigneMemoireSupprimee(int64_t nLigne) {
+  // The deleted row may have been the widest line's, or have moved rows to other lines.
+  RetrouveLigneLaPlusLarge();
   if (!bAvecFenetresSupport()) return;
   // The rows after it moved up: their places, and the groups they open and close, are found again before their
   // windows follow them.

@@ -16,7 +16,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
-#include "controls/base/keep_alive.h"
+#include "controls/base/event_raising.h"
 #include "controls/base/property_table.h"
 #include "controls/base/type_labels.h"
 #include "core/colours/colour.h"
@@ -233,16 +233,7 @@ void CCaseBarreEtat::DeclencheEvenement(int32_t nEvenement) {
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return;
   IMachineVirtuelle* pclRuntime = ox::ContexteExecution(*pclFenetre);
   if (!pclRuntime) return;
-  const ox::KeepAlive alive(*pclFenetre);
-  // The interface's reference keeps the pane alive while its code runs.
-  void* pclInterface = pclGetInterface();
-  const uint64_t nIdentifiant = nGetIdentifiant();
-  pclRuntime->DebutAppel();
-  pclRuntime->SetObjetCourant(pclInterface);
-  pclRuntime->nExecuteCodeChamp(static_cast<uint32_t>(nIdentifiant), static_cast<uint32_t>(nIdentifiant >> 32),
-                                static_cast<OXMOT>(nEvenement), 0, 0, 0, 0);
-  pclRuntime->FinAppel();
-  nLibereReference();
+  NotifieElement(nEvenement, *this, *pclFenetre, *pclRuntime, 0);
 }
 
 // ---- Properties

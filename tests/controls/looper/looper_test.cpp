@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <list>
@@ -766,6 +767,31 @@ TEST_F(Looper, ChangingTheRepetitionsToTheSameNumberOrZeroDoesNothing) {
   EXPECT_EQ(zone->nGetNbRepetitionsParLigne(), 3);
   zone->SetNbRepetitionsParLigne(-2);
   EXPECT_EQ(zone->nGetNbRepetitionsParLigne(), 3);
+}
+
+// The widest line follows the lines' rows: it is found again when the rows a line change (below 2 through the
+// interface object, one a line) and when the widest row is deleted, so that the extent across never keeps a line
+// that is gone.
+TEST_F(Looper, TheWidestLineIsFoundAgainWhenTheRowsALineChangeOrItsRowIsDeleted) {
+  AddRows(4);
+  const int32_t usual = 40;
+  for (int64_t r = 0; r < 4; ++r) zone->SetTailleRepetition(r, r == 1 ? usual + 200 : usual);
+  ASSERT_EQ(zone->nGetTailleLigneLaPlusLarge(), usual + 200);
+  zone->SetNbRepetitionsParLigne(2);
+  EXPECT_EQ(zone->nGetTailleLigneLaPlusLarge(), 2 * usual + 200) << "rows 0 and 1 share a line";
+  zone->SetNbRepetitionsParLigne(1);
+  EXPECT_EQ(zone->nGetTailleLigneLaPlusLarge(), usual + 200) << "one a line again";
+  for (const int32_t stored : {3, 0, -2}) {
+    zone->SetNbRepetitionsStocke(stored);
+    const int32_t perLine = std::max(stored, 1);
+    EXPECT_EQ(zone->nGetNbRepetitionsParLigne(), perLine) << stored;
+    EXPECT_EQ(zone->nGetTailleLigneLaPlusLarge(), perLine * usual + 200) << stored;
+  }
+  ASSERT_TRUE(zone->bSupprimeLigne(1, kTableDeleteRow, nullptr));
+  EXPECT_EQ(zone->nGetTailleLigneLaPlusLarge(), usual) << "the widest row deleted";
+  zone->SetTailleRepetition(0, usual + 50);
+  zone->SupprimeTout();
+  EXPECT_EQ(zone->nGetTailleLigneLaPlusLarge(), 0) << "no rows left";
 }
 
 TEST_F(Looper, AHeightTestBelowOnePixelAnswersAtOnce) {

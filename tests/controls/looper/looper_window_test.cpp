@@ -242,7 +242,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
   }
   // A looper bound to the host's engine over kOrders orders: a label and an edit a row, bound to the items ID and
-  // CUSTOMER.
+  // CUSTOMER; laid out across with `across` and the repetition's width as described.
   static constexpr int kOrders = 12345;
   void OpenOrders(int orders = kOrders) {
     data::ResetDatabase();
@@ -254,6 +254,11 @@ class LooperOnAWindow : public AuthoredWindowTest {
     part.Content(ListContent::kBound);
     part.source = L"ORDERS";
     part.LineHeight(kLine96);
+    if (across) {
+      part.transposed = 1;
+      part.repetitionWidth = repetitionWidth;
+      part.fixedWidthMode = fixedWidth ? 1 : 0;
+    }
     part.Add(Label(L"Id").At(8, 8, 120, 20).DataLink(L"ORDERS.ID"))
         .Add(Edit(L"Customer").At(136, 6, 120, 24).DataLink(L"ORDERS.CUSTOMER"));
     window = &Open(Window(L"Orders")
@@ -3895,6 +3900,42 @@ TEST_F(LooperOnAWindow, RowsAcrossGivenAnotherExtentAcrossGiveTheUprightBarItsRa
     SendMessageW(hwnd, WM_VSCROLL, SB_ENDSCROLL, 0);
     ox::test::PumpFor(std::chrono::milliseconds(60));
     if (c.bar) rangeIs(Screen::Scaled(c.width), "after an update of the bars");
+    face->nLibere();
+    face = nullptr;
+    ASSERT_TRUE(CloseOpened());
+  }
+}
+
+// Laid out across and bound, a row made narrower across by code leaves the upright bar as it was: in use over the
+// rows' extent, or greyed while the rows fit the height. The bound rows are not walked, so the widest line stays.
+TEST_F(LooperOnAWindow, BoundRowsAcrossARowMadeNarrowerKeepTheUprightBarAsItWas) {
+  struct Case {
+    int width;  // the rows' extent across, fixed
+    bool bar;   // taller than the looper from the start
+  };
+  for (const Case c : {Case{300, true}, Case{100, false}}) {
+    SCOPED_TRACE(c.width);
+    across = true;
+    fixedWidth = true;
+    repetitionWidth = c.width;
+    OpenOrders(40);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    const int height = ClientHeight(hwnd);
+    ASSERT_NE(ox::test::LibraryScrollBar(hwnd, true), nullptr);
+    ASSERT_EQ(UprightBarGreyed(), !c.bar);
+    SetRowProperty(1, Property::kWidth, Screen::Scaled(c.width / 2));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    for (const char* when : {"row 0 narrower", "after an update of the bars"}) {
+      if (c.bar) {
+        EXPECT_FALSE(UprightBarGreyed()) << when;
+        EXPECT_EQ(WindowBar(SB_VERT).nMax, Screen::Scaled(c.width) - 1) << when;
+        EXPECT_EQ(static_cast<int>(WindowBar(SB_VERT).nPage), height) << when;
+      } else {
+        EXPECT_TRUE(UprightBarGreyed()) << when;
+      }
+      SendMessageW(hwnd, WM_VSCROLL, SB_ENDSCROLL, 0);
+      ox::test::PumpFor(std::chrono::milliseconds(60));
+    }
     face->nLibere();
     face = nullptr;
     ASSERT_TRUE(CloseOpened());

@@ -21,6 +21,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/stream_group_element.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "support/pump.h"
@@ -211,6 +212,61 @@ TEST_F(WindowOpening, TheStreamGroupsHearNotification14OnceTheControlsAreInitial
   w.TermineOuverture(nullptr);
   EXPECT_EQ(heard(live), 1);
   EXPECT_EQ(heard(replay), 1);
+  w.FinOuverture();
+  w.DetruitFenetre();
+  gpclContexteApplication->pclRemplaceRuntimeVM(nullptr);
+}
+
+// A runtime whose code asks for the focus on a window, and notes whether it ran as the event's runtime.
+class RuntimeDemandeFocus : public ox::testing::FakeRuntime {
+ public:
+  int32_t OXSTDCALL nExecuteCodeChamp(uint32_t, uint32_t, OXMOT, OXMOT, OXMOT, OXMOT, OXMOT) override {
+    ++runs;
+    asEventRuntime = gpclContexteApplication->pclGetRuntimeEvenement() == this;
+    if (target) gpclContexteApplication->SetDemandeFocus(target);
+    return 0;
+  }
+  HWND target = nullptr;
+  int runs = 0;
+  bool asEventRuntime = false;
+};
+std::vector<std::pair<std::wstring, int32_t>> gObserved;
+void OXCDECL ObserveEvent(const wchar_t* name, int32_t event, int32_t) {
+  gObserved.emplace_back(name ? name : L"", event);
+}
+
+// A stream group's code runs as a control's does: the host's observer sees the event under the group's name, the
+// code runs as the event's runtime, and a focus request that it makes is applied once it is over.
+TEST_F(WindowOpening, AStreamGroupsEventRunsAsAControlsAndTheFocusItAsksForIsGiven) {
+  CFenetre& w = Nouvelle(L"FEN_FluxFocus", 200, 100);
+  auto* group = dynamic_cast<CElementGroupeFlux*>(w.pclAjouteElementNomme(L"Live"));
+  ASSERT_NE(group, nullptr);
+  RuntimeDemandeFocus runtime;
+  gpclContexteApplication->pclRemplaceRuntimeVM(&runtime);
+  w.bCree(false, nullptr, false, nullptr);
+  ASSERT_TRUE(IsWindow(w.hGetHwnd()));
+  w.ExecuteInitialisation();
+  w.TermineOuverture(nullptr);
+  ShowWindow(w.hGetHwnd(), SW_SHOW);
+  SetForegroundWindow(w.hGetHwnd());
+  const HWND edit =
+      CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 4, 4, 80, 20, w.hGetHwnd(), nullptr, nullptr, nullptr);
+  ASSERT_NE(edit, nullptr);
+  SetFocus(w.hGetHwnd());
+  ASSERT_NE(GetFocus(), edit);
+  runtime.target = edit;
+  runtime.runs = 0;
+  gObserved.clear();
+  gpclContexteApplication->SetObservateurEvenement(ObserveEvent);
+  group->Notifie(ox::kEventReset);
+  gpclContexteApplication->SetObservateurEvenement(nullptr);
+  EXPECT_EQ(runtime.runs, 1);
+  EXPECT_TRUE(runtime.asEventRuntime);
+  EXPECT_EQ(gpclContexteApplication->pclGetRuntimeEvenement(), nullptr) << "only while the code runs";
+  EXPECT_EQ(gObserved, (std::vector<std::pair<std::wstring, int32_t>>{{L"Live", ox::kEventReset}}));
+  EXPECT_EQ(gpclContexteApplication->hGetDemandeFocus(), nullptr) << "the request is taken";
+  EXPECT_EQ(GetFocus(), edit);
+  DestroyWindow(edit);
   w.FinOuverture();
   w.DetruitFenetre();
   gpclContexteApplication->pclRemplaceRuntimeVM(nullptr);

@@ -11,7 +11,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_services.h"
-#include "controls/base/keep_alive.h"
+#include "controls/base/event_raising.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -295,20 +295,8 @@ void CColonne::DeclencheEvenement(int32_t nEvenement, intptr_t nArgument) {
   if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(pclTable, nEvenement)) return;
   IMachineVirtuelle* pclRuntime = ox::ContexteExecution(*pclTable);
   if (!pclRuntime) return;
-  // The code may delete the column or close the window: both stay in memory until it is over (the interface's
-  // reference keeps the column).
-  const ox::KeepAlive alive(*pclTable);
-  void* pclInterface = pclGetInterface();
-  const uint64_t nIdentifiant = nGetIdentifiant();
-  CContexteApplication* pclContexte = gpclContexteApplication;
-  pclRuntime->DebutAppel();
-  if (pclContexte) pclContexte->SetRuntimeEvenement(pclRuntime);
-  pclRuntime->SetObjetCourant(pclInterface);
-  pclRuntime->nExecuteCodeChamp(static_cast<uint32_t>(nIdentifiant), static_cast<uint32_t>(nIdentifiant >> 32),
-                                static_cast<OXMOT>(nEvenement), 0, 0, static_cast<OXMOT>(nArgument), 0);
-  if (pclContexte) pclContexte->SetRuntimeEvenement(nullptr);
-  pclRuntime->FinAppel();
-  nLibereReference();
+  // The code may delete the column or close the window: both stay in memory until it is over.
+  NotifieElement(nEvenement, *this, *pclTable, *pclRuntime, static_cast<OXMOT>(nArgument));
 }
 
 // ---- Root answers taken from the owning table or the cell control
