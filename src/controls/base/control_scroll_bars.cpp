@@ -42,19 +42,37 @@ bool bBarreDejaPlacee(HWND hBarre, const RECT& rc) {
   return EqualRect(&actuel, &rc) != FALSE;
 }
 
-// Moves a bar's window to the rectangle without redrawing anything there and then. Both places are painted again
-// later: the bar at its new place, which would otherwise show the pixels that were there, and, when it was shown, the
-// part of its parent that it covered and no longer does, which would otherwise keep the bar's old picture.
+// A window's rectangle in its parent's client area, from its screen rectangle: a mirrored parent counts from the
+// right, so the corners are mapped one by one and the rectangle put back in order.
+RECT RectDansParent(HWND hParent, RECT ecran) {
+  POINT coins[2]{{ecran.left, ecran.top}, {ecran.right, ecran.bottom}};
+  ScreenToClient(hParent, &coins[0]);
+  ScreenToClient(hParent, &coins[1]);
+  return RECT{std::min(coins[0].x, coins[1].x), std::min(coins[0].y, coins[1].y), std::max(coins[0].x, coins[1].x),
+              std::max(coins[0].y, coins[1].y)};
+}
+
+// Moves a bar's window to the rectangle without redrawing anything there and then. When the bar really moves, or
+// comes out of hiding, both places are painted again later: the bar at its new place, which would otherwise show the
+// pixels that were there, and, when it was shown, the part of its parent that it covered and no longer does, which
+// would otherwise keep the bar's old picture. A bar moved to where it already stood is left valid: a control read
+// right to left places its bars again at each refresh.
 void DeplaceBarre(HWND hBarre, const RECT& rc, UINT nDrapeaux) {
   const HWND hParent = GetParent(hBarre);
-  RECT ancien{};
-  const bool bMontree = hParent && IsWindowVisible(hBarre) && GetWindowRect(hBarre, &ancien);
-  if (bMontree) MapWindowPoints(HWND_DESKTOP, hParent, reinterpret_cast<POINT*>(&ancien), 2);
+  const bool bCachee = !(GetWindowLongW(hBarre, GWL_STYLE) & WS_VISIBLE);
+  RECT avant{};
+  const bool bAvant = GetWindowRect(hBarre, &avant) != FALSE;
+  const bool bMontree = hParent && bAvant && IsWindowVisible(hBarre);
   SetWindowPos(hBarre, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, nDrapeaux | SWP_SHOWWINDOW);
-  if (IsWindowVisible(hBarre)) InvalidateRect(hBarre, nullptr, FALSE);
-  if (!bMontree || IsRectEmpty(&ancien)) return;
+  RECT apres{};
+  const bool bApres = GetWindowRect(hBarre, &apres) != FALSE;
+  const bool bDeplacee = !bAvant || !bApres || !EqualRect(&avant, &apres);
+  if (IsWindowVisible(hBarre) && (bCachee || bDeplacee)) InvalidateRect(hBarre, nullptr, FALSE);
+  if (!bMontree || !bDeplacee || IsRectEmpty(&avant)) return;
+  const RECT ancien = RectDansParent(hParent, avant);
+  const RECT actuel = bApres ? RectDansParent(hParent, apres) : rc;
   const ox::GdiObject<HRGN> decouvert(CreateRectRgnIndirect(&ancien));
-  const ox::GdiObject<HRGN> nouveau(CreateRectRgnIndirect(&rc));
+  const ox::GdiObject<HRGN> nouveau(CreateRectRgnIndirect(&actuel));
   if (CombineRgn(decouvert.get(), decouvert.get(), nouveau.get(), RGN_DIFF) != NULLREGION)
     InvalidateRgn(hParent, decouvert.get(), TRUE);
 }
@@ -142,7 +160,7 @@ void CChamp::GetRectBarreHorizontale(RECT& rc) {
   const LONG h = interieur.bottom - interieur.top;
   rc = RECT{0, h - nHauteurBarreHorizontale(), w, h};
   // The upright bar's window would stand over the right end of this one, arrow included: while it shows, this bar
-  // stops where it begins and leaves the corner square between them. Placed outside on the left, it covers nothing.
+  // stops where it begins, and the upright bar keeps the corner. Placed outside on the left, it covers nothing.
   CChamp* pclVerticale = pclGetBarreDefilement(ox::kScrollBarVertical);
   if (!pclVerticale || !pclVerticale->EtatAffichage().bVisible || !pclVerticale->hGetHwnd() ||
       !bBarreVerticaleNecessaire())
@@ -445,11 +463,13 @@ void CChamp::PeintBarreHorizontale(CContexteDessin& contexte) {
   PeintBarre(contexte, pclBarre);
   pclBarre->CadreModifie(0, 0);
   if (!bBarreVerticaleNecessaire()) return;
-  // The square where the two bars meet takes the control's background.
+  // The square where the two bars meet takes the control's background, where the upright bar does not run down
+  // into it: its bottom arrow, painted before, stays whole.
   RECT verticale{};
   GetRectBarreVerticale(verticale);
   AjouteDecalageCadre(verticale);
-  const RECT coin{verticale.left, horizontale.top, verticale.right, horizontale.bottom};
+  const RECT coin{verticale.left, std::max(horizontale.top, verticale.bottom), verticale.right, horizontale.bottom};
+  if (IsRectEmpty(&coin)) return;
   uint32_t nCouleur = ox::kCouleurDefaut;
   GetCouleurFond(nCouleur);
   if (bCouleurParDefaut(nCouleur)) nCouleur = ox::kCouleurFondFenetre;
@@ -534,9 +554,15 @@ bool CChamp::bInfoDefilementIdentique(int32_t nGenre, CChamp* pclBarre) {
 void CChamp::SynchroniseBarre(int32_t nGenre, CChamp* pclBarre) {
   if (!pclBarre || !hGetHwnd()) return;
   SCROLLINFO info{};
+  const bool bEtaitVisible = pclBarre->EtatAffichage().bVisible;
+  // The bar across ends where the upright bar begins, and takes back the corner when it goes.
+  const auto replaceHorizontale = [&] {
+    if (nGenre == SB_VERT && pclBarre->EtatAffichage().bVisible != bEtaitVisible) ReplaceBarreHorizontaleMontree(*this);
+  };
   if (!nLitInfoDefilement(nGenre, SIF_ALL, info)) {
     pclBarre->EtatAffichage().bVisible = false;
     if (HWND hBarre = pclBarre->hGetHwnd()) ShowWindow(hBarre, SW_HIDE);
+    replaceHorizontale();
     return;
   }
   const bool bDefile = static_cast<int32_t>(info.nPage) < info.nMax - info.nMin + 1 &&
@@ -554,6 +580,7 @@ void CChamp::SynchroniseBarre(int32_t nGenre, CChamp* pclBarre) {
   }
   if (HWND hBarre = pclBarre->hGetHwnd())
     SendMessageW(hBarre, SBM_SETSCROLLINFO, FALSE, reinterpret_cast<LPARAM>(&info));
+  replaceHorizontale();
 }
 
 void CChamp::SynchroniseBarreHorizontale() {

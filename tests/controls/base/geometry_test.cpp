@@ -19,10 +19,12 @@
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/deferred_window_positions.h"
+#include "draw/context/drawing_context.h"
 #include "draw/services/anchoring_by_kind.h"
 #include "draw/services/deferred_updates.h"
 #include "draw/services/scaling_memory.h"
 #include "geometry_fixture.h"
+#include "support/memory_bitmap.h"
 #include "support/multi_threaded_run.h"
 #include "support/pump.h"
 
@@ -706,7 +708,8 @@ TEST(ScrollBars, BarsSitInTheirPlaceAndAnswerTheHitTest) {
   EXPECT_EQ(client.left, w) << "and its width comes off the left side";
   g.nOrdreLecture = 1;
 
-  // Both bars contain the corner point: the horizontal one answers first.
+  // The fake upright bar has no window, so the bar across runs under it to the corner: there the horizontal one
+  // answers first.
   auto* barre = new ChampAncre;
   defilant->verticale = defilant->horizontale = barre;
   defilant->bHorizontale = true;
@@ -716,6 +719,65 @@ TEST(ScrollBars, BarsSitInTheirPlaceAndAnswerTheHitTest) {
   EXPECT_EQ(defilant->nTestBarres(POINT{10, 10}), 0);
   defilant->verticale = defilant->horizontale = nullptr;
   barre->nLibereReference();
+  defilant->nLibereReference();
+}
+
+// Painted with both bars, the control fills the square where they meet only where the upright bar does not run:
+// a bar that runs down beside the bar across keeps its bottom arrow; one that ends above it leaves the square to the
+// fill. (The bars' own pictures are left out, so that only the fill shows.)
+TEST(ScrollBars, TheCornerFillLeavesTheUprightBarsBottomArrow) {
+  class SansImageDesBarres : public ChampDefilant {
+   public:
+    bool bSansPeintureBarres() override { return true; }
+    void GetRectBarreVerticale(RECT& rc) override {
+      ChampDefilant::GetRectBarreVerticale(rc);
+      rc.bottom -= nRaccourcie;
+    }
+    LONG nRaccourcie = 0;
+  };
+  auto* defilant = new SansImageDesBarres;
+  defilant->Geometrie().nLargeur = 200;
+  defilant->Geometrie().nHauteur = 100;
+  defilant->bVerticale = defilant->bHorizontale = true;
+  auto* verticale = new ChampAncre;
+  auto* horizontale = new ChampAncre;
+  defilant->verticale = verticale;
+  defilant->horizontale = horizontale;
+  HWND fenetres[2]{};
+  for (int i = 0; i < 2; ++i) {
+    fenetres[i] = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(fenetres[i], nullptr);
+  }
+  verticale->AttacheFenetre(fenetres[0]);
+  horizontale->AttacheFenetre(fenetres[1]);
+  verticale->EtatAffichage().bVisible = horizontale->EtatAffichage().bVisible = true;
+  const LONG w = GetSystemMetrics(SM_CXVSCROLL);
+  const LONG h = GetSystemMetrics(SM_CYHSCROLL);
+  RECT across{};
+  defilant->GetRectBarreHorizontale(across);
+  EXPECT_EQ(across.right, 200 - w) << "the bar across stops at the upright bar";
+  const RECT corner{200 - w, 100 - h, 200, 100};
+  const COLORREF unpainted = RGB(255, 0, 255);
+  for (const LONG raccourcie : {LONG{0}, h}) {
+    defilant->nRaccourcie = raccourcie;
+    const ox::test::MemoryBitmap image(200, 100, unpainted);
+    CContexteDessin contexte(image.Dc(), POINT{0, 0}, 0);
+    defilant->PeintBarreHorizontale(contexte);
+    GdiFlush();
+    int filled = 0;
+    for (LONG y = corner.top; y < corner.bottom; ++y)
+      for (LONG x = corner.left; x < corner.right; ++x) filled += image.Pixel(x, y) != unpainted;
+    if (raccourcie == 0)
+      EXPECT_EQ(filled, 0) << "the upright bar's arrow stands there";
+    else
+      EXPECT_EQ(filled, w * h) << "an upright bar that ends above leaves the square to the fill";
+  }
+  verticale->DetacheFenetre();
+  horizontale->DetacheFenetre();
+  for (const HWND fenetre : fenetres) DestroyWindow(fenetre);
+  defilant->verticale = defilant->horizontale = nullptr;
+  verticale->nLibereReference();
+  horizontale->nLibereReference();
   defilant->nLibereReference();
 }
 

@@ -574,9 +574,15 @@ void CChampSaisie::MetAJourBarre(int32_t nBarre) {
 void CChampSaisie::GetRectBarreHorizontale(RECT& rc) {
   CChampWin32::GetRectBarreHorizontale(rc);
   if (!pclGetBarreDefilement(ox::kScrollBarHorizontal)) return;
+  RECT interieur{0, 0, Geometrie().nLargeur, Geometrie().nHauteur};
+  AjusteRectCadre(interieur);
+  // Stopped short of the full width, the bar ends at the upright bar, wherever the margin moves its start.
+  const bool bArreteeParVerticale = rc.right < interieur.right - interieur.left;
+  const LONG nFin = rc.right;
   // The bar runs under the text, which starts at the first margin.
   if (CElementStyleSaisie* pclStyle = pclGetStyleSaisie())
     OffsetRect(&rc, -MulDiv(pclStyle->nMargeGauche, nGetDpi(1), USER_DEFAULT_SCREEN_DPI), 0);
+  if (bArreteeParVerticale) rc.right = nFin;
   if (!m_bMultiligne && m_nDecalageV > 0) OffsetRect(&rc, 0, -(m_nDecalageV / 2));
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <ox220obj/list_interface.h>
+#include <ox220obj/private_messages.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/scroll_bar_interface.h>
 
@@ -513,6 +514,31 @@ TEST_F(ListScrollOnAWindow, ARowWiderThanTheListBringsTheHorizontalBar) {
   HWND wide = OpenList(L"short\r\na row of text that is far wider than the list that shows it", 140, 120);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Bar(wide, false) != nullptr; }));
   EXPECT_EQ(Bar(narrow, false), nullptr);
+}
+
+// A list read right to left places its bars again at each refresh, its size unchanged: bars that stay where they
+// stand are not painted again.
+TEST_F(ListScrollOnAWindow, ReadRightToLeftAndRefreshedAtTheSameSizeItLeavesItsBarsValid) {
+  Control design = ListBox(L"Rows").At(16, 16, 140, 120);
+  design.Own<ListPart>()
+      .Rows(L"a row of text that is far wider than the list that shows it\r\n" + Lines(50, L"row "))
+      .RowHeight(kRowHeight);
+  OpenWindow& window = Open(Window(L"Lists").Size(220, 240).Add(design));
+  window[L"Rows"].Set(Property::kReadingOrder, 2);
+  const HWND list = window[L"Rows"].Hwnd();
+  // Mirrored, as the list makes its window when it reads right to left from the start.
+  SetWindowLongW(list, GWL_EXSTYLE, GetWindowLongW(list, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  SetWindowPos(list, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The first refresh brings the bars to their mirrored places.
+  SendMessageW(list, ox::kMessageFrameChanged, 0, 0);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Bar(list, true) && Bar(list, false); })) << "both bars show";
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const HWND bars[] = {Bar(list, true), Bar(list, false)};
+  for (const HWND bar : bars) UpdateWindow(bar);
+  for (const HWND bar : bars) ASSERT_FALSE(GetUpdateRect(bar, nullptr, FALSE));
+  SendMessageW(list, ox::kMessageFrameChanged, 0, 0);
+  for (const HWND bar : bars)
+    EXPECT_FALSE(GetUpdateRect(bar, nullptr, FALSE)) << (bar == bars[0] ? "upright" : "across");
 }
 
 // A step of one row by the keys moves the rows' pixels, beside the list's own scroll bar: a mark put on the screen
