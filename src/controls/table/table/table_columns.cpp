@@ -311,6 +311,8 @@ std::vector<CChaine> CChampTable::SourcesNiveaux(const wchar_t* pszSource) const
 }
 
 bool CChampTable::bRetireColonneDesTableaux(int32_t nColonne) {
+  // A cell edited in the column ends its editing, what was typed there dropped, before the cells lose the column.
+  if (m_bEnSaisie && m_nColonneSaisie == nColonne) TermineSaisieCellule(0);
   if (!bRedimensionneToutesCellules(m_nNbColonnes, m_nNbColonnes - 1, nColonne)) return false;
   // The filter names columns by index; a condition on the column goes, and the rows are filtered again below.
   const bool bConditionRetiree = m_filtre.bSupprime(nColonne);
@@ -353,6 +355,12 @@ bool CChampTable::bRetireColonneDesTableaux(int32_t nColonne) {
   if (hGetHwnd()) MajHauteurEntete(true);
   CalculeDefilementHorizontal();
   if (bConditionRetiree) AppliqueFiltre();
+  // A cell edited in a later column stays edited under the column's new index, its editor over it where it now
+  // stands, with what was typed in it.
+  if (m_bEnSaisie) {
+    if (m_nColonneSaisie > nColonne) --m_nColonneSaisie;
+    ReplaceControlesEdition(0);
+  }
   return true;
 }
 
@@ -391,6 +399,8 @@ void CChampTable::VideLignesColonnes() {
   // A bound table's rows are the binding's: its cache and count go, and the table shows them again. Memory rows
   // keep their values: their cells follow the column arrays.
   if (m_nModeContenu == ox::kListRowsBound && m_nNbLignes != 0) {
+    // The edited row goes with the others: its editing ends first, what was typed dropped.
+    TermineSaisieCellule(0);
     // The place of the rows is kept for the read that follows the change; a second change before it keeps the first.
     if (!m_placeLignesLiees.bEnAttente) {
       m_placeLignesLiees.bEnAttente = true;

@@ -1125,6 +1125,79 @@ TEST_F(EntryCodeThatDeletesAColumn, AColumnBeforeIt) {
   EXPECT_EQ(CellText(1, 0), L"Rome");
 }
 
+// The program deletes a column while a town is edited, outside any event: another column leaves the town edited
+// under its column's index of now, its editor over it and what was typed kept; the town's own column ends the
+// editing, what was typed dropped, and leaves no editor behind.
+class AColumnDeletedWhileACellIsEdited : public TableEditedInPlace {
+ protected:
+  // Opens Code, Town and Note over two rows, edits the first town and types "Z" at its end.
+  IInterfaceChampTable* EditTheTownTyping() {
+    IInterfaceChampTable* t = OpenEditable(false, 80);
+    if (!t) return nullptr;
+    t->nAjouteLigneTexte(L"A1\tParis\tnear", 1);
+    t->nAjouteLigneTexte(L"B2\tRome\tfar", 1);
+    Click(CellPoint(0, kCodeWidth + 20));
+    if (!EditorOver(0, kCodeWidth + 20)) return nullptr;
+    const int length = GetWindowTextLengthW(GetFocus());
+    SendMessageW(GetFocus(), EM_SETSEL, length, length);
+    Type(L"Z");
+    return t;
+  }
+  static std::wstring EditorText() {
+    wchar_t text[32] = {};
+    GetWindowTextW(GetFocus(), text, 32);
+    return text;
+  }
+  void Delete(IInterfaceChampTable& t, int32_t column) {
+    ASSERT_TRUE(t.bSupprimeColonne(column));
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    ASSERT_EQ(t.nGetNbColonnes(), 2);
+  }
+};
+
+TEST_F(AColumnDeletedWhileACellIsEdited, AnEarlierColumnLeavesTheTownEditedWhereItNowStands) {
+  IInterfaceChampTable* t = EditTheTownTyping();
+  ASSERT_NE(t, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Delete(*t, 0));
+  EXPECT_TRUE(EditorOver(0, 20)) << "the town's editor stands over the town's cell, now the first";
+  EXPECT_EQ(EditorText(), L"ParisZ");
+  Press(VK_TAB);
+  EXPECT_TRUE(EditorOver(0, kTownWidth + 20)) << "Tab goes on to the note, after the town";
+  EXPECT_EQ(CellText(0, 0), L"ParisZ");
+  EXPECT_EQ(CellText(0, 1), L"near") << "the note, at the town's old index, keeps its cell";
+  EXPECT_EQ(CellText(1, 0), L"Rome");
+}
+
+TEST_F(AColumnDeletedWhileACellIsEdited, ALaterColumnLeavesTheEditorInItsCell) {
+  IInterfaceChampTable* t = EditTheTownTyping();
+  ASSERT_NE(t, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Delete(*t, 2));
+  EXPECT_TRUE(EditorOver(0, kCodeWidth + 20));
+  EXPECT_EQ(EditorText(), L"ParisZ");
+  PressKeys({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(EditorOver(0, 20)) << "Shift+Tab goes back to the code";
+  EXPECT_EQ(CellText(0, 1), L"ParisZ");
+}
+
+TEST_F(AColumnDeletedWhileACellIsEdited, TheEditedColumnEndsTheEditingAndDropsWhatWasTyped) {
+  IInterfaceChampTable* t = EditTheTownTyping();
+  ASSERT_NE(t, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Delete(*t, 1));
+  EXPECT_EQ(GetFocus(), hwnd) << "the table keeps the keyboard, with no editor over its cells";
+  const RECT editor = FocusedEditor();
+  EXPECT_TRUE(IsRectEmpty(&editor));
+  EXPECT_EQ(CellText(0, 0), L"A1");
+  EXPECT_EQ(CellText(0, 1), L"near");
+  EXPECT_EQ(CellText(1, 1), L"far");
+  // The editing starts again on the column now under the press, with that column's cell.
+  Click(CellPoint(0, kCodeWidth + 20));
+  EXPECT_TRUE(EditorOver(0, kCodeWidth + 20));
+  EXPECT_EQ(EditorText(), L"near");
+  Press(VK_TAB);
+  EXPECT_EQ(CellText(0, 1), L"near");
+  EXPECT_EQ(CellText(0, 0), L"A1");
+}
+
 // The program sorts the table while a cell is edited: the cell is left through its exit first, and the rows sort
 // with what was typed; an exit that refuses keeps the rows in their order and the editor in its cell.
 TEST_F(TableEditedInPlace, ASortWhileACellIsEditedWaitsForTheCellsExitToLetItGo) {
