@@ -1249,6 +1249,23 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   int32_t nHauteurReserveePoignee();
   bool bBarreAffichee(int32_t nGenre);
   bool bRemplitFenetreMere();
+  // While a row is added or inserted, or the row count's update runs, the list's window and its parent's client area
+  // hold still: the corner test above asks the window manager once and its answer is kept until the outermost ends.
+  struct RetenueRemplitMere {
+    explicit RetenueRemplitMere(CChampListe& liste)
+        : m_liste(liste), m_bAvant(std::exchange(liste.m_bRetientRemplitMere, true)) {}
+    ~RetenueRemplitMere() {
+      m_liste.m_bRetientRemplitMere = m_bAvant;
+      if (!m_bAvant) m_liste.m_nRemplitMereRetenu = -1;
+    }
+    RetenueRemplitMere(const RetenueRemplitMere&) = delete;
+    RetenueRemplitMere& operator=(const RetenueRemplitMere&) = delete;
+    CChampListe& m_liste;
+    const bool m_bAvant;
+  };
+  bool m_bRetientRemplitMere = false;
+  // The kept answer: -1 none, else 0 or 1.
+  int8_t m_nRemplitMereRetenu = -1;
   void MetAJourAscenseurs();
   // Told that a row changed: its text width and its redraw (the image list view reloads its image).
   virtual void NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux);

@@ -111,6 +111,7 @@ int64_t CChampListe::nAjoute(const wchar_t* pszTexte, uint32_t nOptions) {
   if (nOptions & ox::kAddFlagged) ligne.nDrapeaux |= ox::kRowAddedFlagged;
   m_tabLignes.Ajoute(ligne);
   AjouteHauteurLigne(n);
+  const RetenueRemplitMere retenue(*this);
   const int64_t nAncien = nGetNbLignes();
   if (nOptions & ox::kAddCountOnly)
     ++m_nNbLignes;
@@ -148,6 +149,7 @@ int64_t CChampListe::nInsere(const wchar_t* pszTexte, int64_t nPosition, uint32_
   // The redraw is frozen while the stored rows and the layout follow, and the control is redrawn once after.
   const bool bSuspendu = bEstSuspendu();
   SetSuspendu(true);
+  const RetenueRemplitMere retenue(*this);
   const int64_t nAncien = nGetNbLignes();
   DecaleSelectionApresInsertion(nPosition - 1);
   MetAJourNbLignes((nOptions & ox::kAddRedraw) | ox::kCountInsert, nAncien, 0, 0);
@@ -408,7 +410,10 @@ void CChampListe::MetAJourNbLignes(uint32_t nCode, int64_t nNombre, int32_t nRaf
   }
   const int64_t nNouveau = nGetNbLignes();
   if (m_nLigneCurseur >= nNouveau) SetLigneCurseur(-1, (nCode & ox::kCountCaretQuiet) ? ox::kCaretQuiet : 0);
-  if (nRafraichit || nNouveau != nAncien) AppliqueNbLignes(nCode, nAncien, nNouveau);
+  if (nRafraichit || nNouveau != nAncien) {
+    const RetenueRemplitMere retenue(*this);
+    AppliqueNbLignes(nCode, nAncien, nNouveau);
+  }
 }
 
 void CChampListe::RefaitCadreBarres() {

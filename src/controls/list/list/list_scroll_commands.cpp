@@ -311,14 +311,20 @@ bool CChampListe::bBarreAffichee(int32_t nGenre) {
 bool CChampListe::bRemplitFenetreMere() {
   // A list whose window ends at its parent's client corner, where the window's own size grip sits.
   const HWND hWnd = hGetHwnd();
-  if (!hWnd || bEstDeroulanteOuPopup() || !(GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD)) return false;
-  const HWND hParent = GetParent(hWnd);
-  RECT fenetre{}, parent{};
-  if (!hParent || !GetWindowRect(hWnd, &fenetre) || !GetClientRect(hParent, &parent)) return false;
-  MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&fenetre), 2);
-  // The size is the control's: while it changes, the list lays its rows out before its window takes the new size.
-  const ox::ControlGeometry& g = Geometrie();
-  return fenetre.left + g.nLargeur == parent.right && fenetre.top + g.nHauteur == parent.bottom;
+  if (!hWnd || bEstDeroulanteOuPopup()) return false;
+  if (m_bRetientRemplitMere && m_nRemplitMereRetenu >= 0) return m_nRemplitMereRetenu != 0;
+  const bool bRemplit = [&] {
+    if (!(GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD)) return false;
+    const HWND hParent = GetParent(hWnd);
+    RECT fenetre{}, parent{};
+    if (!hParent || !GetWindowRect(hWnd, &fenetre) || !GetClientRect(hParent, &parent)) return false;
+    MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&fenetre), 2);
+    // The size is the control's: while it changes, the list lays its rows out before its window takes the new size.
+    const ox::ControlGeometry& g = Geometrie();
+    return fenetre.left + g.nLargeur == parent.right && fenetre.top + g.nHauteur == parent.bottom;
+  }();
+  if (m_bRetientRemplitMere) m_nRemplitMereRetenu = bRemplit ? 1 : 0;
+  return bRemplit;
 }
 
 void CChampListe::AjusteRectClientBas(RECT& rect) {
