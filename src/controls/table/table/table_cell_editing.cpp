@@ -75,8 +75,9 @@ constexpr int32_t kEtatTablePropre = 5;
 
 // A notification of a control whose answer is whether the window survived it, the focus stayed where it was and
 // the code did not return 0. Given a column, the event raised is the column's own, answered through the table's
-// code.
-bool bNotifieSansDeplacement(CChamp& champ, CChampTable& table, int32_t nCode, CColonne* pclColonne = nullptr) {
+// code. The strict reading is the column exit's.
+bool bNotifieSansDeplacement(CChamp& champ, CChampTable& table, int32_t nCode, CColonne* pclColonne = nullptr,
+                             bool bLectureStricte = false) {
   const HWND hTable = table.hGetHwnd();
   const ox::KeepAlive alive(table);
   const HWND hFocus = GetFocus();
@@ -88,7 +89,7 @@ bool bNotifieSansDeplacement(CChamp& champ, CChampTable& table, int32_t nCode, C
   reponse.Rend();
   if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
   // Code that moved the focus elsewhere refuses the move.
-  return GetFocus() == hFocus && reponse.bAccepte();
+  return GetFocus() == hFocus && (bLectureStricte ? reponse.bAccepteStrict() : reponse.bAccepte());
 }
 
 // A control's value that types nothing: none, or an empty text.
@@ -167,17 +168,13 @@ bool CChampTable::bNotifieEntreeColonne(int32_t nColonne) {
 
 bool CChampTable::bNotifieSortieColonne(int32_t nColonne) {
   if (m_tabDrapeauxSaisie[kDrapeauEntreeLigne] || !bIndiceColonneValide(nColonne)) return true;
-  CChamp* pclChamp = m_tabColonnes[nColonne]->pclGetChampCellule();
+  CColonne* pclColonne = m_tabColonnes[nColonne];
+  CChamp* pclChamp = pclColonne->pclGetChampCellule();
   if (!pclChamp) return true;
-  const HWND hTable = hGetHwnd();
-  const ox::KeepAlive alive(*this);
   const ox::Reference<CChamp> champ(pclChamp);
-  const HWND hFocus = GetFocus();
-  ox::ReponseEvenement reponse(*pclChamp);
-  pclChamp->bNotifie(ox::kEventExit, 0, 0, nullptr);
-  reponse.Rend();
-  if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
-  return GetFocus() == hFocus && reponse.bAccepteStrict();
+  // As its entry, a container column's exit is the column's own event.
+  return bNotifieSansDeplacement(*pclChamp, *this, ox::kEventExit,
+                                 pclColonne->pclGetColonneConteneur() ? pclColonne : nullptr, true);
 }
 
 bool CChampTable::bEvenementEntreeLigne() {

@@ -1269,6 +1269,69 @@ TEST_F(ContainerColumnOnAWindow, EnteringTheContainersCellRaisesTheColumnsOwnEnt
   TheHost().Module()->LibereObjet(tableFace);
 }
 
+// Leaving the container's cell raises the column's own exit once, with the row and the column that the name
+// column's exit has: Tab out of it, a press on another column's cell. A press on another child of the cell leaves
+// nothing, and an exit that answers 0 keeps the cell.
+TEST_F(ContainerColumnOnAWindow, LeavingTheContainersCellRaisesTheColumnsOwnExitOnce) {
+  constexpr int32_t kCurrentColumn = 184;
+  OpenTable(1, false, true);
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  void* tableFace = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(hwnd));
+  ASSERT_NE(tableFace, nullptr);
+  const host::Argument table =
+      host::Argument::Object(ReferenceOf(tableFace)->pclGetElement(), arg::kControlDesignation);
+  // Each exit as the row (1-based) and the column (1-based) current while its code runs.
+  using Exits = std::vector<std::pair<std::wstring, int64_t>>;
+  Exits boxExits;
+  Exits nameExits;
+  bool refuse = false;
+  const auto here = [&] {
+    return std::pair{Orders().Text(Property::kValue), functions.Call(kCurrentColumn, {table}).integer};
+  };
+  host::SetEventCode(boxColumnId, static_cast<int32_t>(Event::kExit), [&] {
+    boxExits.push_back(here());
+    if (refuse) host::AnswerEvent(0);
+  });
+  host::SetEventCode(nameId, static_cast<int32_t>(Event::kExit), [&] { nameExits.push_back(here()); });
+
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "Tab into row 3's edit: " << FocusText();
+  EXPECT_EQ(nameExits, (Exits{{L"3", 1}}));
+  Click(ButtonPoint(2));
+  EXPECT_TRUE(boxExits.empty()) << "the button is in the cell left";
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << "on to row 4's name: " << FocusText();
+  EXPECT_EQ(boxExits, (Exits{{L"3", 2}}));
+
+  const POINT name{ColumnRect(0).left + Screen::Scaled(20), RowTop(3) + Screen::Scaled(8)};
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "accepted");
+    keyboard.Press(VK_TAB);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 4"; })) << "row 4's edit: " << FocusText();
+    boxExits.clear();
+    refuse = refused;
+    Click(name);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(boxExits, (Exits{{L"4", 2}}));
+    EXPECT_EQ(FocusText(), refused ? L"Row 4" : L"n4");
+    EXPECT_EQ(functions.Call(kCurrentColumn, {table}).integer, refused ? 2 : 1);
+    if (refused) {
+      boxExits.clear();
+      keyboard.Press(VK_TAB);
+      ox::test::PumpFor(std::chrono::milliseconds(50));
+      EXPECT_EQ(boxExits, (Exits{{L"4", 2}}));
+      EXPECT_EQ(FocusText(), L"Row 4") << "a refused Tab keeps the cell";
+      EXPECT_EQ(Orders().Text(Property::kValue), L"4");
+    }
+  }
+  refuse = false;
+  host::ClearEventCode(boxColumnId);
+  host::ClearEventCode(nameId);
+  TheHost().Module()->LibereObjet(tableFace);
+}
+
 // The container that stands over the edited row's cell is painted with that cell's look: beside its children it
 // shows the current row's background, as the row's other cells do, not the window's.
 TEST_F(ContainerColumnOnAWindow, TheContainerOverTheEditedRowShowsThatRowsBackground) {
