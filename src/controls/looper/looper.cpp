@@ -188,7 +188,7 @@ const ox::PropertyTable& CChampZoneRepetee::ProprietesClasse() {
           // The number of repetitions on a line.
           {Property::ColumnCount,
            [](CChampZoneRepetee& z, CValeur& resultat) { resultat.SetEntier(z.m_nRepetitionsParLigne); },
-           [](CChampZoneRepetee& z, CValeur& valeur) { z.SetNbRepetitionsParLigne(nValeurEntier(valeur)); }},
+           [](CChampZoneRepetee& z, CValeur& valeur) { z.SetNbLignesParLigne(nValeurEntier(valeur)); }},
       });
   return table;
 }

@@ -287,6 +287,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // A deleted row: the widest line is found again, the windows of the rows after it move up a place, and the rows in
   // view get theirs.
   void LigneMemoireSupprimee(int64_t nLigne) override;
+  void LignesMemoireSupprimees() override;
   // A template control may look otherwise: its rectangle is painted again in every visible row.
   void TraiteDemandeRedessin(CChamp* pclChamp, uint32_t nDrapeaux);
   // A rectangle of a repetition, in the repetition's coordinates, invalidated in every visible row.
@@ -396,15 +397,17 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // ---- Extents, lines and neighbours (looper_layout.cpp)
   int32_t nGetNbRepetitionsParLigne() const { return m_nRepetitionsParLigne; }
   // The stored number, as the interface object sets it (below 2, one row a line), with the line starts, the total
-  // extent and the widest line found again; `SetNbRepetitionsParLigne` also lays the looper out again.
+  // extent and the widest line found again; `SetNbLignesParLigne` also lays the looper out again.
   void SetNbRepetitionsStocke(int32_t n) {
-    m_nRepetitionsParLigne = n > 1 ? n : 1;
+    n = n > 1 ? n : 1;
+    if (n == m_nRepetitionsParLigne) return;
+    m_nRepetitionsParLigne = n;
     InvalideDebutsDeLigne();
     m_bTotalMiseEnPageValide = 0;
     InvalideHauteurTotale();
     RetrouveLigneLaPlusLarge();
   }
-  void SetNbRepetitionsParLigne(int32_t n);
+  void SetNbLignesParLigne(int32_t n);
   // The rows follow each other across (`bTransposee`) or down: the template was laid out along the flow's old
   // direction, so the default along extent becomes the reference across extent that the anchored templates grow
   // from, and the live row's window takes the new shape.
@@ -545,6 +548,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // Rows read through a binding are not walked: the answer is the widest from before the change, at least the least
   // extent of a line.
   int32_t nCalculeLigneLaPlusLarge(int32_t nLaPlusLarge);
+  // How many times the memory rows were walked for the widest line (a deletion of many rows walks them once).
+  int64_t nGetNbParcoursLigneLaPlusLarge() const { return m_nParcoursLigneLaPlusLarge; }
   // Once the lines changed (rows a line, a row deleted) while some row has an extent of its own: the widest line is
   // found again, and the bars follow it.
   void RetrouveLigneLaPlusLarge();
@@ -980,6 +985,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // Several rows on a line: the count, and the widest line seen once rows have extents of their own.
   int32_t m_nRepetitionsParLigne = 1;
   int32_t m_nLigneLaPlusLarge = 0;
+  int32_t m_bLigneLaPlusLargeARetrouver = 0;  // rows were deleted: the widest is found again once they all are
+  int64_t m_nParcoursLigneLaPlusLarge = 0;
   // The table's total-extent cache of the layout walk.
   int64_t m_nTotalMiseEnPage = 0;
   int32_t m_bTotalMiseEnPageValide = 0;

@@ -134,6 +134,7 @@ void CChampZoneRepetee::RetrouveLigneLaPlusLarge() {
 int32_t CChampZoneRepetee::nCalculeLigneLaPlusLarge(int32_t nLaPlusLarge) {
   // Walking bound rows would read every record: the widest stays what it was, an extent that no line passes.
   if (m_nModeContenu != ox::kListRowsInMemory) return std::max(nLaPlusLarge, nGetTailleMinimaleLigne());
+  ++m_nParcoursLigneLaPlusLarge;
   nLaPlusLarge = nGetTailleMinimaleLigne();
   const int64_t n = std::max(m_nRepetitionsParLigne, 1);
   const int64_t nNombre = nGetNbLignes();
@@ -427,7 +428,7 @@ int64_t CChampZoneRepetee::nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) 
   return nLigne > 0 ? nGetDebutDeLigne(nLigne - 1) : nLigne - n;
 }
 
-void CChampZoneRepetee::SetNbRepetitionsParLigne(int32_t n) {
+void CChampZoneRepetee::SetNbLignesParLigne(int32_t n) {
   if (n <= 0 || m_bChangeColonnesEnCours || n == m_nRepetitionsParLigne) return;
   m_nRepetitionsParLigne = n;
   InvalideDebutsDeLigne();

@@ -582,8 +582,9 @@ void CChampZoneRepetee::RafraichitSupports(bool bRuptures) {
 }
 
 void CChampZoneRepetee::LigneMemoireSupprimee(int64_t nLigne) {
-  // The deleted row may have been the widest line's, or have moved rows to other lines.
-  RetrouveLigneLaPlusLarge();
+  // The deleted row may have been the widest line's, or have moved rows to other lines: the widest is found again
+  // once the whole deletion is done.
+  m_bLigneLaPlusLargeARetrouver = 1;
   if (!bAvecFenetresSupport()) return;
   // The rows after it moved up: their places, and the groups they open and close, are found again before their
   // windows follow them.
@@ -592,6 +593,11 @@ void CChampZoneRepetee::LigneMemoireSupprimee(int64_t nLigne) {
   m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRowDeleted, nLigne);
   // The range lost a row: the row that comes into view at its end gets its windows.
   PlaceSupportsVisibles();
+}
+
+void CChampZoneRepetee::LignesMemoireSupprimees() {
+  if (!std::exchange(m_bLigneLaPlusLargeARetrouver, 0)) return;
+  RetrouveLigneLaPlusLarge();
 }
 
 void CChampZoneRepetee::LibereSupports() {

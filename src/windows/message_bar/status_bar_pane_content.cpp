@@ -230,7 +230,8 @@ void CCaseBarreEtat::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
 
 void CCaseBarreEtat::DeclencheEvenement(int32_t nEvenement) {
   CChamp* pclFenetre = pclFenetreDe(*this);
-  if (!pclFenetre || !pclFenetre->hGetHwnd()) return;
+  // The window lets events through only once its controls are initialised, as for its controls.
+  if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(pclFenetre, nEvenement)) return;
   IMachineVirtuelle* pclRuntime = ox::ContexteExecution(*pclFenetre);
   if (!pclRuntime) return;
   NotifieElement(nEvenement, *this, *pclFenetre, *pclRuntime, 0);

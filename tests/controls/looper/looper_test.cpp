@@ -295,7 +295,7 @@ TEST_F(Looper, NeighboursStepByALineWithSeveralRepetitionsPerLine) {
       {3, 4, 0, 5, 3},                    // along the line: row by row
   };
   for (const Case& c : cases) {
-    zone->SetNbRepetitionsParLigne(c.perLine);
+    zone->SetNbLignesParLigne(c.perLine);
     EXPECT_EQ(zone->nLigneSuivante(c.from, c.flags), c.next) << c.perLine << " " << c.from;
     EXPECT_EQ(zone->nLignePrecedente(c.from, c.flags), c.previous) << c.perLine << " " << c.from;
   }
@@ -312,7 +312,7 @@ TEST_F(Looper, BreaksStartLinesAndTheWalkLaysTheirHeadersAboveTheirFirstLine) {
   const int32_t level = zone->nAjouteRupture();
   zone->SetColonneRupture(level, a);
   zone->SetPiedVisible(level, false);
-  zone->SetNbRepetitionsParLigne(3);
+  zone->SetNbLignesParLigne(3);
   ASSERT_TRUE(zone->bPlusieursParLigneAvecRuptures());
   for (const auto& [row, start] : {std::pair<int64_t, int64_t>{2, 0}, {4, 3}, {5, 5}, {7, 5}, {9, 8}})
     EXPECT_EQ(zone->nGetDebutDeLigne(row), start) << row;
@@ -397,7 +397,7 @@ TEST_F(Looper, LineStartsFollowTheRowsAfterASortANewValueOrAnotherBreakColumn) {
   const int32_t level = zone->nAjouteRupture();
   zone->SetColonneRupture(level, group);
   zone->SetPiedVisible(level, false);
-  zone->SetNbRepetitionsParLigne(3);
+  zone->SetNbLignesParLigne(3);
   ASSERT_TRUE(zone->bPlusieursParLigneAvecRuptures());
   CChampTable& table = *zone;
   // The line start by its definition: the nearest row at or before that opens a group, then whole lines of three.
@@ -464,7 +464,7 @@ TEST_F(Looper, AHeightHoldsWholeLinesOfRepetitions) {
       {1, 2, 0, 2, false},  // one a line: rows
   };
   for (const Case& c : cases) {
-    zone->SetNbRepetitionsParLigne(c.perLine);
+    zone->SetNbLignesParLigne(c.perLine);
     const int32_t line = zone->nGetHauteurLigneRepetitions(0);
     ASSERT_GT(line, 6);
     bool partial = false;
@@ -481,7 +481,7 @@ TEST_F(Looper, ACollapsedGroupKeepsItsFooterAndTheLastOneItsExtent) {
   for (const wchar_t* row : {L"A", L"A", L"B", L"B", L"B"}) zone->nAjouteTexte(row, 0);
   const int32_t level = zone->nAjouteRupture();
   zone->SetColonneRupture(level, group);
-  zone->SetNbRepetitionsParLigne(3);
+  zone->SetNbLignesParLigne(3);
   ASSERT_TRUE(zone->bPlusieursParLigneAvecRuptures());
   struct Case {
     bool footerShown;
@@ -743,7 +743,7 @@ TEST_F(Looper, KeepsItsBreakLevelsInItsOwnBlockAndNoneInTheTablePart) {
 // layout in columns stays off. Reading it back is the window tests' (a looper designed with three a line).
 TEST_F(Looper, ItsRepetitionsPerLineGoInTheListPartsColumnCount) {
   const auto description = [this](int32_t perLine) {
-    zone->SetNbRepetitionsParLigne(perLine);
+    zone->SetNbLignesParLigne(perLine);
     CFluxMemoire flux;
     zone->SauveDescriptionType(flux);
     EXPECT_EQ(zone->CChampListe::m_nNbColonnes, 1);
@@ -762,10 +762,10 @@ TEST_F(Looper, ItsRepetitionsPerLineGoInTheListPartsColumnCount) {
 }
 
 TEST_F(Looper, ChangingTheRepetitionsToTheSameNumberOrZeroDoesNothing) {
-  zone->SetNbRepetitionsParLigne(3);
-  zone->SetNbRepetitionsParLigne(0);
+  zone->SetNbLignesParLigne(3);
+  zone->SetNbLignesParLigne(0);
   EXPECT_EQ(zone->nGetNbRepetitionsParLigne(), 3);
-  zone->SetNbRepetitionsParLigne(-2);
+  zone->SetNbLignesParLigne(-2);
   EXPECT_EQ(zone->nGetNbRepetitionsParLigne(), 3);
 }
 
@@ -777,9 +777,9 @@ TEST_F(Looper, TheWidestLineIsFoundAgainWhenTheRowsALineChangeOrItsRowIsDeleted)
   const int32_t usual = 40;
   for (int64_t r = 0; r < 4; ++r) zone->SetTailleRepetition(r, r == 1 ? usual + 200 : usual);
   ASSERT_EQ(zone->nGetTailleLigneLaPlusLarge(), usual + 200);
-  zone->SetNbRepetitionsParLigne(2);
+  zone->SetNbLignesParLigne(2);
   EXPECT_EQ(zone->nGetTailleLigneLaPlusLarge(), 2 * usual + 200) << "rows 0 and 1 share a line";
-  zone->SetNbRepetitionsParLigne(1);
+  zone->SetNbLignesParLigne(1);
   EXPECT_EQ(zone->nGetTailleLigneLaPlusLarge(), usual + 200) << "one a line again";
   for (const int32_t stored : {3, 0, -2}) {
     zone->SetNbRepetitionsStocke(stored);
@@ -791,6 +791,24 @@ TEST_F(Looper, TheWidestLineIsFoundAgainWhenTheRowsALineChangeOrItsRowIsDeleted)
   EXPECT_EQ(zone->nGetTailleLigneLaPlusLarge(), usual) << "the widest row deleted";
   zone->SetTailleRepetition(0, usual + 50);
   zone->SupprimeTout();
+  EXPECT_EQ(zone->nGetTailleLigneLaPlusLarge(), 0) << "no rows left";
+}
+
+// Deleting many rows at once finds the widest line once, after they are all gone: the next widest survives a range
+// that held the widest, and an unchanged number of rows a line walks nothing.
+TEST_F(Looper, ARangeDeleteFindsTheWidestLineOnce) {
+  AddRows(10);
+  const int32_t usual = 40;
+  for (int64_t r = 0; r < 10; ++r) zone->SetTailleRepetition(r, r == 2 ? usual + 300 : r == 7 ? usual + 100 : usual);
+  ASSERT_EQ(zone->nGetTailleLigneLaPlusLarge(), usual + 300);
+  const int64_t walks = zone->nGetNbParcoursLigneLaPlusLarge();
+  zone->SupprimePlageLignes(1, 5, kTableDeleteRow);
+  ASSERT_EQ(zone->nGetNbLignes(), 5);
+  EXPECT_EQ(zone->nGetTailleLigneLaPlusLarge(), usual + 100) << "the widest of the rows left";
+  EXPECT_EQ(zone->nGetNbParcoursLigneLaPlusLarge(), walks + 1) << "one walk for the five rows";
+  zone->SetNbRepetitionsStocke(1);
+  EXPECT_EQ(zone->nGetNbParcoursLigneLaPlusLarge(), walks + 1) << "the same number walks nothing";
+  zone->SupprimePlageLignes(0, 5, kTableDeleteRow);
   EXPECT_EQ(zone->nGetTailleLigneLaPlusLarge(), 0) << "no rows left";
 }
 
@@ -953,7 +971,7 @@ class LooperPainter : public Looper {
   // line and of the view, which holds a cut line.
   void ThreeALineWithACutLine(int rows, int32_t& line, int32_t& height) {
     AddRows(rows);
-    zone->SetNbRepetitionsParLigne(3);
+    zone->SetNbLignesParLigne(3);
     zone->m_bDefilementPixel = 0;
     zone->RecalculeAffichage(0, nullptr);
     line = zone->nGetHauteurLigneRepetitions(0);
@@ -969,7 +987,7 @@ class LooperPainter : public Looper {
     AddRows(rows);
     zone->SetHauteurLigneZR(30);
     zone->SetTransposee(true);
-    if (perLine > 1) zone->SetNbRepetitionsParLigne(perLine);
+    if (perLine > 1) zone->SetNbLignesParLigne(perLine);
     zone->m_bDefilementPixel = 0;
     zone->RecalculeAffichage(0, nullptr);
     RECT client{};
@@ -987,7 +1005,7 @@ class LooperPainter : public Looper {
     const int32_t level = zone->nAjouteRupture();
     zone->SetColonneRupture(level, group);
     zone->SetPiedVisible(level, false);
-    zone->SetNbRepetitionsParLigne(3);
+    zone->SetNbLignesParLigne(3);
     zone->m_bDefilementPixel = 0;
     zone->RecalculeAffichage(0, nullptr);
     ASSERT_TRUE(zone->bPlusieursParLigneAvecRuptures());
@@ -1128,7 +1146,7 @@ TEST_F(LooperPainter, TheBackgroundFillLeavesOutRowsThatCoverIt) {
 // again, rows above included; without the redraw option nothing is asked to be drawn.
 TEST_F(LooperPainter, ARowsNewHeightRedrawsTheWholeLooperWhenRowsShareALine) {
   AddRows(9);
-  zone->SetNbRepetitionsParLigne(3);
+  zone->SetNbLignesParLigne(3);
   const HWND hwnd = zone->hGetHwnd();
   // Only a shown window keeps what is to be drawn.
   ShowWindow(parent, SW_SHOWNOACTIVATE);
@@ -1171,7 +1189,7 @@ LRESULT CALLBACK NoteDefilementHorizontal(HWND hWnd, UINT nMessage, WPARAM wPara
 
 TEST_F(LooperPainter, CtrlWithLeftOrRightScrollsAcrossAtTheEndsOfTheRowsToo) {
   AddRows(6);
-  zone->SetNbRepetitionsParLigne(3);
+  zone->SetNbLignesParLigne(3);
   zone->m_bLargeurColonneImposee = 1;
   zone->m_nLargeurColonne = 150;
   zone->m_nModeAscenseurHorizontal = ox::kListBarAlways;
@@ -1935,8 +1953,8 @@ TEST_F(LooperPainter, InAMarkedWindowTheGhostsOfAMosaicTakeTheirCellsInTheLayout
       header = zone->nGetHauteurZone(0, true);
       ASSERT_GT(header, 0);
     }
-    zone->SetNbRepetitionsParLigne(1);
-    zone->SetNbRepetitionsParLigne(c.perLine);
+    zone->SetNbLignesParLigne(1);
+    zone->SetNbLignesParLigne(c.perLine);
     ASSERT_EQ(zone->bPlusieursParLigneAvecRuptures(), c.breaks && c.perLine > 1);
     const int32_t cell = c.perLine > 1 ? zone->nGetTailleRepetition(0) : w;
     RECT first{};
@@ -1994,7 +2012,7 @@ TEST_F(LooperPainter, BlankRowsOfAMosaicUnderBreaksTakeTheCellsPastTheLastRow) {
   const int32_t level = zone->nAjouteRupture();
   zone->SetColonneRupture(level, attribute);
   zone->SetPiedVisible(level, false);
-  zone->SetNbRepetitionsParLigne(3);
+  zone->SetNbLignesParLigne(3);
   ASSERT_TRUE(zone->bPlusieursParLigneAvecRuptures());
   CElementStyleTable* style = zone->pclGetStyleTable();
   style->motsDisposition[4] = 1;

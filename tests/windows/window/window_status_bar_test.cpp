@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -142,6 +143,25 @@ TEST_F(StatusBarOnAWindow, AClickOnAPaneRaisesItsClickEvent) {
   mouse.Click(POINT{bar.left + 225, (bar.top + bar.bottom) / 2});
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(right, Event::kClick) == 1; }));
   EXPECT_EQ(Count(left, Event::kClick), 0u);
+}
+
+// A pane's events wait for its window: a pane filled by code refreshes as its bar is made, before the window's
+// controls are initialised, and that refresh runs no code; once the window is initialised, its refreshes do.
+TEST_F(StatusBarOnAWindow, APanesEventsRunNoCodeBeforeTheWindowIsInitialised) {
+  StatusPaneRecord byCode = Pane(L"ByCode", 150);
+  byCode.content = 9;
+  Window design = Window(L"PaneEarly").Size(300, 100).StatusBar({byCode});
+  const uint64_t pane = design.Record().statusPanes[0].identifier;
+  size_t before = 99;
+  design.On(Event::kInitialise, [&] {
+    const auto events = host::RaisedEvents();
+    before = static_cast<size_t>(
+        std::count_if(events.begin(), events.end(), [&](const host::RaisedEvent& e) { return e.identifier == pane; }));
+  });
+  OpenWindow& window = Open(design);
+  EXPECT_EQ(before, 0u) << "no pane event before the window's initialisation";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(pane, Event::kPaneRefresh) > 0; })) << "refreshed once open";
+  window.Close();
 }
 
 // A double click on an editable pane opens an edit over its part with its text; what is typed becomes the pane's

@@ -445,6 +445,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // A memory row is gone (the later rows moved up one), before the row listener hears of it: a looper moves the
   // windows of the rows after it.
   virtual void LigneMemoireSupprimee(int64_t /*nLigne*/) {}
+  // Once a deletion's rows are all gone and each was told to `LigneMemoireSupprimee`, before the row listener hears
+  // of them: what depends on all the rows is found again once, not once a row.
+  virtual void LignesMemoireSupprimees() {}
   // The n memory rows from a row on, freed from the last up with that mode and taken out in one move; the caret and
   // the selection follow, and the listener hears of each row, the last first.
   void SupprimePlageLignes(int64_t nPremiere, int64_t nNombre, int32_t nMode);

@@ -219,6 +219,7 @@ void CChampListe::SupprimeLigne(int64_t nLigne, int32_t nMode) {
   DecaleSelectionApresSuppression(nLigne);
   MetAJourNbLignes(1, n, 0, 0);
   LigneMemoireSupprimee(nLigne);
+  LignesMemoireSupprimees();
   if (CRafraichissementListe* pclEcouteur = hGetHwnd() ? pclGetEcouteurLignes() : nullptr)
     pclEcouteur->LigneSupprimee(nLigne);
 }
@@ -253,6 +254,7 @@ void CChampListe::SupprimePlageLignes(int64_t nPremiere, int64_t nNombre, int32_
   m_bSelectionTrieeValide = 0;
   MetAJourNbLignes(1, n, 0, 0);
   for (int64_t r = nFin - 1; r >= nPremiere; --r) LigneMemoireSupprimee(r);
+  LignesMemoireSupprimees();
   if (CRafraichissementListe* pclEcouteur = hGetHwnd() ? pclGetEcouteurLignes() : nullptr)
     for (int64_t r = nFin - 1; r >= nPremiere; --r) pclEcouteur->LigneSupprimee(r);
 }
@@ -350,6 +352,7 @@ void CChampListe::SupprimeSelection(bool bSelectionneSuivante) {
     // The listener hears of each deleted row, the last first, as if they had gone one by one: the rows are drawn
     // again and the list moves up by as many rows as the room they left at its bottom.
     for (int32_t i = tabSupprimees.nNombre() - 1; i >= 0; --i) LigneMemoireSupprimee(tabSupprimees[i]);
+    LignesMemoireSupprimees();
     if (CRafraichissementListe* pclEcouteur = hGetHwnd() ? pclGetEcouteurLignes() : nullptr)
       for (int32_t i = tabSupprimees.nNombre() - 1; i >= 0; --i) pclEcouteur->LigneSupprimee(tabSupprimees[i]);
   }
