@@ -253,13 +253,22 @@ inline constexpr int32_t kTableMouseOverColumnBorder = 1;
 inline constexpr int32_t kTableMouseDraggingColumnBorder = 2;
 inline constexpr int32_t kTableMouseHeaderPressed = 3;
 inline constexpr int32_t kTableMouseHeaderDragged = 4;
+// Over a drop-down table's sizing grip, and dragging it.
+inline constexpr int32_t kTableMouseDropDownGrip = 5;
+inline constexpr int32_t kTableMouseDropDownResizing = 6;
 inline constexpr int32_t kTableMouseToggleOpen = 7;
 inline constexpr int32_t kTableMouseToggleClosed = 8;
 inline constexpr int32_t kTableMouseSelectionZone = 9;
 inline constexpr int32_t kTableMouseHeaderHot = 10;
 inline constexpr int32_t kTableMouseOverRowBorder = 11;
 inline constexpr int32_t kTableMouseDraggingRowBorder = 12;
+// Scrolling the table by dragging it with the hand.
+inline constexpr int32_t kTableMousePanning = 15;
 inline constexpr int32_t kTableMouseSelectingCells = 16;
+// A press that a pointer operation took: its release goes on to the list.
+inline constexpr int32_t kTableMousePointerOperation = 18;
+// A row's detail button pressed.
+inline constexpr int32_t kTableMouseDetailButton = 23;
 inline constexpr int32_t kTableMouseStateLast = 24;
 // The library's cursors of the table: column border, row border, open and closed padlock, closed and open hand.
 inline constexpr uint16_t kTableCursorColumnBorder = 8194;

@@ -504,18 +504,29 @@ bool CChampTable::bAcheveEntreeCellule(int64_t nLigne, int32_t nColonne, int32_t
   const ox::KeepAlive alive(*this);
   const ox::Reference<CColonne> colonne(m_tabColonnes[nColonne]);
   const ox::Reference<CChamp> champ(colonne->pclGetChampCellule());
+  // Entry code may delete columns: the column the editing came from, and the one whose value Escape gives back, are
+  // found again by what they are, not by where they stood.
+  const auto colonneA = [this](int32_t n) {
+    return ox::Reference<CColonne>(bIndiceColonneValide(n) ? m_tabColonnes[n] : nullptr);
+  };
+  const ox::Reference<CColonne> precedente = colonneA(nPrecedente);
+  const ox::Reference<CColonne> entreeNotee = colonneA(m_celluleEntree.nColonne);
   const bool bAccepte = !bNotifie || bNotifieEntreeColonne(nColonne);
   if (!alive.Continue() || !hGetHwnd()) return false;
-  // Entry code that deleted the column, or one before it, leaves no cell entered. A column moved down keeps the
-  // editing under its new index; a deleted one gives it back to the column it came from, when that index is left.
   if (!bIndiceColonneValide(nColonne) || m_tabColonnes[nColonne] != colonne.Get()) {
-    if (m_nColonneSaisie == nColonne) {
-      const int32_t nNouvelle = nGetIndiceColonne(colonne.Get());
-      m_nColonneSaisie = nNouvelle >= 0 ? nNouvelle : bIndiceColonneValide(nPrecedente) ? nPrecedente : -1;
-      // The column's control goes over the cell where the column now stands.
-      if (nNouvelle >= 0 && m_bEnSaisie) ReplaceControlesEdition(0);
+    const int32_t nNouvelle = nGetIndiceColonne(colonne.Get());
+    const int32_t nAncienne = std::exchange(nColonne, nNouvelle);
+    nPrecedente = precedente ? nGetIndiceColonne(precedente.Get()) : -1;
+    m_celluleEntree.nColonne = entreeNotee ? nGetIndiceColonne(entreeNotee.Get()) : -1;
+    // A deleted column leaves no cell entered: the editing goes back to the column it came from, if it is left.
+    if (nNouvelle < 0) {
+      if (m_nColonneSaisie == nAncienne) m_nColonneSaisie = nPrecedente;
+      return false;
     }
-    return false;
+    // A column moved down by the deletion of one before it is entered under its new index, its control over the
+    // cell where it now stands.
+    if (m_nColonneSaisie == nAncienne) m_nColonneSaisie = nNouvelle;
+    if (m_bEnSaisie) ReplaceControlesEdition(0);
   }
   CColonne* pclColonne = colonne.Get();
   // The entry code that moved the editing elsewhere and refused leaves it there.

@@ -16,9 +16,6 @@
 #include "controls/table/table/table_controller.h"
 
 namespace {
-// The mouse states of a drop-down's grip under the pointer and of drag scrolling.
-constexpr int32_t kEtatGripDeroulante = 5;
-constexpr int32_t kEtatDefilementGlisse = 15;
 // The wheel's lines of a notch when the system gives none.
 constexpr UINT kLignesMoletteDefaut = 3;
 
@@ -51,7 +48,7 @@ void CControleurTable::SuitBulle(const ox::MouseEvent& evenement) {
 
 bool CControleurTable::bDefileParGlisser() const {
   CChampTable* pclTable = pclGetTable();
-  return pclTable && (pclTable->m_nEtatSouris == kEtatDefilementGlisse || pclTable->bDefilementPixelForce());
+  return pclTable && (pclTable->m_nEtatSouris == ox::kTableMousePanning || pclTable->bDefilementPixelForce());
 }
 
 // ---- The left button
@@ -79,7 +76,7 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   if (pclTable->bEstDeroulanteOuPopup()) {
     // A drop-down's frame takes its own presses, unless the pointer rests on the grip; its grip and its bottom edge
     // start its resizing. The rest of the press is the table's, as in any other table.
-    if (pclTable->m_nEtatSouris != kEtatGripDeroulante &&
+    if (pclTable->m_nEtatSouris != ox::kTableMouseDropDownGrip &&
         bRenvoieNonClient(WM_NCLBUTTONDOWN, evenement.wParam, evenement.x, evenement.y))
       return ox::Handled::Yes;
     if (bCommenceRedimensionEnPoint(evenement.x, evenement.y) || !alive.Continue()) return ox::Handled::Yes;
@@ -99,10 +96,10 @@ bool CControleurTable::bSuitPoigneeDeroulante(int32_t x, int32_t y) {
   RECT rect{};
   GetWindowRect(hWnd, &rect);
   if (nZoneDeroulante(POINT{fenetre.x - rect.left, fenetre.y - rect.top}) == ox::kListZoneGrip) {
-    if (pclTable->m_nEtatSouris != kEtatGripDeroulante) pclTable->SetCurseur(kEtatGripDeroulante);
+    if (pclTable->m_nEtatSouris != ox::kTableMouseDropDownGrip) pclTable->SetCurseur(ox::kTableMouseDropDownGrip);
     return true;
   }
-  if (pclTable->m_nEtatSouris == kEtatGripDeroulante) pclTable->SetCurseur(ox::kTableMouseNone);
+  if (pclTable->m_nEtatSouris == ox::kTableMouseDropDownGrip) pclTable->SetCurseur(ox::kTableMouseNone);
   return false;
 }
 

@@ -21,12 +21,6 @@
 #include "controls/table/table/table_title_drag.h"
 
 namespace {
-// The mouse states of the drop-down's grip (over it, dragging it), of panning and of a row detail's button.
-constexpr int32_t kEtatGripDeroulante = 5;
-constexpr int32_t kEtatRedimensionDeroulante = 6;
-constexpr int32_t kEtatPanoramique = 15;
-constexpr int32_t kEtatOperationPointeur = 18;
-constexpr int32_t kEtatBoutonDetail = 23;
 // The list's pan modes that refuse panning.
 constexpr int32_t kPanoramiqueRefuse1 = 1;
 constexpr int32_t kPanoramiqueRefuse2 = 2;
@@ -113,14 +107,14 @@ void CChampTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
       (bAscenseurVerticalNecessaire(client.bottom - client.top) ||
        bAscenseurHorizontalNecessaire(client.right - client.left)) &&
       !bMultiSelectionPossible()) {
-    SetCurseur(kEtatPanoramique);
+    SetCurseur(ox::kTableMousePanning);
     if (m_nModePanoramique != kPanoramiqueRefuse1 && m_nModePanoramique != kPanoramiqueRefuse2) {
       if (CControleurTable* pclControleur = pclGetControleurTable()) pclControleur->CommencePanoramique(x, y);
       return;
     }
   }
   if (bSurBoutonDetail(x, y, nullptr)) {
-    SetCurseur(kEtatBoutonDetail);
+    SetCurseur(ox::kTableMouseDetailButton);
     return;
   }
   if (nGetModeSelectionStocke() == 0) return;
@@ -158,7 +152,7 @@ void CChampTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
 }
 
 bool CChampTable::bAppuiPoigneeDeroulante(int32_t x, int32_t y) {
-  if (m_nEtatSouris != kEtatGripDeroulante) return false;
+  if (m_nEtatSouris != ox::kTableMouseDropDownGrip) return false;
   CControleurTable* pclControleur = pclGetControleurTable();
   if (pclControleur && hGetHwnd()) {
     POINT fenetre{x, y};
@@ -167,13 +161,13 @@ bool CChampTable::bAppuiPoigneeDeroulante(int32_t x, int32_t y) {
     GetWindowRect(hGetHwnd(), &rect);
     pclControleur->CommenceRedimension(ox::kListZoneGrip, POINT{fenetre.x - rect.left, fenetre.y - rect.top});
   }
-  SetCurseur(kEtatRedimensionDeroulante);
+  SetCurseur(ox::kTableMouseDropDownResizing);
   return true;
 }
 
 bool CChampTable::bRelacheRedimensionDeroulante() {
-  if (m_nEtatSouris != kEtatRedimensionDeroulante) return false;
-  SetCurseur(kEtatGripDeroulante);
+  if (m_nEtatSouris != ox::kTableMouseDropDownResizing) return false;
+  SetCurseur(ox::kTableMouseDropDownGrip);
   return true;
 }
 
@@ -222,12 +216,12 @@ void CChampTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite
       TermineDispositionLignes();
       bTraite = true;
       return;
-    case kEtatPanoramique:
+    case ox::kTableMousePanning:
       SetCurseur(ox::kTableMouseNone);
       bTraite = true;
       return;
     case ox::kTableMouseSelectingCells:
-    case kEtatOperationPointeur:
+    case ox::kTableMousePointerOperation:
       // The release goes on to the list.
       SetCurseur(ox::kTableMouseNone);
       return;
@@ -262,7 +256,7 @@ void CChampTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite
     if (hActive && hActive != hRacine && !IsWindowEnabled(hRacine)) return;
     if (!DonneFocus(ox::kFocusReasonFunction, nullptr) || !alive.Continue()) return;
   }
-  if (m_nEtatSouris == kEtatBoutonDetail) {
+  if (m_nEtatSouris == ox::kTableMouseDetailButton) {
     SetCurseur(ox::kTableMouseNone);
     if (int64_t nDetail = -1; bSurBoutonDetail(evenement.x, evenement.y, &nDetail) && nDetail >= 0)
       BasculeDetailLigne(nDetail);

@@ -85,7 +85,7 @@ uint16_t nCurseurEtat(int32_t nEtat, bool bTransposee, bool bSurRepos) {
 
 void CChampTable::SetCurseur(int32_t nEtat) {
   if (nEtat == m_nEtatSouris || nEtat < 0 || nEtat > ox::kTableMouseStateLast) return;
-  if (m_nEtatSouris == 16 || m_nEtatSouris == 18) {
+  if (m_nEtatSouris == ox::kTableMouseSelectingCells || m_nEtatSouris == ox::kTableMousePointerOperation) {
     m_tabGlissementCellules[0] = 0;
     m_tabGlissementCellules[1] = m_tabGlissementCellules[2] = m_tabGlissementCellules[3] = -1;
     m_nLigneCibleCellules = -1;

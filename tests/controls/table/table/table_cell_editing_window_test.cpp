@@ -1114,15 +1114,23 @@ TEST_F(EntryCodeThatDeletesAColumn, TheEnteredColumn) {
 }
 
 // The code's column gone, the town is edited under its new index: what is typed there goes into the town's cell, not
-// into the note that took the town's old index.
+// into the note that took the town's old index, and Escape gives the town its own value back.
 TEST_F(EntryCodeThatDeletesAColumn, AColumnBeforeIt) {
   ASSERT_NO_FATAL_FAILURE(TabIntoTownDeleting(0));
   ASSERT_TRUE(EditorOver(0, 20)) << "the town's edit, now first, has the focus";
   Type(L"Z");
-  Press(VK_TAB);
-  EXPECT_EQ(CellText(0, 0), L"ZParis");
+  Press(VK_ESCAPE);
+  EXPECT_EQ(CellText(0, 0), L"Paris") << "Escape puts back the town's value";
   EXPECT_EQ(CellText(0, 1), L"near");
   EXPECT_EQ(CellText(1, 0), L"Rome");
+  EXPECT_EQ(CellText(1, 1), L"far");
+  Click(CellPoint(0, 20));
+  ASSERT_TRUE(EditorOver(0, 20));
+  Press(VK_END);
+  Type(L"Z");
+  Press(VK_TAB);
+  EXPECT_EQ(CellText(0, 0), L"ParisZ");
+  EXPECT_EQ(CellText(0, 1), L"near");
 }
 
 // The program deletes a column while a town is edited, outside any event: another column leaves the town edited
