@@ -610,6 +610,19 @@ class LooperOnAWindow : public AuthoredWindowTest {
   // A button that no attribute keeps, captioned in this colour.
   bool withNote = false;
   static constexpr COLORREF kNoteColour = RGB(0, 0, 160);
+  // Rows of a fixed extent across, with the upright bar in use (rows taller than the looper from the start) or
+  // greyed.
+  struct AcrossCase {
+    int width;
+    bool bar;
+  };
+  static constexpr AcrossCase kAcrossCases[] = {{300, true}, {100, false}};
+  // The rows laid out across at a fixed extent (before OpenPeople or OpenOrders).
+  void LayOutAcross(int width) {
+    across = true;
+    fixedWidth = true;
+    repetitionWidth = width;
+  }
   // The rows follow each other across, and the repetition's width as described (set before OpenPeople).
   bool across = false;
   // The list scrolls its rows by pixels (its default), or by rows.
@@ -3862,15 +3875,9 @@ TEST_F(LooperOnAWindow, RowsAcrossTallerThanTheLooperHaveTheUprightBarOverTheirE
 // made narrower again gives the range back; the window's own bar says the same. A looper whose rows fit its height
 // brings its greyed bar to life the same way, and greys it again.
 TEST_F(LooperOnAWindow, RowsAcrossGivenAnotherExtentAcrossGiveTheUprightBarItsRangeAtOnce) {
-  struct Case {
-    int width;  // the rows' extent across, fixed
-    bool bar;   // taller than the looper from the start
-  };
-  for (const Case c : {Case{300, true}, Case{100, false}}) {
+  for (const AcrossCase c : kAcrossCases) {
     SCOPED_TRACE(c.width);
-    across = true;
-    fixedWidth = true;
-    repetitionWidth = c.width;
+    LayOutAcross(c.width);
     OpenPeople();
     ox::test::PumpFor(std::chrono::milliseconds(60));
     const int height = ClientHeight(hwnd);
@@ -3909,15 +3916,9 @@ TEST_F(LooperOnAWindow, RowsAcrossGivenAnotherExtentAcrossGiveTheUprightBarItsRa
 // Laid out across and bound, a row made narrower across by code leaves the upright bar as it was: in use over the
 // rows' extent, or greyed while the rows fit the height. The bound rows are not walked, so the widest line stays.
 TEST_F(LooperOnAWindow, BoundRowsAcrossARowMadeNarrowerKeepTheUprightBarAsItWas) {
-  struct Case {
-    int width;  // the rows' extent across, fixed
-    bool bar;   // taller than the looper from the start
-  };
-  for (const Case c : {Case{300, true}, Case{100, false}}) {
+  for (const AcrossCase c : kAcrossCases) {
     SCOPED_TRACE(c.width);
-    across = true;
-    fixedWidth = true;
-    repetitionWidth = c.width;
+    LayOutAcross(c.width);
     OpenOrders(40);
     ox::test::PumpFor(std::chrono::milliseconds(60));
     const int height = ClientHeight(hwnd);

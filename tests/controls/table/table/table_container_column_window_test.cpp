@@ -86,6 +86,26 @@ BOOL CALLBACK FindBar(HWND child, LPARAM data) {
 
 class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
  protected:
+  // The language function that answers the current column.
+  static constexpr int32_t kCurrentColumn = 184;
+  // The language's functions, and the table as their argument: its interface object, let go at the end, and its
+  // element designated as a control.
+  struct TableFunctions {
+    explicit TableFunctions(HWND table)
+        : functions(TheHost().Library()),
+          face(reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(table))) {}
+    ~TableFunctions() {
+      if (face != nullptr) TheHost().Module()->LibereObjet(face);
+    }
+    TableFunctions(const TableFunctions&) = delete;
+    TableFunctions& operator=(const TableFunctions&) = delete;
+    bool Ready() const { return functions.Ready() && face != nullptr; }
+    host::Argument Table() const {
+      return host::Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kControlDesignation);
+    }
+    host::Functions functions;
+    void* face;
+  };
   // With `valueEdit`, the row's text is shown by an edit in place of the label; with `noteEdit`, an edit of its own
   // (a note kept row by row) stands in place of the button.
   // With `inputRow`, a blank row after the last one takes a new row; with `noteLines`, the note takes several lines
@@ -1220,14 +1240,11 @@ TEST_F(ContainerColumnOnAWindow, TheColumnsContainerRaisesNoInitialisationEntryO
 // press on another child of the cell entered is no new entry, and an entry that answers 0 keeps the press from the
 // child and gives the editing back to the name's column.
 TEST_F(ContainerColumnOnAWindow, EnteringTheContainersCellRaisesTheColumnsOwnEntryOnce) {
-  constexpr int32_t kCurrentColumn = 184;
   OpenTable(1, false, true);
-  host::Functions functions(TheHost().Library());
-  ASSERT_TRUE(functions.Ready());
-  void* tableFace = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(hwnd));
-  ASSERT_NE(tableFace, nullptr);
-  const host::Argument table =
-      host::Argument::Object(ReferenceOf(tableFace)->pclGetElement(), arg::kControlDesignation);
+  TableFunctions calls(hwnd);
+  ASSERT_TRUE(calls.Ready());
+  host::Functions& functions = calls.functions;
+  const host::Argument table = calls.Table();
   const auto currentColumn = [&] { return functions.Call(kCurrentColumn, {table}).integer; };
   // Each entry as the row (1-based) and the column (1-based) current while its code runs.
   std::vector<std::pair<std::wstring, int64_t>> entries;
@@ -1266,21 +1283,17 @@ TEST_F(ContainerColumnOnAWindow, EnteringTheContainersCellRaisesTheColumnsOwnEnt
   EXPECT_EQ(FocusText(), L"n4") << "the refused press stays out of the edit";
   EXPECT_EQ(currentColumn(), 1) << "the name's column is edited again";
   host::ClearEventCode(boxColumnId);
-  TheHost().Module()->LibereObjet(tableFace);
 }
 
 // Leaving the container's cell raises the column's own exit once, with the row and the column that the name
 // column's exit has: Tab out of it, a press on another column's cell. A press on another child of the cell leaves
 // nothing, and an exit that answers 0 keeps the cell.
 TEST_F(ContainerColumnOnAWindow, LeavingTheContainersCellRaisesTheColumnsOwnExitOnce) {
-  constexpr int32_t kCurrentColumn = 184;
   OpenTable(1, false, true);
-  host::Functions functions(TheHost().Library());
-  ASSERT_TRUE(functions.Ready());
-  void* tableFace = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(hwnd));
-  ASSERT_NE(tableFace, nullptr);
-  const host::Argument table =
-      host::Argument::Object(ReferenceOf(tableFace)->pclGetElement(), arg::kControlDesignation);
+  TableFunctions calls(hwnd);
+  ASSERT_TRUE(calls.Ready());
+  host::Functions& functions = calls.functions;
+  const host::Argument table = calls.Table();
   // Each exit as the row (1-based) and the column (1-based) current while its code runs.
   using Exits = std::vector<std::pair<std::wstring, int64_t>>;
   Exits boxExits;
@@ -1329,7 +1342,6 @@ TEST_F(ContainerColumnOnAWindow, LeavingTheContainersCellRaisesTheColumnsOwnExit
   refuse = false;
   host::ClearEventCode(boxColumnId);
   host::ClearEventCode(nameId);
-  TheHost().Module()->LibereObjet(tableFace);
 }
 
 // The container that stands over the edited row's cell is painted with that cell's look: beside its children it
