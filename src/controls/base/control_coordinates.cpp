@@ -282,7 +282,8 @@ void CChamp::DeplaceFenetreControle(int32_t x, int32_t y) {
   g.nX = x;
   g.nY = y;
   HWND hWnd = hGetHwnd();
-  if (!hWnd) return;
+  // While its move is deferred, whoever deferred it places the window itself afterwards.
+  if (!hWnd || (g.nDrapeauxPlacement & ox::kMoveDeferred)) return;
   // A scrolling container places its children by its scroll offset.
   POINT decalage{};
   GetDecalageParent(decalage);

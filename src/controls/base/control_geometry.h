@@ -104,6 +104,7 @@ enum PlacementFlag : uint8_t {
   kPlacedByContainer = 0x01,     // the container places the control; its own handlers leave it alone
   kVerticalBarAtNcCalc = 0x02,   // the control had a vertical scroll bar at the last non-client computation
   kMovingItself = 0x04,          // the library itself is moving or sizing the window
+  kMoveDeferred = 0x08,          // a move records the control's position and leaves its window where it is
   kForwardingPosChanged = 0x10,  // a WM_WINDOWPOSCHANGED is being passed on
 };
 

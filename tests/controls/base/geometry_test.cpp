@@ -643,6 +643,22 @@ TEST_F(Anchoring, SetPositionAndSetTailleMoveTheNativeWindow) {
   EXPECT_EQ(window.bottom - window.top, 10);
 }
 
+TEST_F(Anchoring, ADeferredMoveRecordsThePositionAndLeavesTheWindowWhereItIs) {
+  champ->SetPosition(40, 50);
+  champ->Geometrie().nDrapeauxPlacement |= ox::kMoveDeferred;
+  champ->DeplaceFenetreControle(70, 20);
+  EXPECT_EQ(champ->Geometrie().nX, 70);
+  EXPECT_EQ(champ->Geometrie().nY, 20);
+  RECT window = RectDansParent(champ->hGetHwnd());
+  EXPECT_EQ(window.left, 40) << "the window stays until its move is no longer deferred";
+  EXPECT_EQ(window.top, 50);
+  champ->Geometrie().nDrapeauxPlacement &= ~ox::kMoveDeferred;
+  champ->DeplaceFenetreControle(70, 20);
+  window = RectDansParent(champ->hGetHwnd());
+  EXPECT_EQ(window.left, 70);
+  EXPECT_EQ(window.top, 20);
+}
+
 TEST_F(Anchoring, MovesQueueTheirRepaintsOnlyWhenSomethingMoved) {
   CListeMajDifferee updates;
   champ->NotifieDeplacement(0, 0, &updates, 0);

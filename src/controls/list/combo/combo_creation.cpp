@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
@@ -145,11 +146,24 @@ bool CChampCombo::bAppliqueValeurInitiale(uint32_t nDrapeaux) {
 
 LRESULT CChampCombo::nSurTaille(WPARAM wParam, LPARAM lParam) {
   // TODO(base): when the control's test for hiding a control while it is resized answers and the combo's window is
-  // visible, the window takes an empty region for the time of the base handling; the combo and its edit part keep
-  // their defer-layout flag set meanwhile, so that moving a control's window leaves it in place. Waits on that test
-  // and that flag: the control moves its window without such a flag, and nothing says when a control hides while
-  // it is resized.
+  // visible, the window takes an empty region for the time of the base handling. Waits on that test: nothing says
+  // when a control hides while it is resized.
+  // Moves that the base handling makes leave the combo's window and its edit part's in place: the edit part is laid
+  // out again once the combo has its new size.
+  ox::ControlGeometry& geometrie = Geometrie();
+  const uint8_t nDiffereAvant = geometrie.nDrapeauxPlacement & ox::kMoveDeferred;
+  geometrie.nDrapeauxPlacement |= ox::kMoveDeferred;
+  CChampSaisie* pclSaisie = m_pclSaisie;
+  if (pclSaisie) {
+    pclSaisie->AjouteReference();
+    pclSaisie->Geometrie().nDrapeauxPlacement |= ox::kMoveDeferred;
+  }
   const LRESULT lResultat = nTraiteTaille(wParam, lParam);
+  if (pclSaisie) {
+    pclSaisie->Geometrie().nDrapeauxPlacement &= ~ox::kMoveDeferred;
+    pclSaisie->nLibereReference();
+  }
+  geometrie.nDrapeauxPlacement = (geometrie.nDrapeauxPlacement & ~ox::kMoveDeferred) | nDiffereAvant;
   if (m_bSaisissable) PlaceChampSaisie();
   return lResultat;
 }

@@ -98,6 +98,8 @@ inline constexpr int32_t kTableChangeColumns = 7;
 // The timer that carries on a fill from a named source, and its period in milliseconds.
 inline constexpr UINT_PTR kTableFillTimer = 0x9A3;
 inline constexpr UINT kTableFillPeriod = 10;
+// What a table's cells are drawn for: its window or a print.
+enum class CellDrawing : int32_t { Screen = 1, Print = 5 };
 }  // namespace ox
 
 namespace ox {
@@ -783,6 +785,9 @@ class CChampTable : public CChampListe,
   // over a row's visible columns; an empty search clears the cell's and finds none (table_attributes.cpp).
   int32_t nSurligneCellule(int64_t nLigne, int32_t nColonne, const DescRechercheTexte& recherche);
   int32_t nSurligneLigne(int64_t nLigne, const DescRechercheTexte& recherche);
+  // Hands the column that draws the cell the cell's search highlight, or none, when the cell is drawn on screen or
+  // printed; any other drawing leaves the column as it is (table_attributes.cpp).
+  void DonneSurlignageCellule(int64_t nLigne, int32_t nColonne, CColonne& dessin, ox::CellDrawing mode);
   // The rows' step of the list's search: the row's cells, through `nSurligneLigne` (table_attributes.cpp).
   int32_t nChargeImageLigne(int64_t nLigne, const RequeteRecherche& requete) override;
   // A cell's record: null for a negative column or a row without cells (table_attributes.cpp).

@@ -183,6 +183,13 @@ int32_t CChampTable::nChargeImageLigne(int64_t nLigne, const RequeteRecherche& r
   return nSurligneLigne(nLigne, description);
 }
 
+void CChampTable::DonneSurlignageCellule(int64_t nLigne, int32_t nColonne, CColonne& dessin, ox::CellDrawing mode) {
+  if (mode != ox::CellDrawing::Screen && mode != ox::CellDrawing::Print) return;
+  dessin.SetSurlignageDessin(nullptr);
+  const CInfoCellule* pclInfo = nLigne >= 0 ? pclGetInfoCellule(nLigne, nColonne) : nullptr;
+  if (pclInfo && pclInfo->pclGetSurlignage()) dessin.SetSurlignageDessin(pclInfo->pclGetSurlignage());
+}
+
 int32_t CChampTable::nSurligneLigne(int64_t nLigne, const DescRechercheTexte& recherche) {
   int32_t nNombre = 0;
   // Only shown columns' cells are searched. A hidden column's cell loses the highlight of an earlier search, so

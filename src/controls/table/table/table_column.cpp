@@ -123,6 +123,7 @@ CColonne::~CColonne() {
     pclChamp->nLibereReference();
   }
   delete m_pclStyle;
+  SetSurlignageDessin(nullptr);
   EffaceGestionnairesLignes();
 }
 

@@ -31,6 +31,7 @@ class CParamImage;
 class CRecepteurValeur;
 class IReglesMef;
 class CContexteDessin;
+class CSurlignageRecherche;
 class CFluxMemoire;
 class CPolice;
 class CStyleTexte;
@@ -283,6 +284,10 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   void DessineCellule(CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT& rect,
                       CStyleTexte* pclStyle, const wchar_t* pszLibelle, bool bTamponForce, bool bStyleCellule,
                       bool bCaseACocher, int32_t* pnMesure, bool bOptionCase);
+  // The search highlight that the next cell drawn shows, its matches in their colours (label and edit cells); the
+  // column holds one reference until it is handed another or none.
+  void SetSurlignageDessin(CSurlignageRecherche* pclSurlignage);
+  CSurlignageRecherche* pclGetSurlignageDessin() const { return m_pclSurlignageDessin; }
   // The properties that a cell of the row keeps of its own are written to the cell control, its values before
   // them saved; restoring writes them back, and freeing forgets them (a column that goes).
   void AppliqueProprietesCellule(int64_t nLigne, ox::ColumnSavedProperties& sauvees);
@@ -579,8 +584,9 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   CFormuleLiee m_clLien;  // the source, item, index and formula that the link text names
   int32_t m_bVisible = 1;
   int32_t m_bVisibleOuverture = 1;
-  int32_t m_nModeBoutonCombo = 1;     // 0 never, 1 when asked, 2 always
-  CStyleTexte* m_pclStyle = nullptr;  // owned; null: the table's row style
+  int32_t m_nModeBoutonCombo = 1;                         // 0 never, 1 when asked, 2 always
+  CStyleTexte* m_pclStyle = nullptr;                      // owned; null: the table's row style
+  CSurlignageRecherche* m_pclSurlignageDessin = nullptr;  // one reference; see SetSurlignageDessin
   int32_t m_nEtat = 0;
   int32_t m_bEtatForce = 0;
   int32_t m_bMarquee = 0;  // the column is marked: its cells show as selected

@@ -37,6 +37,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/elements/style_element.h"
+#include "draw/highlight/search_highlight.h"
 #include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 
@@ -108,6 +109,10 @@ void DessineTexteSimple(CColonne& colonne, CContexteDessin& contexte, const CVal
     int32_t nHauteur = 0;
     style.Mesure(&contexte, pszTexte, &nLargeur, &nHauteur, ox::kMesureAjuste);
     *pnMesure = nLargeur + style.nGetMarge();
+    return;
+  }
+  if (CSurlignageRecherche* pclSurlignage = colonne.pclGetSurlignageDessin()) {
+    DessineTexteSurligne(pclSurlignage, &contexte, style, pszTexte, false, &rect);
     return;
   }
   if (wcschr(pszTexte, kEchappement))
@@ -196,10 +201,14 @@ void DessineTexteSaisieMiseEnForme(CColonne& colonne, CContexteDessin& contexte,
     return;
   }
   style.SetRTF(0, nullptr);
-  if (wcschr(pszTexte, kEchappement)) {
+  CSurlignageRecherche* pclSurlignage = colonne.pclGetSurlignageDessin();
+  if (pclSurlignage || wcschr(pszTexte, kEchappement)) {
     RECT rectFond{rect.left - 1, rect.top, rect.right + kLongueurMargeDefaut, rect.bottom};
     contexte.RemplitRect(rectFond, style.nGetCouleurFond());
-    style.DessineBalise(&contexte, pszTexte, 0, false);
+    if (pclSurlignage)
+      DessineTexteSurligne(pclSurlignage, &contexte, style, pszTexte, false, &rect);
+    else
+      style.DessineBalise(&contexte, pszTexte, 0, false);
   } else {
     style.DessineAvecFond(&contexte, pszTexte, false, 1, kLongueurMargeDefaut);
   }
@@ -419,6 +428,11 @@ void CColonne::RetireMargesCellule(RECT& rect) const {
     if (m_pclStyle && m_nTypeCellule != kTypeCelluleImage) rect.left += m_pclStyle->nGetMarge();
     rect.right -= m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLongueurProp268) : m_nLongueurProp268;
   }
+}
+
+void CColonne::SetSurlignageDessin(CSurlignageRecherche* pclSurlignage) {
+  if (pclSurlignage) pclSurlignage->AjouteReference();
+  if (CSurlignageRecherche* pclAvant = std::exchange(m_pclSurlignageDessin, pclSurlignage)) pclAvant->Release();
 }
 
 void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT& rect,

@@ -432,9 +432,9 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
   if (bGrisee) pclStyle->SetCouleur(GetSysColor(COLOR_GRAYTEXT));
   // The column's drawing takes the cell's value, its style and its caption, and no current, inactive or
   // highlighted state: those reach it through the style given here (the grey above, the selection colours).
-  // TODO(table): a cell that a search highlighted (its `CInfoCellule`'s highlight) hands that highlight to the
-  // column's drawing in the ordinary and printing modes (`DonneSurlignageCellule`), so that the cell's matches and
-  // its current occurrence show; the column's drawing has no place to take a highlight yet.
+  // A cell that a search highlighted shows its matches, and its current one, in the column's drawing.
+  pclTable->DonneSurlignageCellule(nLigne, nColonne, colonne,
+                                   pclTable->bImpressionEnCours() ? ox::CellDrawing::Print : ox::CellDrawing::Screen);
   CCelluleTable& cellule = *CChampTable::pclGetCelluleTableau(pclCellules, nColonne);
   // The tree column of a tree table draws its tree part first; the cell's content takes what is left.
   RECT contenu = rect;
@@ -449,6 +449,7 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
   // whether the row shows the box.
   colonne.DessineCellule(contexte, cellule.valeur, nLigne, contenu, pclStyle,
                          sLibelle.empty() ? nullptr : sLibelle.c_str(), false, false, bCase, nullptr, false);
+  colonne.SetSurlignageDessin(nullptr);
   pclStyle->SetCouleurFond(nFond);
   if (bGrisee) pclStyle->SetCouleur(nTexte);
   ::nLibereReference(pclStyle);

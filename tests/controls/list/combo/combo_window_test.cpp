@@ -167,6 +167,30 @@ TEST_F(ComboOnAWindow, TheEditPartIsTheFieldsBackgroundUpToTheScaledButton) {
   EXPECT_NEAR(part.right, button, 1) << "the edit part ends at " << part.right << ", the button begins at " << button;
 }
 
+// Resizing an editable combo lays its edit part out across the new field, and leaves the combo free to move.
+TEST_F(ComboOnAWindow, AResizedEditableComboFitsItsEditPartAndStillMoves) {
+  OpenWindow& window = Open(Window(L"Combos").Size(320, 120).Add(Towns(L"Town", true)));
+  ControlHandle town = window[L"Town"];
+  const HWND edit = Info(town.Hwnd()).hwndItem;
+  ASSERT_NE(edit, nullptr);
+  RECT before{};
+  GetWindowRect(edit, &before);
+  RECT field{};
+  GetWindowRect(town.Hwnd(), &field);
+  // The properties count in the window's pixels.
+  town.Set(Property::kWidth, (field.right - field.left) + 60);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  RECT after{};
+  GetWindowRect(edit, &after);
+  EXPECT_EQ((after.right - after.left) - (before.right - before.left), 60) << "the edit part takes the new width";
+  town.Set(Property::kX, 40);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  RECT combo{};
+  GetWindowRect(town.Hwnd(), &combo);
+  MapWindowPoints(nullptr, window.Hwnd(), reinterpret_cast<POINT*>(&combo), 2);
+  EXPECT_EQ(combo.left, 40) << "a move after the resize reaches the window";
+}
+
 // A focused combo without typing shows the dotted focus rectangle once, inside its field and clear of the drop-down
 // button. An editable one leaves the focus to its edit part, which shows its own rectangle: one, not a second
 // round the whole combo.

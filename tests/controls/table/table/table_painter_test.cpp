@@ -23,6 +23,7 @@
 #include "draw/elements/table_element.h"
 #include "draw/fills/fill.h"
 #include "draw/frames/frame_style.h"
+#include "draw/highlight/search_highlight.h"
 #include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 #include "support/memory_bitmap.h"
@@ -661,6 +662,40 @@ TEST_F(TablePainter, CellStylesMergeTheirSourcesAndShareWhatTheyDoNotChange) {
   table->m_bModeEdition = 0;
   cells[0].pclInfo = nullptr;
   delete attribute;
+}
+
+// A cell that a search highlighted shows its matches in the search's colour, in a label cell and in an edit cell,
+// until a later search clears them; the column keeps no highlight once the cell is drawn.
+TEST_F(TablePainter, ASearchedCellShowsItsMatchesInTheSearchsColourUntilTheNextSearch) {
+  Columns(1);
+  CColonne* label = table->AjouteNouvelleColonne(L"L", kColumnKindLabel);
+  ASSERT_NE(label, nullptr);
+  label->m_nLargeur = table->nDpiDepuis96(60);
+  table->nAjouteLigneTexte(L"plain WORD\tWORD plain", 0);
+  const auto green = [&](const MemoryBitmap& canvas, int32_t c) {
+    const int32_t w = table->nDpiDepuis96(60);
+    int n = 0;
+    for (int32_t y = 0; y < RowHeight(); ++y)
+      for (int32_t x = c * w; x < (c + 1) * w; ++x) n += canvas.Pixel(x, y) == RGB(0, 255, 0);
+    return n;
+  };
+  DescRechercheTexte search;
+  search.sTexte.Affecte(L"WORD");
+  search.nCouleur = 0x00FF00;
+  ASSERT_EQ(table->nSurligneLigne(0, search), 2);
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  EXPECT_GT(green(canvas, 0), 0) << "the edit cell's match";
+  EXPECT_GT(green(canvas, 1), 0) << "the label cell's match";
+  EXPECT_EQ(table->pclGetColonne(0)->pclGetSurlignageDessin(), nullptr);
+  EXPECT_EQ(table->pclGetColonne(1)->pclGetSurlignageDessin(), nullptr);
+
+  DescRechercheTexte none;
+  table->nSurligneLigne(0, none);
+  MemoryBitmap after(Width(), Height(), kBlack);
+  Paint(after);
+  EXPECT_EQ(green(after, 0), 0);
+  EXPECT_EQ(green(after, 1), 0);
 }
 
 // The caption of a total row stands left of the first column that carries a total and stops at that column; when
