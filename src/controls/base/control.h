@@ -1515,6 +1515,9 @@ class CChamp : public CObjet, public CFenetreWin {
   void MiseAJourBarreVerticale(bool bForce);
   void MasqueBarreVerticale();
   void ActualiseBarresDefilement(bool bHorizontale);
+  // Has the control's window make the bar's window (`ox::kMessageScrollBarUpdate`); the control and the bar count
+  // as being created meanwhile, and the control's mark comes back as it was.
+  void CreeFenetreBarre(CChamp& barre, bool bVerticale);
   // Move the bar to its rectangle; a vertical bar already there stays unless forced.
   void PlaceBarreVerticale(bool bForce);
   void PlaceBarreHorizontale();
