@@ -42,6 +42,7 @@ class ITacheFond;
 class CXError;
 class CFenetre;
 class CInterfaceContexte;
+class CObjet;
 class CObjetReference;
 class CTampon;
 class IMachineVirtuelle;
@@ -715,6 +716,10 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void SetObservateurEvenement(OXPFN_ObservateurEvenement pfnObservateur) { pfnObservateurEvenement = pfnObservateur; }
   IMachineVirtuelle* pclGetRuntimeEvenement() const { return pclRuntimeEvenement; }
   void SetRuntimeEvenement(IMachineVirtuelle* pclRuntime) { pclRuntimeEvenement = pclRuntime; }
+  // The control (or the element of a control) whose event runs, null between events; a nested event sets its own
+  // and puts the outer one back when it ends.
+  CObjet* pclGetChampNotifie() const { return pclChampNotifie; }
+  CObjet* SetChampNotifie(CObjet* pclObjet) { return std::exchange(pclChampNotifie, pclObjet); }
   HWND hGetDemandeFocus() const { return hDemandeFocus; }
   HWND SetDemandeFocus(HWND hFenetre) { return std::exchange(hDemandeFocus, hFenetre); }
   int32_t bEstCurseurARestaurer() const { return bCurseurARestaurer; }
@@ -1090,6 +1095,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CChamp* pclCibleFocusDifferee = nullptr;
   OXPFN_ObservateurEvenement pfnObservateurEvenement = nullptr;
   IMachineVirtuelle* pclRuntimeEvenement = nullptr;
+  CObjet* pclChampNotifie = nullptr;  // no reference: the event keeps it alive
   HWND hDemandeFocus = nullptr;  // the window of the control asked for: a control that died since leaves a stale handle
   int32_t bCurseurARestaurer = 0;
   HCURSOR hCurseurARestaurer = nullptr;
@@ -1110,7 +1116,6 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   uint32_t nSaisieBloquee = 0;
   // Interceptions that are bound to no one control (made by the language functions), or null.
   CInterceptionsGlobales* pclInterceptionsGlobales = nullptr;
-  void* pclChampNotifie = nullptr;
   CChamp* pclChampCourant = nullptr;  // the caller of the last context menu or menu shortcut; no reference
   CChaine sNomChampCourant;
   int32_t nIndiceChampCourant = 0;

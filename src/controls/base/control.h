@@ -798,6 +798,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // The parent of the control's window, or null for a popup; for a control in a caret-and-selection element, the
   // window of the element's host control.
   HWND hGetFenetreParente();
+  // The native window that the control's place counts from: its container's owner's when that owner has a window
+  // of its own (a container control, a pane, a looper row), else the window's.
+  HWND hGetHwndHote();
   bool bEstDroiteAGauche();
   static bool bFenetreDroiteAGauche(HWND hWnd);
   void RectClientVersEcran(RECT& rc);
@@ -1515,6 +1518,9 @@ class CChamp : public CObjet, public CFenetreWin {
   void MiseAJourBarreVerticale(bool bForce);
   void MasqueBarreVerticale();
   void ActualiseBarresDefilement(bool bHorizontale);
+  // Has the control's window make the bar's window (`ox::kMessageScrollBarUpdate`); the control and the bar count
+  // as being created meanwhile, and the control's mark comes back as it was.
+  void CreeFenetreBarre(CChamp& barre, bool bVerticale);
   // Move the bar to its rectangle; a vertical bar already there stays unless forced.
   void PlaceBarreVerticale(bool bForce);
   void PlaceBarreHorizontale();

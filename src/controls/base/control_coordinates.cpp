@@ -175,6 +175,13 @@ HWND CChamp::hGetFenetreParente() {
   return GetParent(hWnd);
 }
 
+HWND CChamp::hGetHwndHote() {
+  if (m_hierarchie.pclConteneur)
+    if (HWND hHote = m_hierarchie.pclConteneur->Proprietaire().hGetHwndProprietaire()) return hHote;
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+}
+
 void CChamp::EcranVersClientParent(POINT& point) {
   HWND hWnd = hGetHwnd();
   HWND hParent = hWnd ? GetParent(hWnd) : nullptr;

@@ -275,7 +275,7 @@ void CChamp::ActualiseBarreVerticale(bool bForce) {
   if (!pclBarre) pclBarre = pclCreeBarreDefilement(true);
   HWND hWnd = hGetHwnd();
   if (!pclBarre || !hWnd) return;
-  if (!pclBarre->hGetHwnd()) SendMessageW(hWnd, ox::kMessageScrollBarUpdate, 1, reinterpret_cast<LPARAM>(pclBarre));
+  if (!pclBarre->hGetHwnd()) CreeFenetreBarre(*pclBarre, true);
   if (!pclBarre->EtatAffichage().bVisible) {
     // Shown here: a bar that was hidden in its place is not moved below, and would stay hidden.
     pclBarre->EtatAffichage().bVisible = true;
@@ -284,6 +284,14 @@ void CChamp::ActualiseBarreVerticale(bool bForce) {
   PlaceBarreVerticale(bForce);
   // The bar across ends where this one begins.
   ReplaceBarreHorizontaleMontree(*this);
+}
+
+void CChamp::CreeFenetreBarre(CChamp& barre, bool bVerticale) {
+  const bool bAvant = SetEnCreation(true);
+  barre.SetEnCreation(true);
+  SendMessageW(hGetHwnd(), ox::kMessageScrollBarUpdate, bVerticale ? 1 : 0, reinterpret_cast<LPARAM>(&barre));
+  barre.SetEnCreation(false);
+  SetEnCreation(bAvant);
 }
 
 void CChamp::PlaceBarreVerticale(bool bForce) {
@@ -345,7 +353,7 @@ void CChamp::ActualiseBarresDefilement(bool /*bHorizontale*/) {
   }
   if (!pclBarre) pclBarre = pclCreeBarreDefilement(false);
   if (!pclBarre || !hWnd) return;
-  if (!pclBarre->hGetHwnd()) SendMessageW(hWnd, ox::kMessageScrollBarUpdate, 0, reinterpret_cast<LPARAM>(pclBarre));
+  if (!pclBarre->hGetHwnd()) CreeFenetreBarre(*pclBarre, false);
   pclBarre->EtatAffichage().bVisible = true;
   ActiveBarre(pclBarre, SB_HORZ, bBarreHorizontaleActive(m_geometrie.nLargeurClient));
   PlaceBarreHorizontale();

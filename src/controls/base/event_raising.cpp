@@ -33,6 +33,24 @@ class InterfaceTenue {
   void* m_pclInterface;
 };
 
+// The object whose event runs, kept in the application context for the time of the event; the outer event's comes
+// back when a nested one ends.
+class ChampNotifieTenu {
+ public:
+  explicit ChampNotifieTenu(CObjet& objet)
+      : m_pclContexte(gpclContexteApplication),
+        m_pclPrecedent(m_pclContexte ? m_pclContexte->SetChampNotifie(&objet) : nullptr) {}
+  ChampNotifieTenu(const ChampNotifieTenu&) = delete;
+  ChampNotifieTenu& operator=(const ChampNotifieTenu&) = delete;
+  ~ChampNotifieTenu() {
+    if (m_pclContexte) m_pclContexte->SetChampNotifie(m_pclPrecedent);
+  }
+
+ private:
+  CContexteApplication* m_pclContexte;
+  CObjet* m_pclPrecedent;
+};
+
 // Gives the keyboard focus that event code asked for, and clears the request.
 void AppliqueDemandeFocus(CContexteApplication& contexte) {
   const HWND hCible = contexte.SetDemandeFocus(nullptr);
@@ -100,6 +118,7 @@ void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRu
   if (!pclChamp) return;
   // Event code may destroy the control and its window: both stay in memory until the event is over.
   const ox::KeepAlive alive(*pclChamp);
+  const ChampNotifieTenu notifie(*pclChamp);
 
   if (ox::EventHook* pclCrochet = pclChamp->Evenements().pclCrochet) {
     if (alive.ObjectGone()) return;
@@ -161,6 +180,7 @@ void NotifieElement(int32_t nEvenement, CObjet& element, CChamp& porteur, IMachi
   // The code may delete the element or close the window: the holder stays in memory until the code is over, and the
   // interface's reference keeps the element.
   const ox::KeepAlive alive(porteur);
+  const ChampNotifieTenu notifie(element);
   CChamp* pclFenetre =
       porteur.nGetType() == static_cast<int32_t>(ox::ControlType::Window) ? &porteur : porteur.pclGetChampFenetreMere();
   void* pclInterface = element.pclGetInterface();

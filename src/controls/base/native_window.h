@@ -149,6 +149,13 @@ class CFenetreWin {
   CFenetreWin();
   // Destroys the window when it still exists.
   virtual ~CFenetreWin();
+  // Marks the object as being created outside `bCreeEx` (while another object makes its window for it); answers
+  // the mark it had.
+  bool SetEnCreation(bool bEnCreation) {
+    const bool bAvant = m_bEnCreation;
+    m_bEnCreation = bEnCreation;
+    return bAvant;
+  }
 
  private:
   // The hook that binds a window of the object's class when the system creates it.

@@ -369,11 +369,7 @@ void CControleurStandard::AppliquePlan(int32_t nAncien, int32_t nNouveau, uint32
   const HWND hWnd = champ.hGetHwnd();
   champ.AppliqueStyleFenetre();
   // A batch moves only a child window that still sits in its host's window: its container's, else its window's.
-  HWND hHote = nullptr;
-  if (CConteneurChamps* pclConteneur = champ.pclGetConteneur())
-    hHote = pclConteneur->Proprietaire().hGetHwndProprietaire();
-  if (!hHote)
-    if (CChamp* pclFenetre = champ.pclGetChampFenetreMere()) hHote = pclFenetre->hGetHwnd();
+  const HWND hHote = champ.hGetHwndHote();
   const bool bDiffere =
       phDiffere && *phDiffere && GetParent(hWnd) == hHote && (GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) != 0;
   const bool bSurAncien = champ.bSurCouche(nAncien, false);

@@ -735,6 +735,49 @@ TEST_F(MessagesTest, EventCodeThatDestroysItsOwnControlDoesNoHarm) {
   EXPECT_EQ(runtime.fins, 1);
 }
 
+TEST_F(MessagesTest, TheContextNamesTheNotifiedObjectWhileItsEventRuns) {
+  // A control's event, an element's event nested in it, and a control's event nested in that: each run sees its
+  // own object, the outer one comes back as each ends, and nothing is left named after the outer event.
+  RuntimeEvenements runtime;
+  ControleMessages* element = new ControleMessages(L"COL_Element");
+  ASSERT_TRUE(element->Cree(*fenetre, 20, 80));
+  ControleMessages* interieur = new ControleMessages(L"BTN_Interieur");
+  ASSERT_TRUE(interieur->Cree(*fenetre, 20, 140));
+  std::vector<std::pair<OXMOT, CObjet*>> vus;
+  runtime.code = [&](OXMOT n, CValeur*) {
+    vus.emplace_back(n, gpclContexteApplication->pclGetChampNotifie());
+    if (n == ox::kEventClick) NotifieElement(40, *element, *champ, runtime, 0);
+    if (n == 40) NotifieChamp(41, interieur, &runtime, 0, 0);
+    if (n == 40 || n == ox::kEventClick) vus.emplace_back(n, gpclContexteApplication->pclGetChampNotifie());
+  };
+  // The window's "before" procedure runs within the notification too.
+  champ->Evenements().bProceduresFenetre = true;
+  fenetre->evenementAvecProcedure = ox::kEventClick;
+  NotifieChamp(ox::kEventClick, champ, &runtime, 0, 0);
+  EXPECT_EQ(vus, (std::vector<std::pair<OXMOT, CObjet*>>{{0x1001, champ},
+                                                         {ox::kEventClick, champ},
+                                                         {40, element},
+                                                         {41, interieur},
+                                                         {40, element},
+                                                         {ox::kEventClick, champ},
+                                                         {0x1000, champ}}));
+  EXPECT_EQ(gpclContexteApplication->pclGetChampNotifie(), nullptr);
+
+  // An event that its "before" procedure stops puts the outer value back as well.
+  vus.clear();
+  runtime.code = [&](OXMOT n, CValeur* pResultat) {
+    vus.emplace_back(n, gpclContexteApplication->pclGetChampNotifie());
+    if (n == 0x1001 && pResultat) pResultat->SetEntier(1);
+  };
+  NotifieChamp(ox::kEventClick, champ, &runtime, 0, 0);
+  EXPECT_EQ(vus, (std::vector<std::pair<OXMOT, CObjet*>>{{0x1001, champ}}));
+  EXPECT_EQ(gpclContexteApplication->pclGetChampNotifie(), nullptr);
+  for (ControleMessages* autre : {element, interieur}) {
+    autre->Detruit();
+    autre->nLibereReference();
+  }
+}
+
 // ---- Interceptions and blocked input
 
 ox::InterceptionRecord* Enregistrement(int32_t identifiant) {

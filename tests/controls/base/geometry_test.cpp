@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "bridge/context/display_services.h"
 #include "bridge/support/test_vm_services.h"
@@ -912,6 +913,61 @@ TEST(ScrollBars, AHiddenBarNeededAgainInItsPlaceIsShown) {
   defilant->Hierarchie() = {};
   barre->nLibereReference();
   defilant->nLibereReference();
+  fenetre->nLibereReference();
+  DestroyWindow(hParent);
+}
+
+// While the control's window makes a bar's window, the control and the bar count as being created; afterwards the
+// bar no longer does and the control is as it was, also when it was itself being created.
+TEST(ScrollBars, TheControlAndItsBarAreBeingCreatedWhileTheBarGetsItsWindow) {
+  class ChampMarques : public ChampDefilant {
+   public:
+    using ChampDefilant::SetEnCreation;
+    ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
+      if (nMessage == ox::kMessageScrollBarUpdate)
+        vus.push_back({wParam, bEnCreation(), reinterpret_cast<CChamp*>(lParam)->bEnCreation()});
+      return ChampDefilant::TraiteMessage(nMessage, wParam, lParam, lResultat);
+    }
+    struct Vu {
+      WPARAM nVerticale;
+      bool bChamp;
+      bool bBarre;
+      bool operator==(const Vu&) const = default;
+    };
+    std::vector<Vu> vus;
+  };
+  HWND hParent = CreeParent();
+  auto* fenetre = new FenetreGeometrie;
+  auto* defilant = new ChampMarques;
+  auto* verticale = new ChampAncre;
+  auto* horizontale = new ChampAncre;
+  defilant->Hierarchie().pclFenetreMere = fenetre;
+  defilant->Attache(CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 200, 100, hParent, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr));
+  defilant->Geometrie().nLargeur = defilant->Geometrie().nLargeurClient = 200;
+  defilant->Geometrie().nHauteur = 100;
+  defilant->verticale = verticale;
+  defilant->horizontale = horizontale;
+  defilant->bVerticale = defilant->bHorizontale = true;
+
+  using Vu = ChampMarques::Vu;
+  defilant->MiseAJourBarreVerticale(false);
+  defilant->ActualiseBarresDefilement(true);
+  EXPECT_EQ(defilant->vus, (std::vector<Vu>{{1, true, true}, {0, true, true}}));
+  for (CChamp* objet : std::initializer_list<CChamp*>{defilant, verticale, horizontale})
+    EXPECT_FALSE(objet->bEnCreation());
+
+  defilant->vus.clear();
+  defilant->SetEnCreation(true);
+  defilant->MiseAJourBarreVerticale(false);
+  EXPECT_EQ(defilant->vus, (std::vector<Vu>{{1, true, true}}));
+  EXPECT_TRUE(defilant->bEnCreation()) << "the control's own creation goes on";
+  EXPECT_FALSE(verticale->bEnCreation());
+  defilant->SetEnCreation(false);
+
+  defilant->verticale = defilant->horizontale = nullptr;
+  defilant->Hierarchie() = {};
+  for (CChamp* objet : std::initializer_list<CChamp*>{verticale, horizontale, defilant}) objet->nLibereReference();
   fenetre->nLibereReference();
   DestroyWindow(hParent);
 }

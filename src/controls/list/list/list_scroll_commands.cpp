@@ -319,9 +319,13 @@ bool CChampListe::bRemplitFenetreMere() {
     RECT fenetre{}, parent{};
     if (!hParent || !GetWindowRect(hWnd, &fenetre) || !GetClientRect(hParent, &parent)) return false;
     MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&fenetre), 2);
-    // The size is the control's: while it changes, the list lays its rows out before its window takes the new size.
+    // The place and size are the control's: while anchoring moves and resizes it, the list lays its rows out before
+    // its window takes them. A window held elsewhere than where its place counts from keeps the place it has.
     const ox::ControlGeometry& g = Geometrie();
-    return fenetre.left + g.nLargeur == parent.right && fenetre.top + g.nHauteur == parent.bottom;
+    const bool bPlaceDuChamp = hParent == hGetHwndHote();
+    const int32_t nGauche = bPlaceDuChamp ? g.nX : fenetre.left;
+    const int32_t nHaut = bPlaceDuChamp ? g.nY : fenetre.top;
+    return nGauche + g.nLargeur == parent.right && nHaut + g.nHauteur == parent.bottom;
   }();
   if (m_bRetientRemplitMere) m_nRemplitMereRetenu = bRemplit ? 1 : 0;
   return bRemplit;

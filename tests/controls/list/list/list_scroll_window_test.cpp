@@ -137,11 +137,34 @@ class ListScrollOnAWindow : public AuthoredWindowTest {
     return design;
   }
 
+  // Gives a list 140 pixels wide (at 96 DPI) that outer height in pixels, its bottom-right corner `right` and
+  // `bottom` pixels short of its parent's client corner: moved first, then sized, as the list lays its rows out
+  // again when its size changes.
+  static void PlaceNearCorner(ControlHandle& handle, const RECT& corner, int height, int right, int bottom) {
+    const int width = ox::test::Screen::Scaled(140);
+    handle.Set(Property::kHeight, height + 1);
+    handle.Set(Property::kX, corner.right - right - width).Set(Property::kY, corner.bottom - bottom - height);
+    handle.Set(Property::kHeight, height);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  }
+
+  // The least outer height that shows a list's four rows without its upright bar, away from the corner; the list is
+  // left there.
+  static int LeastHeightWithoutUpright(ControlHandle& handle, const RECT& corner) {
+    using ox::test::Screen;
+    const HWND list = handle.Hwnd();
+    int fit = Screen::Scaled(kRowHeight) * 4;
+    for (PlaceNearCorner(handle, corner, fit, 5, 5); Bar(list, true) != nullptr && fit < Screen::Scaled(200);
+         PlaceNearCorner(handle, corner, ++fit, 5, 5)) {
+    }
+    EXPECT_EQ(Bar(list, true), nullptr) << "the rows never fit";
+    return fit;
+  }
+
   // Whether a list of four rows shows its upright bar where its window ends at its parent's client corner, or that
   // many pixels short of it across or down, once given, away from the corner, the least height that shows its rows
   // without that bar. `wideRows` adds a row wider than the list, for a bar across.
   bool UprightAt(bool wideRows, int shortRight, int shortBottom) {
-    using ox::test::Screen;
     std::wstring rows = Lines(4, L"row ");
     if (wideRows) rows += L"\r\na row of text that is far wider than the list that shows it";
     Control design = ListBox(L"Rows").At(16, 16, 140, 200);
@@ -151,21 +174,36 @@ class ListScrollOnAWindow : public AuthoredWindowTest {
     const HWND list = handle.Hwnd();
     RECT corner{};
     GetClientRect(GetParent(list), &corner);
-    const int width = Screen::Scaled(140);
-    // Gives the list that outer height in pixels, its bottom-right corner where the case puts it: moved first, then
-    // sized, as the list lays its rows out again when its size changes.
-    const auto place = [&](int height, int right, int bottom) {
-      handle.Set(Property::kHeight, height + 1);
-      handle.Set(Property::kX, corner.right - right - width).Set(Property::kY, corner.bottom - bottom - height);
-      handle.Set(Property::kHeight, height);
-      ox::test::PumpFor(std::chrono::milliseconds(60));
-    };
-    int fit = Screen::Scaled(kRowHeight) * 4;
-    for (place(fit, 5, 5); Bar(list, true) != nullptr && fit < Screen::Scaled(200); place(++fit, 5, 5)) {
-    }
-    EXPECT_EQ(Bar(list, true), nullptr) << "the rows never fit";
+    const int fit = LeastHeightWithoutUpright(handle, corner);
     if (wideRows) EXPECT_NE(Bar(list, false), nullptr) << "the bar across shows";
-    place(fit, shortRight, shortBottom);
+    PlaceNearCorner(handle, corner, fit, shortRight, shortBottom);
+    const bool upright = Bar(list, true) != nullptr;
+    EXPECT_TRUE(CloseOpened());
+    return upright;
+  }
+
+  // A list of four rows at its parent's client corner, then one pass of the window's anchoring after the window
+  // grew by (dx, dy) pixels: whether the list then shows its upright bar. Before the pass it is `shorter` pixels
+  // less than the least height that shows its rows without that bar away from the corner; the design's anchoring
+  // decides how the pass moves and resizes it.
+  bool UprightAfterAnchoring(Control& design, int shorter, int dx, int dy) {
+    design.Own<ListPart>().Rows(Lines(4, L"row ")).RowHeight(kRowHeight);
+    OpenWindow& window = Open(Window(L"Anchored corner").Size(220, 320).Resizable(true).Add(design));
+    ControlHandle handle = window[L"Rows"];
+    const HWND list = handle.Hwnd();
+    RECT corner{};
+    GetClientRect(GetParent(list), &corner);
+    PlaceNearCorner(handle, corner, LeastHeightWithoutUpright(handle, corner) - shorter, 0, 0);
+    EXPECT_NE(Bar(list, true), nullptr) << "at the corner before the pass, the grip takes its room";
+    RECT outer{};
+    GetWindowRect(window.Hwnd(), &outer);
+    SetWindowPos(window.Hwnd(), nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    RECT after{};
+    GetClientRect(GetParent(list), &after);
+    EXPECT_EQ(after.right - corner.right, dx) << "the parent's client grew as the window did";
+    EXPECT_EQ(after.bottom - corner.bottom, dy);
     const bool upright = Bar(list, true) != nullptr;
     EXPECT_TRUE(CloseOpened());
     return upright;
@@ -599,6 +637,24 @@ TEST_F(ListScrollOnAWindow, AtItsParentsClientCornerAListLeavesTheGripsHeightUnd
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(UprightAt(c.wideRows, c.shortRight, c.shortBottom), c.upright);
+  }
+}
+
+// A list that one pass of the window's anchoring moves and resizes lays its rows out before its window moves: it
+// judges the corner by the place and size that the pass gave it. Moved down and widened with the window, it stays
+// in the corner and the grip keeps its room; moved down by half the growth while it takes all of it, it leaves the
+// corner and its rows get the grip's room back.
+TEST_F(ListScrollOnAWindow, AListThatAnchoringMovesAndResizesJudgesTheCornerByItsNewPlace) {
+  const int grow = ox::test::Screen::Scaled(20);
+  {
+    SCOPED_TRACE("kept in the corner");
+    Control design = ListBox(L"Rows").At(16, 16, 140, 200).AnchorBottom().StretchWidth();
+    EXPECT_TRUE(UprightAfterAnchoring(design, 0, grow, grow));
+  }
+  {
+    SCOPED_TRACE("out of the corner");
+    Control design = ListBox(L"Rows").At(16, 16, 140, 200).AnchorBottom(kWholeRate / 2).StretchHeight();
+    EXPECT_FALSE(UprightAfterAnchoring(design, grow, 0, grow));
   }
 }
 
