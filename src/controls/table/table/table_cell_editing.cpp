@@ -514,18 +514,17 @@ bool CChampTable::bAcheveEntreeCellule(int64_t nLigne, int32_t nColonne, int32_t
   const bool bAccepte = !bNotifie || bNotifieEntreeColonne(nColonne);
   if (!alive.Continue() || !hGetHwnd()) return false;
   if (!bIndiceColonneValide(nColonne) || m_tabColonnes[nColonne] != colonne.Get()) {
-    const int32_t nNouvelle = nGetIndiceColonne(colonne.Get());
-    const int32_t nAncienne = std::exchange(nColonne, nNouvelle);
+    nColonne = nGetIndiceColonne(colonne.Get());
     nPrecedente = precedente ? nGetIndiceColonne(precedente.Get()) : -1;
     m_celluleEntree.nColonne = entreeNotee ? nGetIndiceColonne(entreeNotee.Get()) : -1;
-    // A deleted column leaves no cell entered: the editing goes back to the column it came from, if it is left.
-    if (nNouvelle < 0) {
-      if (m_nColonneSaisie == nAncienne) m_nColonneSaisie = nPrecedente;
+    // The deletion has kept the edited column's index: the column that the entry code moved the editing to, or the
+    // one entered, is edited under its index of now. A deleted column leaves no cell entered: when nothing else is
+    // edited, the editing goes back to the column it came from, if that is left.
+    if (nColonne < 0) {
+      if (m_nColonneSaisie < 0) m_nColonneSaisie = nPrecedente;
       return false;
     }
-    // A column moved down by the deletion of one before it is entered under its new index, its control over the
-    // cell where it now stands.
-    if (m_nColonneSaisie == nAncienne) m_nColonneSaisie = nNouvelle;
+    // A column moved down by the deletion of one before it has its control over the cell where it now stands.
     if (m_bEnSaisie) ReplaceControlesEdition(0);
   }
   CColonne* pclColonne = colonne.Get();

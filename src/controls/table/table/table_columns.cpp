@@ -332,6 +332,12 @@ bool CChampTable::bRetireColonneDesTableaux(int32_t nColonne) {
     else if (m_tabOrdreAffichage[p] > nColonne)
       --m_tabOrdreAffichage[p];
   }
+  // The edited column is kept here alone, whether a cell is edited or not: a later one moves down with the others,
+  // and the column itself, when its editing did not end above, leaves none current.
+  if (m_nColonneSaisie == nColonne)
+    m_nColonneSaisie = -1;
+  else if (m_nColonneSaisie > nColonne)
+    --m_nColonneSaisie;
   if (m_nColonneEtiree == nColonne)
     m_nColonneEtiree = -1;
   else if (m_nColonneEtiree > nColonne)
@@ -357,10 +363,7 @@ bool CChampTable::bRetireColonneDesTableaux(int32_t nColonne) {
   if (bConditionRetiree) AppliqueFiltre();
   // A cell edited in a later column stays edited under the column's new index, its editor over it where it now
   // stands, with what was typed in it.
-  if (m_bEnSaisie) {
-    if (m_nColonneSaisie > nColonne) --m_nColonneSaisie;
-    ReplaceControlesEdition(0);
-  }
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
   return true;
 }
 

@@ -12,7 +12,9 @@
 #include <cwchar>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "controls/combo.h"
 #include "controls/edit.h"
 #include "controls/table.h"
+#include "host/authoring/running_code_fixture.h"
 #include "support/clipboard.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -1081,9 +1084,12 @@ TEST_F(TableEditedInPlace, AnExitEventThatAnswersFalseKeepsTheEditorInItsCell) {
 // control has the focus.
 class EntryCodeThatDeletesAColumn : public TableEditedInPlace {
  protected:
-  // Opens Code, Town and Note over two rows, edits the first code, and tabs into the town, whose entry code deletes
-  // that column.
-  void TabIntoTownDeleting(int32_t column) {
+  // The language functions that give a control the focus now, and that answer a table's current column.
+  static constexpr int32_t kFocusNow = 264;
+  static constexpr int32_t kCurrentColumn = 184;
+  // Opens Code, Town and Note over two rows, edits the first code, and tabs into the town, whose entry code runs
+  // `entry` the first time (it deletes a column).
+  void TabIntoTown(const std::function<void(IInterfaceChampTable&)>& entry) {
     IInterfaceChampTable* t = OpenEditable(false, 80);
     ASSERT_NE(t, nullptr);
     t->nAjouteLigneTexte(L"A1\tParis\tnear", 1);
@@ -1091,14 +1097,39 @@ class EntryCodeThatDeletesAColumn : public TableEditedInPlace {
     Click(CellPoint(0, 20));
     ASSERT_TRUE(EditorOver(0, 20));
     int entries = 0;
-    host::SetEventCode(townId, static_cast<int32_t>(Event::kEntry), [&entries, t, column] {
-      if (++entries == 1) t->bSupprimeColonne(column);
+    host::SetEventCode(townId, static_cast<int32_t>(Event::kEntry), [&entries, t, &entry] {
+      if (++entries == 1) entry(*t);
     });
     Press(VK_TAB);
     host::ClearEventCode(townId);
     EXPECT_EQ(entries, 1);
     ASSERT_EQ(t->nGetNbColonnes(), 2);
   }
+  void TabIntoTownDeleting(int32_t column) {
+    TabIntoTown([column](IInterfaceChampTable& t) { t.bSupprimeColonne(column); });
+  }
+  // The table's current column, counted from 1 as the language counts it.
+  int64_t CurrentColumn() {
+    const host::Argument table = host::Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kControlDesignation);
+    return Functions().Call(kCurrentColumn, {table}).integer;
+  }
+  // Gives a column (0-based) the focus through the language, as entry code does.
+  void FocusColumn(IInterfaceChampTable& t, int32_t column) {
+    auto* reference = static_cast<IReferenceChamp*>(t.pclGetInterfaceColonne(column));
+    ASSERT_NE(reference, nullptr);
+    EXPECT_FALSE(Functions().Call(kFocusNow, {host::Argument::Object(reference, arg::kControlReference)}).Failed());
+    reference->nLibere();
+  }
+  void TearDown() override {
+    functions.reset();
+    TableEditedInPlace::TearDown();
+  }
+  // The library's function table, taken on first use.
+  host::Functions& Functions() {
+    if (!functions) functions = std::make_unique<host::Functions>(TheHost().Library());
+    return *functions;
+  }
+  std::unique_ptr<host::Functions> functions;
 };
 
 // The town's column gone, no editor is left over the row; the code and the note keep their cells, and a press edits
@@ -1132,6 +1163,45 @@ TEST_F(EntryCodeThatDeletesAColumn, AColumnBeforeIt) {
   EXPECT_EQ(CellText(0, 0), L"ParisZ");
   EXPECT_EQ(CellText(0, 1), L"near");
 }
+
+// The town's entry code moves the editing on to the note, then deletes a column, the code's before the town or the
+// town's own, and answers 0: the note stays edited where it now stands, second, its editor with the keyboard over its
+// cell, and Tab goes on from the note to the next row.
+struct MovedOnCase {
+  const char* name;
+  int32_t deleted;
+  // The first cell of the first row once the column is gone.
+  const wchar_t* firstCell;
+};
+
+void PrintTo(const MovedOnCase& c, std::ostream* os) { *os << c.name; }
+
+class EntryCodeThatMovesTheEditingOnAndDeletesAColumn : public EntryCodeThatDeletesAColumn,
+                                                        public testing::WithParamInterface<MovedOnCase> {};
+
+TEST_P(EntryCodeThatMovesTheEditingOnAndDeletesAColumn, LeavesTheNoteEditedWhereItNowStands) {
+  ASSERT_TRUE(Functions().Ready());
+  ASSERT_NO_FATAL_FAILURE(TabIntoTown([this](IInterfaceChampTable& t) {
+    FocusColumn(t, 2);
+    t.bSupprimeColonne(GetParam().deleted);
+    host::AnswerEvent(0);
+  }));
+  // The note now follows the column left first: the town, or the code.
+  const int noteX96 = GetParam().deleted == 0 ? kTownWidth : kCodeWidth;
+  EXPECT_TRUE(EditorOver(0, noteX96 + 20)) << "the note's edit keeps the keyboard over its cell";
+  EXPECT_EQ(CurrentColumn(), 2) << "the note, now second, is the edited column";
+  Press(VK_END);
+  Type(L"Z");
+  Press(VK_TAB);
+  EXPECT_EQ(CellText(0, 1), L"nearZ");
+  EXPECT_EQ(CellText(0, 0), GetParam().firstCell);
+  EXPECT_TRUE(EditorOver(1, 20)) << "Tab leaves the note for the next row's first cell";
+}
+
+INSTANTIATE_TEST_SUITE_P(Deleting, EntryCodeThatMovesTheEditingOnAndDeletesAColumn,
+                         testing::Values(MovedOnCase{"AColumnBeforeTheTown", 0, L"Paris"},
+                                         MovedOnCase{"TheTown", 1, L"A1"}),
+                         [](const testing::TestParamInfo<MovedOnCase>& info) { return std::string(info.param.name); });
 
 // The program deletes a column while a town is edited, outside any event: another column leaves the town edited
 // under its column's index of now, its editor over it and what was typed kept; the town's own column ends the

@@ -1285,6 +1285,37 @@ TEST_F(ContainerColumnOnAWindow, EnteringTheContainersCellRaisesTheColumnsOwnEnt
   host::ClearEventCode(boxColumnId);
 }
 
+// A press from the name into row 4's edit, whose column's entry code deletes a column before the name's and answers 0:
+// the press stays out of the edit, and the editing goes back to the name's column where it now stands.
+TEST_F(ContainerColumnOnAWindow, AnEntryThatDeletesAnEarlierColumnAndRefusesGivesTheEditingBackToTheNameWhereItStands) {
+  OpenTable(1, false, true);
+  // A narrow column before the name: the name is second, the box third.
+  face->InsereNouvelleColonne(L"Mark", 2, 0);
+  face->SetLargeurColonne(0, Screen::Scaled(16));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(face->nGetNbColonnes(), 3);
+  TableFunctions calls(hwnd);
+  ASSERT_TRUE(calls.Ready());
+  const host::Argument table = calls.Table();
+  const auto currentColumn = [&] { return calls.functions.Call(kCurrentColumn, {table}).integer; };
+  int entries = 0;
+  host::SetEventCode(boxColumnId, static_cast<int32_t>(Event::kEntry), [&] {
+    if (++entries == 1) face->bSupprimeColonne(0);
+    host::AnswerEvent(0);
+  });
+  Click(POINT{ColumnRect(1).left + Screen::Scaled(20), RowTop(3) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n4"; })) << FocusText();
+  ASSERT_EQ(currentColumn(), 2);
+  Click(POINT{ColumnRect(2).left + Screen::Scaled(kEditX + 10), RowTop(3) + Screen::Scaled(kEditY + 8)});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  host::ClearEventCode(boxColumnId);
+  EXPECT_EQ(entries, 1);
+  ASSERT_EQ(face->nGetNbColonnes(), 2);
+  EXPECT_EQ(FocusText(), L"n4") << "the refused press stays out of the edit";
+  EXPECT_EQ(currentColumn(), 1) << "the name's column, now first, is edited again";
+  EXPECT_EQ(CellText(3, 0), L"n4");
+}
+
 // Leaving the container's cell raises the column's own exit once, with the row and the column that the name
 // column's exit has: Tab out of it, a press on another column's cell. A press on another child of the cell leaves
 // nothing, and an exit that answers 0 keeps the cell.

@@ -343,6 +343,36 @@ TEST_F(TableBoundOnAWindow, AColumnAddedOrRemovedAtRunTimeReadsTheRowsAgainInThe
   EXPECT_EQ(data::RecordCount(L"PEOPLE"), 30);
 }
 
+// A column deleted while a bound cell is edited: the rows are read again from their records and the editing ends,
+// what was typed dropped. The table keeps the keyboard with no editor over its cells, and the record its value.
+TEST_F(TableBoundOnAWindow, AColumnDeletedWhileABoundCellIsEditedEndsTheEditingAndWritesNothing) {
+  IInterfaceChampTable* t = OpenBound();
+  ASSERT_NE(t, nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  Click(CellPoint(2, kNameWidth + 20));
+  const HWND editor = GetFocus();
+  ASSERT_TRUE(editor != nullptr && GetParent(editor) == hwnd && IsWindowVisible(editor));
+  ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+  ox::test::Keyboard().Type(L"Harbour");
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(CellText(2, 1), L"Harbour") << "the typed text is in the cell, not yet in its record";
+  ASSERT_TRUE(t->bSupprimeColonne(0));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_EQ(t->nGetNbColonnes(), 1);
+  EXPECT_EQ(GetFocus(), hwnd) << "the table keeps the keyboard";
+  // The column controls are put away out of the view, not hidden.
+  RECT shown{};
+  GetWindowRect(editor, &shown);
+  MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&shown), 2);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  RECT over{};
+  EXPECT_FALSE(IsWindowVisible(editor) && IntersectRect(&over, &shown, &client)) << "no editor is left over the cells";
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"CITY"), L"Town3");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 0) == L"Town3"; })) << CellText(2, 0);
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), 30);
+}
+
 // Without the immediate write, the row's record is written when the row is left, not when its cells are.
 TEST_F(TableBoundOnAWindow, WithoutTheImmediateWriteTheRowIsWrittenWhenItIsLeft) {
   IInterfaceChampTable* t = OpenBound(false);
