@@ -584,6 +584,45 @@ TEST_F(TableComboDropDown, F4OpensOnAChosenRowBeyondTheFirstPage) {
   CloseDropDown(town);
 }
 
+// A drop-down as high as its titles and seven whole rows, its chosen row far down: the scroll bar shows and the grip
+// stands at its end, so the rows take the whole height and the chosen row comes in view as the last one, at the
+// bottom, with whole rows above it rather than a row cut under the titles by the grip's room kept below.
+TEST_F(TableComboDropDown, AChosenRowFarDownShowsAtTheBottomUnderWholeRows) {
+  Control design = ComboTable(L"Town").At(16, 16, 220, 24);
+  design.Own<ComboTablePart>()
+      .Column(L"Town", Edit(L"cellTown"), 170)
+      .Column(L"Code", Edit(L"cellCode"), 60)
+      .Column(L"Number", Edit(L"cellNumber"), 78)
+      .DropDownSize(330, 152)
+      .Display(L"Town");
+  opened_.push_back(std::make_unique<OpenWindow>(TheHost().Open(Window(L"TableCombos").Size(400, 260).Add(design))));
+  opened = opened_.back().get();
+  ControlHandle town = (*opened)[L"Town"];
+  constexpr int kChosen = 100;
+  if (IInterfaceChampComboTable* face = Face(town)) {
+    for (int n = 0; n < 200; ++n) {
+      face->nAjouteLigne(
+          (L"Town " + std::to_wstring(n) + L"\tT" + std::to_wstring(n) + L"\t" + std::to_wstring(n)).c_str());
+      if (n == kChosen) face->SelectionneLigne(kChosen);
+    }
+    face->nLibere();
+  }
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(opened->Hwnd()) != 0; }));
+  const HWND list = OpenDropDown(town);
+  ASSERT_NE(list, nullptr);
+  ox::test::SaveWindowSheet(list, L"table_combo_far_row_whole_rows", false);
+  ASSERT_EQ(VisibleScrollBars(list), 1);
+  EXPECT_EQ(Current(town), kChosen);
+  const auto [first, last] = HighlightedBand(list);
+  ASSERT_GE(first, 0) << "the chosen row is not in view";
+  RECT client{};
+  GetClientRect(list, &client);
+  // The band, the grid line below it, and at most a pixel or two that the seven rows leave at a scaled size.
+  EXPECT_LE(client.bottom - (last + 2), ox::test::Screen::Scaled(2))
+      << "the chosen row from " << first << " to " << last << " in rows " << client.bottom << " high";
+  CloseDropDown(town);
+}
+
 // The closed field writes the chosen row's display cell centred in its height, as a plain combo writes its text.
 TEST_F(TableComboDropDown, TheClosedFieldCentresTheCellsText) {
   ControlHandle town = OpenChosen();
