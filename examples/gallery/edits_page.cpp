@@ -114,6 +114,6 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
         Property::kValue,
         std::wstring(L"<html><BODY bgColor=#FFF1C8>An HTML page, edited in the browser.</BODY></html>"));
     window[L"Links"].Set(Property::kValue,
-                         std::wstring(L"See www.example.org/a b\r\nor ftp://files.example.net/pub\r\nfor the files."));
+                         std::wstring(L"See www.example.org/help\r\nor ftp://files.example.net/pub\r\nfor the files."));
   };
 }

@@ -54,6 +54,19 @@ void WaitUntilShown(HWND window, COLORREF background) {
   GdiFlush();
 }
 
+// Moves the mouse pointer to a corner of the screen that the window does not cover: a pointer that rests on a control
+// shows that control in its hover look.
+void ParkPointer(HWND window) {
+  RECT place{};
+  GetWindowRect(window, &place);
+  const int right = GetSystemMetrics(SM_CXSCREEN) - 1, bottom = GetSystemMetrics(SM_CYSCREEN) - 1;
+  for (const POINT corner : {POINT{right, bottom}, POINT{0, bottom}, POINT{right, 0}, POINT{0, 0}}) {
+    if (PtInRect(&place, corner)) continue;
+    SetCursorPos(corner.x, corner.y);
+    return;
+  }
+}
+
 // Makes the window the foreground one and waits until it shows, to be captured.
 void BringForward(HWND window) {
   SetForegroundWindow(window);
@@ -80,6 +93,7 @@ int EveryPage(ox::authoring::Host& host, const wchar_t* screenshots) {
       continue;
     }
     printf("gallery: opened %s\n", page.name);
+    ParkPointer(open.window->Hwnd());
     BringForward(open.window->Hwnd());
     if (screenshots && !Save(screenshots, page.name, open.window->Hwnd())) status = 1;
     open.window->Close();
@@ -87,6 +101,7 @@ int EveryPage(ox::authoring::Host& host, const wchar_t* screenshots) {
   ox::gallery::Index index(host);
   if (!index.Open()) return 1;
   printf("gallery: opened the index\n");
+  ParkPointer(index.Hwnd());
   BringForward(index.Hwnd());
   if (screenshots && !Save(screenshots, "index", index.Hwnd())) status = 1;
   return status;

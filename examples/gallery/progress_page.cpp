@@ -69,7 +69,9 @@ OX_GALLERY_PAGE(progress, L"Progress bars, dials and spin buttons") {
   overlaid.Own<ProgressBarPart>().style.overlay = 1;
   overlaid.Own<ProgressBarPart>().style.textFont.colour = ox::gallery::kInkColour;
   Control centred = Bar(L"Centred", -30, kLeft, 180, 260, 16);
-  centred.Own<ProgressBarPart>().Bounds(-100, 100).mode = 1;
+  // A centred bar runs from the minimum to the maximum on the right half and as far again below the minimum on the
+  // left, so that from 0 to 100 a value of -30 fills three tenths of the left half.
+  centred.Own<ProgressBarPart>().Bounds(0, 100).mode = 1;
   Control cumulative = Gauge(L"Filling", 60, kLeft + 466, 84, 124);
   cumulative.Own<ProgressBarPart>().cumulative = 1;
   cumulative.Own<ProgressBarPart>().style.dial.options = 0x3001B;

@@ -37,7 +37,7 @@ Control Countries() {
 
 OX_GALLERY_PAGE(table_entry, L"Tables: typing new rows") {
   page.design = Window(L"GalleryTableEntry")
-                    .Title(L"ox220obj gallery: typing into a table")
+                    .Title(L"ox220obj gallery: typing new rows")
                     .Size(520, 320)
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Typing new rows", kLeft, 20, kWidth))

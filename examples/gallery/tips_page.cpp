@@ -52,7 +52,7 @@ OX_GALLERY_PAGE(tips, L"Rich text, highlights and tooltips") {
           .Title(L"ox220obj gallery: rich text, highlights and tooltips")
           .Size(520, 320)
           .Background(ox::gallery::kPageColour)
-          .Add(ox::gallery::Heading(L"Heading", L"Rich text, found words and tooltips", kLeft, 20, 472))
+          .Add(ox::gallery::Heading(L"Heading", L"Rich text, highlights and tooltips", kLeft, 20, 472))
           .Add(ox::gallery::Note(L"Line", L"RTF drawn in its own colours; found words marked where they wrap.", kLeft,
                                  56, 472))
           .Add(Section(L"RichTitle", L"Rich text, at two widths", kLeft, 88))

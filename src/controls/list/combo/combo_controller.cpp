@@ -320,6 +320,16 @@ LRESULT CControleurCombo::OnNotificationListe(WPARAM wParam, LPARAM) {
         if (nLigne >= 0) {
           pclListe->SelectionneLigne(nLigne);
           pclListe->SetLigneCurseur(nLigne, 0);
+        }
+        pclListe->m_nLigneSuivie = -1;
+        // The drop-down holds the mouse while it shows: a press outside it closes it.
+        pclListe->AfficheDeroulante();
+        // Shown, it learns whether its rows need its scroll bar (a closed one has no rows to show).
+        pclListe->Rafraichit();
+        // Then the chosen row comes into view, in the room that the bar leaves the rows: with the bar shown, the size
+        // grip stands at its end and the rows go down to the bottom.
+        if (nLigne >= 0 && pclListe->hGetHwnd()) {
+          const int64_t nPremiereAvant = pclListe->m_nPremiereLigneVisible;
           // A list that still loads its rows block by block shows the chosen row with a few rows of its block
           // above it.
           if (pclListe->bChargementProgressif() && !pclListe->bLigneVisible(nLigne)) {
@@ -330,12 +340,8 @@ LRESULT CControleurCombo::OnNotificationListe(WPARAM wParam, LPARAM) {
             // The drop-down opens with its chosen row in view, however far down the rows it lies.
             pclListe->MontreLigneCurseur();
           }
+          if (pclListe->m_nPremiereLigneVisible != nPremiereAvant) pclListe->Rafraichit();
         }
-        pclListe->m_nLigneSuivie = -1;
-        // The drop-down holds the mouse while it shows: a press outside it closes it.
-        pclListe->AfficheDeroulante();
-        // Shown, it learns whether its rows need its scroll bar (a closed one has no rows to show).
-        pclListe->Rafraichit();
       }
       pclCombo->GetValeur(pclCombo->m_deroulement.clValeurSaisie);
       return pclCombo->bAPopup() ? 1 : 0;

@@ -278,8 +278,15 @@ void CChampCombo::PlaceChampSaisie() {
   POINT decalage{};
   GetDecalageCadre(decalage);
   OffsetRect(&r, -decalage.x, -decalage.y);
-  // The text's line inside the field, placed as the drop-down's rows place theirs.
-  const int32_t nLigne = m_pclSaisie->nGetHauteurLigne();
+  // The text's line inside the field, placed as the drop-down's rows place theirs, with the room that the edit
+  // part's own frame takes above and below its text: without it the text would stand low and lose its descenders.
+  int32_t nLigne = m_pclSaisie->nGetHauteurLigne();
+  if (CCadre* pclCadre = m_pclSaisie->pclGetCadre()) {
+    const RECT exterieur{0, 0, r.right - r.left, r.bottom - r.top};
+    RECT interieur = exterieur;
+    pclCadre->GetRectInterieur(exterieur, &interieur);
+    nLigne += (interieur.top - exterieur.top) + (exterieur.bottom - interieur.bottom);
+  }
   if (pclStyle && r.bottom - r.top > nLigne) {
     const int32_t nVertical = pclStyle->liste().ligne.styleNormal.nGetAlignementV();
     if (nVertical == ox::kMilieu) {

@@ -1243,13 +1243,17 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // The client rectangle that the rows are laid out in: it leaves a size grip's corner free.
   void GetRectClient(RECT& rect);
   // Room for a size grip: the bottom without a shown horizontal bar, for a resizable drop-down or a list that ends at
-  // its parent's client corner; the right without a shown vertical bar, for a resizable drop-down.
+  // its parent's client corner, unless the grip stands at the end of a drop-down's shown vertical bar; the right
+  // without a shown vertical bar, for a resizable drop-down.
   virtual void AjusteRectClientBas(RECT& rect);
   virtual void AjusteRectClientDroite(RECT& rect);
   // The list keeps the bottom's room when no bar across shows; an owner that sizes the list for its rows adds what
   // that room takes.
   bool bPoigneeSousLignes();
   int32_t nHauteurReserveePoignee();
+  // The bottom's room that the rows take back because the grip stands at the end of the shown vertical bar: the need
+  // of that bar is still measured without it, so that the bar does not go and come back with the room.
+  int32_t nBandePoigneeSousBarre();
   bool bBarreAffichee(int32_t nGenre);
   bool bRemplitFenetreMere();
   // While a row is added or inserted, or the row count's update runs, the list's window and its parent's client area

@@ -333,8 +333,15 @@ bool CChampListe::bRemplitFenetreMere() {
 
 void CChampListe::AjusteRectClientBas(RECT& rect) {
   if (bBarreAffichee(ox::kScrollBarHorizontal)) return;
-  if (!bPoigneeSousLignes()) return;
+  if (!bPoigneeSousLignes() || nBandePoigneeSousBarre() > 0) return;
   rect.bottom = std::max(rect.top, rect.bottom - nDpiDepuis96(ox::kListGripSize));
+}
+
+int32_t CChampListe::nBandePoigneeSousBarre() {
+  // Rows laid out down the list only: across, the bottom's room is beside the rows, not after them.
+  if (bDispositionHorizontale() || !bEstDeroulanteOuPopup() || !bEstEnPopup() || !bPoigneeSousLignes()) return 0;
+  if (bBarreAffichee(ox::kScrollBarHorizontal) || !bBarreAffichee(ox::kScrollBarVertical)) return 0;
+  return nDpiDepuis96(ox::kListGripSize);
 }
 
 void CChampListe::AjusteRectClientDroite(RECT& rect) {

@@ -165,7 +165,7 @@ bool CChampListe::bAscenseurVerticalNecessaire(int32_t nHauteur) {
   if (nGetTypeChamp() == kTypeLooper && m_nModeContenu != ox::kListRowsInMemory)
     if (CChamp* pclFenetre = pclGetChampFenetreMere(); pclFenetre && pclFenetre->bEtatFenetre()) return true;
   if (m_nDecalagePixels != 0) return true;
-  return bLignesDepassent(nHauteur);
+  return bLignesDepassent(nHauteur - nBandePoigneeSousBarre());
 }
 
 bool CChampListe::bLignesDepassent(int32_t nHauteur) {

@@ -214,6 +214,24 @@ class TableComboDropDown : public ComboTableOnAWindow {
     }
     return OpenDropDown(town);
   }
+  // The combo of the design on a window, filled by a program with 200 towns before its window first shows, a cell
+  // for each of its columns (a name, a code, then a number), and the row kFarRow chosen while they are added.
+  static constexpr int kFarRow = 100;
+  ControlHandle OpenWithAFarRowChosen(const Control& design, int columns) {
+    opened_.push_back(std::make_unique<OpenWindow>(TheHost().Open(Window(L"TableCombos").Size(400, 260).Add(design))));
+    opened = opened_.back().get();
+    ControlHandle town = (*opened)[L"Town"];
+    if (IInterfaceChampComboTable* face = Face(town)) {
+      for (int n = 0; n < 200; ++n) {
+        std::wstring row = L"Town " + std::to_wstring(n) + L"\tT" + std::to_wstring(n);
+        if (columns > 2) row += L"\t" + std::to_wstring(n);
+        face->nAjouteLigne(row.c_str());
+        if (n == kFarRow) face->SelectionneLigne(kFarRow);
+      }
+      face->nLibere();
+    }
+    return town;
+  }
   // The drop-down opened with the pointer away from it: its window.
   HWND OpenDropDown(const ControlHandle& town) {
     mouse.MoveTo(POINT{2, 2});
@@ -551,17 +569,7 @@ TEST_F(TableComboDropDown, F4OpensOnAChosenRowBeyondTheFirstPage) {
       .Column(L"Code", Edit(L"cellCode"), 60)
       .DropDownSize(230, 142)
       .Display(L"Town");
-  opened_.push_back(std::make_unique<OpenWindow>(TheHost().Open(Window(L"TableCombos").Size(400, 260).Add(design))));
-  opened = opened_.back().get();
-  ControlHandle town = (*opened)[L"Town"];
-  constexpr int kChosen = 100;
-  if (IInterfaceChampComboTable* face = Face(town)) {
-    for (int n = 0; n < 200; ++n) {
-      face->nAjouteLigne((L"Town " + std::to_wstring(n) + L"\tT" + std::to_wstring(n)).c_str());
-      if (n == kChosen) face->SelectionneLigne(kChosen);
-    }
-    face->nLibere();
-  }
+  ControlHandle town = OpenWithAFarRowChosen(design, 2);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(opened->Hwnd()) != 0; }));
   // Its first opening.
   mouse.MoveTo(POINT{2, 2});
@@ -574,13 +582,41 @@ TEST_F(TableComboDropDown, F4OpensOnAChosenRowBeyondTheFirstPage) {
   ox::test::PumpFor(std::chrono::milliseconds(300));
   ox::test::SaveWindowSheet(info.hwndList, L"table_combo_open_far_row", false);
 
-  EXPECT_EQ(Current(town), kChosen);
+  EXPECT_EQ(Current(town), kFarRow);
   RECT client{};
   GetClientRect(info.hwndList, &client);
   const auto [first, last] = HighlightedBand(info.hwndList);
   ASSERT_GE(first, 0) << "the chosen row is not in view";
   EXPECT_LT(last, client.bottom);
   EXPECT_GT(last - first, ox::test::Screen::Scaled(8)) << "only a sliver of the chosen row shows";
+  CloseDropDown(town);
+}
+
+// A drop-down as high as its titles and seven whole rows, its chosen row far down: the scroll bar shows and the grip
+// stands at its end, so the rows take the whole height and the chosen row comes in view as the last one, at the
+// bottom, with whole rows above it rather than a row cut under the titles by the grip's room kept below.
+TEST_F(TableComboDropDown, AChosenRowFarDownShowsAtTheBottomUnderWholeRows) {
+  Control design = ComboTable(L"Town").At(16, 16, 220, 24);
+  design.Own<ComboTablePart>()
+      .Column(L"Town", Edit(L"cellTown"), 170)
+      .Column(L"Code", Edit(L"cellCode"), 60)
+      .Column(L"Number", Edit(L"cellNumber"), 78)
+      .DropDownSize(330, 152)
+      .Display(L"Town");
+  ControlHandle town = OpenWithAFarRowChosen(design, 3);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(opened->Hwnd()) != 0; }));
+  const HWND list = OpenDropDown(town);
+  ASSERT_NE(list, nullptr);
+  ox::test::SaveWindowSheet(list, L"table_combo_far_row_whole_rows", false);
+  ASSERT_EQ(VisibleScrollBars(list), 1);
+  EXPECT_EQ(Current(town), kFarRow);
+  const auto [first, last] = HighlightedBand(list);
+  ASSERT_GE(first, 0) << "the chosen row is not in view";
+  RECT client{};
+  GetClientRect(list, &client);
+  // The band, the grid line below it, and at most a pixel or two that the seven rows leave at a scaled size.
+  EXPECT_LE(client.bottom - (last + 2), ox::test::Screen::Scaled(2))
+      << "the chosen row from " << first << " to " << last << " in rows " << client.bottom << " high";
   CloseDropDown(town);
 }
 

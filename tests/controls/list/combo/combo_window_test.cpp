@@ -135,6 +135,45 @@ TEST_F(ComboOnAWindow, TheEditableFieldsMiddleRowIsTheFieldsBackground) {
   }
 }
 
+// Side by side, an editable combo showing a name and a combo without typing showing the same name write it on one
+// line: the edit part's window holds its frame and a whole line of text, which stands where the closed field draws
+// its row's text, not lower.
+TEST_F(ComboOnAWindow, AnEditableAndAListComboWriteTheirTextOnOneLine) {
+  OpenWindow& window = Open(Window(L"Combos")
+                                .Size(400, 120)
+                                .Add(Towns(L"Town", true))
+                                .Add(Towns(L"Pick", false).At(200, 16, 160, 24))
+                                .Add(Edit(L"Other").At(16, 80, 100, 22)));
+  window[L"Town"].Set(Property::kValue, std::wstring(L"Berne"));
+  window[L"Pick"].Set(Property::kValue, int32_t{2});
+  // Neither is focused: the one without typing draws its text in the field's colours, the other shows no caret.
+  SetFocus(window[L"Other"].Hwnd());
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  // The rows of the field holding ink, over the text's first letters: {first, last}.
+  const auto inked = [](HWND combo) {
+    const auto capture = ox::test::Capture::Window(combo);
+    RECT client{};
+    GetClientRect(combo, &client);
+    int first = -1, last = -1;
+    for (int y = ox::test::Screen::Scaled(3); y < client.bottom - ox::test::Screen::Scaled(3); ++y)
+      for (int x = ox::test::Screen::Scaled(2); x < ox::test::Screen::Scaled(40); ++x) {
+        const COLORREF c = capture.Pixel({x, y});
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 3 * 110) continue;
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    return std::pair{first, last};
+  };
+  const auto [editTop, editBottom] = inked(window[L"Town"].Hwnd());
+  const auto [listTop, listBottom] = inked(window[L"Pick"].Hwnd());
+  ASSERT_GE(editTop, 0);
+  ASSERT_GE(listTop, 0);
+  EXPECT_NEAR(editTop, listTop, 1) << "the edit part's text from " << editTop << ", the other's from " << listTop;
+  EXPECT_NEAR(editBottom, listBottom, 1) << "the edit part's text to " << editBottom << ", the other's to "
+                                         << listBottom;
+}
+
 // The edit part lies in the field that the combo draws: it draws no frame of its own, so that no rectangle shows
 // around the text, at any resolution. The drop-down button takes its width at the screen's resolution, and the
 // edit part reaches it: no strip of the field lies between the two.
