@@ -477,6 +477,20 @@ COLORREF PageBackground(const PageState& state) {
 
 namespace {
 
+// The page's font: its name at its HTML size (1 to 7, 3 being the usual one) in the points that browsers give those
+// sizes, at the resolution of the context it is drawn into.
+HFONT CreatePageFont(const PageState& state, HDC dc) {
+  static constexpr int kPoints[] = {8, 10, 12, 14, 18, 24, 36};
+  const int size = std::clamp<int>(state.fontSize, 1, 7);
+  LOGFONTW font{};
+  font.lfHeight = -MulDiv(kPoints[size - 1], GetDeviceCaps(dc, LOGPIXELSY), 72);
+  font.lfWeight = FW_NORMAL;
+  font.lfCharSet = DEFAULT_CHARSET;
+  font.lfQuality = CLEARTYPE_QUALITY;
+  wcsncpy(font.lfFaceName, state.fontName.c_str(), LF_FACESIZE - 1);
+  return CreateFontIndirectW(&font);
+}
+
 void Paint(BrowserDouble& browser, HDC dc) {
   RECT client;
   GetClientRect(browser.window, &client);
@@ -484,7 +498,15 @@ void Paint(BrowserDouble& browser, HDC dc) {
   FillRect(dc, &client, brush);
   DeleteObject(brush);
   SetBkMode(dc, TRANSPARENT);
-  DrawTextW(dc, browser.state.text.c_str(), static_cast<int>(browser.state.text.size()), &client, DT_WORDBREAK);
+  // A page keeps its text off the window's edges, as a browser's body margin does.
+  const int margin = MulDiv(4, GetDeviceCaps(dc, LOGPIXELSX), 96);
+  InflateRect(&client, -margin, -margin);
+  HFONT font = CreatePageFont(browser.state, dc);
+  HGDIOBJ previous = SelectObject(dc, font);
+  DrawTextW(dc, browser.state.text.c_str(), static_cast<int>(browser.state.text.size()), &client,
+            DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(dc, previous);
+  DeleteObject(font);
 }
 
 HINSTANCE ThisModule() {
