@@ -289,7 +289,7 @@ void CChamp::DeplaceFenetreControle(int32_t x, int32_t y) {
   g.nX = x;
   g.nY = y;
   HWND hWnd = hGetHwnd();
-  // While its move is deferred, whoever deferred it places the window itself afterwards.
+  // While its move is deferred, the control records its new place and its window stays where it is.
   if (!hWnd || (g.nDrapeauxPlacement & ox::kMoveDeferred)) return;
   // A scrolling container places its children by its scroll offset.
   POINT decalage{};

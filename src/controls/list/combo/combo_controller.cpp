@@ -51,7 +51,6 @@ const CControleur::Carte& CControleurCombo::CarteMessages() const {
                                Entree(CB_SHOWDROPDOWN, &CControleurCombo::OnShowDropDown),
                                Entree(CB_GETDROPPEDSTATE, &CControleurCombo::OnGetDroppedState),
                                Entree(ox::kMessageReflectCommand, &CControleurCombo::OnNotificationListe),
-                               Entree(WM_SIZE, &CControleurCombo::OnPlacementSysteme),
                                Entree(WM_SETFONT, &CControleurCombo::OnPlacementSysteme),
                                Entree(CB_SETITEMHEIGHT, &CControleurCombo::OnPlacementSysteme),
                            });
@@ -356,13 +355,21 @@ LRESULT CControleurCombo::OnNotificationListe(WPARAM wParam, LPARAM) {
 
 // ---- The system's own layout
 
-// The system combo lays its edit child out again by its own button's width when its size, its font or its field's
-// height changes: the edit part goes back to the room that the combo leaves it.
+// The combo's own size handling: the base handling, then its edit part laid out in the room that the combo leaves.
+ox::Handled CControleurCombo::OnTaille(ox::SizeEvent& evenement) {
+  CChampCombo* pclCombo = this->pclCombo();
+  if (!pclCombo) return ox::Handled::No;
+  pclCombo->nSurTaille(evenement.wParam, evenement.lParam);
+  return ox::Handled::Yes;
+}
+
+// The system combo lays its edit child out again by its own button's width when its font or its field's height
+// changes: the edit part goes back to the room that the combo leaves it.
 LRESULT CControleurCombo::OnPlacementSysteme(WPARAM wParam, LPARAM lParam) {
   CChampCombo* pclCombo = this->pclCombo();
   const UINT nMessage = nMessageCourant();
   const ox::KeepAlive alive(pclCombo);
-  const LRESULT lResultat = nMessage == WM_SIZE ? OnSize(wParam, lParam) : nProcDefaut(nMessage, wParam, lParam);
+  const LRESULT lResultat = nProcDefaut(nMessage, wParam, lParam);
   if (!alive.HasNativeWindow()) return lResultat;
   if (pclCombo && pclCombo->bEstSaisissable()) pclCombo->PlaceChampSaisie();
   return lResultat;

@@ -39,6 +39,7 @@ class CControleurCombo : public CControleurStandard {
   ox::Handled OnSourisSortie() override;
   bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
   ox::Handled OnDeplacement(ox::SizeEvent& evenement) override;
+  ox::Handled OnTaille(ox::SizeEvent& evenement) override;
   LRESULT OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam) override;

@@ -10,6 +10,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
+#include "core/system/owned_handle.h"
 #include "draw/elements/edit_element.h"
 #include "draw/elements/list_element.h"
 #include "draw/images/theme_loader.h"
@@ -149,7 +150,7 @@ LRESULT CChampCombo::nSurTaille(WPARAM wParam, LPARAM lParam) {
   // visible, the window takes an empty region for the time of the base handling. Waits on that test: nothing says
   // when a control hides while it is resized.
   // Moves that the base handling makes leave the combo's window and its edit part's in place: the edit part is laid
-  // out again once the combo has its new size.
+  // out again once the combo has its new size. The flags come back however the base handling ends.
   ox::ControlGeometry& geometrie = Geometrie();
   const uint8_t nDiffereAvant = geometrie.nDrapeauxPlacement & ox::kMoveDeferred;
   geometrie.nDrapeauxPlacement |= ox::kMoveDeferred;
@@ -158,12 +159,17 @@ LRESULT CChampCombo::nSurTaille(WPARAM wParam, LPARAM lParam) {
     pclSaisie->AjouteReference();
     pclSaisie->Geometrie().nDrapeauxPlacement |= ox::kMoveDeferred;
   }
-  const LRESULT lResultat = nTraiteTaille(wParam, lParam);
-  if (pclSaisie) {
-    pclSaisie->Geometrie().nDrapeauxPlacement &= ~ox::kMoveDeferred;
-    pclSaisie->nLibereReference();
+  LRESULT lResultat = 0;
+  {
+    const ox::ScopeExit retablit([&] {
+      if (pclSaisie) {
+        pclSaisie->Geometrie().nDrapeauxPlacement &= ~ox::kMoveDeferred;
+        pclSaisie->nLibereReference();
+      }
+      geometrie.nDrapeauxPlacement = (geometrie.nDrapeauxPlacement & ~ox::kMoveDeferred) | nDiffereAvant;
+    });
+    lResultat = nTraiteTaille(wParam, lParam);
   }
-  geometrie.nDrapeauxPlacement = (geometrie.nDrapeauxPlacement & ~ox::kMoveDeferred) | nDiffereAvant;
   if (m_bSaisissable) PlaceChampSaisie();
   return lResultat;
 }

@@ -192,10 +192,12 @@ void CChampTable::DonneSurlignageCellule(int64_t nLigne, int32_t nColonne, CColo
 
 int32_t CChampTable::nSurligneLigne(int64_t nLigne, const DescRechercheTexte& recherche) {
   int32_t nNombre = 0;
-  // Only shown columns' cells are searched. A hidden column's cell loses the highlight of an earlier search, so
-  // that it shows no stale mark when the column comes back.
+  // Only shown columns' cells are searched, and never a password's: a match would tell where the searched text sits
+  // in it. A cell left out loses the highlight of an earlier search, so that it shows no stale mark when its column
+  // comes back.
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
-    if (pclGetColonne(c)->bEstAffichee())
+    CColonne* pclColonne = pclGetColonne(c);
+    if (pclColonne->bEstAffichee() && !pclColonne->bMotDePasse())
       nNombre += nSurligneCellule(nLigne, c, recherche);
     else if (CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, c))
       pclInfo->SetSurlignage(nullptr);

@@ -122,7 +122,23 @@ void DessineTexteSimple(CColonne& colonne, CContexteDessin& contexte, const CVal
 }
 
 void DessineTexteSaisieMiseEnForme(CColonne& colonne, CContexteDessin& contexte, const wchar_t* pszTexte, bool bRiche,
-                                   const RECT& rect, CStyleTexte& style);
+                                   const RECT& rect, CStyleTexte& style, CSurlignageRecherche* pclSurlignage);
+
+// A cell's text on one run of its style, over the cell's background: marked-up text as runs, a searched text with
+// its matches in their colours.
+void DessineTexteCellule(CContexteDessin& contexte, const wchar_t* pszTexte, const RECT& rect, CStyleTexte& style,
+                         CSurlignageRecherche* pclSurlignage) {
+  if (pclSurlignage || wcschr(pszTexte, kEchappement)) {
+    contexte.RemplitRect(RECT{rect.left - 1, rect.top, rect.right + kLongueurMargeDefaut, rect.bottom},
+                         style.nGetCouleurFond());
+    if (pclSurlignage)
+      DessineTexteSurligne(pclSurlignage, &contexte, style, pszTexte, false, &rect);
+    else
+      style.DessineBalise(&contexte, pszTexte, 0, false);
+  } else {
+    style.DessineAvecFond(&contexte, pszTexte, false, 1, kLongueurMargeDefaut);
+  }
+}
 
 // The display text of an edit cell, over its background.
 void DessineTexteSaisie(CColonne& colonne, CContexteDessin& contexte, const CValeur& valeur, const RECT& rect,
@@ -130,6 +146,9 @@ void DessineTexteSaisie(CColonne& colonne, CContexteDessin& contexte, const CVal
   auto* pclSaisie = dynamic_cast<CChampSaisie*>(colonne.m_pclChampCellule);
   CChaine sTexte;
   CValeur porteur;
+  // A password shows as stars: where a search found its text among them is never drawn.
+  const bool bMotDePasse = pclSaisie && pclSaisie->bEstMotDePasse();
+  CSurlignageRecherche* pclSurlignage = bMotDePasse ? nullptr : colonne.pclGetSurlignageDessin();
   const bool bNumerique = pclSaisie && pclSaisie->m_eTypeSaisie == ox::kEditNumeric;
   // A value shown blank shows the application's text for blank values; a numeric column shows nothing for a null
   // or empty value.
@@ -141,7 +160,7 @@ void DessineTexteSaisie(CColonne& colonne, CContexteDessin& contexte, const CVal
     sTexte.Affecte(bBlanc ? pszTexteValeurBlanche() : L"");
   } else if (pclSaisie) {
     pclSaisie->ValeurVersTexte(valeur, sTexte, false);
-    if (pclSaisie->bEstMotDePasse()) {
+    if (bMotDePasse) {
       const int32_t nLongueur = sTexte.nLongueur();
       sTexte.Tronque(0);
       sTexte.FixeLongueur(nLongueur, kEtoileMotDePasse);
@@ -170,21 +189,23 @@ void DessineTexteSaisie(CColonne& colonne, CContexteDessin& contexte, const CVal
     InflateRect(&miroir, -kRetraitMiroir, 0);
     CContexteDessin contexteMiroir(contexte);
     contexteMiroir.nOrigineX = 0;
-    DessineTexteSaisieMiseEnForme(colonne, contexteMiroir, pszTexte, false, miroir, style);
+    DessineTexteSaisieMiseEnForme(colonne, contexteMiroir, pszTexte, false, miroir, style, pclSurlignage);
     SetLayout(contexte.hDC, nDisposition);
     contexteMiroir.LiberePeintre();
     return;
   }
-  DessineTexteSaisieMiseEnForme(colonne, contexte, pszTexte, bRiche, rect, style);
+  DessineTexteSaisieMiseEnForme(colonne, contexte, pszTexte, bRiche, rect, style, pclSurlignage);
 }
 
 // The display text of an edit cell laid out in its rectangle and drawn: rich text through the hidden rich editor,
-// marked-up text as runs, any other text over the cell's background.
+// marked-up text as runs, any other text over the cell's background, a searched text with its matches.
 void DessineTexteSaisieMiseEnForme(CColonne& colonne, CContexteDessin& contexte, const wchar_t* pszTexte, bool bRiche,
-                                   const RECT& rect, CStyleTexte& style) {
+                                   const RECT& rect, CStyleTexte& style, CSurlignageRecherche* pclSurlignage) {
   PrepareStyle(style, rect, pszTexte, colonne.m_bMultiligne != 0, colonne.m_nEllipse);
   style.SetCoupureMots(colonne.bRetourLigneAuto());
   if (bRiche) {
+    // Rich text shows no search matches: they were found in the RTF source, whose places are not those of the
+    // text shown.
     // The hidden rich editor lives under the table's window, at the table's zoom, in the style's colour.
     CChamp* pclTable = colonne.m_pclProprietaire;
     CChamp* pclFenetre = pclTable ? pclTable->pclGetChampFenetreMere() : nullptr;
@@ -201,17 +222,7 @@ void DessineTexteSaisieMiseEnForme(CColonne& colonne, CContexteDessin& contexte,
     return;
   }
   style.SetRTF(0, nullptr);
-  CSurlignageRecherche* pclSurlignage = colonne.pclGetSurlignageDessin();
-  if (pclSurlignage || wcschr(pszTexte, kEchappement)) {
-    RECT rectFond{rect.left - 1, rect.top, rect.right + kLongueurMargeDefaut, rect.bottom};
-    contexte.RemplitRect(rectFond, style.nGetCouleurFond());
-    if (pclSurlignage)
-      DessineTexteSurligne(pclSurlignage, &contexte, style, pszTexte, false, &rect);
-    else
-      style.DessineBalise(&contexte, pszTexte, 0, false);
-  } else {
-    style.DessineAvecFond(&contexte, pszTexte, false, 1, kLongueurMargeDefaut);
-  }
+  DessineTexteCellule(contexte, pszTexte, rect, style, pclSurlignage);
 }
 // A property written to a cell control that must not ask its table to repaint meanwhile.
 void EcritProprieteVerrouillee(CChamp& champ, int32_t nPropriete, const CValeur& valeur) {
@@ -252,13 +263,7 @@ void DessineCombo(CColonne& colonne, CContexteDessin& contexte, const CValeur& v
     colonne.ValeurEnTexte(nLigne, valeur, sTexte);
     PrepareStyle(style, rect, sTexte.pszOuVide(), false, colonne.m_nEllipse);
     style.SetRTF(0, nullptr);
-    if (wcschr(sTexte.pszOuVide(), kEchappement)) {
-      contexte.RemplitRect(RECT{rect.left - 1, rect.top, rect.right + kLongueurMargeDefaut, rect.bottom},
-                           style.nGetCouleurFond());
-      style.DessineBalise(&contexte, sTexte.pszOuVide(), 0, false);
-    } else {
-      style.DessineAvecFond(&contexte, sTexte.pszOuVide(), false, 1, kLongueurMargeDefaut);
-    }
+    DessineTexteCellule(contexte, sTexte.pszOuVide(), rect, style, colonne.pclGetSurlignageDessin());
   } else {
     PrepareStyle(style, rect, L"", false, colonne.m_nEllipse);
     pclVue->DessineValeur(contexte, valeur, rect, &style, pclCombo->bEstInactif());

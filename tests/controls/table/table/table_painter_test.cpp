@@ -14,6 +14,8 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/simple/label/label.h"
 #include "controls/table/table/table.h"
@@ -664,38 +666,91 @@ TEST_F(TablePainter, CellStylesMergeTheirSourcesAndShareWhatTheyDoNotChange) {
   delete attribute;
 }
 
-// A cell that a search highlighted shows its matches in the search's colour, in a label cell and in an edit cell,
-// until a later search clears them; the column keeps no highlight once the cell is drawn.
+// The green pixels of column c's cell in the first row (columns 60 pixels wide at 96 dpi).
+int GreenIn(const MemoryBitmap& canvas, CChampTable& table, int32_t c) {
+  const int32_t w = table.nDpiDepuis96(60);
+  int n = 0;
+  for (int32_t y = 0; y < table.nHauteurLigne(0); ++y)
+    for (int32_t x = c * w; x < (c + 1) * w; ++x) n += canvas.Pixel(x, y) == RGB(0, 255, 0);
+  return n;
+}
+
+// A cell that a search highlighted shows its matches in the search's colour, in an edit cell, a label cell and a
+// combo cell whose list is filled by program, on screen and in print, until a later search clears them; the column
+// keeps no highlight once the cell is drawn, and the cell's highlight keeps its references.
 TEST_F(TablePainter, ASearchedCellShowsItsMatchesInTheSearchsColourUntilTheNextSearch) {
   Columns(1);
   CColonne* label = table->AjouteNouvelleColonne(L"L", kColumnKindLabel);
   ASSERT_NE(label, nullptr);
   label->m_nLargeur = table->nDpiDepuis96(60);
-  table->nAjouteLigneTexte(L"plain WORD\tWORD plain", 0);
-  const auto green = [&](const MemoryBitmap& canvas, int32_t c) {
-    const int32_t w = table->nDpiDepuis96(60);
-    int n = 0;
-    for (int32_t y = 0; y < RowHeight(); ++y)
-      for (int32_t x = c * w; x < (c + 1) * w; ++x) n += canvas.Pixel(x, y) == RGB(0, 255, 0);
-    return n;
-  };
+  CColonne* town = table->AjouteNouvelleColonne(L"T", kColumnKindCombo);
+  ASSERT_NE(town, nullptr);
+  town->m_nLargeur = table->nDpiDepuis96(60);
+  auto* combo = dynamic_cast<CChampCombo*>(town->pclGetChampCellule());
+  ASSERT_NE(combo, nullptr);
+  combo->m_bSaisissable = 0;
+  combo->AjouteLigneTexte(L"Bern");
+  combo->AjouteLigneTexte(L"WORD town");
+  table->nAjouteLigneTexte(L"plain WORD\tWORD plain\t", 0);
+  // The combo's cell holds the number of its list's row.
+  table->pclGetCellule(2, 0, 1)->valeur = CValeur(2);
   DescRechercheTexte search;
   search.sTexte.Affecte(L"WORD");
   search.nCouleur = 0x00FF00;
-  ASSERT_EQ(table->nSurligneLigne(0, search), 2);
-  MemoryBitmap canvas(Width(), Height(), kBlack);
-  Paint(canvas);
-  EXPECT_GT(green(canvas, 0), 0) << "the edit cell's match";
-  EXPECT_GT(green(canvas, 1), 0) << "the label cell's match";
-  EXPECT_EQ(table->pclGetColonne(0)->pclGetSurlignageDessin(), nullptr);
-  EXPECT_EQ(table->pclGetColonne(1)->pclGetSurlignageDessin(), nullptr);
+  ASSERT_EQ(table->nSurligneLigne(0, search), 3) << "a match in each of the three cells";
+  for (const bool printing : {false, true}) {
+    std::vector<int32_t> references;
+    for (int32_t c = 0; c < 3; ++c) {
+      CInfoCellule* info = table->pclGetInfoCellule(0, c);
+      ASSERT_NE(info, nullptr);
+      ASSERT_NE(info->pclGetSurlignage(), nullptr);
+      references.push_back(info->pclGetSurlignage()->nReferences());
+    }
+    table->SetImpressionEnCours(printing);
+    MemoryBitmap canvas(Width(), Height(), kBlack);
+    Paint(canvas);
+    table->SetImpressionEnCours(false);
+    EXPECT_GT(GreenIn(canvas, *table, 0), 0) << "the edit cell's match; printing " << printing;
+    EXPECT_GT(GreenIn(canvas, *table, 1), 0) << "the label cell's match; printing " << printing;
+    EXPECT_GT(GreenIn(canvas, *table, 2), 0) << "the combo cell's match; printing " << printing;
+    for (int32_t c = 0; c < 3; ++c) {
+      EXPECT_EQ(table->pclGetColonne(c)->pclGetSurlignageDessin(), nullptr) << c;
+      EXPECT_EQ(table->pclGetInfoCellule(0, c)->pclGetSurlignage()->nReferences(), references[c]) << c;
+    }
+  }
 
   DescRechercheTexte none;
   table->nSurligneLigne(0, none);
   MemoryBitmap after(Width(), Height(), kBlack);
   Paint(after);
-  EXPECT_EQ(green(after, 0), 0);
-  EXPECT_EQ(green(after, 1), 0);
+  for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(GreenIn(after, *table, c), 0) << c;
+}
+
+// A password column is never searched: its stars show no match and the row's count leaves it out, and a highlight
+// that its cell kept from before it became a password is not drawn.
+TEST_F(TablePainter, APasswordColumnSearchedForAPartOfItsTextShowsNoMatch) {
+  Columns(2);
+  auto* secret = dynamic_cast<CChampSaisie*>(table->pclGetColonne(1)->pclGetChampCellule());
+  ASSERT_NE(secret, nullptr);
+  table->nAjouteLigneTexte(L"plain WORD\tsWORDs", 0);
+  DescRechercheTexte search;
+  search.sTexte.Affecte(L"WORD");
+  search.nCouleur = 0x00FF00;
+  ASSERT_EQ(table->nSurligneLigne(0, search), 2) << "before: both cells";
+  secret->m_bMotDePasse = 1;
+  ASSERT_TRUE(secret->bEstMotDePasse());
+  MemoryBitmap stale(Width(), Height(), kBlack);
+  Paint(stale);
+  EXPECT_GT(GreenIn(stale, *table, 0), 0);
+  EXPECT_EQ(GreenIn(stale, *table, 1), 0) << "an earlier highlight over the stars";
+
+  EXPECT_EQ(table->nSurligneLigne(0, search), 1) << "the password's match is not counted";
+  const CInfoCellule* info = table->pclGetInfoCellule(0, 1);
+  EXPECT_TRUE(!info || !info->pclGetSurlignage()) << "nor kept";
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  EXPECT_GT(GreenIn(canvas, *table, 0), 0);
+  EXPECT_EQ(GreenIn(canvas, *table, 1), 0);
 }
 
 // The caption of a total row stands left of the first column that carries a total and stops at that column; when
