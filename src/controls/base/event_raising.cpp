@@ -33,6 +33,21 @@ class InterfaceTenue {
   void* m_pclInterface;
 };
 
+// An element's interface, with the reference that asking for it took, for the time of one event; the reference goes
+// however the event ends.
+class InterfaceElementTenue {
+ public:
+  explicit InterfaceElementTenue(CObjet& element) : m_element(element), m_pclInterface(element.pclGetInterface()) {}
+  InterfaceElementTenue(const InterfaceElementTenue&) = delete;
+  InterfaceElementTenue& operator=(const InterfaceElementTenue&) = delete;
+  ~InterfaceElementTenue() { m_element.nLibereReference(); }
+  void* pclGet() const { return m_pclInterface; }
+
+ private:
+  CObjet& m_element;
+  void* m_pclInterface;
+};
+
 // The object whose event runs, kept in the application context for the time of the event; the outer event's comes
 // back when a nested one ends.
 class ChampNotifieTenu {
@@ -180,25 +195,24 @@ void NotifieElement(int32_t nEvenement, CObjet& element, CChamp& porteur, IMachi
   // The code may delete the element or close the window: the holder stays in memory until the code is over, and the
   // interface's reference keeps the element.
   const ox::KeepAlive alive(porteur);
+  // Held before the element is named: the reference may be the element's last, and goes once the outer object is
+  // named again.
+  const InterfaceElementTenue interfaceElement(element);
   const ChampNotifieTenu notifie(element);
   CChamp* pclFenetre =
       porteur.nGetType() == static_cast<int32_t>(ox::ControlType::Window) ? &porteur : porteur.pclGetChampFenetreMere();
-  void* pclInterface = element.pclGetInterface();
   const uint64_t nIdentifiant = element.nGetIdentifiant();
   CContexteApplication* pclContexte = gpclContexteApplication;
   int32_t nDrapeau = 0;
   if (OXPFN_ObservateurEvenement pfn = pfnObservateur(pclContexte, pclFenetre, nDrapeau)) {
     pfn(element.pszGetNom(), nEvenement, nDrapeau);
-    if (pclFenetre && !pclFenetre->bAFenetreSysteme()) {
-      element.nLibereReference();
-      return;
-    }
+    if (pclFenetre && !pclFenetre->bAFenetreSysteme()) return;
   }
   const bool bCurseurAvant = pclContexte && pclContexte->bEstCurseurARestaurer() != 0;
   const HWND hFocusAvant = pclContexte ? pclContexte->hGetDemandeFocus() : nullptr;
   runtime.DebutAppel();
   if (pclContexte) pclContexte->SetRuntimeEvenement(&runtime);
-  runtime.SetObjetCourant(pclInterface);
+  runtime.SetObjetCourant(interfaceElement.pclGet());
   runtime.nExecuteCodeChamp(static_cast<uint32_t>(nIdentifiant), static_cast<uint32_t>(nIdentifiant >> 32),
                             static_cast<OXMOT>(nEvenement), 0, 0, nValeurA, 0);
   if (pclContexte) {
@@ -207,5 +221,4 @@ void NotifieElement(int32_t nEvenement, CObjet& element, CChamp& porteur, IMachi
   }
   runtime.FinAppel();
   if (pclContexte) RestaureCurseur(*pclContexte, bCurseurAvant);
-  element.nLibereReference();
 }

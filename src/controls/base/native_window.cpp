@@ -209,7 +209,8 @@ DWORD CFenetreWin::bCreeEx(const wchar_t* pszTitre, DWORD nStyle, HWND hParent, 
   InstalleCrochet(this, enregistrement);
 
   SetLastError(0);
-  m_bEnCreation = true;
+  // A window made while its object is already marked (a bar given its window by its control) stays marked after.
+  const bool bMarqueAvant = SetEnCreation(true);
   HWND hCree = nullptr;
   if (bCreeAnsi()) {
     // A text that does not convert reaches the system as null.
@@ -221,7 +222,7 @@ DWORD CFenetreWin::bCreeEx(const wchar_t* pszTitre, DWORD nStyle, HWND hParent, 
     hCree = CreateWindowExW(nStyleEtendu, pszGetNomClasse(), pszTitre, nStyle, rect.left, rect.top, nLargeur, nHauteur,
                             hParent, hMenuOuId, hInstance, pGetParamCreation());
   }
-  m_bEnCreation = false;
+  SetEnCreation(bMarqueAvant);
   const DWORD nResultat = GetLastError();
   // A creation that a hook refused after the object took the window: the handle is gone, the object has no window.
   if (!hCree && m_hWnd && !IsWindow(m_hWnd)) {

@@ -738,15 +738,31 @@ TEST_F(MessagesTest, EventCodeThatDestroysItsOwnControlDoesNoHarm) {
 TEST_F(MessagesTest, TheContextNamesTheNotifiedObjectWhileItsEventRuns) {
   // A control's event, an element's event nested in it, and a control's event nested in that: each run sees its
   // own object, the outer one comes back as each ends, and nothing is left named after the outer event.
+  // The element records what the context names each time one of its references goes.
+  class ElementLibere : public ControleMessages {
+   public:
+    using ControleMessages::ControleMessages;
+    int32_t OXTHISCALL nLibereReference() override {
+      nommes.push_back(gpclContexteApplication->pclGetChampNotifie());
+      return ControleMessages::nLibereReference();
+    }
+    std::vector<CObjet*> nommes;
+  };
   RuntimeEvenements runtime;
-  ControleMessages* element = new ControleMessages(L"COL_Element");
+  auto* element = new ElementLibere(L"COL_Element");
   ASSERT_TRUE(element->Cree(*fenetre, 20, 80));
   ControleMessages* interieur = new ControleMessages(L"BTN_Interieur");
   ASSERT_TRUE(interieur->Cree(*fenetre, 20, 140));
   std::vector<std::pair<OXMOT, CObjet*>> vus;
   runtime.code = [&](OXMOT n, CValeur*) {
     vus.emplace_back(n, gpclContexteApplication->pclGetChampNotifie());
-    if (n == ox::kEventClick) NotifieElement(40, *element, *champ, runtime, 0);
+    if (n == ox::kEventClick) {
+      element->nommes.clear();
+      NotifieElement(40, *element, *champ, runtime, 0);
+      // The reference its event held, which may be its last, goes once the outer object is named again.
+      ASSERT_FALSE(element->nommes.empty());
+      EXPECT_EQ(element->nommes.back(), champ);
+    }
     if (n == 40) NotifieChamp(41, interieur, &runtime, 0, 0);
     if (n == 40 || n == ox::kEventClick) vus.emplace_back(n, gpclContexteApplication->pclGetChampNotifie());
   };
@@ -772,7 +788,7 @@ TEST_F(MessagesTest, TheContextNamesTheNotifiedObjectWhileItsEventRuns) {
   NotifieChamp(ox::kEventClick, champ, &runtime, 0, 0);
   EXPECT_EQ(vus, (std::vector<std::pair<OXMOT, CObjet*>>{{0x1001, champ}}));
   EXPECT_EQ(gpclContexteApplication->pclGetChampNotifie(), nullptr);
-  for (ControleMessages* autre : {element, interieur}) {
+  for (ControleMessages* autre : std::initializer_list<ControleMessages*>{element, interieur}) {
     autre->Detruit();
     autre->nLibereReference();
   }

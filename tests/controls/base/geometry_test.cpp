@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bridge/context/display_services.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -917,15 +918,22 @@ TEST(ScrollBars, AHiddenBarNeededAgainInItsPlaceIsShown) {
   DestroyWindow(hParent);
 }
 
-// While the control's window makes a bar's window, the control and the bar count as being created; afterwards the
-// bar no longer does and the control is as it was, also when it was itself being created.
+// While the control's window makes a bar's window, the control and the bar count as being created, also once the
+// bar's window exists within that message; afterwards the bar no longer does and the control is as it was, also
+// when it was itself being created.
 TEST(ScrollBars, TheControlAndItsBarAreBeingCreatedWhileTheBarGetsItsWindow) {
   class ChampMarques : public ChampDefilant {
    public:
     using ChampDefilant::SetEnCreation;
     ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
-      if (nMessage == ox::kMessageScrollBarUpdate)
-        vus.push_back({wParam, bEnCreation(), reinterpret_cast<CChamp*>(lParam)->bEnCreation()});
+      if (nMessage == ox::kMessageScrollBarUpdate) {
+        auto* barre = reinterpret_cast<CChamp*>(lParam);
+        vus.push_back({wParam, bEnCreation(), barre->bEnCreation()});
+        if (bDonneFenetre) {
+          barre->bCreeEx(L"", WS_CHILD, hGetHwnd(), nullptr, GetModuleHandleW(nullptr), RECT{0, 0, 10, 10});
+          vus.push_back({wParam, bEnCreation(), barre->bEnCreation()});
+        }
+      }
       return ChampDefilant::TraiteMessage(nMessage, wParam, lParam, lResultat);
     }
     struct Vu {
@@ -935,6 +943,7 @@ TEST(ScrollBars, TheControlAndItsBarAreBeingCreatedWhileTheBarGetsItsWindow) {
       bool operator==(const Vu&) const = default;
     };
     std::vector<Vu> vus;
+    bool bDonneFenetre = false;
   };
   HWND hParent = CreeParent();
   auto* fenetre = new FenetreGeometrie;
@@ -965,11 +974,25 @@ TEST(ScrollBars, TheControlAndItsBarAreBeingCreatedWhileTheBarGetsItsWindow) {
   EXPECT_FALSE(verticale->bEnCreation());
   defilant->SetEnCreation(false);
 
+  // A bar whose window the message makes stays marked until the message is over.
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
+  auto* fenetree = new ChampAncre;
+  defilant->verticale = fenetree;
+  defilant->bDonneFenetre = true;
+  defilant->vus.clear();
+  defilant->MiseAJourBarreVerticale(false);
+  EXPECT_NE(fenetree->hGetHwnd(), nullptr);
+  EXPECT_EQ(defilant->vus, (std::vector<Vu>{{1, true, true}, {1, true, true}}));
+  EXPECT_FALSE(fenetree->bEnCreation());
+  EXPECT_FALSE(defilant->bEnCreation());
+
   defilant->verticale = defilant->horizontale = nullptr;
   defilant->Hierarchie() = {};
-  for (CChamp* objet : std::initializer_list<CChamp*>{verticale, horizontale, defilant}) objet->nLibereReference();
+  for (CChamp* objet : std::initializer_list<CChamp*>{verticale, horizontale, fenetree, defilant})
+    objet->nLibereReference();
   fenetre->nLibereReference();
   DestroyWindow(hParent);
+  DesenregistreClassesFenetres(GetModuleHandleW(nullptr));
 }
 
 TEST_F(Anchoring, AWorkerThreadsStateWriteRunsOnTheWindowsThread) {

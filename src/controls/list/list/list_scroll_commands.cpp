@@ -5,6 +5,7 @@
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/keep_alive.h"
 #include "controls/list/combo/combo.h"
@@ -322,7 +323,11 @@ bool CChampListe::bRemplitFenetreMere() {
     // The place and size are the control's: while anchoring moves and resizes it, the list lays its rows out before
     // its window takes them. A window held elsewhere than where its place counts from keeps the place it has.
     const ox::ControlGeometry& g = Geometrie();
-    const bool bPlaceDuChamp = hParent == hGetHwndHote();
+    // A tab's control outside its page stands where the tab's own children stand.
+    HWND hHote = hGetHwndHote();
+    if (CChamp* pclOnglet = nullptr; Hierarchie().bHorsVolet && bDansVoletOnglet(pclOnglet))
+      hHote = pclOnglet->hGetHwndHote();
+    const bool bPlaceDuChamp = hParent == hHote;
     const int32_t nGauche = bPlaceDuChamp ? g.nX : fenetre.left;
     const int32_t nHaut = bPlaceDuChamp ? g.nY : fenetre.top;
     return nGauche + g.nLargeur == parent.right && nHaut + g.nHauteur == parent.bottom;

@@ -19,6 +19,7 @@
 #include <ox220obj/scroll_bar_interface.h>
 
 #include "authoring.h"
+#include "controls/containers.h"
 #include "controls/list.h"
 #include "controls/list/library_scroll_bars.h"
 #include "data/data_engine.h"
@@ -185,12 +186,24 @@ class ListScrollOnAWindow : public AuthoredWindowTest {
   // A list of four rows at its parent's client corner, then one pass of the window's anchoring after the window
   // grew by (dx, dy) pixels: whether the list then shows its upright bar. Before the pass it is `shorter` pixels
   // less than the least height that shows its rows without that bar away from the corner; the design's anchoring
-  // decides how the pass moves and resizes it.
-  bool UprightAfterAnchoring(Control& design, int shorter, int dx, int dy) {
+  // decides how the pass moves and resizes it. `besideATabsPage` puts the list on a tab's pane, beside its page: the
+  // tab grows with the window, and its page's growth is what moves and resizes the list.
+  bool UprightAfterAnchoring(Control& design, int shorter, int dx, int dy, bool besideATabsPage = false) {
     design.Own<ListPart>().Rows(Lines(4, L"row ")).RowHeight(kRowHeight);
-    OpenWindow& window = Open(Window(L"Anchored corner").Size(220, 320).Resizable(true).Add(design));
-    ControlHandle handle = window[L"Rows"];
+    Window shell = Window(L"Anchored corner").Size(220, 320).Resizable(true);
+    if (besideATabsPage) {
+      Control tab = Tab(L"Tabs").At(0, 0, 100, 60).StretchWidth().StretchHeight();
+      tab.Own<TabPart>().AddPane(L"Pane", {design});
+      shell.Add(tab);
+    } else {
+      shell.Add(design);
+    }
+    OpenWindow& window = Open(shell);
+    ControlHandle handle = besideATabsPage
+                               ? ControlHandle(window.GetHost(), window.Name(), design.Name(), design.Identifier())
+                               : window[L"Rows"];
     const HWND list = handle.Hwnd();
+    if (besideATabsPage) EXPECT_EQ(GetParent(list), window.Hwnd()) << "the list's window lies beside the tab";
     RECT corner{};
     GetClientRect(GetParent(list), &corner);
     PlaceNearCorner(handle, corner, LeastHeightWithoutUpright(handle, corner) - shorter, 0, 0);
@@ -233,6 +246,12 @@ TEST_F(WarmUp, AFirstListScrolledByItsThumbAndOneWiderThanItself) {
 // The system keeps the bitmap of a bar that it first draws at some of the heights that a list sized a pixel at a
 // time takes.
 TEST_F(WarmUp, AListSizedAPixelAtATime) { UprightAt(false, 0, 0); }
+
+// The system keeps the bitmaps and regions of the first tab that it draws and sizes.
+TEST_F(WarmUp, AListBesideATabsPage) {
+  Control design = ListBox(L"Rows").At(16, 100, 140, 200);
+  UprightAfterAnchoring(design, 0, 0, 0, true);
+}
 
 // Three columns of 20-pixel rows in a 70-pixel client area hold three rows each: rows 3 to 5 lie one column width
 // across, one row height apart from the top, and the third column is empty. (Row 0, selected, is drawn light on
@@ -643,7 +662,8 @@ TEST_F(ListScrollOnAWindow, AtItsParentsClientCornerAListLeavesTheGripsHeightUnd
 // A list that one pass of the window's anchoring moves and resizes lays its rows out before its window moves: it
 // judges the corner by the place and size that the pass gave it. Moved down and widened with the window, it stays
 // in the corner and the grip keeps its room; moved down by half the growth while it takes all of it, it leaves the
-// corner and its rows get the grip's room back.
+// corner and its rows get the grip's room back. Beside a tab's page, where its place counts from the tab's parent
+// window, it stays in the corner the same way.
 TEST_F(ListScrollOnAWindow, AListThatAnchoringMovesAndResizesJudgesTheCornerByItsNewPlace) {
   const int grow = ox::test::Screen::Scaled(20);
   {
@@ -655,6 +675,11 @@ TEST_F(ListScrollOnAWindow, AListThatAnchoringMovesAndResizesJudgesTheCornerByIt
     SCOPED_TRACE("out of the corner");
     Control design = ListBox(L"Rows").At(16, 16, 140, 200).AnchorBottom(kWholeRate / 2).StretchHeight();
     EXPECT_FALSE(UprightAfterAnchoring(design, grow, 0, grow));
+  }
+  {
+    SCOPED_TRACE("beside a tab's page, kept in the corner");
+    Control design = ListBox(L"Rows").At(16, 100, 140, 200).AnchorBottom().StretchWidth();
+    EXPECT_TRUE(UprightAfterAnchoring(design, 0, grow, grow, true));
   }
 }
 
