@@ -1205,6 +1205,8 @@ class CChampTable : public CChampListe,
   int32_t nRechercheTexte(RequeteRecherche& requete) override;
   // The whole table invalidated, and while a cell is edited in place the cell controls that have a window too.
   void InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) override;
+  // An invalidation of the table's window; while `InvalidationsRetenues` holds, it is kept to be made when that ends.
+  void Invalide(const RECT* pRect, uint32_t nDrapeaux) override;
   // The table's frame refresh, then the same for every column control that has a window of its own.
   void ExecuteRafraichissementCadre() override;
   using CChamp::InvalideTout;
@@ -2518,6 +2520,33 @@ class CChampTable : public CChampListe,
   // Deletes the selected rows, the last first, in one pass over the records.
   void SupprimeSelection();
   using CChampListe::SupprimeSelection;
+  // While one operation redraws what each of many rows leaves (the list hears of each deleted row and invalidates
+  // from it down, or the whole table for a row out of view), the window is invalidated once when it ends: the
+  // bounds of what was asked, or the whole table when the rows scrolled meanwhile, since a scroll moves what was
+  // invalid already. Under Wine every invalidation is a round trip to the window server. A request with other
+  // flags than those kept makes the kept ones first, so each flag goes with its own rectangles.
+  struct InvalidationsRetenues {
+    explicit InvalidationsRetenues(CChampTable& table);
+    ~InvalidationsRetenues();
+    InvalidationsRetenues(const InvalidationsRetenues&) = delete;
+    InvalidationsRetenues& operator=(const InvalidationsRetenues&) = delete;
+    CChampTable& m_table;
+    const bool m_bAvant;
+    const int64_t m_nPremiere;
+    const int32_t m_nDecalage;
+    const int32_t m_nPositionHorizontale;
+  };
+  // The invalidation kept while `InvalidationsRetenues` holds: none, the whole table, or the bounds of rectangles.
+  struct InvalidationRetenue {
+    bool bRetient = false;
+    bool bEnAttente = false;
+    bool bTout = false;
+    uint32_t nDrapeaux = 0;
+    RECT zone{};
+  };
+  InvalidationRetenue m_invalidationRetenue;
+  // Makes the kept invalidation, if any, and keeps nothing more.
+  void FaitInvalidationRetenue();
   int64_t nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions);
   // Whether the list shows its last row, so that an insertion asked to keep it there scrolls to it again.
   bool bDoitResterEnFin();

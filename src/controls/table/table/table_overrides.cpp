@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <utility>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -107,6 +108,52 @@ void CChampTable::InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) {
     CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule();
     if (pclChamp && pclChamp->hGetHwnd()) pclChamp->InvalideTout(nEnfants, nDrapeaux);
   }
+}
+
+void CChampTable::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
+  InvalidationRetenue& retenue = m_invalidationRetenue;
+  if (!retenue.bRetient) {
+    CChampListe::Invalide(pRect, nDrapeaux);
+    return;
+  }
+  if (retenue.bEnAttente && retenue.nDrapeaux != nDrapeaux) FaitInvalidationRetenue();
+  if (!retenue.bEnAttente) {
+    retenue.bEnAttente = true;
+    retenue.nDrapeaux = nDrapeaux;
+    retenue.bTout = !pRect;
+    retenue.zone = pRect ? *pRect : RECT{};
+    return;
+  }
+  if (!pRect)
+    retenue.bTout = true;
+  else if (!retenue.bTout)
+    UnionRect(&retenue.zone, &retenue.zone, pRect);
+}
+
+void CChampTable::FaitInvalidationRetenue() {
+  InvalidationRetenue& retenue = m_invalidationRetenue;
+  if (!std::exchange(retenue.bEnAttente, false)) return;
+  const RECT zone = retenue.zone;
+  CChampListe::Invalide(retenue.bTout ? nullptr : &zone, retenue.nDrapeaux);
+}
+
+CChampTable::InvalidationsRetenues::InvalidationsRetenues(CChampTable& table)
+    : m_table(table),
+      m_bAvant(std::exchange(table.m_invalidationRetenue.bRetient, true)),
+      m_nPremiere(table.m_nPremiereLigneVisible),
+      m_nDecalage(table.m_nDecalagePixels),
+      m_nPositionHorizontale(table.m_nPositionHorizontale) {}
+
+CChampTable::InvalidationsRetenues::~InvalidationsRetenues() {
+  // An inner holder leaves the kept invalidation to the outermost one.
+  if (m_bAvant) return;
+  InvalidationRetenue& retenue = m_table.m_invalidationRetenue;
+  retenue.bRetient = false;
+  if (retenue.bEnAttente &&
+      (m_table.m_nPremiereLigneVisible != m_nPremiere || m_table.m_nDecalagePixels != m_nDecalage ||
+       m_table.m_nPositionHorizontale != m_nPositionHorizontale))
+    retenue.bTout = true;
+  m_table.FaitInvalidationRetenue();
 }
 
 void CChampTable::ExecuteRafraichissementCadre() {

@@ -852,7 +852,12 @@ void CChampTable::SupprimeSelection() {
   // row's branch with it), so they go row by row.
   if (m_nModeContenu != ox::kListRowsBound && !m_bColonnePlanning && !bRupturesActives() && !m_bCellulesFusionnees &&
       nGetType() == ox::nIdType(ox::ControlType::Table)) {
-    CChampListe::SupprimeSelection(false);
+    {
+      // The rows' redraws are made once, and the window and its parent hold still while the rows go.
+      const InvalidationsRetenues invalidations(*this);
+      const RetenueRemplitMere retenue(*this);
+      CChampListe::SupprimeSelection(false);
+    }
     SetDerniereModification(ox::kTableChangeRowDeleted);
     m_bTotauxPerimes = 1;
     ActualiseEtatChargement();

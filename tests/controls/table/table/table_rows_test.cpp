@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -668,6 +669,99 @@ TEST_F(TableRows, ARowMadeFromAnUnselectedInputRowIsNotSelected) {
   table->SupprimeSelection(false);
   ASSERT_EQ(table->nGetNbLignes(), 2);
   EXPECT_EQ(CellText(0, 0), L"B2");
+}
+
+// A table of 30 rows shown in a visible parent, every message handled and its window painted; false when its
+// window could not be made.
+bool ShowThirtyRows(CChampTable* table, HWND parent) {
+  if (!bEnregistreClassesFenetres(GetModuleHandleW(nullptr))) return false;
+  table->Geometrie().nLargeur96 = 200;
+  table->Geometrie().nHauteur96 = 240;
+  if (!table->hGetHwnd() && !table->bCreeFenetreSimple(parent, 1)) return false;
+  table->SupprimeTout();
+  for (int i = 0; i < 30; ++i) table->nAjouteLigneTexte((L"R" + std::to_wstring(i)).c_str(), 0);
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  UpdateWindow(table->hGetHwnd());
+  return true;
+}
+
+HWND ShownParent() {
+  return CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 260, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+// The system keeps the bitmaps and regions of the first shown table with a scroll bar, painted and scrolled, for
+// the whole process.
+TEST(WarmUp, AFirstShownTableWithItsScrollBarScrolledToItsEnd) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+  CChampTable* table = pclObjet->pclGetChamp()->pclGetChampTable();
+  table->AjouteNouvelleColonne(L"Code", kColumnKindEdit);
+  const HWND parent = ShownParent();
+  EXPECT_TRUE(ShowThirtyRows(table, parent));
+  table->DefileFin(true, false);
+  UpdateWindow(table->hGetHwnd());
+  table->SupprimeLigne(29, 0);
+  UpdateWindow(table->hGetHwnd());
+  table->DetruitFenetre();
+  table->nLibereReference();
+  DestroyWindow(parent);
+}
+
+// Deleting a selection on a shown table redraws what the rows left in one invalidation: from the first deleted row
+// down when every deleted row was in view, the whole table when one was not, or when the rows moved up into the
+// room left at the bottom; nothing stays kept for later.
+TEST_F(TableRows, DeletingASelectionOnAShownTableInvalidatesWhatTheRowsLeft) {
+  const HWND parent = ShownParent();
+  ASSERT_TRUE(ShowThirtyRows(table, parent));
+  const HWND hwnd = table->hGetHwnd();
+  table->m_bMultiSelection = 1;
+  const auto deleted = [&](std::initializer_list<int64_t> rows) {
+    for (int64_t row : rows) table->AjouteSelection(row);
+    ValidateRect(hwnd, nullptr);
+    table->SupprimeSelection();
+    RECT update{};
+    GetUpdateRect(hwnd, &update, FALSE);
+    return update;
+  };
+  RECT client{};
+  GetClientRect(hwnd, &client);
+
+  ASSERT_GT(table->m_nNbLignesPage, 4);
+  RECT first{};
+  table->RectangleLigne(1, first);
+  const RECT inView = deleted({1, 3});
+  EXPECT_EQ(CellText(1, 0), L"R2");
+  EXPECT_EQ(inView.top, first.top) << "from the first deleted row down";
+  EXPECT_GE(inView.bottom, table->Geometrie().nHauteurClient);
+  EXPECT_FALSE(table->m_invalidationRetenue.bRetient || table->m_invalidationRetenue.bEnAttente);
+
+  ASSERT_TRUE(ShowThirtyRows(table, parent));
+  const RECT outOfView = deleted({2, 25});
+  EXPECT_EQ(table->nGetNbLignes(), 28);
+  EXPECT_LE(outOfView.top, client.top);
+  EXPECT_GE(outOfView.bottom, client.bottom) << "a row out of view redraws the whole table";
+
+  ASSERT_TRUE(ShowThirtyRows(table, parent));
+  table->DefileFin(true, false);
+  UpdateWindow(hwnd);
+  const int64_t top = table->m_nPremiereLigneVisible;
+  ASSERT_GT(top, 5);
+  const RECT movedUp = deleted({27, 28, 29});
+  EXPECT_LT(table->m_nPremiereLigneVisible, top) << "the rows above come into the room left";
+  EXPECT_LE(movedUp.top, client.top);
+  EXPECT_GE(movedUp.bottom, client.bottom);
+  EXPECT_FALSE(table->m_invalidationRetenue.bRetient || table->m_invalidationRetenue.bEnAttente);
+
+  // Outside a deletion, an invalidation reaches the window at once.
+  ValidateRect(hwnd, nullptr);
+  const RECT corner{0, 0, 10, 10};
+  table->Invalide(&corner, 0);
+  RECT update{};
+  EXPECT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
+  table->DetruitFenetre();
+  DestroyWindow(parent);
 }
 
 // A row inserted inside a vertical merge, or deleted from one, ends it: no cell stays covered by a cell that no
