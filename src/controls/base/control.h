@@ -790,6 +790,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void RetireDecalageCadreRect(RECT& rc);
   void GetRectangleInterieur(RECT& rc);
   void GetRectangleClient0(RECT& rc);
+  // The client area's size in device pixels: the native window's while it has one, else the recorded geometry's.
+  void GetTailleClient(SIZE& taille);
   void AjouteOrigineClient(POINT& point);
   void RetireOrigineClient(POINT& point);
   void EcranVersClientParent(POINT& point);

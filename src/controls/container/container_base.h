@@ -141,7 +141,6 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   void GetTailleVirtuelle(int32_t& nLargeur, int32_t& nHauteur) override;
   // The content size in device pixels: the client size while both virtual dimensions are unset.
   void GetTailleContenu(SIZE& taille);
-  void GetTailleClient(SIZE& taille);
   // Both virtual dimensions from device pixels.
   void SetTailleVirtuelle96(int32_t nLargeur, int32_t nHauteur);
   // Both virtual dimensions at 96 dpi, as a description gives them.

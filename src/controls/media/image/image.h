@@ -411,7 +411,6 @@ class CChampImage : public CChampWin32 {
   void SetDefilement(bool bDefilement);
   void ReinitialiseDefilement();
   void GetTailleContenu(SIZE& taille);
-  void GetTailleClient(SIZE& taille);
   // The area that the content has once the bars it needs are shown: the whole client area less their room.
   void GetTailleDisponible(SIZE& taille);
   // The bars are being shown or hidden: the scroll manager's page is the available area.
