@@ -122,7 +122,6 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   void LitValeurConteneur(CValeur& resultat);
   void EcritValeurConteneur(const CValeur& valeur);
   virtual void EnvoieValeurFenetre(const CValeur& valeur);
-  CChamp* pclGetLienFenetre() const { return m_pclLienFenetre; }
   // The window that the children belong to: the container's own window; a host of an internal window attaches
   // another one.
   void AttacheFenetre(CChamp* pclFenetre);
@@ -148,7 +147,6 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
     m_nLargeurVirtuelle96 = nLargeur96;
     m_nHauteurVirtuelle96 = nHauteur96;
   }
-  bool bHauteurVirtuelleNonFixee() const { return m_nHauteurVirtuelle96 == ox::kVirtualSizeUnset; }
   CDefilementConteneur& Defilement() { return m_defilement; }
   // After the window's size changed: the bars follow, and no empty band stays past the content.
   void OnTailleFenetre();
