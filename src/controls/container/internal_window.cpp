@@ -1,5 +1,5 @@
 // The internal window control: its life and names, loading the window that it shows, its native window, its
-// properties, its context, the reference control, its planes and its description.
+// properties, its context, the reference control, its planes, its description, and one made inside a control.
 #include "controls/container/internal_window.h"
 
 #include <ox220obj/events.h>
@@ -746,4 +746,60 @@ void CChampFenInterne::ChargeDescriptionType(CFluxMemoire& flux) {
   SetModeEnfants(nModeEnfants);
   if (lu.bIncorpore && nVersion < kVersionCouleurIncorpore) m_fen.nCouleurFond = ox::internal_window::kColourDefault;
   if (!lu.bIncorpore) m_fen.nIdentiteEvenements = nGetIdentifiant();
+}
+
+// ---- Made inside a control
+
+CChampFenInterne* pclCreeFenetreInterneChamp(const wchar_t* pszNomFenetre, const wchar_t* pszSecondNom,
+                                             int32_t nOptions, CChamp* pclParent) {
+  namespace opt = ox::internal_window_in_control;
+  if (!pclParent) return nullptr;
+  CObjet* pclObjet = nullptr;
+  if (FAILED(CChampFenInterne::hrCree(&pclObjet)) || !pclObjet) return nullptr;
+  auto* pclControle = dynamic_cast<CChampFenInterne*>(pclObjet->pclGetChamp());
+  if (!pclControle) {
+    pclObjet->nLibereReference();
+    return nullptr;
+  }
+  ox::InternalWindowState& fen = pclControle->EtatFenetre();
+  fen.nOptions = (nOptions & opt::kOwnSize) ? ox::internal_window::kWindowSize | ox::internal_window::kOwnSizeOpening
+                                            : ox::internal_window::kNoLinkOnCreation |
+                                                  ox::internal_window::kWindowSize | ox::internal_window::kSourceHandle;
+  if (nOptions & opt::kKeepWindowLink) fen.nOptions |= ox::internal_window::kInControlKeepsLink;
+  if (!(nOptions & opt::kOwnSize) && (nOptions & (opt::kLoadLibrary | opt::kLoadLibraryToo)) && gpclContexteApplication)
+    gpclContexteApplication->bChargeRessourceBibliotheque();
+
+  pclControle->SetNom(pszNomFenetre ? pszNomFenetre : L"");
+  pclControle->ChargeFenetreNommee(pszNomFenetre);
+  fen.bBibliothequeDemandee = (nOptions & opt::kLoadLibrary) != 0;
+  if (nOptions & opt::kKeepSecondName) fen.sSecondNom.Affecte(pszSecondNom ? pszSecondNom : L"");
+
+  pclControle->SetPosition96(ox::kPositionNonPlacee, ox::kPositionNonPlacee, 0);
+  if (nOptions & opt::kCentred) {
+    const ox::ControlGeometry& parent = pclParent->Geometrie();
+    const ox::ControlGeometry& propre = pclControle->Geometrie();
+    pclControle->SetPosition96(parent.nLargeur96 / 2 - propre.nLargeur96 / 2,
+                               parent.nHauteur96 / 2 - propre.nHauteur96 / 2, 0);
+  }
+  pclControle->SetDrapeauxAncrage(ox::kAnchorHeight | ox::kAnchorWidth);
+  if (pclParent->bLectureDroiteAGauche()) {
+    CValeur lecture(ox::kLectureDroiteAGaucheFenInterne);
+    pclControle->bSetProprieteParId(Property::ReadingOrder, lecture, nullptr);
+  }
+
+  // The parent makes no layout of its own while its new child's window is made.
+  const bool bSuspendu = pclParent->bEstSuspendu();
+  pclParent->SetSuspendu(true);
+  pclControle->bCreeFenetreSimple(pclParent->hGetHwnd(), 1);
+  pclParent->SetSuspendu(bSuspendu);
+  fen.pclChampHote = pclParent;
+
+  if (nOptions & opt::kParentsWindow) {
+    CChamp* pclFenetre = pclParent->pclGetChampFenetreMere();
+    ox::ReferenceSnapshot<CChamp> descendants;
+    pclControle->CollecteDescendants(descendants);
+    for (CChamp* pclDescendant : descendants) pclDescendant->SetFenetreMere(pclFenetre);
+    pclControle->SetFenetreMere(pclFenetre);
+  }
+  return pclControle;
 }
