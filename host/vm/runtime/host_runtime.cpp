@@ -111,19 +111,8 @@ bool ReadWholeFileBytes(const std::wstring& path, std::string& bytes) {
 
 // The whole content of a file as text; false when it cannot be read.
 bool ReadWholeFile(const std::wstring& path, std::wstring& text) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  LARGE_INTEGER size{};
   std::string bytes;
-  bool read = GetFileSizeEx(file, &size) && size.QuadPart < (1LL << 30);
-  if (read) {
-    bytes.resize(static_cast<size_t>(size.QuadPart));
-    DWORD done = 0;
-    read = bytes.empty() ||
-           (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size());
-  }
-  CloseHandle(file);
-  if (!read) return false;
+  if (!ReadWholeFileBytes(path, bytes)) return false;
   size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
   const int length = static_cast<int>(bytes.size() - start);
   UINT codePage = CP_UTF8;

@@ -21,7 +21,6 @@ class CObjetApplication : public CObjetElement {
   int32_t nGetIdTexteType() const override { return ox::kApplicationKindText; }
   // The application context's lookup, with the name and the mode.
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) override;
-  CObjet* pclTrouveFils(const wchar_t* pszNom, int32_t nGenre) { return pclChercheObjet(pszNom, nGenre); }
 };
 
 #endif  // CONTROLS_BASE_APPLICATION_OBJECT_H_

@@ -426,8 +426,6 @@ class CChamp : public CObjet, public CFenetreWin {
   // Lists 0 and 1 are the root's identifier lists: a class replaces `pnGetListeIdentifiants1` / `2`.
   const int32_t* pnGetListeIdentifiants1() const override;
   const int32_t* pnGetListeIdentifiants2() const override;
-  const int32_t* pnGetListeNumeros1() const { return pnGetListeIdentifiants1(); }
-  const int32_t* pnGetListeNumeros2() const { return pnGetListeIdentifiants2(); }
   virtual const UINT* pnGetMessagesSaisie();
   bool bEstMessageSaisie(UINT nMessage);
   bool bEstDansListe0(int32_t n) { return bEstDansListe(n, ox::kIdentifierListFirst); }
@@ -647,7 +645,6 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetMessageAide(const wchar_t* pszMessage, const wchar_t* pszTitre);
   // The control's status-bar text, shown in its window's status bar; an owned control without one shows its
   // owner's. `AfficheAide` is what the control shows there when it takes the focus.
-  const wchar_t* pszGetMessageBarre() const { return m_sMessageBarre.pszOuVide(); }
   void SetMessageBarre(const wchar_t* pszTexte) { m_sMessageBarre.Affecte(pszTexte ? pszTexte : L""); }
   void AfficheMessageBarre();
   virtual void AfficheAide() { AfficheMessageBarre(); }
@@ -707,7 +704,6 @@ class CChamp : public CObjet, public CFenetreWin {
   // left button to be up and drops its pending release, so that the click does not reach what lies below.
   void OuvreFenetreLiee();
   void SetNomFenetreLiee(const wchar_t* pszNom) { m_sNomFenetreLiee.Affecte(pszNom ? pszNom : L""); }
-  const wchar_t* pszGetNomFenetreLiee() const { return m_sNomFenetreLiee.pszOuVide(); }
   bool bProcedureFenetreInterne();
   // No foreign procedure subclasses the control's window or the window of a control above it that overlaps it
   // (or the parent window answers that of itself).
@@ -790,6 +786,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void RetireDecalageCadreRect(RECT& rc);
   void GetRectangleInterieur(RECT& rc);
   void GetRectangleClient0(RECT& rc);
+  // The client area's size in device pixels: the native window's while it has one, else the recorded geometry's.
+  void GetTailleClient(SIZE& taille);
   void AjouteOrigineClient(POINT& point);
   void RetireOrigineClient(POINT& point);
   void EcranVersClientParent(POINT& point);
@@ -1163,7 +1161,6 @@ class CChamp : public CObjet, public CFenetreWin {
   // A control whose exit check is skipped when the input leaves it for another row's control (a looper's): its
   // value still goes to the row.
   bool bSansValidation() const { return m_bSansValidation; }
-  void SetSansValidation(bool bSans) { m_bSansValidation = bSans; }
   // Focus: (mode, control out) passes the focus to a child by tab order.
   virtual bool DonneFocus(int32_t nMode, CChamp** ppclCible);
   virtual bool bPeutPrendreFocus();
@@ -1239,7 +1236,6 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual CChamp* pclGetConteneurPilote() { return nullptr; }
   // The object linked to the control that may hold its display (none for an ordinary control): the control holds
   // one reference of it; setting another, or none, drops that reference.
-  ox::DisplayHolder* pclGetSupportAffichage() const { return m_pclSupportAffichage; }
   void SetSupportAffichage(ox::DisplayHolder* pclSupport);
   // Whether the linked object holds the control's display now; false without one.
   bool bAffichageRetenu();
@@ -1545,7 +1541,6 @@ class CChamp : public CObjet, public CFenetreWin {
   // buffer, or draws them itself (its bars are then marked as bars of a control).
   virtual bool bSansPeintureBarres() { return false; }
   virtual bool bPeintBarresDirectement() { return false; }
-  virtual bool bDessineBarres() { return false; }
   // The native scroll information of the control's window (kind SB_HORZ or SB_VERT).
   virtual int32_t nLitInfoDefilement(int32_t nGenre, UINT nMasque, SCROLLINFO& info);
   bool bInfoDefilementIdentique(int32_t nGenre, CChamp* pclBarre);

@@ -96,6 +96,16 @@ void CChamp::GetRectangleInterieur(RECT& rc) {
 
 void CChamp::GetRectangleClient0(RECT& rc) { rc = RECT{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient}; }
 
+void CChamp::GetTailleClient(SIZE& taille) {
+  if (const HWND hWnd = hGetHwnd()) {
+    RECT rc{};
+    GetClientRect(hWnd, &rc);
+    taille = SIZE{rc.right - rc.left, rc.bottom - rc.top};
+    return;
+  }
+  taille = SIZE{m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
+}
+
 bool CChamp::bPointDansControle(int32_t x, int32_t y) {
   RECT rc{};
   GetRectangleInterieur(rc);

@@ -29,7 +29,6 @@ class CCibleMefChamp : public CCibleMef {
   void SetImageMef(IImagePeintre* image, bool option) override;
 
   IImagePeintre* pclGetImage() const { return m_pclImage; }
-  bool bOptionImage() const { return m_bOption; }
 
  private:
   CChamp& m_champ;

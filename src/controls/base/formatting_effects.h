@@ -104,7 +104,6 @@ class CEffetMefPropriete : public CEffetMef {
 
   CCibleMef* pclCible() const { return m_cible; }
   int32_t nPropriete() const { return m_propriete; }
-  const CValeur& valeurOrigine() const { return m_origine; }
 
  private:
   bool bEcrit() const;

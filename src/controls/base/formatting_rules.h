@@ -225,7 +225,6 @@ class CRegleMef : public CObjetReference, public IRegleMef {
   void AfficheImages(CCibleMef* cible) const;
 
   int32_t nGetNbConditions() const { return m_tabConditions.nNombre(); }
-  int32_t nGetNbActions() const { return m_tabActions.nNombre(); }
 
   void Sauve(CFluxMemoire& flux) const;
   void Charge(CFluxMemoire& flux);

@@ -50,7 +50,6 @@ class NameIndex {
 
   int32_t nNombre() const { return m_nNombre; }
   uint32_t nNombreSeaux() const { return static_cast<uint32_t>(m_seaux.size()); }
-  uint32_t nSeauDe(const wchar_t* pszCle) const { return nHacheNomChamp(pszCle) % nNombreSeaux(); }
 
  private:
   struct Entree {

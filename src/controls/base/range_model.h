@@ -18,12 +18,6 @@ enum class RangeUpdate : uint8_t {
   ValueAndBounds = 3,
 };
 
-inline constexpr bool bValeurChangee(RangeUpdate change) {
-  return (uint8_t(change) & uint8_t(RangeUpdate::Value)) != 0;
-}
-inline constexpr bool bBornesChangees(RangeUpdate change) {
-  return (uint8_t(change) & uint8_t(RangeUpdate::Bounds)) != 0;
-}
 inline constexpr RangeUpdate operator|(RangeUpdate a, RangeUpdate b) { return RangeUpdate(uint8_t(a) | uint8_t(b)); }
 
 // Where the value may lie: always within the bounds (a bound that passes it brings it along), or wherever it is
@@ -74,8 +68,6 @@ class RangeModel {
   T Pas() const { return m_pas; }
   T Page() const { return m_page; }
   const Rules& Regles() const { return m_regles; }
-  // The extent between the bounds, in a type that does not overflow.
-  auto Etendue() const { return Large(m_maximum) - Large(m_minimum); }
 
   // A number brought within the bounds.
   template <class U>

@@ -201,8 +201,6 @@ class CObjet : public IObjetRacine {
   // Hands an event to the execution context of the object's control: the identifier's halves, the event number
   // (16 bits) and the object's event cookie; true when the application has code for it.
   bool bEnvoieEvenement(int32_t nEvenement);
-  int32_t nGetCookieEvenement() const { return m_nCookieEvenement; }
-  void SetCookieEvenement(int32_t nCookie) { m_nCookieEvenement = nCookie; }
 
   // Errors.
   // Raises 10016 with the object's name: the operation is not available for this object.

@@ -142,7 +142,6 @@ class CImagesEtats : private IRappelMinuterie {
   void Etape(double rFraction);
   int32_t nGetIntervalle() const { return m_nIntervalle; }
   bool bEnMarche() const { return m_minuterie.bEnMarche(); }
-  void SetImageFixe(int32_t nImage) { m_nImageFixe = nImage; }
 
  private:
   void AjouteReference() override {}

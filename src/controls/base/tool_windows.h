@@ -68,7 +68,6 @@ class CCadreBarreFlottante : public CChamp {
   void DetruitCadre();
   // The stored place, which the native window takes when it is made or moved.
   void SetRectStocke(const RECT& rect) { m_rect = rect; }
-  const RECT& GetRectStocke() const { return m_rect; }
   void DeplaceEcran(POINT ecran);
   // The outer size of a client area of that size.
   SIZE TailleExterieure(int32_t nLargeurClient, int32_t nHauteurClient);

@@ -122,7 +122,6 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   void LitValeurConteneur(CValeur& resultat);
   void EcritValeurConteneur(const CValeur& valeur);
   virtual void EnvoieValeurFenetre(const CValeur& valeur);
-  CChamp* pclGetLienFenetre() const { return m_pclLienFenetre; }
   // The window that the children belong to: the container's own window; a host of an internal window attaches
   // another one.
   void AttacheFenetre(CChamp* pclFenetre);
@@ -141,7 +140,6 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   void GetTailleVirtuelle(int32_t& nLargeur, int32_t& nHauteur) override;
   // The content size in device pixels: the client size while both virtual dimensions are unset.
   void GetTailleContenu(SIZE& taille);
-  void GetTailleClient(SIZE& taille);
   // Both virtual dimensions from device pixels.
   void SetTailleVirtuelle96(int32_t nLargeur, int32_t nHauteur);
   // Both virtual dimensions at 96 dpi, as a description gives them.
@@ -149,7 +147,6 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
     m_nLargeurVirtuelle96 = nLargeur96;
     m_nHauteurVirtuelle96 = nHauteur96;
   }
-  bool bHauteurVirtuelleNonFixee() const { return m_nHauteurVirtuelle96 == ox::kVirtualSizeUnset; }
   CDefilementConteneur& Defilement() { return m_defilement; }
   // After the window's size changed: the bars follow, and no empty band stays past the content.
   void OnTailleFenetre();

@@ -7,16 +7,6 @@
 #include "controls/container/container_base.h"
 #include "core/objects/reference_snapshot.h"
 
-void CChampConteneurBase::GetTailleClient(SIZE& taille) {
-  if (const HWND hWnd = hGetHwnd()) {
-    RECT rc{};
-    GetClientRect(hWnd, &rc);
-    taille = SIZE{rc.right - rc.left, rc.bottom - rc.top};
-    return;
-  }
-  taille = SIZE{Geometrie().nLargeurClient, Geometrie().nHauteurClient};
-}
-
 void CChampConteneurBase::GetTailleContenu(SIZE& taille) {
   if (m_nLargeurVirtuelle96 == ox::kVirtualSizeUnset && m_nHauteurVirtuelle96 == ox::kVirtualSizeUnset) {
     GetTailleClient(taille);

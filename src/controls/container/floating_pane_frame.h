@@ -88,9 +88,6 @@ class CFenetreVoletFlottant : public CChamp {
 
   // The preview state, and the index under the cursor when it started (-1 for none).
   bool bApercuEnCours() const { return m_bApercu; }
-  int32_t nGetIndiceAncrage() const { return m_nIndiceAncrage; }
-  HICON hGetGrandeIcone() const { return m_hGrandeIcone; }
-  HICON hGetPetiteIcone() const { return m_hPetiteIcone; }
 
   LRESULT nTraiteCommandeSysteme(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteActivation(WPARAM wParam, LPARAM lParam);

@@ -280,7 +280,6 @@ class CChampFenInterne : public CChampConteneurBase,
   // The control that a host lets the internal window stand in for: its DPI becomes the control's. Setting it
   // rescales the control and its children when the DPI changes.
   void SetChampReference(CChamp* pclReference);
-  CChamp* pclGetChampReference() const { return m_fen.pclChampReference; }
   int32_t nGetDpi(int32_t nMode) override;
 
   // The plane that the control shows of its children: while the host window is built, a type 31 control keeps

@@ -36,7 +36,6 @@ class CHoteFenetreInterne : public IHoteFenetreInterne {
   void OXSTDCALL Neutre7() override {}
 
   CChampFenInterne* pclGetControle() const { return m_pclControle; }
-  CFenetre* pclGetFenetrePropre() const { return m_fenetrePropre.Get(); }
 
  private:
   // After the interface's slots: the last release deletes the host.

@@ -64,7 +64,6 @@ class CChampVoletBase : public CChampSupportVolet {
   // a floating pane stays as it is. While the tab's redraw is blocked only the page's window changes.
   void Affiche();
   void Masque();
-  bool bMasquageEnCours() const { return m_bMasquage; }
   // The listener is told of every later showing and hiding (null is ignored).
   void AjouteEcouteur(IEcouteurVolet* pclEcouteur);
   // The owner opens pane n: each control of this pane that is shown on pane n too moves into that pane, and keeps

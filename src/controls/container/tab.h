@@ -327,13 +327,10 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // The add button's control: a button that the tab keeps without a window of its own while its strip shows the
   // add button, given the look that the tab's style asks for (colour, picture, text); its face is drawn by the
   // strip. Null while no add button shows.
-  CChampBouton* pclGetBoutonNouveau() const { return m_pclBoutonNouveau; }
   // Makes the add button's control when the strip needs one and none is there, lets it go when the strip no longer
   // does, and gives it the style's look again.
   void MetAJourBoutonNouveau();
   int32_t nGetNombreRangees() const { return m_nRangees; }
-  int32_t nGetEpaisseur() const { return m_nEpaisseur; }
-  int32_t nGetPremierVisible() const { return m_nPremierVisible; }
   // The index after the last header that the strip shows.
   int32_t nFinOngletsVisibles();
   // Scrolls a scrolling strip until the header of pane n shows whole.
@@ -403,7 +400,6 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   int32_t nNombreVoletsGenre(int32_t nGenre) override;
   bool bEvenementChangementVolet() override;
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
-  bool bVoletsModifies() const { return m_bDispositionModifiee; }
 
   // Floating panes (tab_floating.cpp). A pane floats when torn off with detaching allowed (its option, the dynamic
   // mode, and more than one pane); it keeps its place in the list without a header.
@@ -476,10 +472,8 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
     AccostageEnCours& operator=(const AccostageEnCours&) = delete;
     int32_t& m_n;
   };
-  CVoletOnglet* pclGetVoletApercu() const { return m_pclApercu; }
   // The dock-target mark, the page's frame in the selection colour, while a floating pane is held over the strip.
   void SetCibleRattachement(bool bAllume);
-  bool bCibleRattachement() const { return m_bCibleRattachement; }
   // The part of the strip under a point of the client area.
   ox::PartieOnglet PartiePoint(POINT point);
   // What the dynamic controller says of the strip's buttons, which the strip draws.
@@ -494,7 +488,6 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   bool bTraiteCommandeMenu(UINT nCommande) override;
   void AjouteOptionFermeVolet(CMenu* pclMenu, UINT nCommande, int32_t nTexte, CVoletOnglet* pclVolet);
   void SetVoletClicDroit(int32_t n) { m_nVoletClicDroit = n; }
-  int32_t nGetVoletClicDroit() const { return m_nVoletClicDroit; }
 
   // What the language asks of a tab in its dynamic mode (tab_language.cpp).
   // The dynamic tab pane that holds a control: the first pane up its containers that is a dynamic tab's pane, the

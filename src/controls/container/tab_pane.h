@@ -86,9 +86,6 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   // Visible in the strip, and its state.
   bool bVisibleVolet() { return EtatAffichage().bVisible; }
   int32_t nGetEtatVolet() const { return EtatAffichage().nEtat; }
-  // Whether the page (its window) shows; `Affiche` and `Masque` show and hide it without touching the visible flag
-  // of its header.
-  bool bPageAffichee() const { return m_bPageAffichee; }
   // The page rectangle in the tab's client coordinates, device pixels.
   virtual void PlaceDans(const RECT& rect);
   const RECT& RectPage() const { return m_rectPage; }

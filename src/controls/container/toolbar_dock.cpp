@@ -1,3 +1,5 @@
+// The dockable bar as a control: its life, its controls, its moves between docking and floating, its placement,
+// the drag and its ghost, its painting, its description, its settings and its properties.
 #include "controls/container/toolbar_dock.h"
 
 #include <stdio.h>
@@ -46,63 +48,6 @@ constexpr uint32_t kPeintureImage = ox::kPaintFrameOption | ox::kPaintForAnother
 constexpr uint32_t kCouleurFondBarre = 0xF2000000;
 
 }  // namespace
-
-// ---- The controller
-
-CControleurBarreOutils::CControleurBarreOutils(CChampBarreOutils* pclBarre) : CControleurStandard(pclBarre) {}
-
-CChampBarreOutils* CControleurBarreOutils::pclBarre() { return static_cast<CChampBarreOutils*>(pclGetChamp()); }
-
-const CControleur::Carte& CControleurBarreOutils::CarteMessages() const {
-  static const Carte carte(CControleurStandard::CarteMessages(),
-                           {
-                               Entree(WM_LBUTTONDOWN, &CControleurBarreOutils::OnLButtonDown),
-                               Entree(WM_LBUTTONUP, &CControleurBarreOutils::OnLButtonUp),
-                               Entree(WM_MOUSEMOVE, &CControleurBarreOutils::OnMouseMove),
-                               Entree(WM_CAPTURECHANGED, &CControleurBarreOutils::OnCaptureChanged),
-                               Entree(WM_NCPAINT, &CControleurBarreOutils::OnNcPaint),
-                               Entree(WM_NCCALCSIZE, &CControleurBarreOutils::OnNcPaint),
-                               Entree(ox::kMessageDockBarRearrange, &CControleurBarreOutils::OnReorganise),
-                           });
-  return carte;
-}
-
-LRESULT CControleurBarreOutils::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
-  CChampBarreOutils* pclBarreOutils = pclBarre();
-  // A floating bar is dragged from its frame's caption.
-  if (!pclBarreOutils || pclBarreOutils->bFlottante() || !pclBarreOutils->pclGetChampFenetreMere())
-    return nProcDefaut(WM_LBUTTONDOWN, wParam, lParam);
-  pclBarreOutils->CommenceDeplacement(static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)));
-  return 0;
-}
-
-LRESULT CControleurBarreOutils::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
-  CChampBarreOutils* pclBarreOutils = pclBarre();
-  if (!pclBarreOutils || !pclBarreOutils->bDeplacementEnCours()) return nProcDefaut(WM_LBUTTONUP, wParam, lParam);
-  pclBarreOutils->SurRelachement();
-  return 0;
-}
-
-LRESULT CControleurBarreOutils::OnMouseMove(WPARAM wParam, LPARAM lParam) {
-  CChampBarreOutils* pclBarreOutils = pclBarre();
-  if (!pclBarreOutils || !pclBarreOutils->bDeplacementEnCours()) return nProcDefaut(WM_MOUSEMOVE, wParam, lParam);
-  pclBarreOutils->SurDeplacementSouris();
-  return 0;
-}
-
-LRESULT CControleurBarreOutils::OnCaptureChanged(WPARAM wParam, LPARAM lParam) {
-  CChampBarreOutils* pclBarreOutils = pclBarre();
-  if (pclBarreOutils && pclBarreOutils->bDeplacementEnCours()) pclBarreOutils->SurPerteCapture();
-  return nProcDefaut(WM_CAPTURECHANGED, wParam, lParam);
-}
-
-// The bar has no non-client area to measure or paint.
-LRESULT CControleurBarreOutils::OnNcPaint(WPARAM, LPARAM) { return 0; }
-
-LRESULT CControleurBarreOutils::OnReorganise(WPARAM, LPARAM) {
-  if (CChampBarreOutils* pclBarreOutils = pclBarre()) pclBarreOutils->Reorganise();
-  return 0;
-}
 
 // ---- Life
 
@@ -1005,68 +950,4 @@ const ox::PropertyTable& CChampBarreOutils::ProprietesClasse() {
            nullptr},
       });
   return table;
-}
-
-// ---- The interface object
-
-CInterfaceChampBarreOutils::CInterfaceChampBarreOutils(CChampBarreOutils& barre) : CInterfaceChampAvecEnfants(barre) {}
-
-CChampBarreOutils& CInterfaceChampBarreOutils::Barre() const { return static_cast<CChampBarreOutils&>(Champ()); }
-
-namespace {
-// The window of a window's interface object, or the bar's own window when none is given.
-CChamp* pclFenetreDe(void* pFenetre, CChampBarreOutils& barre) {
-  if (!pFenetre) return barre.pclGetChampFenetreMere();
-  auto* pclTete = static_cast<CInterfaceChampTete*>(static_cast<IInterfaceChampTete*>(pFenetre));
-  CChamp& champ = pclTete->Champ();
-  return champ.pclGetChampFenetreMere() ? champ.pclGetChampFenetreMere() : &champ;
-}
-}  // namespace
-
-void CInterfaceChampBarreOutils::GetRectAncragePoint(void* pFenetre, int32_t x, int32_t y, RECT* pRect) {
-  if (!pRect) return;
-  CChamp* pclFenetre = pclFenetreDe(pFenetre, Barre());
-  if (!pclFenetre || !pclFenetre->hGetHwnd()) {
-    *pRect = RECT{};
-    return;
-  }
-  int32_t nPosition = Barre().nGetPosition();
-  *pRect = Barre().GetRectCible(*pclFenetre, x, y, nPosition);
-}
-
-int32_t CInterfaceChampBarreOutils::nGetPositionPoint(void* pFenetre, int32_t x, int32_t y) {
-  CChamp* pclFenetre = pclFenetreDe(pFenetre, Barre());
-  if (!pclFenetre || !pclFenetre->hGetHwnd()) return Barre().nGetPosition();
-  return Barre().nPositionDepuisPoint(*pclFenetre, x, y, true);
-}
-
-int32_t CInterfaceChampBarreOutils::nGetPosition() { return Barre().nGetPosition(); }
-void CInterfaceChampBarreOutils::AncreEnPoint(int32_t nPosition, int32_t x, int32_t y) {
-  Barre().AncreEnPoint(nPosition, x, y);
-}
-void CInterfaceChampBarreOutils::GetTaille(SIZE* pTaille) {
-  if (!pTaille) return;
-  SIZE taille{};
-  Barre().bGetTailleAncree(Barre().nGetPosition(), taille);
-  *pTaille = taille;
-}
-int32_t CInterfaceChampBarreOutils::nGetEspacement() { return Barre().nGetEspacement(); }
-void CInterfaceChampBarreOutils::SetEspacement(int32_t n) { Barre().SetEspacement(n); }
-void CInterfaceChampBarreOutils::SetPositionAncrage(int32_t n) { Barre().SetPositionInterface(n); }
-void CInterfaceChampBarreOutils::SetPositionsAutorisees(int32_t n) { Barre().SetPositionsAutorisees(n); }
-int32_t CInterfaceChampBarreOutils::nGetPositionsAutorisees() { return Barre().nGetPositionsAutorisees(); }
-void CInterfaceChampBarreOutils::RepositionneChamps() { Barre().RepositionneChamps(); }
-int32_t CInterfaceChampBarreOutils::nGetPositionInitiale() { return Barre().nGetPositionInitiale(); }
-void CInterfaceChampBarreOutils::SetPositionInitiale(int32_t n) { Barre().SetPositionInitiale(n); }
-int32_t CInterfaceChampBarreOutils::bGetDecaleChamps() { return Booleen(Barre().bDecaleChamps()); }
-void CInterfaceChampBarreOutils::SetDecaleChamps(int32_t b) { Barre().SetDecaleChamps(b != 0); }
-int32_t CInterfaceChampBarreOutils::bGetTailleAuto() { return Booleen(Barre().bTailleAuto()); }
-void CInterfaceChampBarreOutils::SetTailleAuto(int32_t b) { Barre().SetTailleAuto(b != 0); }
-int32_t CInterfaceChampBarreOutils::bGetMemorisePosition() { return Booleen(Barre().bMemorisePosition()); }
-void CInterfaceChampBarreOutils::SetMemorisePosition(int32_t b) { Barre().SetMemorisePosition(b != 0); }
-int32_t CInterfaceChampBarreOutils::bGetInverseDeplacement() { return Booleen(Barre().bInverseDeplacement()); }
-void CInterfaceChampBarreOutils::SetInverseDeplacement(int32_t b) { Barre().SetInverseDeplacement(b != 0); }
-
-void CInterfaceChampBarreOutils::DetruitInterface(uint32_t nDrapeaux) {
-  if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
 }

@@ -178,7 +178,6 @@ class CChampBarreOutils : public CChampConteneur, public ox::FloatingBarOwner {
   bool bDeplacementEnCours() const { return m_bDeplacement; }
   // Escape during a drag: the capture goes, and with it the drag, the bar staying where it was.
   bool bAnnuleGlissement() override;
-  CCadreBarreFlottante& CadreFlottant() { return *m_pclCadre; }
 
   // The window's visible bars docked at an edge, the excluded one left out, from the edge inwards.
   static std::vector<CChampBarreOutils*> ListeBarres(CChamp& fenetre, int32_t nCote, CChampBarreOutils* pclExclue);

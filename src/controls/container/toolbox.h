@@ -141,7 +141,6 @@ class CChampBoiteAOutils : public CChampOngletBase {
   void GetRectLibelle(int32_t n, RECT& rect);
   void GetRectanglePage(RECT& rect, uint32_t nDrapeaux) override;
   int32_t nVoletSousPoint(POINT point) override;
-  int32_t nGetEnteteSurvolee() const { return m_nSurvol; }
   void SetEnteteSurvolee(int32_t n);
   // The state of the header image for header n, 1 to 5.
   int32_t nGetEtatEntete(int32_t n);

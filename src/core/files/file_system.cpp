@@ -5,6 +5,7 @@
 
 #include "core/files/error_mode.h"
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 
 bool bLitAttributs(const wchar_t* chemin, DWORD* attributs, DWORD* erreurSysteme) {
   const ox::QuietFileErrors quiet;
@@ -20,6 +21,19 @@ bool bCheminExiste(const wchar_t* chemin) { return bLitAttributs(chemin, nullptr
 bool bFichierExiste(const wchar_t* chemin) {
   DWORD attributs = 0;
   return chemin != nullptr && bLitAttributs(chemin, &attributs, nullptr) && !(attributs & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool bLitFichierEntier(const wchar_t* chemin, std::vector<uint8_t>& octets, int64_t nTailleMax) {
+  if (!chemin) return false;
+  const ox::QuietFileErrors quiet;
+  const ox::FileHandle fichier(
+      CreateFileW(chemin, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!fichier) return false;
+  LARGE_INTEGER taille{};
+  if (!GetFileSizeEx(fichier.get(), &taille) || taille.QuadPart <= 0 || taille.QuadPart >= nTailleMax) return false;
+  octets.resize(size_t(taille.QuadPart));
+  DWORD nLus = 0;
+  return ReadFile(fichier.get(), octets.data(), DWORD(octets.size()), &nLus, nullptr) && nLus == octets.size();
 }
 
 bool bRepertoireExiste(const wchar_t* chemin) {

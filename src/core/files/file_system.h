@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 class CChaine;
 
 namespace ox {
@@ -20,6 +22,9 @@ bool bCheminExiste(const wchar_t* chemin);
 bool bFichierExiste(const wchar_t* chemin);
 bool bRepertoireExiste(const wchar_t* chemin);
 bool bSupprimeFichier(const wchar_t* chemin);
+// The whole content of a file of at least one byte and fewer than `nTailleMax`; false, with `octets` in no set
+// state, for a missing, empty, larger or unreadable file.
+bool bLitFichierEntier(const wchar_t* chemin, std::vector<uint8_t>& octets, int64_t nTailleMax);
 // Creates the folder and every missing folder above it; true when it exists afterwards.
 bool bCreeRepertoire(const wchar_t* chemin);
 // The system's temporary folder into a buffer of MAX_PATH units.

@@ -172,7 +172,6 @@ class CFluxMemoire : public COXUnknown {
   // The offset that a seek asks for (never before the start); false for an unknown origin.
   bool bCible(int32_t offset, int32_t origin, int64_t* target) const;
   void SetPosition(uint32_t offset) { m_position = m_data + offset; }
-  int32_t nLitTexteTague(wchar_t* destination, int32_t capacity);
 
   uint32_t m_modeWord = 0;
   int32_t m_compression = 0;

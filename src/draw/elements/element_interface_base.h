@@ -70,4 +70,36 @@ class InterfaceElementDe : public Interface {
   Element* m_element;
 };
 
+// The slots that the edit's table and the combo box's share, over an element that is an edit's or derives from it:
+// the field frame, the states, the secondary text style, the field word, the image frame and name, and five
+// neutral slots.
+template <class Base>
+class PartieSaisieDe : public Base {
+ public:
+  using Base::Base;
+  ICadre* OXTHISCALL pclGetInterfaceCadreChamp() override {
+    return ox::elements::pclCadre(this->m_element->cadreChamp);
+  }
+  IElementStyleEtats* OXTHISCALL pclGetInterfaceEtats() override {
+    return static_cast<IElementStyleEtats*>(this->m_element->etats.pclGetInterface());
+  }
+  void OXTHISCALL SetStyleSecondaire(OXBOOL actif) override { this->m_element->SetStyleSecondaire(actif != 0); }
+  OXBOOL OXTHISCALL bStyleSecondaire() override { return this->m_element->bStyleSecondaire(); }
+  IStyleTexte* OXTHISCALL pclGetInterfaceStyleSecondaire() override {
+    return this->m_element->bStyleSecondaire() ? this->m_element->pclGetStyleSecondaire()->pclGetInterface() : nullptr;
+  }
+  void OXTHISCALL SetMotChamp(int32_t mot) override { this->m_element->nMotChamp = mot; }
+  int32_t OXTHISCALL nGetMotChamp() override { return this->m_element->nMotChamp; }
+  ICadre* OXTHISCALL pclGetInterfaceCadreImage() override {
+    return ox::elements::pclCadre(this->m_element->cadreImage);
+  }
+  const wchar_t* OXTHISCALL pszGetNomImage() override { return this->m_element->cadreImage.sImage.pszOuVide(); }
+  void OXTHISCALL SetNomImage(const wchar_t* nom) override { this->m_element->SetNomImage(nom); }
+  void OXTHISCALL Neutre35() override {}
+  void OXTHISCALL Neutre36() override {}
+  void OXTHISCALL Neutre37() override {}
+  void OXTHISCALL Neutre38() override {}
+  void OXTHISCALL Neutre39() override {}
+};
+
 #endif  // DRAW_ELEMENTS_ELEMENT_INTERFACE_BASE_H_

@@ -351,9 +351,9 @@ class InterfaceInterrupteur final : public InterfaceElementDe<IElementStyleInter
   int32_t OXTHISCALL nGetMot6() override { return m_element->nMot6; }
   void OXTHISCALL SetMot6(int32_t mot) override { m_element->nMot6 = mot; }
 };
-class InterfaceSaisie final : public InterfaceElementDe<IElementStyleSaisie, CElementStyleSaisie> {
+class InterfaceSaisie final : public PartieSaisieDe<InterfaceElementDe<IElementStyleSaisie, CElementStyleSaisie>> {
  public:
-  using InterfaceElementDe::InterfaceElementDe;
+  using PartieSaisieDe::PartieSaisieDe;
   void OXTHISCALL SetLogFont(const LOGFONTW* font) override {
     if (font) m_element->SetLogFont(*font);
   }
@@ -374,25 +374,6 @@ class InterfaceSaisie final : public InterfaceElementDe<IElementStyleSaisie, CEl
   }
   void OXTHISCALL SetCouleurTexte(uint32_t couleur) override { m_element->nCouleurTexte = couleur; }
   uint32_t OXTHISCALL nGetCouleurTexte() override { return m_element->nCouleurTexte; }
-  ICadre* OXTHISCALL pclGetInterfaceCadreChamp() override { return pclCadre(m_element->cadreChamp); }
-  IElementStyleEtats* OXTHISCALL pclGetInterfaceEtats() override {
-    return static_cast<IElementStyleEtats*>(m_element->etats.pclGetInterface());
-  }
-  void OXTHISCALL SetStyleSecondaire(OXBOOL actif) override { m_element->SetStyleSecondaire(actif != 0); }
-  OXBOOL OXTHISCALL bStyleSecondaire() override { return m_element->bStyleSecondaire(); }
-  IStyleTexte* OXTHISCALL pclGetInterfaceStyleSecondaire() override {
-    return m_element->bStyleSecondaire() ? m_element->pclGetStyleSecondaire()->pclGetInterface() : nullptr;
-  }
-  void OXTHISCALL SetMotChamp(int32_t mot) override { m_element->nMotChamp = mot; }
-  int32_t OXTHISCALL nGetMotChamp() override { return m_element->nMotChamp; }
-  ICadre* OXTHISCALL pclGetInterfaceCadreImage() override { return pclCadre(m_element->cadreImage); }
-  const wchar_t* OXTHISCALL pszGetNomImage() override { return m_element->cadreImage.sImage.pszOuVide(); }
-  void OXTHISCALL SetNomImage(const wchar_t* nom) override { m_element->SetNomImage(nom); }
-  void OXTHISCALL Neutre35() override {}
-  void OXTHISCALL Neutre36() override {}
-  void OXTHISCALL Neutre37() override {}
-  void OXTHISCALL Neutre38() override {}
-  void OXTHISCALL Neutre39() override {}
 };
 }  // namespace
 

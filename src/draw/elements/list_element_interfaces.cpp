@@ -258,9 +258,9 @@ class InterfaceArbre final : public ReglagesArbreDe<InterfaceElementDe<IElementS
   IStyleTexte* OXTHISCALL pclGetInterfaceStyleEntete2() override { return pclStyle(m_element->styleEntete2); }
 };
 
-class InterfaceCombo final : public InterfaceElementDe<IElementStyleCombo, CElementStyleCombo> {
+class InterfaceCombo final : public PartieSaisieDe<InterfaceElementDe<IElementStyleCombo, CElementStyleCombo>> {
  public:
-  using InterfaceElementDe::InterfaceElementDe;
+  using PartieSaisieDe::PartieSaisieDe;
   void OXTHISCALL SetLogFontSaisie(const LOGFONTW* font) override {
     if (font) saisie().police.SetLogFont(font);
   }
@@ -284,23 +284,6 @@ class InterfaceCombo final : public InterfaceElementDe<IElementStyleCombo, CElem
     saisie().nCouleurTexte = couleur;
   }
   uint32_t OXTHISCALL nGetCouleurTexte() override { return m_element->nCouleurTexte; }
-  ICadre* OXTHISCALL pclGetInterfaceCadreChamp() override { return pclCadre(m_element->cadreChamp); }
-  IElementStyleEtats* OXTHISCALL pclGetInterfaceEtats() override { return pclEtats(m_element->etats); }
-  void OXTHISCALL SetStyleSecondaire(OXBOOL style) override { m_element->SetStyleSecondaire(style != 0); }
-  OXBOOL OXTHISCALL bStyleSecondaire() override { return m_element->bStyleSecondaire(); }
-  IStyleTexte* OXTHISCALL pclGetInterfaceStyleSecondaire() override {
-    return m_element->bStyleSecondaire() ? pclStyle(*m_element->pclGetStyleSecondaire()) : nullptr;
-  }
-  void OXTHISCALL SetMotChamp(int32_t mot) override { m_element->nMotChamp = mot; }
-  int32_t OXTHISCALL nGetMotChamp() override { return m_element->nMotChamp; }
-  ICadre* OXTHISCALL pclGetInterfaceCadreImage() override { return pclCadre(m_element->cadreImage); }
-  const wchar_t* OXTHISCALL pszGetNomImage() override { return m_element->cadreImage.sImage.pszOuVide(); }
-  void OXTHISCALL SetNomImage(const wchar_t* nom) override { m_element->SetNomImage(nom); }
-  void OXTHISCALL Neutre35() override {}
-  void OXTHISCALL Neutre36() override {}
-  void OXTHISCALL Neutre37() override {}
-  void OXTHISCALL Neutre38() override {}
-  void OXTHISCALL Neutre39() override {}
   uint32_t OXTHISCALL nGetCouleurTexteSaisie() override { return saisie().nCouleurTexte; }
   void OXTHISCALL SetReglage(int32_t reglage) override { m_element->nReglage = reglage; }
   int32_t OXTHISCALL nGetReglage() override { return m_element->nReglage; }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/files/file_system.h"
 #include "core/system/owned_handle.h"
@@ -115,6 +116,27 @@ TEST(FileSystem, ExistenceAndFolders) {
   EXPECT_FALSE(bCreeRepertoire(L"\\\\server"));
   EXPECT_FALSE(bCreeRepertoire(L""));
   for (const wchar_t* d : {L"\\a\\b\\c", L"\\a\\b", L"\\a", L""}) RemoveDirectoryW((base + d).c_str());
+}
+
+// A whole file is read when it holds at least one byte and fewer than the bound; an empty, a larger or a missing
+// file is refused.
+TEST(FileSystem, WholeFileWithinItsBound) {
+  wchar_t nom[MAX_PATH];
+  ASSERT_TRUE(bNomFichierTemporaire(nom, L"ox"));
+  std::vector<uint8_t> octets;
+  EXPECT_FALSE(bLitFichierEntier(nom, octets, 100)) << "empty";
+  {
+    const ox::FileHandle fichier(CreateFileW(nom, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    ASSERT_TRUE(fichier);
+    DWORD nEcrits = 0;
+    ASSERT_TRUE(WriteFile(fichier.get(), "abc", 3, &nEcrits, nullptr));
+  }
+  ASSERT_TRUE(bLitFichierEntier(nom, octets, 4));
+  EXPECT_EQ(octets, (std::vector<uint8_t>{'a', 'b', 'c'}));
+  EXPECT_FALSE(bLitFichierEntier(nom, octets, 3)) << "the bound is excluded";
+  bSupprimeFichier(nom);
+  EXPECT_FALSE(bLitFichierEntier(nom, octets, 100)) << "missing";
+  EXPECT_FALSE(bLitFichierEntier(nullptr, octets, 100));
 }
 
 TEST(FileSystem, PathTexts) {

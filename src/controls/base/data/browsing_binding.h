@@ -258,7 +258,6 @@ class CLiaisonParcours : public CLiaisonSource {
   UINT_PTR nGetTimer() const { return m_nTimer; }
   int64_t nGetLignesChargees() const { return m_nLignesChargees; }
   int32_t nGetTailleBloc() const { return m_nLimiteRemplissage; }
-  void SetChargementPermis(bool bPermis) { m_bChargementPermis = bPermis ? 1 : 0; }
   bool bBesoinChargement() const { return m_bBesoinChargement != 0; }
   void CalculeBesoinChargement();
   // The block size after a tick that took `nEcoule` milliseconds.
@@ -302,7 +301,6 @@ class CLiaisonParcours : public CLiaisonSource {
   bool bEstLigneAjout(int64_t nLigne) const {
     return nLigne >= 0 && (nLigne == m_nLigneAjout || nLigne == m_nLigneEnAttente);
   }
-  size_t nGetNbPlaces() const { return m_places.size(); }
   // The records kept for rows drawn while they are not loaded (a list's recent-selection band): keeping a row's
   // record (nothing without one, once per row), forgetting one row's, forgetting all.
   void GardeLigne(int64_t nLigne);
@@ -353,7 +351,6 @@ class CLiaisonParcours : public CLiaisonSource {
   void AjouteEntreeVide();
   void LibereMarqueurs();
   bool bAtteintDernier();
-  bool bDeplaceEnregistrement(int64_t nNombre);
   bool bForcee();
   bool bRemplitFichier(uint32_t nMode, CXError* pclErreur);
   bool bRemplitMemoire(uint32_t nMode, CXError* pclErreur);

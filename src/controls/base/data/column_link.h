@@ -65,7 +65,6 @@ class CLienColonne {
   void SetModeValeur(int32_t mode) { m_mode = mode; }
   int32_t nGetModeValeur() const { return m_mode; }
   void SetSource(int32_t kind, const wchar_t* name);
-  int32_t nGetGenreSource() const { return m_genreSource; }
   const wchar_t* pszGetNomSource() const { return m_nomSource.pszOuVide(); }
 
   void Resout();

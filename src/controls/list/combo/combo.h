@@ -397,7 +397,6 @@ class CChampCombo : public CChampWin32 {
   // A search of the window's texts: the combo's caption; then, without typing, its displayed value (the highlight
   // kept in `m_pclObjet1`), or else its edit part's texts; then its drop-down list's rows. Answers the total.
   int32_t nRechercheTexte(RequeteRecherche& requete) override;
-  CSurlignageRecherche* pclGetSurlignageValeur() const { return m_pclObjet1; }
   // Replaces the displayed value's highlight (the caller's reference; null drops it).
   void SetSurlignageValeur(CSurlignageRecherche* pclSurlignage);
   // An occurrence of the displayed value (kind 46) is marked (start, length, colour) or ends its mark (length 0):
@@ -406,7 +405,6 @@ class CChampCombo : public CChampWin32 {
   void NotifieImage(int32_t nGenre, int32_t nDebut, int32_t nLongueur, uint32_t nCouleur);
   // The colour of the occurrence marked in the drop-down's rows, `ox::kCouleurDefaut` when none is.
   void SetCouleurOccurrenceListe(uint32_t nCouleur) { m_nCouleur = nCouleur; }
-  uint32_t nGetCouleurOccurrenceListe() const { return m_nCouleur; }
   void GetTexteAffichePourValeur(const CValeur& valeur, CChaine& sTexte);
   void SelectionneValeurCherchee(const CValeur& valeur);
   bool bValeurDeLigneActive();

@@ -65,7 +65,6 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   // The panes.
   CElementPanneauListe* pclGetPanneau(int64_t nLigne);
   CElementPanneauListe* pclGetModele() const { return m_pclModele; }
-  CRangeesPanneaux& Rangees() { return m_rangees; }
   int32_t nGetPositionModele() const { return m_rangees.nGetPositionModele(); }
   int32_t nGetNbDynamiques() const { return m_rangees.nGetNbDynamiques(); }
   // Whether a row's pane is hidden at run time.

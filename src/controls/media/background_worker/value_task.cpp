@@ -7,6 +7,7 @@
 
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
+#include "core/files/file_system.h"
 #include "draw/context/drawing_module_request.h"
 
 namespace {
@@ -29,21 +30,6 @@ EtatPorte& Porte() {
 
 // The largest picture file that a conversion reads.
 constexpr LONGLONG kTailleFichierMax = LONGLONG{1} << 30;
-
-bool bLitFichier(const std::wstring& sChemin, std::vector<uint8_t>& octets) {
-  const HANDLE hFichier = CreateFileW(sChemin.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (hFichier == INVALID_HANDLE_VALUE) return false;
-  LARGE_INTEGER taille{};
-  bool bLu = GetFileSizeEx(hFichier, &taille) && taille.QuadPart > 0 && taille.QuadPart < kTailleFichierMax;
-  if (bLu) {
-    octets.resize(size_t(taille.QuadPart));
-    DWORD nLus = 0;
-    bLu = ReadFile(hFichier, octets.data(), DWORD(octets.size()), &nLus, nullptr) && nLus == octets.size();
-  }
-  CloseHandle(hFichier);
-  return bLu;
-}
 
 }  // namespace
 
@@ -132,7 +118,7 @@ bool CTacheValeur::bExecute() {
   if (bAnnulee() || !m_pclImage) return false;
   const ox::PorteConversions::Passe passe(m_hAnnulation);
   if (!passe.bPrise() || bAnnulee()) return false;
-  if (m_octets.empty() && !bLitFichier(m_sFichier, m_octets)) return false;
+  if (m_octets.empty() && !bLitFichierEntier(m_sFichier.c_str(), m_octets, kTailleFichierMax)) return false;
   if (m_octets.empty() || bAnnulee()) return false;
   return m_pclImage->bChargeMemoire(m_octets.data(), uint32_t(m_octets.size()), ox::kImageFormatMemory, 0) != 0;
 }

@@ -106,7 +106,6 @@ class CChampCodeBarre : public CChampImage {
   void AppliqueExempleEnModeInerte();
 
   CParamCodeBarre& ParamCodeBarre() { return m_clParamCodeBarre; }
-  const CChaine& sGetTexteExemple() const { return m_sTexteExemple; }
 
  private:
   CInterfaceCodeBarre* pclGetInterfaceVue() const;

@@ -54,8 +54,6 @@ class CRenduCodeBarre : public CRenduControle, public CInterfaceCodeBarre {
   bool bSetCouleurBarres(uint32_t nCouleur) override;
   bool bSetCouleurFond(uint32_t nCouleur) override;
 
-  const CMoteurCodeBarre& Moteur() const { return m_moteur; }
-
  private:
   CChampCodeBarre& CodeBarre() const;
   void CopieErreurMoteur();

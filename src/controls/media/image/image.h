@@ -411,7 +411,6 @@ class CChampImage : public CChampWin32 {
   void SetDefilement(bool bDefilement);
   void ReinitialiseDefilement();
   void GetTailleContenu(SIZE& taille);
-  void GetTailleClient(SIZE& taille);
   // The area that the content has once the bars it needs are shown: the whole client area less their room.
   void GetTailleDisponible(SIZE& taille);
   // The bars are being shown or hidden: the scroll manager's page is the available area.
@@ -580,7 +579,6 @@ class CChampImage : public CChampWin32 {
   int32_t nGetLargeurImage() const { return m_nLargeurImage; }
   int32_t nGetHauteurImage() const { return m_nHauteurImage; }
   double dGetZoom() const { return m_dZoom; }
-  double dGetZoomAjuste() const { return m_dZoomAjuste; }
   double dGetZoomMinimum() const { return m_dZoomMinimum; }
   uint32_t nGetZoomMaximum() const { return m_nZoomMaximum; }
   void SetZoomLibre(double dZoom);
@@ -592,7 +590,6 @@ class CChampImage : public CChampWin32 {
   bool bCadreImage() const { return m_bCadreImage != 0; }
   CImageCadre& CadreImage() { return m_clCadreImage; }
   CDefilementImage& Defilement() { return m_clDefilement; }
-  HCURSOR hGetCurseurDefilement() const { return m_hCurseurDefilement; }
   // Whether the current zoom came from a percentage rather than a fit.
   bool bZoomExplicite() const { return m_bZoomExplicite != 0; }
 
@@ -611,7 +608,6 @@ class CChampImage : public CChampWin32 {
   // `taille`; null, with warning 10600, when nothing loads.
   IImagePeintre* pclChargeImageNom(const wchar_t* pszNom, int32_t nMode, SIZE& taille);
   void AttacheCadre();
-  void RedessineImage();
   LRESULT OnSuspendPeinture(WPARAM wParam, LPARAM lParam);
   LRESULT OnRechargeImage(WPARAM wParam, LPARAM lParam);
   LRESULT OnPeinture(WPARAM wParam, LPARAM lParam);

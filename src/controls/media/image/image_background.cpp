@@ -30,6 +30,9 @@
 
 namespace {
 
+// The largest picture file that a background load reads.
+constexpr int64_t kTailleFichierMax = int64_t{1} << 30;
+
 // The decodes that may start: -1 without limit, 0 none for now (a task waits), above 0 the units left.
 std::atomic<int32_t> gLimiteurChargements{-1};
 // The internal window shown while a picture loads in the background.
@@ -55,21 +58,6 @@ class UniteChargement {
  private:
   bool m_bPrise = false;
 };
-
-bool bLitFichier(const wchar_t* pszChemin, std::vector<uint8_t>& octets) {
-  const HANDLE hFichier =
-      CreateFileW(pszChemin, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (hFichier == INVALID_HANDLE_VALUE) return false;
-  LARGE_INTEGER taille{};
-  bool bLu = GetFileSizeEx(hFichier, &taille) && taille.QuadPart > 0 && taille.QuadPart < (1LL << 30);
-  if (bLu) {
-    octets.resize(size_t(taille.QuadPart));
-    DWORD nLus = 0;
-    bLu = ReadFile(hFichier, octets.data(), DWORD(octets.size()), &nLus, nullptr) && nLus == octets.size();
-  }
-  CloseHandle(hFichier);
-  return bLu;
-}
 
 }  // namespace
 
@@ -227,7 +215,7 @@ bool CChampImage::bNomVersObjetImage(const wchar_t* pszNom, IImagePeintre* pclIm
   } else {
     // On the worker, a file's bytes are read and decoded there.
     std::vector<uint8_t> octets;
-    if (!bLitFichier(pszNom, octets)) return false;
+    if (!bLitFichierEntier(pszNom, octets, kTailleFichierMax)) return false;
     pclCharge = pclDecodeOctets(octets.data(), uint32_t(octets.size()), pclImage);
   }
   const bool bFait = bImageVersObjet(pclCharge, pszNom, resultat);

@@ -22,16 +22,6 @@ constexpr double kCent = 100.0;
 
 // ---- Sizes
 
-void CChampImage::GetTailleClient(SIZE& taille) {
-  if (const HWND hWnd = hGetHwnd()) {
-    RECT rc{};
-    GetClientRect(hWnd, &rc);
-    taille = SIZE{rc.right - rc.left, rc.bottom - rc.top};
-    return;
-  }
-  taille = SIZE{Geometrie().nLargeurClient, Geometrie().nHauteurClient};
-}
-
 void CChampImage::GetTailleContenu(SIZE& taille) {
   GetTailleClient(taille);
   const int32_t nMode = m_clParamImage.nGetModeAffichage();

@@ -154,8 +154,6 @@ class CChampTableHierarchique : public CChampTable {
   int32_t nGetOptionLignesArbre() const { return m_nOptionLignesArbre; }
   void SetOptionLignesArbre(int32_t nOption) { m_nOptionLignesArbre = nOption; }
   uint32_t nGetCouleurLignesArbre() const { return m_nCouleurLignesArbre; }
-  void SetCouleurLignesArbre(uint32_t nCouleur) { m_nCouleurLignesArbre = nCouleur; }
-  bool bNouveauxNoeudsReplies() const { return m_bNouveauxReplies != 0; }
   void SetNouveauxNoeudsReplies(bool b) { m_bNouveauxReplies = b; }
   // The two default node images of the style element, loaded after the description is read and when the style
   // changes; null when a name is empty or does not load.

@@ -129,10 +129,8 @@ class CChampArbre : public CChampTableHierarchique {
   void SetOptionAffichage(int32_t nOption) { m_nOptionAffichage = nOption; }
   int32_t nGetOptionCase() const { return m_nOptionCase; }
   void SetOptionCase(int32_t nOption) { m_nOptionCase = nOption; }
-  int32_t nGetMarqueDepot() const { return m_nMarqueDepot; }
   // The mark that the next put-back of records follows (a drag over the control sets it).
   void SetMarqueDepot(int32_t nMarque) { m_nMarqueDepot = nMarque; }
-  int64_t nGetLigneDepot() const { return m_nLigneDepot; }
   // The cell control type of the column for the current modes.
   int32_t nTypeCelluleMode() const;
   // Makes the one column for the modes, or makes it again when it no longer fits them.
@@ -175,7 +173,6 @@ class CChampArbre : public CChampTableHierarchique {
   void AnnuleEditionLibelle();
   // The click-pending field of the controller, read and cleared by the start of editing.
   bool bAvantEdition();
-  bool bGetDefileParSelection() const { return m_bDefileParSelection != 0; }
 
   // ---- Paths and creation (tree_view_paths.cpp)
   // The item's caption: the node's in caption mode (false when empty), else its cell's text (false for a value
@@ -287,12 +284,10 @@ class CChampArbre : public CChampTableHierarchique {
   void ValideRacines();
   void AjouteRacine(CNoeudTableHierarchique* pclNoeud);
   int64_t nChercheRacine(const std::wstring& sLibelle);
-  CNoeudTableHierarchique* pclNoeudDeLigne(int64_t nLigne) { return pclGetNoeudLigne(nLigne); }
   // Converts every node's first cell for the mode: the caption into the node and the check state 0 into the cell,
   // or back.
   void ConvertitLibelles(bool bVersNoeuds);
   void CopieBranche(const CNoeudTableHierarchique& source, int64_t nDestination, uint32_t nPosition, bool& bReussi);
-  bool bEtatCopieRefusee(const wchar_t* pszSource, const wchar_t* pszDestination, CXError* pclErreur);
   void ChargeImageNoeud(int64_t nLigne, bool bSeconde, const ArgumentImage* pImage, bool bReinitialise);
 
   int32_t m_nOptionAffichage = ox::kTreeDisplayOptionDefault;

@@ -1,7 +1,7 @@
 // Anchoring of a control by the kind of change its parent went through: the kind of a change record picks the
 // control's query that says whether the control follows that kind of change.
-#ifndef DRAW_SERVICES_ANCHORING_BY_KIND_H_
-#define DRAW_SERVICES_ANCHORING_BY_KIND_H_
+#ifndef CONTROLS_BASE_ANCHORING_BY_KIND_H_
+#define CONTROLS_BASE_ANCHORING_BY_KIND_H_
 
 #include <windows.h>
 
@@ -45,4 +45,4 @@ int32_t nAncrageSelonGenre(CChamp* champ, const CChangementAncrage* changement);
 // the first kind.
 void AppliqueAncrageGenre(CChamp* champ, const ox::ValeursChangementAncrage* valeurs);
 
-#endif  // DRAW_SERVICES_ANCHORING_BY_KIND_H_
+#endif  // CONTROLS_BASE_ANCHORING_BY_KIND_H_

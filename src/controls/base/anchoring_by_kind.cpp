@@ -1,6 +1,5 @@
-#include "draw/services/anchoring_by_kind.h"
+#include "controls/base/anchoring_by_kind.h"
 
-// The control answers whether it follows a kind of change: asked here, declared further down the layers.
 #include "controls/base/control.h"
 
 namespace {
