@@ -22,6 +22,7 @@
 #include "controls/containers.h"
 #include "controls/list.h"
 #include "controls/list/library_scroll_bars.h"
+#include "controls/list/printed_scroll_bars.h"
 #include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
@@ -571,6 +572,17 @@ TEST_F(ListScrollOnAWindow, ARowWiderThanTheListBringsTheHorizontalBar) {
   HWND wide = OpenList(L"short\r\na row of text that is far wider than the list that shows it", 140, 120);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Bar(wide, false) != nullptr; }));
   EXPECT_EQ(Bar(narrow, false), nullptr);
+}
+
+// Printed into a picture, a list with both bars shows them as the screen does, their corner too.
+TEST_F(ListScrollOnAWindow, PrintedWithBothBarsItShowsTheBarsAndTheirCornerAsTheScreenDoes) {
+  HWND list =
+      OpenList(L"a row of text that is far wider than the list that shows it\r\n" + Lines(50, L"row "), 140, 120);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Bar(list, false) != nullptr && Bar(list, true) != nullptr; }));
+  const ox::test::PrintedBars printed = ox::test::PrintedBarsAgainstScreen(list, L"list-printed-bars");
+  ASSERT_TRUE(printed.bothBars);
+  EXPECT_EQ(printed.differing, 0) << "of " << printed.compared << " pixels of the bars and their corner, "
+                                  << printed.cornerDiffering << " in the corner";
 }
 
 // A list read right to left places its bars again at each refresh, its size unchanged: bars that stay where they
