@@ -20,10 +20,12 @@ struct PrintedBars {
   int cornerDiffering = 0;
 };
 
-// Prints the control's window (its frame, background and client, as WM_PRINT asks) into a bitmap of the window's
-// size and compares the bars' and the corner's pixels with the screen's, within a little tolerance for smoothing.
-// The print is saved as NAME.png into OX_SHEET_DIR when that is set.
-inline PrintedBars PrintedBarsAgainstScreen(HWND control, const wchar_t* name) {
+// Prints the control's window with WM_PRINT and `flags` (its frame, background and client by default; without the
+// frame, its client through WM_PRINTCLIENT at the client's place) into a bitmap of the window's size and compares the
+// bars' and the corner's pixels with the screen's, within a little tolerance for smoothing. The print and the screen
+// are saved as NAME.png and NAME-screen.png into OX_SHEET_DIR when that is set.
+inline PrintedBars PrintedBarsAgainstScreen(HWND control, const wchar_t* name,
+                                            LPARAM flags = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND) {
   PrintedBars result;
   const HWND upright = LibraryScrollBar(control, true);
   const HWND across = LibraryScrollBar(control, false);
@@ -33,8 +35,18 @@ inline PrintedBars PrintedBarsAgainstScreen(HWND control, const wchar_t* name) {
   GetWindowRect(control, &window);
   const Capture screen = Capture::Window(control, false);
   const MemoryBitmap image(window.right - window.left, window.bottom - window.top, RGB(255, 0, 255));
-  SendMessageW(control, WM_PRINT, reinterpret_cast<WPARAM>(image.Dc()), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+  if (flags & PRF_NONCLIENT) {
+    SendMessageW(control, WM_PRINT, reinterpret_cast<WPARAM>(image.Dc()), flags);
+  } else {
+    // The client alone, as its sender puts it: the origin at the client corner.
+    POINT client{0, 0};
+    ClientToScreen(control, &client);
+    SetViewportOrgEx(image.Dc(), client.x - window.left, client.y - window.top, nullptr);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(image.Dc()), flags);
+    SetViewportOrgEx(image.Dc(), 0, 0, nullptr);
+  }
   SaveSheet(image, name);
+  SaveWindowSheet(control, (std::wstring(name) + L"-screen").c_str(), false);
   RECT u{};
   RECT a{};
   GetWindowRect(upright, &u);
