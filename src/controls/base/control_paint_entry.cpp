@@ -120,6 +120,16 @@ void CChamp::PeintAvecOptions(CContexteDessin& contexte, uint32_t nOptions, cons
       const ox::ScopedDcState etat((nOptions & ox::kPaintDeviceContextAsIs) ? nullptr : hdc);
       Peint(contexte, false, nullptr);
     }
+    // The library's scroll bars are windows of their own over the control's edges, which the client's painting
+    // leaves to them: the picture gets them, with the corner between them, as the screen shows them. They are
+    // placed from the control's outer corner, which lies by the frame before the client's, even where the caller
+    // put its origin at the client corner.
+    POINT coin{};
+    GetDecalageCadre(coin);
+    OffsetWindowOrgEx(hdc, coin.x, coin.y, nullptr);
+    PeintBarreVerticale(contexte);
+    PeintBarreHorizontale(contexte);
+    OffsetWindowOrgEx(hdc, -coin.x, -coin.y, nullptr);
     const int32_t nType = nGetTypeChamp();
     if (nType == kTypeCombo || nType == kTypeChildrenAlways ||
         (!(nOptions & ox::kPaintCallerPaintsChildren) &&

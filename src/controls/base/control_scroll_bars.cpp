@@ -423,8 +423,9 @@ void CChamp::PeintBarre(CContexteDessin& contexte, CChamp* pclBarre) {
   const ox::ControlGeometry& b = pclBarre->Geometrie();
   const int x = b.nX + cadre.x + contexte.nOrigineX;
   const int y = b.nY + cadre.y + contexte.nOrigineY;
+  // Moved from where the device context stands: a buffer or a print may have its own origin already.
   POINT ancienne{};
-  SetWindowOrgEx(contexte.hDC, -x, -y, &ancienne);
+  OffsetWindowOrgEx(contexte.hDC, -x, -y, &ancienne);
   const RECT zone{0, 0, b.nLargeur, b.nHauteur};
   CContexteDessin local(contexte.hDC, POINT{0, 0}, contexte.nDrapeaux);
   if (bEstDroiteAGauche() && !(pclBarre->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::ColumnType41) &&
@@ -456,6 +457,7 @@ void CChamp::PeintBarreVerticale(CContexteDessin& contexte) {
   RECT rc{};
   GetRectBarreVerticale(rc);
   AjouteDecalageCadre(rc);
+  contexte.DecaleRect(rc);
   if (!RectVisible(contexte.hDC, &rc)) return;
   PeintBarre(contexte, pclBarre);
   pclBarre->CadreModifie(0, 0);
@@ -467,7 +469,9 @@ void CChamp::PeintBarreHorizontale(CContexteDessin& contexte) {
   RECT horizontale{};
   GetRectBarreHorizontale(horizontale);
   AjouteDecalageCadre(horizontale);
-  if (!RectVisible(contexte.hDC, &horizontale)) return;
+  RECT visible = horizontale;
+  contexte.DecaleRect(visible);
+  if (!RectVisible(contexte.hDC, &visible)) return;
   PeintBarre(contexte, pclBarre);
   pclBarre->CadreModifie(0, 0);
   if (!bBarreVerticaleNecessaire()) return;

@@ -358,6 +358,12 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // A change of resolution: the style's font always follows it; the edit part of a combo box leaves the rest to
   // its combo.
   void ChangeEchelle(const stEchelle& changement) override;
+  // Whether the control's own bar of a direction shows for a client of that height or width: its mode lets it
+  // show, the window carries that scroll bar, and the mode is "always" or the text needs it. The bar across is
+  // enabled while the window's range exceeds its page.
+  bool bBesoinBarreVerticale(int32_t nHauteurClient) override;
+  bool bBesoinBarreHorizontale(int32_t nLargeurClient) override;
+  bool bBarreHorizontaleActive(int32_t nLargeurClient) override;
   // The control layer's horizontal bar, moved left by the first text margin and, under a placed single line,
   // raised by half of its spare height.
   void GetRectBarreHorizontale(RECT& rc) override;

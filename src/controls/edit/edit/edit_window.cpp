@@ -443,6 +443,26 @@ bool CChampSaisie::bAscenseurHAffiche() {
   return bAscenseurHNecessaire(g.nLargeurClient > 0 ? g.nLargeurClient : g.nLargeur);
 }
 
+bool CChampSaisie::bBesoinBarreVerticale(int32_t nHauteurClient) {
+  if (m_eAscenseurV == ox::kScrollBarNone) return false;
+  // The window's own bar, which the control's bar stands for, comes and goes with the text in the automatic mode.
+  if (bAFenetreSysteme() && !(GetWindowLongW(hGetHwnd(), GWL_STYLE) & WS_VSCROLL)) return false;
+  return m_eAscenseurV == ox::kScrollBarAlways || bAscenseurVNecessaire(nHauteurClient);
+}
+
+bool CChampSaisie::bBesoinBarreHorizontale(int32_t nLargeurClient) {
+  if (m_eAscenseurH == ox::kScrollBarNone) return false;
+  if (bAFenetreSysteme() && !(GetWindowLongW(hGetHwnd(), GWL_STYLE) & WS_HSCROLL)) return false;
+  return m_eAscenseurH == ox::kScrollBarAlways || bAscenseurHNecessaire(nLargeurClient);
+}
+
+bool CChampSaisie::bBarreHorizontaleActive(int32_t /*nLargeurClient*/) {
+  SCROLLINFO info{};
+  if (!nLitInfoDefilement(SB_HORZ, SIF_RANGE | SIF_PAGE, info)) return false;
+  return static_cast<int32_t>(info.nPage) < info.nMax - info.nMin + 1 &&
+         !(info.nMin == 0 && info.nMax == 0 && info.nPage == 0);
+}
+
 void CChampSaisie::MajAscenseursAuto() {
   if ((m_eAscenseurV != ox::kScrollBarAutomatic && m_eAscenseurH != ox::kScrollBarAutomatic) || !bAFenetreSysteme() ||
       m_bAscenseurEnCours)

@@ -46,6 +46,17 @@ TEST_P(WarmUp, TheFirstBarShownFillsTheSystemsCaches) {
   edit.SetTexteFenetre(Lines(20).c_str());
   edit.bSetOptionsDefilement(edit.m_bDefilementAutoV, edit.m_bDefilementAutoH, kScrollBarAlways, kScrollBarAlways);
   UpdateWindow(edit.hGetHwnd());
+  // The control's own upright bar, which comes and goes with the lines in the automatic mode, is drawn a first
+  // time too.
+  CChampSaisie& automatic = Add();
+  automatic.SetModeAscenseur(kScrollBarAutomatic, true);
+  auto* view = dynamic_cast<CVueChampSaisie_Win32*>(automatic.pclGetVue());
+  ASSERT_NE(view, nullptr);
+  for (int i = 0; i < 4; ++i) {
+    view->SetTexte(Lines(i % 2 ? 20 : 1).c_str(), -1);
+    automatic.MetAJourAffichage(0, 0, 1);
+    UpdateWindow(automatic.hGetHwnd());
+  }
   GdiCount();
 }
 

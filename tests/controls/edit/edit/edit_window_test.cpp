@@ -12,6 +12,7 @@
 
 #include "authoring.h"
 #include "controls/edit.h"
+#include "controls/list/library_scroll_bars.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -52,6 +53,28 @@ class EditOnAWindow : public AuthoredWindowTest {
     field.gauche = coin.x - fenetre.left;
     field.droite = fenetre.right - (coin.x + field.client.right);
     return field;
+  }
+
+  // A note with a long line and many lines, both bars always shown, scrolled across to the long line's end and
+  // down by a line; its two library bars, null when they do not show.
+  HWND OpenScrolledNote(HWND& upright, HWND& across) {
+    Control note = Edit(L"Note").At(8, 8, 240, 96);
+    note.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kAlways);
+    note.Own<EditPart>().autoVScroll = 1;
+    ControlHandle edit = OpenWith(std::move(note))[L"Note"];
+    std::wstring text = L"a line far longer than the note is wide, so that the note scrolls across to show it whole";
+    for (int i = 0; i < 20; ++i) text += L"\r\nline " + std::to_wstring(i);
+    edit.Set(Property::kValue, text);
+    const HWND hWnd = edit.Hwnd();
+    SendMessageW(hWnd, EM_SETSEL, 60, 60);
+    SendMessageW(hWnd, EM_SCROLLCARET, 0, 0);
+    SendMessageW(hWnd, WM_VSCROLL, SB_LINEDOWN, 0);
+    ox::test::PumpUntil([&] {
+      upright = ox::test::LibraryScrollBar(hWnd, true);
+      across = ox::test::LibraryScrollBar(hWnd, false);
+      return upright && across;
+    });
+    return hWnd;
   }
 
   ox::test::Mouse mouse;
@@ -103,6 +126,14 @@ TEST_F(WarmUp, TheSystemsFirstScrollBarDrawn) {
 
 // The first bar that comes and goes fills the process's caches of the bar's pictures.
 TEST_F(WarmUp, AnAutomaticBarComesAndGoes) { ComeAndGo(); }
+
+// The first library bars, across and upright, of a note scrolled both ways.
+TEST_F(WarmUp, TheFirstLibraryBarsOfANoteScrolledBothWays) {
+  HWND upright = nullptr;
+  HWND across = nullptr;
+  OpenScrolledNote(upright, across);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+}
 
 TEST_F(EditOnAWindow, AnEditOpensAsASystemEditThatTakesTypedText) {
   OpenWindow& window = OpenWith(Edit(L"Name").At(20, 20, 200, 24));
@@ -280,6 +311,29 @@ TEST_F(EditOnAWindow, ANoteShowsItsScrollBarWholeInsideItsFrame) {
   EXPECT_LE(bar.rcScrollBar.right, outer.right);
   EXPECT_GE(bar.rcScrollBar.top, outer.top);
   EXPECT_LE(bar.rcScrollBar.bottom, outer.bottom);
+}
+
+// A note with a long line and many lines, both bars always shown, scrolled across and down: the window of its bar
+// across ends where its upright bar begins, the upright bar keeping the corner down to the bottom.
+TEST_F(EditOnAWindow, WithBothBarsTheBarAcrossEndsAtTheUprightBar) {
+  HWND upright = nullptr;
+  HWND across = nullptr;
+  const HWND hWnd = OpenScrolledNote(upright, across);
+  ASSERT_TRUE(upright && across) << "both library bars show";
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ox::test::SaveWindowSheet(hWnd, L"edit_both_bars", false);
+  RECT u{};
+  RECT a{};
+  GetWindowRect(upright, &u);
+  GetWindowRect(across, &a);
+  EXPECT_EQ(a.right, u.left) << "the bar across stops at the upright bar";
+  EXPECT_EQ(u.bottom, a.bottom) << "the upright bar runs down into the corner";
+  EXPECT_GT(ox::test::LibraryScrollBarFigures(across).nPos, 0) << "the bar across shows the text scrolled";
+  // Scrolled across by its bar's command, the note keeps its window's bar and its own.
+  SendMessageW(hWnd, WM_HSCROLL, SB_LINELEFT, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_TRUE(Style(hWnd) & WS_HSCROLL);
+  EXPECT_EQ(ox::test::LibraryScrollBar(hWnd, false), across) << "the bar across still shows";
 }
 
 // A second edit whose bar comes and goes leaves nothing behind.

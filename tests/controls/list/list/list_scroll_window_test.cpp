@@ -22,6 +22,7 @@
 #include "controls/containers.h"
 #include "controls/list.h"
 #include "controls/list/library_scroll_bars.h"
+#include "controls/list/printed_scroll_bars.h"
 #include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
@@ -571,6 +572,27 @@ TEST_F(ListScrollOnAWindow, ARowWiderThanTheListBringsTheHorizontalBar) {
   HWND wide = OpenList(L"short\r\na row of text that is far wider than the list that shows it", 140, 120);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Bar(wide, false) != nullptr; }));
   EXPECT_EQ(Bar(narrow, false), nullptr);
+}
+
+// Printed into a picture, a list with both bars shows them as the screen does, their corner too, whether the print
+// asks for its child windows or for its background, and when only its client is printed.
+TEST_F(ListScrollOnAWindow, PrintedWithBothBarsItShowsTheBarsAndTheirCornerAsTheScreenDoes) {
+  struct Case {
+    const wchar_t* name;
+    LPARAM flags;
+  };
+  for (const Case& c : {Case{L"list-printed-bars", PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND},
+                        Case{L"list-printed-bars-children", PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN},
+                        Case{L"list-printed-client-bars", PRF_CLIENT | PRF_ERASEBKGND}}) {
+    HWND list =
+        OpenList(L"a row of text that is far wider than the list that shows it\r\n" + Lines(50, L"row "), 140, 120);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Bar(list, false) != nullptr && Bar(list, true) != nullptr; }));
+    const ox::test::PrintedBars printed = ox::test::PrintedBarsAgainstScreen(list, c.name, c.flags);
+    ASSERT_TRUE(printed.bothBars);
+    EXPECT_EQ(printed.differing, 0) << c.name << ": of " << printed.compared << " pixels of the bars and their corner, "
+                                    << printed.cornerDiffering << " in the corner";
+    EXPECT_TRUE(CloseOpened());
+  }
 }
 
 // A list read right to left places its bars again at each refresh, its size unchanged: bars that stay where they

@@ -16,6 +16,7 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "controls/list/library_scroll_bars.h"
+#include "controls/list/printed_scroll_bars.h"
 #include "controls/table.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -323,6 +324,18 @@ TEST_F(TableHorizontalScroll, WithBothBarsTheBarAcrossEndsAtTheUprightBarAndItsR
   ox::test::PumpFor(std::chrono::milliseconds(120));
   mouse.MoveTo(POINT{0, 0});
   EXPECT_GT(ox::test::LibraryScrollBarFigures(across).nPos, before) << "the click on the right arrow scrolled";
+}
+
+// Printed into a picture, a table with both bars shows them as the screen does, their corner too, and no rows under
+// them.
+TEST_F(TableHorizontalScroll, PrintedWithBothBarsItShowsTheBarsAndTheirCornerAsTheScreenDoes) {
+  ox::test::Mouse().MoveTo(POINT{0, 0});
+  ASSERT_NE(OpenTallAndWide(), nullptr);
+  ASSERT_NE(Bar(true), nullptr);
+  const ox::test::PrintedBars printed = ox::test::PrintedBarsAgainstScreen(hwnd, L"table-printed-bars");
+  ASSERT_TRUE(printed.bothBars);
+  EXPECT_EQ(printed.differing, 0) << "of " << printed.compared << " pixels of the bars and their corner, "
+                                  << printed.cornerDiffering << " in the corner";
 }
 
 // A turn of the wheel scrolls several rows in one go with the table's drawing held: every row that comes in at the
