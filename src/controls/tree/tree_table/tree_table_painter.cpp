@@ -61,8 +61,9 @@ void CPeintreTableHierarchique::DessineArbreCellule(CContexteDessin& contexte, c
   const bool bSeconde = noeud.bAEnfants() && noeud.bDeplie();
   bool bRepli = false;
   IImagePeintre* pclImage = pclChoisitImageNoeud(noeud, bSeconde, bRepli);
-  if ((pclImage || bRepli) && disposition.nLargeurPropre > 0 &&
-      (disposition.nNiveau > 0 || pclGetArbre()->nMarquesRacines() == ox::kTreeTopMarksAndImages)) {
+  // Every level draws its picture in its own width, the top level too: the lines to a node's children leave from
+  // the middle of that picture.
+  if ((pclImage || bRepli) && disposition.nLargeurPropre > 0) {
     if (pclImage) {
       DessineImageNoeud(contexte, rect, disposition, pclImage);
     } else {
