@@ -179,7 +179,7 @@ void CPeintreTableHierarchique::DessineLignesArbre(CContexteDessin& contexte, co
   int32_t i = 0;
   for (const CNoeudTableHierarchique* x = &noeud; x && i <= disposition.nNiveau; x = x->pclParent, ++i) {
     const ox::DispositionNoeud g = i == 0 ? disposition : pclArbre->dispositionNoeud(x);
-    // Top-level nodes are joined to one another only when the top level shows its images too.
+    // Top-level nodes are joined to one another only in the connected top-level mode.
     const bool bRacine = x->pclParent == nullptr;
     const bool bPrecedent = x->pclPrecedent && (!bRacine || bRelieRacines);
     const bool bSuivant = x->pclSuivant && (!bRacine || bRelieRacines);
