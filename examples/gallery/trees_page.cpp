@@ -34,6 +34,9 @@ Control CountryTree() {
   // The gallery's look, its titles framed and centred like every table's, its rows striped.
   ox::gallery::StyleTable(part);
   part.tableStyle.header2.background = RGB(240, 245, 252);
+  // A country is no folder: the nodes' first picture, shown by a leaf, is none, while a letter that shows its
+  // countries keeps the table's open folder.
+  part.firstImage = L"NULL";
   return tree;
 }
 

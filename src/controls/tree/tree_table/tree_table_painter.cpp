@@ -61,8 +61,9 @@ void CPeintreTableHierarchique::DessineArbreCellule(CContexteDessin& contexte, c
   const bool bSeconde = noeud.bAEnfants() && noeud.bDeplie();
   bool bRepli = false;
   IImagePeintre* pclImage = pclChoisitImageNoeud(noeud, bSeconde, bRepli);
-  if ((pclImage || bRepli) && disposition.nLargeurPropre > 0 &&
-      (disposition.nNiveau > 0 || pclGetArbre()->nMarquesRacines() == ox::kTreeTopMarksAndImages)) {
+  // Every level draws its picture in its own width, the top level too: the lines to a node's children leave from
+  // the middle of that picture.
+  if ((pclImage || bRepli) && disposition.nLargeurPropre > 0) {
     if (pclImage) {
       DessineImageNoeud(contexte, rect, disposition, pclImage);
     } else {
@@ -178,7 +179,7 @@ void CPeintreTableHierarchique::DessineLignesArbre(CContexteDessin& contexte, co
   int32_t i = 0;
   for (const CNoeudTableHierarchique* x = &noeud; x && i <= disposition.nNiveau; x = x->pclParent, ++i) {
     const ox::DispositionNoeud g = i == 0 ? disposition : pclArbre->dispositionNoeud(x);
-    // Top-level nodes are joined to one another only when the top level shows its images too.
+    // Top-level nodes are joined to one another only in the connected top-level mode.
     const bool bRacine = x->pclParent == nullptr;
     const bool bPrecedent = x->pclPrecedent && (!bRacine || bRelieRacines);
     const bool bSuivant = x->pclSuivant && (!bRacine || bRelieRacines);

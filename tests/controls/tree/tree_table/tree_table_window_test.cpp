@@ -465,11 +465,12 @@ TEST_F(TreeTableOnAWindow, NodesShowTheStylesDefaultImage) {
     const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
     return capture.Count({0, 0, capture.Width(), capture.Height()}, RGB(0, 0, 255), 40);
   };
-  // A1, A11, A2 and B1 show it; the top-level nodes have no image span.
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Blue() >= 4 * 150; })) << Blue();
+  // Its first image: A11, A2, B1 and the top-level leaf C show it whole; A, A1 and B, which show their children,
+  // their second one.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Blue() >= 4 * 240; })) << Blue();
 }
 
-// Without pictures of their own or a default one, the nodes below the top show the table's tree image: a closed
+// Without pictures of their own or a default one, the nodes of every level show the table's tree image: a closed
 // node for a leaf or a collapsed branch, an open one for a branch that shows its children; the marks are the same
 // image's plus and minus.
 TEST_F(TreeTableOnAWindow, NodesWithoutPicturesShowTheTreeImagesClosedAndOpenNodes) {
@@ -486,6 +487,9 @@ TEST_F(TreeTableOnAWindow, NodesWithoutPicturesShowTheTreeImagesClosedAndOpenNod
   EXPECT_GT(Count(3, 1, kClosed), 40) << "A2, a leaf: a closed node";
   EXPECT_EQ(Count(3, 1, kOpenFlap), 0);
   EXPECT_GT(Count(2, 2, kClosed), 40) << "A11";
+  EXPECT_GT(Count(0, 0, kOpenFlap), 10) << "A, at the top level, shows its children: an open node";
+  EXPECT_EQ(Count(0, 0, kClosed), 0);
+  EXPECT_GT(Count(6, 0, kClosed), 40) << "C, a top-level leaf: a closed node";
   // A's minus: the box's grey, and dark pixels on a row or two only (a bar across, none down). Scaled to 144 dpi
   // the picture's edges blend into the row.
   const int side = Screen::Scaled(16), height = Screen::Scaled(kRowHeight96);
