@@ -155,7 +155,7 @@ bool CChampListe::bVerifieLiaison(CInfoErreur& info) {
   const int64_t nEnregistrement = std::max<int64_t>(m_nPremiereLigneVisible - (m_bLigneVide ? 1 : 0), 0);
   if (m_clLiaison.bLigneExiste(nEnregistrement)) return true;
   info.AjouteMessage(ox::kErrorRecordNotReached);
-  info.tabEntrees[size_t(info.tabEntrees.nNombre() - 1)]->sDetail.Affecte(pszGetNomVisible());
+  info.tabEntrees[info.tabEntrees.nNombre() - 1]->sDetail.Affecte(pszGetNomVisible());
   CXError erreur(&gstDescripteurModule, ox::kErrorRecordNotReached, pszGetNomVisible());
   SignaleErreurSource(erreur, 0);
   return false;
