@@ -928,6 +928,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // The bar of that kind is painted at once when it can be seen; a hidden one is only invalidated, and is painted
   // when it shows.
   void RedessineAscenseurVisible(int32_t nGenre);
+  // The vertical bar painted now, whole, after a change of the rows changed what it shows.
+  void PeintAscenseurVerticalMaintenant();
   void RedessineCurseur();
   void SetLigneVide(bool bAffichee, const wchar_t* pszTexte, const wchar_t* pszValeur);
   // Whether the client paint draws the frame: the style's frames are opaque, or the list draws with the system's look
@@ -1273,6 +1275,23 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool m_bRetientRemplitMere = false;
   // The kept answer: -1 none, else 0 or 1.
   int8_t m_nRemplitMereRetenu = -1;
+  // Between adds, the corner test's last answer and what it rests on: the list's window keeps its place and parent
+  // until its window is moved (which forgets them), so only the parent's client size, the control's place and size
+  // and the window its place counts from are checked again. No parent: nothing kept.
+  struct CoinFenetreMere {
+    HWND hFenetre = nullptr;
+    HWND hParent = nullptr;
+    HWND hHote = nullptr;
+    int32_t nX = 0;
+    int32_t nY = 0;
+    int32_t nLargeur = 0;
+    int32_t nHauteur = 0;
+    LONG nDroiteMere = 0;
+    LONG nBasMere = 0;
+    bool bRemplit = false;
+  };
+  CoinFenetreMere m_coinFenetreMere;
+  void OublieCoinFenetreMere() { m_coinFenetreMere.hParent = nullptr; }
   void MetAJourAscenseurs();
   // Told that a row changed: its text width and its redraw (the image list view reloads its image).
   virtual void NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux);

@@ -466,8 +466,7 @@ void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, in
     // The bar is painted at once, and only when what it shows changed, which most rows added to a long list leave
     // as it was. A bar that cannot be seen is only invalidated: it is painted once, when it shows.
     const bool bPeu = nGetNbLignes() <= kLignesParLigneAfficheeSansPeinture * std::max(m_nNbLignesAffichees, 1);
-    if (!(DessinBarreVerticale(*this) == avant) && (!bAjoutSimple || bPeu))
-      RedessineAscenseurVisible(ox::kScrollBarVertical);
+    if (!(DessinBarreVerticale(*this) == avant) && (!bAjoutSimple || bPeu)) PeintAscenseurVerticalMaintenant();
   }
   m_bPagePleine = m_nNbLignesAffichees + 1 >= m_nNbLignesPage ? 1 : 0;
 }

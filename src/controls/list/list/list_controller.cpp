@@ -95,6 +95,7 @@ const CControleur::Carte& CControleurListe::CarteMessages() const {
                                Entree(WM_NCLBUTTONUP, &CControleurListe::OnNcBoutonGaucheRelache),
                                Entree(WM_NCLBUTTONDBLCLK, &CControleurListe::OnNcDoubleClic),
                                Entree(WM_WINDOWPOSCHANGING, &CControleurListe::OnPositionEnChangement),
+                               Entree(WM_WINDOWPOSCHANGED, &CControleurListe::OnPositionChangee),
                                Entree(WM_ACTIVATEAPP, &CControleurListe::OnActivationApplication),
                                Entree(WM_ACTIVATE, &CControleurListe::OnActivation),
                            });
@@ -629,9 +630,11 @@ ox::Handled CControleurListe::OnTaille(ox::SizeEvent& evenement) {
 }
 
 LRESULT CControleurListe::OnPositionEnChangement(WPARAM wParam, LPARAM lParam) {
+  CChampListe* pclListe = pclGetListe();
+  // The window moves, resizes or changes parent: whether it ends at its parent's client corner is asked again.
+  if (pclListe) pclListe->OublieCoinFenetreMere();
   if (m_bRetraitRegion) return 0;
   // A combo's drop-down keeps the rectangle that its combo gave it, wherever the system would put it.
-  CChampListe* pclListe = pclGetListe();
   if (auto* pPosition = reinterpret_cast<WINDOWPOS*>(lParam);
       pPosition && pclListe && pclListe->m_pclComboProprietaire && !IsRectEmpty(&pclListe->m_rcDeroulante)) {
     const RECT& rc = pclListe->m_rcDeroulante;
@@ -642,6 +645,12 @@ LRESULT CControleurListe::OnPositionEnChangement(WPARAM wParam, LPARAM lParam) {
     pPosition->flags &= ~UINT(SWP_NOMOVE | SWP_NOSIZE);
   }
   return CControleurStandard::OnWindowPosChanging(wParam, lParam);
+}
+
+LRESULT CControleurListe::OnPositionChangee(WPARAM wParam, LPARAM lParam) {
+  // Asked during the change, the corner test saw the window's old place.
+  if (CChampListe* pclListe = pclGetListe()) pclListe->OublieCoinFenetreMere();
+  return OnWindowPosChanged(wParam, lParam);
 }
 
 LRESULT CControleurListe::OnCaractere(WPARAM wParam, LPARAM /*lParam*/) {

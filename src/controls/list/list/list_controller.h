@@ -46,6 +46,7 @@ class CControleurListe : public CControleurStandard {
   ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
   ox::Handled OnTaille(ox::SizeEvent& evenement) override;
   LRESULT OnPositionEnChangement(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPositionChangee(WPARAM wParam, LPARAM lParam);
   // A drop-down or pop-up list closes when the application, or its own window, loses the activation.
   LRESULT OnActivationApplication(WPARAM wParam, LPARAM lParam);
   LRESULT OnActivation(WPARAM wParam, LPARAM lParam);

@@ -182,11 +182,12 @@ void CPeintreListe::DessineCadreListe(CContexteDessin& contexte) {
   CElementStyleListe* pclStyle = pclListe->pclGetStyleListe();
   if (!pclStyle) return;
   if (bCadreTheme()) {
-    CTheme theme;
-    if (bOuvreTheme(theme, pclListe->hGetHwnd(), L"EDIT")) {
+    const HTHEME_OX hTheme =
+        m_themeCadre.hGetTheme(pclListe->hGetHwnd(), L"EDIT", pclListe->nDpiDepuis96(ox::kDpiReference));
+    if (hTheme && ox::gTheme.DrawThemeBackground) {
       RECT zone = pclStyle->cadreLigne.GetRect();
       contexte.DecaleRect(zone);
-      nDessineFondTheme(theme, contexte.hDC, ox::kListThemePart, nEtatThemeCadre(), zone);
+      ox::gTheme.DrawThemeBackground(hTheme, contexte.hDC, ox::kListThemePart, nEtatThemeCadre(), &zone, nullptr);
       return;
     }
   }

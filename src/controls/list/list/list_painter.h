@@ -11,6 +11,7 @@
 #include "controls/base/control_view.h"
 #include "core/system/owned_handle.h"
 #include "draw/effects/off_screen_buffers.h"
+#include "draw/images/theme_loader.h"
 
 class CAttributsLigne;
 class CChampListe;
@@ -155,6 +156,8 @@ class CPeintreListe : public CVueChamp_Win32 {
   ox::GdiObject<HBRUSH> m_hBrosseFond;
   CDCMemoire m_clTampon;
   std::unique_ptr<CMasque> m_pclConvertisseur;
+  // The frame's theme, kept open: the frame is painted again under each paint of a transparent bar.
+  CThemeOuvert m_themeCadre;
 
  public:
   int32_t m_bAuDessus = 0;  // a combo's drop-down opens above its combo

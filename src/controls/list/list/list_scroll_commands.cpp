@@ -314,24 +314,34 @@ bool CChampListe::bRemplitFenetreMere() {
   const HWND hWnd = hGetHwnd();
   if (!hWnd || bEstDeroulanteOuPopup()) return false;
   if (m_bRetientRemplitMere && m_nRemplitMereRetenu >= 0) return m_nRemplitMereRetenu != 0;
-  const bool bRemplit = [&] {
-    if (!(GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD)) return false;
-    const HWND hParent = GetParent(hWnd);
-    RECT fenetre{}, parent{};
-    if (!hParent || !GetWindowRect(hWnd, &fenetre) || !GetClientRect(hParent, &parent)) return false;
-    MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&fenetre), 2);
-    // The place and size are the control's: while anchoring moves and resizes it, the list lays its rows out before
-    // its window takes them. A window held elsewhere than where its place counts from keeps the place it has.
-    const ox::ControlGeometry& g = Geometrie();
-    // A tab's control outside its page stands where the tab's own children stand.
-    HWND hHote = hGetHwndHote();
-    if (CChamp* pclOnglet = nullptr; Hierarchie().bHorsVolet && bDansVoletOnglet(pclOnglet))
-      hHote = pclOnglet->hGetHwndHote();
-    const bool bPlaceDuChamp = hParent == hHote;
-    const int32_t nGauche = bPlaceDuChamp ? g.nX : fenetre.left;
-    const int32_t nHaut = bPlaceDuChamp ? g.nY : fenetre.top;
-    return nGauche + g.nLargeur == parent.right && nHaut + g.nHauteur == parent.bottom;
-  }();
+  // The place and size are the control's: while anchoring moves and resizes it, the list lays its rows out before
+  // its window takes them. A window held elsewhere than where its place counts from keeps the place it has.
+  const ox::ControlGeometry& g = Geometrie();
+  // A tab's control outside its page stands where the tab's own children stand.
+  HWND hHote = hGetHwndHote();
+  if (CChamp* pclOnglet = nullptr; Hierarchie().bHorsVolet && bDansVoletOnglet(pclOnglet))
+    hHote = pclOnglet->hGetHwndHote();
+  CoinFenetreMere& coin = m_coinFenetreMere;
+  RECT parent{};
+  bool bRemplit = false;
+  if (coin.hParent && coin.hFenetre == hWnd && coin.hHote == hHote && coin.nX == g.nX && coin.nY == g.nY &&
+      coin.nLargeur == g.nLargeur && coin.nHauteur == g.nHauteur && GetClientRect(coin.hParent, &parent) &&
+      parent.right == coin.nDroiteMere && parent.bottom == coin.nBasMere) {
+    bRemplit = coin.bRemplit;
+  } else {
+    coin.hParent = nullptr;
+    RECT fenetre{};
+    const HWND hParent = (GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) ? GetParent(hWnd) : nullptr;
+    if (hParent && GetWindowRect(hWnd, &fenetre) && GetClientRect(hParent, &parent)) {
+      MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&fenetre), 2);
+      const bool bPlaceDuChamp = hParent == hHote;
+      const int32_t nGauche = bPlaceDuChamp ? g.nX : fenetre.left;
+      const int32_t nHaut = bPlaceDuChamp ? g.nY : fenetre.top;
+      bRemplit = nGauche + g.nLargeur == parent.right && nHaut + g.nHauteur == parent.bottom;
+      coin = CoinFenetreMere{hWnd,       hParent,    hHote,        g.nX,          g.nY,
+                             g.nLargeur, g.nHauteur, parent.right, parent.bottom, bRemplit};
+    }
+  }
   if (m_bRetientRemplitMere) m_nRemplitMereRetenu = bRemplit ? 1 : 0;
   return bRemplit;
 }

@@ -91,6 +91,29 @@ void CChampListe::RedessineAscenseurVisible(int32_t nGenre) {
   pclBarre->Invalide(nullptr, 0);
 }
 
+void CChampListe::PeintAscenseurVerticalMaintenant() {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+  const HWND hBarre = pclBarre ? pclBarre->hGetHwnd() : nullptr;
+  // Drawn whole, straight into the bar's window, as its paint would draw it: the bar shows its new thumb without the
+  // window manager's round trips of a paint message. A bar that cannot be seen, or whose painting waits or is
+  // another's, takes the ordinary way.
+  if (!hBarre || !IsWindowVisible(hBarre) || pclBarre->bPeintureGelee() || pclBarre->bPeintParPeintre()) {
+    RedessineAscenseurVisible(ox::kScrollBarVertical);
+    return;
+  }
+  const HDC hdc = GetDC(hBarre);
+  if (!hdc) {
+    RedessineAscenseurVisible(ox::kScrollBarVertical);
+    return;
+  }
+  {
+    CContexteDessin contexte(hdc, POINT{}, 0);
+    pclBarre->Peint(contexte, false, nullptr);
+    pclBarre->PeintSurcouche(contexte);
+  }
+  ReleaseDC(hBarre, hdc);
+}
+
 void CChampListe::GetRectInterieur(RECT& rect) { GetRectangleInterieur(rect); }
 
 void CChampListe::SetFenetreMere(CChamp* pclFenetre) {
@@ -132,7 +155,7 @@ bool CChampListe::bVerifieLiaison(CInfoErreur& info) {
   const int64_t nEnregistrement = std::max<int64_t>(m_nPremiereLigneVisible - (m_bLigneVide ? 1 : 0), 0);
   if (m_clLiaison.bLigneExiste(nEnregistrement)) return true;
   info.AjouteMessage(ox::kErrorRecordNotReached);
-  info.tabEntrees[size_t(info.tabEntrees.nNombre() - 1)]->sDetail.Affecte(pszGetNomVisible());
+  info.tabEntrees[info.tabEntrees.nNombre() - 1]->sDetail.Affecte(pszGetNomVisible());
   CXError erreur(&gstDescripteurModule, ox::kErrorRecordNotReached, pszGetNomVisible());
   SignaleErreurSource(erreur, 0);
   return false;

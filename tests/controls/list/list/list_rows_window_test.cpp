@@ -246,6 +246,40 @@ TEST_F(FrameAroundTheBar, RowsAddedToATableShownAcrossLeaveTheFrameOverItsUprigh
   Release(table);
 }
 
+// A long fill asks the window manager about its parent's client corner only when something moved: between two adds
+// the list keeps its answer, which still follows the parent's client area growing under a list that stays put, the
+// list moved off the corner, and both put back.
+TEST_F(RowsOnItsWindow, WhetherTheListEndsAtItsParentsCornerFollowsTheParentAndTheListBetweenAdds) {
+  const HWND hWnd = list->hGetHwnd();
+  const HWND parent = GetParent(hWnd);
+  RECT client{};
+  RECT outer{};
+  GetClientRect(parent, &client);
+  GetWindowRect(parent, &outer);
+  const int32_t x = client.right - list->Geometrie().nLargeur;
+  const int32_t y = client.bottom - list->Geometrie().nHauteur;
+  const auto place = [&](int32_t left) {
+    SetWindowPos(hWnd, nullptr, left, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  const auto widenParent = [&](int32_t dx) {
+    SetWindowPos(parent, nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  place(x);
+  list->AjouteLigne(L"at the corner");
+  EXPECT_TRUE(list->bRemplitFenetreMere());
+  widenParent(1);
+  list->AjouteLigne(L"the parent a pixel wider");
+  EXPECT_FALSE(list->bRemplitFenetreMere());
+  widenParent(0);
+  EXPECT_TRUE(list->bRemplitFenetreMere());
+  place(x - 1);
+  list->AjouteLigne(L"a pixel short of the corner");
+  EXPECT_FALSE(list->bRemplitFenetreMere());
+  place(x);
+  EXPECT_TRUE(list->bRemplitFenetreMere());
+}
+
 // Rows deleted while the list shows its last rows leave room at its bottom: the list moves up by as many rows, one
 // deleted row or a whole selection at once.
 TEST_F(RowsOnItsWindow, RowsDeletedAtTheBottomBringTheRowsAboveIntoView) {
