@@ -329,6 +329,7 @@ LRESULT CControleurCombo::OnNotificationListe(WPARAM wParam, LPARAM) {
         // grip stands at its end and the rows go down to the bottom.
         if (nLigne >= 0 && pclListe->hGetHwnd()) {
           const int64_t nPremiereAvant = pclListe->m_nPremiereLigneVisible;
+          const int32_t nDecalageAvant = pclListe->m_nDecalagePixels;
           // A list that still loads its rows block by block shows the chosen row with a few rows of its block
           // above it.
           if (pclListe->bChargementProgressif() && !pclListe->bLigneVisible(nLigne)) {
@@ -339,7 +340,9 @@ LRESULT CControleurCombo::OnNotificationListe(WPARAM wParam, LPARAM) {
             // The drop-down opens with its chosen row in view, however far down the rows it lies.
             pclListe->MontreLigneCurseur();
           }
-          if (pclListe->m_nPremiereLigneVisible != nPremiereAvant) pclListe->Rafraichit();
+          // A list that scrolls by pixels may move only its offset, which decides its bar's need too.
+          if (pclListe->m_nPremiereLigneVisible != nPremiereAvant || pclListe->m_nDecalagePixels != nDecalageAvant)
+            pclListe->Rafraichit();
         }
       }
       pclCombo->GetValeur(pclCombo->m_deroulement.clValeurSaisie);

@@ -278,6 +278,9 @@ void CChampCombo::PlaceChampSaisie() {
   POINT decalage{};
   GetDecalageCadre(decalage);
   OffsetRect(&r, -decalage.x, -decalage.y);
+  // A style that asks for the field's inner border keeps a pixel free around the edit part, as the closed field's
+  // own text rectangle does.
+  if (pclStyle && pclStyle->nMotChamp != 0) InflateRect(&r, -nDpiDepuis96(1), -nDpiDepuis96(1));
   // The text's line inside the field, placed as the drop-down's rows place theirs, with the room that the edit
   // part's own frame takes above and below its text: without it the text would stand low and lose its descenders.
   int32_t nLigne = m_pclSaisie->nGetHauteurLigne();

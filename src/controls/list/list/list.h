@@ -1256,6 +1256,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // The bottom's room that the rows take back because the grip stands at the end of the shown vertical bar: the need
   // of that bar is still measured without it, so that the bar does not go and come back with the room.
   int32_t nBandePoigneeSousBarre();
+  // Lays the rows out again when the room above has changed as the vertical bar showed or went.
+  void RelaieBandePoignee(int32_t nBandeAvant);
   bool bBarreAffichee(int32_t nGenre);
   bool bRemplitFenetreMere();
   // While a row is added or inserted, or the row count's update runs, the list's window and its parent's client area

@@ -344,8 +344,11 @@ void CChampListe::MetAJourAscenseurVertical() {
   }
   RECT client{};
   GetRectClient(client);
+  // A drop-down whose rows take the grip's room back under its shown bar may hold them all in that room: its need
+  // was measured without the room, and the bar stays, with nothing to scroll.
   const bool bVoulue = m_nModeAscenseurVertical == ox::kListBarAlways ||
-                       (bEstDeroulanteOuPopup() && m_nLargeurContenu > client.right - client.left);
+                       (bEstDeroulanteOuPopup() && m_nLargeurContenu > client.right - client.left) ||
+                       nBandePoigneeSousBarre() > 0;
   if (bVoulue && !bLignesDepassent(client.bottom - client.top)) {
     // Shown but with nothing to scroll.
     GriseAscenseurVertical(*pclBarre, true);
@@ -406,11 +409,15 @@ void CChampListe::Rafraichit() {
   RECT client{};
   GetRectClient(client);
   if (!bAscenseurVerticalNecessaire(client.bottom - client.top)) {
+    const int32_t nBandeAvant = nBandePoigneeSousBarre();
     MasqueBarreVerticale();
+    RelaieBandePoignee(nBandeAvant);
     return;
   }
   const bool bNouvelle = !pclGetBarreDefilement(ox::kScrollBarVertical);
+  const int32_t nBandeAvant = nBandePoigneeSousBarre();
   ActualiseBarreVerticale(true);
+  RelaieBandePoignee(nBandeAvant);
   // While painting is suspended the new bar's frame waits, and is made at the next refresh that paints.
   if (bNouvelle && bEstSuspendu()) m_bCadreEnAttente = 1;
   if ((bNouvelle || m_bCadreEnAttente) && !bEstSuspendu()) {
@@ -418,6 +425,20 @@ void CChampListe::Rafraichit() {
     SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   MetAJourAscenseurVertical();
+}
+
+void CChampListe::RelaieBandePoignee(int32_t nBandeAvant) {
+  // The rows' height follows the grip's room that the shown bar lends them: the rows are laid out again in the new
+  // height and the band at the bottom is drawn again.
+  const int32_t nBande = nBandePoigneeSousBarre();
+  if (nBande == nBandeAvant) return;
+  RecalculeAffichage(0, nullptr);
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  client.top = std::max(client.top, client.bottom - std::max(nBande, nBandeAvant));
+  InvalidateRect(hWnd, &client, FALSE);
 }
 
 // ---- Moving pixels and redrawing rows

@@ -63,12 +63,12 @@ int32_t CChampTable::nGetColonneEnPoint(int32_t x, int32_t y, int32_t& nColonne)
 
 int32_t CChampTable::nGetZone(int32_t x, int32_t y, ox::ResultatZoneTable& resultat) {
   resultat = ox::ResultatZoneTable{};
-  // The grip of a drop-down list that the user may resize wins first: the square at the client area's bottom right.
+  // The grip of a drop-down list that the user may resize wins first: the square drawn at the window's client
+  // corner, beside or under the bars' ends (the rows' rectangle has already left that corner).
   if (bEstDeroulanteOuPopup() && bEstEnPopup()) {
-    RECT client{};
-    GetRectClient(client);
+    const RECT coin = RectCoinPoignee();
     const int32_t g = nDpiDepuis96(ox::kListGripSize);
-    if (x >= client.right - g && x < client.right && y >= client.bottom - g && y < client.bottom)
+    if (x >= coin.right - g && x < coin.right && y >= coin.bottom - g && y < coin.bottom)
       return ox::kTableZoneDropDownGrip;
   }
   if (bBoutonMenuTitres()) {

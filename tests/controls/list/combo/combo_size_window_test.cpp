@@ -12,6 +12,7 @@
 #include "controls/base/paint_fixture.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
+#include "draw/elements/edit_element.h"
 
 namespace ox::test {
 namespace {
@@ -152,6 +153,35 @@ TEST_F(ComboSize, ASizeChangeThatFailsLeavesNoMoveDeferred) {
   EXPECT_EQ(part->nLibereReference(), references) << "the edit part's reference was given back";
   combo->DeplaceFenetreControle(40, 12);
   EXPECT_EQ(PlaceIn(combo->hGetHwnd(), window->hGetHwnd()).left, 40) << "the combo's window still moves";
+}
+
+// A style that asks for the field's inner border keeps a pixel, at the screen's resolution, free on each side of the
+// edit part; without it the edit part reaches the frame's content on the left and the button on the right.
+TEST_F(ComboSize, TheFieldsInnerBorderKeepsAPixelAroundTheEditPart) {
+  CElementStyleCombo* style = combo->pclGetStyleCombo();
+  ASSERT_NE(style, nullptr);
+  style->nMotChamp = 0;
+  combo->PlaceChampSaisie();
+  const RECT plain = PlaceIn(part->hGetHwnd(), combo->hGetHwnd());
+  style->nMotChamp = 1;
+  combo->PlaceChampSaisie();
+  const RECT inset = PlaceIn(part->hGetHwnd(), combo->hGetHwnd());
+  style->nMotChamp = 0;
+  combo->PlaceChampSaisie();
+  const int one = combo->nDpiDepuis96(1);
+  EXPECT_EQ(inset.left - plain.left, one);
+  EXPECT_EQ(plain.right - inset.right, one);
+  EXPECT_GE(inset.top, plain.top);
+  EXPECT_LE(inset.bottom, plain.bottom);
+}
+
+// The edit part's window holds a whole line of its font below its own frame: its client area is at least the
+// font's height, so that descenders are not cut.
+TEST_F(ComboSize, TheEditPartHoldsAWholeLineOfItsFont) {
+  RECT client{};
+  GetClientRect(part->hGetHwnd(), &client);
+  ASSERT_GT(part->nGetHauteurLigne(), 0);
+  EXPECT_GE(client.bottom - client.top, part->nGetHauteurLigne());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/property.h"
 #include "controls/combo_table.h"
 #include "controls/edit.h"
@@ -151,6 +152,30 @@ TEST_F(ComboTable, TheCompletionSearchesTheDisplayColumn) {
       if (c.expected >= 0) EXPECT_EQ(combo->pclGetTable()->nGetLigneEnCoursValide(), c.expected) << c.typed;
     }
   }
+}
+
+// A drop-down table whose size the user may change answers its grip's zone in the square where the grip is drawn,
+// the client area's bottom-right corner, not in the corner of the rows' rectangle that has left the grip its room.
+TEST_F(ComboTable, ItsGripsZoneIsTheDrawnGripsSquare) {
+  combo->m_tailleListe.bTailleListeMemorisable = 1;
+  CChampTable* table = combo->pclGetTable();
+  ASSERT_NE(table, nullptr);
+  ASSERT_TRUE(table->bPoigneeRedimensionnement());
+  table->Geometrie().nLargeur96 = 200;
+  table->Geometrie().nHauteur96 = 120;
+  RECT contenu{};
+  table->GetRectangleContenu(contenu);
+  table->Geometrie().nLargeurClient = contenu.right - contenu.left;
+  table->Geometrie().nHauteurClient = contenu.bottom - contenu.top;
+  const int w = table->Geometrie().nLargeurClient;
+  const int h = table->Geometrie().nHauteurClient;
+  const int g = table->nDpiDepuis96(ox::kListGripSize);
+  ox::ResultatZoneTable resultat;
+  EXPECT_EQ(table->nGetZone(w - g / 2, h - g / 2, resultat), ox::kTableZoneDropDownGrip) << "on the drawn grip";
+  EXPECT_EQ(table->nGetZone(w - 1, h - 1, resultat), ox::kTableZoneDropDownGrip) << "at its last pixel";
+  EXPECT_NE(table->nGetZone(w - g - g / 2, h - g - g / 2, resultat), ox::kTableZoneDropDownGrip)
+      << "a grip's side left of and above it";
+  EXPECT_NE(table->nGetZone(w - g - 1, h - g / 2, resultat), ox::kTableZoneDropDownGrip) << "left of it";
 }
 
 // A row of the drop-down, addressed as an object, takes its name from the combo, as a program writes it.

@@ -617,6 +617,11 @@ TEST_F(TableComboDropDown, AChosenRowFarDownShowsAtTheBottomUnderWholeRows) {
   // The band, the grid line below it, and at most a pixel or two that the seven rows leave at a scaled size.
   EXPECT_LE(client.bottom - (last + 2), ox::test::Screen::Scaled(2))
       << "the chosen row from " << first << " to " << last << " in rows " << client.bottom << " high";
+  // Whole rows above it: the top row starts at the top, under the titles, within the pixel or two left over.
+  const int pitch = last - first + 2;
+  const int cut = first % pitch;
+  EXPECT_TRUE(cut <= ox::test::Screen::Scaled(2) || pitch - cut <= ox::test::Screen::Scaled(2))
+      << "the top row cut by " << pitch - cut << " of " << pitch;
   CloseDropDown(town);
 }
 

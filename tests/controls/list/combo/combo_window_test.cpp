@@ -39,7 +39,7 @@ COMBOBOXINFO Info(HWND combo) {
 
 Control Towns(const wchar_t* name, bool editable) {
   Control design = ComboBox(name).At(16, 16, 160, 24);
-  design.Own<ComboPart>().Rows(L"Bali\r\nBerne\r\nCork").Editable(editable);
+  design.Own<ComboPart>().Rows(L"Bali\r\nBergen\r\nCork").Editable(editable);
   return design;
 }
 
@@ -135,16 +135,16 @@ TEST_F(ComboOnAWindow, TheEditableFieldsMiddleRowIsTheFieldsBackground) {
   }
 }
 
-// Side by side, an editable combo showing a name and a combo without typing showing the same name write it on one
-// line: the edit part's window holds its frame and a whole line of text, which stands where the closed field draws
-// its row's text, not lower.
+// Side by side, an editable combo showing a name with a descender and a combo without typing showing the same name
+// write it on one line: the edit part's window holds its frame and a whole line of text, which stands where the
+// closed field draws its row's text, not lower, and keeps the descender.
 TEST_F(ComboOnAWindow, AnEditableAndAListComboWriteTheirTextOnOneLine) {
   OpenWindow& window = Open(Window(L"Combos")
                                 .Size(400, 120)
                                 .Add(Towns(L"Town", true))
                                 .Add(Towns(L"Pick", false).At(200, 16, 160, 24))
                                 .Add(Edit(L"Other").At(16, 80, 100, 22)));
-  window[L"Town"].Set(Property::kValue, std::wstring(L"Berne"));
+  window[L"Town"].Set(Property::kValue, std::wstring(L"Bergen"));
   window[L"Pick"].Set(Property::kValue, int32_t{2});
   // Neither is focused: the one without typing draws its text in the field's colours, the other shows no caret.
   SetFocus(window[L"Other"].Hwnd());
