@@ -367,6 +367,13 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // The control layer's horizontal bar, moved left by the first text margin and, under a placed single line,
   // raised by half of its spare height.
   void GetRectBarreHorizontale(RECT& rc) override;
+  // The control layer's upright bar at the right of the frame's inside, in the client area's coordinates, which the
+  // text margins move.
+  void GetRectBarreVerticale(RECT& rc) override;
+  // Whether the control's own bar of a direction stands for the window's: a plain edit that has that bar. Its window
+  // keeps the scroll style, so that the system's edit keeps its scroll range, but the client area reaches over the
+  // bar's strip, where the control's bar shows, and the text stops before it.
+  bool bBarreBibliotheque(bool bVerticale);
   // The scroll bars take a copy of the states element of the edit's style, which lives inside that style.
   void ChargeBarreDefilement(CChamp* pclBarre) override;
   // Either of the style's two frames.

@@ -573,6 +573,13 @@ LRESULT CControleurSaisieBase::OnTailleSaisie(WPARAM wParam, LPARAM lParam) {
   if (pclSaisie->bEstRTF()) {
     pclSaisie->MiseAJourBarreVerticale(false);
     pclSaisie->ActualiseBarresDefilement(true);
+  } else if (pclSaisie->bBarreBibliotheque(true) || pclSaisie->bBarreBibliotheque(false)) {
+    // The control's own bars stand in the client area: they show, placed for the new size, with the window's
+    // scroll figures, before any text scrolls.
+    pclSaisie->MiseAJourBarreVerticale(false);
+    pclSaisie->ActualiseBarresDefilement(true);
+    pclSaisie->MetAJourBarre(ox::kScrollBarVertical);
+    pclSaisie->MetAJourBarre(ox::kScrollBarHorizontal);
   }
   return lResultat;
 }

@@ -303,9 +303,14 @@ bool CChampSaisie::bPlaceZoneTexte(const RECT& exterieur, RECT& client) {
   client.right = std::max(client.left, std::min(client.right, exterieur.left + rc.right));
   if (bAFenetreSysteme()) {
     const LONG nStyle = GetWindowLongW(hGetHwnd(), GWL_STYLE);
-    if ((nStyle & WS_VSCROLL) && client.right - client.left > GetSystemMetrics(SM_CXVSCROLL))
+    // The control's own upright bar stands at the right of the frame's inside: the client area reaches it there,
+    // past the second text margin, and the text rectangle stops before the bar.
+    if ((nStyle & WS_VSCROLL) && bBarreBibliotheque(true))
+      client.right = std::max(client.left, avant.right);
+    else if ((nStyle & WS_VSCROLL) && client.right - client.left > GetSystemMetrics(SM_CXVSCROLL))
       client.right -= GetSystemMetrics(SM_CXVSCROLL);
-    if ((nStyle & WS_HSCROLL) && client.bottom - client.top > GetSystemMetrics(SM_CYHSCROLL))
+    if ((nStyle & WS_HSCROLL) && !bBarreBibliotheque(false) &&
+        client.bottom - client.top > GetSystemMetrics(SM_CYHSCROLL))
       client.bottom -= GetSystemMetrics(SM_CYHSCROLL);
   }
   // The frame button takes its strip beside the text: after it, or before it right to left.
@@ -340,6 +345,22 @@ void CChampSaisie::GetZoneTexte(RECT& rect, uint32_t /*nDrapeaux*/) {
   }
   if (!m_bMultiligne) nHaut = std::max(0, (nHauteur - nLigne) / 2);
   rect = RECT{1, nHaut, Geometrie().nLargeurClient, nBas};
+  // The control's own bars stand inside the client area: the text stops before them.
+  if (bBarreBibliotheque(true) && bBesoinBarreVerticale(nHauteur)) {
+    RECT barre{};
+    GetRectBarreVerticale(barre);
+    rect.right = std::max(rect.left, std::min(rect.right, barre.left));
+  }
+  if (bBarreBibliotheque(false) && bBesoinBarreHorizontale(Geometrie().nLargeurClient)) {
+    RECT barre{};
+    GetRectBarreHorizontale(barre);
+    rect.bottom = std::max(rect.top, std::min(rect.bottom, barre.top));
+  }
+}
+
+bool CChampSaisie::bBarreBibliotheque(bool bVerticale) {
+  if (bEstTexteMisEnForme() || bEstPartieCombo()) return false;
+  return pclGetBarreDefilement(bVerticale ? ox::kScrollBarVertical : ox::kScrollBarHorizontal) != nullptr;
 }
 
 CChamp* CChampSaisie::pclGetChampSaisieAncre() {
@@ -499,6 +520,9 @@ void CChampSaisie::MajAscenseursAuto() {
     SetWindowLongW(hwnd, GWL_STYLE, bNecessaire ? (nStyle | nAjout) : (nStyle & ~nBarre));
     SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     GetClientRect(hwnd, &rcClient);
+    // The control's own bar takes its strip of a client area that kept its size: the text leaves it room.
+    if (bBarreBibliotheque(bVertical))
+      if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this)) pclVue->MetAJourRectangleFormatage();
   };
   if (m_eAscenseurV == ox::kScrollBarAutomatic) metAJour(true);
   if (m_eAscenseurH == ox::kScrollBarAutomatic) metAJour(false);
@@ -602,8 +626,26 @@ void CChampSaisie::GetRectBarreHorizontale(RECT& rc) {
   // The bar runs under the text, which starts at the first margin.
   if (CElementStyleSaisie* pclStyle = pclGetStyleSaisie())
     OffsetRect(&rc, -MulDiv(pclStyle->nMargeGauche, nGetDpi(1), USER_DEFAULT_SCREEN_DPI), 0);
-  if (bArreteeParVerticale) rc.right = nFin;
+  if (bArreteeParVerticale) {
+    RECT verticale{};
+    GetRectBarreVerticale(verticale);
+    rc.right = std::max(rc.left, std::min(nFin, verticale.left));
+  }
   if (!m_bMultiligne && m_nDecalageV > 0) OffsetRect(&rc, 0, -(m_nDecalageV / 2));
+}
+
+void CChampSaisie::GetRectBarreVerticale(RECT& rc) {
+  CChampWin32::GetRectBarreVerticale(rc);
+  if (!bBarreBibliotheque(true)) return;
+  // The system's edit keeps its bar at the right whatever the reading order: the control's bar takes its place.
+  RECT interieur{0, 0, Geometrie().nLargeur, Geometrie().nHauteur};
+  AjusteRectCadre(interieur);
+  const LONG w = interieur.right - interieur.left;
+  const LONG h = interieur.bottom - interieur.top;
+  const LONG nLargeur = nLargeurBarreVerticale();
+  rc = RECT{w - nLargeur, 0, w, h};
+  // The client area starts where the margins and a placed single line leave the text.
+  OffsetRect(&rc, -(Geometrie().nCadreX - interieur.left), -(Geometrie().nCadreY - interieur.top));
 }
 
 void CChampSaisie::ChargeBarreDefilement(CChamp* pclBarre) {
@@ -705,6 +747,8 @@ void CChampSaisie::ExclutBarresSysteme(HDC hdc) {
   POINT origine{};
   ClientToScreen(hGetHwnd(), &origine);
   for (const LONG nObjet : {LONG(OBJID_VSCROLL), LONG(OBJID_HSCROLL)}) {
+    // Where the control's own bar stands for the system's, the frame is drawn whole: the system's bar is not shown.
+    if (bBarreBibliotheque(nObjet == LONG(OBJID_VSCROLL))) continue;
     SCROLLBARINFO info{};
     info.cbSize = sizeof(info);
     if (!GetScrollBarInfo(hGetHwnd(), nObjet, &info) ||

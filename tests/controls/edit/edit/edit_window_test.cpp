@@ -292,25 +292,49 @@ TEST_F(EditOnAWindow, TheWindowLaysTheTextOutInTheTextArea) {
   EXPECT_EQ(format.right, client.right - HIWORD(marges));
 }
 
-TEST_F(EditOnAWindow, ANoteShowsItsScrollBarWholeInsideItsFrame) {
+// A note whose upright bar always shows: the library's bar stands in its frame in place of the system's, drawn
+// (arrows and thumb on the bar's face), and the text stops before it.
+TEST_F(EditOnAWindow, ANoteShowsTheLibraryBarInsideItsFrameInPlaceOfTheSystems) {
   Control note = Edit(L"Note").At(8, 8, 240, 96);
   note.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone);
   OpenWindow& window = OpenWith(std::move(note));
   const HWND hWnd = window[L"Note"].Hwnd();
-  SCROLLBARINFO bar{};
-  bar.cbSize = sizeof(bar);
-  ASSERT_TRUE(GetScrollBarInfo(hWnd, OBJID_VSCROLL, &bar));
-  EXPECT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
-  RECT outer{}, client{};
+  HWND upright = nullptr;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (upright = ox::test::LibraryScrollBar(hWnd, true)) != nullptr; }));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  RECT outer{}, client{}, bar{};
   GetWindowRect(hWnd, &outer);
   GetClientRect(hWnd, &client);
   MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
-  // The bar is as wide as the system's, beside the text and within the window.
-  EXPECT_EQ(bar.rcScrollBar.right - bar.rcScrollBar.left, GetSystemMetrics(SM_CXVSCROLL));
-  EXPECT_GE(bar.rcScrollBar.left, client.right);
-  EXPECT_LE(bar.rcScrollBar.right, outer.right);
-  EXPECT_GE(bar.rcScrollBar.top, outer.top);
-  EXPECT_LE(bar.rcScrollBar.bottom, outer.bottom);
+  GetWindowRect(upright, &bar);
+  // At the right of the frame's inside, whole within the client area.
+  EXPECT_GT(bar.right - bar.left, 0);
+  EXPECT_GE(bar.left, client.left);
+  EXPECT_LE(bar.right, client.right);
+  EXPECT_GE(bar.top, client.top);
+  EXPECT_LE(bar.bottom, client.bottom);
+  EXPECT_LE(outer.right - bar.right, ox::test::Screen::Scaled(4)) << "the bar reaches the frame";
+  // The system's bar shows nowhere inside the client area.
+  SCROLLBARINFO system{};
+  system.cbSize = sizeof(system);
+  if (GetScrollBarInfo(hWnd, OBJID_VSCROLL, &system) && !(system.rgstate[0] & STATE_SYSTEM_INVISIBLE)) {
+    RECT both{};
+    EXPECT_FALSE(IntersectRect(&both, &system.rcScrollBar, &client)) << "the system's bar stays out of the text";
+  }
+  // The text stops before the bar.
+  RECT format{};
+  SendMessageW(hWnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&format), 2);
+  EXPECT_LE(format.right, bar.left);
+  // The screen shows the bar: its face holds its arrows and thumb, not one plain colour.
+  ox::test::SaveWindowSheet(hWnd, L"edit_library_upright_bar", false);
+  const ox::test::Capture screen = ox::test::Capture::Window(hWnd, false);
+  const POINT middle{(bar.left + bar.right) / 2 - outer.left, (bar.top + bar.bottom) / 2 - outer.top};
+  int differing = 0;
+  for (int y = bar.top - outer.top; y < bar.bottom - outer.top; ++y)
+    for (int x = bar.left - outer.left; x < bar.right - outer.left; ++x)
+      if (!ox::test::Near(screen.Pixel(POINT{x, y}), screen.Pixel(middle), 24)) ++differing;
+  EXPECT_GT(differing, (bar.right - bar.left) * 2) << "the bar's arrows and thumb show on its face";
 }
 
 // A note with a long line and many lines, both bars always shown, scrolled across and down: the window of its bar
@@ -329,7 +353,18 @@ TEST_F(EditOnAWindow, WithBothBarsTheBarAcrossEndsAtTheUprightBar) {
   EXPECT_EQ(a.right, u.left) << "the bar across stops at the upright bar";
   EXPECT_EQ(u.bottom, a.bottom) << "the upright bar runs down into the corner";
   EXPECT_GT(ox::test::LibraryScrollBarFigures(across).nPos, 0) << "the bar across shows the text scrolled";
+  // A click on the upright bar's lower arrow scrolls the text down a line.
+  const LRESULT nPremiere = SendMessageW(hWnd, EM_GETFIRSTVISIBLELINE, 0, 0);
+  mouse.Click(POINT{(u.left + u.right) / 2, u.bottom - (u.right - u.left) / 2});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(hWnd, EM_GETFIRSTVISIBLELINE, 0, 0) > nPremiere; }))
+      << "the upright bar scrolls the text";
+  // A click on the bar across's left arrow scrolls it back towards the start of the lines.
+  const int nAvant = ox::test::LibraryScrollBarFigures(across).nPos;
+  mouse.Click(POINT{a.left + (a.bottom - a.top) / 2, (a.top + a.bottom) / 2});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ox::test::LibraryScrollBarFigures(across).nPos < nAvant; }))
+      << "the bar across scrolls the text";
   // Scrolled across by its bar's command, the note keeps its window's bar and its own.
+
   SendMessageW(hWnd, WM_HSCROLL, SB_LINELEFT, 0);
   ox::test::PumpFor(std::chrono::milliseconds(60));
   EXPECT_TRUE(Style(hWnd) & WS_HSCROLL);
