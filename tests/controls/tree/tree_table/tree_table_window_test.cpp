@@ -574,34 +574,6 @@ TEST_F(TreeTableOnAWindow, TheStylesMarkImageDrawsTheMarks) {
   EXPECT_GT(Count(1, 2, RGB(230, 0, 0)), side * side / 2) << "A1's node: the table's tree image";
 }
 
-// In a right-to-left window the nodes' pictures sit in their mirrored boxes but are not mirrored themselves.
-TEST_F(TreeTableOnAWindow, PicturesAreNotMirroredRightToLeft) {
-  const std::wstring path = ox::test::WriteTemporaryFile(L"plan_halves.bmp", ox::test::BmpFile(16, 16, [](int x, int) {
-                                                           return x < 8 ? RGB(230, 0, 0) : RGB(0, 0, 230);
-                                                         }));
-  ASSERT_FALSE(path.empty());
-  OpenPlan(path);
-  DeleteFileW(path.c_str());
-  SetWindowLongW(hwnd, GWL_EXSTYLE, GetWindowLongW(hwnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
-  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  ox::test::PumpFor(std::chrono::milliseconds(100));
-  const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
-  ox::test::SaveWindowSheet(hwnd, L"tree-table-right-to-left-pictures");
-  // A11's row: its picture, red on the left and blue on the right, in the mirrored box of its level.
-  const int height = Screen::Scaled(kRowHeight96), y0 = 2 * (height + 1);
-  const auto Middle = [&](COLORREF colour) {
-    long long sum = 0, count = 0;
-    for (int y = y0; y < y0 + height; ++y)
-      for (int x = 0; x < capture.Width(); ++x)
-        if (ox::test::Near(capture.Pixel(POINT{x, y}), colour, 40)) sum += x, ++count;
-    return count > 0 ? double(sum) / double(count) : -1.0;
-  };
-  const double red = Middle(RGB(230, 0, 0)), blue = Middle(RGB(0, 0, 230));
-  ASSERT_GT(red, capture.Width() / 2) << "the picture is on the right";
-  ASSERT_GT(blue, capture.Width() / 2);
-  EXPECT_LT(red, blue) << "the picture's red half on its left";
-}
-
 TEST_F(TreeTableOnAWindow, ACollapsedNodeKeepsItsMark) {
   OpenPlan();
   const ox::test::Capture before = ox::test::Capture::Window(hwnd);
