@@ -34,8 +34,8 @@ Control CountryTree() {
   // The gallery's look, its titles framed and centred like every table's, its rows striped.
   ox::gallery::StyleTable(part);
   part.tableStyle.header2.background = RGB(240, 245, 252);
-  // A country is no folder: the nodes' first picture, shown by a leaf, is none, while a letter that shows its
-  // countries keeps the table's open folder.
+  // A country is no folder: the nodes' first picture, which a leaf shows, is none. The letters, at the top level,
+  // show no picture; their own width stays as the room before their captions.
   part.firstImage = L"NULL";
   return tree;
 }

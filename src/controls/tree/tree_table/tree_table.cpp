@@ -16,12 +16,14 @@
 #include "bridge/context/feature_set.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_images.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
 #include "controls/tree/tree_table/tree_table_painter.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/table_element.h"
+#include "draw/images/image_parameters.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
@@ -33,6 +35,8 @@ constexpr int32_t kEvenementsArbre[] = {14, 35, 33, 15, 16, 19, 20, 21, 36, 22, 
 constexpr int32_t kTextesIgnores = 2;
 // The first character of a style code: an image name holding one is a styled text.
 constexpr wchar_t kEchappementStyle = L'\x1B';
+// The states of a mark image the style names: collapsed, then expanded.
+constexpr int32_t kEtatsImageMarque = 2;
 }  // namespace
 
 // ---- Creation and life
@@ -88,6 +92,25 @@ void CChampTableHierarchique::SetIndentationDefaut(int32_t nIndentation) {
 
 void CChampTableHierarchique::ChargeImagesDefaut() {
   const CElementStyleArbreTable* pclStyle = pclGetStyleArbre();
+  m_imageMarque.Libere();
+  m_imageMarque.sNom.Affecte(pclStyle ? pclStyle->sTexteA.pszOuVide() : L"");
+  if (!m_imageMarque.sNom.bVide()) {
+    SIZE taille{};
+    m_imageMarque.pclImage = ChargeImagePeintre(m_imageMarque.sNom.pszOuVide(), 0, taille);
+    if (m_imageMarque.pclImage && m_imageMarque.pclImage->nGetHauteur() > 0) {
+      m_imageMarque.nEtats = kEtatsImageMarque;
+      m_imageMarque.nLargeur96 = std::max(1, m_imageMarque.pclImage->nGetLargeur() / kEtatsImageMarque);
+      m_imageMarque.nHauteur96 = m_imageMarque.pclImage->nGetHauteur();
+      const int32_t nDpi = nGetDpi(0);
+      m_imageMarque.nLargeur = MulDiv(m_imageMarque.nLargeur96, nDpi, ox::kDpiReference);
+      m_imageMarque.nHauteur = MulDiv(m_imageMarque.nHauteur96, nDpi, ox::kDpiReference);
+      if (!m_imageMarque.pclParam) m_imageMarque.pclParam = new CParamImage;
+      m_imageMarque.pclParam->SetNombreDessins(kEtatsImageMarque, 1);
+      m_imageMarque.pclParam->SetOptions(ox::kImageModeStretched);
+    } else {
+      m_imageMarque.Libere();
+    }
+  }
   for (const bool bSeconde : {false, true}) {
     IImagePeintre*& pclImage = bSeconde ? m_pclImageDefaut2 : m_pclImageDefaut1;
     if (IImagePeintre* pclAncienne = std::exchange(pclImage, nullptr)) pclAncienne->nLibere();
@@ -130,6 +153,8 @@ void CChampTableHierarchique::SetImageNoeud(int64_t nLigne, bool bSeconde, const
 }
 
 void CChampTableHierarchique::DonneImageDefaut(CNoeudTableHierarchique& noeud, bool bSeconde) {
+  // In window mode a node keeps nothing of the default: the painter draws it in the node's place.
+  if (bModeFenetre()) return;
   IImagePeintre*& pclImage = bSeconde ? noeud.pclImage2 : noeud.pclImage1;
   if (IImagePeintre* pclDefaut = pclGetImageDefaut(bSeconde)) {
     if (IImagePeintre* pclAncienne = std::exchange(pclImage, pclDefaut)) pclAncienne->nLibere();

@@ -157,8 +157,11 @@ class CChampTableHierarchique : public CChampTable {
   void SetNouveauxNoeudsReplies(bool b) { m_bNouveauxReplies = b; }
   // The two default node images of the style element, loaded after the description is read and when the style
   // changes; null when a name is empty or does not load.
+  // The mark image is loaded with them: the picture the style names for the expand marks, its collapsed and its
+  // expanded state side by side; without it (no name, or one that does not load) the marks are the table's.
   void ChargeImagesDefaut();
   IImagePeintre* pclGetImageDefaut(bool bSeconde) const { return bSeconde ? m_pclImageDefaut2 : m_pclImageDefaut1; }
+  ox::ImageSigneTable& ImageMarque() { return m_imageMarque; }
   // A node picture loaded from a file name into the reference, which is released first; null when nothing loads.
   void ChargeImageNoeudFichier(const wchar_t* pszNom, IImagePeintre*& pclImage);
   // A row node's first or second image by name: the name it was given (the empty text without a node). Given a name,
@@ -460,6 +463,7 @@ class CChampTableHierarchique : public CChampTable {
   int32_t m_nColonneArbre = 0;
   IImagePeintre* m_pclImageDefaut1 = nullptr;
   IImagePeintre* m_pclImageDefaut2 = nullptr;
+  ox::ImageSigneTable m_imageMarque;
   int32_t m_bDefilementHauteurs = 1;
   int64_t m_nParentInsertion = -1;
   int64_t m_nPositionInsertion = -1;

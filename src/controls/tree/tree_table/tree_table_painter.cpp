@@ -12,6 +12,7 @@
 #include "core/system/owned_handle.h"
 #include "core/system/windows_probes.h"
 #include "draw/context/drawing_context.h"
+#include "draw/images/image_parameters.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -61,9 +62,14 @@ void CPeintreTableHierarchique::DessineArbreCellule(CContexteDessin& contexte, c
   const bool bSeconde = noeud.bAEnfants() && noeud.bDeplie();
   bool bRepli = false;
   IImagePeintre* pclImage = pclChoisitImageNoeud(noeud, bSeconde, bRepli);
-  // Every level draws its picture in its own width, the top level too: the lines to a node's children leave from
-  // the middle of that picture.
-  if ((pclImage || bRepli) && disposition.nLargeurPropre > 0) {
+  // A node below the top level draws its picture in its own width; a top-level node only when the top-level nodes
+  // show their marks and pictures. Otherwise its own width stays empty, before its caption.
+  const bool bZoneImage = disposition.nNiveau > 0 || nMarques == ox::kTreeTopMarksAndImages;
+  if ((pclImage || bRepli) && bZoneImage && disposition.nLargeurPropre > 0) {
+    // Pictures are never mirrored: in a right-to-left context they keep the way they face, in their mirrored box.
+    const DWORD nDisposition = contexte.hDC ? GetLayout(contexte.hDC) : 0;
+    const bool bDroiteAGauche = nDisposition != GDI_ERROR && (nDisposition & LAYOUT_RTL) != 0;
+    if (bDroiteAGauche) SetLayout(contexte.hDC, nDisposition | LAYOUT_BITMAPORIENTATIONPRESERVED);
     if (pclImage) {
       DessineImageNoeud(contexte, rect, disposition, pclImage);
     } else {
@@ -73,6 +79,7 @@ void CPeintreTableHierarchique::DessineArbreCellule(CContexteDessin& contexte, c
                  rect.bottom};
       DessineImageVectorielle(contexte, 0, bSeconde ? kEtatNoeudOuvert : kEtatNoeudFerme, boite, false, nLigne);
     }
+    if (bDroiteAGauche) SetLayout(contexte.hDC, nDisposition);
   }
   contexte.RestaureDC(nEtat, 0);
 }
@@ -87,7 +94,9 @@ IImagePeintre* CPeintreTableHierarchique::pclChoisitImageNoeud(const CNoeudTable
   // styled texts.
   if (!(bSeconde ? noeud.sNomImage2 : noeud.sNomImage1).bVide()) return nullptr;
   CChampTableHierarchique* pclArbre = pclGetArbre();
-  IImagePeintre* pclDefaut = pclArbre ? pclArbre->pclGetImageDefaut(bSeconde) : nullptr;
+  // Out of window mode a node took the default when it was made: one without it keeps the tree image. In window
+  // mode nodes take nothing when made, and the default is drawn in their place.
+  IImagePeintre* pclDefaut = pclArbre && pclArbre->bModeFenetre() ? pclArbre->pclGetImageDefaut(bSeconde) : nullptr;
   bRepli = pclArbre && !pclDefaut;
   return pclDefaut;
 }
@@ -178,6 +187,8 @@ void CPeintreTableHierarchique::DessineLignesArbre(CContexteDessin& contexte, co
   const int32_t nCentreMarque = rect.left + disposition.nDecalage + disposition.nLargeurMarque / 2;
   int32_t i = 0;
   for (const CNoeudTableHierarchique* x = &noeud; x && i <= disposition.nNiveau; x = x->pclParent, ++i) {
+    // An ancestor's column is laid out as its own row is, so that the line down from its picture is the one that
+    // reaches its children's rows, even where its indentation differs from the level's or it is at the top level.
     const ox::DispositionNoeud g = i == 0 ? disposition : pclArbre->dispositionNoeud(x);
     // Top-level nodes are joined to one another only in the connected top-level mode.
     const bool bRacine = x->pclParent == nullptr;
@@ -245,7 +256,23 @@ bool CPeintreTableHierarchique::bCadreMarque(const RECT& rect, const ox::Disposi
 }
 
 void CPeintreTableHierarchique::DessineMarque(CContexteDessin& contexte, const RECT& boite, bool bDeplie) {
-  // The table's first tree image, centred on the box: its state 1 for a collapsed node, 2 for an expanded one.
+  // The control's own mark image when its style names one, else the table's first tree image; centred on the box,
+  // in its state 1 for a collapsed node, 2 for an expanded one.
+  CChampTableHierarchique* pclArbre = pclGetArbre();
+  IPeintre* pclPeintre = contexte.pclGetPeintre();
+  if (pclArbre && pclPeintre) {
+    ox::ImageSigneTable& marque = pclArbre->ImageMarque();
+    if (marque.pclImage && marque.pclParam) {
+      marque.pclParam->SetDessinCourant(bDeplie ? 2 : 1);
+      RECT cadre = boite;
+      contexte.DecaleRect(cadre);
+      const RectPeintre zone{cadre.left + (cadre.right - cadre.left - marque.nLargeur) / 2,
+                             cadre.top + (cadre.bottom - cadre.top - marque.nHauteur) / 2, marque.nLargeur,
+                             marque.nHauteur};
+      pclPeintre->DessineImage(marque.pclImage, marque.pclParam, &zone);
+      return;
+    }
+  }
   RECT cadre = boite;
   DessineImageVectorielle(contexte, 0, 0, cadre, !bDeplie, -1);
 }

@@ -36,6 +36,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/table_element.h"
+#include "support/bmp_file.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -139,6 +140,21 @@ TEST_F(TreeTable, NewNodesTakeOnlyTheStylesNamesThatAreNoFiles) {
   EXPECT_EQ(node->pclImage1, nullptr);
   EXPECT_TRUE(node->sNomImage1.bVide());
   EXPECT_STREQ(node->sNomImage2.pszOuVide(), kTreeNoImage);
+}
+
+// In window mode a new node keeps nothing of the style's defaults, not even the name "NULL".
+TEST_F(TreeTable, InWindowModeNewNodesTakeNoDefault) {
+  CElementStyleArbreTable* style = arbre->pclGetStyleArbre();
+  ASSERT_NE(style, nullptr);
+  style->sTexteC.Affecte(kTreeNoImage);
+  arbre->ChargeImagesDefaut();
+  window->SetModeFenetre(true);
+  const int64_t row = Add(-1, L"A");
+  EXPECT_TRUE(arbre->pclGetNoeudLigne(row)->sNomImage2.bVide());
+  arbre->SetImageNoeud(row, true, L"");
+  EXPECT_TRUE(arbre->pclGetNoeudLigne(row)->sNomImage2.bVide()) << "an empty name gives no default either";
+  window->SetModeFenetre(false);
+  EXPECT_STREQ(arbre->pclGetNoeudLigne(Add(-1, L"B"))->sNomImage2.pszOuVide(), kTreeNoImage);
 }
 
 TEST_F(TreeTable, APlainRowGoesOnlyBetweenTopLevelBranches) {
@@ -867,7 +883,17 @@ class TreeTablePainting : public TreeTableWithWindow {
     TreeTableWithWindow::TearDown();
     RemplaceSourceModuleDessin(nullptr);
   }
-  int Ink(int64_t row, int from, int to) {
+  // Only the pixels of one colour (0xRRGGBB) when it is given.
+  int Ink(int64_t row, int from, int to, int64_t colour = -1) {
+    int ink = 0;
+    Paint(row, [&](int x, int, uint32_t pixel) {
+      if (x >= from && x < to && (colour < 0 ? pixel != 0xFFFFFF : pixel == colour)) ++ink;
+    });
+    return ink;
+  }
+  // Draws a row's tree part in a white strip, laid out from right to left when asked, and hands each pixel
+  // (0xRRGGBB) to `see` from the strip's left.
+  void Paint(int64_t row, const std::function<void(int x, int y, uint32_t pixel)>& see, bool rightToLeft = false) {
     const int w = 200, h = 18;
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -875,6 +901,7 @@ class TreeTablePainting : public TreeTableWithWindow {
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(dc, bitmap);
+    if (rightToLeft) SetLayout(dc, LAYOUT_RTL);
     auto* pixels = static_cast<uint32_t*>(bits);
     for (int i = 0; i < w * h; ++i) pixels[i] = 0xFFFFFF;
     {
@@ -886,14 +913,11 @@ class TreeTablePainting : public TreeTableWithWindow {
       peintre->bDessinePartieArbre(contexte, row, 0, rect, nullptr, nullptr, used, caption, box);
     }
     GdiFlush();
-    int ink = 0;
     for (int y = 0; y < h; ++y)
-      for (int x = std::max(from, 0); x < std::min(to, w); ++x)
-        if ((pixels[y * w + x] & 0xFFFFFF) != 0xFFFFFF) ++ink;
+      for (int x = 0; x < w; ++x) see(x, y, pixels[y * w + x] & 0xFFFFFF);
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);
-    return ink;
   }
   int Level(int level) { return arbre->nDpiDepuis96(16 * level); }
   CPeintreTableHierarchique* peintre = nullptr;
@@ -913,6 +937,71 @@ TEST_F(TreeTablePainting, LinesJoinTheChildrenAndMarksStayOnCollapsedNodes) {
   for (const auto [row, level] : {std::pair{0, 0}, {2, 2}, {3, 1}, {4, 0}})
     EXPECT_EQ(Ink(row, 0, Level(level + 1)), 0) << row;
   EXPECT_GT(Ink(3, Level(2), Level(3)), 0) << "A2's picture";
+}
+
+// Out of window mode a node takes the default picture when it is made, and one made before it keeps the tree image;
+// in window mode the nodes hold nothing and every one shows the default.
+TEST_F(TreeTablePainting, TheDefaultPictureShowsOnNodesThatTookItOrInWindowMode) {
+  const bool ownContext = gpclContexteApplication == nullptr;
+  if (ownContext) gpclContexteApplication = new CContexteApplication();
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"tree_default.bmp", ox::test::BmpFile(16, 16, RGB(0, 0, 255)));
+  ASSERT_FALSE(path.empty());
+  const int64_t a = Add(-1, L"A");
+  const int64_t before = Add(a, L"Before");
+  arbre->pclGetStyleArbre()->sTexteB.Affecte(path.c_str());
+  arbre->ChargeImagesDefaut();
+  DeleteFileW(path.c_str());
+  ASSERT_NE(arbre->pclGetImageDefaut(false), nullptr);
+  const int64_t after = Add(a, L"After");
+  constexpr int64_t kBlue = 0x0000FF;
+  EXPECT_EQ(Ink(before, Level(2), Level(3), kBlue), 0) << "made before the default";
+  EXPECT_GT(Ink(before, Level(2), Level(3)), 40) << "the tree image's closed node";
+  EXPECT_GT(Ink(after, Level(2), Level(3), kBlue), 100);
+  window->SetModeFenetre(true);
+  EXPECT_GT(Ink(before, Level(2), Level(3), kBlue), 100) << "in window mode";
+  window->SetModeFenetre(false);
+  arbre->pclGetStyleArbre()->sTexteB.Affecte(L"");
+  arbre->ChargeImagesDefaut();
+  if (ownContext) {
+    gpclContexteApplication->nLibereReference();
+    gpclContexteApplication = nullptr;
+  }
+}
+
+// Laid out from right to left, a node's picture sits in its mirrored box and keeps the way it faces.
+TEST_F(TreeTablePainting, PicturesAreNotMirroredRightToLeft) {
+  const bool ownContext = gpclContexteApplication == nullptr;
+  if (ownContext) gpclContexteApplication = new CContexteApplication();
+  const std::wstring path = ox::test::WriteTemporaryFile(L"tree_halves.bmp", ox::test::BmpFile(16, 16, [](int x, int) {
+                                                           return x < 8 ? RGB(255, 0, 0) : RGB(0, 0, 255);
+                                                         }));
+  ASSERT_FALSE(path.empty());
+  arbre->pclGetStyleArbre()->sTexteB.Affecte(path.c_str());
+  arbre->ChargeImagesDefaut();
+  DeleteFileW(path.c_str());
+  ASSERT_NE(arbre->pclGetImageDefaut(false), nullptr);
+  const int64_t child = Add(Add(-1, L"A"), L"A1");
+  for (const bool rightToLeft : {false, true}) {
+    long long red = 0, blue = 0, reds = 0, blues = 0;
+    Paint(
+        child,
+        [&](int x, int, uint32_t pixel) {
+          if (pixel == 0xFF0000) red += x, ++reds;
+          if (pixel == 0x0000FF) blue += x, ++blues;
+        },
+        rightToLeft);
+    ASSERT_GT(reds, 0) << rightToLeft;
+    ASSERT_GT(blues, 0) << rightToLeft;
+    EXPECT_LT(red / reds, blue / blues) << "red on the left, right to left " << rightToLeft;
+    EXPECT_EQ(red / reds > 100, rightToLeft) << "the box on the mirrored side";
+  }
+  arbre->pclGetStyleArbre()->sTexteB.Affecte(L"");
+  arbre->ChargeImagesDefaut();
+  if (ownContext) {
+    gpclContexteApplication->nLibereReference();
+    gpclContexteApplication = nullptr;
+  }
 }
 
 TEST_F(TreeTablePainting, ABranchStillToBeFilledShowsTheCollapsedMark) {

@@ -51,6 +51,7 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
     Control design = TreeTable(L"Plan").At(16, 16, 260, 200);
     auto& part = design.Own<TreeTablePart>();
     part.firstImage = firstImage;
+    part.markImage = markImage;
     if (!treeImage.empty()) part.tableStyle.TreeImages(treeImage, treeImage);
     part.Column(L"Task", std::move(cell), kColumnWidth96);
     if (!valueChild.empty()) part.columns.back().valueChild = valueChild;
@@ -125,6 +126,7 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
   }
 
   bool rowEvents = false;  // an edit-mode table, whose rows raise their events
+  std::wstring markImage;  // the picture its style names for the expand marks
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
   IInterfaceChampTableHierarchique* face = nullptr;
@@ -455,7 +457,8 @@ TEST_F(TreeTableOnAWindow, APageDownFromTheTopPagesTheViewOverTheRowsShown) {
   EXPECT_EQ(RowShownAt(perView - 1), Current());
 }
 
-// The style's default node image is loaded with the description and shown by every node of a level below the top.
+// The style's default node image is loaded with the description and shown by every node of a level below the top:
+// the top-level nodes keep their own width empty.
 TEST_F(TreeTableOnAWindow, NodesShowTheStylesDefaultImage) {
   const std::wstring path = ox::test::WriteTemporaryFile(L"plan_node.bmp", ox::test::BmpFile(16, 16, RGB(0, 0, 255)));
   ASSERT_FALSE(path.empty());
@@ -465,14 +468,20 @@ TEST_F(TreeTableOnAWindow, NodesShowTheStylesDefaultImage) {
     const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
     return capture.Count({0, 0, capture.Width(), capture.Height()}, RGB(0, 0, 255), 40);
   };
-  // Its first image: A11, A2, B1 and the top-level leaf C show it whole; A, A1 and B, which show their children,
-  // their second one.
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Blue() >= 4 * 240; })) << Blue();
+  // Its first image: A11, A2 and B1 show it whole; A1, which shows its children, its second one.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Blue() >= 3 * 240; })) << Blue();
+  const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+  const int height = Screen::Scaled(kRowHeight96);
+  for (const int shown : {0, 4, 6}) {
+    const int y0 = shown * (height + 1);
+    EXPECT_EQ(capture.Count({Screen::Scaled(16), y0, Screen::Scaled(32), y0 + height}, RGB(0, 0, 255), 40), 0)
+        << "the top-level row " << shown << " shows no picture";
+  }
 }
 
-// Without pictures of their own or a default one, the nodes of every level show the table's tree image: a closed
-// node for a leaf or a collapsed branch, an open one for a branch that shows its children; the marks are the same
-// image's plus and minus.
+// Without pictures of their own or a default one, the nodes below the top level show the table's tree image: a
+// closed node for a leaf or a collapsed branch, an open one for a branch that shows its children; the marks are the
+// same image's plus and minus. The top-level nodes show no picture.
 TEST_F(TreeTableOnAWindow, NodesWithoutPicturesShowTheTreeImagesClosedAndOpenNodes) {
   OpenPlan();
   ox::test::PumpFor(std::chrono::milliseconds(50));
@@ -487,9 +496,10 @@ TEST_F(TreeTableOnAWindow, NodesWithoutPicturesShowTheTreeImagesClosedAndOpenNod
   EXPECT_GT(Count(3, 1, kClosed), 40) << "A2, a leaf: a closed node";
   EXPECT_EQ(Count(3, 1, kOpenFlap), 0);
   EXPECT_GT(Count(2, 2, kClosed), 40) << "A11";
-  EXPECT_GT(Count(0, 0, kOpenFlap), 10) << "A, at the top level, shows its children: an open node";
-  EXPECT_EQ(Count(0, 0, kClosed), 0);
-  EXPECT_GT(Count(6, 0, kClosed), 40) << "C, a top-level leaf: a closed node";
+  for (const int shown : {0, 6}) {
+    EXPECT_EQ(Count(shown, 0, kOpenFlap), 0) << "the top-level row " << shown << " shows no picture";
+    EXPECT_EQ(Count(shown, 0, kClosed), 0) << shown;
+  }
   // A's minus: the box's grey, and dark pixels on a row or two only (a bar across, none down). Scaled to 144 dpi
   // the picture's edges blend into the row.
   const int side = Screen::Scaled(16), height = Screen::Scaled(kRowHeight96);
@@ -530,6 +540,38 @@ TEST_F(TreeTableOnAWindow, TheTablesStyleNamesItsTreeImages) {
   EXPECT_GT(Count(0, 0, RGB(0, 200, 0)), side * side / 2) << "A's mark";
   EXPECT_EQ(Count(0, 0, RGB(230, 0, 0)), 0);
   EXPECT_GT(Count(1, 2, RGB(230, 0, 0)), side * side / 2) << "A1's node";
+}
+
+// The style's mark image, its collapsed state blue and its expanded one magenta, draws the marks; the nodes without
+// pictures keep the table's tree image.
+TEST_F(TreeTableOnAWindow, TheStylesMarkImageDrawsTheMarks) {
+  const std::wstring tree = ox::test::WriteTemporaryFile(
+      L"plan_tree.bmp", ox::test::BmpFile(32, 16, [](int x, int) { return x < 16 ? RGB(230, 0, 0) : RGB(0, 200, 0); }));
+  const std::wstring marks = ox::test::WriteTemporaryFile(
+      L"plan_own_marks.bmp",
+      ox::test::BmpFile(32, 16, [](int x, int) { return x < 16 ? RGB(0, 0, 230) : RGB(230, 0, 230); }));
+  ASSERT_FALSE(tree.empty());
+  ASSERT_FALSE(marks.empty());
+  markImage = marks;
+  OpenPlan(L"", tree);
+  mouse.Click(MarkOf(4, 0));  // B collapses
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RowShownAt(5) == 6; }));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+  DeleteFileW(tree.c_str());
+  DeleteFileW(marks.c_str());
+  const int side = Screen::Scaled(16), height = Screen::Scaled(kRowHeight96);
+  const auto Count = [&](int shown, int box, COLORREF colour) {
+    const int x0 = side * box, y0 = shown * (height + 1);
+    return capture.Count({x0, y0, x0 + side, y0 + height}, colour, 40);
+  };
+  ox::test::SaveWindowSheet(hwnd, L"tree-table-mark-image");
+  EXPECT_GT(Count(0, 0, RGB(230, 0, 230)), side * side / 2) << "A's mark, expanded";
+  EXPECT_EQ(Count(0, 0, RGB(0, 200, 0)), 0) << "not the table's";
+  EXPECT_GT(Count(1, 1, RGB(230, 0, 230)), side * side / 2) << "A1's mark, expanded";
+  EXPECT_GT(Count(4, 0, RGB(0, 0, 230)), side * side / 2) << "B's mark, collapsed";
+  EXPECT_EQ(Count(4, 0, RGB(230, 0, 0)), 0) << "not the table's";
+  EXPECT_GT(Count(1, 2, RGB(230, 0, 0)), side * side / 2) << "A1's node: the table's tree image";
 }
 
 TEST_F(TreeTableOnAWindow, ACollapsedNodeKeepsItsMark) {

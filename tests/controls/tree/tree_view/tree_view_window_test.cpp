@@ -483,6 +483,36 @@ TEST_F(TreeViewOnAWindow, TheCheckBoxSwitchKeepsHomonymsApartAndAPressTicksOne) 
 // The folders of the gallery's page, added in sorted order, on a tree view whose rows keep the default colours: its
 // captions are the system's window text on the window's background, and every item with children shows its mark, the
 // open ones too.
+// With the top-level marks off the top-level items show neither mark nor picture: their own width stays empty.
+TEST_F(TreeViewOnAWindow, WithoutTopLevelMarksTheTopLevelShowsNoPicture) {
+  Control design = TreeView(L"Files").At(16, 16, 260, 200);
+  design.Own<TreeViewPart>().topLevelMarks = 0;
+  window = &Open(Window(L"Trees").Size(300, 240).Add(std::move(design)));
+  ControlHandle files = (*window)[L"Files"];
+  hwnd = files.Hwnd();
+  auto* root = static_cast<IObjetRacine*>(files.Object());
+  face =
+      static_cast<IInterfaceChampArbre*>(static_cast<IInterfaceChampType*>(root ? root->pclGetInterface() : nullptr));
+  ASSERT_NE(face, nullptr);
+  for (const wchar_t* path : {L"A\tA1", L"B", L"C"}) Add(path);
+  ASSERT_EQ(face->bDeroule(L"A"), 1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 4; }));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ox::test::SaveWindowSheet(hwnd, L"tree-view-no-top-level-marks");
+  const auto capture = ox::test::Capture::Window(hwnd);
+  const COLORREF background = GetSysColor(COLOR_WINDOW);
+  const auto centres = Shown();
+  const int side = Screen::Scaled(16), half = Screen::Scaled(8);
+  // A, B and C are shown rows 0, 2 and 3, their captions drawn after the room of their own width.
+  const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+  for (const int shown : {0, 2, 3}) {
+    const int y = centres.at(shown);
+    const RECT box{0, y - half, side, y + half};
+    EXPECT_EQ(capture.Count(box, background, 0), side * 2 * half) << "shown row " << shown << " draws in its own width";
+    EXPECT_GT(capture.Count(RECT{side, y - half, Screen::Scaled(120), y + half}, text, 40), 3) << shown;
+  }
+}
+
 TEST_F(TreeViewOnAWindow, DefaultColoursShowTheCaptionsAndEveryParentItsMark) {
   window = &Open(Window(L"Trees").Size(300, 240).Add(TreeView(L"Files").At(16, 16, 260, 200)));
   ControlHandle files = (*window)[L"Files"];
