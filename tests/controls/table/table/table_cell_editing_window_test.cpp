@@ -1192,18 +1192,24 @@ struct MovedOnCase {
 void PrintTo(const MovedOnCase& c, std::ostream* os) { *os << c.name; }
 
 class EntryCodeThatMovesTheEditingOnAndDeletesAColumn : public EntryCodeThatDeletesAColumn,
-                                                        public testing::WithParamInterface<MovedOnCase> {};
+                                                        public testing::WithParamInterface<MovedOnCase> {
+ protected:
+  // Tabs into the town, whose entry code gives the note the focus, deletes the case's column and answers 0.
+  void TabIntoTownMovingOn() {
+    ASSERT_TRUE(Functions().Ready());
+    ASSERT_NO_FATAL_FAILURE(TabIntoTown([this](IInterfaceChampTable& t) {
+      FocusColumn(t, 2);
+      t.bSupprimeColonne(GetParam().deleted);
+      host::AnswerEvent(0);
+    }));
+  }
+  // The note now follows the column left first: the town, or the code.
+  static int NoteX96() { return GetParam().deleted == 0 ? kTownWidth : kCodeWidth; }
+};
 
 TEST_P(EntryCodeThatMovesTheEditingOnAndDeletesAColumn, LeavesTheNoteEditedWhereItNowStands) {
-  ASSERT_TRUE(Functions().Ready());
-  ASSERT_NO_FATAL_FAILURE(TabIntoTown([this](IInterfaceChampTable& t) {
-    FocusColumn(t, 2);
-    t.bSupprimeColonne(GetParam().deleted);
-    host::AnswerEvent(0);
-  }));
-  // The note now follows the column left first: the town, or the code.
-  const int noteX96 = GetParam().deleted == 0 ? kTownWidth : kCodeWidth;
-  EXPECT_TRUE(EditorOver(0, noteX96 + 20)) << "the note's edit keeps the keyboard over its cell";
+  ASSERT_NO_FATAL_FAILURE(TabIntoTownMovingOn());
+  EXPECT_TRUE(EditorOver(0, NoteX96() + 20)) << "the note's edit keeps the keyboard over its cell";
   EXPECT_EQ(CurrentColumn(), 2) << "the note, now second, is the edited column";
   Press(VK_END);
   Type(L"Z");
@@ -1215,14 +1221,8 @@ TEST_P(EntryCodeThatMovesTheEditingOnAndDeletesAColumn, LeavesTheNoteEditedWhere
 
 // Escape in the note gives back the note's own value, noted as the editing moved on to it.
 TEST_P(EntryCodeThatMovesTheEditingOnAndDeletesAColumn, EscapeGivesTheNoteItsValueBack) {
-  ASSERT_TRUE(Functions().Ready());
-  ASSERT_NO_FATAL_FAILURE(TabIntoTown([this](IInterfaceChampTable& t) {
-    FocusColumn(t, 2);
-    t.bSupprimeColonne(GetParam().deleted);
-    host::AnswerEvent(0);
-  }));
-  const int noteX96 = GetParam().deleted == 0 ? kTownWidth : kCodeWidth;
-  ASSERT_TRUE(EditorOver(0, noteX96 + 20));
+  ASSERT_NO_FATAL_FAILURE(TabIntoTownMovingOn());
+  ASSERT_TRUE(EditorOver(0, NoteX96() + 20));
   Press(VK_END);
   Type(L"Z");
   Press(VK_ESCAPE);
