@@ -504,24 +504,24 @@ bool CChampTable::bAcheveEntreeCellule(int64_t nLigne, int32_t nColonne, int32_t
   const ox::KeepAlive alive(*this);
   const ox::Reference<CColonne> colonne(m_tabColonnes[nColonne]);
   const ox::Reference<CChamp> champ(colonne->pclGetChampCellule());
-  // Entry code may delete columns: the column the editing came from, and the one whose value Escape gives back, are
-  // found again by what they are, not by where they stood.
+  // Entry code may delete columns: the column the editing came from is found again by what it is, not by where it
+  // stood (the deletion itself keeps the edited column and the cell entered).
   const auto colonneA = [this](int32_t n) {
     return ox::Reference<CColonne>(bIndiceColonneValide(n) ? m_tabColonnes[n] : nullptr);
   };
   const ox::Reference<CColonne> precedente = colonneA(nPrecedente);
-  const ox::Reference<CColonne> entreeNotee = colonneA(m_celluleEntree.nColonne);
   const bool bAccepte = !bNotifie || bNotifieEntreeColonne(nColonne);
   if (!alive.Continue() || !hGetHwnd()) return false;
+  // The column the editing came from may have moved or gone even when the one entered kept its place.
+  nPrecedente = precedente ? nGetIndiceColonne(precedente.Get()) : -1;
   if (!bIndiceColonneValide(nColonne) || m_tabColonnes[nColonne] != colonne.Get()) {
     nColonne = nGetIndiceColonne(colonne.Get());
-    nPrecedente = precedente ? nGetIndiceColonne(precedente.Get()) : -1;
-    m_celluleEntree.nColonne = entreeNotee ? nGetIndiceColonne(entreeNotee.Get()) : -1;
     // The deletion has kept the edited column's index: the column that the entry code moved the editing to, or the
-    // one entered, is edited under its index of now. A deleted column leaves no cell entered: when nothing else is
-    // edited, the editing goes back to the column it came from, if that is left.
+    // one entered, is edited under its index of now. A deleted column leaves no cell entered. Its deletion ended
+    // its editing: an event that refused leaves none edited; one that accepted sends the editing back to the
+    // column it came from, if that is left, as the entered column's control cannot have the focus.
     if (nColonne < 0) {
-      if (m_nColonneSaisie < 0) m_nColonneSaisie = nPrecedente;
+      if (bAccepte) m_nColonneSaisie = nPrecedente;
       return false;
     }
     // A column moved down by the deletion of one before it has its control over the cell where it now stands.

@@ -338,6 +338,11 @@ bool CChampTable::bRetireColonneDesTableaux(int32_t nColonne) {
     m_nColonneSaisie = -1;
   else if (m_nColonneSaisie > nColonne)
     --m_nColonneSaisie;
+  // So is the cell whose value Escape gives back, whoever noted it: a cell of the column itself has none left.
+  if (m_celluleEntree.nColonne == nColonne)
+    m_celluleEntree.nColonne = -1;
+  else if (m_celluleEntree.nColonne > nColonne)
+    --m_celluleEntree.nColonne;
   if (m_nColonneEtiree == nColonne)
     m_nColonneEtiree = -1;
   else if (m_nColonneEtiree > nColonne)

@@ -1133,16 +1133,31 @@ class EntryCodeThatDeletesAColumn : public TableEditedInPlace {
 };
 
 // The town's column gone, no editor is left over the row; the code and the note keep their cells, and a press edits
-// the code again.
-TEST_F(EntryCodeThatDeletesAColumn, TheEnteredColumn) {
-  ASSERT_NO_FATAL_FAILURE(TabIntoTownDeleting(1));
+// the code again. The deletion ended the town's editing and took the keyboard from the town's edit, which refuses
+// the entry whatever the code answers: no column is left edited, as the deletion left it.
+class EntryCodeThatDeletesTheEnteredColumn : public EntryCodeThatDeletesAColumn,
+                                             public testing::WithParamInterface<bool> {};
+
+TEST_P(EntryCodeThatDeletesTheEnteredColumn, LeavesNoColumnEditedAndTheOtherCells) {
+  ASSERT_TRUE(Functions().Ready());
+  ASSERT_NO_FATAL_FAILURE(TabIntoTown([](IInterfaceChampTable& t) {
+    t.bSupprimeColonne(1);
+    if (GetParam()) host::AnswerEvent(0);
+  }));
   EXPECT_EQ(GetFocus(), hwnd) << "the table keeps the keyboard";
+  EXPECT_EQ(CurrentColumn(), 0) << "no column is edited";
   EXPECT_EQ(CellText(0, 0), L"A1");
   EXPECT_EQ(CellText(0, 1), L"near");
   EXPECT_EQ(CellText(1, 1), L"far");
   Click(CellPoint(0, 20));
   EXPECT_TRUE(EditorOver(0, 20));
+  EXPECT_EQ(CurrentColumn(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Deleting, EntryCodeThatDeletesTheEnteredColumn, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "AnsweringZero" : "AnsweringNothing");
+                         });
 
 // The code's column gone, the town is edited under its new index: what is typed there goes into the town's cell, not
 // into the note that took the town's old index, and Escape gives the town its own value back.
@@ -1177,18 +1192,24 @@ struct MovedOnCase {
 void PrintTo(const MovedOnCase& c, std::ostream* os) { *os << c.name; }
 
 class EntryCodeThatMovesTheEditingOnAndDeletesAColumn : public EntryCodeThatDeletesAColumn,
-                                                        public testing::WithParamInterface<MovedOnCase> {};
+                                                        public testing::WithParamInterface<MovedOnCase> {
+ protected:
+  // Tabs into the town, whose entry code gives the note the focus, deletes the case's column and answers 0.
+  void TabIntoTownMovingOn() {
+    ASSERT_TRUE(Functions().Ready());
+    ASSERT_NO_FATAL_FAILURE(TabIntoTown([this](IInterfaceChampTable& t) {
+      FocusColumn(t, 2);
+      t.bSupprimeColonne(GetParam().deleted);
+      host::AnswerEvent(0);
+    }));
+  }
+  // The note now follows the column left first: the town, or the code.
+  static int NoteX96() { return GetParam().deleted == 0 ? kTownWidth : kCodeWidth; }
+};
 
 TEST_P(EntryCodeThatMovesTheEditingOnAndDeletesAColumn, LeavesTheNoteEditedWhereItNowStands) {
-  ASSERT_TRUE(Functions().Ready());
-  ASSERT_NO_FATAL_FAILURE(TabIntoTown([this](IInterfaceChampTable& t) {
-    FocusColumn(t, 2);
-    t.bSupprimeColonne(GetParam().deleted);
-    host::AnswerEvent(0);
-  }));
-  // The note now follows the column left first: the town, or the code.
-  const int noteX96 = GetParam().deleted == 0 ? kTownWidth : kCodeWidth;
-  EXPECT_TRUE(EditorOver(0, noteX96 + 20)) << "the note's edit keeps the keyboard over its cell";
+  ASSERT_NO_FATAL_FAILURE(TabIntoTownMovingOn());
+  EXPECT_TRUE(EditorOver(0, NoteX96() + 20)) << "the note's edit keeps the keyboard over its cell";
   EXPECT_EQ(CurrentColumn(), 2) << "the note, now second, is the edited column";
   Press(VK_END);
   Type(L"Z");
@@ -1198,10 +1219,70 @@ TEST_P(EntryCodeThatMovesTheEditingOnAndDeletesAColumn, LeavesTheNoteEditedWhere
   EXPECT_TRUE(EditorOver(1, 20)) << "Tab leaves the note for the next row's first cell";
 }
 
+// Escape in the note gives back the note's own value, noted as the editing moved on to it.
+TEST_P(EntryCodeThatMovesTheEditingOnAndDeletesAColumn, EscapeGivesTheNoteItsValueBack) {
+  ASSERT_NO_FATAL_FAILURE(TabIntoTownMovingOn());
+  ASSERT_TRUE(EditorOver(0, NoteX96() + 20));
+  Press(VK_END);
+  Type(L"Z");
+  Press(VK_ESCAPE);
+  EXPECT_EQ(CellText(0, 1), L"near");
+  EXPECT_EQ(CellText(0, 0), GetParam().firstCell);
+}
+
 INSTANTIATE_TEST_SUITE_P(Deleting, EntryCodeThatMovesTheEditingOnAndDeletesAColumn,
                          testing::Values(MovedOnCase{"AColumnBeforeTheTown", 0, L"Paris"},
                                          MovedOnCase{"TheTown", 1, L"A1"}),
                          [](const testing::TestParamInfo<MovedOnCase>& info) { return std::string(info.param.name); });
+
+// The note is edited and a press enters the code, whose entry code deletes the town between them and gives the focus
+// to the note or to the table, which refuses the entry, answering 0 or not: the column the editing came from, the
+// note, has moved down, and it is the edited column under its index of now.
+struct PreviousMovedCase {
+  const char* name;
+  bool focusesTheNote;
+  bool answersZero;
+};
+
+void PrintTo(const PreviousMovedCase& c, std::ostream* os) { *os << c.name; }
+
+class EntryCodeThatDeletesAColumnBeforeThePreviousOne : public EntryCodeThatDeletesAColumn,
+                                                        public testing::WithParamInterface<PreviousMovedCase> {};
+
+TEST_P(EntryCodeThatDeletesAColumnBeforeThePreviousOne, LeavesThePreviousColumnEditedWhereItNowStands) {
+  ASSERT_TRUE(Functions().Ready());
+  IInterfaceChampTable* t = OpenEditable(false, 80);
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis\tnear", 1);
+  t->nAjouteLigneTexte(L"B2\tRome\tfar", 1);
+  Click(CellPoint(0, kCodeWidth + kTownWidth + 20));
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + kTownWidth + 20));
+  int entries = 0;
+  host::SetEventCode(codeId, static_cast<int32_t>(Event::kEntry), [&] {
+    if (++entries != 1) return;
+    t->bSupprimeColonne(1);
+    if (GetParam().focusesTheNote)
+      FocusColumn(*t, 1);
+    else
+      SetFocus(hwnd);
+    if (GetParam().answersZero) host::AnswerEvent(0);
+  });
+  Click(CellPoint(0, 20));
+  host::ClearEventCode(codeId);
+  EXPECT_EQ(entries, 1);
+  ASSERT_EQ(t->nGetNbColonnes(), 2);
+  EXPECT_EQ(CurrentColumn(), 2) << "the note, now second, is the edited column";
+  EXPECT_EQ(CellText(0, 0), L"A1");
+  EXPECT_EQ(CellText(0, 1), L"near");
+}
+
+INSTANTIATE_TEST_SUITE_P(Deleting, EntryCodeThatDeletesAColumnBeforeThePreviousOne,
+                         testing::Values(PreviousMovedCase{"TheNoteFocused", true, false},
+                                         PreviousMovedCase{"TheTableFocused", false, false},
+                                         PreviousMovedCase{"TheTableFocusedAndZeroAnswered", false, true}),
+                         [](const testing::TestParamInfo<PreviousMovedCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The program deletes a column while a town is edited, outside any event: another column leaves the town edited
 // under its column's index of now, its editor over it and what was typed kept; the town's own column ends the

@@ -1316,6 +1316,38 @@ TEST_F(ContainerColumnOnAWindow, AnEntryThatDeletesAnEarlierColumnAndRefusesGive
   EXPECT_EQ(CellText(3, 0), L"n4");
 }
 
+// A press from a column after the box into row 4's edit, whose column's entry code deletes the column between them
+// and answers 0: the editing goes back to the column it came from where that now stands.
+TEST_F(ContainerColumnOnAWindow, AnEntryThatDeletesAColumnBeforeTheOneLeftAndRefusesGivesTheEditingBackWhereItStands) {
+  OpenTable(1, false, true);
+  // A narrow name, then the box, a narrow gap and a tail: the tail is fourth, all in view.
+  face->SetLargeurColonne(0, Screen::Scaled(20));
+  face->InsereNouvelleColonne(L"Gap", 2, 2);
+  face->SetLargeurColonne(2, Screen::Scaled(12));
+  face->InsereNouvelleColonne(L"Tail", 2, 3);
+  face->SetLargeurColonne(3, Screen::Scaled(40));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(face->nGetNbColonnes(), 4);
+  TableFunctions calls(hwnd);
+  ASSERT_TRUE(calls.Ready());
+  const host::Argument table = calls.Table();
+  const auto currentColumn = [&] { return calls.functions.Call(kCurrentColumn, {table}).integer; };
+  Click(POINT{ColumnRect(3).left + Screen::Scaled(10), RowTop(3) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return currentColumn() == 4; })) << currentColumn();
+  int entries = 0;
+  host::SetEventCode(boxColumnId, static_cast<int32_t>(Event::kEntry), [&] {
+    if (++entries == 1) face->bSupprimeColonne(2);
+    host::AnswerEvent(0);
+  });
+  Click(POINT{ColumnRect(1).left + Screen::Scaled(kEditX + 10), RowTop(3) + Screen::Scaled(kEditY + 8)});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  host::ClearEventCode(boxColumnId);
+  EXPECT_EQ(entries, 1);
+  ASSERT_EQ(face->nGetNbColonnes(), 3);
+  EXPECT_NE(FocusText(), L"Row 4") << "the refused press stays out of the edit";
+  EXPECT_EQ(currentColumn(), 3) << "the tail, now third, is edited again";
+}
+
 // Leaving the container's cell raises the column's own exit once, with the row and the column that the name
 // column's exit has: Tab out of it, a press on another column's cell. A press on another child of the cell leaves
 // nothing, and an exit that answers 0 keeps the cell.

@@ -370,6 +370,10 @@ TEST_F(TableBoundOnAWindow, AColumnDeletedWhileABoundCellIsEditedEndsTheEditingA
   EXPECT_FALSE(IsWindowVisible(editor) && IntersectRect(&over, &shown, &client)) << "no editor is left over the cells";
   EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"CITY"), L"Town3");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 0) == L"Town3"; })) << CellText(2, 0);
+  // An editing still alive would write what was typed as the row is left.
+  Press(VK_DOWN);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"CITY"), L"Town3") << "leaving the row writes nothing";
   EXPECT_EQ(data::RecordCount(L"PEOPLE"), 30);
 }
 
