@@ -2179,9 +2179,6 @@ class CChampTable : public CChampListe,
   void ClicEnteteColonne(int32_t nColonne, ox::MouseEvent& evenement);
   void AjouteTriMultiple(int32_t nColonne);
   int32_t nChercheTriMultiple(int32_t nColonne);
-  void OnDefilementHorizontal(int32_t nScrollCode);
-  void OnToucheControleur(ox::KeyEvent& evenement);
-  void OnToucheEnfoncee(ox::KeyEvent& evenement);
   bool bDeplaceCelluleClavier(ox::KeyEvent& evenement);
   // The row that a key takes the one selected cell to from its row (the row itself for the keys that keep it).
   int64_t nLigneCelluleClavier(int64_t nLigne, uint32_t nTouche, bool bCtrl);
