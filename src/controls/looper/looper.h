@@ -86,9 +86,6 @@ inline constexpr uint32_t kLooperSizeKeepTransposed = 0x2;
 inline constexpr uint32_t kLooperSizeKeepExtent = 0x4;
 }  // namespace ox
 
-// The pixel of the horizontal grid line below a row: 1 when the table's style draws lines between the rows.
-int32_t nPixelGrilleZR(CChampTable& table);
-
 // What the layout walk records of one row: the break zones it opens and closes, its rectangle and theirs, the
 // first row of its line, and whether it ends its line and the walk.
 struct CMiseEnPageLigneZR {

@@ -26,11 +26,6 @@ namespace {
 int32_t nLargeurAscenseur() { return GetSystemMetrics(SM_CXVSCROLL); }
 }  // namespace
 
-int32_t nPixelGrilleZR(CChampTable& table) {
-  const CElementStyleTable* pclStyle = table.pclGetStyleTable();
-  return pclStyle && ox::bGrilleHorizontale(*pclStyle) ? 1 : 0;
-}
-
 // ---- Extents
 
 int32_t CChampZoneRepetee::nCalculeTailleRepetition(int32_t nDisponible) {
@@ -207,7 +202,7 @@ int32_t CChampZoneRepetee::nHauteurTable(int64_t nLigne) {
   // A row of a collapsed group shows its group's zones only.
   if (nLigne >= 0 && ((nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup) || bLigneDeGroupeReplie(nLigne))) return 0;
   const int32_t h = nHauteurPropreOuDefaut(nLigne);
-  return h > 0 ? h + nPixelGrilleZR(*this) : h;
+  return h > 0 ? h + ox::nPixelGrilleHorizontale(pclGetStyleTable()) : h;
 }
 
 int32_t CChampZoneRepetee::nGetHauteurLigneRepetitions(int64_t nLigne) {

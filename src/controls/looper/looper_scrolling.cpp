@@ -6,6 +6,7 @@
 
 #include "controls/base/control_geometry.h"
 #include "controls/looper/looper.h"
+#include "controls/table/table/table_painter.h"
 
 bool CChampZoneRepetee::bDepasseHauteur(int32_t nHauteur) {
   if (bPlusieursParLigneAvecRuptures())
@@ -211,7 +212,8 @@ int64_t CChampZoneRepetee::nGetNbLignesDefilementPixels(int32_t nPixels, int64_t
     r += n;
   }
   // An overshoot of one pixel is the grid line below the row.
-  if (nSomme > nPixels && !(nSomme == nPixels + 1 && nPixelGrilleZR(*this) > 0)) bPartielle = true;
+  if (nSomme > nPixels && !(nSomme == nPixels + 1 && ox::nPixelGrilleHorizontale(pclGetStyleTable()) > 0))
+    bPartielle = true;
   return r - nDebut;
 }
 

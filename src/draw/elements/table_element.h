@@ -7,10 +7,10 @@
 
 #include <stdint.h>
 
-#include "controls/simple/progress_bar/progress_bar_element.h"
 #include "core/colours/colour.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/elements/list_element.h"
+#include "draw/elements/progress_bar_element.h"
 #include "draw/frames/header_frame.h"
 
 class CTampon;

@@ -14,11 +14,11 @@
 
 #include "controls/base/control_geometry.h"
 #include "controls/simple/progress_bar/progress_bar.h"
-#include "controls/simple/progress_bar/progress_bar_element.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/canvas/drawing_primitives.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/progress_bar_element.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;

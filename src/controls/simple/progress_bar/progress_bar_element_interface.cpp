@@ -5,8 +5,8 @@
 #include <ox220obj/style_element_interface.h>
 #include <ox220obj/text_style_interface.h>
 
-#include "controls/simple/progress_bar/progress_bar_element.h"
 #include "draw/elements/element_interface_base.h"
+#include "draw/elements/progress_bar_element.h"
 #include "draw/text/text_style_interface.h"
 
 namespace {

@@ -12,11 +12,11 @@
 
 #include "controls/base/control_geometry.h"
 #include "controls/simple/progress_bar/progress_bar.h"
-#include "controls/simple/progress_bar/progress_bar_element.h"
 #include "core/colours/colour.h"
 #include "core/records/drawing_descriptions.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/progress_bar_element.h"
 #include "draw/images/theme_loader.h"
 #include "masks/numeric_mask.h"
 

@@ -2179,9 +2179,6 @@ class CChampTable : public CChampListe,
   void ClicEnteteColonne(int32_t nColonne, ox::MouseEvent& evenement);
   void AjouteTriMultiple(int32_t nColonne);
   int32_t nChercheTriMultiple(int32_t nColonne);
-  void OnDefilementHorizontal(int32_t nScrollCode);
-  void OnToucheControleur(ox::KeyEvent& evenement);
-  void OnToucheEnfoncee(ox::KeyEvent& evenement);
   bool bDeplaceCelluleClavier(ox::KeyEvent& evenement);
   // The row that a key takes the one selected cell to from its row (the row itself for the keys that keep it).
   int64_t nLigneCelluleClavier(int64_t nLigne, uint32_t nTouche, bool bCtrl);
@@ -2584,15 +2581,11 @@ class CChampTable : public CChampListe,
   // A column's display position, 0 when it is not displayed.
   int32_t nGetPositionAffichageColonne(int32_t nColonne) const;
   CInfoCellule* pclGetPartieAttribut();
-  void RetireColonne();
-  void SupprimeColonnesAjoutees();
-  void ApresChangementColonnes();
   // Swaps two columns in the column array and their cells in every row; the sort follows its columns.
   void EchangeColonnes(int32_t nColonne1, int32_t nColonne2);
   // Moves a column to a display position (the place before which it lands, the count for the end); false when
   // nothing moved.
   bool bDeplaceColonne(int32_t nColonne, int32_t nPosition);
-  void DeplaceColonne(CChamp* pclProprietaire, int32_t nColonne);
   void RedessineZoneTitres();
   // ---- Marked cells and marked columns
   // A marked cell carries the cell-selected flag, which the painter draws as selected, and an entry in the list of

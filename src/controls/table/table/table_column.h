@@ -17,9 +17,9 @@
 #include "controls/base/data_link.h"
 #include "controls/base/element.h"
 #include "controls/base/property_table.h"
-#include "controls/simple/progress_bar/progress_bar_element.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
+#include "draw/elements/progress_bar_element.h"
 
 class CChamp;
 class CChampSaisie;

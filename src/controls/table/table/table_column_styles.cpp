@@ -7,7 +7,6 @@
 #include "controls/list/combo/combo.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/progress_bar/progress_bar.h"
-#include "controls/simple/progress_bar/progress_bar_element.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_painter.h"
@@ -15,6 +14,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/elements/edit_element.h"
+#include "draw/elements/progress_bar_element.h"
 #include "draw/elements/table_element.h"
 #include "draw/palette/palette_colours.h"
 

@@ -66,7 +66,6 @@ class CControleurTable : public CControleurListe, public CCibleMinuterie {
   static int32_t nPasZoomMolette(int32_t nDelta, int32_t& nReste);
 
   // ---- Table controller: the messages that no event operation of the base covers.
-  LRESULT nSurCurseur(WPARAM wParam, LPARAM lParam);
   LRESULT nSurCreationNonClient(WPARAM wParam, LPARAM lParam);
   LRESULT nSurTestZone(WPARAM wParam, LPARAM lParam);
   LRESULT nSurChangementPosition(WPARAM wParam, LPARAM lParam);

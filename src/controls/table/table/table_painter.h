@@ -36,6 +36,10 @@ inline constexpr int32_t kTableBackgroundWholeColumn = 301;
 // only: the grid (layout words 1 to 3 and colours 1 and 2), the blank rows (layout word 5), the row selector band
 // (word A, word B and colour 4, frame 5), and the selection, hover and row-image frames (frames 2, 3 and 4).
 inline bool bGrilleHorizontale(const CElementStyleTable& style) { return style.motsDisposition[0] != 0; }
+// The pixel below every row's own height that its grid line takes: 1 when the style draws lines between the rows.
+inline int32_t nPixelGrilleHorizontale(const CElementStyleTable* pclStyle) {
+  return pclStyle && bGrilleHorizontale(*pclStyle) ? 1 : 0;
+}
 inline bool bGrillePointillee(const CElementStyleTable& style) { return style.motsDisposition[1] != 0; }
 inline uint32_t nCouleurGrilleHorizontale(const CElementStyleTable& style) { return style.nCouleur1; }
 inline bool bGrilleVerticale(const CElementStyleTable& style) { return style.motsDisposition[2] != 0; }

@@ -56,13 +56,6 @@ bool bValeurRiche(const CValeur& valeur) {
   }
   return true;
 }
-
-// The pixel below every row's own height that its grid line takes, when the style block draws lines between the
-// rows.
-int32_t nPixelGrille(CChampTable& table) {
-  const CElementStyleTable* pclStyle = table.pclGetStyleTable();
-  return pclStyle && ox::bGrilleHorizontale(*pclStyle) ? 1 : 0;
-}
 }  // namespace
 
 // ---- Heights of rows
@@ -73,7 +66,7 @@ int32_t CChampTable::nGetHauteurLigne(int64_t nLigne, int32_t nMode) {
   // Mode 2 leaves out the height that an expanded row's detail adds.
   if (nMode == kHauteurSansDetail && nGenre < 0) h = std::max(h - nGetHauteurDetailDeployee(nLigne), 0);
   // The grid's line takes a pixel below the row's own height, unless the plain height is asked for.
-  return h > 0 && nMode != kHauteurSimple ? h + nPixelGrille(*this) : h;
+  return h > 0 && nMode != kHauteurSimple ? h + ox::nPixelGrilleHorizontale(pclGetStyleTable()) : h;
 }
 
 int32_t CChampTable::nHauteurLigneGardee(int32_t nPixels) { return ox::nHauteurLigneHorsEchelle(*this, nPixels); }
@@ -97,7 +90,7 @@ int32_t CChampTable::nHauteurLigne(int64_t nLigne) {
   if (bMasquee) return nGetHauteurRupturesLigne(nLigne);
   // A hidden or collapsed row stays without room, grid line included.
   const int32_t h = nHauteurLigneSimple(nLigne);
-  const int32_t nCellules = h > 0 ? h + nPixelGrille(*this) : h;
+  const int32_t nCellules = h > 0 ? h + ox::nPixelGrilleHorizontale(pclGetStyleTable()) : h;
   return bRuptures && nCellules > 0 ? nCellules + nGetHauteurRupturesLigne(nLigne) : nCellules;
 }
 

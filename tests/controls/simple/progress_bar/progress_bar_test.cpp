@@ -10,10 +10,10 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/display_holder.h"
 #include "controls/simple/progress_bar/progress_bar.h"
-#include "controls/simple/progress_bar/progress_bar_element.h"
 #include "controls/simple/progress_bar/progress_bar_view.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/elements/progress_bar_element.h"
 #include "draw/styles/versioned_record.h"
 
 namespace ox::test {

@@ -1,6 +1,6 @@
 // CElementStyleJauge: the whole look of a progress bar, its bar and its dial.
-#ifndef CONTROLS_SIMPLE_PROGRESS_BAR_PROGRESS_BAR_ELEMENT_H_
-#define CONTROLS_SIMPLE_PROGRESS_BAR_PROGRESS_BAR_ELEMENT_H_
+#ifndef DRAW_ELEMENTS_PROGRESS_BAR_ELEMENT_H_
+#define DRAW_ELEMENTS_PROGRESS_BAR_ELEMENT_H_
 
 #include <stdint.h>
 
@@ -152,4 +152,4 @@ class CElementStyleJauge : public CElementStyle {
   void LitCadran(CFluxMemoire& flux, uint32_t nVersion);
 };
 
-#endif  // CONTROLS_SIMPLE_PROGRESS_BAR_PROGRESS_BAR_ELEMENT_H_
+#endif  // DRAW_ELEMENTS_PROGRESS_BAR_ELEMENT_H_

@@ -1,4 +1,4 @@
-#include "controls/simple/progress_bar/progress_bar_element.h"
+#include "draw/elements/progress_bar_element.h"
 
 #include <ox220obj/painter_image.h>
 
