@@ -439,6 +439,36 @@ TEST_F(TableEditedInPlace, ARowDeletedWhileItsCellIsEditedReopensTheEditorOverTh
   EXPECT_EQ(t->nGetNbLignes(), 1);
 }
 
+// "Cut" chosen while the user types into a cell of the selected row: the row goes, what was typed is written
+// nowhere, and the editor opens over the row in its place.
+TEST_F(TableEditedInPlace, ARowCutWhileItsCellIsEditedWritesNothingIntoTheRowsLeft) {
+  constexpr WPARAM kCut = 31902;  // the table's "cut"
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const auto editorText = [] {
+    wchar_t text[32] = {};
+    GetWindowTextW(GetFocus(), text, 32);
+    return std::wstring(text);
+  };
+  Click(CellPoint(1, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
+  ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+  ox::test::Keyboard().Type(L"Zed");
+  ASSERT_EQ(editorText(), L"Zed");
+  SendMessageW(hwnd, WM_COMMAND, kCut, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(t->nGetNbLignes(), 2);
+  EXPECT_TRUE(EditorOver(1, kCodeWidth + 20));
+  EXPECT_EQ(editorText(), L"Oslo");
+  // Left, the editor writes what it shows.
+  Click(CellPoint(0, 20));
+  EXPECT_EQ(CellText(0, 1), L"Paris");
+  EXPECT_EQ(CellText(1, 0), L"C3");
+  EXPECT_EQ(CellText(1, 1), L"Oslo");
+}
+
 // A greyed cell draws inactive: its text takes the grey of disabled text, where its row's other cells stay black.
 TEST_F(TableEditedInPlace, AGreyedCellShowsItsTextInTheGreyOfDisabledText) {
   ASSERT_TRUE(OpenWithGreyedRome());
