@@ -227,7 +227,6 @@ TEST_F(WarmUp, AFirstBoundBoxClicked) {
   Click(Box(1));
 }
 
-// A bound image column shows each record's own picture, read from the record's item like any bound column.
 // The program's delete-row function without a row deletes the selected rows of a table that reads its records into
 // memory with their records: read again, the file has only the rows left.
 TEST_F(TableBoundOnAWindow, SelectedRowsDeletedByTheProgramTakeTheirRecordsFromTheFile) {
@@ -239,9 +238,9 @@ TEST_F(TableBoundOnAWindow, SelectedRowsDeletedByTheProgramTakeTheirRecordsFromT
   part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
   part.columns[0].link = L"NAME";
   part.columns[1].link = L"CITY";
-  part.Selection(kSeveralRows);
   ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+  // The program selects the first and third rows of a table that selects several.
   face->SetModeSelection(kSeveralRows);
   face->SelectionneLigne(0);
   face->AjouteSelection(2);
@@ -265,6 +264,7 @@ TEST_F(TableBoundOnAWindow, SelectedRowsDeletedByTheProgramTakeTheirRecordsFromT
   EXPECT_EQ(std::count(names.begin(), names.end(), L"P3"), 0);
 }
 
+// A bound image column shows each record's own picture, read from the record's item like any bound column.
 TEST_F(TableBoundOnAWindow, AnImageColumnShowsThePictureItsRecordNames) {
   constexpr COLORREF kRed = RGB(255, 0, 0);
   constexpr COLORREF kGreen = RGB(0, 160, 0);
