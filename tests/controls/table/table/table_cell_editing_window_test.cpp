@@ -263,6 +263,12 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     host::ClearRaisedEvents();
     return names;
   }
+  // The text of the window that has the focus: the editor's, while a cell is edited.
+  static std::wstring EditorText() {
+    wchar_t text[32] = {};
+    GetWindowTextW(GetFocus(), text, 32);
+    return std::wstring(text);
+  }
   // The edit that has the focus is a child of the table standing over the cell of that row and x position.
   bool EditorOver(int row, int x96) const {
     const HWND focus = GetFocus();
@@ -419,23 +425,18 @@ TEST_F(TableEditedInPlace, ARowDeletedWhileItsCellIsEditedReopensTheEditorOverTh
   ASSERT_NE(t, nullptr);
   for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  const auto editorText = [] {
-    wchar_t text[32] = {};
-    GetWindowTextW(GetFocus(), text, 32);
-    return std::wstring(text);
-  };
   Click(CellPoint(1, kCodeWidth + 20));
   ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
-  ASSERT_EQ(editorText(), L"Rome");
+  ASSERT_EQ(EditorText(), L"Rome");
   t->SupprimeLigne32(1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_TRUE(EditorOver(1, kCodeWidth + 20));
-  EXPECT_EQ(editorText(), L"Oslo");
+  EXPECT_EQ(EditorText(), L"Oslo");
   EXPECT_EQ(Orders().Text(Property::kValue), L"2");
   t->SupprimeLigne32(1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_TRUE(EditorOver(0, kCodeWidth + 20));
-  EXPECT_EQ(editorText(), L"Paris");
+  EXPECT_EQ(EditorText(), L"Paris");
   EXPECT_EQ(t->nGetNbLignes(), 1);
 }
 
@@ -447,21 +448,16 @@ TEST_F(TableEditedInPlace, ARowCutWhileItsCellIsEditedWritesNothingIntoTheRowsLe
   ASSERT_NE(t, nullptr);
   for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  const auto editorText = [] {
-    wchar_t text[32] = {};
-    GetWindowTextW(GetFocus(), text, 32);
-    return std::wstring(text);
-  };
   Click(CellPoint(1, kCodeWidth + 20));
   ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
   ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
   ox::test::Keyboard().Type(L"Zed");
-  ASSERT_EQ(editorText(), L"Zed");
+  ASSERT_EQ(EditorText(), L"Zed");
   SendMessageW(hwnd, WM_COMMAND, kCut, 0);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   ASSERT_EQ(t->nGetNbLignes(), 2);
   EXPECT_TRUE(EditorOver(1, kCodeWidth + 20));
-  EXPECT_EQ(editorText(), L"Oslo");
+  EXPECT_EQ(EditorText(), L"Oslo");
   // Left, the editor writes what it shows.
   Click(CellPoint(0, 20));
   EXPECT_EQ(CellText(0, 1), L"Paris");
@@ -1331,11 +1327,6 @@ class AColumnDeletedWhileACellIsEdited : public TableEditedInPlace {
     SendMessageW(GetFocus(), EM_SETSEL, length, length);
     Type(L"Z");
     return t;
-  }
-  static std::wstring EditorText() {
-    wchar_t text[32] = {};
-    GetWindowTextW(GetFocus(), text, 32);
-    return text;
   }
   void Delete(IInterfaceChampTable& t, int32_t column) {
     ASSERT_TRUE(t.bSupprimeColonne(column));
