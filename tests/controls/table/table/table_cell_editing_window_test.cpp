@@ -263,6 +263,15 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     host::ClearRaisedEvents();
     return names;
   }
+  // Opens the table over A1 Paris, B2 Rome and C3 Oslo and clicks Rome into its editor; null when it is not there.
+  IInterfaceChampTable* EditRome() {
+    IInterfaceChampTable* t = OpenEditable();
+    if (!t) return nullptr;
+    for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    Click(CellPoint(1, kCodeWidth + 20));
+    return EditorOver(1, kCodeWidth + 20) ? t : nullptr;
+  }
   // The text of the window that has the focus: the editor's, while a cell is edited.
   static std::wstring EditorText() {
     wchar_t text[32] = {};
@@ -421,12 +430,8 @@ TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseThe
 // The program deletes the row whose cell is being edited: the editor opens again over the row that took its place
 // and shows that row's text; the last row deleted so gives its place to the row before it.
 TEST_F(TableEditedInPlace, ARowDeletedWhileItsCellIsEditedReopensTheEditorOverTheRowInItsPlace) {
-  IInterfaceChampTable* t = OpenEditable();
+  IInterfaceChampTable* t = EditRome();
   ASSERT_NE(t, nullptr);
-  for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
-  ox::test::PumpFor(std::chrono::milliseconds(50));
-  Click(CellPoint(1, kCodeWidth + 20));
-  ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
   ASSERT_EQ(EditorText(), L"Rome");
   t->SupprimeLigne32(1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
@@ -444,12 +449,8 @@ TEST_F(TableEditedInPlace, ARowDeletedWhileItsCellIsEditedReopensTheEditorOverTh
 // nowhere, and the editor opens over the row in its place.
 TEST_F(TableEditedInPlace, ARowCutWhileItsCellIsEditedWritesNothingIntoTheRowsLeft) {
   constexpr WPARAM kCut = 31902;  // the table's "cut"
-  IInterfaceChampTable* t = OpenEditable();
+  IInterfaceChampTable* t = EditRome();
   ASSERT_NE(t, nullptr);
-  for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
-  ox::test::PumpFor(std::chrono::milliseconds(50));
-  Click(CellPoint(1, kCodeWidth + 20));
-  ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
   ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
   ox::test::Keyboard().Type(L"Zed");
   ASSERT_EQ(EditorText(), L"Zed");
