@@ -849,8 +849,13 @@ void CChampTable::SupprimeSelection() {
   // Memory rows of a plain table without per-row followers (planning items, break groups, merged cells): one pass
   // frees the selected records and closes up the others, and the rows are laid out and redrawn once. The listeners
   // still hear of each row, the last first. Derived tables delete their rows their own way (a tree table takes each
-  // row's branch with it), so they go row by row.
-  if (m_nModeContenu != ox::kListRowsBound && !m_bColonnePlanning && !bRupturesActives() && !m_bCellulesFusionnees &&
+  // row's branch with it), so they go row by row. So do rows read from a data file (each record goes first), a table
+  // with a cell being edited (the edit ends, and may open again, with its row) and one whose insertion still slides.
+  // (A row being added exists only in a browsing table, which deletes through its binding.)
+  const bool bSurFichier =
+      m_nModeContenu != ox::kListRowsInMemory && m_clLiaison.bLieeFichier() && m_clLiaison.bEstLiee();
+  if (m_nModeContenu != ox::kListRowsBound && !bSurFichier && !m_bEnSaisie && !m_bAnimationInsertion &&
+      !m_bColonnePlanning && !bRupturesActives() && !m_bCellulesFusionnees &&
       nGetType() == ox::nIdType(ox::ControlType::Table)) {
     {
       // The rows' redraws are made once, and the window and its parent hold still while the rows go.

@@ -263,6 +263,21 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     host::ClearRaisedEvents();
     return names;
   }
+  // Opens the table over A1 Paris, B2 Rome and C3 Oslo and clicks Rome into its editor; null when it is not there.
+  IInterfaceChampTable* EditRome() {
+    IInterfaceChampTable* t = OpenEditable();
+    if (!t) return nullptr;
+    for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    Click(CellPoint(1, kCodeWidth + 20));
+    return EditorOver(1, kCodeWidth + 20) ? t : nullptr;
+  }
+  // The text of the window that has the focus: the editor's, while a cell is edited.
+  static std::wstring EditorText() {
+    wchar_t text[32] = {};
+    GetWindowTextW(GetFocus(), text, 32);
+    return std::wstring(text);
+  }
   // The edit that has the focus is a child of the table standing over the cell of that row and x position.
   bool EditorOver(int row, int x96) const {
     const HWND focus = GetFocus();
@@ -415,28 +430,40 @@ TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseThe
 // The program deletes the row whose cell is being edited: the editor opens again over the row that took its place
 // and shows that row's text; the last row deleted so gives its place to the row before it.
 TEST_F(TableEditedInPlace, ARowDeletedWhileItsCellIsEditedReopensTheEditorOverTheRowInItsPlace) {
-  IInterfaceChampTable* t = OpenEditable();
+  IInterfaceChampTable* t = EditRome();
   ASSERT_NE(t, nullptr);
-  for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
-  ox::test::PumpFor(std::chrono::milliseconds(50));
-  const auto editorText = [] {
-    wchar_t text[32] = {};
-    GetWindowTextW(GetFocus(), text, 32);
-    return std::wstring(text);
-  };
-  Click(CellPoint(1, kCodeWidth + 20));
-  ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
-  ASSERT_EQ(editorText(), L"Rome");
+  ASSERT_EQ(EditorText(), L"Rome");
   t->SupprimeLigne32(1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_TRUE(EditorOver(1, kCodeWidth + 20));
-  EXPECT_EQ(editorText(), L"Oslo");
+  EXPECT_EQ(EditorText(), L"Oslo");
   EXPECT_EQ(Orders().Text(Property::kValue), L"2");
   t->SupprimeLigne32(1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_TRUE(EditorOver(0, kCodeWidth + 20));
-  EXPECT_EQ(editorText(), L"Paris");
+  EXPECT_EQ(EditorText(), L"Paris");
   EXPECT_EQ(t->nGetNbLignes(), 1);
+}
+
+// "Cut" chosen while the user types into a cell of the selected row: the row goes, what was typed is written
+// nowhere, and the editor opens over the row in its place.
+TEST_F(TableEditedInPlace, ARowCutWhileItsCellIsEditedWritesNothingIntoTheRowsLeft) {
+  constexpr WPARAM kCut = 31902;  // the table's "cut"
+  IInterfaceChampTable* t = EditRome();
+  ASSERT_NE(t, nullptr);
+  ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+  ox::test::Keyboard().Type(L"Zed");
+  ASSERT_EQ(EditorText(), L"Zed");
+  SendMessageW(hwnd, WM_COMMAND, kCut, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(t->nGetNbLignes(), 2);
+  EXPECT_TRUE(EditorOver(1, kCodeWidth + 20));
+  EXPECT_EQ(EditorText(), L"Oslo");
+  // Left, the editor writes what it shows.
+  Click(CellPoint(0, 20));
+  EXPECT_EQ(CellText(0, 1), L"Paris");
+  EXPECT_EQ(CellText(1, 0), L"C3");
+  EXPECT_EQ(CellText(1, 1), L"Oslo");
 }
 
 // A greyed cell draws inactive: its text takes the grey of disabled text, where its row's other cells stay black.
@@ -1301,11 +1328,6 @@ class AColumnDeletedWhileACellIsEdited : public TableEditedInPlace {
     SendMessageW(GetFocus(), EM_SETSEL, length, length);
     Type(L"Z");
     return t;
-  }
-  static std::wstring EditorText() {
-    wchar_t text[32] = {};
-    GetWindowTextW(GetFocus(), text, 32);
-    return text;
   }
   void Delete(IInterfaceChampTable& t, int32_t column) {
     ASSERT_TRUE(t.bSupprimeColonne(column));

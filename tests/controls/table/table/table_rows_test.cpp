@@ -709,9 +709,10 @@ TEST(WarmUp, AFirstShownTableWithItsScrollBarScrolledToItsEnd) {
   DestroyWindow(parent);
 }
 
-// Deleting a selection on a shown table redraws what the rows left in one invalidation: from the first deleted row
+// Deleting a selection on a shown table leaves as the update region what the rows left: from the first deleted row
 // down when every deleted row was in view, the whole table when one was not, or when the rows moved up into the
-// room left at the bottom; nothing stays kept for later.
+// room left at the bottom; nothing stays kept for later. (The number of requests made to the window is the bench's
+// concern: the region alone is the same whether they were held back or not.)
 TEST_F(TableRows, DeletingASelectionOnAShownTableInvalidatesWhatTheRowsLeft) {
   const HWND parent = ShownParent();
   ASSERT_TRUE(ShowThirtyRows(table, parent));

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -224,6 +225,43 @@ TEST_F(WarmUp, AFirstBoundBoxClicked) {
   SetForegroundWindow(window->Hwnd());
   Click(Box(1));
   Click(Box(1));
+}
+
+// The program's delete-row function without a row deletes the selected rows of a table that reads its records into
+// memory with their records: read again, the file has only the rows left.
+TEST_F(TableBoundOnAWindow, SelectedRowsDeletedByTheProgramTakeTheirRecordsFromTheFile) {
+  constexpr int32_t kDeleteRow = 8, kSeveralRows = 4;
+  Control design = Table(L"Orders").At(16, 16, 240, 150);
+  auto& part = design.Own<TablePart>();
+  part.Content(ListContent::kFromSource);
+  part.source = L"PEOPLE";
+  part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
+  part.columns[0].link = L"NAME";
+  part.columns[1].link = L"CITY";
+  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+  // The program selects the first and third rows of a table that selects several.
+  face->SetModeSelection(kSeveralRows);
+  face->SelectionneLigne(0);
+  face->AjouteSelection(2);
+  {
+    host::Functions functions(TheHost().Library());
+    ASSERT_TRUE(functions.Ready());
+    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+    const host::CallResult deleted =
+        functions.Call(kDeleteRow, {host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation)});
+    ASSERT_FALSE(deleted.Failed()) << deleted.error.number;
+  }
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(face->nGetNbLignes(), 28);
+  EXPECT_EQ(CellText(0, 0), L"P2");
+  EXPECT_EQ(CellText(1, 0), L"P4");
+  std::vector<std::wstring> names;
+  for (const int64_t record : data::RecordNumbers(L"PEOPLE"))
+    names.push_back(data::ReadItem(L"PEOPLE", record, L"NAME"));
+  EXPECT_EQ(names.size(), 28u);
+  EXPECT_EQ(std::count(names.begin(), names.end(), L"P1"), 0);
+  EXPECT_EQ(std::count(names.begin(), names.end(), L"P3"), 0);
 }
 
 // A bound image column shows each record's own picture, read from the record's item like any bound column.
