@@ -423,9 +423,9 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // Lists of numbers and input messages. The common lists: list 0 is {ox::kEventReset}, list 1 none; the input
   // messages are mouse, wheel, keyboard and character, focus, scrolling, context menu, move, size and dropped files.
-  // Lists 0 and 1 are the root's identifier lists: a class replaces `pnGetListeIdentifiants1` / `2`.
-  const int32_t* pnGetListeIdentifiants1() const override;
-  const int32_t* pnGetListeIdentifiants2() const override;
+  // Lists 0 and 1 are the root's identifier lists: a class replaces `pnGetListeNumeros1` / `2`.
+  const int32_t* pnGetListeNumeros1() const override;
+  const int32_t* pnGetListeNumeros2() const override;
   virtual const UINT* pnGetMessagesSaisie();
   bool bEstMessageSaisie(UINT nMessage);
   bool bEstDansListe0(int32_t n) { return bEstDansListe(n, ox::kIdentifierListFirst); }

@@ -115,9 +115,9 @@ void CMesureChamp::Avertit(uint32_t warning, const wchar_t* name) const {
   ErreurAvertissement(&m_champ, false, warning, name ? name : L"");
 }
 
-const int32_t* CChamp::pnGetListeIdentifiants1() const { return kListeNumerosCommune; }
+const int32_t* CChamp::pnGetListeNumeros1() const { return kListeNumerosCommune; }
 
-const int32_t* CChamp::pnGetListeIdentifiants2() const { return nullptr; }
+const int32_t* CChamp::pnGetListeNumeros2() const { return nullptr; }
 
 const UINT* CChamp::pnGetMessagesSaisie() { return kMessagesSaisieCommuns; }
 

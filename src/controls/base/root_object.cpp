@@ -128,24 +128,24 @@ uint64_t CObjet::GenereIdentifiant() {
   return (static_cast<uint64_t>(nHaut) << 32) | nBas;
 }
 
-const int32_t* CObjet::pnGetListeIdentifiants1() const { return kEmptyIdentifierList; }
-const int32_t* CObjet::pnGetListeIdentifiants2() const { return kEmptyIdentifierList; }
+const int32_t* CObjet::pnGetListeNumeros1() const { return kEmptyIdentifierList; }
+const int32_t* CObjet::pnGetListeNumeros2() const { return kEmptyIdentifierList; }
 const int32_t* CObjet::pnGetListeCapacites() const { return kEmptyCapabilityList; }
 
 bool CObjet::bSupporte(uint32_t nCode) const {
   const int32_t nBas = static_cast<int32_t>(nCode & kLow16);
   if ((nCode >> kCounterShift) == ox::kCapabilityCodeHigh)
     return bDansListe(pnGetListeCapacites(), nBas, ox::kEndOfCapabilityList);
-  return bDansListe(pnGetListeIdentifiants1(), nBas, ox::kEndOfIdentifierList) ||
-         bDansListe(pnGetListeIdentifiants2(), nBas, ox::kEndOfIdentifierList);
+  return bDansListe(pnGetListeNumeros1(), nBas, ox::kEndOfIdentifierList) ||
+         bDansListe(pnGetListeNumeros2(), nBas, ox::kEndOfIdentifierList);
 }
 
 bool CObjet::bSupporteIdentifiant(int32_t nIdentifiant, int32_t nListe) const {
   switch (nListe) {
     case ox::kIdentifierListFirst:
-      return bDansListe(pnGetListeIdentifiants1(), nIdentifiant, ox::kEndOfIdentifierList);
+      return bDansListe(pnGetListeNumeros1(), nIdentifiant, ox::kEndOfIdentifierList);
     case ox::kIdentifierListSecond:
-      return bDansListe(pnGetListeIdentifiants2(), nIdentifiant, ox::kEndOfIdentifierList);
+      return bDansListe(pnGetListeNumeros2(), nIdentifiant, ox::kEndOfIdentifierList);
     default:
       return false;
   }

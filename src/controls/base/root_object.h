@@ -118,8 +118,8 @@ class CObjet : public IObjetRacine {
   void GetLibelleType(CChaineVM& sDestination) const;
 
   // Capabilities and identifier lists. Each list is ended by its mark (above).
-  virtual const int32_t* pnGetListeIdentifiants1() const;
-  virtual const int32_t* pnGetListeIdentifiants2() const;
+  virtual const int32_t* pnGetListeNumeros1() const;
+  virtual const int32_t* pnGetListeNumeros2() const;
   virtual const int32_t* pnGetListeCapacites() const;
   bool bSupporte(uint32_t nCode) const;
   bool bSupporteIdentifiant(int32_t nIdentifiant, int32_t nListe) const;

@@ -97,7 +97,7 @@ CChampStandard::~CChampStandard() {
   }
 }
 
-const int32_t* CChampStandard::pnGetListeIdentifiants2() const { return kListeNumeros2; }
+const int32_t* CChampStandard::pnGetListeNumeros2() const { return kListeNumeros2; }
 
 bool CChampStandard::bAppliqueValeurInitiale(uint32_t /*nDrapeaux*/) {
   if (m_valeurInitiale.nType() == 0) return false;

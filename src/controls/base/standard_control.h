@@ -262,7 +262,7 @@ class CChampStandard : public CChamp {
   HRGN hRegionSansBarresSysteme(HWND hWnd, WPARAM wParam);
 
   // The ordinary layer's list 1 of numbers: the hover events 152 and 153.
-  const int32_t* pnGetListeIdentifiants2() const override;
+  const int32_t* pnGetListeNumeros2() const override;
   // Remembered value and blocked features.
   int32_t nGetModeMemorisation() override { return m_memorisation.nMode; }
   void SetModeMemorisation(int32_t nMode) override { m_memorisation.nMode = nMode; }

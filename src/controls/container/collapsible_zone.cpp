@@ -74,7 +74,7 @@ HRESULT CChampZoneRepliable::hrCreeStyle() {
   return S_OK;
 }
 
-const int32_t* CChampZoneRepliable::pnGetListeIdentifiants1() const { return kEvenementsZone; }
+const int32_t* CChampZoneRepliable::pnGetListeNumeros1() const { return kEvenementsZone; }
 
 void* CChampZoneRepliable::pclCreeInterface() {
   auto* pclFace = new CInterfaceChampZoneRepliable(*this);

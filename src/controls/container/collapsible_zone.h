@@ -62,7 +62,7 @@ class CChampZoneRepliable : public CChampConteneur, public ox::ZoneRepliable {
 
   int32_t nGetType() const override { return ox::kCollapsibleZoneType; }
   int32_t nGetIdTexteType() const override { return ox::kCollapsibleZoneTypeText; }
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   HRESULT hrInitialise();
   HRESULT hrCreeStyle() override;
   void* OXTHISCALL pclCreeInterface() override;

@@ -81,8 +81,8 @@ CElementStyleConteneurBase* CChampConteneurBase::pclGetStyleConteneur() const {
   return dynamic_cast<CElementStyleConteneurBase*>(pclGetStyle());
 }
 
-const int32_t* CChampConteneurBase::pnGetListeIdentifiants1() const { return kEvenementsConteneur; }
-const int32_t* CChampConteneurBase::pnGetListeIdentifiants2() const { return kEvenementsConteneur2; }
+const int32_t* CChampConteneurBase::pnGetListeNumeros1() const { return kEvenementsConteneur; }
+const int32_t* CChampConteneurBase::pnGetListeNumeros2() const { return kEvenementsConteneur2; }
 
 void* CChampConteneurBase::pclCreeInterface() {
   auto* pclFace = new CInterfaceChampConteneurBase(*this);

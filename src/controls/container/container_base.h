@@ -76,8 +76,8 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
 
   int32_t nGetType() const override { return ox::kContainerBaseType; }
   int32_t nGetIdTexteType() const override { return ox::kContainerBaseTypeText; }
-  const int32_t* pnGetListeIdentifiants1() const override;
-  const int32_t* pnGetListeIdentifiants2() const override;
+  const int32_t* pnGetListeNumeros1() const override;
+  const int32_t* pnGetListeNumeros2() const override;
   HRESULT hrInitialise();
   HRESULT hrCreeStyle() override;
   void* OXTHISCALL pclCreeInterface() override;

@@ -113,8 +113,8 @@ void CChampFenInterne::LibereFenetreChargee() {
   }
 }
 
-const int32_t* CChampFenInterne::pnGetListeIdentifiants1() const { return kEvenementsFenInterne; }
-const int32_t* CChampFenInterne::pnGetListeIdentifiants2() const { return kEvenementsFenInterne2; }
+const int32_t* CChampFenInterne::pnGetListeNumeros1() const { return kEvenementsFenInterne; }
+const int32_t* CChampFenInterne::pnGetListeNumeros2() const { return kEvenementsFenInterne2; }
 
 // ---- Names
 

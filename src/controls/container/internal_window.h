@@ -177,8 +177,8 @@ class CChampFenInterne : public CChampConteneurBase,
     return m_fen.bIncorpore ? ox::kEmbeddedInternalWindowType : ox::kInternalWindowType;
   }
   int32_t nGetIdTexteType() const override { return ox::kInternalWindowTypeText; }
-  const int32_t* pnGetListeIdentifiants1() const override;
-  const int32_t* pnGetListeIdentifiants2() const override;
+  const int32_t* pnGetListeNumeros1() const override;
+  const int32_t* pnGetListeNumeros2() const override;
   OX_PROPERTY_TABLE
   void* OXTHISCALL pclCreeInterface() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;

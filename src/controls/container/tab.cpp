@@ -80,7 +80,7 @@ CElementStyleOngletBase* CChampOnglet::pclGetStyleOnglet() const {
   return dynamic_cast<CElementStyleOngletBase*>(pclGetStyle());
 }
 
-const int32_t* CChampOnglet::pnGetListeIdentifiants1() const { return kEvenementsOnglet; }
+const int32_t* CChampOnglet::pnGetListeNumeros1() const { return kEvenementsOnglet; }
 
 CControleur* CChampOnglet::pclCreeControleur(int32_t nGenre) {
   // The dynamic controller acts as the plain one while the tab is not in its dynamic mode, which the program may

@@ -237,7 +237,7 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
 
   int32_t nGetType() const override { return ox::kTabType; }
   int32_t nGetIdTexteType() const override { return ox::kTabTypeText; }
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   HRESULT hrInitialise();
   HRESULT hrCreeStyle() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;

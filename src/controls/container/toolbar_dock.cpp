@@ -88,7 +88,7 @@ CElementStyleBarreOutils* CChampBarreOutils::pclStyleBarre() {
   return dynamic_cast<CElementStyleBarreOutils*>(pclGetStyle());
 }
 
-const int32_t* CChampBarreOutils::pnGetListeIdentifiants1() const { return kEvenementsBarre; }
+const int32_t* CChampBarreOutils::pnGetListeNumeros1() const { return kEvenementsBarre; }
 
 void* CChampBarreOutils::pclCreeInterface() {
   auto* pclFace = new CInterfaceChampBarreOutils(*this);

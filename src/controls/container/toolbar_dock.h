@@ -110,7 +110,7 @@ class CChampBarreOutils : public CChampConteneur, public ox::FloatingBarOwner {
 
   int32_t nGetType() const override { return ox::kDockableBarType; }
   int32_t nGetIdTexteType() const override { return ox::kDockableBarTypeText; }
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   HRESULT hrInitialise();
   HRESULT hrCreeStyle() override;
   void* OXTHISCALL pclCreeInterface() override;

@@ -97,7 +97,7 @@ CElementStyleOnglet* CChampBoiteAOutils::pclGetStyleBoite() const {
   return dynamic_cast<CElementStyleOnglet*>(pclGetStyle());
 }
 
-const int32_t* CChampBoiteAOutils::pnGetListeIdentifiants1() const { return kEvenementsBoite; }
+const int32_t* CChampBoiteAOutils::pnGetListeNumeros1() const { return kEvenementsBoite; }
 
 CControleur* CChampBoiteAOutils::pclCreeControleur(int32_t nGenre) {
   return nGenre == ox::kCompanionKindOwn ? new CControleurBoiteAOutils(this) : nullptr;

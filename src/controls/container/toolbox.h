@@ -99,7 +99,7 @@ class CChampBoiteAOutils : public CChampOngletBase {
 
   int32_t nGetType() const override { return ox::kToolBoxType; }
   int32_t nGetIdTexteType() const override { return ox::kToolBoxTypeText; }
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   HRESULT hrInitialise();
   HRESULT hrCreeStyle() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;

@@ -127,7 +127,7 @@ ox::Handled CChampZoneRepetee::TraiteMessageControleInterne(HWND hControle, UINT
   }
 }
 
-const int32_t* CChampZoneRepetee::pnGetListeIdentifiants1() const { return kNumerosZoneRepetee; }
+const int32_t* CChampZoneRepetee::pnGetListeNumeros1() const { return kNumerosZoneRepetee; }
 
 const ox::FeatureRow* CChampZoneRepetee::pGetTableCommandes() { return kCommandesZoneRepetee; }
 

@@ -174,7 +174,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   ox::Handled TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
                                            LRESULT& lResultat) override;
   // The numbers the looper answers among the control core's first list (the table answers none of its own).
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   // The looper's commands, each with its label and picture: the table's copies, exports and printing that a looper
   // offers, and the memory of its collapsed groups; ended by a row of zeros.
   static const ox::FeatureRow* pGetTableCommandes();

@@ -419,7 +419,7 @@ void COptionMenu::CopieProcedure(COptionMenu* pclCible) {
   if (pclCible && pclCible != this) pclCible->PartageProcedure(m_pclProcedure, m_pParametre.get());
 }
 
-const int32_t* COptionMenu::pnGetListeIdentifiants1() const { return kEvenementsOption; }
+const int32_t* COptionMenu::pnGetListeNumeros1() const { return kEvenementsOption; }
 
 uint32_t COptionMenu::nGetPageCode() {
   if (m_nPageCode != -1) return uint32_t(m_nPageCode);

@@ -95,7 +95,7 @@ class COptionMenu : public CObjetElement {
   OX_PROPERTY_TABLE
   CObjet* pclCommeMenu() override { return this; }
   // The option's one event: the option chosen (`ox::kEventMenuOption`), in list 0. A sub-menu has it too.
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   // TODO(draw): the style element's value requests (`GetValeurStyle`, `SetValeurStyleOctet`) and the window's style
   // values for owner kinds 2 and 3.
 

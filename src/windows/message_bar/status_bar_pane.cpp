@@ -40,7 +40,7 @@ CCaseBarreEtat::~CCaseBarreEtat() {
 
 int32_t CCaseBarreEtat::nGetIdTexteType() const { return kTexteTypeCase; }
 
-const int32_t* CCaseBarreEtat::pnGetListeIdentifiants1() const {
+const int32_t* CCaseBarreEtat::pnGetListeNumeros1() const {
   static const int32_t kEvenements[] = {ox::kEventStateNotice,   ox::kEventClick, ox::kEventPaneRefresh,
                                         ox::kEventEntry,         ox::kEventExit,  ox::kEventModified,
                                         ox::kEndOfIdentifierList};

@@ -66,7 +66,7 @@ class CCaseBarreEtat : public CObjetElement, public ox::ElementSaisieLiee {
   int32_t nGetType() const override { return ox::kPaneType; }
   int32_t nGetIdTexteType() const override;
   // The events a pane raises: the bar's state notice, a click, its refresh and its in-place editing.
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
 
   // The shown text: stored, then sent to the pane's native part when the bar shows; an equal text changes nothing.
   void SetTexte(const wchar_t* pszTexte);

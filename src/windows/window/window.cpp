@@ -285,6 +285,6 @@ void* CFenetre::pclGetInterfaceConteneur() {
   return pclFace->pclGetConteneur();
 }
 
-const int32_t* CFenetre::pnGetListeIdentifiants1() const { return kListeIdentifiants1; }
+const int32_t* CFenetre::pnGetListeNumeros1() const { return kListeIdentifiants1; }
 
-const int32_t* CFenetre::pnGetListeIdentifiants2() const { return kListeIdentifiants2; }
+const int32_t* CFenetre::pnGetListeNumeros2() const { return kListeIdentifiants2; }

@@ -180,8 +180,8 @@ class CFenetre : public CChamp,
   int32_t nGetType() const override;
   int32_t nGetIdTexteType() const override;
   // The window's identifier lists: 34, 0, 2, 234; and 13, 11, 12, 17, 238, 245, 246, 247, 264.
-  const int32_t* pnGetListeIdentifiants1() const override;
-  const int32_t* pnGetListeIdentifiants2() const override;
+  const int32_t* pnGetListeNumeros1() const override;
+  const int32_t* pnGetListeNumeros2() const override;
   // The window's own properties (window_properties.cpp): its title (35); the others are the control's.
   OX_PROPERTY_TABLE
   // The window's state as read at once: 16 while it is parked off screen, else its display state.

@@ -32,7 +32,7 @@ const bool gCurseursCharges = [] {
 // A control whose event lists and index access say something.
 class ControleListes : public ControleTest {
  public:
-  const int32_t* pnGetListeIdentifiants2() const override {
+  const int32_t* pnGetListeNumeros2() const override {
     static const int32_t kListe[] = {152, 153, ox::kEndOfIdentifierList};
     return kListe;
   }

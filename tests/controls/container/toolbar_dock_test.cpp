@@ -59,7 +59,7 @@ TEST_F(DockableBar, TheDefaultsAndTheTypeAreTheBars) {
   EXPECT_EQ(bar->Geometrie().nLargeurMin96, 24);
   EXPECT_EQ(bar->Geometrie().nHauteur96, 100);
   EXPECT_FALSE(bar->Focus().bDansOrdreTab);
-  const int32_t* events = bar->pnGetListeIdentifiants1();
+  const int32_t* events = bar->pnGetListeNumeros1();
   EXPECT_EQ(events[0], 14);
   EXPECT_EQ(events[1], 2);
   EXPECT_EQ(events[2], -1);

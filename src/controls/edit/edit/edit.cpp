@@ -137,8 +137,8 @@ CControleur* CChampSaisie::pclCreeControleur(int32_t nGenre) {
   return new CControleurSaisieBase(this);
 }
 
-const int32_t* CChampSaisie::pnGetListeIdentifiants1() const { return kEvenements1; }
-const int32_t* CChampSaisie::pnGetListeIdentifiants2() const { return kEvenements2; }
+const int32_t* CChampSaisie::pnGetListeNumeros1() const { return kEvenements1; }
+const int32_t* CChampSaisie::pnGetListeNumeros2() const { return kEvenements2; }
 
 const ox::AutomaticMenuEntry* CChampSaisie::pGetTableMenuXev() const { return kMenuXev; }
 

@@ -228,8 +228,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // The view and controller by kind of text: HTML, rich text or plain.
   CVueChamp* pclCreeVue() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;
-  const int32_t* pnGetListeIdentifiants1() const override;
-  const int32_t* pnGetListeIdentifiants2() const override;
+  const int32_t* pnGetListeNumeros1() const override;
+  const int32_t* pnGetListeNumeros2() const override;
   // The 25 options of the edit's automatic menu, ended by three zeros.
   const ox::AutomaticMenuEntry* pGetTableMenuXev() const;
   // No input: the stored value is marked blank.

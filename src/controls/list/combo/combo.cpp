@@ -104,8 +104,8 @@ void* OXTHISCALL CChampCombo::pclCreeInterface() {
 
 CVueChamp* CChampCombo::pclCreeVue() { return new CVueChampCombo_Win32(this, kArgumentVue); }
 
-const int32_t* CChampCombo::pnGetListeIdentifiants1() const { return kEvenements1; }
-const int32_t* CChampCombo::pnGetListeIdentifiants2() const { return kEvenements2; }
+const int32_t* CChampCombo::pnGetListeNumeros1() const { return kEvenements1; }
+const int32_t* CChampCombo::pnGetListeNumeros2() const { return kEvenements2; }
 
 bool CChampCombo::bEstModeSaisissable(int32_t nRaison) {
   return nRaison == ox::kFocusReasonClick || nRaison == ox::kFocusReasonFunction || nRaison == ox::kFocusReasonHolder ||

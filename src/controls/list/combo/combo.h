@@ -126,8 +126,8 @@ class CChampCombo : public CChampWin32 {
   CVueChamp* pclCreeVue() override;
   // A `CControleurCombo` for controller request 1.
   CControleur* pclCreeControleur(int32_t nGenre) override;
-  const int32_t* pnGetListeIdentifiants1() const override;
-  const int32_t* pnGetListeIdentifiants2() const override;
+  const int32_t* pnGetListeNumeros1() const override;
+  const int32_t* pnGetListeNumeros2() const override;
   // Makes the drop-down (a list box, or an image list view when `m_nTypeListe` is not 0) at the combo's width and
   // a computed height; a failed allocation leaves `m_pclListe` null.
   virtual void CreeListe();

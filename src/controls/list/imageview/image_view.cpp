@@ -74,7 +74,7 @@ CElementStyleVueImages* CChampListeImage::pclGetStyleImages() const {
   return static_cast<CElementStyleVueImages*>(pclGetStyle());
 }
 
-const int32_t* CChampListeImage::pnGetListeIdentifiants1() const { return kIdentifiantsImages; }
+const int32_t* CChampListeImage::pnGetListeNumeros1() const { return kIdentifiantsImages; }
 
 HRESULT CChampListeImage::hrCreeStyle() {
   if (pclGetStyle()) return S_OK;

@@ -232,7 +232,7 @@ class CChampListeImage : public CChampListe {
   // ---- The object: identity, companions, style, interface (image_view.cpp)
   int32_t nGetType() const override { return ox::kImageViewType; }
   int32_t nGetIdTexteType() const override { return ox::kImageViewKindText; }
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   HRESULT hrCreeStyle() override;
   CElementStyleVueImages* pclGetStyleImages() const;
   void* OXTHISCALL pclCreeInterface() override;

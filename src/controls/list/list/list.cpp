@@ -135,7 +135,7 @@ CControleurListe* CChampListe::pclGetControleurListe() const {
   return static_cast<CControleurListe*>(pclGetControleur());
 }
 
-const int32_t* CChampListe::pnGetListeIdentifiants1() const { return kEvenementsListe; }
+const int32_t* CChampListe::pnGetListeNumeros1() const { return kEvenementsListe; }
 
 const int32_t* CChampListe::pnGetGenresAcceptes() { return kGenresAcceptes; }
 

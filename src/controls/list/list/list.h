@@ -329,7 +329,7 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   CControleur* pclCreeControleur(int32_t nGenre) override;
   CPeintreListe* pclGetPeintre() const;
   CControleurListe* pclGetControleurListe() const;
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   // The kinds of control that the list accepts as its linked ones.
   static const int32_t* pnGetGenresAcceptes();
   OX_PROPERTY_TABLE

@@ -75,7 +75,7 @@ CControleur* CChampListePanneaux::pclCreeControleur(int32_t nGenre) {
   return nGenre == ox::kCompanionKindOwn ? new CControleurListePanneaux(this) : nullptr;
 }
 
-const int32_t* CChampListePanneaux::pnGetListeIdentifiants1() const { return kEvenementsListePanneaux; }
+const int32_t* CChampListePanneaux::pnGetListeNumeros1() const { return kEvenementsListePanneaux; }
 
 const ox::PropertyTable& CChampListePanneaux::ProprietesClasse() {
   static const ox::PropertyTable table = ox::PropertyTable::De<CChampListePanneaux>(

@@ -59,7 +59,7 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   CElementStyleListePanneaux* pclGetStyleListePanneaux() const;
   CVueChamp* pclCreeVue() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   OX_PROPERTY_TABLE
 
   // The panes.

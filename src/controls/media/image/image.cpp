@@ -103,8 +103,8 @@ HRESULT CChampImage::hrInitialise() {
   return S_OK;
 }
 
-const int32_t* CChampImage::pnGetListeIdentifiants1() const { return kEvenementsImage; }
-const int32_t* CChampImage::pnGetListeIdentifiants2() const { return kEvenementsSourisImage; }
+const int32_t* CChampImage::pnGetListeNumeros1() const { return kEvenementsImage; }
+const int32_t* CChampImage::pnGetListeNumeros2() const { return kEvenementsSourisImage; }
 
 void* CChampImage::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampImage(*this)); }
 

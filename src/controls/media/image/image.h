@@ -202,8 +202,8 @@ class CChampImage : public CChampWin32 {
   int32_t nGetType() const override { return ox::kImageType; }
   int32_t nGetIdTexteType() const override { return ox::kImageTypeText; }
   const wchar_t* pszGetNomClasse() const override { return m_bCliquable ? L"BUTTON" : L"STATIC"; }
-  const int32_t* pnGetListeIdentifiants1() const override;
-  const int32_t* pnGetListeIdentifiants2() const override;
+  const int32_t* pnGetListeNumeros1() const override;
+  const int32_t* pnGetListeNumeros2() const override;
   void* OXTHISCALL pclCreeInterface() override;
   HRESULT hrCreeStyle() override;
   HRESULT hrInitialise();

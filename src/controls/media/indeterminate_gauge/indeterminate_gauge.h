@@ -38,7 +38,7 @@ class CChampJaugeInfinie : public CChampImage {
   int32_t nGetType() const override { return ox::kIndeterminateGaugeType; }
   int32_t nGetIdTexteType() const override { return ox::kIndeterminateGaugeTypeText; }
   // The core's list of numbers, {ox::kEventReset}: a gauge raises none of the image's click and drag events.
-  const int32_t* pnGetListeIdentifiants1() const override { return CChamp::pnGetListeIdentifiants1(); }
+  const int32_t* pnGetListeNumeros1() const override { return CChamp::pnGetListeNumeros1(); }
   const wchar_t* pszGetNomClasse() const override;
   CVueChamp* pclCreeVue() override;
   void OnFenetreCreee() override;

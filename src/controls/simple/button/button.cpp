@@ -120,7 +120,7 @@ EtatBouton& CChampBouton::EtatStyle(int32_t nEtat) const {
   return pclGetStyleBouton()->etat(nEtat >= 0 && nEtat < ox::kEtatsBouton ? nEtat : 0);
 }
 
-const int32_t* CChampBouton::pnGetListeIdentifiants1() const { return kEvenementsBouton; }
+const int32_t* CChampBouton::pnGetListeNumeros1() const { return kEvenementsBouton; }
 
 void* OXTHISCALL CChampBouton::pclCreeInterface() {
   return static_cast<CInterfaceChamp*>(new CInterfaceChampBouton(*this));

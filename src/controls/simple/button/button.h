@@ -136,7 +136,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   int32_t nGetType() const override { return ox::kButtonType; }
   int32_t nGetIdTexteType() const override { return ox::kButtonTypeText; }
   const wchar_t* pszGetNomClasse() const override { return L"BUTTON"; }
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   void* OXTHISCALL pclCreeInterface() override;
   HRESULT hrCreeStyle() override;
   // Initialisation after the common one: the style marked as a button's, image counts, default colours.

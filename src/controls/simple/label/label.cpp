@@ -150,8 +150,8 @@ CChampLibelle::~CChampLibelle() {
 
 void* CChampLibelle::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampLibelle(*this)); }
 
-const int32_t* CChampLibelle::pnGetListeIdentifiants1() const { return kListeIdentifiants1; }
-const int32_t* CChampLibelle::pnGetListeIdentifiants2() const { return kListeIdentifiants2; }
+const int32_t* CChampLibelle::pnGetListeNumeros1() const { return kListeIdentifiants1; }
+const int32_t* CChampLibelle::pnGetListeNumeros2() const { return kListeIdentifiants2; }
 
 HRESULT CChampLibelle::hrCreeStyle() {
   auto* pclStyle = new (std::nothrow) CElementStyleFenetre(pclGetMesure());

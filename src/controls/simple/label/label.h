@@ -74,8 +74,8 @@ class CChampLibelle : public CChampStandard {
   int32_t nGetType() const override { return ox::kTypeLibelle; }
   int32_t nGetIdTexteType() const override { return ox::kTexteTypeLibelle; }
   CChamp* pclGetChampLibelle() override { return this; }
-  const int32_t* pnGetListeIdentifiants1() const override;
-  const int32_t* pnGetListeIdentifiants2() const override;
+  const int32_t* pnGetListeNumeros1() const override;
+  const int32_t* pnGetListeNumeros2() const override;
   void* OXTHISCALL pclCreeInterface() override;
 
   // Companions and native window.

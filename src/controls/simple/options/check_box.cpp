@@ -85,7 +85,7 @@ CElementStyleInterrupteur* CChampInterrupteur::pclGetStyleInterrupteur() const {
 
 CStyleTexte& CChampInterrupteur::StyleLibelle() const { return pclGetStyleInterrupteur()->style1; }
 
-const int32_t* CChampInterrupteur::pnGetListeIdentifiants1() const { return kEvenements; }
+const int32_t* CChampInterrupteur::pnGetListeNumeros1() const { return kEvenements; }
 
 void* OXTHISCALL CChampInterrupteur::pclCreeInterface() {
   return static_cast<CInterfaceChamp*>(new CInterfaceChampInterrupteur(*this));

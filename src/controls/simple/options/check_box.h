@@ -111,7 +111,7 @@ class CChampInterrupteur : public CChampWin32 {
   int32_t nGetIdTexteType() const override { return ox::kCheckBoxKindText; }
   const wchar_t* pszGetNomClasse() const override { return L"BUTTON"; }
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   void* OXTHISCALL pclCreeInterface() override;
   HRESULT hrCreeStyle() override;
   virtual HRESULT hrInitialise();

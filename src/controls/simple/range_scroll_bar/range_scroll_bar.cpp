@@ -48,7 +48,7 @@ CChampAscenseurPlage::CChampAscenseurPlage(int32_t nOrientation) : CChampAscense
 
 CChampAscenseurPlage::~CChampAscenseurPlage() = default;
 
-const int32_t* CChampAscenseurPlage::pnGetListeIdentifiants1() const { return kEvenementsPlage; }
+const int32_t* CChampAscenseurPlage::pnGetListeNumeros1() const { return kEvenementsPlage; }
 
 HRESULT CChampAscenseurPlage::hrCreeStyle() {
   AdopteStyle(new CElementStyleAscenseurPlage(pclGetMesure()));

@@ -66,7 +66,7 @@ class CChampAscenseurPlage : public CChampAscenseur {
   int32_t nGetType() const override { return ox::kRangeScrollBarType; }
   bool bValeurCopiable() override { return true; }
   int32_t nGetIdTexteType() const override { return ox::kRangeScrollBarTypeText; }
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   HRESULT hrCreeStyle() override;
   CVueChamp* pclCreeVue() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;

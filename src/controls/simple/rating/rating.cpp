@@ -87,7 +87,7 @@ HRESULT CChampNotation::hrCreeStyle() {
 
 HRESULT CChampNotation::hrInitialise() { return FAILED(hrInitialiseStyle()) ? E_FAIL : S_OK; }
 
-const int32_t* CChampNotation::pnGetListeIdentifiants1() const { return kEvenementsNotation; }
+const int32_t* CChampNotation::pnGetListeNumeros1() const { return kEvenementsNotation; }
 
 void* CChampNotation::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampNotation(*this)); }
 

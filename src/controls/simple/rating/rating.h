@@ -46,7 +46,7 @@ class CChampNotation : public CChampStandard {
   // Identity and companions.
   int32_t nGetType() const override { return ox::kRatingType; }
   int32_t nGetIdTexteType() const override { return ox::kRatingTypeText; }
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   void* OXTHISCALL pclCreeInterface() override;
   HRESULT hrCreeStyle() override;
   HRESULT hrInitialise();

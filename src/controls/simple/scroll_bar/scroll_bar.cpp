@@ -113,7 +113,7 @@ void CChampAscenseur::AttacheCopieEtats(const CElementStyleEtats& etats) {
   pclEtats->nLibereReference();  // the bar holds it now
 }
 
-const int32_t* CChampAscenseur::pnGetListeIdentifiants1() const { return kEvenementsAscenseur; }
+const int32_t* CChampAscenseur::pnGetListeNumeros1() const { return kEvenementsAscenseur; }
 
 void* OXTHISCALL CChampAscenseur::pclCreeInterface() {
   return static_cast<CInterfaceChamp*>(new CInterfaceChampAscenseur(*this));

@@ -100,7 +100,7 @@ class CChampAscenseur : public CChampWin32 {
   int32_t nGetType() const override { return ox::kScrollBarType; }
   int32_t nGetIdTexteType() const override { return ox::kScrollBarTypeText; }
   const wchar_t* pszGetNomClasse() const override { return ox::kScrollBarClass; }
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   void* OXTHISCALL pclCreeInterface() override;
   HRESULT hrCreeStyle() override;
   HRESULT hrInitialise();

@@ -105,7 +105,7 @@ void* CChampPotentiometre::pclCreeInterface() {
   return static_cast<CInterfaceChamp*>(new CInterfaceChampPotentiometre(*this));
 }
 
-const int32_t* CChampPotentiometre::pnGetListeIdentifiants1() const { return kEvenementsCurseur; }
+const int32_t* CChampPotentiometre::pnGetListeNumeros1() const { return kEvenementsCurseur; }
 
 CVueChamp* CChampPotentiometre::pclCreeVue() { return new CVueChampPotentiometre_Win32(this); }
 

@@ -50,7 +50,7 @@ class CChampPotentiometre : public CChampWin32 {
   bool bValeurCopiable() override { return true; }
   int32_t nGetIdTexteType() const override { return ox::kSliderTypeText; }
   const wchar_t* pszGetNomClasse() const override { return L"BUTTON"; }
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   void* OXTHISCALL pclCreeInterface() override;
   HRESULT hrCreeStyle() override;
   virtual HRESULT hrInitialise();

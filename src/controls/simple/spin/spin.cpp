@@ -104,7 +104,7 @@ void CChampSpin::AppliqueCouleursStyle() {
 
 void* CChampSpin::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampSpin(*this)); }
 
-const int32_t* CChampSpin::pnGetListeIdentifiants1() const { return kEvenementsSpin; }
+const int32_t* CChampSpin::pnGetListeNumeros1() const { return kEvenementsSpin; }
 
 CControleur* CChampSpin::pclCreeControleur(int32_t nGenre) {
   if (nGenre != ox::kCompanionKindOwn) return nullptr;

@@ -64,7 +64,7 @@ class CChampSpin : public CChampWin32 {
   int32_t nGetType() const override { return ox::kSpinType; }
   int32_t nGetIdTexteType() const override { return ox::kSpinTypeText; }
   const wchar_t* pszGetNomClasse() const override { return L"BUTTON"; }
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   void* OXTHISCALL pclCreeInterface() override;
   HRESULT hrCreeStyle() override;
   HRESULT hrInitialise();

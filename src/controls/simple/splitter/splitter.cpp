@@ -111,7 +111,7 @@ HRESULT CChampSeparateur::hrInitialise() {
   return S_OK;
 }
 
-const int32_t* CChampSeparateur::pnGetListeIdentifiants1() const { return kEvenementsSeparateur; }
+const int32_t* CChampSeparateur::pnGetListeNumeros1() const { return kEvenementsSeparateur; }
 
 void* CChampSeparateur::pclCreeInterface() {
   return static_cast<CInterfaceChamp*>(new CInterfaceChampSeparateur(*this));

@@ -50,7 +50,7 @@ class CChampSeparateur : public CChampWin32 {
   int32_t nGetType() const override { return ox::kSplitterType; }
   int32_t nGetIdTexteType() const override { return ox::kSplitterTypeText; }
   const wchar_t* pszGetNomClasse() const override { return L"BUTTON"; }
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   HRESULT hrInitialise();
   void* OXTHISCALL pclCreeInterface() override;
   CVueChamp* pclCreeVue() override;

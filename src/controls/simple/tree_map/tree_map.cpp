@@ -158,7 +158,7 @@ HRESULT CChampTreeMap::hrCreeStyle() {
 
 HRESULT CChampTreeMap::hrInitialise() { return FAILED(hrInitialiseStyle()) ? E_FAIL : S_OK; }
 
-const int32_t* CChampTreeMap::pnGetListeIdentifiants1() const { return kEvenementsTreeMap; }
+const int32_t* CChampTreeMap::pnGetListeNumeros1() const { return kEvenementsTreeMap; }
 
 void* CChampTreeMap::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampTreeMap(*this)); }
 

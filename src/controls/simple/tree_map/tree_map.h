@@ -147,7 +147,7 @@ class CChampTreeMap : public CChampSelectionnable {
   // Identity and companions.
   int32_t nGetType() const override { return ox::kTreeMapType; }
   int32_t nGetIdTexteType() const override { return ox::kTreeMapTypeText; }
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   void* OXTHISCALL pclCreeInterface() override;
   HRESULT hrCreeStyle() override;
   HRESULT hrInitialise();

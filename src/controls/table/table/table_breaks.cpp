@@ -320,7 +320,7 @@ CObjet* CZoneRupture::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
   return m_pclTable ? m_pclTable->pclChercheObjet(pszNom, nMode) : CObjetElement::pclChercheObjet(pszNom, nMode);
 }
 
-const int32_t* CZoneRupture::pnGetListeIdentifiants1() const { return kEvenementsZone; }
+const int32_t* CZoneRupture::pnGetListeNumeros1() const { return kEvenementsZone; }
 
 void* CZoneRupture::pclCreeInterface() {
   auto* pclFace = new CInterfaceZoneRupture(*this);

@@ -153,7 +153,7 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
   // The zone's events: reset, the zone's own event (a footer to compute, a header to fill) and the generic one;
   // nothing in the second list.
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
 
   // Attaches the zone to its break: the table is taken from the break.
   void SetRupture(CRuptureTable* pclRupture, bool bEntete, int32_t nIndice);

@@ -50,7 +50,7 @@ CChampTableHierarchique::CChampTableHierarchique() {
   m_bHauteursVariables = 1;
 }
 
-const int32_t* CChampTableHierarchique::pnGetListeIdentifiants1() const { return kEvenementsArbre; }
+const int32_t* CChampTableHierarchique::pnGetListeNumeros1() const { return kEvenementsArbre; }
 
 CChampTableHierarchique::~CChampTableHierarchique() {
   // The rows go while the nodes' own release still runs: the table's destructor would free their words as cells.

@@ -123,7 +123,7 @@ class CChampTableHierarchique : public CChampTable {
   int32_t nGetType() const override { return m_bConversionTable ? ox::kTableType : ox::kTreeTableType; }
   int32_t nGetIdTexteType() const override { return ox::kTreeTableKindText; }
   // The events of the class: the table's first ones and the branch about to change.
-  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeNumeros1() const override;
   HRESULT hrCreeStyle() override;
   CElementStyleArbreTable* pclGetStyleArbre() const;
   CVueChamp* pclCreeVue() override;

@@ -347,12 +347,12 @@ TEST_F(Edit, ItsEventListsAndAutomaticMenuAreTheEditsOwn) {
       if (*list == code) return true;
     return false;
   };
-  EXPECT_TRUE(contains(edit->pnGetListeIdentifiants1(), 0x0E));
-  EXPECT_TRUE(contains(edit->pnGetListeIdentifiants1(), 0x11));
-  EXPECT_FALSE(contains(edit->pnGetListeIdentifiants1(), 0xA6));
-  EXPECT_TRUE(contains(edit->pnGetListeIdentifiants2(), 0xA6));
-  EXPECT_TRUE(contains(edit->pnGetListeIdentifiants2(), 0x99));
-  EXPECT_FALSE(contains(edit->pnGetListeIdentifiants2(), 0x12));
+  EXPECT_TRUE(contains(edit->pnGetListeNumeros1(), 0x0E));
+  EXPECT_TRUE(contains(edit->pnGetListeNumeros1(), 0x11));
+  EXPECT_FALSE(contains(edit->pnGetListeNumeros1(), 0xA6));
+  EXPECT_TRUE(contains(edit->pnGetListeNumeros2(), 0xA6));
+  EXPECT_TRUE(contains(edit->pnGetListeNumeros2(), 0x99));
+  EXPECT_FALSE(contains(edit->pnGetListeNumeros2(), 0x12));
   const AutomaticMenuEntry* table = edit->pGetTableMenuXev();
   int n = 0;
   while (table[n].nCommande != 0) ++n;

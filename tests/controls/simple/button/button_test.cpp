@@ -940,7 +940,7 @@ TEST(ButtonProperties, CountsAreClampedAndUnknownKindsIgnored) {
   CValeur user(1);
   EXPECT_THROW(button->SetProprieteParId(Property::UserValue, user), CXPropNomImplemente);
   CValeur events;
-  const int32_t* list = button->pnGetListeIdentifiants1();
+  const int32_t* list = button->pnGetListeNumeros1();
   EXPECT_EQ(list[0], 14);
   EXPECT_EQ(list[1], ox::kEventClick);
   EXPECT_EQ(list[2], ox::kEventArrowClick);
