@@ -17,6 +17,7 @@
 #include "controls/base/window_menu_host.h"
 #include "controls/base/windowed_control.h"
 #include "core/objects/counted_reference.h"
+#include "draw/images/theme_loader.h"
 
 namespace ox {
 
@@ -242,6 +243,7 @@ const CControleur::Carte& CControleur::CarteMessages() const {
       Entree(WM_PRINTCLIENT, &CControleur::OnPrint),
       Entree(ox::kMessageHostedElement, &CControleur::OnHostedElement),
       Entree(WM_COMMAND, &CControleur::OnCommand),
+      Entree(WM_THEMECHANGED, &CControleur::OnThemeChanged),
       Entree(ox::kMessageWindowShortcut, &CControleur::OnRaccourciFenetre),
       Entree(WM_EXITMENULOOP, &CControleur::OnExitMenuLoop),
       Entree(ox::kMessageToast, &CControleur::OnAfficheToast),
@@ -256,7 +258,6 @@ const CControleur::Carte& CControleur::CarteMessages() const {
       Entree(WM_QUERYOPEN, &CControleur::OnZero),
       Entree(WM_SYSCOMMAND, &CControleur::OnZero),
       Entree(WM_MDIACTIVATE, &CControleur::OnZero),
-      Entree(WM_THEMECHANGED, &CControleur::OnZero),
       Entree(WM_VSCROLL, &CControleur::OnZero),
       Entree(WM_HSCROLL, &CControleur::OnZero),
       Entree(WM_QUERYNEWPALETTE, &CControleur::OnZero),
@@ -302,6 +303,13 @@ LRESULT CControleur::OnProcDefaut(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleur::OnZero(WPARAM, LPARAM) { return 0; }
+
+// A control window told of a theme change (a drop-down list, a pop-up, a window with no frame of the library's to
+// hear it) opens the themes it keeps again at their next use.
+LRESULT CControleur::OnThemeChanged(WPARAM, LPARAM) {
+  ox::OublieThemeActif();
+  return 0;
+}
 
 LRESULT CControleur::OnGetDlgCode(WPARAM, LPARAM) { return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS; }
 

@@ -268,6 +268,7 @@ class CControleur {
   // Shared bodies: the default procedure, the message's default processing, and a plain 0.
   LRESULT OnProcDefaut(WPARAM wParam, LPARAM lParam);
   LRESULT OnZero(WPARAM wParam, LPARAM lParam);
+  LRESULT OnThemeChanged(WPARAM wParam, LPARAM lParam);
 
   // Capture and state.
   HWND hGetHwnd() const;

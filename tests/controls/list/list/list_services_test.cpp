@@ -138,6 +138,87 @@ TEST_F(ListServices, AThemedListsFrameShowsItsStateWhenItsWindowPaints) {
   DestroyWindow(other);
 }
 
+// The frame's edit theme opened, under a recorder, for the list's window since the recorder started.
+int EditThemesOpened(const ThemeRecorder& theme) {
+  int n = 0;
+  for (const ThemeRecorder::Opened& o : theme.opened) n += o.classes == L"EDIT";
+  return n;
+}
+
+void PaintWhole(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW); }
+
+// A system that opens no theme: what reaches its close.
+std::vector<HTHEME_OX> gSystemClosed;
+HTHEME_OX WINAPI OpensNoTheme(HWND, LPCWSTR) { return nullptr; }
+HRESULT WINAPI SystemClose(HTHEME_OX theme) {
+  gSystemClosed.push_back(theme);
+  return S_OK;
+}
+
+// Where the system opens no theme, the recorder hands the list's frame a stand-in, which the list keeps once the
+// recorder has gone: the list closes it at its next paint and when it goes, and it never reaches the system's close.
+TEST_F(ListServices, AStandInThemeThatAListKeepsNeverReachesTheSystemsClose) {
+  list->pclGetStyleListe()->SetOption(true);
+  if (!bUxThemeDisponible() || !list->bUtiliseThemeSysteme()) GTEST_SKIP() << "no theme library";
+  if (!bThemeActif()) GTEST_SKIP() << "no theme active";
+  Fill(3);
+  const HWND hList = list->hGetHwnd();
+  struct Restore {
+    ThemeEntries entries = gTheme;
+    ~Restore() {
+      gTheme = entries;
+      OublieThemeActif();
+    }
+  } restore;
+  gTheme.OpenThemeData = &OpensNoTheme;
+  gTheme.CloseThemeData = &SystemClose;
+  gSystemClosed.clear();
+  const int droppedBefore = ThemeRecorder::standInsClosedAfter;
+  {
+    ThemeRecorder theme;
+    PaintWhole(hList);
+    bool standIn = false;
+    for (const ThemeRecorder::Opened& o : theme.opened) standIn |= o.classes == L"EDIT" && o.standIn;
+    ASSERT_TRUE(standIn) << "the frame's theme is a stand-in";
+    ASSERT_FALSE(theme.States(L"EDIT", 1).empty()) << "the frame drew with it";
+  }
+  PaintWhole(hList);
+  list->Detruit();
+  list->nLibereReference();
+  list = nullptr;
+  PumpPending();
+  for (HTHEME_OX closed : gSystemClosed) EXPECT_EQ(ThemeRecorder::standIns.count(closed), 0u) << closed;
+  EXPECT_GE(ThemeRecorder::standInsClosedAfter - droppedBefore, 1) << "the kept stand-in was closed, and dropped";
+}
+
+// A list on a window of its own, as a drop-down is, with no frame of the library's above it, hears a theme change
+// itself: its frame's theme, kept from paint to paint, opens anew at the next paint.
+TEST_F(ListServices, AListOnAWindowOfItsOwnOpensItsFramesThemeAnewAfterAThemeChange) {
+  list->pclGetStyleListe()->SetOption(true);
+  if (!bUxThemeDisponible() || !list->bUtiliseThemeSysteme()) GTEST_SKIP() << "no theme library";
+  if (!bThemeActif()) GTEST_SKIP() << "no theme active";
+  Fill(3);
+  const HWND hList = list->hGetHwnd();
+  SetParent(hList, nullptr);
+  SetWindowLongPtrW(hList, GWL_STYLE, (GetWindowLongPtrW(hList, GWL_STYLE) & ~WS_CHILD) | WS_POPUP);
+  SetWindowPos(hList, HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  PumpPending();
+  ASSERT_EQ(GetAncestor(hList, GA_ROOT), hList);
+  ThemeRecorder theme;
+  PaintWhole(hList);
+  const int first = EditThemesOpened(theme);
+  ASSERT_GE(first, 1) << "opened again for the recorder";
+  PaintWhole(hList);
+  EXPECT_EQ(EditThemesOpened(theme), first) << "kept from paint to paint";
+  const uint32_t generation = nGenerationTheme();
+  EXPECT_EQ(SendMessageW(hList, WM_THEMECHANGED, 0, 0), 0);
+  EXPECT_NE(nGenerationTheme(), generation) << "the kept themes are old";
+  PaintWhole(hList);
+  EXPECT_EQ(EditThemesOpened(theme), first + 1) << "opened anew after the change";
+  EXPECT_FALSE(theme.States(L"EDIT", 1).empty());
+}
+
 // The theme's edit frame under a list's rows leaves each row its own fill: a greyed list shows its greyed rows'
 // shade, and a row background of the list's style shows as it is.
 TEST_F(ListServices, AThemedListsRowsKeepTheirGreyedShadeAndTheirOwnBackground) {
