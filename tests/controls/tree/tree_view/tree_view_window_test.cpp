@@ -85,14 +85,19 @@ class TreeViewOnAWindow : public AuthoredWindowTest {
     AuthoredWindowTest::TearDown();
   }
   // Opens a window with the tree view "Files": A (A1 (A11), A2), B (B1), C, every branch collapsed.
-  void OpenFiles() {
-    window = &Open(Window(L"Trees").Size(300, 240).Add(TreeView(L"Files").At(16, 16, 260, 200)));
+  // Opens a window with the tree view "Files" of that design, empty, and takes its interface.
+  void OpenTree(Control design = TreeView(L"Files").At(16, 16, 260, 200)) {
+    window = &Open(Window(L"Trees").Size(300, 240).Add(std::move(design)));
     ControlHandle files = (*window)[L"Files"];
     ASSERT_TRUE(files.Exists());
     hwnd = files.Hwnd();
     auto* root = static_cast<IObjetRacine*>(files.Object());
     void* raw = root ? root->pclGetInterface() : nullptr;
     face = static_cast<IInterfaceChampArbre*>(static_cast<IInterfaceChampType*>(raw));
+    ASSERT_NE(face, nullptr);
+  }
+  void OpenFiles() {
+    OpenTree();
     ASSERT_NE(face, nullptr);
     for (const wchar_t* path : {L"A\tA1\tA11", L"A\tA2", L"B\tB1", L"C"}) Add(path);
     ASSERT_EQ(face->nGetNbLignes(), 7);
@@ -381,13 +386,9 @@ TEST_F(TreeViewOnAWindow, TheCheckBoxSwitchKeepsHomonymsApartAndAPressTicksOne) 
       ox::test::WriteTemporaryFile(L"tree_item_blue.bmp", ox::test::BmpFile(16, 16, RGB(0, 0, 255)));
   ASSERT_FALSE(red.empty());
   ASSERT_FALSE(blue.empty());
-  window = &Open(Window(L"Trees").Size(300, 240).Add(TreeView(L"Files").At(16, 16, 260, 200)));
-  ControlHandle files = (*window)[L"Files"];
-  hwnd = files.Hwnd();
-  auto* root = static_cast<IObjetRacine*>(files.Object());
-  face =
-      static_cast<IInterfaceChampArbre*>(static_cast<IInterfaceChampType*>(root ? root->pclGetInterface() : nullptr));
+  OpenTree();
   ASSERT_NE(face, nullptr);
+  ControlHandle files = (*window)[L"Files"];
   const std::wstring second =
       L"P\tItem\x1BI"
       L"2\x1BI";
@@ -487,12 +488,7 @@ TEST_F(TreeViewOnAWindow, TheCheckBoxSwitchKeepsHomonymsApartAndAPressTicksOne) 
 TEST_F(TreeViewOnAWindow, WithoutTopLevelMarksTheTopLevelShowsNoPicture) {
   Control design = TreeView(L"Files").At(16, 16, 260, 200);
   design.Own<TreeViewPart>().topLevelMarks = 0;
-  window = &Open(Window(L"Trees").Size(300, 240).Add(std::move(design)));
-  ControlHandle files = (*window)[L"Files"];
-  hwnd = files.Hwnd();
-  auto* root = static_cast<IObjetRacine*>(files.Object());
-  face =
-      static_cast<IInterfaceChampArbre*>(static_cast<IInterfaceChampType*>(root ? root->pclGetInterface() : nullptr));
+  OpenTree(std::move(design));
   ASSERT_NE(face, nullptr);
   for (const wchar_t* path : {L"A\tA1", L"B", L"C"}) Add(path);
   ASSERT_EQ(face->bDeroule(L"A"), 1);
@@ -514,12 +510,7 @@ TEST_F(TreeViewOnAWindow, WithoutTopLevelMarksTheTopLevelShowsNoPicture) {
 }
 
 TEST_F(TreeViewOnAWindow, DefaultColoursShowTheCaptionsAndEveryParentItsMark) {
-  window = &Open(Window(L"Trees").Size(300, 240).Add(TreeView(L"Files").At(16, 16, 260, 200)));
-  ControlHandle files = (*window)[L"Files"];
-  hwnd = files.Hwnd();
-  auto* root = static_cast<IObjetRacine*>(files.Object());
-  face =
-      static_cast<IInterfaceChampArbre*>(static_cast<IInterfaceChampType*>(root ? root->pclGetInterface() : nullptr));
+  OpenTree();
   ASSERT_NE(face, nullptr);
   for (const wchar_t* path :
        {L"Documents\tLetters\tTo the bank", L"Documents\tLetters\tTo the school", L"Documents\tInvoices",
