@@ -1186,6 +1186,7 @@ class CChampTable : public CChampListe,
   // height too (the rows are laid out again); without it the table keeps its own row, odd-row and selected-row
   // styles and line height and takes only their colours. The check box and combo columns take the new look.
   void CopieStyle(CChampTable& source, uint32_t nOptions);
+  virtual void StyleCopie(CChampTable&) {}  // after CopieStyle's own copy: what a derived table takes more
   // After the control's own colour, the colours of the table's style: the backgrounds and texts of the row, odd-row
   // and selected-row styles, then its further colours (the default colour and no colour add nothing).
   void AjouteCouleurs(CListeCouleursPalette& liste) override;
