@@ -1182,10 +1182,11 @@ class CChampTable : public CChampListe,
   // The table's check box and progress bar styles given to the controls of its columns of those kinds; with 1, only
   // its check box and combo columns take them (table_column_styles.cpp).
   void AppliqueStylesColonnes(int32_t nCasesEtCombosSeuls);
-  // Takes the look of another table, its style element copied whole: with option bit 0 its row styles and line
-  // height too (the rows are laid out again); without it the table keeps its own row, odd-row and selected-row
+  // Takes the look of another table, the table part of its style element copied: with option bit 0 its row styles and
+  // line height too (the rows are laid out again); without it the table keeps its own row, odd-row and selected-row
   // styles and line height and takes only their colours. The check box and combo columns take the new look.
   void CopieStyle(CChampTable& source, uint32_t nOptions);
+  virtual void StyleCopie(CChampTable&) {}  // after CopieStyle's own copy: what a derived table takes more
   // After the control's own colour, the colours of the table's style: the backgrounds and texts of the row, odd-row
   // and selected-row styles, then its further colours (the default colour and no colour add nothing).
   void AjouteCouleurs(CListeCouleursPalette& liste) override;

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "controls/base/control_measure.h"
 #include "controls/list/combo/combo.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/progress_bar/progress_bar.h"
@@ -81,11 +82,13 @@ void CChampTable::CopieStyle(CChampTable& source, uint32_t nOptions) {
   impaire.Copie(ox::styleLigneImpaire(*pclStyle));
   selection.Copie(ox::styleLigneSelectionnee(*pclStyle));
   const int32_t nHauteurAvant = pclStyle->ligne.nHauteur;
-  // The common copy: the other table's style element read into this one.
+  // The common copy: the other table's style element read into this one, through the table element's own record so
+  // that a plain table and a hierarchical one copy into each other (what a hierarchical table adds is StyleCopie's).
   CFluxMemoire flux;
-  source.EcritStyle(flux);
+  pclAutre->CElementStyleTable::Ecrit(flux);
   flux.nRembobine();
-  LitStyle(flux);
+  pclStyle->CElementStyleTable::Lit(flux);
+  ox::DonneProprietaireStyle(*this);
   if (!bLignes) {
     // The row styles come back, each with the other table's text and background colours.
     const std::pair<CStyleTexte&, CStyleTexte*> gardes[] = {{ligne, &ox::styleLigne(*pclStyle)},
@@ -103,6 +106,7 @@ void CChampTable::CopieStyle(CChampTable& source, uint32_t nOptions) {
     HauteurLigneStyleChangee(nHauteurAvant, pclStyle->ligne.nHauteur);
   }
   AppliqueStylesColonnes(1);
+  StyleCopie(source);
   if (!hGetHwnd()) return;
   // The row frames that the copy made pictures load theirs.
   ChargeImagesCadresLignes();

@@ -123,6 +123,19 @@ void CChampTableHierarchique::ChargeImagesDefaut() {
   }
 }
 
+void CChampTableHierarchique::StyleCopie(CChampTable& source) {
+  CElementStyleArbreTable* pclStyle = pclGetStyleArbre();
+  if (!pclStyle) return;
+  if (CChampTableHierarchique* pclAutre = source.pclCommeTableHierarchique())
+    if (const CElementStyleArbreTable* pclAutreStyle = pclAutre->pclGetStyleArbre();
+        pclAutreStyle && pclAutreStyle != pclStyle) {
+      pclStyle->sTexteA.Affecte(pclAutreStyle->sTexteA.pszOuVide());
+      pclStyle->sTexteB.Affecte(pclAutreStyle->sTexteB.pszOuVide());
+      pclStyle->sTexteC.Affecte(pclAutreStyle->sTexteC.pszOuVide());
+    }
+  ChargeImagesDefaut();
+}
+
 void CChampTableHierarchique::ChargeImageNoeudFichier(const wchar_t* pszNom, IImagePeintre*& pclImage) {
   if (IImagePeintre* pclAncienne = std::exchange(pclImage, nullptr)) pclAncienne->nLibere();
   if (!gpclContexteApplication || !pszNom || !*pszNom) return;

@@ -160,6 +160,8 @@ class CChampTableHierarchique : public CChampTable {
   // The mark image is loaded with them: the picture the style names for the expand marks, its collapsed and its
   // expanded state side by side; without it (no name, or one that does not load) the marks are the table's.
   void ChargeImagesDefaut();
+  // A style copied from another table: from a hierarchical one the three image names too; the images load again.
+  void StyleCopie(CChampTable& source) override;
   IImagePeintre* pclGetImageDefaut(bool bSeconde) const { return bSeconde ? m_pclImageDefaut2 : m_pclImageDefaut1; }
   ox::ImageSigneTable& ImageMarque() { return m_imageMarque; }
   // A node picture loaded from a file name into the reference, which is released first; null when nothing loads.

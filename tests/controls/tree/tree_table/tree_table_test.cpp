@@ -969,6 +969,70 @@ TEST_F(TreeTablePainting, TheDefaultPictureShowsOnNodesThatTookItOrInWindowMode)
   }
 }
 
+// A style copied from another hierarchical table brings its mark and default image names, and the next paint shows
+// those pictures without a description being read again.
+TEST_F(TreeTablePainting, ACopiedStyleShowsTheOtherTablesImages) {
+  const bool ownContext = gpclContexteApplication == nullptr;
+  if (ownContext) gpclContexteApplication = new CContexteApplication();
+  const std::wstring marks = ox::test::WriteTemporaryFile(
+      L"tree_copied_marks.bmp",
+      ox::test::BmpFile(32, 16, [](int x, int) { return x < 16 ? RGB(0, 0, 230) : RGB(230, 0, 230); }));
+  const std::wstring node =
+      ox::test::WriteTemporaryFile(L"tree_copied_node.bmp", ox::test::BmpFile(16, 16, RGB(0, 200, 0)));
+  ASSERT_FALSE(marks.empty());
+  ASSERT_FALSE(node.empty());
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTreeTableType, &objet), S_OK);
+  auto* modele = dynamic_cast<CChampTableHierarchique*>(objet->pclGetChamp());
+  ASSERT_NE(modele, nullptr);
+  modele->pclGetStyleArbre()->sTexteA.Affecte(marks.c_str());
+  modele->pclGetStyleArbre()->sTexteB.Affecte(node.c_str());
+  const int64_t a = Add(-1, L"A");
+  const int64_t a1 = Add(a, L"A1");
+  constexpr int64_t kBlue = 0x0000E6, kMagenta = 0xE600E6, kGreen = 0x00C800;
+  const auto Marks = [&] { return Ink(a, 0, Level(1), kBlue) + Ink(a, 0, Level(1), kMagenta); };
+  ASSERT_EQ(Marks(), 0);
+  ASSERT_EQ(Ink(a1, Level(2), Level(3), kGreen), 0);
+  arbre->CopieStyle(*modele, 0);
+  EXPECT_STREQ(arbre->pclGetStyleArbre()->sTexteA.pszOuVide(), marks.c_str());
+  EXPECT_GT(Marks(), 100) << "A's mark: the copied mark image";
+  EXPECT_NE(arbre->pclGetImageDefaut(false), nullptr);
+  EXPECT_GT(Ink(Add(a, L"A2"), Level(2), Level(3), kGreen), 100) << "a new node: the copied default image";
+  // Copied back from a hierarchical table without names, the pictures are gone again.
+  modele->pclGetStyleArbre()->sTexteA.Affecte(L"");
+  modele->pclGetStyleArbre()->sTexteB.Affecte(L"");
+  arbre->CopieStyle(*modele, 0);
+  EXPECT_EQ(arbre->pclGetImageDefaut(false), nullptr);
+  EXPECT_EQ(Marks(), 0) << "the table's own marks";
+  DeleteFileW(marks.c_str());
+  DeleteFileW(node.c_str());
+  modele->nLibereReference();
+  if (ownContext) {
+    gpclContexteApplication->nLibereReference();
+    gpclContexteApplication = nullptr;
+  }
+}
+
+// A plain table's style copies onto a hierarchical one and back: the table part is taken, the tree's image names
+// stay those of the hierarchical table.
+TEST_F(TreeTable, AStyleCopiesBetweenAPlainAndAHierarchicalTable) {
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &objet), S_OK);
+  auto* table = dynamic_cast<CChampTable*>(objet->pclGetChamp());
+  ASSERT_NE(table, nullptr);
+  table->pclGetStyleTable()->ligne.nHauteur = 37;
+  arbre->pclGetStyleArbre()->sTexteA.Affecte(L"marks.bmp");
+  arbre->pclGetStyleArbre()->sTexteB.Affecte(L"node.bmp");
+  arbre->CopieStyle(*table, 1);
+  EXPECT_EQ(arbre->pclGetStyleArbre()->ligne.nHauteur, 37) << "the rows' option takes the line height";
+  EXPECT_STREQ(arbre->pclGetStyleArbre()->sTexteA.pszOuVide(), L"marks.bmp");
+  EXPECT_STREQ(arbre->pclGetStyleArbre()->sTexteB.pszOuVide(), L"node.bmp");
+  arbre->pclGetStyleArbre()->ligne.nHauteur = 29;
+  table->CopieStyle(*arbre, 1);
+  EXPECT_EQ(table->pclGetStyleTable()->ligne.nHauteur, 29);
+  table->nLibereReference();
+}
+
 // Laid out from right to left, a node's picture sits in its mirrored box and keeps the way it faces.
 TEST_F(TreeTablePainting, PicturesAreNotMirroredRightToLeft) {
   const bool ownContext = gpclContexteApplication == nullptr;
