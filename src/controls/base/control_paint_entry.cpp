@@ -97,12 +97,10 @@ void CChamp::PeintAvecOptions(CContexteDessin& contexte, uint32_t nOptions, cons
     if (pclServices) pclServices->AvantPeintureChamp(*this, contexte);
   }
 
-  POINT origineSauvee{};
-  GetWindowOrgEx(hdc, &origineSauvee);
   POINT cadre{};
   if (!(nOptions & ox::kPaintOriginOuter)) GetDecalageCadre(cadre);
   const POINT decalage = pDecalage ? *pDecalage : POINT{};
-  SetWindowOrgEx(hdc, origineSauvee.x - cadre.x - decalage.x, origineSauvee.y - cadre.y - decalage.y, nullptr);
+  const ox::ShiftedOrigin origine(hdc, cadre.x + decalage.x, cadre.y + decalage.y);
 
   if ((nOptions & ox::kPaintBackground) && !bGardeFond() && !m_peinture.bTransparent) bPeintFond(contexte);
 
@@ -126,10 +124,11 @@ void CChamp::PeintAvecOptions(CContexteDessin& contexte, uint32_t nOptions, cons
     // put its origin at the client corner.
     POINT coin{};
     GetDecalageCadre(coin);
-    OffsetWindowOrgEx(hdc, coin.x, coin.y, nullptr);
-    PeintBarreVerticale(contexte);
-    PeintBarreHorizontale(contexte);
-    OffsetWindowOrgEx(hdc, -coin.x, -coin.y, nullptr);
+    {
+      const ox::ShiftedOrigin exterieur(hdc, -coin.x, -coin.y);
+      PeintBarreVerticale(contexte);
+      PeintBarreHorizontale(contexte);
+    }
     const int32_t nType = nGetTypeChamp();
     if (nType == kTypeCombo || nType == kTypeChildrenAlways ||
         (!(nOptions & ox::kPaintCallerPaintsChildren) &&
@@ -150,24 +149,21 @@ void CChamp::PeintAvecOptions(CContexteDessin& contexte, uint32_t nOptions, cons
 
   if (nClipCellule) RestoreDC(hdc, nClipCellule);
   m_peinture.bPeintPourAutre = false;
-  SetWindowOrgEx(hdc, origineSauvee.x, origineSauvee.y, nullptr);
 }
 
 void CChamp::PeintNonClient(HDC hdc, int32_t x, int32_t y) {
   // The frame painter draws with the control's outer corner at (x, y).
-  POINT origine{};
-  OffsetWindowOrgEx(hdc, -x, -y, &origine);
+  const ox::ShiftedOrigin exterieur(hdc, x, y);
   if (m_pclStyle) {
     // Only the frame strips: the client area is left out, in the outer corner's coordinates.
     const ox::ScopedDcState etat(hdc, nEtatClip(hdc));
     // The frame is laid out from the client origin.
     POINT cadre{};
     GetDecalageCadre(cadre);
-    OffsetWindowOrgEx(hdc, -cadre.x, -cadre.y, nullptr);
+    const ox::ShiftedOrigin client(hdc, cadre.x, cadre.y);
     CContexteDessin contexte(hdc, POINT{}, 0);
     PeintCadre(contexte);
   }
-  SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
 }
 
 // Child windows.

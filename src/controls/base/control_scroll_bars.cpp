@@ -424,21 +424,24 @@ void CChamp::PeintBarre(CContexteDessin& contexte, CChamp* pclBarre) {
   const int x = b.nX + cadre.x + contexte.nOrigineX;
   const int y = b.nY + cadre.y + contexte.nOrigineY;
   // Moved from where the device context stands: a buffer or a print may have its own origin already.
-  POINT ancienne{};
-  OffsetWindowOrgEx(contexte.hDC, -x, -y, &ancienne);
+  const ox::ShiftedOrigin origine(contexte.hDC, x, y);
   const RECT zone{0, 0, b.nLargeur, b.nHauteur};
   CContexteDessin local(contexte.hDC, POINT{0, 0}, contexte.nDrapeaux);
   if (bEstDroiteAGauche() && !(pclBarre->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::ColumnType41) &&
                                !pclBarre->Hierarchie().pclProprietaire)) {
-    // Painted unmirrored into a buffer, then copied back through a mirrored layout that keeps bitmaps.
+    // Painted unmirrored into a buffer, then copied back unmirrored where the bar's leftmost pixel falls in the
+    // mirrored context: its last column. The copy goes through a left-to-right layout, as a mirrored copy that
+    // keeps bitmaps does not land on the same pixel everywhere.
     CDoubleTampon tampon(contexte.hDC, zone);
     SetLayout(tampon.hDC, 0);
     CContexteDessin dansTampon(tampon.hDC, POINT{0, 0}, contexte.nDrapeaux);
     pclBarre->PeintContenu(dansTampon);
-    SetLayout(tampon.hDC, LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED);
+    POINT gauche{b.nLargeur - 1, 0};
+    LPtoDP(contexte.hDC, &gauche, 1);
     const DWORD nDisposition = GetLayout(contexte.hDC);
-    SetLayout(contexte.hDC, LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED);
-    tampon.Restitue();
+    SetLayout(contexte.hDC, 0);
+    DPtoLP(contexte.hDC, &gauche, 1);
+    BitBlt(contexte.hDC, gauche.x, gauche.y, b.nLargeur, b.nHauteur, tampon.hDC, 0, 0, SRCCOPY);
     SetLayout(contexte.hDC, nDisposition);
   } else if (!bPeintBarresDirectement()) {
     CDoubleTampon tampon(contexte.hDC, zone);
@@ -448,7 +451,6 @@ void CChamp::PeintBarre(CContexteDessin& contexte, CChamp* pclBarre) {
   } else {
     pclBarre->PeintContenu(local);
   }
-  SetWindowOrgEx(contexte.hDC, ancienne.x, ancienne.y, nullptr);
 }
 
 void CChamp::PeintBarreVerticale(CContexteDessin& contexte) {

@@ -75,6 +75,33 @@ inline constexpr RECT kWholeWindow{-8000, -8000, 8000, 8000};
 // Layout of a right-to-left device context that does not mirror bitmaps.
 inline constexpr DWORD kLayoutRightToLeftKeepBitmaps = LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED;
 
+// Moves the logical origin of a device context by (dx, dy) for its own lifetime, as moving the window origin by
+// (-dx, -dy) does in a left-to-right context, and puts both origins back at its end. A mirrored context moves its
+// viewport origin instead: the window origin of a mirrored context does not move its drawing the same way on every
+// system, while the viewport origin is counted from the mirrored side everywhere.
+class ShiftedOrigin {
+ public:
+  ShiftedOrigin(HDC hdc, int32_t dx, int32_t dy) : m_hdc(hdc) {
+    GetWindowOrgEx(hdc, &m_fenetre);
+    GetViewportOrgEx(hdc, &m_vue);
+    if (GetLayout(hdc) & LAYOUT_RTL)
+      OffsetViewportOrgEx(hdc, dx, dy, nullptr);
+    else
+      OffsetWindowOrgEx(hdc, -dx, -dy, nullptr);
+  }
+  ~ShiftedOrigin() {
+    SetWindowOrgEx(m_hdc, m_fenetre.x, m_fenetre.y, nullptr);
+    SetViewportOrgEx(m_hdc, m_vue.x, m_vue.y, nullptr);
+  }
+  ShiftedOrigin(const ShiftedOrigin&) = delete;
+  ShiftedOrigin& operator=(const ShiftedOrigin&) = delete;
+
+ private:
+  HDC m_hdc;
+  POINT m_fenetre{};
+  POINT m_vue{};
+};
+
 // One child window in painting order: flag 2 marks the first of two paintings of a control painted again above
 // the others, flag 1 the second.
 struct ChildPaintRecord {

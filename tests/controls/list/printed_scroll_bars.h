@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "controls/list/library_scroll_bars.h"
 #include "support/memory_bitmap.h"
@@ -18,12 +19,14 @@ struct PrintedBars {
   int compared = 0;       // the pixels of the bars and of their corner
   int differing = 0;      // those that the print shows otherwise than the screen
   int cornerDiffering = 0;
+  int rows = 0;           // the pixels of the client area that the bars leave to the rows
+  int rowsDiffering = 0;  // those that the print shows otherwise than the screen
 };
 
 // Prints the control's window with WM_PRINT and `flags` (its frame, background and client by default; without the
 // frame, its client through WM_PRINTCLIENT at the client's place) into a bitmap of the window's size and compares the
-// bars' and the corner's pixels with the screen's, within a little tolerance for smoothing. The print and the screen
-// are saved as NAME.png and NAME-screen.png into OX_SHEET_DIR when that is set.
+// bars', the corner's and the rows' pixels with the screen's, within a little tolerance for smoothing. The print and
+// the screen are saved as NAME.png and NAME-screen.png into OX_SHEET_DIR when that is set.
 inline PrintedBars PrintedBarsAgainstScreen(HWND control, const wchar_t* name,
                                             LPARAM flags = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND) {
   PrintedBars result;
@@ -38,10 +41,12 @@ inline PrintedBars PrintedBarsAgainstScreen(HWND control, const wchar_t* name,
   if (flags & PRF_NONCLIENT) {
     SendMessageW(control, WM_PRINT, reinterpret_cast<WPARAM>(image.Dc()), flags);
   } else {
-    // The client alone, as its sender puts it: the origin at the client corner.
-    POINT client{0, 0};
-    ClientToScreen(control, &client);
-    SetViewportOrgEx(image.Dc(), client.x - window.left, client.y - window.top, nullptr);
+    // The client alone, as its sender puts it: the origin at the client's top left corner on the screen, which
+    // a mirrored window maps from its client's right edge.
+    RECT client{};
+    GetClientRect(control, &client);
+    MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    SetViewportOrgEx(image.Dc(), std::min(client.left, client.right) - window.left, client.top - window.top, nullptr);
     SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(image.Dc()), flags);
     SetViewportOrgEx(image.Dc(), 0, 0, nullptr);
   }
@@ -52,18 +57,29 @@ inline PrintedBars PrintedBarsAgainstScreen(HWND control, const wchar_t* name,
   GetWindowRect(upright, &u);
   GetWindowRect(across, &a);
   const RECT corner{u.left, std::max(a.top, u.bottom), u.right, a.bottom};
-  const auto compare = [&](RECT r, int& count) {
-    OffsetRect(&r, -window.left, -window.top);
-    for (int y = std::max<int>(r.top, 0); y < std::min<int>(r.bottom, image.Height()); ++y)
-      for (int x = std::max<int>(r.left, 0); x < std::min<int>(r.right, image.Width()); ++x) {
-        ++result.compared;
-        if (!Near(screen.Pixel(POINT{x, y}), image.Pixel(x, y), 8)) ++count;
+  const auto inside = [](const RECT& r, int x, int y) {
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+  };
+  const auto compare = [&](RECT r, int& count, int& compared, bool rowsOnly) {
+    for (int y = std::max<int>(r.top, window.top); y < std::min<int>(r.bottom, window.bottom); ++y)
+      for (int x = std::max<int>(r.left, window.left); x < std::min<int>(r.right, window.right); ++x) {
+        if (rowsOnly && (inside(u, x, y) || inside(a, x, y) || inside(corner, x, y))) continue;
+        ++compared;
+        const int ix = x - window.left;
+        const int iy = y - window.top;
+        if (!Near(screen.Pixel(POINT{ix, iy}), image.Pixel(ix, iy), 8)) ++count;
       }
   };
-  compare(u, result.differing);
-  compare(a, result.differing);
-  compare(corner, result.cornerDiffering);
+  compare(u, result.differing, result.compared, false);
+  compare(a, result.differing, result.compared, false);
+  compare(corner, result.cornerDiffering, result.compared, false);
   result.differing += result.cornerDiffering;
+  // The client area on the screen; a mirrored window maps its corners the other way round.
+  RECT client{};
+  GetClientRect(control, &client);
+  MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  if (client.left > client.right) std::swap(client.left, client.right);
+  compare(client, result.rowsDiffering, result.rows, true);
   return result;
 }
 

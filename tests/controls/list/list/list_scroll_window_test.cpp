@@ -574,23 +574,42 @@ TEST_F(ListScrollOnAWindow, ARowWiderThanTheListBringsTheHorizontalBar) {
   EXPECT_EQ(Bar(narrow, false), nullptr);
 }
 
-// Printed into a picture, a list with both bars shows them as the screen does, their corner too, whether the print
-// asks for its child windows or for its background, and when only its client is printed.
+// Printed into a picture, a list with both bars shows them as the screen does, their corner and its rows too,
+// whether the print asks for its child windows or for its background, when only its client is printed, and when the
+// list is mirrored.
 TEST_F(ListScrollOnAWindow, PrintedWithBothBarsItShowsTheBarsAndTheirCornerAsTheScreenDoes) {
   struct Case {
     const wchar_t* name;
     LPARAM flags;
+    bool mirrored;
   };
-  for (const Case& c : {Case{L"list-printed-bars", PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND},
-                        Case{L"list-printed-bars-children", PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN},
-                        Case{L"list-printed-client-bars", PRF_CLIENT | PRF_ERASEBKGND}}) {
-    HWND list =
-        OpenList(L"a row of text that is far wider than the list that shows it\r\n" + Lines(50, L"row "), 140, 120);
+  for (const Case& c : {Case{L"list-printed-bars", PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND, false},
+                        Case{L"list-printed-bars-children", PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN, false},
+                        Case{L"list-printed-client-bars", PRF_CLIENT | PRF_ERASEBKGND, false},
+                        Case{L"list-printed-bars-mirrored", PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND, true},
+                        Case{L"list-printed-client-bars-mirrored", PRF_CLIENT | PRF_ERASEBKGND, true}}) {
+    Control design = ListBox(L"Rows").At(16, 16, 140, 120);
+    design.Own<ListPart>()
+        .Rows(L"a row of text that is far wider than the list that shows it\r\n" + Lines(50, L"row "))
+        .RowHeight(kRowHeight);
+    OpenWindow& window = Open(Window(L"Lists").Size(220, 240).Add(design));
+    const HWND list = window[L"Rows"].Hwnd();
+    if (c.mirrored) {
+      // Mirrored, as the list makes its window when it reads right to left from the start.
+      window[L"Rows"].Set(Property::kReadingOrder, 2);
+      SetWindowLongW(list, GWL_EXSTYLE, GetWindowLongW(list, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+      SetWindowPos(list, nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      SendMessageW(list, ox::kMessageFrameChanged, 0, 0);
+      RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
     ASSERT_TRUE(ox::test::PumpUntil([&] { return Bar(list, false) != nullptr && Bar(list, true) != nullptr; }));
+    if (c.mirrored) ox::test::PumpFor(std::chrono::milliseconds(100));
     const ox::test::PrintedBars printed = ox::test::PrintedBarsAgainstScreen(list, c.name, c.flags);
     ASSERT_TRUE(printed.bothBars);
     EXPECT_EQ(printed.differing, 0) << c.name << ": of " << printed.compared << " pixels of the bars and their corner, "
                                     << printed.cornerDiffering << " in the corner";
+    EXPECT_EQ(printed.rowsDiffering, 0) << c.name << ": of " << printed.rows << " pixels of the rows";
     EXPECT_TRUE(CloseOpened());
   }
 }

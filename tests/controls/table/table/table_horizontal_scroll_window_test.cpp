@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <ox220obj/control_reference.h>
+#include <ox220obj/private_messages.h>
 #include <ox220obj/table_interface.h>
 
 #include "authoring.h"
@@ -336,6 +337,35 @@ TEST_F(TableHorizontalScroll, PrintedWithBothBarsItShowsTheBarsAndTheirCornerAsT
   ASSERT_TRUE(printed.bothBars);
   EXPECT_EQ(printed.differing, 0) << "of " << printed.compared << " pixels of the bars and their corner, "
                                   << printed.cornerDiffering << " in the corner";
+}
+
+// Mirrored, the printed table shows its bars, their corner and its rows where the screen shows them, with its frame
+// and with its client alone.
+TEST_F(TableHorizontalScroll, MirroredAndPrintedItShowsTheBarsCornerAndRowsAsTheScreenDoes) {
+  ox::test::Mouse().MoveTo(POINT{0, 0});
+  ASSERT_NE(OpenTallAndWide(), nullptr);
+  SetWindowLongW(hwnd, GWL_EXSTYLE, GetWindowLongW(hwnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(hwnd, ox::kMessageFrameChanged, 0, 0);
+  // Sized again, the table places its bars on the mirrored side.
+  RECT box{};
+  GetWindowRect(hwnd, &box);
+  for (const int grow : {1, 0})
+    SetWindowPos(hwnd, nullptr, 0, 0, box.right - box.left + grow, box.bottom - box.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ASSERT_NE(Bar(true), nullptr);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  for (const LPARAM flags :
+       {LPARAM(PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND), LPARAM(PRF_CLIENT | PRF_ERASEBKGND)}) {
+    const wchar_t* name = (flags & PRF_NONCLIENT) ? L"table-printed-bars-mirrored" : L"table-printed-client-mirrored";
+    const ox::test::PrintedBars printed = ox::test::PrintedBarsAgainstScreen(hwnd, name, flags);
+    ASSERT_TRUE(printed.bothBars);
+    EXPECT_EQ(printed.differing, 0) << name << ": of " << printed.compared << " pixels of the bars and their corner, "
+                                    << printed.cornerDiffering << " in the corner";
+    EXPECT_EQ(printed.rowsDiffering, 0) << name << ": of " << printed.rows << " pixels of the rows";
+  }
 }
 
 // A turn of the wheel scrolls several rows in one go with the table's drawing held: every row that comes in at the
