@@ -202,6 +202,8 @@ bool CChampTable::bLitDescription(CFluxMemoire& flux) {
     m_nModeSelection = m_nModeSelectionDecrit;
     m_bMemoriseDisposition = 0;
   }
+  // The table's own mode decides whether several rows may be selected, over the flag of the list's record.
+  m_bMultiSelection = bModeMultiple(m_nModeSelection) ? 1 : 0;
   SetIndicateurTriDepuisMot(nIndicateurTri);
 
   // The columns: each is made from its kind and name, added, then reads its own record.
