@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -81,6 +82,9 @@ class CDessinTitreDispose final : public VisiteurTitres {
   int32_t m_nBasMax = INT32_MIN;
   int32_t m_nEtatDC = 0;
 };
+// Whether the titles may go through a buffer on their way to `hdc`. A mirrored context takes them directly: drawn
+// there, they take its order with their letters upright, where a buffer copied back into it would turn them over.
+bool bTamponPossible(HDC hdc) { return hdc && !(GetLayout(hdc) & LAYOUT_RTL); }
 }  // namespace
 
 void CPeintreTable::DessineTitres(CContexteDessin& contexte, int32_t nColonne) {
@@ -98,6 +102,10 @@ void CPeintreTable::DessineTitres(CContexteDessin& contexte, int32_t nColonne) {
   }
   if (nColonne != -1) {
     DessineTitresColonnes(contexte, nColonne);
+    return;
+  }
+  if (!bTamponPossible(contexte.hDC)) {
+    DessineTitresColonnes(contexte, -1);
     return;
   }
   CDoubleTampon tampon(contexte, zone);
@@ -192,10 +200,12 @@ void CPeintreTable::DessineTitresDisposes(CContexteDessin& contexte) {
   CDispositionTitres* pclDisposition = table.pclGetDispositionTitres(false);
   if (!pclDisposition) return;
   const RECT zone = table.rcGetZoneTitres();
-  CDoubleTampon tampon(contexte, zone);
-  CContexteDessin contexteTampon(tampon.hDC ? tampon.hDC : contexte.hDC, POINT{}, contexte.nDrapeaux);
-  CContexteDessin& cible = tampon.hDC ? contexteTampon : contexte;
-  if (tampon.hDC) tampon.CopieDepuisCible();
+  std::optional<CDoubleTampon> tampon;
+  if (bTamponPossible(contexte.hDC)) tampon.emplace(contexte, zone);
+  const HDC hTampon = tampon ? tampon->hDC : nullptr;
+  CContexteDessin contexteTampon(hTampon ? hTampon : contexte.hDC, POINT{}, contexte.nDrapeaux);
+  CContexteDessin& cible = hTampon ? contexteTampon : contexte;
+  if (hTampon) tampon->CopieDepuisCible();
   int32_t nFinTitres = 0;
   {
     CDessinTitreDispose visiteur(*this, cible, -1);
@@ -206,7 +216,7 @@ void CPeintreTable::DessineTitresDisposes(CContexteDessin& contexte) {
     DessineFinTitresTransposee(cible, std::max<int32_t>(nFinTitres, zone.top));
   else
     DessineFinTitres(cible, std::max<int32_t>(nFinTitres, zone.left));
-  if (tampon.hDC) tampon.Restitue();
+  if (hTampon) tampon->Restitue();
   DessineBoutonMenu(contexte);
 }
 

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -366,6 +367,96 @@ TEST_F(TableHorizontalScroll, MirroredAndPrintedItShowsTheBarsCornerAndRowsAsThe
                                     << printed.cornerDiffering << " in the corner";
     EXPECT_EQ(printed.rowsDiffering, 0) << name << ": of " << printed.rows << " pixels of the rows";
   }
+}
+
+bool IsDark(const ox::test::Capture& capture, int x, int y) {
+  const COLORREF c = capture.Pixel(POINT{x, y});
+  return GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
+}
+// The dark pixels of a band of a capture between two heights, cut to the box of their first or last group across
+// (groups parted by 3 columns without ink, and wider than 4 pixels, so that lines between titles don't count): a
+// title's letters as they show.
+struct Ink {
+  int width = 0;
+  int height = 0;
+  std::vector<bool> dark;
+  bool At(int x, int y) const { return dark[size_t(y) * size_t(width) + size_t(x)]; }
+};
+Ink InkOf(const ox::test::Capture& capture, int top, int bottom, bool last) {
+  std::vector<std::pair<int, int>> groups;
+  int start = -1, blank = 0;
+  for (int x = 0; x <= capture.Width(); ++x) {
+    bool ink = false;
+    for (int y = top; x < capture.Width() && y < bottom && !ink; ++y) ink = IsDark(capture, x, y);
+    if (ink) {
+      if (start < 0) start = x;
+      blank = 0;
+    } else if (start >= 0 && (++blank >= 3 || x == capture.Width())) {
+      if (x - blank + 1 - start > 4) groups.emplace_back(start, x - blank + 1);
+      start = -1;
+    }
+  }
+  Ink ink;
+  if (groups.empty()) return ink;
+  const auto [left, right] = last ? groups.back() : groups.front();
+  int y0 = bottom, y1 = top;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (IsDark(capture, x, y)) y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+  ink.width = right - left;
+  ink.height = y1 - y0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = left; x < right; ++x) ink.dark.push_back(IsDark(capture, x, y));
+  return ink;
+}
+// How many pixels of two inks of one size differ, the second read from its right edge when `reversed`.
+int InkDifference(const Ink& a, const Ink& b, bool reversed) {
+  int differing = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) differing += a.At(x, y) != b.At(reversed ? b.width - 1 - x : x, y);
+  return differing;
+}
+
+// Mirrored, the table shows its first title at its right edge with its letters upright, as the same title shows on a
+// table laid out from left to right: the titles are not copied back into the mirrored context turned over.
+TEST_F(TableHorizontalScroll, MirroredItsTitlesLettersStayUpright) {
+  ox::test::Mouse().MoveTo(POINT{0, 0});
+  Control design = Table(L"Orders").At(16, 16, 200, 120);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"), 120);
+  CaptionFrameRecord& titles = part.tableStyle.headerFrame;
+  titles.frame.kind = static_cast<int32_t>(FrameKind::kRaised3D);
+  titles.frame.background = 0xF2000000;
+  titles.captionMode = 3;  // inside the frame
+  titles.caption.vertical = Align::kCentre;
+  Stripe(part);
+  IInterfaceChampTable* t = OpenOrders(std::move(design), 260, 200);
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"C0\ttown", 1);
+  Orders().Set(Property::kHeaderHeight, 20);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const int header = std::stoi(Orders().Get(Property::kHeaderHeight).text);
+  ASSERT_GT(header, 8);
+  Repainted();
+  const Ink upright = InkOf(ox::test::Capture::Window(hwnd, false), 2, header - 1, false);
+  ASSERT_GT(upright.width, 8) << "the first title shows letters";
+  SetWindowLongW(hwnd, GWL_EXSTYLE, GetWindowLongW(hwnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(hwnd, ox::kMessageFrameChanged, 0, 0);
+  RECT box{};
+  GetWindowRect(hwnd, &box);
+  for (const int grow : {1, 0})
+    SetWindowPos(hwnd, nullptr, 0, 0, box.right - box.left + grow, box.bottom - box.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Repainted();
+  ox::test::SaveWindowSheet(hwnd, L"table-titles-mirrored", false);
+  const Ink shown = InkOf(ox::test::Capture::Window(hwnd, false), 2, header - 1, true);
+  ASSERT_EQ(shown.width, upright.width) << "the first title's letters, at the mirrored table's right edge";
+  ASSERT_EQ(shown.height, upright.height);
+  const int straight = InkDifference(upright, shown, false);
+  const int turned = InkDifference(upright, shown, true);
+  EXPECT_LT(straight * 4, turned) << "of " << upright.width * upright.height << " pixels, " << straight
+                                  << " differ as they stand and " << turned << " read backwards";
 }
 
 // A turn of the wheel scrolls several rows in one go with the table's drawing held: every row that comes in at the
