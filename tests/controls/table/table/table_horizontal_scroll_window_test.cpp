@@ -48,6 +48,18 @@ class TableHorizontalScroll : public ColumnsOnAWindowBase {
     ox::test::PumpFor(std::chrono::milliseconds(60));
     return t;
   }
+  // The table's window read right to left from now on, then sized again, so that it places its bars on the mirrored
+  // side as it would have from its creation.
+  void Mirror() {
+    SetWindowLongW(hwnd, GWL_EXSTYLE, GetWindowLongW(hwnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(hwnd, ox::kMessageFrameChanged, 0, 0);
+    RECT box{};
+    GetWindowRect(hwnd, &box);
+    for (const int grow : {1, 0})
+      SetWindowPos(hwnd, nullptr, 0, 0, box.right - box.left + grow, box.bottom - box.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   // A tall wide table of 40 rows, so that both bars show.
   IInterfaceChampTable* OpenTallAndWide() {
     IInterfaceChampTable* t = OpenWide(true, 240);
@@ -345,15 +357,7 @@ TEST_F(TableHorizontalScroll, PrintedWithBothBarsItShowsTheBarsAndTheirCornerAsT
 TEST_F(TableHorizontalScroll, MirroredAndPrintedItShowsTheBarsCornerAndRowsAsTheScreenDoes) {
   ox::test::Mouse().MoveTo(POINT{0, 0});
   ASSERT_NE(OpenTallAndWide(), nullptr);
-  SetWindowLongW(hwnd, GWL_EXSTYLE, GetWindowLongW(hwnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
-  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  SendMessageW(hwnd, ox::kMessageFrameChanged, 0, 0);
-  // Sized again, the table places its bars on the mirrored side.
-  RECT box{};
-  GetWindowRect(hwnd, &box);
-  for (const int grow : {1, 0})
-    SetWindowPos(hwnd, nullptr, 0, 0, box.right - box.left + grow, box.bottom - box.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Mirror();
   ox::test::PumpFor(std::chrono::milliseconds(60));
   RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   ASSERT_NE(Bar(true), nullptr);
@@ -440,14 +444,7 @@ TEST_F(TableHorizontalScroll, MirroredItsTitlesLettersStayUpright) {
   Repainted();
   const Ink upright = InkOf(ox::test::Capture::Window(hwnd, false), 2, header - 1, false);
   ASSERT_GT(upright.width, 8) << "the first title shows letters";
-  SetWindowLongW(hwnd, GWL_EXSTYLE, GetWindowLongW(hwnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
-  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  SendMessageW(hwnd, ox::kMessageFrameChanged, 0, 0);
-  RECT box{};
-  GetWindowRect(hwnd, &box);
-  for (const int grow : {1, 0})
-    SetWindowPos(hwnd, nullptr, 0, 0, box.right - box.left + grow, box.bottom - box.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Mirror();
   Repainted();
   ox::test::SaveWindowSheet(hwnd, L"table-titles-mirrored", false);
   const Ink shown = InkOf(ox::test::Capture::Window(hwnd, false), 2, header - 1, true);
