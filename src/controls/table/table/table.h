@@ -696,7 +696,7 @@ class CChampTable : public CChampListe,
   // ---- Columns: creation by kind, adding, the change of columns, removal (table_columns.cpp)
   // Kind 23 makes a `CColonneTable`, kind 40 a `CColonneConteneur`, every other kind a plain `CColonne` of that
   // kind. The caller takes the only reference; null when the cell control cannot be made.
-  virtual CColonne* pclCreeColonne(const wchar_t* pszNom, int32_t nGenre);
+  virtual CColonne* pclCreeColonneParType(const wchar_t* pszNom, int32_t nGenre);
   // Adds a column at the end of both arrays (its display position is its index), every row getting an empty cell
   // for it; from another thread than the window's, the window's thread adds it.
   void AjouteColonne(CColonne* pclColonne);
@@ -797,7 +797,6 @@ class CChampTable : public CChampListe,
   // Starts editing the cell of a column in the current row in a way of `bSaisieAutorisee`, or moves the editing to
   // it; false when refused (table_column_focus.cpp).
   bool bEditeCellule(int32_t nColonne, int32_t nFacon);
-  void* pclGetDescripteurRubrique();
   // ---- Column cell values, widths and background images
   // The table's blank input row, which the first write turns into a row (table_rows.cpp).
   bool bEstLigneSaisie(int64_t nLigne);
@@ -812,7 +811,6 @@ class CChampTable : public CChampListe,
   int64_t nCreeLigneSiVide(int64_t nLigne);
   bool bSupprimeLigneSiVide(int64_t nLigne);
   // ---- Container column
-  CColonne* pclCreeColonneParType();
   // ---- Container column rows: loading, fitting, drawing and input
   // Hands a control the attributes of the cell of (row, column) for modes 1 and 5 (other modes do nothing): the
   // cell's own text and background colours, or the control's own colours given for a cell that sets none
@@ -863,14 +861,12 @@ class CChampTable : public CChampListe,
                          LRESULT& nResultat, bool& bTraite);
   // The column whose cell control the table is handing a press to, -1 outside such a press.
   int32_t nGetColonneClicControle() const { return m_nColonneClicControle; }
-  void GetRectangleCelluleColonne();
   // ---- Row-host interface of the container column
   // When the current row is shown, scrolls across so that a control of a container column, placed in the current
   // row's cell, comes into view (table_container_table.cpp).
   void AfficheControleCellule(CChamp* pclChamp);
   // Whether the table is bound to a variable or to data through a source that it names (table_container_table.cpp).
   bool bEstLieeSource();
-  void LieImageAttribut();
   // The attribute column that keeps, row by row, property p of a child of a container column, made for that column
   // (table_container_table.cpp); -1 and null when there is none.
   CColonne* pclAjouteAttributColonne(CColonne* pclConteneur, CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice);
@@ -878,7 +874,6 @@ class CChampTable : public CChampListe,
   // A left press on a child of a container column's cell in the current row goes on to that child, the container
   // placed over the cell; false when no child is under the point (table_container_table.cpp).
   bool bClicEnfantConteneur(const ox::MouseEvent& evenement);
-  void DessineFondLigne();
   // The blank input row becomes a row of its own, which is answered (-1 when none could be made); the editing goes
   // on in it (table_container_table.cpp).
   int64_t nTransformeLigneAjout(int64_t nLigne);
@@ -942,10 +937,8 @@ class CChampTable : public CChampListe,
   // texts (any other options).
   virtual void GetValeurLigne(int64_t nLigne, CValeur& resultat, uint32_t nOptions);
   // ---- Cell elements (table_elements_cells.cpp)
-  void AttacheRessourceCellule();
   bool bCelluleSelectionnee(int64_t nLigne, int32_t nColonne, int32_t nArgument);
   bool bColonneSelectionnee(int32_t nColonne);
-  bool bGetImageCellule(int64_t nLigne, int32_t nColonne);
   void CalculeLigneSpeciale(int32_t nColonne, int64_t nLigne);
   // The column's cell control, while the table edits this row in place, takes the cell's text colour again.
   void MetAJourEditeurCellule(int64_t nLigne, int32_t nColonne);
@@ -967,7 +960,6 @@ class CChampTable : public CChampListe,
   void RafraichitEditeur();
   void SelectionneCellule(int64_t nLigne, int32_t nColonne);
   void DeselectionneCellule(int64_t nLigne, int32_t nColonne);
-  void SetImageCellule(int64_t nLigne, int32_t nColonne, int32_t nModel);
   // ---- Cell display value (table_elements_cells.cpp)
   // The value as the cell shows it, a text (or an empty value of the column's type for a cell without value).
   void AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur& resultat);
@@ -2710,7 +2702,8 @@ class CChampTable : public CChampListe,
   bool bEcritLigneSource(int64_t nLigne, CXError* pclErreur);
   bool AjouteEnregistrement(CContexteQF* pclContexte, int64_t nLigne, bool bRapport, CXError* pclErreur);
   bool ModifieEnregistrement(CContexteQF* pclContexte, int64_t nLigne, CXError* pclErreur);
-  void CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t nLigne);
+  // The row's cells go into the items of the record being written; false at the first value that its item refuses.
+  bool CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t nLigne);
   // The item object of a row's cell (row -1: the column's item), with the field number; null for a column that is
   // not written to the source. The caller releases it.
   IRubriqueQF* pclGetRubriqueCellule(int64_t nLigne, int32_t nColonne, CColonne* pclColonne, CContexteQF* pclContexte,

@@ -246,11 +246,9 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   // lines, ellipsis or markup of its own, no rich text in the shown rows, the table's layout direction, and a kind of
   // cell that shows text alone.
   virtual bool bTexteSimple();
-  void AppliqueCadreModele();
   // The display parameters of an image column's cells (its image control's), with a reference for the caller; null
   // for every other column (table_image_cells.cpp).
   CParamImage* pclGetParametresImage();
-  void* pclGetParametresImageFond();
   // The root's relatives and lookups, answered through the table and the cell control: the control of a column is
   // its table (whose window is the column's), its parent the table's parent; a column answers the casts to a
   // column; by name it answers itself (never for kinds 0 and 4) or, outward (kind 2), its table's answer; its native
@@ -320,10 +318,6 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   void GetSelectionCellule(int32_t& nDebut, int32_t& nFin);
   void SetSelectionCellule(int32_t nDebut, int32_t nFin);
   void EffaceSelectionsAutres();
-  bool bReduitImage(const CValeur& valeur);
-  int32_t nGetInfoRubrique(const wchar_t* pszTexte);
-  void LibereDescripteurRubrique();
-  bool bCreeTextePrepare(const wchar_t* pszTexte);
   // ---- Column operations
   bool bTitreAffichable();
   // The width in device pixels, zoomed as the table shows it: raised to the minimum width unless option 0x10 is
@@ -524,14 +518,6 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   const wchar_t* pszGetNomLiaison();
   // The link text names an item of that variable source (its parts compared without case or indexes).
   bool bLiaisonSurSource(const wchar_t* pszSource);
-  // TODO(bridge): the item accessors that the table prepares, uses and releases for every linked column while it
-  // opens, fills, saves and closes its source: bodies with the virtual machine's item accessors, which the host lacks.
-  bool bPrepareAcces(void* pclSource, const wchar_t* pszSource, const wchar_t* pszRubrique, CXError* pclErreur);
-  bool bPrepareAccesSource(void* pclSource, const wchar_t* pszSource, CXError* pclErreur);
-  bool bVerifieValeur(const CValeur& valeur, int64_t nLigne, CXError* pclErreur);
-  bool bLitRubrique(int64_t nLigne, int32_t nColonne, CChamp* pclProprietaire, CXError* pclErreur);
-  bool bEcritRubrique(int64_t nLigne, int32_t nColonne, CChamp* pclProprietaire, CXError* pclErreur);
-  void LibereAcces();
   // ---- Table interface object
   void SetAlignement();
   // ---- Cell properties and merged cells

@@ -46,7 +46,7 @@ LRESULT CopieColonneSurThread(CChamp& champ, LPARAM lParam) {
 
 // ---- Creation and adding
 
-CColonne* CChampTable::pclCreeColonne(const wchar_t* pszNom, int32_t nGenre) {
+CColonne* CChampTable::pclCreeColonneParType(const wchar_t* pszNom, int32_t nGenre) {
   CColonne* pclColonne = nullptr;
   if (nGenre == ox::kColumnKindHtml)
     pclColonne = new (std::nothrow) CColonneTable(this, pszNom, nGenre);
@@ -62,7 +62,7 @@ CColonne* CChampTable::pclCreeColonne(const wchar_t* pszNom, int32_t nGenre) {
 }
 
 CColonne* CChampTable::AjouteNouvelleColonne(const wchar_t* pszNom, int32_t nGenre) {
-  CColonne* pclColonne = pclCreeColonne(pszNom, nGenre);
+  CColonne* pclColonne = pclCreeColonneParType(pszNom, nGenre);
   if (!pclColonne) return nullptr;
   pclColonne->SetTitre(pszNom);
   AjouteColonne(pclColonne);
@@ -144,7 +144,7 @@ CColonne* CChampTable::pclCopieColonne(CColonne& source, const wchar_t* pszNom) 
   CFluxMemoire flux;
   source.EcritDescription(flux);
   flux.nRembobine();
-  CColonne* pclCopie = pclCreeColonne(pszNom, source.nGetTypeCellule());
+  CColonne* pclCopie = pclCreeColonneParType(pszNom, source.nGetTypeCellule());
   if (!pclCopie) return nullptr;
   try {
     pclCopie->LitDescription(flux);
@@ -168,7 +168,7 @@ CColonne* CChampTable::pclCopieColonne(CColonne& source, const wchar_t* pszNom) 
 
 CColonne* CChampTable::InsereNouvelleColonne(const wchar_t* pszNom, int32_t nGenre, int32_t nPosition) {
   if (nPosition < 0 || nPosition > m_nNbColonnes) return nullptr;
-  CColonne* pclColonne = pclCreeColonne(pszNom, nGenre);
+  CColonne* pclColonne = pclCreeColonneParType(pszNom, nGenre);
   if (!pclColonne) return nullptr;
   pclColonne->SetTitre(pszNom);
   InsereColonne(pclColonne, nPosition);

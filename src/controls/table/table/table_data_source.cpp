@@ -98,7 +98,11 @@ bool CCibleParcoursTable::bEcritEnregistrement(CContexteQF* pclContexte, int64_t
     CopieErreurMoteur(pclContexte, pclErreur);
     return false;
   }
-  m_table.CopieLigneVersEnregistrement(pclContexte, nLigne);
+  if (!m_table.CopieLigneVersEnregistrement(pclContexte, nLigne)) {
+    CopieErreurMoteur(pclContexte, pclErreur);
+    pclContexte->AnnuleEcriture(m_table.pszGetSourceNom());
+    return false;
+  }
   return true;
 }
 
@@ -256,10 +260,10 @@ void CChampTable::EcritLienDansSource(CContexteQF* pclContexte) {
 
 // ---- Writing the current row back
 
-void CChampTable::CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t nLigne) {
+bool CChampTable::CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t nLigne) {
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     const CValeur* pValeur = pclGetValeurCellule(c, nLigne, 0);
-    if (!pValeur) return;
+    if (!pValeur) return true;
     CColonne* pclColonne = m_tabColonnes[c];
     if (pclColonne->nGetTypeCellule() == ox::kColumnKindNotWritten) continue;
     int32_t nChamp = -1;
@@ -267,11 +271,16 @@ void CChampTable::CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t
     if (!pclRubrique) continue;
     const CValeur copie(*pValeur);
     CXError erreur;
-    pclRubrique->bEcritValeur(&copie, nChamp, &erreur);
+    // A value that the item cannot hold stops the write: saving the record without it would lose what was typed.
+    if (!pclRubrique->bEcritValeur(&copie, nChamp, &erreur)) {
+      pclRubrique->nLibere();
+      return false;
+    }
     // A value shown blank or null leaves the field null in the record.
     if ((copie.nType() & VAL_BLANC) || copie.bNull()) pclRubrique->bSetAttribut(ox::kQfAttributeNull, 1);
     pclRubrique->nLibere();
   }
+  return true;
 }
 
 bool CChampTable::EnregistreLigne(int32_t nMode, bool /*bDrapeau*/, CXError* pclErreur) {
@@ -317,8 +326,12 @@ bool CChampTable::EnregistreLigne(int32_t nMode, bool /*bDrapeau*/, CXError* pcl
   if (!bEcrit) {
     CopieErreurMoteur(pclContexte, pclErreur);
     if (bEnAjout) AnnuleAjout();
+  } else if (!CopieLigneVersEnregistrement(pclContexte, nLigne)) {
+    CopieErreurMoteur(pclContexte, pclErreur);
+    pclContexte->AnnuleEcriture(pszSource);
+    if (bEnAjout) AnnuleAjout();
+    bEcrit = false;
   } else {
-    CopieLigneVersEnregistrement(pclContexte, nLigne);
     bEcrit = bAjout ? AjouteEnregistrement(pclContexte, nLigne, true, pclErreur)
                     : ModifieEnregistrement(pclContexte, nLigne, pclErreur);
   }
@@ -366,8 +379,11 @@ bool CChampTable::bEcritLigneSource(int64_t nLigne, CXError* pclErreur) {
   bool bEcrit = pclContexte->bDebutEcriture(pszSource, 0) != 0;
   if (!bEcrit) {
     CopieErreurMoteur(pclContexte, pclErreur);
+  } else if (!CopieLigneVersEnregistrement(pclContexte, nLigne)) {
+    CopieErreurMoteur(pclContexte, pclErreur);
+    pclContexte->AnnuleEcriture(pszSource);
+    bEcrit = false;
   } else {
-    CopieLigneVersEnregistrement(pclContexte, nLigne);
     bEcrit = ModifieEnregistrement(pclContexte, nLigne, pclErreur);
   }
   pclContexte->DonneFenetre(nullptr, nullptr);

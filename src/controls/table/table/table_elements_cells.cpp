@@ -607,7 +607,9 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
       t.Declare<CElementCellule>(
           {{p.nPropriete, [](CElementCellule& c, Property n, CValeur& r) { LitProprieteCellule(c, n, r); },
             [](CElementCellule& c, Property n, CValeur& v) { return EcritProprieteCellule(c, n, v); }}});
-    // TODO(draw): the cell's image object (property 285), once the drawing models of image cells come.
+    // TODO(draw): the cell's image object (property 285), once a drawing model can hold a picture: written, a model
+    // filled from the value's picture is kept in the cell's attributes (and drawn over the cell, and taken by the
+    // second frame of an edit cell while its row is edited); read, an image value is filled from the cell's model.
     return t;
   }();
   return table;

@@ -87,8 +87,8 @@ CChampImage* CColonne::pclGetChampImage() const {
 }
 
 CParamImage* CColonne::pclGetParametresImage() {
-  // TODO(simple): a progress-bar column answers the parameters of its style's first picture, once the progress bar
-  // keeps them.
+  // TODO(simple): a progress-bar column answers the parameters of its style's first picture (and, for its
+  // background, of the second), once the progress bar keeps them.
   CChampImage* pclImage = pclGetChampImage();
   if (!pclImage) return nullptr;
   pclImage->ParamImage().nAjouteReference();

@@ -198,7 +198,7 @@ class CChampTableHierarchique : public CChampTable {
   int32_t nGetIndentationNoeud(int64_t nLigne);
   // ---- The tree's columns (tree_table_column.cpp)
   // Every column but a container column is a tree column, which keeps neither of two cell settings of a table's.
-  CColonne* pclCreeColonne(const wchar_t* pszNom, int32_t nGenre) override;
+  CColonne* pclCreeColonneParType(const wchar_t* pszNom, int32_t nGenre) override;
   // The tree zone before a row's content, in pixels; for no row (-1) the width of one level.
   int32_t nGetIndentation(int64_t nLigne);
   // Whether the node text of a row is drawn on a background of its own; the hierarchical table never does.

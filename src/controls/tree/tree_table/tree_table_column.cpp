@@ -88,8 +88,8 @@ void CColonneArbre::RemplitFondCellule(CContexteDessin& contexte, const RECT& re
     AppliqueCouleurSiDefinie(contexte, texte, pclStyle->nGetCouleurFond());
 }
 
-CColonne* CChampTableHierarchique::pclCreeColonne(const wchar_t* pszNom, int32_t nGenre) {
-  if (nGenre == ox::kColumnKindContainer) return CChampTable::pclCreeColonne(pszNom, nGenre);
+CColonne* CChampTableHierarchique::pclCreeColonneParType(const wchar_t* pszNom, int32_t nGenre) {
+  if (nGenre == ox::kColumnKindContainer) return CChampTable::pclCreeColonneParType(pszNom, nGenre);
   auto* pclColonne = new (std::nothrow) CColonneArbre(this, pszNom, nGenre);
   if (!pclColonne) return nullptr;
   if (!pclColonne->bValide()) {

@@ -126,7 +126,7 @@ void CChampArbre::CreeColonneArbre() {
     if (pclColonne->nGetTypeCellule() != nType) {
       // The column is made again in its place: the rows keep their cells, which hold the captions or the check
       // states as the modes say (`ConvertitLibelles`).
-      CColonne* pclNouvelle = pclCreeColonne(ox::kTreeViewColumnName, nType);
+      CColonne* pclNouvelle = pclCreeColonneParType(ox::kTreeViewColumnName, nType);
       if (pclNouvelle) {
         pclNouvelle->SetTitre(ox::kTreeViewColumnName);
         CColonne* pclAncienne = m_tabColonnes[0];

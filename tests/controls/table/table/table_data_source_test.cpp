@@ -264,6 +264,36 @@ TEST_P(TableOnSource, AFailedModificationRaisesTheErrorAndLeavesTheRecord) {
 }
 
 // Deleting a row deletes its record; a refusal of the engine keeps both and comes back to the caller.
+// A cell whose value its item cannot hold (a text in a number item) fails the whole write with the engine's error,
+// modification or addition: the record keeps every field, and the next write of a value that fits goes through.
+TEST_P(TableOnSource, ACellThatItsItemRefusesFailsTheWriteAndLeavesTheRecord) {
+  Fill();
+  table->SetLigneCurseur(2, 0);
+  table->SetValeurCellule(1, 2, CValeur(L"old enough"));
+  table->SetValeurCellule(2, 2, CValeur(L"Elsewhere"));
+  CXError error;
+  EXPECT_FALSE(table->EnregistreLigne(kWriteRowModify, false, &error));
+  EXPECT_EQ(error.nIdentifiant, static_cast<uint32_t>(kQfErrorConversion));
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"AGE"), L"23");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"CITY"), L"Town3");
+  table->SetValeurCellule(1, 2, CValeur(41));
+  CXError again;
+  EXPECT_TRUE(table->EnregistreLigne(kWriteRowModify, false, &again)) << again.nIdentifiant;
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"AGE"), L"41");
+
+  const int64_t before = Rows();
+  const int64_t row = table->nDebuteAjout();
+  ASSERT_NE(row, -1);
+  table->SetValeurCellule(0, row, CValeur(L"Newcomer"));
+  table->SetValeurCellule(1, row, CValeur(L"unknown"));
+  CXError added;
+  EXPECT_FALSE(table->EnregistreLigne(kWriteRowAdd, false, &added));
+  EXPECT_EQ(added.nIdentifiant, static_cast<uint32_t>(kQfErrorConversion));
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), kPeople);
+  EXPECT_FALSE(table->bEstLigneEnAjout(row));
+  EXPECT_EQ(Rows(), before);
+}
+
 TEST_P(TableOnSource, ADeletedRowTakesItsRecordWithItUnlessTheEngineRefuses) {
   Fill();
   CXError error;

@@ -307,7 +307,7 @@ TEST_F(TableWithWindow, AnotherThreadInsertsAColumnOnTheWindowsThreadAtItsDispla
 }
 
 TEST_F(TableWithWindow, ColumnMessagesThatThisProcessDidNotRequestAreIgnored) {
-  CColonne* loose = table->pclCreeColonne(L"Loose", ox::kColumnKindEdit);
+  CColonne* loose = table->pclCreeColonneParType(L"Loose", ox::kColumnKindEdit);
   ASSERT_NE(loose, nullptr);
   SendMessageW(table->hGetHwnd(), kMessageTableAddColumn, reinterpret_cast<WPARAM>(loose), 0);
   EXPECT_EQ(table->nGetNbColonnes(), 0);
