@@ -1578,11 +1578,13 @@ class CChampTable : public CChampListe,
   // Makes a row the one whose embedded controls are active (-1 for none).
   void SetLigneControlesActifs(int64_t nLigne);
   int64_t nGetLigneControlesActifs() const { return m_rafraichissement.nLigneControlesActifs; }
+  // The progress plannings of the planning columns hear of the rows that go, change places, move, are numbered
+  // again or filtered: their items name the rows they belong to (table_planning_rows.cpp).
   void SupprimeLignePlannings(int64_t nLigne);
   void EchangeLignesPlannings(int64_t nLigne, int64_t nLigne2);
-  void DeplaceLignePlannings(int32_t nDepuis, int32_t nTo);
-  void IndexePlannings(bool bBuild);
-  void NotifiePlanningsFiltre(bool bBefore);
+  void DeplaceLignePlannings(int64_t nDepuis, int64_t nVers);
+  void IndexePlannings(bool bConstruit);
+  void NotifiePlanningsFiltre(bool bAvant);
   void RafraichitPlanningsLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions, CXError* pclErreur);
   void ReinitialiseInfoCellule(int64_t nLigne, int32_t nColonne);
   // ---- Other table operations
@@ -2403,7 +2405,6 @@ class CChampTable : public CChampListe,
   bool bSelectionParSuivi() override;
   // ---- Row walk, cell marks and other table services
   bool bRefuseFocusEnfant(CChamp* pclChamp);
-  void* pclCreeAjusteurLargeur();
   bool bColonneVisible(int32_t nColonne);
   bool bSaisitCellule(int64_t nLigne, int32_t nColonne);
   void SetTexteOptionListe(int32_t nSelector, const wchar_t* pszTexte);
@@ -2414,7 +2415,6 @@ class CChampTable : public CChampListe,
   // the special rows in use (table_properties.cpp).
   static constexpr uint32_t kParcoursAvecSpeciales = 0x1;
   bool ParcourtLignes(const std::function<bool(int64_t)>& fonction, uint32_t nOptions);
-  void RafraichitCellulesLigne(int64_t nLigne, int32_t nColonne);
   void SetMarqueCellule(int64_t nLigne, int32_t nColonne, int32_t nMarque);
   int32_t nGetMarqueCellule(int64_t nLigne, int32_t nColonne);
   void AnimeMarquesCellules();
@@ -2439,12 +2439,12 @@ class CChampTable : public CChampListe,
   void ParcourtControlesCellules(int64_t nLigne, const std::function<void(CChamp*)>& fonction);
   // Whether the rows are made of controls: a looper's are, a table's are not.
   bool bLignesEnControles();
+  // The control's move through its interface: the cells of the columns that keep a control's x (or y) row by row
+  // move by as much as the table, then the table takes its new place (table_position_columns.cpp).
   void DeplaceAvecColonnesPosition(int32_t x, int32_t y);
-  void ReporteModifications(CTableau<int32_t>* pclAnciens, CTableau<int32_t>* pclNouveaux, int32_t nA, int32_t nB);
   void GereMessage(UINT nMessage, WPARAM wParam, LPARAM lParam);
   void RelaieBulleElement(UINT nMessage, WPARAM wParam, LPARAM lParam);
   void TermineSaisieClavier(bool& bTraite, CChamp* pclChamp, bool& bTraite2, bool bCancel);
-  void GereEntreeSaisie(bool bCtrlPressed, int32_t nColonne, bool& bTraite);
   // False without a current row; else true, with the valid current row (-1 when it is not valid).
   bool bGetLigneCourante(int64_t* pnLigne);
   // The window closes its controls' pop-ups (a press elsewhere, Escape): the first column whose combo box shows its
@@ -2471,9 +2471,6 @@ class CChampTable : public CChampListe,
   // selected, the row style's otherwise; the default colour without a current row.
   uint32_t nGetCouleurTexteLigneCourante(uint32_t& nCouleur);
   void SupprimeLigneSimple(int64_t nLigne, CXError* pclErreur);
-  void AfficheChargementImage(int32_t nA, int32_t nB);
-  void GetZoneImage(RECT& rect);
-  void ReplaceControlesColonnes(int32_t nPosition);
   int32_t nGetOptionM();
   // ---- Adding, inserting and replacing rows
   // The row operations take a value per column, in creation order, or a text cut at its tabs into those values

@@ -260,7 +260,6 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   HWND hGetFenetreSysteme() override;
   const wchar_t* pszNomProprietaire();
   HWND hFenetreSaisie();
-  CCelluleTable* pclGetObjetCellule();
   // The cell control's interface object, with a reference for the caller; null without a cell control.
   void* pclGetInterfaceCellule();
   // ---- Column names, column arrays and cell elements
@@ -510,7 +509,7 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   bool bTableLieeParTexte();
   void EffaceLiaison();
   void SetLiaisonIndicee(const wchar_t* pszRubrique, int32_t nIndice);
-  void RenommeSourceLiaison(const wchar_t* pszAncien, const wchar_t* pszNouveau);
+  void RebaseLiaison(const wchar_t* pszAncien, const wchar_t* pszNouveau);
   // Whether the link names that source: its file (without case), or, for a table of a variable, its link text
   // holds the name. Never for an empty name.
   bool bNommeSourceLiaison(const wchar_t* pszSource);
@@ -541,8 +540,6 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   void GetMasqueSaisie(CValeur& resultat);
   // ---- Table properties
   CChaine sGetLiaison();
-  // ---- Row walk, cell marks and other table services
-  void RebaseLiaison();
 
   // ---- Fields, in the order of the object
   int32_t m_nLargeur = ox::kColumnWidthDefault;            // device pixels at the owner's DPI, not zoomed

@@ -77,7 +77,7 @@ void CColonne::EffaceLiaison() {
   m_clLien.SetTexteLien(L"", nullptr);
 }
 
-void CColonne::RenommeSourceLiaison(const wchar_t* pszAncien, const wchar_t* pszNouveau) {
+void CColonne::RebaseLiaison(const wchar_t* pszAncien, const wchar_t* pszNouveau) {
   const bool bRegles = m_pclProprietaire && m_pclProprietaire->bModeAffichageRegles();
   // The table tells whether its source is a variable of the application; a column of no table has only its link
   // text's form to tell.

@@ -289,11 +289,11 @@ void CChampTable::SetNomSource(const wchar_t* pszNom) {
     bool bRenommee = false;
     for (size_t i = 0; i < nNiveaux && !bRenommee; ++i) {
       if (!pclColonne->bNommeSourceLiaison(anciennes[i].pszOuVide())) continue;
-      pclColonne->RenommeSourceLiaison(anciennes[i].pszOuVide(), nouvelles[i].pszOuVide());
+      pclColonne->RebaseLiaison(anciennes[i].pszOuVide(), nouvelles[i].pszOuVide());
       bRenommee = true;
     }
     // A link given while the table had no source names no file yet: it is read again on the first source's level 0.
-    if (!bRenommee && sAncienne0.bVide()) pclColonne->RenommeSourceLiaison(L"", pszNouvelle0);
+    if (!bRenommee && sAncienne0.bVide()) pclColonne->RebaseLiaison(L"", pszNouvelle0);
   }
   // The browse item of a table of a variable names the variable: it follows, unless the editor shows the window.
   if (bEstSourceVariable() && !m_sRubriqueParcours.bVide() && !bFenetreAvecOrigine() && !sAncienne0.bVide()) {

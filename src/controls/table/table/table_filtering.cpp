@@ -278,8 +278,9 @@ void CChampTable::AppliqueFiltre() {
     const ox::KeepAlive alive(*this);
     if (!bValideLigneModifiee(ox::RowCheckReason::Filter) || !alive.Continue()) return;
   }
-  // TODO(schedule): the planning columns hear that a bulk change begins and ends. The selection names rows of the row
-  // array as it is now.
+  // The plannings' items find their rows again among those that the filter keeps. The selection names rows of the
+  // row array as it is now.
+  NotifiePlanningsFiltre(true);
   DeselectionneTout();
   const bool bFiltre = bFiltreActif();
   if (bFiltre && !m_bReserveActive) MetLignesEnReserve();
@@ -287,6 +288,7 @@ void CChampTable::AppliqueFiltre() {
   if (bFiltre) ReconstruitLignesFiltrees();
   SetDerniereModification(ox::kTableChangeFiltered);
   m_nNbLignes = m_tabLignes.nNombre();
+  NotifiePlanningsFiltre(false);
   // The break groups are found again among the rows that the filter keeps.
   if (bRupturesActives()) {
     RecalculeGroupesReplies();

@@ -41,6 +41,8 @@ CChampTable& CInterfaceChampTable::Table() const { return static_cast<CChampTabl
 
 void CInterfaceChampTable::Trie() { Table().TrieSurToutesColonnes(-1); }
 
+void CInterfaceChampTable::SetPosition(int32_t x, int32_t y) { Table().DeplaceAvecColonnesPosition(x, y); }
+
 // ---- Columns
 
 void CInterfaceChampTable::AjouteColonneExistante(CObjet* pclColonne) {

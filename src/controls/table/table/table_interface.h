@@ -26,6 +26,8 @@ class CInterfaceChampTable : public CInterfaceChampListe {
   // A table's row holds its cells, not a text: the list's sort of the memory rows sorts them on their columns' cell
   // values, the first column first, ascending.
   void OXSTDCALL Trie() override;
+  // A move of the table takes the positions that its columns keep for the rows' controls along.
+  void OXSTDCALL SetPosition(int32_t x, int32_t y) override;
 
   OX_TYPE_OWN_SLOTS_FROM(ox::kTableInterfaceFirstSlot, OX220OBJ_TABLE_OPERATION_SLOTS,
                          ox::kTableInterfaceSlotCount - 1);

@@ -306,12 +306,14 @@ void CChampTable::DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) {
   if (nDe == nA) return;
   OublieIndexRecherche();
   CChampListe::DeplaceLigne(nDe, nA, bMontre);
+  DeplaceLignePlannings(nDe, nA);
   if (m_bEnSaisie) ReplaceControlesEdition(0);
 }
 
 void CChampTable::EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) {
   OublieIndexRecherche();
   CChampListe::EchangeLignes(nLigneA, nLigneB, bMontre);
+  if (nLigneA != nLigneB) EchangeLignesPlannings(nLigneA, nLigneB);
   if (m_bEnSaisie) ReplaceControlesEdition(0);
 }
 

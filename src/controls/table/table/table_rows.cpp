@@ -814,6 +814,7 @@ bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
   // loses the row with its record.)
   const bool bPremiereRepliee = bRupturesActives() && (nGetDrapeauxLigne(nLigne) & ox::kRowCollapsedFirst) != 0;
   CChampListe::SupprimeLigne(nLigne, 0);
+  SupprimeLignePlannings(nLigne);
   SetDerniereModification(ox::kTableChangeRowDeleted);
   const int64_t n = nGetNbLignes();
   if (bPremiereRepliee && nLigne < n)

@@ -127,6 +127,21 @@ int32_t nCompareDurees(const CValeur& a, const CValeur& b, bool bOrdinal) {
   if (bDureeA != bDureeB) return bDureeA ? 1 : -1;
   return nCompareLarges(a, b, bOrdinal);
 }
+
+// The plannings hear of the new order of the rows as the exchanges of two rows that lead to it: each place in turn
+// takes its row from where the exchanges before left it.
+void EchangeLignesPlanningsSelon(CChampTable& table, const std::vector<int32_t>& ordre) {
+  std::vector<int32_t> ligneEnPlace(ordre.size()), placeDeLigne(ordre.size());
+  for (size_t i = 0; i < ordre.size(); ++i) ligneEnPlace[i] = placeDeLigne[i] = static_cast<int32_t>(i);
+  for (size_t i = 0; i < ordre.size(); ++i) {
+    const int32_t j = placeDeLigne[static_cast<size_t>(ordre[i])];
+    if (j == static_cast<int32_t>(i)) continue;
+    table.EchangeLignesPlannings(static_cast<int64_t>(i), j);
+    std::swap(ligneEnPlace[i], ligneEnPlace[static_cast<size_t>(j)]);
+    placeDeLigne[static_cast<size_t>(ligneEnPlace[i])] = static_cast<int32_t>(i);
+    placeDeLigne[static_cast<size_t>(ligneEnPlace[static_cast<size_t>(j)])] = j;
+  }
+}
 }  // namespace
 
 // ---- The sort record
@@ -378,13 +393,15 @@ void CChampTable::TrieSelon(const ox::CTriTable& tri, int64_t nLignes) {
   if (m_bCellulesFusionnees)
     for (int32_t i = 0; i < n; ++i)
       if (ordre[static_cast<size_t>(i)] != i) DetacheFusionsLigne(i, tri.nPorte);
+  if (m_bColonnePlanning) EchangeLignesPlanningsSelon(*this, ordre);
   ReordonneLignes(ordre.data());
 }
 
 void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions,
                        int64_t nPorte) {
   if (nGetModeContenu() != ox::kListRowsInMemory) ChargeLignesJusqua(-1);
-  // TODO(schedule): the planning columns index their items so that they follow the rows.
+  // The plannings list their items by row, so that the items follow their rows through the exchanges.
+  IndexePlannings(true);
   m_bReordonnee = 1;
   // A row that the user modified is validated first; a refusal leaves the rows as they are.
   m_bTriRefuse = 0;

@@ -180,20 +180,20 @@ TEST_F(ColumnLinkTest, AVariableSourceIsRecognisedPartByPart) {
 TEST_F(ColumnLinkTest, ASourceRenamedReachesTheLinks) {
   // A table without a window shows its rules, and keeps its variable links as they stand.
   column->m_sLiaison.Affecte(L":gtabCustomers.Name");
-  column->RenommeSourceLiaison(L"gtabCustomers", L"gtabClients");
+  column->RebaseLiaison(L"gtabCustomers", L"gtabClients");
   EXPECT_STREQ(column->m_sLiaison.pszOuVide(), L":gtabCustomers.Name");
   CColonne* alone = new CColonne(nullptr, L"ALONE", kColumnKindEdit);
   alone->SetLiaison(L":gtabCustomers.Name");
-  alone->RenommeSourceLiaison(L"gtabCustomers", L"gtabClients");
+  alone->RebaseLiaison(L"gtabCustomers", L"gtabClients");
   EXPECT_STREQ(alone->m_sLiaison.pszOuVide(), L":gtabClients.Name");
   alone->nLibereReference();
 
   table->m_sSource.Affecte(L"Customer");
   column->SetLiaison(L"Name");
-  column->RenommeSourceLiaison(L"CUSTOMER", L"Client");
+  column->RebaseLiaison(L"CUSTOMER", L"Client");
   EXPECT_STREQ(column->m_clLien.sFichier().pszOuVide(), L"Client");
   EXPECT_STREQ(column->pszGetNomLiaison(), L"Name");
-  column->RenommeSourceLiaison(L"Other", L"Elsewhere");
+  column->RebaseLiaison(L"Other", L"Elsewhere");
   EXPECT_STREQ(column->m_clLien.sFichier().pszOuVide(), L"Client");
 }
 

@@ -4,10 +4,13 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <wchar.h>
+
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <ox220obj/control_type_interface.h>
 #include <ox220obj/vm_elements.h>
 
 #include "bridge/lifecycle/process_lifecycle.h"
@@ -20,15 +23,20 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_focus.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/native_window.h"
 #include "controls/base/standard_control.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_column_move_animation.h"
+#include "controls/table/table/table_planning_rows.h"
+#include "core/errors/error.h"
 #include "masks/numeric_mask.h"
 #include "support/bmp_file.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -337,6 +345,111 @@ TEST_F(TableServices, RowsFromATextOfSeveralLinesAreAppendedOrInsertedInTheirOrd
   // The text's last CR LF ends an empty last line, which is a row too.
   EXPECT_EQ(CellText(3, 0), L"");
   EXPECT_EQ(CellText(4, 0), L"B2");
+}
+
+// A planning column's control standing for a progress planning: it notes what the table tells it of the rows.
+class PlanningNotes : public CChampStandard, public PlanningRows {
+ public:
+  static inline std::vector<std::wstring>* notes = nullptr;
+  int32_t nGetType() const override { return kColumnKindPlanning; }
+  int32_t nGetIdTexteType() const override { return 738; }
+  CObjet* pclGetObjetPlanning() override { return this; }
+  void SupprimeLigne(int64_t nLigne) override { Note(L"delete " + std::to_wstring(nLigne)); }
+  void EchangeLignes(int64_t a, int64_t b) override { Note(L"swap " + std::to_wstring(a) + L" " + std::to_wstring(b)); }
+  void DeplaceLigne(int64_t a, int64_t b) override { Note(L"move " + std::to_wstring(a) + L" " + std::to_wstring(b)); }
+  void IndexeLignes(bool bConstruit) override { Note(bConstruit ? L"index" : L"unindex"); }
+  void NotifieFiltre(bool bAvant) override { Note(bAvant ? L"filter before" : L"filter after"); }
+
+ private:
+  static void Note(std::wstring note) {
+    if (notes) notes->push_back(std::move(note));
+  }
+};
+
+// The planning's items name their rows: the planning hears of each row that goes, moves or changes place, of the
+// sort as exchanges that lead to the new order, and of a filter before and after it applies.
+TEST_F(TableServices, APlanningColumnsPlanningHearsOfTheRowsThatGoMoveChangePlaceAndAreSortedOrFiltered) {
+  const FactoryRegistration planning(kColumnKindPlanning, [](CObjet** ppObjet) -> HRESULT {
+    *ppObjet = new PlanningNotes;
+    return S_OK;
+  });
+  // A window in its ordinary mode lets the rows be sorted and filtered.
+  auto* frame = new CFenetre(true);
+  table->Hierarchie().pclFenetreMere = frame;
+  std::vector<std::wstring> notes;
+  PlanningNotes::notes = &notes;
+  ASSERT_NE(table->AjouteNouvelleColonne(L"PLAN", kColumnKindPlanning), nullptr);
+  ASSERT_EQ(table->nAjouteLignesTexte(L"d\r\nb\r\nc\r\ne\r\na", -1), 5);
+  notes.clear();
+
+  // The exchanges that the planning hears of, made on the rows of before, give the sorted rows.
+  std::vector<std::wstring> rows{L"d", L"b", L"c", L"e", L"a"};
+  const int32_t columns[] = {0};
+  const int32_t directions[] = {1};
+  table->Trie(columns, directions, 1, 1, -1);
+  ASSERT_FALSE(notes.empty());
+  EXPECT_EQ(notes.front(), L"index") << "the items are listed by row before the rows move";
+  for (size_t i = 1; i < notes.size(); ++i) {
+    int a = -1, b = -1;
+    ASSERT_EQ(swscanf(notes[i].c_str(), L"swap %d %d", &a, &b), 2) << notes[i];
+    std::swap(rows[static_cast<size_t>(a)], rows[static_cast<size_t>(b)]);
+  }
+  EXPECT_EQ(rows, (std::vector<std::wstring>{L"a", L"b", L"c", L"d", L"e"}));
+  for (int64_t r = 0; r < 5; ++r) EXPECT_EQ(CellText(r, 0), rows[static_cast<size_t>(r)]);
+  notes.clear();
+  table->AppliqueFiltre();
+  EXPECT_EQ(notes, (std::vector<std::wstring>{L"filter before", L"filter after"}));
+  notes.clear();
+
+  CXError error;
+  ASSERT_TRUE(table->bSupprimeLigne(3, 0, &error));
+  table->DeplaceLigne(1, 1, false);
+  table->DeplaceLigne(0, 2, false);
+  table->EchangeLignes(0, 1, false);
+  EXPECT_EQ(notes, (std::vector<std::wstring>{L"delete 3", L"move 0 2", L"swap 0 1"}))
+      << "a row moved to its own place moves nothing";
+  PlanningNotes::notes = nullptr;
+  table->Hierarchie().pclFenetreMere = nullptr;
+  frame->nLibereReference();
+}
+
+// A table moved through its interface takes the positions that its columns keep for a control's x and y along, in
+// every row that keeps one; the columns of any other property keep their values.
+TEST_F(TableServices, AMoveThroughTheInterfaceMovesTheKeptXAndYOfEveryRowByAsMuch) {
+  CObjet* made = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Label), &made), S_OK);
+  CChamp* label = made->pclGetChamp();
+  int32_t x = -1, y = -1, caption = -1;
+  ASSERT_NE(table->pclCreeAttribut(label, static_cast<int32_t>(Property::X), &x, false), nullptr);
+  ASSERT_NE(table->pclCreeAttribut(label, static_cast<int32_t>(Property::Y), &y, false), nullptr);
+  ASSERT_NE(table->pclCreeAttribut(label, static_cast<int32_t>(Property::Caption), &caption, false), nullptr);
+  ASSERT_EQ(table->nAjouteLignesTexte(L"A\r\nB\r\nC", -1), 3);
+  const auto set = [&](int64_t row, int32_t column, int32_t n) { table->SetValeurCellule(column, row, CValeur(n)); };
+  const auto at = [&](int64_t row, int32_t column) {
+    const CValeur* value = table->pclGetValeurCellule(column, row, 0);
+    return value ? nValeurEntier(*value) : -999;
+  };
+  set(0, x, 10);
+  set(1, x, 20);
+  set(0, y, 5);
+  set(2, y, 7);
+  set(0, caption, 3);
+  table->SetPosition(100, 50);
+  const int32_t none = at(2, x);
+  auto* face = static_cast<IInterfaceChampTete*>(table->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  face->SetPosition(115, 50);
+  EXPECT_EQ(table->Geometrie().nX, 115);
+  EXPECT_EQ(table->Geometrie().nY, 50);
+  EXPECT_EQ((std::vector<int32_t>{at(0, x), at(1, x), at(2, x)}), (std::vector<int32_t>{25, 35, none}))
+      << "a row that keeps no x keeps none";
+  EXPECT_EQ((std::vector<int32_t>{at(0, y), at(2, y)}), (std::vector<int32_t>{5, 7})) << "no vertical move";
+  face->SetPosition(115, 46);
+  EXPECT_EQ((std::vector<int32_t>{at(0, x), at(1, x), at(0, y), at(2, y)}), (std::vector<int32_t>{25, 35, 1, 3}));
+  EXPECT_EQ(at(0, caption), 3) << "a caption is no position";
+  EXPECT_EQ(table->Geometrie().nY, 46);
+  face->nLibere();
+  made->nLibereReference();
 }
 
 TEST_F(TableServices, RowsFromATextOnAWindowAreCountedLaidOutAndDrawn) {
