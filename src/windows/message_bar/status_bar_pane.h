@@ -10,7 +10,7 @@
 
 #include "controls/base/control_type.h"
 #include "controls/base/element.h"
-#include "controls/edit/edit/edit.h"
+#include "controls/base/linked_edit_element.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/images/image_parameters.h"

@@ -11,6 +11,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/base/key_routing.h"
+#include "controls/base/linked_edit_element.h"
 #include "controls/base/windowed_control.h"
 #include "controls/edit/edit/edit_spelling_target.h"
 #include "core/numbers/currency.h"
@@ -23,6 +24,7 @@ class CChampSaisie;
 class CChampListe;
 class CChampApercuFichier;
 class CCompletionChemin;
+class CColonne;
 class CConteneurChamps;
 class CContexteDessin;
 class CConvertisseurMonetaire;
@@ -41,19 +43,6 @@ class ISourceProcedureVM;
 
 namespace ox {
 class HoteEditeurEnPlace;
-
-// An element that shows its text in an edit opened over it (a status bar's pane): the edit tells it of each change
-// of its value and asks it at each exit whether the exit may go on.
-class ElementSaisieLiee {
- public:
-  // The edit's value changed.
-  virtual void SaisieLieeModifiee(CChampSaisie& saisie) = 0;
-  // The edit is left: true lets the focus go.
-  virtual bool bFinSaisieLiee(CChampSaisie& saisie) = 0;
-
- protected:
-  ~ElementSaisieLiee() = default;
-};
 
 inline constexpr int32_t kEditType = ox::nIdType(ox::ControlType::Edit);
 inline constexpr int32_t kEditKindText = 752;
@@ -251,7 +240,6 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   LRESULT OnToucheEnfoncee(ox::EditMessage& message);
   bool bOnEvenementClavier(ox::EditMessage& message);
   void OnMinuterie1();
-  void OnMinuterie2();
 
   // ---- Properties (edit_properties.cpp): the edit's table over the common layer's; its repaint invalidates the
   // window, when there is one.
@@ -482,8 +470,6 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   const wchar_t* pszNomFenetreRecherche();
   const wchar_t* pszNomFenetreAtteindreLigne();
   CFenetre* pclGetFenetreRecherche();
-  CChampCalendrier* pclCreeCalendrier();
-  CFenetre* pclCreeFenetreCalendrier();
   void GardeSelectionVisible();
   void LibereSelectionVisible();
 
@@ -552,7 +538,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bDessineDansFenetre(bool bGrise) override { return bAffichageGeneriquePossible(bGrise ? 1 : 0); }
   bool bDepasseLargeur(const wchar_t* pszTexte);
   bool bEstDateOuHeure() const { return m_eTypeSaisie == ox::kEditDate || m_eTypeSaisie == ox::kEditTime; }
-  bool bGetColonne(CChamp** ppclColonne);
+  // The table column whose control the edit is, or, for a combo box's edit part, the combo box's column.
+  bool bGetColonne(CColonne** ppclColonne);
   bool bGetObjetImage(CReglageImage** ppclImage);
   bool bLiensActifs() const { return m_bLiens && m_bMultiligne; }
   uint32_t nGetCouleurValeur(const CValeur& valeur);
@@ -811,15 +798,12 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // Asks the window for one later pass of the check as the user types (the input-assistance message), in place of
   // any pass still waiting; nothing without a window.
   void PlanifieVerificationDifferee();
-  // TODO(dialogs): checking again, correcting and resetting the pending checks go through the spelling object.
-  void RelanceVerification();
-  void CorrigeOrthographe(intptr_t nPremier, intptr_t nSecond);
-  void RemetCompteurOrthographe();
+  // TODO(dialogs): checking again, correcting and resetting the pending checks are calls of the spelling object, made
+  // here once it exists.
   void SetOptionOrthographe(bool bActive);
   void SetOptionLiens(bool bActive);
   void SetSaisieEncre(bool bActive);
   void EnvoieModeEncre();
-  void TransmetAuCombo();
 
   // ---- Drag and drop of text (edit_drag_drop.cpp)
   // The selected text, without the fallback, into the drag's data: CF_TEXT in the edit's code page for a window in

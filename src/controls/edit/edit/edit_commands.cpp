@@ -100,17 +100,6 @@ std::wstring VersionMoteurNavigateur() {
     return std::wstring();
   return szVersion;
 }
-// The table column whose control the edit is, or the column of the combo box whose edit part it is; null for an
-// edit of no column.
-CColonne* pclColonneDuChamp(CChampSaisie& saisie) {
-  CChamp* pclCombo = nullptr;
-  CChamp* pclControle = saisie.bEstPartieCombo(&pclCombo) ? pclCombo : &saisie;
-  auto* pclTable = dynamic_cast<CChampTable*>(pclControle->Hierarchie().pclProprietaire);
-  if (!pclTable) return nullptr;
-  const int32_t nColonne = pclTable->nGetIndiceColonneDuChamp(pclControle);
-  return nColonne >= 0 ? pclTable->pclGetColonne(nColonne) : nullptr;
-}
-
 }  // namespace
 
 namespace ox {
@@ -193,6 +182,17 @@ void CChampSaisie::RechercheWeb() {
   if (pclInterface) nLibereReference();
 }
 
+bool CChampSaisie::bGetColonne(CColonne** ppclColonne) {
+  // A combo box's edit part has no column of its own: the combo box is the table's control.
+  CChamp* pclCombo = nullptr;
+  CChamp* pclControle = bEstPartieCombo(&pclCombo) && pclCombo ? pclCombo : this;
+  auto* pclTable = dynamic_cast<CChampTable*>(pclControle->Hierarchie().pclProprietaire);
+  const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonneDuChamp(pclControle) : -1;
+  if (nColonne < 0) return false;
+  if (ppclColonne) *ppclColonne = pclTable->pclGetColonne(nColonne);
+  return true;
+}
+
 void CChampSaisie::VerifieOrthographe() {
   CContexteApplication* pclContexte = gpclContexteApplication;
   IMachineVirtuelle* pclVM = pclContexte ? pclContexte->pclGetRuntimeVM() : nullptr;
@@ -204,7 +204,7 @@ void CChampSaisie::VerifieOrthographe() {
   if (!appel.bInitialise(pclVM->pclResoutDesignation(OXMOT(kProcedureOrthographe), kComposantXev, &erreur))) return;
   // A column's editor names its column (a combo box's edit part, the column of its combo box).
   CChaine sNomComplet;
-  if (CColonne* pclColonne = pclColonneDuChamp(*this)) {
+  if (CColonne* pclColonne = nullptr; bGetColonne(&pclColonne)) {
     pclColonne->GetNomComplet(sNomComplet);
   } else {
     GetNomComplet(sNomComplet);

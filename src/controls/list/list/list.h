@@ -1022,7 +1022,6 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // The estimate of many rows' height: the rows times one row's height, the hidden rows apart.
   int64_t nHauteurLignesUniformes(int64_t nDe, int64_t nFin);
   int64_t nLignesCalculExact();
-  void DefileDe(int64_t nLignes);
   // The first row shown; bit 0 of the flags keeps it quiet (the table then leaves its edit controls in place).
   virtual void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux);
   bool bDefilePageHaut(int32_t nAnimation);
@@ -1188,7 +1187,6 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bGetTexteAfficheValeur(const CValeur& valeur, CChaine& sTexte);
   bool bChercheTexteAfficheSource(const CValeur& valeur, CChaine& sTexte);
   void LibereCacheAffichage();
-  int64_t nChercheLigneMemoireParTexte(const wchar_t* pszTexte);
 
   // ---- Keyboard commands, navigation actions and type-ahead search (list_keys.cpp)
   void ActionDeplaceColonne(int64_t nArgument);
@@ -1235,7 +1233,6 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void DemandeDefilement(int64_t nLigne, int32_t nMode);
   // The first row (or pixel position) that the thumb names, the recent-selection band's entries counted above.
   void DefileVersPouce(int64_t nValeur);
-  void DeplaceFenetre();
   void ElargitPourLigne(int64_t nLigne, uint32_t nDrapeaux);
   void GereAscenseurColonnes(int32_t nCode, int32_t nPosition);
   void GereAscenseurSansFin(int32_t nCode, int32_t nPosition);
@@ -1424,7 +1421,6 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // ---- Properties of colours, columns and contents (list_properties.cpp); the list's own entries of its property
   // table are declared there (`ox::DeclareProprietesListe`).
   void ChangeNbColonnes(int32_t nNombre);
-  void CopieValeurDescription(const CValeur& source, CValeur& destination);
   // The background and the font colour of the normal row style; setting the background sets the list frame's too.
   void GetCouleurFondListe(uint32_t& nCouleur);
   void GetCouleurTexte(uint32_t& nCouleur);

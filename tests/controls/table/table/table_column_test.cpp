@@ -1115,6 +1115,46 @@ class HoldingCell : public ConteneurTest {
   std::vector<bool> childrenHeldBack;
 };
 
+// An edit answers for the column it edits, or for its combo box's column when it is a combo box's edit part, and for
+// none outside a table.
+TEST_F(ColumnTest, AnEditAnswersForTheColumnItEditsOrItsComboBoxEdits) {
+  CColonne* code = Add(L"CODE");
+  CColonne* town = Add(L"TOWN", kColumnKindCombo);
+  ASSERT_NE(code, nullptr);
+  ASSERT_NE(town, nullptr);
+
+  auto* edit = dynamic_cast<CChampSaisie*>(code->pclGetChampCellule());
+  ASSERT_NE(edit, nullptr);
+  CColonne* answered = nullptr;
+  EXPECT_TRUE(edit->bGetColonne(&answered));
+  EXPECT_EQ(answered, code);
+  EXPECT_TRUE(edit->bGetColonne(nullptr));
+
+  // The combo box's edit part is no column's control: the combo box's column is its.
+  auto* combo = dynamic_cast<CChampCombo*>(town->pclGetChampCellule());
+  ASSERT_NE(combo, nullptr);
+  CChampSaisie* part = combo->pclSaisieActive();
+  ASSERT_NE(part, nullptr);
+  combo->DevientParentDe(*part);
+  answered = nullptr;
+  EXPECT_TRUE(part->bGetColonne(&answered));
+  EXPECT_EQ(answered, town);
+}
+
+TEST_F(ColumnTest, AnEditOutsideATableAnswersNoColumn) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kEditType, &pclObjet), S_OK);
+  auto* edit = static_cast<CChampSaisie*>(pclObjet->pclGetChamp());
+  CColonne* answered = nullptr;
+  EXPECT_FALSE(edit->bGetColonne(&answered));
+  EXPECT_EQ(answered, nullptr);
+  // Owned by a table that has no column for it, it still has none.
+  edit->Hierarchie().pclProprietaire = table;
+  EXPECT_FALSE(edit->bGetColonne(&answered));
+  edit->Hierarchie().pclProprietaire = nullptr;
+  edit->nLibereReference();
+}
+
 // The library's window class for the test window and the cell control's own.
 class WindowedCellTest : public ColumnTest {
  protected:
