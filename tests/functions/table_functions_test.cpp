@@ -1855,6 +1855,23 @@ TEST_F(TableLoadingModes, AnUnknownKeywordOrAnUnboundControlIsRefused) {
   EXPECT_EQ(Call(kLoadingOption, {button, Word(L"Tout")}).error.number, kWithoutSource);
 }
 
+// A data-bound table sorts through its source, on one key item: the sort function reads the records again in that
+// item's order; two keys are refused and sort nothing.
+TEST_F(TableLoadingModes, ASortFunctionReadsABoundTablesRecordsInTheOrderOfItsColumn) {
+  OpenBound(L"ORDERS");
+  ASSERT_EQ(Mode(L"Tout").integer, kOrders);
+  const auto first = [&] { return Cell(0, 0); };
+  ASSERT_FALSE(Call(kSort, {grid, Word(L"-Ref")}).Failed());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return first() == L"30"; })) << first();
+  EXPECT_EQ(Cell(1, 0), L"29");
+  EXPECT_EQ(Call(kSort, {grid, Word(L"Ref")}, {Text(L"Customer")}).error.number, 10029u);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(first(), L"30") << "two keys sort nothing";
+  ASSERT_FALSE(Call(kSort, {grid, Word(L"+Ref")}).Failed());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return first() == L"1"; })) << first();
+  EXPECT_EQ(face->nGetNbLignes(), kOrders);
+}
+
 // ---- Breaks and collapsing
 
 class TableBreakFunctions : public TableFunctions {

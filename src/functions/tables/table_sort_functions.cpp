@@ -34,6 +34,9 @@ using ox::fn::Fonction;
 
 // The sort options of the sort functions: memorised, and the keys recorded.
 constexpr uint32_t kTriFonctions = 3;
+// The options of a data-bound table's sort: from column arguments, and from a text.
+constexpr uint32_t kTriLieColonnes = 1;
+constexpr uint32_t kTriLieTexte = 3;
 // The further sort arguments of syntax 1 are read from this position on.
 constexpr int32_t kPremierArgumentTri = 3;
 // A column width set as it is, below the column's minimum.
@@ -41,12 +44,12 @@ constexpr uint32_t kLargeurSansMinimum = 0x10;
 // The alignments of a column.
 constexpr int32_t kCadrageGauche = 0, kCadrageCentre = 1, kCadrageDroite = 2;
 
-// The sort of the keys: one column through the binding of a data-bound table, else every key on the memory rows.
-void TrieSelonCles(CObjetComposante& appelant, CChampTable& table, const int32_t* pnColonnes, const int32_t* pnSens,
-                   int32_t n) {
+// The sort of the keys: the first column through the source of a data-bound table (with the options of the syntax),
+// else every key on the memory rows.
+void TrieSelonCles(CChampTable& table, const int32_t* pnColonnes, const int32_t* pnSens, int32_t n,
+                   uint32_t nOptionsLiee) {
   if (table.nGetModeContenu() == kListRowsBound) {
-    // TODO(bridge): a data-bound table sorts its records on one item through the host's data engine for tables.
-    SignaleControleNonDisponible(appelant);
+    if (n > 0) table.bTrieColonneLiee(pnColonnes[0], pnSens[0], nOptionsLiee);
     return;
   }
   table.Trie(pnColonnes, pnSens, n, kTriFonctions, -1);
@@ -72,7 +75,7 @@ bool bTrieTableColonnes(CObjetComposante& appelant, CObjet* pclObjet, const wcha
     SignaleErreur(appelant, kErrorBoundSortKeys, pclTable->pszGetNom());
     return true;
   }
-  TrieSelonCles(appelant, *pclTable, nColonnes, nSens, n);
+  TrieSelonCles(*pclTable, nColonnes, nSens, n, kTriLieColonnes);
   return true;
 }
 
@@ -141,7 +144,7 @@ bool bTrieTableTexte(CObjetComposante& appelant, const wchar_t* pszTexte) {
     SignaleAvertissementVM(appelant, kWarningBoundSortFirstKey, pclTable->pszGetNom());
     n = 1;
   }
-  TrieSelonCles(appelant, *pclTable, nColonnes, nSens, n);
+  TrieSelonCles(*pclTable, nColonnes, nSens, n, kTriLieTexte);
   return true;
 }
 

@@ -2315,7 +2315,6 @@ class CChampTable : public CChampListe,
   // ---- Filters
   bool bAvecGroupesColonnes();
   int32_t nGetColonneMenu(int32_t nColonne);
-  int32_t nGetTypeFiltreDefaut(int32_t nColonne);
   void SetFiltre(int32_t nColonne, int32_t nGenre, const CValeur& valeur);
   void SupprimeFiltre(int32_t nColonne);
   // The saved filter's text, and the filter read back from one: false, and no filter, when a record is not one.
@@ -2739,7 +2738,6 @@ class CChampTable : public CChampListe,
   bool bTrieSurColonne(int32_t nColonne, int32_t bCroissant);
   // The rows, with the special rows shown below them.
   int64_t nGetNbLignesAvecSpeciales();
-  int64_t nGetOptionLigne();
   // Every row's own height, and the break footers' controls, follow a change of the rows' height.
   void ChangeHauteurLigne(int32_t nAncienne, int32_t nNouvelle) override;
   // True when a change of the rows' height also grows every row's own height by as much.
@@ -2775,7 +2773,10 @@ class CChampTable : public CChampListe,
   virtual void DetacheFusionsLigne(int64_t nLigne, int64_t nPorte);
   // Forgets the memorised sort; option bit 0 also clears the sort indicator.
   void OublieTri(uint32_t nOptions);
-  void TrieColonneLiee();
+  // A bound table's sort on a column: its source browsed again in the order of the column's item, which must be a
+  // key of the source; the column then shows the sort. Without option bit 0 the item also becomes the first browse's
+  // item. False, with the order as it was, when the column cannot sort or the source was not browsed.
+  bool bTrieColonneLiee(int32_t nColonne, int32_t nCroissant, uint32_t nOptions);
   // A copy of the memorised sort led by the sort indicator's column, to sort again with; null when the table shows
   // no sort or has no row. RetrieEtLibere sorts the rows with it, then frees it.
   virtual ox::CTriTable* pclCreeTriMemorise();
@@ -2829,8 +2830,12 @@ class CChampTable : public CChampListe,
   int32_t nGetIndiceReserveSiFiltre(int64_t nLigne);
   void MajLigneReserve(int64_t nLigne, int32_t nIndiceReserve);
   void MajLigneReserve();
-  int32_t nGetOperateurFiltreDefaut();
-  bool bOperateurFiltreApplicable();
+  // The filter command that a column's filter takes unless one is chosen: the table's default when it suits the
+  // column; 0 for none, for a column out of range and for a bound table.
+  int32_t nGetOperateurFiltreDefaut(int32_t nColonne);
+  // Whether a filter command suits a column: -1 and 0 always; "=" and "!=" every column; the text tests a text
+  // column; the order tests a numeric, date or time column. Any other code never.
+  bool bOperateurFiltreApplicable(int32_t nCommande, int32_t nColonne);
   void FiltreColonne();
   // Whether a condition stands on a column that no data item feeds (a bound source cannot filter that one).
   virtual bool bFiltreSurColonneNonLiee();
@@ -2847,7 +2852,8 @@ class CChampTable : public CChampListe,
   void MetLignesEnReserve();
   void RestaureToutesLignes();
   void ReconstruitLignesFiltrees();
-  void ReconstruitSelection(const CListeChainee<int64_t>& lstSelection);
+  // The selection list made again from the rows' selected flags, in row order, after the row array changed.
+  void ReconstruitSelection();
   // ---- Row insertion and deletion primitives
   // Trims the trailing spaces of the text values of a new row; pictures and XML are left as they are.
   void SupprimeEspacesFinValeurs(CValeur* pValeurs);
@@ -2877,8 +2883,22 @@ class CChampTable : public CChampListe,
   virtual bool bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, int32_t nColonne = -1);
   // One row's cells, resized as above; nothing for a row without cells.
   virtual void RedimensionneCellulesLigne(ox::RowRecord& ligne, int32_t nAvant, int32_t nApres, int32_t nColonne = -1);
-  void LieColonnesEnregistrement();
-  void LitColonnes();
+  // A record's description as the columns are bound to it: its fields in order, each a name and a number of
+  // elements (1 for a field that is no array).
+  // TODO(bridge): the data context's description of a record, whose field objects are released after use.
+  class ChampsEnregistrement {
+   public:
+    virtual ~ChampsEnregistrement() = default;
+    virtual int32_t nGetNbChamps() = 0;
+    virtual const wchar_t* pszGetNomChamp(int32_t nChamp) = 0;
+    virtual int32_t nGetNbElements(int32_t nChamp) = 0;
+  };
+  // The columns bound in turn to the record's fields: a field that is no array binds the next column (index -1), an
+  // array of n elements the next n columns with the indexes 1 to n; the columns left over are unbound.
+  virtual void LieColonnesEnregistrement(ChampsEnregistrement& champs);
+  // The column list of a description, as `EcritColonnes` writes it: the columns added at run time go first, then
+  // each column is made from its kind and name and reads its own record (table_description.cpp).
+  void LitColonnes(CFluxMemoire& flux);
   // The first column bound to that data item (its link's item, or its link text), names compared without case; -1
   // for none or an empty name.
   int32_t nChercheColonneLiee(const wchar_t* pszRubrique);
@@ -2927,16 +2947,6 @@ class CChampTable : public CChampListe,
   // Notes the last kind of change of the rows (ox::kTableChange...).
   virtual void SetDerniereModification(int32_t nGenre);
   int32_t nGetDerniereModification() const { return m_nDerniereModification; }
-  int32_t nGetNbElementsSource();
-  bool bSourceSaisissable();
-  bool bAppliqueValeursColonnes();
-  bool bVerifieEtAppliqueValeursColonnes();
-  bool bAvecGroupes();
-  bool bLigneAfficheeEgale();
-  bool bLigneAfficheeEnSaisie();
-  bool bLigneAfficheeMarquee();
-  void GetCouleurParDefaut();
-  void GetDecalagesAffichage();
   // ---- Moving a column by dragging its title
   // The column mover, made on first use and kept for the table's life.
   CDeplaceurColonne* pclGetDeplaceurColonne();

@@ -122,6 +122,24 @@ void CChampTable::EcritColonnes(CFluxMemoire& flux, int32_t n, CColonne* const* 
   }
 }
 
+void CChampTable::LitColonnes(CFluxMemoire& flux) {
+  // Each column is made from its kind and name, added, then reads its own record.
+  SupprimeColonnesNonNumerotees();
+  const uint32_t nColonnes = ox::nLitNombre(flux, kOctetsColonneMin);
+  for (uint32_t i = 0; i < nColonnes; ++i) {
+    const int32_t nGenre = nLit(flux);
+    CChaine sNom;
+    ox::LitTexte(flux, sNom);
+    CColonne* pclColonne = AjouteNouvelleColonne(sNom.psz(), nGenre);
+    if (!pclColonne) {
+      CChaine sGenre;
+      sGenre.AffecteEntier(nGenre);
+      ErreurAbsent(sGenre.psz());
+    }
+    pclColonne->LitDescription(flux);
+  }
+}
+
 void CChampTable::EcritStyleSupplement(CFluxMemoire& flux) {
   flux.EcritEntier(ox::kTableStyleSnapshotMarker);
   flux.EcritEntier(static_cast<uint32_t>(m_bIndicateurTri ? ox::kTableSortIndicatorOn : ox::kTableSortIndicatorOff));
@@ -204,21 +222,7 @@ bool CChampTable::bLitDescription(CFluxMemoire& flux) {
   }
   SetIndicateurTriDepuisMot(nIndicateurTri);
 
-  // The columns: each is made from its kind and name, added, then reads its own record.
-  SupprimeColonnesNonNumerotees();
-  const uint32_t nColonnes = ox::nLitNombre(flux, kOctetsColonneMin);
-  for (uint32_t i = 0; i < nColonnes; ++i) {
-    const int32_t nGenre = nLit(flux);
-    CChaine sNom;
-    ox::LitTexte(flux, sNom);
-    CColonne* pclColonne = AjouteNouvelleColonne(sNom.psz(), nGenre);
-    if (!pclColonne) {
-      CChaine sGenre;
-      sGenre.AffecteEntier(nGenre);
-      ErreurAbsent(sGenre.psz());
-    }
-    pclColonne->LitDescription(flux);
-  }
+  LitColonnes(flux);
 
   ox::BlocLu bloc(flux);
   if (v >= ox::kTableVersionBlock) bloc.Ouvre();

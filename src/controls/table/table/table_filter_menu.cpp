@@ -108,15 +108,23 @@ bool CChampTable::bAvecGroupesColonnes() { return bTitresDisposes(); }
 
 int32_t CChampTable::nGetColonneMenu(int32_t nColonne) { return bIndiceColonneValide(nColonne) ? nColonne : -1; }
 
-int32_t CChampTable::nGetTypeFiltreDefaut(int32_t nColonne) {
-  if (!bIndiceColonneValide(nColonne)) return 0;
+int32_t CChampTable::nGetOperateurFiltreDefaut(int32_t nColonne) {
+  // A bound table's source filters its records: the table offers no default command.
+  if (!bIndiceColonneValide(nColonne) || nGetModeContenu() == ox::kListRowsBound) return 0;
+  // No column carries a default command of its own: the table's applies to every column that it suits.
   const int32_t nGenre = m_nGenreFiltreDefaut;
-  if (nGenre < ox::kFilterEqual || nGenre > ox::kFilterLessOrEqual) return 0;
-  CColonne& colonne = *m_tabColonnes[nColonne];
-  const bool bTexteSeul = nGenre != ox::kFilterEqual && nGenre != ox::kFilterDifferent && nGenre < ox::kFilterGreater;
-  if (bTexteSeul && !colonne.bEstTexte()) return 0;
-  if (nGenre >= ox::kFilterGreater && !colonne.bEstNumerique() && !colonne.bEstDateHeure()) return 0;
+  if (nGenre == -1 || !bOperateurFiltreApplicable(nGenre, nColonne)) return 0;
   return nGenre;
+}
+
+bool CChampTable::bOperateurFiltreApplicable(int32_t nCommande, int32_t nColonne) {
+  if (nCommande == -1 || nCommande == 0) return true;
+  if (nCommande < ox::kFilterEqual || nCommande > ox::kFilterLessOrEqual || !bIndiceColonneValide(nColonne))
+    return false;
+  if (nCommande == ox::kFilterEqual || nCommande == ox::kFilterDifferent) return true;
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  if (nCommande < ox::kFilterGreater) return colonne.bEstTexte();
+  return colonne.bEstNumerique() || colonne.bEstDateHeure();
 }
 
 void CChampTable::SetFiltre(int32_t nColonne, int32_t nGenre, const CValeur& valeur) {
@@ -141,7 +149,7 @@ void CChampTable::SupprimeFiltreColonne() {
     if (hGetHwnd()) InvalideTout(0);
   }
   m_saisieEntete.bFrappeSaisie = false;
-  m_saisieEntete.nGenre = nGetTypeFiltreDefaut(nColonne);
+  m_saisieEntete.nGenre = nGetOperateurFiltreDefaut(nColonne);
   // Without rows set aside to put back, the rows come from their source again.
   if (bSansReserve) RechargeDepuisLiaison(ox::kReloadRows, nullptr, 0);
 }

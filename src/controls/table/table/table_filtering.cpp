@@ -245,6 +245,7 @@ void CChampTable::RestaureToutesLignes() {
   m_nNbLignes = m_tabLignes.nNombre();
   m_tabLignesEcartees.Libere();
   m_bReserveActive = 0;
+  ReconstruitSelection();
   ApresChangementLignesFiltre();
 }
 
@@ -260,7 +261,15 @@ void CChampTable::ReconstruitLignesFiltrees() {
       m_tabLignes.Ajoute(ligne);
     }
   }
+  ReconstruitSelection();
   ApresChangementLignesFiltre();
+}
+
+void CChampTable::ReconstruitSelection() {
+  m_lstSelection.Vide();
+  VideSelectionTriee();
+  for (int32_t i = 0; i < m_tabLignes.nNombre(); ++i)
+    if (m_tabLignes[i].nDrapeaux & ox::kRowSelected) AjouteEnFinSelection(i);
 }
 
 void CChampTable::AppliqueFiltre() {
@@ -286,6 +295,8 @@ void CChampTable::AppliqueFiltre() {
   if (bFiltre && !m_bReserveActive) MetLignesEnReserve();
   if (!bFiltre && m_bReserveActive) RestaureToutesLignes();
   if (bFiltre) ReconstruitLignesFiltrees();
+  // The rows put back bring the selected flags that they had in the store: no row stays selected.
+  DeselectionneTout();
   SetDerniereModification(ox::kTableChangeFiltered);
   m_nNbLignes = m_tabLignes.nNombre();
   NotifiePlanningsFiltre(false);
@@ -403,7 +414,7 @@ void CChampTable::VerifieLigneInsereeFiltre(const CCelluleTable* pclCellules) {
   const int32_t nColonneMenu = m_tabEtatMenuXev[0];
   if (nColonneMenu >= 0 && m_filtre.bSupprime(nColonneMenu)) AppliqueFiltre();
   // The title's entry goes back to that column's default filter kind.
-  if (bIndiceColonneValide(nColonneMenu)) m_saisieEntete.nGenre = nGetTypeFiltreDefaut(nColonneMenu);
+  if (bIndiceColonneValide(nColonneMenu)) m_saisieEntete.nGenre = nGetOperateurFiltreDefaut(nColonneMenu);
   // With no row set aside to show again, the rows come from the source again.
   if (bReserveVide) RechargeDepuisLiaison(ox::kReloadRows, nullptr, 0);
 }

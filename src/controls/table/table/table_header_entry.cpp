@@ -137,7 +137,8 @@ bool CChampTable::OuvreSaisieEntete(int32_t nColonne, int32_t nLigneEntete, bool
   // Mode 1 enters the column's default filter kind, "contains" over a group of columns, and searches when the
   // column has none. Modes 0 and 2 keep the kind that their caller set.
   if (nMode == ox::kTableHeaderEntrySearchOrFilter)
-    m_saisieEntete.nGenre = bGroupe && bAvecGroupesColonnes() ? ox::kFilterContains : nGetTypeFiltreDefaut(nColonne);
+    m_saisieEntete.nGenre =
+        bGroupe && bAvecGroupesColonnes() ? ox::kFilterContains : nGetOperateurFiltreDefaut(nColonne);
   // A search runs in the sort order: the table is sorted on the column first, unless its before-sort event refuses.
   if (nMode != ox::kTableHeaderEntryFilter && m_nColonneTri != nColonne && nLigneEntete == -1) {
     if (bEvenementAvantTri(nColonne, true) && alive.Continue() && hGetHwnd()) {

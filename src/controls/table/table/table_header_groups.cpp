@@ -134,7 +134,7 @@ int32_t CChampTable::nGetEtatBoutonTitre(const ox::ZoneTitreTable& zone, int32_t
   if (bChaud) nEtat = ox::kTitleButtonHot;
   if (bEnfonce) nEtat = ox::kTitleButtonPressed;
   // A column's own title without a default filter command does not show its group's filter.
-  const int32_t nFiltreDefaut = nGetTypeFiltreDefaut(nColonne);
+  const int32_t nFiltreDefaut = nGetOperateurFiltreDefaut(nColonne);
   const bool bFiltree = m_filtre.pclCherche(nColonne) != nullptr && !(bPropre && nFiltreDefaut <= 0);
   if (!bColonneSaisissableSansGroupe(nColonne) && !bFiltree) return ox::kTitleButtonNone;
   const bool bOuvert = bEnfonce && m_bFiltreDeroule != 0;

@@ -1,4 +1,5 @@
-// A table's cell arrays as whole objects, copied and resized, and the search of a value down a column.
+// A table's cell arrays as whole objects, copied and resized, the columns bound to a record's fields, and the search
+// of a value down a column.
 #include <algorithm>
 #include <unordered_map>
 #include <utility>
@@ -108,6 +109,21 @@ bool CChampTable::bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, i
       if (auto it = mots.find(ligne.pDonnees); it != mots.end()) ligne.pDonnees = it->second;
   OublieIndexRecherche();
   return true;
+}
+
+void CChampTable::LieColonnesEnregistrement(ChampsEnregistrement& champs) {
+  const int32_t nChamps = champs.nGetNbChamps();
+  int32_t c = 0;
+  for (int32_t f = 0; f < nChamps && c < m_nNbColonnes; ++f) {
+    const wchar_t* pszNom = champs.pszGetNomChamp(f);
+    const int32_t nElements = champs.nGetNbElements(f);
+    if (nElements < 2) {
+      m_tabColonnes[c++]->SetLiaisonIndicee(pszNom, -1);
+      continue;
+    }
+    for (int32_t i = 1; i <= nElements && c < m_nNbColonnes; ++i) m_tabColonnes[c++]->SetLiaisonIndicee(pszNom, i);
+  }
+  for (; c < m_nNbColonnes; ++c) m_tabColonnes[c]->EffaceLiaison();
 }
 
 int32_t CChampTable::nChercheColonneLiee(const wchar_t* pszRubrique) {

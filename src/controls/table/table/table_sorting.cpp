@@ -456,6 +456,16 @@ bool CChampTable::bValideLigneModifiee(ox::RowCheckReason nRaison) {
   return false;
 }
 
+bool CChampTable::bTrieColonneLiee(int32_t nColonne, int32_t nCroissant, uint32_t nOptions) {
+  if (!bColonneTriable(nColonne)) return false;
+  const wchar_t* pszRubrique = m_tabColonnes[nColonne]->pszGetRubriqueLiee(-1);
+  const ox::KeepAlive garde(*this);
+  if (!ParcourtSource(pszRubrique, nCroissant != 0, ox::kBrowseAgain, nullptr) || !garde.Continue()) return false;
+  if (!(nOptions & kTriMemorise)) m_sRubriqueParcoursInitiale.Affecte(pszRubrique);
+  m_nColonneTri = nColonne;
+  return true;
+}
+
 void CChampTable::TrieColonneNommee(const wchar_t* pszNom, int32_t nSens) {
   const int32_t nColonne = pszNom ? nChercheColonne(pszNom) : -1;
   if (nColonne < 0) return;
@@ -588,14 +598,9 @@ bool CChampTable::bAppliqueTriSauve(const wchar_t* pszTri) {
     p = pFin + 1;
   }
   if (colonnes.empty()) return true;
-  if (nGetModeContenu() == ox::kListRowsBound) {
-    // A bound table browses its source on the first key alone, when its item is a key of the source.
-    if (!bColonneTriable(colonnes[0])) return false;
-    const wchar_t* pszRubrique = m_tabColonnes[colonnes[0]]->pszGetRubriqueLiee(-1);
-    if (!ParcourtSource(pszRubrique, sens[0] != 0, ox::kBrowseAgain, nullptr)) return false;
-    m_nColonneTri = colonnes[0];
-    return true;
-  }
+  // A bound table browses its source on the first key alone.
+  if (nGetModeContenu() == ox::kListRowsBound)
+    return bTrieColonneLiee(colonnes[0], sens[0], kTriMemorise | kTriEnregistreCles);
   Trie(colonnes.data(), sens.data(), static_cast<int32_t>(colonnes.size()), kTriMemorise | kTriEnregistreCles, -1);
   return true;
 }

@@ -23,6 +23,8 @@ namespace {
 // Options of the sort: the header click's own bit, alone or with bit 0x10.
 constexpr uint32_t kTriClicTitre = 0x4;
 constexpr uint32_t kTriClicTitreSeul = 0x14;
+// A bound table's title sort: the browse's first item stays.
+constexpr uint32_t kTriTitreLie = 0x3;
 // The column-selection option that takes columns one by one with Ctrl.
 constexpr int32_t kColonnesUneParUne = 2;
 // The redraw of a changed column selection.
@@ -136,17 +138,15 @@ bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
   if (nGetModeContenu() == ox::kListRowsBound) {
     // A bound table browses its source in the order of the column's item, which must be a key of the source.
     if (!bColonneTriable(nColonne)) return false;
-    const wchar_t* pszRubrique = m_tabColonnes[nColonne]->pszGetRubriqueLiee(-1);
     // The selected row's record stays selected in the new order when its row is among those read.
     // (A table edited in place shows its caret row as its selection.)
     int32_t nEnregistrement = nGardeEnregistrementSelectionne();
     m_tabTriMultiple.Libere();
     const ox::KeepAlive garde(*this);
-    const bool bTrie = ParcourtSource(pszRubrique, bCroissant != 0, ox::kBrowseAgain, nullptr);
+    const bool bTrie = bTrieColonneLiee(nColonne, bCroissant, kTriTitreLie);
     if (!garde.Continue()) return false;
     const int64_t nRetrouvee = nRetrouveEnregistrement(nEnregistrement, bTrie);
     if (!bTrie) return false;
-    m_nColonneTri = nColonne;
     m_nDerniereColonneTriee = nColonne;
     m_bDernierTriCroissant = bCroissant ? 1 : 0;
     if (nRetrouvee >= 0) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/drawing_module.h>
@@ -207,6 +208,39 @@ TEST_F(ColumnLinkTest, AnIndexedLinkFormsItsTextFromTheTablesSource) {
   EXPECT_STREQ(column->m_clLien.sTexteLien().pszOuVide(), L"Customer.Phone");
   column->SetLiaisonIndicee(L"", 0);
   EXPECT_FALSE(column->bEstLiee());
+}
+
+// A record's fields bind the columns in turn, an array field one column per element; a column past the fields
+// loses its link, and the fields past the columns bind none.
+TEST_F(ColumnLinkTest, TheColumnsAreBoundInTurnToARecordsFieldsAnArrayToOneColumnPerElement) {
+  struct Fields final : CChampTable::ChampsEnregistrement {
+    std::vector<std::pair<const wchar_t*, int32_t>> fields;
+    int32_t nGetNbChamps() override { return static_cast<int32_t>(fields.size()); }
+    const wchar_t* pszGetNomChamp(int32_t n) override { return fields[static_cast<size_t>(n)].first; }
+    int32_t nGetNbElements(int32_t n) override { return fields[static_cast<size_t>(n)].second; }
+  };
+  table->m_sSource.Affecte(L"Customer");
+  for (const wchar_t* name : {L"B", L"C", L"D", L"E"})
+    ASSERT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
+  const auto links = [&] {
+    std::vector<std::wstring> texts;
+    for (int32_t c = 0; c < table->nGetNbColonnes(); ++c)
+      texts.push_back(table->pclGetColonne(c)->bEstLiee() ? table->pclGetColonne(c)->m_clLien.sTexteLien().pszOuVide()
+                                                          : L"-");
+    return texts;
+  };
+  Fields record;
+  record.fields = {{L"Name", 1}, {L"Phone", 3}, {L"City", 0}};
+  table->LieColonnesEnregistrement(record);
+  EXPECT_EQ(links(), (std::vector<std::wstring>{L"Customer.Name", L"Customer.Phone[1]", L"Customer.Phone[2]",
+                                                L"Customer.Phone[3]", L"Customer.City"}));
+  record.fields = {{L"Code", 1}, {L"Lines", 9}};
+  table->LieColonnesEnregistrement(record);
+  EXPECT_EQ(links(), (std::vector<std::wstring>{L"Customer.Code", L"Customer.Lines[1]", L"Customer.Lines[2]",
+                                                L"Customer.Lines[3]", L"Customer.Lines[4]"}));
+  record.fields = {{L"Code", 1}};
+  table->LieColonnesEnregistrement(record);
+  EXPECT_EQ(links(), (std::vector<std::wstring>{L"Customer.Code", L"-", L"-", L"-", L"-"}));
 }
 
 int32_t Read(CColonne* column, Property property) {

@@ -11,6 +11,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "windows/window/window.h"
@@ -179,6 +180,62 @@ TEST_F(TableFiltering, AFilterEmptiesTheSelectionThenSelectsTheFirstRowShownAndT
   EXPECT_FALSE(table->bFiltreActif());
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Jean", L"Lea", L"Marc", L"Paul", L"Zoe"}));
   EXPECT_TRUE(table->bEstLigneSelectionnee(0));
+}
+
+// The table's default filter command applies to a column only where it suits the column's kind of values: the text
+// tests to a text column, the order tests to a numeric or date one; a bound table, whose source filters, has none.
+TEST_F(TableFiltering, TheDefaultFilterCommandIsTheTablesWhereItSuitsTheColumn) {
+  auto* dates = dynamic_cast<CChampSaisie*>(table->pclGetColonne(1)->pclGetChampCellule());
+  ASSERT_NE(dates, nullptr);
+  dates->SetTypeSaisie(kEditDate);
+  // {table's default, column, default answered}
+  const std::vector<std::tuple<int32_t, int32_t, int32_t>> cases{
+      {kFilterContains, 0, kFilterContains},
+      {kFilterContains, 1, 0},
+      {kFilterNotEndsWith, 0, kFilterNotEndsWith},
+      {kFilterGreater, 0, 0},
+      {kFilterLessOrEqual, 1, kFilterLessOrEqual},
+      {kFilterEqual, 1, kFilterEqual},
+      {kFilterDifferent, 0, kFilterDifferent},
+      {kFilterBetween, 1, 0},
+      {-1, 0, 0},
+      {12345, 0, 0},
+      {kFilterEqual, -1, 0},
+      {kFilterEqual, 2, 0},
+  };
+  for (const auto& [command, column, expected] : cases) {
+    table->m_nGenreFiltreDefaut = command;
+    EXPECT_EQ(table->nGetOperateurFiltreDefaut(column), expected) << command << " " << column;
+  }
+  EXPECT_TRUE(table->bOperateurFiltreApplicable(-1, 0));
+  EXPECT_TRUE(table->bOperateurFiltreApplicable(0, 5));
+  EXPECT_FALSE(table->bOperateurFiltreApplicable(kFilterBetween, 1));
+  table->m_nGenreFiltreDefaut = kFilterEqual;
+  table->m_nModeContenu = kListRowsBound;
+  EXPECT_EQ(table->nGetOperateurFiltreDefaut(0), 0);
+  table->m_nModeContenu = kListRowsInMemory;
+}
+
+// The selection list is taken again from the rows' selected flags whenever the rows shown are made again. A row
+// replaced while selected and filtered carries its flag into the store: the filter's end leaves it unselected, the
+// first row alone selected; rows put back by other means keep the selection that they carry.
+TEST_F(TableFiltering, TheSelectionIsTakenAgainFromTheRowsFlagsWhenTheRowsShownAreMadeAgain) {
+  table->SetModeSelection(kTableSelectionMultiple);
+  Filter(1, kFilterEqual, L"paris");
+  ASSERT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Zoe", L"Lea"}));
+  table->SelectionneLigne(1);
+  table->nModifieLigneTexte(L"Zelda\tParis", 1);
+  table->SupprimeFiltreColonne(1);
+  ASSERT_EQ(Names()[3], L"Zelda");
+  EXPECT_TRUE(table->bEstLigneSelectionnee(0));
+  EXPECT_FALSE(table->bEstLigneSelectionnee(3));
+  EXPECT_EQ(table->m_lstSelection.nNombre(), 1);
+  Filter(1, kFilterEqual, L"paris");
+  table->SelectionneLigne(1);
+  table->nModifieLigneTexte(L"Zelda\tParis", 1);
+  table->RestaureToutesLignes();
+  ASSERT_EQ(table->m_lstSelection.nNombre(), 1);
+  EXPECT_EQ(table->nGetLigneSelectionnee(0), 3);
 }
 
 TEST_F(TableFiltering, RowsAddedWhileFilteredAreStoredInTheirPlaceAndAFailingOneShowsWhenItsColumnsMenuWasOpen) {
