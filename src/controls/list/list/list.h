@@ -940,7 +940,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bCadreStyleOpaque();
   bool bDerniereLigneEntiereCourante();
   bool bDessinComplet(CContexteDessin& contexte);
-  bool bDoitPlacerCurseur(int32_t nRaison);
+  // Whether the focus that comes for a reason puts the caret on a row (the selected one, else the first shown) and
+  // selects it: a filled list without caret, shown and active; a table that selects cells says no.
+  virtual bool bDoitPlacerCurseur(int32_t nRaison);
   // Writes a value into the member of an element that a name ("Name" or "Name[3]") gives (`ox::kMemberLookup2`,
   // `ox::kMemberReadBack`): false, the value emptied and a warning given, when the member is missing or refuses it.
   bool bEcritMembre(CValeur& valeur, IElementVM* pclObjet, const wchar_t* pszNom, uint32_t nDrapeaux);

@@ -56,6 +56,8 @@ class CFluxMemoire;
 class CInfoCellule;
 class CContexteQF;
 class IRubriqueQF;
+class IDescriptionSource;
+class IRubriqueDescription;
 class CListeValeurs;
 struct DescRechercheTexte;
 class CMenu;
@@ -729,7 +731,7 @@ class CChampTable : public CChampListe,
   int32_t m_nRelectureLieeRetenue = 0;
   // A column out of both arrays, the rows losing its cell, without any preparation. False, with nothing changed,
   // when memory runs out.
-  bool bRetireColonneDesTableaux(int32_t nColonne);
+  bool bRetireColonne(int32_t nColonne);
   int32_t nGetNbColonnes() const { return m_nNbColonnes; }
   // The column at an index; the caller checks the index (`bIndiceColonneValide`).
   CColonne* pclGetColonne(int32_t nColonne) const { return m_tabColonnes[nColonne]; }
@@ -864,7 +866,7 @@ class CChampTable : public CChampListe,
   // ---- Row-host interface of the container column
   // When the current row is shown, scrolls across so that a control of a container column, placed in the current
   // row's cell, comes into view (table_container_table.cpp).
-  void AfficheControleCellule(CChamp* pclChamp);
+  void AfficheControleLigneEnCours(CChamp* pclChamp);
   // Whether the table is bound to a variable or to data through a source that it names (table_container_table.cpp).
   bool bEstLieeSource();
   // The attribute column that keeps, row by row, property p of a child of a container column, made for that column
@@ -980,7 +982,6 @@ class CChampTable : public CChampListe,
   void SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur) override;
   // The column under a point through the zone test: the zone, and the column in `nColonne`.
   int32_t nGetColonneEnPoint(int32_t x, int32_t y, int32_t& nColonne);
-  CColonne* pclChercheColonneElement(const wchar_t* pszNom, int32_t nGenre, int32_t& nIndice);
   int32_t nGetColonneCelluleEnPoint(int32_t x, int32_t y);
   // A looper has no column at any position.
   virtual int32_t nGetColonneEnX(int32_t x, int32_t y, int64_t nLigne);
@@ -992,7 +993,6 @@ class CChampTable : public CChampListe,
   // The cell under the pointer changed: its column's title is drawn again.
   void SetCelluleSurvolee(int32_t nColonne, int64_t nLigne);
   RECT rcGetCellule(int64_t nLigne, int32_t nPosition, const RECT* pRect);
-  void MarqueCelluleSelectionnee();
   // A cell's record as it is stored: `pclGetCellule` without the pending new row (table_attributes.cpp).
   CCelluleTable* pclGetCelluleStockee(int32_t nColonne, int64_t nLigne);
   // The table's left press in the rows, which the controller hands it with the point in client coordinates.
@@ -1250,8 +1250,14 @@ class CChampTable : public CChampListe,
   // The column index that the table designates to its columns, -1 for none: a plain table designates none, the
   // hierarchical table its tree column.
   virtual int32_t nGetColonneDesignee() { return -1; }
-  void CreeColonnesDescription(const wchar_t* pszDescription, uint32_t nOptions);
-  bool bCreeColonneRubrique(int32_t nColonne, intptr_t nItem, int32_t nElement, uint32_t nOptions);
+  // The columns of a source's description, one for each item and each element of an array item, named "_COL1",
+  // "_COL2"... and bound to the items, after the columns went (only the "_COL" ones with
+  // `ox::kSourceColumnsKeepOthers`); the options `ox::kSourceColumns...` choose the items and the titles
+  // (table_source_columns.cpp).
+  void CreeColonnesDescription(IDescriptionSource& description, uint32_t nOptions);
+  // The column of an item (its element `nElement` from 1 for an array, else 0), the `nColonne`-th built: false when
+  // the item's type has no column.
+  bool bCreeColonneRubrique(int32_t nColonne, IRubriqueDescription& rubrique, int32_t nElement, uint32_t nOptions);
   // ---- Cell properties and merged cells
   // A cell's own value of a property, kept in its attribute object (table_cell_properties.cpp); false when the
   // cell has none, with `valeur` unchanged. Storing an empty text as the input mask gives the column's back.
@@ -1689,8 +1695,8 @@ class CChampTable : public CChampListe,
   static constexpr int32_t kDureeToastResumeFiltre = 7000;
   void ApresChangementHauteurLigne(int64_t nLigne, uint32_t nOptions, int32_t nDelta);
   // ---- Edit controls over the current row
-  void RafraichitSousElementsLigne(int64_t nLigne);
-  bool bEtapeEntreeListe();
+  // A table that selects cells selects no row when it takes the focus: its cells keep the selection.
+  bool bDoitPlacerCurseur(int32_t nRaison) override;
   // ---- Loading modes of a bound table (table_binding_reload.cpp)
   // Each sets the list's loading fields and reads the rows again through the binding; all but `nChargeTout` first
   // end the editing, clear the selection and leave no current row. They answer the records to load (low 32 bits),
@@ -2203,8 +2209,6 @@ class CChampTable : public CChampListe,
   void MetPolicesAEchelle();
   // The table zooms its own content under Ctrl+wheel: its window does not zoom while the cursor is over it.
   bool bGereGesteZoom() override;
-  bool bDefilementParPage();
-  void AfficheControleLigneEnCours(CChamp* pclChamp);
   // ---- Column search
   // The completion of the text typed into the header entry: the first row of its column that begins with it (in
   // its case first, in memory), the value then holding that cell's text as shown; -1 when none.
@@ -2976,7 +2980,6 @@ class CChampTable : public CChampListe,
   void SurHauteurZoneTable();
   CColonne* pclGetCelluleColonne();
   void SurModificationCellule();
-  void Redessine();
   void PrepareControlesZones();
   CChamp* pclChercheChampHeberge();
   bool bFiltreMessageZone();
@@ -3120,12 +3123,7 @@ class CChampTable : public CChampListe,
   void SurTimerSurvol();
   // The header grid made ready for column groups: a one-row grid when the table has none, switched on.
   CGrilleEntete* pclPrepareEnteteDouble();
-  // ---- Table row functions
-  int32_t nGetPositionElementLigne();
   // ---- Table functions: checks, rows, selection, search, filters and columns
-  int32_t nChercheDansColonne();
-  bool bFiltreColonne(int32_t nColonne, int32_t nMode, const CValeur& valeur);
-  void AppliqueFiltres();
   // The table selects cells rather than rows: its option says so, it takes input and its rows are not bound.
   bool bSelectionCellules();
   // ---- Table row values and sort keys

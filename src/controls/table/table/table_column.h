@@ -517,14 +517,8 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   const wchar_t* pszGetNomLiaison();
   // The link text names an item of that variable source (its parts compared without case or indexes).
   bool bLiaisonSurSource(const wchar_t* pszSource);
-  // ---- Table interface object
-  void SetAlignement();
   // ---- Cell properties and merged cells
   virtual bool bSaisissable(int32_t nArgument);
-  // ---- Automatic row heights
-  bool bMultiligneRestreint();
-  // ---- Row and column events, selection mode and record synchronisation
-  void Notifie();
   // ---- Edit controls over the current row
   CObjet* pclGetSousElements();
   // Whether the column's control draws a border of its own, so that the table's grid lines may lie under it.
@@ -617,6 +611,7 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   int32_t m_bTriable = 1;             // the rows can be sorted on it
   int32_t m_bAjustementAuto = 1;      // takes part in the fits of the widths to the contents
   int32_t m_bTexteRicheADecider = 0;  // a text memo whose first rich value makes it show rich text
+  int32_t m_bDrapeauRubrique = 0;     // the flag of the item that the column was built for, as it was given
   // An image column's pictures, one per row drawn.
   std::shared_ptr<CImagesColonne> m_pclImagesLignes;
 };

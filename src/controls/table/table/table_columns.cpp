@@ -238,7 +238,7 @@ bool CChampTable::bSupprimeColonne(int32_t nColonne) {
   PrepareChangementColonnes();
   nColonne = nGetIndiceColonne(pclColonne);
   pclColonne->Release();
-  if (nColonne < 0 || !bRetireColonneDesTableaux(nColonne)) {
+  if (nColonne < 0 || !bRetireColonne(nColonne)) {
     RelitLignesLieesApresColonnes();
     return false;
   }
@@ -310,7 +310,7 @@ std::vector<CChaine> CChampTable::SourcesNiveaux(const wchar_t* pszSource) const
   return {CChaine(L"%s", pszSource ? pszSource : L"")};
 }
 
-bool CChampTable::bRetireColonneDesTableaux(int32_t nColonne) {
+bool CChampTable::bRetireColonne(int32_t nColonne) {
   // A cell edited in the column ends its editing, what was typed there dropped, before the cells lose the column.
   if (m_bEnSaisie && m_nColonneSaisie == nColonne) TermineSaisieCellule(0);
   if (!bRedimensionneToutesCellules(m_nNbColonnes, m_nNbColonnes - 1, nColonne)) return false;
@@ -467,7 +467,7 @@ void CChampTable::SupprimeColonnesNonNumerotees() {
   if (nGetNbColonnesDecrites() == m_nNbColonnes) return;
   VideLignesColonnes();
   for (int32_t i = m_nNbColonnes - 1; i >= 0; --i)
-    if (m_tabColonnes[i]->bNonNumerotee()) bRetireColonneDesTableaux(i);
+    if (m_tabColonnes[i]->bNonNumerotee()) bRetireColonne(i);
 }
 
 int32_t CChampTable::nGetNbColonnesNumerotees() {

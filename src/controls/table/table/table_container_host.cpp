@@ -380,7 +380,7 @@ void CColonneConteneur::DonneFocusEnfant(CChamp* pclChamp, bool bSansDefilement)
     if (pclTable->hGetHwnd()) SetFocus(pclTable->hGetHwnd());
     return;
   }
-  if (!bSansDefilement) pclTable->AfficheControleCellule(pclChamp);
+  if (!bSansDefilement) pclTable->AfficheControleLigneEnCours(pclChamp);
   if (CFenetre* pclFenetre = pclTable->pclGetFenetreMere()) pclFenetre->SetChampEnCours(pclChamp);
   if (pclChamp->hGetHwnd()) SetFocus(pclChamp->hGetHwnd());
   SetEnfantCourant(pclChamp);

@@ -138,7 +138,7 @@ bool CChampTable::bClicEnfantConteneur(const ox::MouseEvent& evenement) {
   return true;
 }
 
-void CChampTable::AfficheControleCellule(CChamp* pclChamp) {
+void CChampTable::AfficheControleLigneEnCours(CChamp* pclChamp) {
   if (!pclChamp || !hGetHwnd() || m_nLigneCurseur < 0 || !bLigneVisible(m_nLigneCurseur)) return;
   int32_t nColonne = -1;
   for (int32_t c = 0; c < m_nNbColonnes && nColonne < 0; ++c) {

@@ -67,6 +67,11 @@ bool CChampTable::bEvenementEntree(int32_t nRaison) {
   return true;
 }
 
+bool CChampTable::bDoitPlacerCurseur(int32_t nRaison) {
+  // The list would select the row that gets the caret; the selected cells would then sit in a selected row.
+  return CChampListe::bDoitPlacerCurseur(nRaison) && !bSelectionCellules();
+}
+
 bool CChampTable::bEntreeSaisieParFocus(int32_t nRaison) {
   if (m_bEnSaisie) {
     ReplaceControlesEdition(1);

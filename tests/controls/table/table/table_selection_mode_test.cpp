@@ -144,5 +144,21 @@ TEST_F(TableSelectionMode, TheInitialSizeOptionTellsAChangedLayoutAndPutsTheDesc
   EXPECT_FALSE(town.m_bVisible);
 }
 
+// The focus that places the caret on a list without one selects the row it lands on; a table that selects cells
+// keeps its selection in its cells and selects no row.
+TEST_F(TableSelectionMode, TheFocusSelectsARowOnlyInATableThatSelectsRows) {
+  constexpr int32_t kReasonPlacesCaret = 6;
+  for (const wchar_t* row : {L"Oslo", L"Riga", L"Bern"}) table->nAjouteLigneTexte(row, 0);
+  for (const bool cells : {false, true}) {
+    table->DeselectionneTout();
+    table->m_nLigneCurseur = -1;
+    table->m_tabOptionsS[1] = cells ? 1 : 0;
+    ASSERT_EQ(table->bSelectionCellules(), cells);
+    EXPECT_EQ(table->bDoitPlacerCurseur(kReasonPlacesCaret), !cells) << "cells " << cells;
+    table->bPeutRecevoirFocus(kReasonPlacesCaret);
+    EXPECT_EQ(table->nGetLigneSelectionnee(0), cells ? -1 : 0) << "cells " << cells;
+  }
+}
+
 }  // namespace
 }  // namespace ox::test
