@@ -586,6 +586,38 @@ TEST_F(ContainerColumnOnAWindow, AProgramReadsARowsControlsThroughTheRowAndWrite
   for (const Row& row : rows) reinterpret_cast<IObjetRacine*>(row.element)->nLibereReference();
 }
 
+// A program's write of a row's control through the row ("Orders[4].btnGo") shows in that row at once, without
+// anything else asking the table to paint; the other rows stay as they were.
+TEST_F(ContainerColumnOnAWindow, AProgramsWriteOfARowsControlShowsInThatRowAtOnce) {
+  OpenTable(1);
+  const ox::test::Capture before = Repainted();
+  const RECT cell = ColumnRect(1);
+  const auto buttonIn = [&](int32_t row) {
+    const int32_t left = cell.left + Screen::Scaled(kButtonX);
+    const int32_t top = RowTop(row) + Screen::Scaled(kButtonY);
+    return RECT{left, top, left + Screen::Scaled(kButtonWidth), top + Screen::Scaled(kButtonHeight)};
+  };
+  const RECT row3 = buttonIn(2);
+  const RECT row4 = buttonIn(3);
+  ASSERT_GT(row4.top, row3.top);
+  CObjet* element = Common()->pclGetElementIndice(4);
+  ASSERT_NE(element, nullptr);
+  auto* rowFace = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+  ASSERT_NE(rowFace, nullptr);
+  auto* button = reinterpret_cast<CChamp*>(rowFace->pclChercheMembre(L"btnGo", 1));
+  ASSERT_NE(button, nullptr);
+  host::HostValue halt(std::wstring(L"Halt now"));
+  Set(button, Property::kCaption, halt);
+  rowFace->nLibere();
+  reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+  EXPECT_FALSE(shown.SameAs(row4, before, POINT{row4.left, row4.top})) << "row 4's button shows its new caption";
+  EXPECT_TRUE(shown.SameAs(row3, before, POINT{row3.left, row3.top})) << "row 3's keeps its own";
+  const ox::test::Capture repainted = Repainted();
+  EXPECT_TRUE(repainted.SameAs(row4, shown, POINT{row4.left, row4.top})) << "what a full paint shows";
+}
+
 // A program reads the place of a row's button in the window: the column's place in the table, the table's in the
 // window and the button's in the container, whether the container stands over the row or waits parked.
 TEST_F(ContainerColumnOnAWindow, ARowsButtonAnswersItsPlaceInTheWindowThroughItsColumn) {
