@@ -987,7 +987,6 @@ class CChampTable : public CChampListe,
   virtual int32_t nGetColonneEnX(int32_t x, int32_t y, int64_t nLigne);
   RECT rcGetColonne(int32_t nColonne, uint32_t nDrapeaux);
   RECT rcGetLigneSansRuptures(int64_t nLigne);
-  void ModifieValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur);
   // The looper answers its own permission: the extent option when transposed, and the blocked members.
   virtual bool bLignesRedimensionnables();
   // The cell under the pointer changed: its column's title is drawn again.
@@ -2573,7 +2572,6 @@ class CChampTable : public CChampListe,
   // ---- Removing, exchanging and moving columns
   // A column's display position, 0 when it is not displayed.
   int32_t nGetPositionAffichageColonne(int32_t nColonne) const;
-  CInfoCellule* pclGetPartieAttribut();
   // Swaps two columns in the column array and their cells in every row; the sort follows its columns.
   void EchangeColonnes(int32_t nColonne1, int32_t nColonne2);
   // Moves a column to a display position (the place before which it lands, the count for the end); false when
@@ -2976,22 +2974,10 @@ class CChampTable : public CChampListe,
   // Value 140021 is the column move's progress; the others are the list's.
   bool bSetValeurEtendue(int32_t nIdentifiant, const CValeur& valeur) override;
   // ---- Element services and break-zone control positions
-  void GetRectangleLigne(int64_t nLigne, RECT& rect, int32_t nArgument);
-  void SurHauteurZoneTable();
-  CColonne* pclGetCelluleColonne();
-  void SurModificationCellule();
-  void PrepareControlesZones();
-  CChamp* pclChercheChampHeberge();
-  bool bFiltreMessageZone();
-  CObjet* pclGetConteneurElement();
-  void SetValeurElement();
-  void LitProprieteChampElement();
-  bool bMenuContextuelElement();
-  void DonneFocusElement();
-  void RedessineTable();
-  void RedessineRectLignes();
-  void RedessineElementLigne();
-  void RecaleControlesZone();
+  // A cell written as a program or an element writes it ("table[row].column", "table[row].control" through its
+  // attribute column): nothing without the cell; otherwise the value is stored and the row refreshed for that
+  // column, fitted and redrawn (table_row_access.cpp).
+  void SetValeurElement(int32_t nColonne, int64_t nLigne, const CValeur& valeur);
   // ---- Table painter
   bool bAColonneConteneur();
   CPeintreTable* pclCreePeintre();

@@ -91,8 +91,9 @@ bool CColonneConteneur::bEstEnfantValeur(CChamp* pclChamp, int32_t* pnIndice) {
   return true;
 }
 
+// A member element's write ("table[row].child"): the row shows it at once.
 void CColonneConteneur::SetValeurCellule(int32_t nIndice, int64_t nLigne, const CValeur& valeur) {
-  if (CChampTable* pclTable = pclGetTableProprietaire()) pclTable->SetValeurCellule(nIndice, nLigne, valeur);
+  if (CChampTable* pclTable = pclGetTableProprietaire()) pclTable->SetValeurElement(nIndice, nLigne, valeur);
 }
 
 const CValeur* CColonneConteneur::pclGetValeurCellule(int32_t nIndice, int64_t nLigne) {

@@ -398,8 +398,8 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
                                                   if (!alive.Continue()) return PropertyChange::Unchanged;
                                                   // The row is refreshed as for any change of its cell: fitted,
                                                   // redrawn, the editor over the cell showing the new value.
-                                                  pclTable->ModifieValeurCellule(cellule.nGetColonne(),
-                                                                                 cellule.nGetLigne(), valeur);
+                                                  pclTable->SetValeurElement(cellule.nGetColonne(), cellule.nGetLigne(),
+                                                                             valeur);
                                                   return PropertyChange::Changed;
                                                 }},
                                                {Property::Type,

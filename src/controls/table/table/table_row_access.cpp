@@ -132,7 +132,7 @@ bool CChampTable::bOperateurFiltreValide(int32_t nCommande) {
 
 // ---- Cells written with their refresh
 
-void CChampTable::ModifieValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur) {
+void CChampTable::SetValeurElement(int32_t nColonne, int64_t nLigne, const CValeur& valeur) {
   if (!pclGetCellule(nColonne, nLigne, 1)) return;
   SetValeurCellule(nColonne, nLigne, valeur);
   // A currency column's linked column follows, in this row.

@@ -53,8 +53,9 @@ bool CHoteValeursTable::bEstLigneAjout(int64_t nLigne) {
 
 bool CHoteValeursTable::bEstEnfantValeur(CChamp* /*pclChamp*/, int32_t* /*pnIndice*/) { return false; }
 
+// A member element's write: the row shows it at once.
 void CHoteValeursTable::SetValeurCellule(int32_t nIndice, int64_t nLigne, const CValeur& valeur) {
-  if (CChampTable* pclTable = pclGetTable()) pclTable->SetValeurCellule(nIndice, nLigne, valeur);
+  if (CChampTable* pclTable = pclGetTable()) pclTable->SetValeurElement(nIndice, nLigne, valeur);
 }
 
 const CValeur* CHoteValeursTable::pclGetValeurCellule(int32_t nIndice, int64_t nLigne) {

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -876,6 +878,43 @@ TEST_F(TableBreaksOnAWindow, ACollapsedGroupsFooterButtonLeavesWithItsFooter) {
   const int before = lowestTop();
   ASSERT_GE(face->nInsereLigneTexte(1, L"A\tmore"), 0);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return lowestTop() == before + RowPitch(); })) << lowestTop() - before;
+}
+
+// The controls of a zone keep their places in it: a header made higher, hidden or shown again moves the zones
+// below it, and the window of the footer's button, placed over the caret row's footer, follows each time.
+TEST_F(TableBreaksOnAWindow, AFootersButtonFollowsTheHeaderAboveItsGroupGrowingHidingAndShowing) {
+  std::vector<Control> footer;
+  footer.push_back(Button(L"totalButton").Caption(L"Sum").At(100, 0, 60, 12));
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree"}, false, 200, {}, std::move(footer)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  ox::test::Mouse mouse;
+  POINT row0{X(), H() + RowPitch() / 2};
+  ClientToScreen(hwnd, &row0);
+  mouse.Click(row0);
+  const HWND button = FindWindowExW(hwnd, nullptr, L"Button", nullptr);
+  ASSERT_NE(button, nullptr);
+  const auto top = [&] { return IsWindowVisible(button) ? static_cast<int>(InTable(button).top) : -1; };
+  const int rows = 2 * RowPitch();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return top() == H() + rows; })) << top();
+  auto* header = reinterpret_cast<CChamp*>(face->pclGetEnteteRupture(0));
+  ASSERT_NE(header, nullptr);
+  const int height = std::stoi(Get(header, Property::kHeight).text);
+  struct Step {
+    const wchar_t* what;
+    std::function<void()> change;
+    int headerPixels;
+  };
+  const Step steps[] = {
+      {L"twice as high", [&] { Set(header, Property::kHeight, 2 * height); }, Screen::Scaled(2 * kHeader96)},
+      {L"hidden", [&] { face->SetEnteteRuptureAffiche(0, OXFALSE); }, 0},
+      {L"shown again", [&] { face->SetEnteteRuptureAffiche(0, OXTRUE); }, Screen::Scaled(2 * kHeader96)},
+      {L"back to its height", [&] { Set(header, Property::kHeight, height); }, H()},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return std::abs(top() - (step.headerPixels + rows)) <= 1; })) << top();
+  }
 }
 
 TEST_F(TableBreaksOnAWindow, AClickInTheCollapseBoxHidesTheGroupsOtherRowsAndASecondShowsThem) {

@@ -208,6 +208,22 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
     return text;
   }
+  // A program's write of a child's property through a 1-based row ("Orders[row].child = value"); false when the row
+  // or the child cannot be reached.
+  bool SetMember(int32_t row, const wchar_t* child, Property property, host::HostValue& value) {
+    CObjet* element = Common()->pclGetElementIndice(row);
+    if (!element) return false;
+    bool written = false;
+    if (auto* face = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface())) {
+      if (auto* member = reinterpret_cast<CChamp*>(face->pclChercheMembre(child, 1))) {
+        Set(member, property, value);
+        written = true;
+      }
+      face->nLibere();
+    }
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    return written;
+  }
   // The text of the window that has the focus.
   static std::wstring FocusText() {
     wchar_t text[32] = {};
@@ -586,6 +602,30 @@ TEST_F(ContainerColumnOnAWindow, AProgramReadsARowsControlsThroughTheRowAndWrite
   for (const Row& row : rows) reinterpret_cast<IObjetRacine*>(row.element)->nLibereReference();
 }
 
+// A program's write of a row's control through the row ("Orders[4].btnGo") shows in that row at once, without
+// anything else asking the table to paint; the other rows stay as they were.
+TEST_F(ContainerColumnOnAWindow, AProgramsWriteOfARowsControlShowsInThatRowAtOnce) {
+  OpenTable(1);
+  const ox::test::Capture before = Repainted();
+  const RECT cell = ColumnRect(1);
+  const auto buttonIn = [&](int32_t row) {
+    const int32_t left = cell.left + Screen::Scaled(kButtonX);
+    const int32_t top = RowTop(row) + Screen::Scaled(kButtonY);
+    return RECT{left, top, left + Screen::Scaled(kButtonWidth), top + Screen::Scaled(kButtonHeight)};
+  };
+  const RECT row3 = buttonIn(2);
+  const RECT row4 = buttonIn(3);
+  ASSERT_GT(row4.top, row3.top);
+  host::HostValue halt(std::wstring(L"Halt now"));
+  ASSERT_TRUE(SetMember(4, L"btnGo", Property::kCaption, halt));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+  EXPECT_FALSE(shown.SameAs(row4, before, POINT{row4.left, row4.top})) << "row 4's button shows its new caption";
+  EXPECT_TRUE(shown.SameAs(row3, before, POINT{row3.left, row3.top})) << "row 3's keeps its own";
+  const ox::test::Capture repainted = Repainted();
+  EXPECT_TRUE(repainted.SameAs(row4, shown, POINT{row4.left, row4.top})) << "what a full paint shows";
+}
+
 // A program reads the place of a row's button in the window: the column's place in the table, the table's in the
 // window and the button's in the container, whether the container stands over the row or waits parked.
 TEST_F(ContainerColumnOnAWindow, ARowsButtonAnswersItsPlaceInTheWindowThroughItsColumn) {
@@ -628,17 +668,8 @@ TEST_F(ContainerColumnOnAWindow, TabGivesTheFocusToTheRowsButtonAndItsSpaceBarRu
 // a program hid, or out of the table leaves it.
 TEST_F(ContainerColumnOnAWindow, ThePointerOverARowsButtonEntersAndLeavesItRowByRow) {
   OpenTable(0);
-  {
-    CObjet* element = Common()->pclGetElementIndice(5);
-    ASSERT_NE(element, nullptr);
-    auto* row = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
-    ASSERT_NE(row, nullptr);
-    auto* button = reinterpret_cast<CChamp*>(row->pclChercheMembre(L"btnGo", 1));
-    ASSERT_NE(button, nullptr);
-    Set(button, Property::kVisible, 0);
-    row->nLibere();
-    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
-  }
+  host::HostValue hidden(0);
+  ASSERT_TRUE(SetMember(5, L"btnGo", Property::kVisible, hidden));
   std::vector<std::wstring> hovers;
   host::SetEventCode(buttonId, static_cast<int32_t>(Event::kHoverEnter), [&] { hovers.push_back(L"in"); });
   host::SetEventCode(buttonId, static_cast<int32_t>(Event::kHoverLeave), [&] { hovers.push_back(L"out"); });

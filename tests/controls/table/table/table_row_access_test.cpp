@@ -135,9 +135,9 @@ TEST_F(TableRowAccess, TheSmallTestsReadTheStyleAndTheState) {
 }
 
 TEST_F(TableRowAccess, ACellWrittenWithItsRefreshTakesItsColumnsValue) {
-  table->ModifieValeurCellule(1, 2, CValeur(L"Nantes"));
+  table->SetValeurElement(1, 2, CValeur(L"Nantes"));
   EXPECT_EQ(CellText(2, 1), L"Nantes");
-  table->ModifieValeurCellule(1, 9, CValeur(L"Brest"));  // no such row: nothing
+  table->SetValeurElement(1, 9, CValeur(L"Brest"));  // no such row: nothing
   EXPECT_EQ(table->nGetNbLignes(), 4);
 }
 
