@@ -313,7 +313,9 @@ TEST_F(EditOnAWindow, ANoteShowsTheLibraryBarInsideItsFrameInPlaceOfTheSystems) 
   EXPECT_LE(bar.right, client.right);
   EXPECT_GE(bar.top, client.top);
   EXPECT_LE(bar.bottom, client.bottom);
-  EXPECT_LE(outer.right - bar.right, ox::test::Screen::Scaled(4)) << "the bar reaches the frame";
+  // The frame's border and a pixel, laid out once at the screen's DPI, as round the text.
+  EXPECT_EQ(outer.right - bar.right, ox::test::Screen::Scaled(3)) << "the bar reaches the frame";
+  EXPECT_EQ(bar.top - outer.top, ox::test::Screen::Scaled(3)) << "the bar starts below the frame";
   // The system's bar shows nowhere inside the client area.
   SCROLLBARINFO system{};
   system.cbSize = sizeof(system);
