@@ -339,6 +339,17 @@ TEST_F(PaintingTest, PrintingTheWindowPaintsItsChildrenInStackingOrder) {
   EXPECT_EQ(alone[size_t(50) * TestWindow::kWidth + 60], kBlue);
 }
 
+// Mirrored, the printed window puts each child where the screen shows it.
+TEST_F(PaintingTest, PrintingAMirroredWindowPaintsItsChildrenWhereTheScreenShowsThem) {
+  const HWND hWnd = window->hGetHwnd();
+  SetWindowLongW(hWnd, GWL_EXSTYLE, GetWindowLongW(hWnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT);
+  Stack();
+  Settle();
+  const Capture screen = Capture::Window(hWnd);
+  const auto printed = Printed(hWnd, TestWindow::kWidth, TestWindow::kHeight, PRF_CLIENT | PRF_CHILDREN);
+  EXPECT_EQ(Differences(screen, POINT{0, 0}, printed, TestWindow::kWidth, TestWindow::kHeight), 0);
+}
+
 TEST_F(PaintingTest, InvalidatingALowerControlRepaintsTheTransparentOneAbove) {
   Stack();
   Settle();
