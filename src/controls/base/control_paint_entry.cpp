@@ -293,26 +293,27 @@ void CChamp::PeintFenetreEnfant(CContexteDessin& contexte, HWND hEnfant, CChamp*
   if (IsRectEmpty(&rect) || !contexte.bRectVisible(&rect)) return;
   const HDC hdc = contexte.hDC;
   const int32_t nEtat = contexte.nRestreintRect(rect, kClipChild);
-  POINT origine{};
-  OffsetWindowOrgEx(hdc, -(rect.left + contexte.nOrigineX), -(rect.top + contexte.nOrigineY), &origine);
-  CContexteDessin contexteEnfant(contexte);
-  contexteEnfant.nOrigineX = 0;
-  contexteEnfant.nOrigineY = 0;
-  const uint32_t nBase = ox::kPaintPrintClientChild | (nOptions & ox::kPaintCheckVisible);
-  if (!pclEnfant) {
-    SendMessageW(hEnfant, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc),
-                 LPARAM(nBase | (nOptions & ox::kPaintForCapture)));
-  } else {
-    uint32_t nOptionsEnfant = nBase | ox::kPaintForAnother | ox::kPaintAsImage | (nOptions & kOptionsHeritees);
-    if (nOptions & ox::kPaintChildrenClientOnly) {
-      nOptionsEnfant &= ~kOptionsHorsClient;
-      nOptionsEnfant |= ox::kPaintDeviceContextAsIs;
+  {
+    // The child paints from its own corner; a mirrored context takes the shift on its viewport.
+    const ox::ShiftedOrigin origine(hdc, rect.left + contexte.nOrigineX, rect.top + contexte.nOrigineY);
+    CContexteDessin contexteEnfant(contexte);
+    contexteEnfant.nOrigineX = 0;
+    contexteEnfant.nOrigineY = 0;
+    const uint32_t nBase = ox::kPaintPrintClientChild | (nOptions & ox::kPaintCheckVisible);
+    if (!pclEnfant) {
+      SendMessageW(hEnfant, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc),
+                   LPARAM(nBase | (nOptions & ox::kPaintForCapture)));
+    } else {
+      uint32_t nOptionsEnfant = nBase | ox::kPaintForAnother | ox::kPaintAsImage | (nOptions & kOptionsHeritees);
+      if (nOptions & ox::kPaintChildrenClientOnly) {
+        nOptionsEnfant &= ~kOptionsHorsClient;
+        nOptionsEnfant |= ox::kPaintDeviceContextAsIs;
+      }
+      nOptionsEnfant &= ~ox::kPaintBackground;
+      if (pclEnfant->nGetTypeChamp() == kTypeCombo && pclEnfant->bListeDeroulee()) nOptionsEnfant &= ~ox::kPaintAsImage;
+      pclEnfant->PeintAvecOptions(contexteEnfant, nOptionsEnfant, nullptr);
     }
-    nOptionsEnfant &= ~ox::kPaintBackground;
-    if (pclEnfant->nGetTypeChamp() == kTypeCombo && pclEnfant->bListeDeroulee()) nOptionsEnfant &= ~ox::kPaintAsImage;
-    pclEnfant->PeintAvecOptions(contexteEnfant, nOptionsEnfant, nullptr);
   }
-  SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
   contexte.RestaureDC(nEtat, ox::kRestorePainterToo);
 }
 

@@ -608,10 +608,9 @@ void CChamp::PeintDans(CContexteDessin& contexte, int32_t x, int32_t y, int32_t 
     PeintMiroir(hdc, x, y, GetLayout(hdc), nOptions | ox::kPaintInto, nModeMiroir);
     return;
   }
-  POINT origine{};
-  OffsetWindowOrgEx(hdc, -x, -y, &origine);
+  // A mirrored context takes the shift on its viewport.
+  const ox::ShiftedOrigin origine(hdc, x, y);
   PeintAvecOptions(contexte, nOptions | ox::kPaintInto, nullptr);
-  SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
 }
 
 void CChamp::PeintChampsRecouverts(CContexteDessin& contexte, const RECT& rect) {

@@ -69,9 +69,9 @@ void CElementStyleSaisie::SetChampProprietaire(ox::FrameOwner* proprietaire) {
 }
 
 void CElementStyleSaisie::SetRect(const RECT& rect) {
-  // The margins leave room for the field frame's border as it is laid out, and a pixel; the outer frame converts
-  // its margins as it lays out its inside, these as any others.
-  const int32_t margin = cadreChamp.nEpaisseurEtat() + 1;
+  // The margins are 96-DPI lengths that the outer frame lays out at the control's DPI, as it does any others: the
+  // field frame's border at 96 dpi and a pixel. Its scaled border never needs more than they give.
+  const int32_t margin = cadreChamp.nLargeurBordure() + 1;
   cadre().margesInterieures = RECT{margin, margin, margin, margin};
   cadre().SetRectExterieur(rect);
   RECT inner;

@@ -2,6 +2,7 @@
 // half opacity blends with them, and printing the control or the window (WM_PRINT) gives the same pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "bridge/lifecycle/process_lifecycle.h"
@@ -337,6 +338,43 @@ TEST_F(PaintingTest, PrintingTheWindowPaintsItsChildrenInStackingOrder) {
   // Without the children bit only the window's own background is printed.
   const auto alone = Printed(window->hGetHwnd(), TestWindow::kWidth, TestWindow::kHeight, PRF_CLIENT);
   EXPECT_EQ(alone[size_t(50) * TestWindow::kWidth + 60], kBlue);
+}
+
+// Mirrored, the printed window puts each child where the screen shows it.
+TEST_F(PaintingTest, PrintingAMirroredWindowPaintsItsChildrenWhereTheScreenShowsThem) {
+  const HWND hWnd = window->hGetHwnd();
+  SetWindowLongW(hWnd, GWL_EXSTYLE, GetWindowLongW(hWnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT);
+  Stack();
+  Settle();
+  const Capture screen = Capture::Window(hWnd);
+  const auto printed = Printed(hWnd, TestWindow::kWidth, TestWindow::kHeight, PRF_CLIENT | PRF_CHILDREN);
+  EXPECT_EQ(Differences(screen, POINT{0, 0}, printed, TestWindow::kWidth, TestWindow::kHeight), 0);
+}
+
+// A mirrored control painted into a mirrored picture at a place stands at that place counted from the picture's
+// right edge, whole.
+TEST_F(PaintingTest, AMirroredControlPaintedIntoAMirroredPictureStandsAtItsMirroredPlace) {
+  const HWND hWnd = window->hGetHwnd();
+  SetWindowLongW(hWnd, GWL_EXSTYLE, GetWindowLongW(hWnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  TestControl& red = Add(kRed, false, RECT{20, 20, 60, 50}, 1);
+  ASSERT_TRUE(GetWindowLongW(red.hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+  Settle();
+  const MemoryBitmap image(200, 100);
+  SetLayout(image.Dc(), LAYOUT_RTL);
+  CContexteDessin contexte(image.Dc(), POINT{}, 0);
+  red.PeintDans(contexte, 50, 20, 0, ox::kPaintClient | ox::kPaintBackground | ox::kPaintOriginOuter);
+  GdiFlush();
+  int left = 200, right = -1, top = 100, bottom = -1;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (image.Pixel(x, y) == kRed) {
+        left = std::min(left, x), right = std::max(right, x + 1);
+        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+      }
+  EXPECT_EQ(left, 200 - 50 - 40);
+  EXPECT_EQ(right, 200 - 50);
+  EXPECT_EQ(top, 20);
+  EXPECT_EQ(bottom, 50);
 }
 
 TEST_F(PaintingTest, InvalidatingALowerControlRepaintsTheTransparentOneAbove) {

@@ -362,6 +362,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // keeps the scroll style, so that the system's edit keeps its scroll range, but the client area reaches over the
   // bar's strip, where the control's bar shows, and the text stops before it.
   bool bBarreBibliotheque(bool bVerticale);
+  // The thickness of the strip that the control's own bar of a direction takes inside the client area while the
+  // window shows that bar; 0 otherwise (the system's bar stands outside the client area).
+  int32_t nBandeBarreBibliotheque(bool bVerticale);
   // The scroll bars take a copy of the states element of the edit's style, which lives inside that style.
   void ChargeBarreDefilement(CChamp* pclBarre) override;
   // Either of the style's two frames.

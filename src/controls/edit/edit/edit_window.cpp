@@ -363,6 +363,12 @@ bool CChampSaisie::bBarreBibliotheque(bool bVerticale) {
   return pclGetBarreDefilement(bVerticale ? ox::kScrollBarVertical : ox::kScrollBarHorizontal) != nullptr;
 }
 
+int32_t CChampSaisie::nBandeBarreBibliotheque(bool bVerticale) {
+  if (!bAFenetreSysteme() || !bBarreBibliotheque(bVerticale)) return 0;
+  if (!(GetWindowLongW(hGetHwnd(), GWL_STYLE) & (bVerticale ? WS_VSCROLL : WS_HSCROLL))) return 0;
+  return bVerticale ? nLargeurBarreVerticale() : nHauteurBarreHorizontale();
+}
+
 CChamp* CChampSaisie::pclGetChampSaisieAncre() {
   CChamp* pclCombo = nullptr;
   return bEstPartieCombo(&pclCombo) ? pclCombo : this;
@@ -426,9 +432,12 @@ bool CChampSaisie::bAscenseurVNecessaire(int32_t nHauteur) {
   if (m_nCacheV != -1 && m_nCacheCleV == nHauteur) return m_nCacheV != 0;
   RECT rcClient{};
   if (bAFenetreSysteme()) GetClientRect(hGetHwnd(), &rcClient);
-  const SIZE taille = MesureTexte(rcClient.right, 0);
+  // The control's own bars stand inside the client area: the text has what they leave, as beside the system's.
+  const int32_t nCle = nHauteur;
+  nHauteur = std::max(nHauteur - nBandeBarreBibliotheque(false), 1);
+  const SIZE taille = MesureTexte(std::max<int32_t>(rcClient.right - nBandeBarreBibliotheque(true), 1), 0);
   const int32_t nMesure = std::min<int32_t>(taille.cy, nHauteur + kMargeMesureV);
-  m_nCacheCleV = nHauteur;
+  m_nCacheCleV = nCle;
   if (nMesure == 0) {
     m_nCacheV = -1;
     return false;
@@ -443,8 +452,11 @@ bool CChampSaisie::bAscenseurHNecessaire(int32_t nLargeur) {
   if (m_nCacheH != -1 && m_nCacheCleH == nLargeur) return m_nCacheH != 0;
   RECT rcClient{};
   if (bAFenetreSysteme()) GetClientRect(hGetHwnd(), &rcClient);
-  const SIZE taille = MesureTexte(nLargeur + kMargeMesureH, rcClient.bottom);
-  m_nCacheCleH = nLargeur;
+  const int32_t nCle = nLargeur;
+  nLargeur = std::max(nLargeur - nBandeBarreBibliotheque(true), 1);
+  const SIZE taille =
+      MesureTexte(nLargeur + kMargeMesureH, std::max<int32_t>(rcClient.bottom - nBandeBarreBibliotheque(false), 1));
+  m_nCacheCleH = nCle;
   m_nCacheH = taille.cx > nLargeur ? 1 : 0;
   return m_nCacheH != 0;
 }

@@ -136,6 +136,12 @@ void CChampTableHierarchique::StyleCopie(CChampTable& source) {
   ChargeImagesDefaut();
 }
 
+void CChampTableHierarchique::StyleModifie() {
+  CChampTable::StyleModifie();
+  ChargeImagesDefaut();
+  if (hGetHwnd()) InvalideTout(0);
+}
+
 void CChampTableHierarchique::ChargeImageNoeudFichier(const wchar_t* pszNom, IImagePeintre*& pclImage) {
   if (IImagePeintre* pclAncienne = std::exchange(pclImage, nullptr)) pclAncienne->nLibere();
   if (!gpclContexteApplication || !pszNom || !*pszNom) return;

@@ -162,6 +162,8 @@ class CChampTableHierarchique : public CChampTable {
   void ChargeImagesDefaut();
   // A style copied from another table: from a hierarchical one the three image names too; the images load again.
   void StyleCopie(CChampTable& source) override;
+  // A property changed the window's style: the images load again from the style and the rows are drawn again.
+  void StyleModifie() override;
   IImagePeintre* pclGetImageDefaut(bool bSeconde) const { return bSeconde ? m_pclImageDefaut2 : m_pclImageDefaut1; }
   ox::ImageSigneTable& ImageMarque() { return m_imageMarque; }
   // A node picture loaded from a file name into the reference, which is released first; null when nothing loads.

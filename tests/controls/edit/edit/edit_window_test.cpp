@@ -313,7 +313,9 @@ TEST_F(EditOnAWindow, ANoteShowsTheLibraryBarInsideItsFrameInPlaceOfTheSystems) 
   EXPECT_LE(bar.right, client.right);
   EXPECT_GE(bar.top, client.top);
   EXPECT_LE(bar.bottom, client.bottom);
-  EXPECT_LE(outer.right - bar.right, ox::test::Screen::Scaled(4)) << "the bar reaches the frame";
+  // The frame's border and a pixel, laid out once at the screen's DPI, as round the text.
+  EXPECT_EQ(outer.right - bar.right, ox::test::Screen::Scaled(3)) << "the bar reaches the frame";
+  EXPECT_EQ(bar.top - outer.top, ox::test::Screen::Scaled(3)) << "the bar starts below the frame";
   // The system's bar shows nowhere inside the client area.
   SCROLLBARINFO system{};
   system.cbSize = sizeof(system);
@@ -373,6 +375,62 @@ TEST_F(EditOnAWindow, WithBothBarsTheBarAcrossEndsAtTheUprightBar) {
 
 // A second edit whose bar comes and goes leaves nothing behind.
 TEST_F(AutomaticBars, AnAutomaticBarComesWithTheLinesThatNeedItAndGoesWithThem) { ComeAndGo(); }
+
+// At the edge, the automatic bar of one direction counts the strip that the control's own bar of the other
+// direction takes inside the client area: text that reaches under that bar, by less than its thickness, needs the
+// automatic bar; text that ends before it needs none.
+TEST_F(AutomaticBars, TheNeedAtTheEdgeLeavesOutTheOtherBarsStrip) {
+  struct Case {
+    bool upright;  // the automatic bar's direction
+    bool under;    // the text reaches under the other bar
+  };
+  for (const Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+    SCOPED_TRACE(testing::Message() << (c.upright ? "upright" : "across") << (c.under ? ", under" : ", before"));
+    Control note = Edit(L"Note").At(8, 8, 240, 96);
+    note.Own<EditPart>().Multiline().Bars(c.upright ? EditBars::kAutomatic : EditBars::kAlways,
+                                          c.upright ? EditBars::kAlways : EditBars::kAutomatic);
+    note.Own<EditPart>().autoVScroll = 1;
+    ControlHandle edit = OpenWith(std::move(note))[L"Note"];
+    const HWND hWnd = edit.Hwnd();
+    HWND other = nullptr;
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return (other = ox::test::LibraryScrollBar(hWnd, !c.upright)) != nullptr; }));
+    RECT client{}, bar{};
+    GetClientRect(hWnd, &client);
+    GetWindowRect(other, &bar);
+    const int thickness = c.upright ? bar.bottom - bar.top : bar.right - bar.left;
+    const int room = (c.upright ? client.bottom : client.right) - thickness;
+    ASSERT_GT(thickness, 0);
+    const HDC dc = GetDC(hWnd);
+    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    // Lines or letters up to the last that fits before the other bar, and one more when the text goes under it.
+    std::wstring text;
+    int extent = 0;
+    for (int n = 1;; ++n) {
+      std::wstring more = c.upright ? (n > 1 ? text + L"\r\n" : text) + L"line" : text + L"x";
+      SIZE size{};
+      GetTextExtentPoint32W(dc, more.c_str(), int(more.size()), &size);
+      const int next = c.upright ? n * metrics.tmHeight : size.cx;
+      if (next > room && !c.under) break;
+      text = std::move(more);
+      extent = next;
+      if (next > room) break;
+    }
+    SelectObject(dc, font);
+    ReleaseDC(hWnd, dc);
+    ASSERT_LE(extent, c.upright ? client.bottom : client.right) << "within the client area";
+    edit.Set(Property::kValue, text);
+    const LONG scroll = c.upright ? WS_VSCROLL : WS_HSCROLL;
+    if (c.under)
+      EXPECT_TRUE(ox::test::PumpUntil([&] { return (Style(hWnd) & scroll) != 0; })) << extent << " > " << room;
+    else {
+      ox::test::PumpFor(std::chrono::milliseconds(60));
+      EXPECT_FALSE(Style(hWnd) & scroll) << extent << " <= " << room;
+    }
+    ASSERT_TRUE(CloseOpened());
+  }
+}
 
 TEST_F(EditOnAWindow, ANumberThatNoLongerFitsItsMarginsShowsTheOverflowTextUntilItFitsAgain) {
   Control amount = Edit(L"Amount").At(20, 20, 90, 24);

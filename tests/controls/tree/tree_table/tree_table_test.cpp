@@ -1013,6 +1013,50 @@ TEST_F(TreeTablePainting, ACopiedStyleShowsTheOtherTablesImages) {
   }
 }
 
+// A property that changes the window's style (the reading order) loads the style's images again: the mark and
+// default images that the style names now show.
+TEST_F(TreeTablePainting, AStyleChangedThroughAPropertyShowsTheStylesImages) {
+  const bool ownContext = gpclContexteApplication == nullptr;
+  if (ownContext) gpclContexteApplication = new CContexteApplication();
+  const std::wstring marks = ox::test::WriteTemporaryFile(
+      L"tree_restyled_marks.bmp",
+      ox::test::BmpFile(32, 16, [](int x, int) { return x < 16 ? RGB(0, 0, 230) : RGB(230, 0, 230); }));
+  const std::wstring node =
+      ox::test::WriteTemporaryFile(L"tree_restyled_node.bmp", ox::test::BmpFile(16, 16, RGB(0, 200, 0)));
+  ASSERT_FALSE(marks.empty());
+  ASSERT_FALSE(node.empty());
+  const int64_t a = Add(-1, L"A");
+  Add(a, L"A1");
+  constexpr int64_t kBlue = 0x0000E6, kMagenta = 0xE600E6, kGreen = 0x00C800;
+  const auto Marks = [&] { return Ink(a, 0, Level(1), kBlue) + Ink(a, 0, Level(1), kMagenta); };
+  arbre->pclGetStyleArbre()->sTexteA.Affecte(marks.c_str());
+  arbre->pclGetStyleArbre()->sTexteB.Affecte(node.c_str());
+  ASSERT_EQ(Marks(), 0) << "not loaded yet";
+  const int32_t upright = arbre->Geometrie().nOrdreLecture;
+  for (const int32_t order : {2, upright}) {
+    CValeur valeur(order);
+    ASSERT_TRUE(arbre->bSetProprieteParId(Property::ReadingOrder, valeur, nullptr)) << order;
+  }
+  EXPECT_GT(Marks(), 100) << "A's mark: the style's mark image";
+  EXPECT_NE(arbre->pclGetImageDefaut(false), nullptr);
+  EXPECT_GT(Ink(Add(a, L"A2"), Level(2), Level(3), kGreen), 100) << "a new node: the style's default image";
+  // Named no more, the pictures go at the next change.
+  arbre->pclGetStyleArbre()->sTexteA.Affecte(L"");
+  arbre->pclGetStyleArbre()->sTexteB.Affecte(L"");
+  for (const int32_t order : {2, upright}) {
+    CValeur valeur(order);
+    ASSERT_TRUE(arbre->bSetProprieteParId(Property::ReadingOrder, valeur, nullptr)) << order;
+  }
+  EXPECT_EQ(arbre->pclGetImageDefaut(false), nullptr);
+  EXPECT_EQ(Marks(), 0) << "the table's own marks";
+  DeleteFileW(marks.c_str());
+  DeleteFileW(node.c_str());
+  if (ownContext) {
+    gpclContexteApplication->nLibereReference();
+    gpclContexteApplication = nullptr;
+  }
+}
+
 // A plain table's style copies onto a hierarchical one and back: the table part is taken, the tree's image names
 // stay those of the hierarchical table.
 TEST_F(TreeTable, AStyleCopiesBetweenAPlainAndAHierarchicalTable) {
