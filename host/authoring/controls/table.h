@@ -129,7 +129,7 @@ struct TableBreak {
 struct TablePart : ListPart {
   static constexpr uint32_t kTableVersion = 643;
   TableElementRecord tableStyle;
-  int32_t selectionMode = 4;  // 1 or 3 single, 2 or 4 multiple, 5 none (0, 1, 2 below version 612)
+  int32_t selectionMode = 3;  // 1 or 3 single, 2 or 4 multiple, 5 none (0, 1, 2 below version 612)
   int32_t optionA = 1;
   int32_t stretchingColumn = -1;
   int32_t optionB = 0;
@@ -191,8 +191,15 @@ struct TablePart : ListPart {
 
   // A column titled and named `name` whose cells are shown and edited by `cell` (an edit, a label...).
   TablePart& Column(std::wstring name, Control cell, int32_t width = 100);
+  // The table's own selection mode alone; the list's flag stays as it is.
   TablePart& Selection(int32_t mode) {
     selectionMode = mode;
+    return *this;
+  }
+  // A table designed to select several rows, or one: its mode and the list's flag together.
+  TablePart& MultiSelection(bool on = true) {
+    ListPart::MultiSelection(on);
+    selectionMode = on ? 4 : 3;
     return *this;
   }
 };

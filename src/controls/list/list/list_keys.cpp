@@ -80,7 +80,7 @@ void CChampListe::GereToucheEnfoncee(const ox::KeyEvent& evenement) {
     if (nTouche == VK_RIGHT) nTouche = VK_DOWN;
   }
   const bool bActif = bEstActif();
-  const bool bMulti = m_bMultiSelection && !bEstDeroulanteOuPopup();
+  const bool bMulti = bMultiSelectionPossible();
   switch (nTouche) {
     case VK_DOWN:
       if (bActif)
@@ -168,7 +168,7 @@ void CChampListe::AppliqueSelectionCurseur() {
   int64_t nLigne = m_nLigneCurseur;
   if (const int32_t nEntree = nGetEntreeHistoriqueCourante(); nEntree >= 0 && nEntree < nNbEntreesHistorique())
     nLigne = m_pclHistoriqueSelection->nGetEntree(nEntree);
-  if (!m_bMultiSelection || bEstDeroulanteOuPopup()) {
+  if (!bMultiSelectionPossible()) {
     SelectionneLigne(nLigne);
     return;
   }

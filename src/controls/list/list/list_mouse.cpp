@@ -92,11 +92,9 @@ bool CChampListe::bClicLigne(const ox::MouseEvent& evenement, bool bSansMulti) {
   const bool bEtaitSelectionnee = bEstLigneSelectionnee(nLigne);
   if (bEtaitSelectionnee) {
     if (bOffreGlisser()) return false;
-    if (!(m_bMultiSelection && !bEstDeroulanteOuPopup()) && m_nLigneCurseur == nLigne && bAvaitFocus &&
-        !bSelectionParSuivi())
-      return true;
+    if (!bMultiSelectionPossible() && m_nLigneCurseur == nLigne && bAvaitFocus && !bSelectionParSuivi()) return true;
   }
-  if (m_bMultiSelection && !bEstDeroulanteOuPopup() && !bSansMulti) {
+  if (bMultiSelectionPossible() && !bSansMulti) {
     SelectionEtendue(nLigne, evenement);
     if (!IsWindow(hWnd)) return false;
   } else {

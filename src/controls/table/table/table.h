@@ -3417,7 +3417,9 @@ class CChampTable : public CChampListe,
 
   // ---- Fields, in the order of the object (the list box keeps the rows, the selection and the scrolling)
   int32_t m_nModeSelectionDecrit = ox::kTableSelectionDefault;  // the description's selection mode
-  CTableau<CColonne*> m_tabColonnes{20};                        // creation order; one reference on each
+  // The list record's multiple-selection flag as read, written back as it was: the table's mode sets the flag in use.
+  int32_t m_bMultiSelectionLue = 0;
+  CTableau<CColonne*> m_tabColonnes{20};  // creation order; one reference on each
   int32_t m_nNbColonnes = 0;
   // The fill from a named source: its timer (-1 when none runs), its step and its source.
   int32_t m_nMinuterieRemplissage = -1;

@@ -62,7 +62,13 @@ void CChampTable::ChargeDescriptionType(CFluxMemoire& flux) { bLitDescription(fl
 // ---- Writing
 
 void CChampTable::EcritDescription(CFluxMemoire& flux) {
-  CChampListe::EcritDescription(flux);
+  // The list's part keeps the flag that was read; the one in use follows the table's mode.
+  {
+    const int32_t bEnCours = m_bMultiSelection;
+    m_bMultiSelection = m_bMultiSelectionLue;
+    CChampListe::EcritDescription(flux);
+    m_bMultiSelection = bEnCours;
+  }
   flux.EcritEntier(ox::kTableVersion);
   for (int32_t n :
        {m_nModeSelectionDecrit, m_nOptionA, m_nColonneEtiree, m_nOptionB, m_bLectureEnregistrement, m_nOptionD,
@@ -188,6 +194,7 @@ void CChampTable::EcritTirerRafraichir(CFluxMemoire& flux) { pclGetParamTirer()-
 
 bool CChampTable::bLitDescription(CFluxMemoire& flux) {
   CChampListe::bChargeDescription(flux);
+  m_bMultiSelectionLue = m_bMultiSelection;
   const uint32_t v = nLitVersion(flux, ox::kTableVersionLowest, ox::kTableVersionHighest);
   const int32_t nSelection = nLit(flux);
   m_nModeSelectionDecrit = nSelection;
@@ -220,6 +227,8 @@ bool CChampTable::bLitDescription(CFluxMemoire& flux) {
     m_nModeSelection = m_nModeSelectionDecrit;
     m_bMemoriseDisposition = 0;
   }
+  // The table's own mode decides whether several rows may be selected, over the flag of the list's record.
+  m_bMultiSelection = bModeMultiple(m_nModeSelection) ? 1 : 0;
   SetIndicateurTriDepuisMot(nIndicateurTri);
 
   LitColonnes(flux);
