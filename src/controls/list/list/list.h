@@ -410,6 +410,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // The list box part alone, after the common part, for the derived controls that append their own.
   void EcritDescription(CFluxMemoire& flux);
   bool bChargeDescription(CFluxMemoire& flux);
+  // Copies a typed value read from a record; an empty text of the first three UTF-16 text codes (16, 20, 81) or of
+  // the first two 8-bit ones (17, 18) becomes the empty value, any other value is copied as it is.
+  static void CopieValeurDescription(const CValeur& source, CValeur& destination);
 
   // ---- Initial content and window creation (list_initial_content.cpp)
   // Empties the list and adds one row per line; "\r\n" becomes "\n" in the caller's text itself.

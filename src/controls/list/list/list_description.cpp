@@ -2,6 +2,8 @@
 // writer always writes the current version; the reader takes every version from 602 on, gives each field that an
 // older record lacks its default, skips the fields of newer versions inside the block, and changes nothing of the
 // list when the record is damaged.
+#include <stddef.h>
+
 #include <utility>
 
 #include "bridge/values/value_readers.h"
@@ -27,6 +29,23 @@ constexpr uint32_t kEllipses = DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLI
 
 // VM type codes that a typed value block reads as a text.
 constexpr uint8_t kTypeChaineVM = 16, kTypeTexte = 110;
+
+// The text codes of each family in code order; a record's empty text of one of the first kinds of its family
+// reads as no value.
+using ox::TypeCode;
+constexpr TypeCode kTextesLarges[] = {TypeCode::kVmString, TypeCode::kTextW20, TypeCode::kCharW, TypeCode::kHeapTextW};
+constexpr TypeCode kTextesOctets[] = {TypeCode::kChar8,   TypeCode::kHeapText8, TypeCode::kVmString8,
+                                      TypeCode::kTextA21, TypeCode::kTextA22,   TypeCode::kTextA23,
+                                      TypeCode::kTextA134};
+constexpr int32_t kPremiersLargesSansValeur = 3, kPremiersOctetsSansValeur = 2;
+
+// Whether the code is one of the first n codes of the family.
+template <size_t N>
+bool bParmiPremiers(uint8_t nCode, const TypeCode (&famille)[N], int32_t n) {
+  for (int32_t i = 0; i < n && i < int32_t(N); ++i)
+    if (uint8_t(famille[i]) == nCode) return true;
+  return false;
+}
 
 // The mask kinds whose mask text the record keeps: time, date and duration.
 bool bTypeDateHeure(int32_t nType) { return nType == 2 || nType == 3 || nType == 5; }
@@ -67,9 +86,8 @@ void LitValeurTypee(CFluxMemoire& flux, CValeur& valeur) {
     CChaine sTexte;
     const uint32_t nDebut = flux.nPosition();
     if (flux.bLitChaineCP(sTexte, ox::kTextTaggedOrEmpty, ox::kLegacyCodePage)) {
-      // An empty text reads as an empty value.
       if (sTexte.bVide()) {
-        valeur.Vide();
+        valeur.ForceType(kTypeChaineVM);
       } else {
         // A string of the virtual machine when it can make one; the text as it is otherwise.
         valeur.SetChaine(sTexte.psz());
@@ -208,6 +226,17 @@ void CChampListe::EcritDescription(CFluxMemoire& flux) {
   ox::EcritSigne(flux, m_nReglageExterne2);
 }
 
+void CChampListe::CopieValeurDescription(const CValeur& source, CValeur& destination) {
+  const uint8_t nCode = source.nCode();
+  if ((bParmiPremiers(nCode, kTextesLarges, kPremiersLargesSansValeur) ||
+       bParmiPremiers(nCode, kTextesOctets, kPremiersOctetsSansValeur)) &&
+      bValeurTexteVide(source)) {
+    destination.Vide();
+    return;
+  }
+  destination = source;
+}
+
 bool CChampListe::bChargeDescription(CFluxMemoire& flux) {
   ChargeDescription(flux, this);
   const uint32_t nPageCode = nGetPageCodeListe();
@@ -306,7 +335,7 @@ bool CChampListe::bChargeDescription(CFluxMemoire& flux) {
   m_bLigneVide = p.bLigneVide;
   m_sTexteLigneVide = std::move(p.sTexteLigneVide);
   m_sValeurLigneVide = std::move(p.sValeurLigneVide);
-  if (p.bValeurLiaison) m_clLiaison.ValeurPropre() = p.valeurLiaison;
+  if (p.bValeurLiaison) CopieValeurDescription(p.valeurLiaison, m_clLiaison.ValeurPropre());
   m_bValeurCachee = p.bValeurCachee;
   m_bAscenseurProportionnel = p.bAscenseurProportionnel;
   m_bAjusteLignesLiees = p.bAjusteLignesLiees;

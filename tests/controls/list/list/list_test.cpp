@@ -364,6 +364,43 @@ TEST_F(List, AHandMadeRecordOfALaterVersionLoadsAndItsNewFieldsAreSkipped) {
   EXPECT_EQ(Load(*list, shorter), kErrorCut);
 }
 
+TEST_F(List, TheBindingsValueTakesAnEmptyTextOfTheFirstTextKindsAsNoValue) {
+  // A version-611 record ends with the binding's value block and three words; the block is replaced by each case.
+  ListPart part;
+  part.version = 611;
+  const std::vector<uint8_t> base = OwnPart(part);
+  struct Case {
+    const char* what;
+    uint32_t code;
+    std::vector<uint8_t> body;  // the size word and what follows it
+    uint8_t codeRead;           // 0: the empty value
+  };
+  const std::vector<uint8_t> one{1, 0, 0, 0, 0};
+  const std::vector<uint8_t> none{0, 0, 0, 0};
+  const std::vector<uint8_t> emptyText{2, 0, 0, 0, 0};  // the size, then the text: a zero byte alone
+  for (const Case& c :
+       {Case{"empty VM string", 16, emptyText, 0}, Case{"empty heap text", 110, emptyText, 0},
+        Case{"8-bit heap text of its terminator", 18, one, 0}, Case{"8-bit character, no bytes", 17, none, 0},
+        Case{"UTF-16 character, no bytes", 81, none, 0}, Case{"empty 8-bit VM string", 19, one, 19},
+        Case{"integer 0", 8, {4, 0, 0, 0, 0, 0, 0, 0}, 8}}) {
+    std::vector<uint8_t> own(base.begin(), base.end() - 16);
+    for (int i = 0; i < 4; ++i) own.push_back(uint8_t(c.code >> (8 * i)));
+    own.insert(own.end(), c.body.begin(), c.body.end());
+    own.insert(own.end(), base.end() - 12, base.end());
+    CChampListe* read = NewList();
+    ASSERT_EQ(Load(*read, own), 0u) << c.what;
+    const CValeur& value = read->m_clLiaison.ValeurPropre();
+    EXPECT_EQ(value.nCode(), c.codeRead) << c.what;
+    if (c.codeRead == 19) EXPECT_TRUE(bValeurTexteVide(value)) << c.what;
+    if (c.codeRead == 8) EXPECT_EQ(nValeurEntier(value), 0) << c.what;
+    read->nLibereReference();
+  }
+  // A text that is not empty is kept whatever its kind.
+  part.bindingValue = L"k";
+  ASSERT_EQ(Load(*list, OwnPart(part)), 0u);
+  EXPECT_EQ(Text(list->m_clLiaison.ValeurPropre()), L"k");
+}
+
 TEST_F(List, TheInitialContentGivesOneRowPerLineAndAFinalEmptyRow) {
   struct Case {
     const wchar_t* content;
