@@ -600,6 +600,19 @@ TEST_P(TableBoundInputRow, ARowTypedIntoTheInputRowIsAddedToTheFileWhenItIsLeft)
   EXPECT_EQ(data::RecordCount(L"GUESTS"), 4);
 }
 
+// A new row starts empty: a cell left untyped leaves its item empty in the new record, whichever record the source
+// stood on.
+TEST_P(TableBoundInputRow, ACellLeftUntypedInTheInputRowLeavesItsItemEmpty) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  Click(CellPoint(3, 20));
+  ox::test::Keyboard().Type(L"Dee");
+  Press(VK_TAB);
+  Click(CellPoint(0, kNameWidth + 20));
+  EXPECT_TRUE(ox::test::PumpUntil([] { return data::RecordCount(L"GUESTS") == 4; })) << data::RecordCount(L"GUESTS");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"NAME"), L"Dee");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"CITY"), L"");
+}
+
 // The engine refuses the record (its disk full, or the name that the file's unique key has already): the error is
 // reported and the file keeps its three records. A row that the table browses goes; a row read into memory keeps
 // what was typed, and is added once the engine takes it.
