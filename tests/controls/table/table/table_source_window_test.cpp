@@ -1156,6 +1156,38 @@ TEST_F(TableBoundTitles, TheHeadersFilterShowsTheMatchingRecordsAndRemovingItSho
   EXPECT_EQ(Names(3), L"P1 P2 P3");
 }
 
+// A column linked to an item that the file lacks: showing the records again under a filter is refused with the
+// column, its link and the source named, and the rows stay as they were.
+TEST_F(TableBoundTitles, AFilterOnATableWithAColumnLinkedToAMissingItemIsRefusedWithTheColumnNamed) {
+  Control design = Table(L"Orders").At(16, 16, 240, 150);
+  auto& part = design.Own<TablePart>();
+  part.Content(ListContent::kBound);
+  part.source = L"PEOPLE";
+  part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"Age", Edit(L"cellAge"), 50);
+  part.columns[0].link = L"NAME";
+  part.columns[1].link = L"AGE";
+  Stripe(part);
+  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  SetForegroundWindow(window->Hwnd());
+  host::Answers().warnings = true;
+  host::ClearReportedErrors();
+  FilterTheNamesStartingWithP2();
+  const auto refused = [] {
+    for (const host::ReportedError& error : host::ReportedErrors())
+      if (error.message.find(L"\"Age\"") != std::wstring::npos &&
+          error.message.find(L"\"AGE\"") != std::wstring::npos &&
+          error.message.find(L"\"PEOPLE\"") != std::wstring::npos)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(ox::test::PumpUntil(refused));
+  host::Answers().warnings = false;
+  host::ClearReportedErrors();
+  EXPECT_EQ(face->nGetNbLignes(), 30);
+  EXPECT_EQ(Names(3), L"P1 P2 P3");
+}
+
 // A title click browses the file in the order of the column's key, the other way on a second click; a column whose
 // item is no key of the file keeps the order, and so does a filter.
 TEST_F(TableBoundTitles, ATitleClickOrdersTheRecordsOnTheColumnsKey) {
