@@ -108,17 +108,29 @@ class TableBoundCheckBoxes : public TableBoundOnAWindow {
     ASSERT_TRUE(data::CreateDataFile(L"TASKS", {{.name = L"TITLE", .key = QfKey::kUnique}, {.name = L"DONE"}}));
     for (int i = 1; i <= 5; ++i) ASSERT_TRUE(data::AddRecord(L"TASKS", {L"T" + std::to_wstring(i), L"0"}));
   }
-  IInterfaceChampTable* OpenTasks() {
+  // An edit-mode table that browses a file in two columns, each bound to its item.
+  struct BoundColumn {
+    const wchar_t* title;
+    Control cell;
+    int width;
+    const wchar_t* link;
+  };
+  IInterfaceChampTable* OpenTwoColumns(const wchar_t* source, BoundColumn first, BoundColumn second) {
     Control design = Table(L"Orders").At(16, 16, 240, 150);
     auto& part = design.Own<TablePart>();
     part.Content(ListContent::kBound);
-    part.source = L"TASKS";
-    part.Column(L"Title", Edit(L"cellTitle"), kNameWidth).Column(L"Done", CheckBox(L"cellDone"), 60);
-    part.columns[0].link = L"TITLE";
-    part.columns[1].link = L"DONE";
+    part.source = source;
+    part.Column(first.title, std::move(first.cell), first.width)
+        .Column(second.title, std::move(second.cell), second.width);
+    part.columns[0].link = first.link;
+    part.columns[1].link = second.link;
     part.editMode = 1;
     Stripe(part);
     return FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
+  }
+  IInterfaceChampTable* OpenTasks() {
+    return OpenTwoColumns(L"TASKS", {L"Title", Edit(L"cellTitle"), kNameWidth, L"TITLE"},
+                          {L"Done", CheckBox(L"cellDone"), 60, L"DONE"});
   }
   // The middle of a row's box on the screen: a few pixels inside the first pixel of the box's grey frame on the
   // row's middle line in the Done column (the stripes are lighter).
@@ -1159,15 +1171,9 @@ TEST_F(TableBoundTitles, TheHeadersFilterShowsTheMatchingRecordsAndRemovingItSho
 // A column linked to an item that the file lacks: showing the records again under a filter is refused with the
 // column, its link and the source named, and the rows stay as they were.
 TEST_F(TableBoundTitles, AFilterOnATableWithAColumnLinkedToAMissingItemIsRefusedWithTheColumnNamed) {
-  Control design = Table(L"Orders").At(16, 16, 240, 150);
-  auto& part = design.Own<TablePart>();
-  part.Content(ListContent::kBound);
-  part.source = L"PEOPLE";
-  part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"Age", Edit(L"cellAge"), 50);
-  part.columns[0].link = L"NAME";
-  part.columns[1].link = L"AGE";
-  Stripe(part);
-  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
+  ASSERT_NE(OpenTwoColumns(L"PEOPLE", {L"Name", Edit(L"cellName"), kNameWidth, L"NAME"},
+                           {L"Age", Edit(L"cellAge"), 50, L"AGE"}),
+            nullptr);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
   SetForegroundWindow(window->Hwnd());
   host::Answers().warnings = true;
