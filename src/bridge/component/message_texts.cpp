@@ -15,6 +15,7 @@ const MessageText kMessageTexts[] = {
     {1938, "Input required"},
     {4877, "The date is not valid."},
     {5842, "The variable \"%1\" that the control \"%2\" is bound to was not found."},
+    {5887, "The column \"%1\" is linked to \"%2\", which the source \"%3\" does not have."},
     {5898, "The bound data of the control \"%1\" could not be moved."},
     {5944, "Between %1 and %2"},
     {5946, "At least %1"},

@@ -233,6 +233,7 @@ enum ErrorNumber : uint32_t {
 // Messages of the module's table that errors take in place of their own.
 enum MessageNumber : uint32_t {
   kMessageVariableNotFound = 5842,       // %1 variable name, %2 control name
+  kMessageItemNotReached = 5887,         // %1 column name, %2 item text, %3 source name
   kMessageTransferFailed = 5898,         // %1 control name: its bound data could not be moved
   kMessageVariableRowNotWritten = 6000,  // %1 row number (from 1), %2 control name: a row not written to its variable
 };

@@ -2653,6 +2653,9 @@ class CChampTable : public CChampListe,
   // Once the window exists: the selection mode from the description, the columns bound to their items.
   void InitApresCreation();
   void LieColonnesRubriques();
+  // Every linked column reaches its item of the source; false at the first that cannot, with its message in the
+  // caller's record, or reported through the table without one.
+  bool bPrepareAccesColonnes(CXError* pclErreur);
   // The initialisation code of the break zones' controls, of the table, of its columns' controls and of its pull
   // zone, in that order, until the window goes.
   void LanceInitialisation();

@@ -38,6 +38,7 @@ class CStyleTexte;
 class CTableHachage;
 class CTampon;
 class CVueChamp;
+class CContexteQF;
 class CXError;
 class CTotalParProcedures;
 struct CCelluleTable;
@@ -467,6 +468,10 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   // The value of a new row's cell: the linked item's while the table browses its source, else the empty cell's
   // (an attribute column's bound control gives it first).
   virtual void GetValeurVide(CValeur& valeur);
+  // The value of a linked column's cell for a new row: the empty cell's in a table whose new rows start empty,
+  // else the linked item's (its picture reduced to the cell, or turned into text when the column asks); false when
+  // the item could not be read. `nOption` asks the link for an accessor of its own.
+  virtual bool bPrepareValeurCellule(CValeur& valeur, int32_t nOption);
   // Property 1: the value of the current row's cell, converted for the column; nothing without a current row.
   void SetValeurLigneEnCours(const CValeur& valeur);
   int32_t nGetLargeurInitialeEcran();
@@ -493,6 +498,9 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   void RafraichitImageLigne(int64_t nLigne);
   // Every row's picture is decoded again when it is next drawn.
   void OublieImagesLignes();
+  // While the window shows its rules, a picture (a byte value) larger than 64 pixels and than its cell on both
+  // sides is replaced by the bytes of a copy at the cell's size; false when the value was left as it was.
+  bool bReduitImage(CValeur& valeur);
   // A change of the table's DPI or zoom: the cell control's window and the column's own font follow it (the table
   // rescales the widths itself).
   void ChangeEchelle(const stEchelle& changement);
@@ -515,6 +523,14 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   bool bNommeSourceLiaison(const wchar_t* pszSource);
   bool bALiaison();
   const wchar_t* pszGetNomLiaison();
+  // Reaches the item of the source that the column's link names before the source is shown; false, with message
+  // 5887 in the record when one is given, when the source has no such item. A column without a link text, or whose
+  // link computes its value, takes no part and answers true.
+  bool bPrepareAcces(CContexteQF* pclContexte, const wchar_t* pszSource, const wchar_t* pszRubrique,
+                     CXError* pclErreur);
+  bool bPrepareAccesSource(CContexteQF* pclContexte, const wchar_t* pszSource, CXError* pclErreur);
+  // The column's name in the messages of its link: a hidden attribute column's is "control..property".
+  CChaine sGetNomPourLiaison();
   // The link text names an item of that variable source (its parts compared without case or indexes).
   bool bLiaisonSurSource(const wchar_t* pszSource);
   // ---- Cell properties and merged cells

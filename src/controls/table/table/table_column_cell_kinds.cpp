@@ -1,7 +1,9 @@
 // What a column's cell type says of its values: the virtual machine's type of its cells, the value of an empty
 // cell, the input kind, and whether its cells are texts, numbers or dates and can be edited in place.
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/data_link.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/simple/label/label.h"
@@ -9,6 +11,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
+#include "draw/services/value_pictures.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -20,6 +23,8 @@ constexpr int32_t kTypeCelluleNotation = 85;
 constexpr uint16_t kTypeQuelconque = 31;
 // The input kind of a cell that is neither an edit nor a label.
 constexpr int32_t kGenreAutre = 6;
+// The window's option that has a new row read its linked values even where it would start empty.
+constexpr int32_t kOptionFenetreValeursLiees = 21;
 
 uint16_t nType(ox::TypeCode n) { return static_cast<uint16_t>(n); }
 
@@ -134,6 +139,38 @@ uint16_t CColonne::nGetTypeValeurCellule() { return ox::nTypeValeurTypeCellule(m
 void CColonne::GetValeurVide(CValeur& valeur) {
   if (bLitValeurLiee(valeur)) return;
   GetValeurDefautCellule(valeur, m_pclChampCellule, m_nTypeCellule);
+}
+
+bool CColonne::bPrepareValeurCellule(CValeur& valeur, int32_t nOption) {
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  // A table whose user types new rows into its input row starts them empty, unless something asks for the linked
+  // values: the window, an option of the column, or a filter, whose rows must show what they were filtered on.
+  if (pclTable && pclTable->m_bLigneSaisie != 0 && !pclTable->bOptionFenetre(kOptionFenetreValeursLiees) &&
+      m_nMasqueOptions == 0 && !pclTable->bFiltreActif()) {
+    GetValeurVide(valeur);
+    return true;
+  }
+  // The table's binding reads in its own data context once it is bound.
+  CContexteQF* pclContexte = pclTable ? pclTable->m_clLiaison.pclGetContexte() : nullptr;
+  if (pclTable && !pclContexte) pclContexte = ox::ContexteQF(*m_pclProprietaire);
+  if (!pclContexte) return false;
+  // The records of the linked files are put back once read: a new row keeps no position in them.
+  if (!m_clLien.bLitValeur(m_pclProprietaire, pclContexte, valeur, nullptr, nOption != 0)) return false;
+  if (m_nTypeCellule == kTypeCelluleImage && valeur.nCode() == nType(ox::TypeCode::kVmBytes)) {
+    // A picture too large for the cells is kept at their size; a value that names an image resource takes the
+    // picture's bytes.
+    if (!bReduitImage(valeur))
+      if (ox::RessourceImage* pclRessource = ox::pclRessourceImage(valeur))
+        ox::bChargeRessourceImageDe(pclRessource, valeur, 0, nullptr, 0, 0);
+  }
+  if (m_bValeurLieeEnTexte) {
+    CValeur porteur;
+    const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+    CChaine sTexte;
+    sTexte.Affecte(pszTexte ? pszTexte : L"");
+    valeur.SetChaine(sTexte.psz() ? sTexte.psz() : L"");
+  }
+  return true;
 }
 
 bool CColonne::bSaisissable(int32_t /*nArgument*/) {

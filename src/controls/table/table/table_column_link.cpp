@@ -4,11 +4,17 @@
 
 #include <vector>
 
+#include <ox220obj/database_manager.h>
+
+#include "bridge/component/component_description.h"
 #include "controls/base/control.h"
 #include "controls/base/data_link.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 
 namespace {
 // A link text of a variable source begins with this character.
@@ -158,4 +164,59 @@ bool CColonne::bLitValeurLiee(CValeur& valeur) {
   CContexteQF* pclContexte = ox::ContexteQF(*m_pclProprietaire);
   if (!pclContexte) return false;
   return m_clLien.bLitValeur(m_pclProprietaire, pclContexte, valeur, nullptr, false);
+}
+
+// ---- The item of the source that the column reads and writes
+
+CChaine CColonne::sGetNomPourLiaison() {
+  // A hidden attribute column stands for its bound control's property: it is named after both.
+  CElementBase907* pclAttribut = pclEstAttribut();
+  CChaine sNom;
+  if (pclAttribut && !pclAttribut->m_sNomChampLie.bVide()) {
+    const wchar_t* pszPropriete = pszNomPropriete(pclAttribut->m_nProprieteLiee);
+    sNom.AffecteConcatenation(pclAttribut->m_sNomChampLie.psz(), L"..", pszPropriete ? pszPropriete : L"");
+    return sNom;
+  }
+  sNom.Affecte(pszGetNom());
+  return sNom;
+}
+
+bool CColonne::bPrepareAcces(CContexteQF* pclContexte, const wchar_t* pszSource, const wchar_t* pszRubrique,
+                             CXError* pclErreur) {
+  if (!bALiaison()) return true;
+  // An expression computes its value: it names no item to reach.
+  if (bEstLieeFormule()) return true;
+  // The item is the link's (a link to another file is reached in that file); a text that named no item is looked
+  // for as it stands, and so is not found.
+  const wchar_t* pszFichier = m_clLien.sFichier().bVide() ? pszSource : m_clLien.sFichier().psz();
+  const wchar_t* pszItem = m_clLien.sRubrique().bVide() ? pszRubrique : m_clLien.sRubrique().psz();
+  IRubriqueQF* pclRubrique =
+      pclContexte && pszFichier && pszItem ? pclContexte->pclGetRubrique(pszFichier, pszItem) : nullptr;
+  if (pclRubrique) {
+    pclRubrique->nLibere();
+    return true;
+  }
+  if (pclErreur) {
+    if (pclErreur->nNiveau == ox::kErrorLevelNone) pclErreur->nNiveau = ox::kErrorLevelFailure;
+    const CChaine sNom = sGetNomPourLiaison();
+    CXError::SetMessage(pclErreur, &gstDescripteurModule, ox::kMessageItemNotReached, sNom.pszOuVide(),
+                        pszRubrique ? pszRubrique : L"", pszSource ? pszSource : L"");
+  }
+  return false;
+}
+
+bool CColonne::bPrepareAccesSource(CContexteQF* pclContexte, const wchar_t* pszSource, CXError* pclErreur) {
+  if (!bALiaison()) return true;
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  // The items of a variable are the variable's members, and a table bound by its own text reads none: neither has
+  // an item of the engine to reach.
+  if (!pclTable || bTableLieeParTexte() || pclTable->bEstSourceVariable()) return true;
+  if (pclTable->bEstHierarchique()) {
+    // A tree table names its level's source; the item is the part of the link text after its last dot.
+    const int32_t nPoint = m_sLiaison.nChercheDernier(L".");
+    const CChaine sRubrique =
+        nPoint >= 0 ? m_sLiaison.Milieu(nPoint + 1, m_sLiaison.nLongueur() - nPoint - 1) : m_sLiaison;
+    return bPrepareAcces(pclContexte, pszSource, sRubrique.pszOuVide(), pclErreur);
+  }
+  return bPrepareAcces(pclContexte, pclTable->pszGetSourceNom(), m_sLiaison.psz(), pclErreur);
 }

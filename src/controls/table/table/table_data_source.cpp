@@ -28,6 +28,8 @@ constexpr int32_t kAucunePosition = -1;
 // The warnings of a row that cannot be begun: one is being added already; the table has no data source yet.
 constexpr uint32_t kAvertissementAjoutEnCours = 10614;
 constexpr uint32_t kAvertissementAjoutSansSource = 10613;
+// The virtual machine's type of a UTF-16 text.
+constexpr int32_t kTypeTexteUnicode = 110;
 
 // The table's data context: its binding's once it is bound, else the one that the table finds through its window.
 CContexteQF* ContexteTable(CChampTable& table) {
@@ -204,9 +206,24 @@ void CChampTable::LieColonnesRubriques() {
     if (pclColonne->nGetTypeCellule() == ox::kColumnKindNotWritten) continue;
     int32_t nChamp = 0;
     IRubriqueQF* pclRubrique = pclGetRubriqueCellule(-1, c, pclColonne, pclContexte, &nChamp);
-    // The item is taken once now, so that a column bound to an item the source lacks is known before the rows.
-    if (pclRubrique) pclRubrique->nLibere();
+    if (!pclRubrique) continue;
+    // A column over a text item takes its new rows' linked values as texts.
+    if (CFormuleLiee::nTypeLangage(pclRubrique->nGetType()) == kTypeTexteUnicode) pclColonne->m_bValeurLieeEnTexte = 1;
+    pclRubrique->nLibere();
   }
+}
+
+bool CChampTable::bPrepareAccesColonnes(CXError* pclErreur) {
+  CContexteQF* pclContexte = ContexteTable(*this);
+  if (!pclContexte) return true;
+  CXError erreur;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    if (m_tabColonnes[c]->bPrepareAccesSource(pclContexte, pszGetSourceNom(), pclErreur ? pclErreur : &erreur))
+      continue;
+    if (!pclErreur) ::SignaleErreur(this, false, erreur);
+    return false;
+  }
+  return true;
 }
 
 // ---- The item of a cell and the linked item
@@ -501,10 +518,12 @@ int64_t CChampTable::nDebuteAjoutA(int64_t nPlace, const CValeur* pValeurs, bool
   if (nPlace != -1) nPlace = std::max<int64_t>(nPlace, m_bLigneVide ? 1 : 0);
   CCelluleTable* pclCellules = pclNouvellesCellules(m_nNbColonnes);
   if (!pclCellules) return -1;
+  // Each column gives its cell of the new row: a linked column its linked value, the others their empty value (an
+  // attribute column's bound control gives its own). A linked value that cannot be read leaves the empty value.
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CColonne* pclColonne = m_tabColonnes[c];
-    pclColonne->GetValeurDefautCellule(pclCellules[c].valeur, pclColonne->pclGetChampCellule(),
-                                       pclColonne->nGetTypeCellule());
+    CValeur& valeur = pclCellules[c].valeur;
+    if (!pclColonne->bEstLiee() || !pclColonne->bPrepareValeurCellule(valeur, 0)) pclColonne->GetValeurVide(valeur);
   }
   const int64_t nAvant = nGetNbLignesTotal();
   if (nPlace != -1) {
@@ -580,6 +599,9 @@ void CChampTable::AfficheDepuisSource(uint32_t nOptions, CXError* pclErreur) {
     if (!pclErreur) ::SignaleErreur(this, false, erreur);
     return;
   }
+  // Each linked column reaches its item first: a link to an item that the source lacks is said, with the column's
+  // name, before anything is read, and the rows shown stay as they are.
+  if (m_clLiaison.bEstLiee() && !bPrepareAccesColonnes(pclErreur)) return;
   if (m_bReserveActive) RestaureToutesLignes();
   m_nModeSelectionCompagnon = 0;
   AnnuleAjout();

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <ox220obj/image_module.h>
 #include <ox220obj/painter_image.h>
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
 #include "bridge/values/vm_calc_binding.h"
+#include "bridge/vm/vm_string.h"
 #include "controls/base/control_geometry.h"
+#include "controls/media/capture/control_capture.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
 #include "controls/table/table/table.h"
@@ -22,6 +25,9 @@
 
 namespace {
 constexpr int32_t kTypeCelluleImage = 8;
+// A picture is reduced only when it is larger than this on both sides, as well as larger than its cell.
+constexpr int32_t kTailleReductionMin = 64;
+constexpr int32_t kBitsReduction = 24;
 
 bool bMemeValeur(const CValeur& a, const CValeur& b) {
   if (a.nCode() != b.nCode()) return false;
@@ -176,4 +182,56 @@ void CColonne::DessineCelluleImage(CContexteDessin& contexte, const CValeur& val
     return;
   }
   pclVue->DessineImage(contexte, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+// ---- Pictures of new rows
+
+bool CColonne::bReduitImage(CValeur& valeur) {
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  CChampImage* pclChampImage = pclGetChampImage();
+  // Only while the window shows its rules, where the rows are laid out to be seen and not to be saved.
+  if (!pclTable || !pclChampImage || !m_pclProprietaire->bModeAffichageRegles()) return false;
+  CChaineVMA octets;
+  if (valeur.nCode() != uint8_t(ox::TypeCode::kVmBytes) || valeur.nGetTamponVM(octets) != 0 || octets.nLongueur() <= 0)
+    return false;
+  IImagePeintre* pclImage = pclChampImage->pclDecodeOctets(octets.pTexte(), uint32_t(octets.nLongueur()), nullptr);
+  if (!pclImage) return false;
+  const int32_t nLargeur = pclImage->nGetLargeur();
+  const int32_t nHauteur = pclImage->nGetHauteur();
+  const int32_t nCellule = std::max(1, m_nLargeur);
+  const int32_t nLigne = std::max(1, pclTable->nHauteurLigneOrdinaire());
+  if (nLargeur <= kTailleReductionMin || nLargeur <= nCellule || nHauteur <= kTailleReductionMin ||
+      nHauteur <= nLigne) {
+    pclImage->nLibere();
+    return false;
+  }
+  // The picture keeps its proportions: the side that is the more too large takes the cell's length.
+  int32_t nReduiteL = nCellule;
+  int32_t nReduiteH = nLigne;
+  if (int64_t(nLargeur) * nLigne >= int64_t(nHauteur) * nCellule)
+    nReduiteH = std::max<int32_t>(1, int32_t(int64_t(nHauteur) * nCellule / nLargeur));
+  else
+    nReduiteL = std::max<int32_t>(1, int32_t(int64_t(nLargeur) * nLigne / nHauteur));
+  bool bFait = false;
+  if (const HBITMAP hBitmap = hCreeBitmapCapture(nullptr, nReduiteL, nReduiteH, kBitsReduction, RGB(255, 255, 255))) {
+    if (ICompagnonImage* pclCompagnon = pclImage->pclGetCompagnon()) {
+      {
+        const ox::MemoryDc dc(CreateCompatibleDC(nullptr));
+        const ox::ScopedSelect choix(dc.get(), hBitmap);
+        const RectPeintre source{0, 0, nLargeur, nHauteur};
+        const RectPeintre destination{0, 0, nReduiteL, nReduiteH};
+        SetStretchBltMode(dc.get(), HALFTONE);
+        pclCompagnon->DessineZone(dc.get(), &source, &destination, nullptr);
+      }
+      CChaineVMA reduite;
+      const ox::OptionsPng options;
+      if (bEncodeBitmapMemoire(reduite, hBitmap, ox::kImageFilePng, reinterpret_cast<OXMOT>(&options), nullptr)) {
+        valeur.SetType28(reduite);
+        bFait = true;
+      }
+    }
+    DeleteObject(hBitmap);
+  }
+  pclImage->nLibere();
+  return bFait;
 }

@@ -354,6 +354,61 @@ TEST_P(TableOnSource, AnItemOfTheSourceIsDescribedToTheColumnsOnlyWhenTheRowsAre
   table->m_sSource.Affecte(L"PEOPLE");
 }
 
+// Before the source is shown, each linked column reaches its item: one that the source lacks is named in the
+// caller's record with the column, the link text and the source, and the check stops there.
+TEST_P(TableOnSource, ALinkedColumnWhoseItemTheSourceLacksIsNamedBeforeTheSourceIsShown) {
+  ASSERT_TRUE(data::CreateDataFile(L"PLACES", {{.name = L"TOWN", .key = QfKey::kUnique}}));
+  Fill();
+  CXError error;
+  EXPECT_TRUE(table->bPrepareAccesColonnes(&error));
+  EXPECT_TRUE(error.bVide());
+  table->AjouteNouvelleColonne(L"Unlinked", kColumnKindEdit);
+  table->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
+  table->pclGetColonne(4)->SetLiaison(L"PLACES.TOWN");
+  EXPECT_TRUE(table->bPrepareAccesColonnes(&error)) << "an item of another file";
+  for (const wchar_t* link : {L"SALARY", L"PLACES.SQUARE"}) {
+    SCOPED_TRACE(link);
+    table->pclGetColonne(4)->SetLiaison(link);
+    CXError refused;
+    EXPECT_FALSE(table->bPrepareAccesColonnes(&refused));
+    EXPECT_TRUE(refused.bEchec());
+    ASSERT_EQ(refused.tabIdTextes.nNombre(), 1);
+    EXPECT_EQ(refused.tabIdTextes[0], uint32_t(kMessageItemNotReached));
+    // The message names the column, its link text and the table's source.
+    const std::wstring message = refused.pszMessage.psz ? refused.pszMessage.psz : L"";
+    for (const std::wstring& part : {std::wstring(L"Town"), std::wstring(link), std::wstring(L"PEOPLE")})
+      EXPECT_NE(message.find(part), std::wstring::npos) << message;
+    EXPECT_FALSE(table->pclGetColonne(4)->bPrepareAccesSource(context, L"PEOPLE", nullptr)) << "no record: false only";
+  }
+  // Unlinked again, the column takes no part.
+  table->pclGetColonne(4)->SetLiaison(L"");
+  EXPECT_TRUE(table->bPrepareAccesColonnes(&error));
+}
+
+// A new row's linked cells: empty in a table whose new rows start empty, else the linked items' values in the
+// current record; a column over a text item takes its value as a text.
+TEST_P(TableOnSource, ANewRowsLinkedCellsStartEmptyOrTakeTheCurrentRecordsValues) {
+  Fill();
+  CValeur key;
+  key.SetChaine(L"P9");
+  ASSERT_TRUE(context->bCherche(L"PEOPLE", L"NAME", &key, ox::kQfSearchExact));
+  table->LieColonnesRubriques();
+  EXPECT_EQ(table->pclGetColonne(0)->m_bValeurLieeEnTexte, 1) << "NAME is a text item";
+  EXPECT_EQ(table->pclGetColonne(1)->m_bValeurLieeEnTexte, 0) << "AGE is a number";
+  int64_t row = table->nDebuteAjout();
+  ASSERT_NE(row, -1);
+  EXPECT_EQ(Cell(0, row), L"") << "a table with an input row";
+  EXPECT_EQ(Cell(2, row), L"");
+  table->AnnuleAjout();
+  table->m_bLigneSaisie = 0;
+  row = table->nDebuteAjout();
+  ASSERT_NE(row, -1);
+  EXPECT_EQ(Cell(0, row), L"P9");
+  EXPECT_EQ(Cell(1, row), L"29");
+  EXPECT_EQ(Cell(2, row), L"Town9");
+  table->AnnuleAjout();
+}
+
 // The binding asks the table's filter about each record that it reads: a bound table shows the records that pass.
 // A table that loads its records filters its memory rows, and the rows that it reads again pass the filter again.
 TEST_P(TableOnSource, TheRecordsReadAgainAreThoseThatPassTheFilter) {

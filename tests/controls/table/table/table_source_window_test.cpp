@@ -108,17 +108,29 @@ class TableBoundCheckBoxes : public TableBoundOnAWindow {
     ASSERT_TRUE(data::CreateDataFile(L"TASKS", {{.name = L"TITLE", .key = QfKey::kUnique}, {.name = L"DONE"}}));
     for (int i = 1; i <= 5; ++i) ASSERT_TRUE(data::AddRecord(L"TASKS", {L"T" + std::to_wstring(i), L"0"}));
   }
-  IInterfaceChampTable* OpenTasks() {
+  // An edit-mode table that browses a file in two columns, each bound to its item.
+  struct BoundColumn {
+    const wchar_t* title;
+    Control cell;
+    int width;
+    const wchar_t* link;
+  };
+  IInterfaceChampTable* OpenTwoColumns(const wchar_t* source, BoundColumn first, BoundColumn second) {
     Control design = Table(L"Orders").At(16, 16, 240, 150);
     auto& part = design.Own<TablePart>();
     part.Content(ListContent::kBound);
-    part.source = L"TASKS";
-    part.Column(L"Title", Edit(L"cellTitle"), kNameWidth).Column(L"Done", CheckBox(L"cellDone"), 60);
-    part.columns[0].link = L"TITLE";
-    part.columns[1].link = L"DONE";
+    part.source = source;
+    part.Column(first.title, std::move(first.cell), first.width)
+        .Column(second.title, std::move(second.cell), second.width);
+    part.columns[0].link = first.link;
+    part.columns[1].link = second.link;
     part.editMode = 1;
     Stripe(part);
     return FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
+  }
+  IInterfaceChampTable* OpenTasks() {
+    return OpenTwoColumns(L"TASKS", {L"Title", Edit(L"cellTitle"), kNameWidth, L"TITLE"},
+                          {L"Done", CheckBox(L"cellDone"), 60, L"DONE"});
   }
   // The middle of a row's box on the screen: a few pixels inside the first pixel of the box's grey frame on the
   // row's middle line in the Done column (the stripes are lighter).
@@ -598,6 +610,19 @@ TEST_P(TableBoundInputRow, ARowTypedIntoTheInputRowIsAddedToTheFileWhenItIsLeft)
   EXPECT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"GUESTS", 4, L"CITY") == L"Quay"; }))
       << data::ReadItem(L"GUESTS", 4, L"CITY");
   EXPECT_EQ(data::RecordCount(L"GUESTS"), 4);
+}
+
+// A new row starts empty: a cell left untyped leaves its item empty in the new record, whichever record the source
+// stood on.
+TEST_P(TableBoundInputRow, ACellLeftUntypedInTheInputRowLeavesItsItemEmpty) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  Click(CellPoint(3, 20));
+  ox::test::Keyboard().Type(L"Dee");
+  Press(VK_TAB);
+  Click(CellPoint(0, kNameWidth + 20));
+  EXPECT_TRUE(ox::test::PumpUntil([] { return data::RecordCount(L"GUESTS") == 4; })) << data::RecordCount(L"GUESTS");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"NAME"), L"Dee");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"CITY"), L"");
 }
 
 // The engine refuses the record (its disk full, or the name that the file's unique key has already): the error is
@@ -1140,6 +1165,32 @@ TEST_F(TableBoundTitles, TheHeadersFilterShowsTheMatchingRecordsAndRemovingItSho
   EXPECT_EQ(data::RecordCount(L"PEOPLE"), 30) << "the file keeps every record";
   ASSERT_TRUE(Choose(Title(0), kRemoveFilter));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+  EXPECT_EQ(Names(3), L"P1 P2 P3");
+}
+
+// A column linked to an item that the file lacks: showing the records again under a filter is refused with the
+// column, its link and the source named, and the rows stay as they were.
+TEST_F(TableBoundTitles, AFilterOnATableWithAColumnLinkedToAMissingItemIsRefusedWithTheColumnNamed) {
+  ASSERT_NE(OpenTwoColumns(L"PEOPLE", {L"Name", Edit(L"cellName"), kNameWidth, L"NAME"},
+                           {L"Age", Edit(L"cellAge"), 50, L"AGE"}),
+            nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  SetForegroundWindow(window->Hwnd());
+  host::Answers().warnings = true;
+  host::ClearReportedErrors();
+  FilterTheNamesStartingWithP2();
+  const auto refused = [] {
+    for (const host::ReportedError& error : host::ReportedErrors())
+      if (error.message.find(L"\"Age\"") != std::wstring::npos &&
+          error.message.find(L"\"AGE\"") != std::wstring::npos &&
+          error.message.find(L"\"PEOPLE\"") != std::wstring::npos)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(ox::test::PumpUntil(refused));
+  host::Answers().warnings = false;
+  host::ClearReportedErrors();
+  EXPECT_EQ(face->nGetNbLignes(), 30);
   EXPECT_EQ(Names(3), L"P1 P2 P3");
 }
 
