@@ -356,7 +356,7 @@ bool bTrieTexteTableHier(CObjetComposante& appelant, const wchar_t* pszTexte, co
   if (!bLigneDepartTriTable(appelant, *pclTable, pszChemin, n, nDepart)) return false;
   if (pclTable->nGetModeContenu() == kListRowsBound) {
     // Its source is browsed in the order of the first column's item alone.
-    pclTable->bTrieColonneLiee(nColonnes[0], nSens[0], kTriLieTexte);
+    if (nCles > 0) pclTable->bTrieColonneLiee(nColonnes[0], nSens[0], kTriLieTexte);
     return true;
   }
   pclTable->Trie(nColonnes, nSens, nCles, kTriFonctions, nDepart);
