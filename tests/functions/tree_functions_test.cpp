@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <ox220obj/control_reference.h>
+#include <ox220obj/database_manager.h>
 #include <ox220obj/file_designation.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
@@ -24,6 +25,7 @@
 #include "controls/edit.h"
 #include "controls/tree_table.h"
 #include "controls/tree_view.h"
+#include "data/data_engine.h"
 #include "designated_pictures.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
@@ -633,6 +635,62 @@ TEST_F(TreeTableFunctions, SortsKeepEachNodeWithItsBranch) {
   EXPECT_EQ(RowOf(L"Launch", 0), 4);
   EXPECT_EQ(Call(kNodeSort, {table, Int(0), Word(L"Colour")}).error.number, kNoSuchColumn);
   EXPECT_EQ(Call(kNodeSort, {table, Value(L"Nowhere"), Word(L"Task")}).error.number, kNoNode);
+}
+
+// A hierarchical table bound to a data file sorts through its source, on one key item: a column argument and a list
+// of columns named in full read the records again; two column arguments are refused.
+TEST_F(TreeTableFunctions, ABoundTableSortsItsRecordsInTheOrderOfOneColumn) {
+  host::data::ResetDatabase();
+  struct Reset {
+    ~Reset() { host::data::ResetDatabase(); }
+  } reset;
+  ASSERT_TRUE(host::data::CreateDataFile(
+      L"COUNTRY", {{.name = L"CODE", .key = QfKey::kUnique}, {.name = L"NAME", .key = QfKey::kUnique}}));
+  for (const auto& [code, name] : {std::pair{L"IT", L"Italy"}, {L"FR", L"Spain"}, {L"NO", L"Norway"}})
+    ASSERT_TRUE(host::data::AddRecord(L"COUNTRY", {code, name}));
+  Control plan = TreeTable(L"Plan").At(16, 16, 300, 200);
+  auto& part = plan.Own<TreeTablePart>();
+  part.Content(ListContent::kBound);
+  part.source = L"COUNTRY";
+  part.browseItem = L"CODE";
+  part.Column(L"Name", Edit(L"cellName"), 180).Column(L"Code", Edit(L"cellCode"), 60);
+  part.columns[0].link = L"NAME";
+  part.columns[1].link = L"CODE";
+  OpenWindow& window = Open(Window(L"Plans").Size(420, 260).Add(plan));
+  RunIn(window.Hwnd());
+  face =
+      static_cast<IInterfaceChampTableHierarchique*>(static_cast<IInterfaceChampType*>(Face(window[L"Plan"].Hwnd())));
+  ASSERT_NE(face, nullptr);
+  table = Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kControlDesignation);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << face->nGetNbLignes();
+  // The records read again, counted by the engine (a bound tree table's cells are not read by element).
+  const auto reread = [&](const CallResult& sort) {
+    EXPECT_FALSE(sort.Failed()) << sort.error.number;
+    EXPECT_EQ(sort.integer, 1);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return host::data::EngineCounts().reads > 0; }));
+    EXPECT_EQ(face->nGetNbLignes(), 3);
+  };
+
+  host::data::ResetCounts();
+  reread(Call(kNodeSort, {table, Int(0), Word(L"-Code")}));
+  EXPECT_EQ(Call(kNodeSort, {table, Int(0), Word(L"Code")}, {Value(L"Name")}).error.number, 10029u);
+
+  // Named in full: on the first column only.
+  auto* name = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(0));
+  auto* code = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(1));
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(code, nullptr);
+  held.push_back(name);
+  held.push_back(code);
+  host::SetNamedReference(L"Plans.Plan.Name", name);
+  host::SetNamedReference(L"Plans.Plan.Code", code);
+  struct Forget {
+    ~Forget() {
+      for (const wchar_t* n : {L"Plans.Plan.Name", L"Plans.Plan.Code"}) host::SetNamedReference(n, nullptr);
+    }
+  } forget;
+  host::data::ResetCounts();
+  reread(Call(kNodeSort, {Word(L"Plans.Plan.Name\t-Plans.Plan.Code"), Word(L"")}));
 }
 
 // The sorts whose columns are named in full, looked up by the VM.

@@ -47,6 +47,9 @@ constexpr int32_t kLigneCourante = -1;
 // The sort options of the sort functions: memorised, the keys recorded, and the whole tree sorted at its top level
 // only.
 constexpr uint32_t kTriFonctions = 0x3 | ox::kTreeSortTopLevelOnly;
+// The options of a data-bound table's sort: from column arguments, and from a text.
+constexpr uint32_t kTriLieColonne = 1;
+constexpr uint32_t kTriLieTexte = 3;
 // The further column texts of a sort come after the control, the row or path and the first column.
 constexpr int32_t kColonnesTriLigne = 4;
 
@@ -270,9 +273,9 @@ bool bTrieTableHier(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t*
       SignaleErreur(appelant, kErrorBoundSortKeys, pszOuVide(pclTable->pszGetNom()));
       return false;
     }
-    // TODO(bridge): a data-bound table sorts its records on one item through the host's data engine for tables.
-    SignaleControleNonDisponible(appelant);
-    return false;
+    // Its source is browsed in the order of the column's item, from the whole tree.
+    pclTable->bTrieColonneLiee(nColonnes[0], nSens[0], kTriLieColonne);
+    return true;
   }
   int64_t nDepart = -1;
   if (!bLigneDepartTri(appelant, *pclTable, pszChemin, n, nDepart)) return false;
@@ -352,9 +355,9 @@ bool bTrieTexteTableHier(CObjetComposante& appelant, const wchar_t* pszTexte, co
   int64_t nDepart = -1;
   if (!bLigneDepartTriTable(appelant, *pclTable, pszChemin, n, nDepart)) return false;
   if (pclTable->nGetModeContenu() == kListRowsBound) {
-    // TODO(bridge): a data-bound table sorts its records on the first column through the host's data engine.
-    SignaleControleNonDisponible(appelant);
-    return false;
+    // Its source is browsed in the order of the first column's item alone.
+    if (nCles > 0) pclTable->bTrieColonneLiee(nColonnes[0], nSens[0], kTriLieTexte);
+    return true;
   }
   pclTable->Trie(nColonnes, nSens, nCles, kTriFonctions, nDepart);
   return true;

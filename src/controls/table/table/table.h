@@ -2739,7 +2739,8 @@ class CChampTable : public CChampListe,
   virtual void ApresSuppressionTout() {}
   // The row's cells become those given (the table takes them); the rows that the filter holds back follow.
   void SetCellulesLigne(int64_t nLigne, CCelluleTable* pclCellules);
-  // The sort of a title click: on the column, with the column sorted before as second key. True when it ran.
+  // The sort of a title click: on the column, with the column sorted before as second key. True when it ran; a
+  // bound table's source sort is answered true even when the source refused it. False for a hidden column.
   bool bTrieSurColonne(int32_t nColonne, int32_t bCroissant);
   // The rows, with the special rows shown below them.
   int64_t nGetNbLignesAvecSpeciales();
@@ -2778,9 +2779,10 @@ class CChampTable : public CChampListe,
   virtual void DetacheFusionsLigne(int64_t nLigne, int64_t nPorte);
   // Forgets the memorised sort; option bit 0 also clears the sort indicator.
   void OublieTri(uint32_t nOptions);
-  // A bound table's sort on a column: its source browsed again in the order of the column's item, which must be a
-  // key of the source; the column then shows the sort. Without option bit 0 the item also becomes the first browse's
-  // item. False, with the order as it was, when the column cannot sort or the source was not browsed.
+  // A bound table's sort on a column: its source browsed in the order of the column's item, which must be a key of
+  // the source (only recorded for the next browse while one is under way); the column then shows the sort. Without
+  // option bit 0 the item also becomes the first browse's item. False, with the order as it was, when the column
+  // cannot sort or the source refused the browse.
   bool bTrieColonneLiee(int32_t nColonne, int32_t nCroissant, uint32_t nOptions);
   // A copy of the memorised sort led by the sort indicator's column, to sort again with; null when the table shows
   // no sort or has no row. RetrieEtLibere sorts the rows with it, then frees it.

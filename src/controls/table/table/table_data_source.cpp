@@ -37,6 +37,9 @@ CContexteQF* ContexteTable(CChampTable& table) {
   return ox::ContexteQF(table);
 }
 
+// The size reported for the cells of a row that has none when it is written.
+constexpr int32_t kTailleCellulesManquantes = 0x60;
+
 // The engine's last error, copied into the caller's record (the context keeps its own until the next call).
 void CopieErreurMoteur(CContexteQF* pclContexte, CXError* pclErreur) {
   if (!pclErreur || !pclContexte) return;
@@ -280,7 +283,14 @@ void CChampTable::EcritLienDansSource(CContexteQF* pclContexte) {
 bool CChampTable::CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t nLigne) {
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     const CValeur* pValeur = pclGetValeurCellule(c, nLigne, 0);
-    if (!pValeur) return true;
+    if (!pValeur) {
+      // A row without its cells writes nothing: the engine's context reports it, as for a refused value.
+      CXError erreur;
+      CXError::SetErreur(&erreur, &gstDescripteurModule, ox::kErrorOutOfMemoryRow, kTailleCellulesManquantes);
+      if (CXError* pclErreurMoteur = pclContexte ? pclContexte->pclGetErreur() : nullptr)
+        ox::ErrorSlots(pclErreurMoteur)->pclAssigne(ox::ErrorSlots(&erreur));
+      return false;
+    }
     CColonne* pclColonne = m_tabColonnes[c];
     if (pclColonne->nGetTypeCellule() == ox::kColumnKindNotWritten) continue;
     int32_t nChamp = -1;

@@ -233,6 +233,7 @@ void CChampTable::MetLignesEnReserve() {
   m_tabLignesEcartees.Reserve(m_tabLignes.nNombre());
   for (const ox::RowRecord& ligne : m_tabLignes) m_tabLignesEcartees.Ajoute(ligne);
   m_tabLignes.Libere();
+  InvalideHauteurTotale();
   OublieIndexRecherche();
 }
 
@@ -240,6 +241,7 @@ void CChampTable::RestaureToutesLignes() {
   if (!m_bReserveActive) return;
   OublieIndexRecherche();
   m_tabLignes.Libere();
+  InvalideHauteurTotale();
   m_tabLignes.Reserve(m_tabLignesEcartees.nNombre());
   for (const ox::RowRecord& ligne : m_tabLignesEcartees) m_tabLignes.Ajoute(ligne);
   m_nNbLignes = m_tabLignes.nNombre();
@@ -253,6 +255,7 @@ void CChampTable::ReconstruitLignesFiltrees() {
   OublieIndexRecherche();
   m_filtre.PrepareContextes(*this);
   m_tabLignes.Libere();
+  InvalideHauteurTotale();
   for (ox::RowRecord& ligne : m_tabLignesEcartees) {
     if (!ligne.pDonnees) continue;
     ligne.nDrapeaux &= ~kDrapeauxRetiresFiltre;
@@ -300,23 +303,36 @@ void CChampTable::AppliqueFiltre() {
   SetDerniereModification(ox::kTableChangeFiltered);
   m_nNbLignes = m_tabLignes.nNombre();
   NotifiePlanningsFiltre(false);
-  // The break groups are found again among the rows that the filter keeps.
+  // The collapsed groups are found again among the rows that the filter keeps.
   if (bRupturesActives()) {
+    LibereCacheRuptures();
     RecalculeGroupesReplies();
-    RecalculeMarquesRupture();
   }
   m_nPremiereLigneVisible = 0;
   m_nPositionHorizontale = 0;
-  m_nLigneCurseur = -1;
-  // The rows come back in stored order, then in the order of the sort shown; a tree table keeps its branches as
-  // stored.
-  if (!bFiltre && m_nColonneTri != -1 && nGetType() != ox::nIdType(ox::ControlType::HierarchicalTable))
-    RetrieEtLibere(pclCreeTriMemorise());
+  // No row is current any more: the row that was is redrawn, and the controls over it leave it.
+  SetLigneCurseur(-1, ox::kCaretQuiet);
+  // Every row is prepared again as it shows: its break zones belong to other groups now.
+  if (bRupturesActives())
+    for (int64_t r = 0; r < m_tabLignes.nNombre(); ++r) MarqueLigne(r, true);
+  if (!bFiltre) {
+    // The rows come back in stored order. Rows read from a source are in the order of the browse item, on which
+    // the groups then break; other rows take the order of the sort shown, but a tree table keeps its branches as
+    // stored.
+    const wchar_t* pszRubrique = m_sRubriqueParcoursInitiale.pszOuVide();
+    if (bRupturesActives() && nGetModeContenu() != ox::kListRowsInMemory && *pszRubrique &&
+        !bColonneRupture(pszRubrique))
+      AjouteRuptureRubrique(pszRubrique);
+    else if (m_nColonneTri != -1 && nGetType() != ox::nIdType(ox::ControlType::HierarchicalTable))
+      RetrieEtLibere(pclCreeTriMemorise());
+  }
   // The totals count the rows that the filter keeps.
   if (m_bTotauxActifs) {
     m_bTotauxPerimes = 1;
     RecalculeTotaux();
   }
+  // The break zones show the values of the groups that the rows now form.
+  RecalculeMarquesRupture();
   if (m_nNbLignes > 0 && m_lstSelection.nNombre() == 0 && m_nModeSelection != ox::kTableSelectionNone) {
     const ox::KeepAlive alive(*this);
     SelectionneEtMontre(0);

@@ -29,6 +29,9 @@ namespace {
 // Options of the sort: memorise it to apply it again, record the keys of a sort on two or more.
 constexpr uint32_t kTriMemorise = 0x1;
 constexpr uint32_t kTriEnregistreCles = 0x2;
+// The option of a bound table's sort on an item that its keys were asked to be recorded; the browse carries it to
+// the list's sort on the item.
+constexpr uint32_t kTriSurRubriqueCles = 0x40;
 // How cells compare in a sort: by value, or by the texts that a combo box column shows.
 constexpr int32_t kComparaisonValeurs = 0;
 constexpr int32_t kComparaisonTextesAffiches = 1;
@@ -426,6 +429,8 @@ void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t
     EffaceMarquesInsertion();
     RecalculeGroupesReplies();
     RecalculeMarquesRupture();
+    // Every row is prepared again as it shows: its break zones belong to other groups now.
+    for (int64_t r = 0; r < m_tabLignes.nNombre(); ++r) MarqueLigne(r, true);
   }
   // The cell being edited is now on another row: the columns' controls follow the current row, and the rows' own
   // windows their rows.
@@ -458,11 +463,19 @@ bool CChampTable::bValideLigneModifiee(ox::RowCheckReason nRaison) {
 
 bool CChampTable::bTrieColonneLiee(int32_t nColonne, int32_t nCroissant, uint32_t nOptions) {
   if (!bColonneTriable(nColonne)) return false;
-  const wchar_t* pszRubrique = m_tabColonnes[nColonne]->pszGetRubriqueLiee(-1);
+  const CChaine sRubrique(L"%s", m_tabColonnes[nColonne]->pszGetRubriqueLiee(-1));
+  uint32_t nTri = 0;
+  if (!(nOptions & kTriMemorise)) nTri |= ox::kSortItemDefault;
+  if (nOptions & kTriEnregistreCles) nTri |= kTriSurRubriqueCles;
+  // While the source is being read, the sort is only recorded for the next browse.
   const ox::KeepAlive garde(*this);
-  if (!ParcourtSource(pszRubrique, nCroissant != 0, ox::kBrowseAgain, nullptr) || !garde.Continue()) return false;
-  if (!(nOptions & kTriMemorise)) m_sRubriqueParcoursInitiale.Affecte(pszRubrique);
+  TrieSurRubrique(sRubrique.pszOuVide(), nCroissant, nTri);
+  if (!garde.Continue()) return false;
+  // A browse that the source refused leaves the order recorded before.
+  if (!m_sRubriqueParcours.bEgalSansCasse(sRubrique.pszOuVide()) || (m_bParcoursCroissant != 0) != (nCroissant != 0))
+    return false;
   m_nColonneTri = nColonne;
+  if (hGetHwnd()) RedessineZoneTitres();
   return true;
 }
 

@@ -136,8 +136,9 @@ bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
   // A hidden column's title is never clicked: the program's request for it sorts nothing.
   if (!bIndiceColonneValide(nColonne) || !bColonneVisible(nColonne)) return false;
   if (nGetModeContenu() == ox::kListRowsBound) {
-    // A bound table browses its source in the order of the column's item, which must be a key of the source.
-    if (!bColonneTriable(nColonne)) return false;
+    // A bound table browses its source in the order of the column's item, which must be a key of the source; the
+    // click is answered all the same when the column cannot sort or the source refuses the browse.
+    if (!bColonneTriable(nColonne)) return true;
     // The selected row's record stays selected in the new order when its row is among those read.
     // (A table edited in place shows its caret row as its selection.)
     int32_t nEnregistrement = nGardeEnregistrementSelectionne();
@@ -146,7 +147,7 @@ bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
     const bool bTrie = bTrieColonneLiee(nColonne, bCroissant, kTriTitreLie);
     if (!garde.Continue()) return false;
     const int64_t nRetrouvee = nRetrouveEnregistrement(nEnregistrement, bTrie);
-    if (!bTrie) return false;
+    if (!bTrie) return true;
     m_nDerniereColonneTriee = nColonne;
     m_bDernierTriCroissant = bCroissant ? 1 : 0;
     if (nRetrouvee >= 0) {

@@ -145,6 +145,72 @@ TEST_F(TableBreaks, ACollapsedGroupMarksItsRowsAndHidesAllButItsFirst) {
 
 // After a sort the collapsed group is marked again from its new rows: only its first and last rows keep its level,
 // and the list's own test of a hidden row sees the rows that the group hides.
+// A filter applied or a sort run on a table with breaks leaves every row to be prepared again when it shows, its
+// zones being those of other groups now; without breaks no row is marked.
+TEST_F(TableBreaks, AFilterOrASortLeavesEveryRowToPrepareAgainWhenTheTableHasBreaks) {
+  Rows({L"B\t1", L"A\t4", L"B\t2", L"A\t3", L"B\t5"});
+  table->m_nModeSelection = kTableSelectionNone;
+  const auto marked = [&] {
+    int64_t n = 0;
+    for (int64_t r = 0; r < table->nGetNbLignes(); ++r) n += table->bEstLigneMarquee(r) ? 1 : 0;
+    return n;
+  };
+  const auto unmark = [&] {
+    for (int64_t r = 0; r < table->nGetNbLignes(); ++r) table->MarqueLigne(r, false);
+  };
+  int32_t colonne = 1;
+  int32_t sens = 1;
+  unmark();
+  table->FiltreColonne(0, kFilterEqual, CValeur(L"B"));
+  ASSERT_EQ(table->nGetNbLignes(), 3);
+  EXPECT_EQ(marked(), 0);
+  table->Trie(&colonne, &sens, 1, 0, -1);
+  EXPECT_EQ(marked(), 0);
+  Breaks({0});
+  table->SupprimeFiltreColonne(0);
+  ASSERT_EQ(table->nGetNbLignes(), 5);
+  EXPECT_EQ(marked(), 5) << "the filter removed";
+  unmark();
+  sens = 0;
+  table->Trie(&colonne, &sens, 1, 0, -1);
+  EXPECT_EQ(marked(), 5) << "the sort";
+  unmark();
+  table->FiltreColonne(0, kFilterEqual, CValeur(L"A"));
+  EXPECT_EQ(marked(), 2) << "the filter applied";
+}
+
+// When the last condition goes, a memory table sorts its rows again in the order shown; a table read from a source
+// keeps the order in which the rows were read, and a browse item that no column holds gets its own column to break
+// on.
+TEST_F(TableBreaks, TheLastConditionRemovedSortsAMemoryTableAgainButNotATableReadFromASource) {
+  for (const bool fromSource : {false, true}) {
+    SCOPED_TRACE(fromSource);
+    table->SupprimeTout();
+    table->m_nModeContenu = kListRowsInMemory;
+    Rows({L"A\t1", L"B\t2", L"B\t3", L"A\t4"});
+    Breaks({0});
+    int32_t colonne = 1;
+    int32_t sens = 0;
+    table->Trie(&colonne, &sens, 1, 1, -1);  // 4 3 2 1, the sort memorised
+    ASSERT_EQ(table->m_nColonneTri, 1);
+    if (fromSource) {
+      table->m_nModeContenu = kListRowsFromSource;
+      table->m_sRubriqueParcoursInitiale.Affecte(L"REGION");
+    }
+    const int32_t columns = table->nGetNbColonnes();
+    table->FiltreColonne(0, kFilterEqual, CValeur(L"B"));  // 3 2
+    ASSERT_EQ(table->nGetNbLignes(), 2);
+    table->SetValeurCellule(1, 1, CValeur(L"9"));
+    table->SupprimeFiltreColonne(0);
+    ASSERT_EQ(table->nGetNbLignes(), 4);
+    std::wstring order;
+    for (int64_t r = 0; r < 4; ++r) order += Cell(r, 1);
+    EXPECT_EQ(order, fromSource ? L"4391" : L"9431");
+    EXPECT_EQ(table->nGetNbColonnes(), columns + (fromSource ? 1 : 0));
+    while (table->nGetNbRuptures() > 0) table->pclRetireRupture(0)->Libere();
+  }
+}
+
 TEST_F(TableBreaks, AGroupCollapsedBeforeASortIsRegroupedWithItsLevelOnItsBoundsOnly) {
   Rows({L"B	1", L"A	4", L"B	2", L"A	3", L"B	5"});
   Breaks({0});

@@ -559,6 +559,61 @@ TEST_P(TableOnSource, ASortOnAnItemBrowsesInItsOrderOnce) {
   EXPECT_TRUE(table->m_sRubriqueParcoursInitiale.bEgalSansCasse(L"CITY"));
 }
 
+// A sort on a column's item while the rows are being read only records the order for the next browse; out of a fill
+// it browses at once and forgets the keys of an earlier sort on several columns.
+TEST_P(TableOnSource, ASortOnABoundColumnDuringAFillOnlyRecordsItsOrder) {
+  // A browsed table sorts on a column only with its window's engine context (the functions' tests cover it).
+  if (Bound()) GTEST_SKIP();
+  Fill();
+  table->m_tabTriMultiple.Ajoute(CleTriTable{0, 1});
+  table->m_tabTriMultiple.Ajoute(CleTriTable{1, 0});
+  data::ResetCounts();
+  table->m_bRemplissageEnCours = 1;
+  const bool recorded = table->bTrieColonneLiee(2, 0, 1);
+  table->m_bRemplissageEnCours = 0;
+  EXPECT_TRUE(recorded);
+  EXPECT_EQ(data::EngineCounts().reads, 0) << "nothing read during the fill";
+  EXPECT_TRUE(table->m_sRubriqueParcours.bEgalSansCasse(L"CITY"));
+  EXPECT_EQ(table->m_nColonneTri, 2);
+  EXPECT_EQ(Cell(0, 0), L"P1");
+  EXPECT_EQ(table->m_tabTriMultiple.nNombre(), 2);
+  ASSERT_TRUE(table->bTrieColonneLiee(0, 0, 1));
+  if (Bound()) Fill();
+  EXPECT_EQ(Cell(0, 0), L"P9");
+  EXPECT_EQ(table->m_nColonneTri, 0);
+  EXPECT_EQ(table->m_tabTriMultiple.nNombre(), 0);
+  EXPECT_FALSE(table->m_sRubriqueParcoursInitiale.bEgalSansCasse(L"NAME")) << "option 1 keeps the first browse's item";
+}
+
+// A title click on a browsed table's column that cannot sort (its item is no key) is answered as a click that ran:
+// the rows stay in the source's order.
+TEST_P(TableOnSource, ATitleClickOnABrowsedColumnThatCannotSortIsAnsweredAndSortsNothing) {
+  if (!Bound()) GTEST_SKIP();
+  Fill();
+  data::ResetCounts();
+  EXPECT_TRUE(table->bTrieSurColonne(1, 0));
+  EXPECT_EQ(data::EngineCounts().reads, 0);
+  EXPECT_EQ(Cell(0, 0), L"P1");
+  EXPECT_EQ(table->m_nColonneTri, -1);
+  table->pclGetColonne(1)->m_bVisible = 0;
+  EXPECT_FALSE(table->bTrieSurColonne(1, 0)) << "a hidden column";
+}
+
+// A row without its cells writes nothing into its record: the write fails with the row's error in the caller's
+// record, and the record stays as it was.
+TEST_P(TableOnSource, ARowWithoutCellsFailsTheRecordWrite) {
+  // A browsed table's rows below its window have no cells until they scroll into view.
+  if (!Bound()) GTEST_SKIP();
+  Fill();
+  const int64_t missing = 45;
+  ASSERT_EQ(Cell(0, missing), L"(none)");
+  CXError error;
+  auto* owner = static_cast<CCibleParcoursListe*>(table->pclGetCibleParcours());
+  EXPECT_FALSE(static_cast<CProprietaireLiaison*>(owner)->bEcritEnregistrement(context, missing, &error));
+  EXPECT_EQ(error.nIdentifiant, static_cast<uint32_t>(kErrorOutOfMemoryRow));
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), kPeople);
+}
+
 INSTANTIATE_TEST_SUITE_P(ContentModes, TableOnSource, ::testing::Values(kListRowsFromSource, kListRowsBound),
                          [](const ::testing::TestParamInfo<int32_t>& info) {
                            return info.param == kListRowsBound ? std::string("Browsed") : std::string("Loaded");
