@@ -2139,7 +2139,7 @@ class TableBuiltFromASource : public TableFunctions {
  protected:
   static constexpr int32_t kBuildFromSource = 106;
   static constexpr uint32_t kNoWidthFit = 0x10000000, kKeepOthers = 0x4000000, kCopyRecords = 0x8000000,
-                            kAutoIds = 0x80000000;
+                            kReload = 0x2000000, kAutoIds = 0x80000000;
   static constexpr int kTableWidth = 260;
 
   void SetUp() override {
@@ -2227,6 +2227,12 @@ TEST_F(TableBuiltFromASource, AnotherFillReadsTheSourceAgainAndAnUnknownSourceLe
   EXPECT_GE(host::data::EngineCounts().reads, 4);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 4; }));
   EXPECT_EQ(RowsOf()[3], L"Shelf|41|2");
+  // Reloaded through the binding it has, the table reads the source again too.
+  host::data::ResetCounts();
+  ASSERT_FALSE(Build(L"PRODUCTS", kReload).Failed());
+  EXPECT_GE(host::data::EngineCounts().reads, 4);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 4; }));
+  EXPECT_EQ(Titles(), L"NAME|SIZES|SIZES|SIZES|PAID");
   const Rows before = RowsOf();
   const CallResult unknown = Build(L"NOSUCHFILE", 0);
   EXPECT_EQ(unknown.error.number, static_cast<uint32_t>(kQfErrorUnknownSource));
