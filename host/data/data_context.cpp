@@ -7,6 +7,7 @@
 #include <string.h>
 #include <utility>
 
+#include "data/data_description.h"
 #include "data/data_failures.h"
 #include "value_codes.h"
 #include "values/value_area.h"
@@ -1129,6 +1130,20 @@ OXBOOL OXSTDCALL Context::bRubriqueJournalisee(const wchar_t* pszSource, const w
   if (item < 0) return Fail(kQfErrorUnknownItem, L"The source has no item of that name.");
   Succeed();
   return source.file->ItemAt(item).spec.logged ? 1 : 0;
+}
+
+IDescriptionQF* OXSTDCALL Context::pclDecritSource(const wchar_t* pszSource) {
+  if (Injected(L"pclDecritSource")) return nullptr;
+  Source source;
+  Cursor* cursor = nullptr;
+  if (!Open(pszSource, source, cursor)) return nullptr;
+  IDescriptionQF* description = NewDescription(source);
+  if (!description) {
+    Fail(kQfErrorUnknownSource, L"There is no memory left to describe the source.");
+    return nullptr;
+  }
+  Succeed();
+  return description;
 }
 
 OXBOOL OXSTDCALL Context::bAccepteFenetre(const wchar_t*) {

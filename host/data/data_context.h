@@ -129,6 +129,7 @@ class Context final : public CContexteQF {
   void OXSTDCALL DonneFenetre(HWND hFenetre, void* pclContexteFenetre) override;
   OXBOOL OXSTDCALL bFermeSource(const wchar_t* pszSource) override;
   OXBOOL OXSTDCALL bRubriqueJournalisee(const wchar_t* pszSource, const wchar_t* pszRubrique) override;
+  IDescriptionQF* OXSTDCALL pclDecritSource(const wchar_t* pszSource) override;
 
   // Used by the items it hands out.
   bool ItemCell(const std::wstring& source, int item, bool stored, uint32_t& record, File*& file, bool& buffered);

@@ -16,8 +16,9 @@
 
 #include <ox220obj/abi.h>
 
-class CXError;  // <ox220obj/error.h>
-class CValeur;  // <ox220obj/value.h>
+class CXError;         // <ox220obj/error.h>
+class CValeur;         // <ox220obj/value.h>
+class IDescriptionQF;  // <ox220obj/source_description.h>
 
 namespace ox {
 // The parts of a context that a window's own copy takes.
@@ -350,7 +351,9 @@ class CContexteQF : public IContexteDonnees {
   OX_SLOT(56) virtual OXBOOL OXSTDCALL bFermeSource(const wchar_t* pszSource) = 0;
   // Whether the engine logs the changes of an item of a data file (the history that its log window shows).
   OX_SLOT(57) virtual OXBOOL OXSTDCALL bRubriqueJournalisee(const wchar_t* pszSource, const wchar_t* pszRubrique) = 0;
-  OX_SLOTS_END(58);
+  // The description of a source's items, with one reference; null, with the last error, for an unknown source.
+  OX_SLOT(58) virtual IDescriptionQF* OXSTDCALL pclDecritSource(const wchar_t* pszSource) = 0;
+  OX_SLOTS_END(59);
 
   OX_INTERFACE_BODY(CContexteQF)
 };

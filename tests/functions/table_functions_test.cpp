@@ -1539,11 +1539,9 @@ TEST_F(TableFunctionsOnData, OnlyListsAndTablesAreFilled) {
   EXPECT_NEAR(rc.right - rc.left, ox::test::Screen::Scaled(90), 2);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; }));
   EXPECT_EQ(RowsOf()[29], L"||0");
-  // Linking a table to a source and filling it on the source's key refuse other controls; a table's own binding
-  // is not available.
+  // Building a table from a source and filling it on the source's key refuse other controls.
   constexpr int32_t kLinkSource = 106, kFillOnKey = 175;
   EXPECT_EQ(Call(kLinkSource, {button, Argument::Object(L"ORDERS", 0x2F)}).error.number, kWrongType);
-  EXPECT_EQ(Call(kLinkSource, {grid, Argument::Object(L"ORDERS", 0x2F), Int(1)}).error.number, 10016u);
   const CallResult onKey = Call(kFillOnKey, {Argument::Object(L"ORDERS", 0x2F), button});
   EXPECT_EQ(onKey.error.number, kWrongType);
   EXPECT_EQ(onKey.integer, 0);
@@ -2105,6 +2103,141 @@ TEST_F(TableFunctions, AColumnsPlaceIsReadAndChangedAndTheSortReadAsText) {
   ASSERT_FALSE(Call(kSort, {grid, Word(L"-Town")}).Failed());
   EXPECT_EQ(Call(kCurrentSort, {grid}).text, L"-Town");
   EXPECT_EQ(Call(kCurrentSort, {button}).error.number, kWrongType);
+}
+
+// The file PRODUCTS: an automatic identifier, a name, an array of three sizes and a boolean, with three records; and
+// the file OLD of one record.
+void CreateProducts() {
+  host::data::ResetDatabase();
+  ASSERT_TRUE(host::data::CreateDataFile(
+      L"PRODUCTS", {{.name = L"ID", .type = QfType::kAutoId, .key = QfKey::kUnique},
+                    {.name = L"NAME", .type = QfType::kText, .size = 50, .key = QfKey::kDuplicates},
+                    {.name = L"SIZES", .type = QfType::kInt32, .arrayCount = 3},
+                    {.name = L"PAID", .type = QfType::kBoolean}}));
+  int first = 11;
+  for (const wchar_t* name : {L"Lamp", L"Desk", L"Chair"}) {
+    ASSERT_TRUE(host::data::AddRecord(L"PRODUCTS", {L"0", name, std::to_wstring(first) + L"\t2\t3", L"1"}));
+    first += 10;
+  }
+  ASSERT_TRUE(host::data::CreateDataFile(L"OLD", {{.name = L"CODE", .key = QfKey::kUnique}}));
+  ASSERT_TRUE(host::data::AddRecord(L"OLD", {L"X"}));
+}
+// The table "Grid" of 260 by 160 with the one column "Kept", its rows in memory or browsed from the file OLD.
+Control PlainGrid(ListContent content) {
+  Control design = Table(L"Grid").At(16, 16, 260, 160);
+  auto& part = design.Own<TablePart>();
+  part.Content(content);
+  if (content == ListContent::kBound) part.source = L"OLD";
+  part.Column(L"Kept", Edit(L"cellKept"), 60);
+  return design;
+}
+
+// A table filled from a source it has no columns for (function 106): a column for each item that has one, named
+// "_COL1", "_COL2"... without a gap where an item has none, three for an array item, bound to the items; the rows
+// are the source's records.
+class TableBuiltFromASource : public TableFunctions {
+ protected:
+  static constexpr int32_t kBuildFromSource = 106;
+  static constexpr uint32_t kNoWidthFit = 0x10000000, kKeepOthers = 0x4000000, kCopyRecords = 0x8000000,
+                            kReload = 0x2000000, kAutoIds = 0x80000000;
+  static constexpr int kTableWidth = 260;
+
+  void SetUp() override {
+    TableFunctions::SetUp();
+    CreateProducts();
+  }
+  void TearDown() override {
+    TableFunctions::TearDown();
+    host::data::ResetDatabase();
+  }
+  void OpenPlainGrid(ListContent content) { OpenLedger(PlainGrid(content)); }
+  CallResult Build(const wchar_t* source, uint32_t options) {
+    return Call(kBuildFromSource, {grid, Argument::Object(source, 0x2F), Int(static_cast<int32_t>(options))});
+  }
+  IInterfaceColonne* Column(int32_t column) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    if (reference) held.push_back(reference);
+    return static_cast<IInterfaceColonne*>(reference);
+  }
+  // The columns' titles joined by "|".
+  std::wstring Titles() {
+    std::wstring titles;
+    for (int32_t c = 0; c < face->nGetNbColonnes(); ++c) {
+      IInterfaceColonne* column = Column(c);
+      titles += (c ? L"|" : L"") + std::wstring(column && column->pszGetTitre() ? column->pszGetTitre() : L"?");
+    }
+    return titles;
+  }
+};
+
+// The first bound table whose columns are fitted to its source's records makes a bitmap that the system keeps.
+TEST_F(WarmUp, AFirstTableBuiltFromASourceAndFitted) {
+  CreateProducts();
+  OpenLedger(PlainGrid(ListContent::kBound));
+  Keep(Call(106, {grid, Argument::Object(L"PRODUCTS", 0x2F)}));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; }));
+  ox::test::PumpPending();
+  host::data::ResetDatabase();
+}
+
+TEST_F(TableBuiltFromASource, EachItemGetsItsColumnsNumberedWithoutAGapAndTheRecordsAreTheRows) {
+  OpenPlainGrid(ListContent::kBound);
+  const CallResult built = Build(L"PRODUCTS", kNoWidthFit);
+  ASSERT_FALSE(built.Failed()) << built.error.number;
+  // The automatic identifier has no column, and takes no number.
+  EXPECT_EQ(Titles(), L"NAME|SIZES|SIZES|SIZES|PAID");
+  for (int32_t c = 0; c < 5; ++c) EXPECT_EQ(face->nChercheColonne((L"_COL" + std::to_wstring(c + 1)).c_str()), c);
+  EXPECT_EQ(face->nChercheColonne(L"Kept"), -1);
+  // A text of 50 characters would be 510 pixels wide: it is as wide as the table; a check box is 20 wide.
+  EXPECT_EQ(Column(0)->nGetLargeur96(), kTableWidth);
+  EXPECT_EQ(Column(4)->nGetLargeur96(), 20);
+  // The rows are the records in the order of the key; the array's columns show its three elements.
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; }));
+  EXPECT_EQ(RowsOf(), (Rows{L"Lamp|11|2", L"Desk|21|2", L"Chair|31|2"}));
+  EXPECT_EQ(Cell(0, 3), L"3");
+}
+
+TEST_F(TableBuiltFromASource, TheOptionsChooseTheItemsTheColumnsThatStayAndTheRowsOfAMemoryTable) {
+  OpenPlainGrid(ListContent::kMemory);
+  // A memory table browses no source: it has the columns and no row, unless it copies the records.
+  ASSERT_FALSE(Build(L"PRODUCTS", kNoWidthFit).Failed());
+  EXPECT_EQ(face->nGetNbColonnes(), 5);
+  EXPECT_EQ(face->nGetNbLignes(), 0);
+  // The identifier gets a column with its option; the columns that were not built from a source stay with theirs,
+  // and the generated ones go before the new build.
+  host::data::ResetCounts();
+  const CallResult copied = Build(L"PRODUCTS", kCopyRecords | kAutoIds | kKeepOthers);
+  ASSERT_FALSE(copied.Failed()) << copied.error.number;
+  EXPECT_EQ(Titles(), L"ID|NAME|SIZES|SIZES|SIZES|PAID");
+  EXPECT_GE(host::data::EngineCounts().reads, 3);
+  ASSERT_EQ(face->nGetNbLignes(), 3);
+  EXPECT_EQ(RowsOf()[2], L"3|Chair|31");
+  // The widths were fitted to what the columns show, within the table.
+  for (int32_t c = 0; c < face->nGetNbColonnes(); ++c) EXPECT_LE(Column(c)->nGetLargeur96(), kTableWidth) << c;
+}
+
+TEST_F(TableBuiltFromASource, AnotherFillReadsTheSourceAgainAndAnUnknownSourceLeavesTheTableAsItWas) {
+  OpenPlainGrid(ListContent::kBound);
+  ASSERT_FALSE(Build(L"PRODUCTS", 0).Failed());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; }));
+  // The same source on the same key is read again, and shows a record added meanwhile.
+  ASSERT_TRUE(host::data::AddRecord(L"PRODUCTS", {L"0", L"Shelf", L"41\t2\t3", L"0"}));
+  host::data::ResetCounts();
+  ASSERT_FALSE(Build(L"PRODUCTS", 0).Failed());
+  EXPECT_GE(host::data::EngineCounts().reads, 4);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 4; }));
+  EXPECT_EQ(RowsOf()[3], L"Shelf|41|2");
+  // Reloaded through the binding it has, the table reads the source again too.
+  host::data::ResetCounts();
+  ASSERT_FALSE(Build(L"PRODUCTS", kReload).Failed());
+  EXPECT_GE(host::data::EngineCounts().reads, 4);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 4; }));
+  EXPECT_EQ(Titles(), L"NAME|SIZES|SIZES|SIZES|PAID");
+  const Rows before = RowsOf();
+  const CallResult unknown = Build(L"NOSUCHFILE", 0);
+  EXPECT_EQ(unknown.error.number, static_cast<uint32_t>(kQfErrorUnknownSource));
+  EXPECT_EQ(face->nGetNbColonnes(), 5);
+  EXPECT_EQ(RowsOf(), before);
 }
 
 }  // namespace

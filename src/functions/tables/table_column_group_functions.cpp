@@ -5,6 +5,7 @@
 #include <ox220obj/procedure_call.h>
 #include <ox220obj/vm_runtime.h>
 
+#include <new>
 #include <utility>
 
 #include "controls/base/control.h"
@@ -287,16 +288,18 @@ void RetrieTable(CObjetComposante& appelant, CObjet* pclObjet) {
 
 // ---- Data sources
 
-// 106: the table bound to a data source, with a mode (0 without one).
+// 106: the table's columns built from a data source's items, and the table filled from it, with the options of the
+// fill (0 without them). A failure of the source is the caller's error; memory that runs out is error 10027.
 void RelieTableSource(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nSource, int32_t nMode) {
   CChampTable* pclTable = nullptr;
   if (!bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable)) return;
-  // The source here is the program's designation of a data source, and the binding that the table would make of it
-  // in the mode is given nowhere: the call says that it is not available rather than leave the table unbound
-  // without a word.
-  static_cast<void>(nSource);
-  static_cast<void>(nMode);
-  SignaleControleNonDisponible(appelant);
+  const wchar_t* pszSource = pszOuVide(reinterpret_cast<const wchar_t*>(nSource));
+  try {
+    pclTable->RemplitDepuisSource(pszSource, static_cast<uint32_t>(nMode));
+  } catch (const std::bad_alloc&) {
+    SignaleErreur(appelant, kErrorOutOfMemoryRow,
+                  static_cast<int32_t>(pclTable->m_nNbColonnes * sizeof(CCelluleTable)));
+  }
 }
 void RelieTableSourceSansMode(CObjetComposante& a, CObjet* o, OXMOT s) { RelieTableSource(a, o, s, 0); }
 

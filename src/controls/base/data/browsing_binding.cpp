@@ -169,12 +169,12 @@ int32_t CLiaisonParcours::nSauvePosition(bool bSansRubrique) {
   return nPosition;
 }
 
-void CLiaisonParcours::LitValeurRubrique(CValeur& valeur, const wchar_t* pszRubrique, int32_t) {
+void CLiaisonParcours::LitValeurRubrique(CValeur& valeur, const wchar_t* pszRubrique, int32_t nIndice) {
   if (!m_pclContexte) return;
   const wchar_t* pszSource = pszGetSource();
   IRubriqueQF* pclRubrique = m_pclContexte->pclGetRubrique(pszSource, pszRubrique);
   m_erreur.Reinitialise();
-  const bool bLu = pclRubrique && pclRubrique->bLitValeur(&valeur, -1, &m_erreur);
+  const bool bLu = pclRubrique && pclRubrique->bLitValeur(&valeur, nIndice > 0 ? nIndice : -1, &m_erreur);
   if (bLu) {
     pclRubrique->nLibere();
     return;

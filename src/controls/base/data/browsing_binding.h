@@ -164,7 +164,7 @@ class CLiaisonParcours : public CLiaisonSource {
   const wchar_t* pszGetSource() override;
   const wchar_t* pszGetRubrique() override;
   int32_t nSauvePosition(bool bSansRubrique) override;
-  void LitValeurRubrique(CValeur& valeur, const wchar_t* pszRubrique, int32_t nInutilise) override;
+  void LitValeurRubrique(CValeur& valeur, const wchar_t* pszRubrique, int32_t nIndice) override;
   bool bFiltreActif() override;
   void ContinueRemplissage(int32_t nLus) override;
   // The levels of a tree-like control: a level's first or next record read through the browse (filtered one by

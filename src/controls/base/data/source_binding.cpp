@@ -72,7 +72,7 @@ int32_t CLiaisonSource::nSauvePosition(bool bSansRubrique) {
   return nPosition;
 }
 
-void CLiaisonSource::LitValeurRubrique(CValeur& valeur, const wchar_t* pszRubrique, int32_t) {
+void CLiaisonSource::LitValeurRubrique(CValeur& valeur, const wchar_t* pszRubrique, int32_t nIndice) {
   if (!m_pclContexte) return;
   const wchar_t* pszSource = pszGetSource();
   IRubriqueQF* pclRubrique = m_pclContexte->pclGetRubrique(pszSource, pszRubrique);
@@ -90,7 +90,7 @@ void CLiaisonSource::LitValeurRubrique(CValeur& valeur, const wchar_t* pszRubriq
     return;
   }
   m_erreur.Reinitialise();
-  if (!pclRubrique->bLitValeur(&valeur, -1, &m_erreur)) signale(m_erreur.pszMessage.psz);
+  if (!pclRubrique->bLitValeur(&valeur, nIndice > 0 ? nIndice : -1, &m_erreur)) signale(m_erreur.pszMessage.psz);
   pclRubrique->nLibere();
 }
 

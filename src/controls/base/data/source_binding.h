@@ -122,7 +122,8 @@ class CLiaisonSource {
   virtual const wchar_t* pszGetSource();
   virtual const wchar_t* pszGetRubrique();
   virtual int32_t nSauvePosition(bool bSansRubrique);
-  virtual void LitValeurRubrique(CValeur& valeur, const wchar_t* pszRubrique, int32_t nInutilise);
+  // The value of an item of the current record; of an array item, its element `nIndice` (from 1; 0 the first).
+  virtual void LitValeurRubrique(CValeur& valeur, const wchar_t* pszRubrique, int32_t nIndice);
   virtual bool bLitPremierEtAjoute(uint32_t nMode, CXError* pclErreur);
   virtual bool bLitSuivantEtAjoute(int64_t nLigne, CXError* pclErreur);
   virtual void FinRemplissage(bool /*bVide*/) {}

@@ -1257,6 +1257,10 @@ class CChampTable : public CChampListe,
   // The column of an item (its element `nElement` from 1 for an array, else 0), the `nColonne`-th built: false when
   // the item's type has no column.
   bool bCreeColonneRubrique(int32_t nColonne, IRubriqueDescription& rubrique, int32_t nElement, uint32_t nOptions);
+  // Builds the columns of a source from its description and fills the table from it (table_source_fill.cpp); the
+  // options are those of the columns and `ox::kSourceFill...`. A failure raises its `CXError`: error 10039 without
+  // a data context; an unknown source leaves the table as it was.
+  void RemplitDepuisSource(const wchar_t* pszNom, uint32_t nOptions);
   // ---- Cell properties and merged cells
   // A cell's own value of a property, kept in its attribute object (table_cell_properties.cpp); false when the
   // cell has none, with `valeur` unchanged. Storing an empty text as the input mask gives the column's back.

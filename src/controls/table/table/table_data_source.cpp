@@ -124,7 +124,7 @@ void CChampTable::LitEnregistrementValeurs(CTableauValeurs& valeurs) {
     const wchar_t* pszRubrique = pclColonne->pszGetRubriqueLiee(-1);
     // An image column is never written back, but it shows its record's picture like any bound column.
     if (pszRubrique[0]) {
-      m_clLiaison.LitValeurRubrique(valeurs[c], pszRubrique, 0);
+      m_clLiaison.LitValeurRubrique(valeurs[c], pszRubrique, std::max(pclColonne->m_clLien.nIndice(), 0));
       continue;
     }
     // A column without an item shows what its cell control holds now; without a control, the kind's empty value.

@@ -31,7 +31,8 @@ bool CChampTable::bAjouteLigneEnregistrementNomme(CContexteQF* pclContexte, cons
     IRubriqueQF* pclRubrique = pclContexte->pclGetRubrique(pszSource, pszRubrique);
     if (!pclRubrique) continue;
     CXError erreur;
-    pclRubrique->bLitValeur(&valeurs[c], -1, &erreur);
+    const int32_t nIndice = m_tabColonnes[c]->m_clLien.nIndice();
+    pclRubrique->bLitValeur(&valeurs[c], nIndice > 0 ? nIndice : -1, &erreur);
     pclRubrique->nLibere();
   }
   return nAjouteLigne(valeurs.get(), ox::kAddCountOnly) != -1;

@@ -14,6 +14,12 @@ inline constexpr uint32_t kSourceColumnsNoBinaryMemos = 0x1000000;  // and a bin
 inline constexpr uint32_t kSourceColumnsByRank = 0x800000;          // the items in the order of their ranks
 inline constexpr uint32_t kSourceColumnsInternalItems = 0x400000;   // the internal items get a column
 inline constexpr uint32_t kSourceColumnsCaptionTitles = 0x200000;   // a caption that is not empty is the title
+// Options of a fill of a table from a source (`CChampTable::RemplitDepuisSource`), with those of its columns.
+inline constexpr uint32_t kSourceFillNoWidthFit = 0x10000000;  // the table is only laid out again after the fill
+inline constexpr uint32_t kSourceFillCopyRecords = 0x8000000;  // a memory table takes the records as its rows
+inline constexpr uint32_t kSourceFillReload = 0x2000000;       // read again through the binding the table has
+// The kind of a description whose items have no meaningful rank.
+inline constexpr int32_t kSourceKindUnranked = 0x39;
 }  // namespace ox
 
 // One item of a source's description: what a column built for it needs to know.
@@ -43,14 +49,17 @@ class IRubriqueDescription {
   ~IRubriqueDescription() = default;
 };
 
-// The description itself: its items in the order it gives them. Each item answered is the caller's to let go.
-// TODO(bridge): the virtual machine's description of a source answers this, with the source's declaration, once
-// the bridge reads the machine's descriptions; until then no program fills a table with columns from a source.
+// The description itself: its items in the order it gives them. Each item answered is the caller's to let go. A
+// data context gives one for each source it knows (`DecritSource`, table_source_fill.cpp).
 class IDescriptionSource {
  public:
   virtual int32_t nGetNbRubriques() = 0;
   // Null for an index out of the items.
   virtual IRubriqueDescription* pclGetRubrique(int32_t nIndice) = 0;
+  // The source's key items, the one it prefers first; null out of them, at once for a source without a key.
+  virtual IRubriqueDescription* pclGetRubriqueCle(int32_t nIndice) = 0;
+  // The kind of source that the description is of; `ox::kSourceKindUnranked` orders its items by no rank.
+  virtual int32_t nGetGenre() = 0;
 
  protected:
   ~IDescriptionSource() = default;

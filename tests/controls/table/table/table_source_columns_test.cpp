@@ -15,6 +15,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_source_description.h"
+#include "core/errors/error.h"
 
 namespace ox::test {
 namespace {
@@ -64,6 +65,8 @@ struct Description final : IDescriptionSource {
     items[static_cast<size_t>(i)].liberes = &liberes;
     return &items[static_cast<size_t>(i)];
   }
+  IRubriqueDescription* pclGetRubriqueCle(int32_t) override { return nullptr; }
+  int32_t nGetGenre() override { return 0; }
 };
 
 class TableSourceColumns : public ::testing::Test {
@@ -168,6 +171,18 @@ TEST_F(TableSourceColumns, KeepingOtherColumnsTakesOnlyTheGeneratedOnesAway) {
   EXPECT_EQ(Noms(), (std::vector<std::wstring>{L"Nom", L"_COL1"}));
   table->CreeColonnesDescription(d, 0);
   EXPECT_EQ(Noms(), (std::vector<std::wstring>{L"_COL1"}));
+}
+
+// A table that reaches no data context cannot be filled from a source: error 10039, and its columns stay.
+TEST_F(TableSourceColumns, AFillWithoutADataContextIsRefusedAndKeepsTheColumns) {
+  table->AjouteNouvelleColonne(L"Nom", kColumnKindEdit);
+  try {
+    table->RemplitDepuisSource(L"PRODUCTS", 0);
+    ADD_FAILURE() << "no error";
+  } catch (const CXError& erreur) {
+    EXPECT_EQ(erreur.nIdentifiant, 10039u);
+  }
+  EXPECT_EQ(Noms(), std::vector<std::wstring>{L"Nom"});
 }
 
 }  // namespace
