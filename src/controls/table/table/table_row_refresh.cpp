@@ -158,11 +158,11 @@ void CChampTable::RecalculeControlesCellules(int64_t nLigne) {
     CChamp* pclModele =
         pclAttribut && pclAttribut->m_nProprieteLiee == ox::kAttributeValue ? pclAttribut->pclGetChampLie() : nullptr;
     if (!pclModele || !pclModele->bEstEnModeRangee(0)) continue;
-    const CCelluleTable* pclCellule = pclGetCellule(c, nLigne, 0);
+    const CValeur* pclValeur = pclGetValeurCellule(c, nLigne, 0);
     int32_t nHote = -1;
     CElementBase907* pclHote = pclChercheAttribut(pclModele, ox::kAttributeInternalWindow, &nHote);
-    if (!pclCellule || !pclHote) continue;
-    pclHote->bSetValeurFenetreInterneLigne(nLigne, nHote, pclCellule->valeur, nullptr, nullptr);
+    if (!pclValeur || !pclHote) continue;
+    pclHote->bSetValeurFenetreInterneLigne(nLigne, nHote, *pclValeur, nullptr, nullptr);
   }
 }
 
