@@ -1341,6 +1341,18 @@ TEST_F(TableFunctions, TheProgramEntersACell) {
   EXPECT_EQ(Call(kEditCell, {button, Int(1)}).error.number, kWrongType);
 }
 
+// A table that the user does not edit refuses the program's entry of a cell, and its row stays as it was.
+TEST_F(TableFunctions, ATableOutOfEditModeRefusesTheProgramsEntryOfACell) {
+  OpenGrid();
+  Fill({L"A\tParis\t1", L"B\tRome\t2"});
+  ox::test::PumpPending();
+  const int64_t before = Call(kListSelection, {gridReference}).integer;
+  const CallResult entered = Call(kEditCell, {grid, Int(2), ColumnReference(1)});
+  EXPECT_FALSE(entered.Failed()) << entered.error.number;
+  EXPECT_EQ(entered.integer, 0);
+  EXPECT_EQ(Call(kListSelection, {gridReference}).integer, before) << "no row was selected for it";
+}
+
 // The rich-text functions reach a rich-text column's edit through the column: the editing of its cell in the current
 // row is entered first, and what is appended goes to the cell. A column of plain edits is no rich-text edit.
 TEST_F(TableFunctions, TheRichTextFunctionsReachARichTextColumnsEdit) {

@@ -2197,8 +2197,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // to the control lets it. True when the clipboard holds it.
   bool CopieTextePressePapier(const wchar_t* pszTexte);
   // Between two versions a and b of a control (two languages): the control takes b's caption where its own still
-  // equals a's, then the texts of properties 4, 124, 3, 7, 59, 153 and 16 are carried from a to b.
-  void ReporteProprietes(CChamp* pclA, CChamp* pclB);
+  // equals a's, then the texts of properties 4, 124, 3, 7, 59, 153 and 16 are carried from a to b. A class that
+  // keeps texts of its own (a table's columns and totals) takes them over after.
+  virtual void ReporteProprietes(CChamp* pclA, CChamp* pclB);
   // The look shared by every kind of control, taken from another control: its text and background colours (a
   // background of -1 is not taken), its system-look choice, its caption's character set and colour, and its frame
   // (`CCadre::Affecte` with the options). With options 1 the whole caption font is taken; with bit 0 the caption's

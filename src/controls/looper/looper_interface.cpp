@@ -76,6 +76,8 @@ void CInterfaceChampZoneRepetee::Trie() {
   zone.TrieSurToutesColonnes(zone.nGetIndiceAttributSupport());
 }
 
+void CInterfaceChampZoneRepetee::SetPosition(int32_t x, int32_t y) { Zone().DeplaceAvecColonnesPosition(x, y); }
+
 // ---- Attributes
 
 CObjet* CInterfaceChampZoneRepetee::pclAjouteAttribut(const wchar_t* pszNom) {

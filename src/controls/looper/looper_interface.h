@@ -24,6 +24,8 @@ class CInterfaceChampZoneRepetee : public CInterfaceChampListe {
   // A looper's row holds its attributes' cells, not a text: the list's sort of the memory rows sorts them on their
   // attributes, the first first, ascending.
   void OXSTDCALL Trie() override;
+  // A move of the looper takes the positions that its attributes keep for the rows' controls along.
+  void OXSTDCALL SetPosition(int32_t x, int32_t y) override;
 
 #define OX_LOOPER_OWN_SLOTS_(X) \
   OX220OBJ_LOOPER_RESERVED_SLOTS(X) OX220OBJ_LOOPER_OPERATION_SLOTS(X) OX220OBJ_LOOPER_DESTRUCTOR_SLOT(X)

@@ -258,7 +258,8 @@ bool bEntreEnSaisieCelluleColonne(CObjetComposante& appelant, CObjet* pclObjet, 
     }
   }
   if (nLigne >= pclTable->nGetNbLignes()) return false;
-  return bDemarreSaisieCellule(*pclTable, nLigne, nColonne);
+  // The table's own entry of a cell that the program names: its folded groups open, a disabled row is refused.
+  return pclTable->bSaisitCellule(nLigne, nColonne);
 }
 bool bEntreEnSaisieCellule(CObjetComposante& a, CObjet* o, int32_t n) {
   return bEntreEnSaisieCelluleColonne(a, o, n, nullptr);

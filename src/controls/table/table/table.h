@@ -44,6 +44,7 @@ class CContexteDessin;
 class CContexteMesureEcran;
 class CControleurTable;
 class CDeplaceurColonne;
+class CAjusteurLargeurTable;
 class CAnimationDeplacementColonne;
 class CTacheValeurCellule;
 class CElementBase907;
@@ -1412,6 +1413,8 @@ class CChampTable : public CChampListe,
   // A row moved or two rows swapped by the list, the edit controls of a cell edited in place placed again after.
   void DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) override;
   void EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) override;
+  // Both rows are memory rows that the list can move.
+  bool bDeuxLignesMemoire(int64_t nLigneA, int64_t nLigneB) const;
   // The list's row numbers, then the table's own: the edited row and the rows of the selected cells, which stay
   // sorted.
   void RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const void* pContexte) override;
@@ -2445,11 +2448,19 @@ class CChampTable : public CChampListe,
   void ParcourtControlesCellules(int64_t nLigne, const std::function<void(CChamp*)>& fonction);
   // Whether the rows are made of controls: a looper's are, a table's are not.
   bool bLignesEnControles();
+  // After a scroll, a table whose rows are made of controls has the list run the display event of the rows it
+  // prepared last; a plain table does nothing (table_details.cpp).
+  void RafraichitPlageAffichee();
   // The control's move through its interface: the cells of the columns that keep a control's x (or y) row by row
   // move by as much as the table, then the table takes its new place (table_position_columns.cpp).
   void DeplaceAvecColonnesPosition(int32_t x, int32_t y);
-  void GereMessage(UINT nMessage, WPARAM wParam, LPARAM lParam);
-  void RelaieBulleElement(UINT nMessage, WPARAM wParam, LPARAM lParam);
+  // Between two versions a and b of the table (two languages), after the control's own texts: the totals' captions
+  // become b's when the three tables keep their totals' records, and each column that both versions have takes
+  // b's title, second text and input mask where its own still equals a's (table_version_copies.cpp).
+  void ReporteProprietes(CChamp* pclA, CChamp* pclB) override;
+  // A new width adjuster for the window's layout, with one reference for the caller (table_width_adjuster.cpp).
+  // TODO(windows): the window's layout asks its tables for their adjusters and runs them after a size change.
+  CAjusteurLargeurTable* pclCreeAjusteurLargeur();
   void TermineSaisieClavier(bool& bTraite, CChamp* pclChamp, bool& bTraite2, bool bCancel);
   // False without a current row; else true, with the valid current row (-1 when it is not valid).
   bool bGetLigneCourante(int64_t* pnLigne);
@@ -2816,6 +2827,9 @@ class CChampTable : public CChampListe,
   // The quicksort's part of a sort: the first nLignes memory rows ordered by the record's keys, the rows that
   // compare equal in their order of before.
   void TrieSelon(const ox::CTriTable& tri, int64_t nLignes);
+  // The sort's work between the plannings' listing of their items by row and its release.
+  void TrieLignesIndexees(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions,
+                          int64_t nPorte);
   // The UTF-16 text of the column's cell in each of the first nLignes memory rows, as a sort compares them; empty
   // when a row has no cells or holds another kind of value there.
   void LitTextesCle(int32_t nColonne, int32_t nLignes, std::vector<const wchar_t*>& textes);

@@ -934,8 +934,8 @@ bool CChampTable::bSaisitCellule(int64_t nLigne, int32_t nColonne) {
   if (!bPeutPrendreFocus() || !bSaisieAutorisee(kFaconProgramme)) return false;
   if (nLigne < 0 || nLigne >= nGetNbLignes() || !bIndiceColonneValide(nColonne)) return false;
   const ox::KeepAlive alive(*this);
-  // The row's display event fills a row that waits for the application's code.
-  NotifieAffichageLigne(nLigne);
+  // A row inside a folded group is shown first: its groups open.
+  DeplieLigne(nLigne);
   if (!alive.Continue() || !hGetHwnd()) return false;
   if (bLigneAvecAttributs(nLigne)) return false;
   SelectionneEtAffiche(nLigne);

@@ -196,8 +196,11 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
       CelluleSuivante(false);
       return true;
     case VK_RETURN:
+      // A tree view validates its cell with Enter: the cell is written, its row is not read again.
       if (nGetType() == ox::nIdType(ox::ControlType::TreeView)) {
-        if (bValideCellule()) TermineSaisieCellule(0);
+        bool bTraite = false;
+        bool bDefaut = true;
+        TermineSaisieClavier(bTraite, pclControle, bDefaut, false);
         return true;
       }
       if ((bCtrl || m_nOptionD != 0) && bMultiligne) return false;

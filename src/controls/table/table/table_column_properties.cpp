@@ -297,6 +297,8 @@ const ox::PropertyTable& CColonne::ProprietesClasse() {
            [](CColonne& c, CValeur& v) { return ChangeTitre(c, v); }},
           {Property::Captions, [](CColonne& c, CValeur& r) { r.SetChaine(c.m_sTitre.pszOuVide()); },
            [](CColonne& c, CValeur& v) { return ChangeTitre(c, v); }},
+          {Property::Title, [](CColonne& c, CValeur& r) { r.SetChaine(c.m_sTitre.pszOuVide()); },
+           [](CColonne& c, CValeur& v) { return ChangeTitre(c, v); }},
           {Property::Width, nullptr, [](CColonne& c, CValeur& v) { c.SetLargeur(c.nValeurVersEcran(v), 0); }},
           {Property::Cursor, [](CColonne& c, CValeur& r) { LitCellule(c, Property::Cursor, r); },
            [](CColonne& c, CValeur& v) { EcritCellule(c, Property::Cursor, v); }},

@@ -655,6 +655,13 @@ void CChampTable::ApresDefilement() {
   ApresDefilementElemSuppl();
   if (!alive.Continue()) return;
   ReplaceDetailsLignes();
+  RafraichitPlageAffichee();
+}
+
+void CChampTable::RafraichitPlageAffichee() {
+  if (!bLignesEnControles()) return;
+  // TODO(list): the list's row-display pass (option 0) runs the display event of the rows that need it, over the
+  // range of rows that it prepared last.
 }
 
 // ---- Hovering

@@ -302,18 +302,24 @@ void CChampTable::CalculeRectsValides(const RECT& ancienClient, const RECT& nouv
 
 // ---- Moving rows
 
+bool CChampTable::bDeuxLignesMemoire(int64_t nLigneA, int64_t nLigneB) const {
+  const int64_t n = m_tabLignes.nNombre();
+  return nLigneA >= 0 && nLigneB >= 0 && nLigneA < n && nLigneB < n;
+}
+
 void CChampTable::DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) {
   if (nDe == nA) return;
   OublieIndexRecherche();
   CChampListe::DeplaceLigne(nDe, nA, bMontre);
-  DeplaceLignePlannings(nDe, nA);
+  // The list moves only rows that it holds; the plannings hear only of a move that happened.
+  if (bDeuxLignesMemoire(nDe, nA)) DeplaceLignePlannings(nDe, nA);
   if (m_bEnSaisie) ReplaceControlesEdition(0);
 }
 
 void CChampTable::EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) {
   OublieIndexRecherche();
   CChampListe::EchangeLignes(nLigneA, nLigneB, bMontre);
-  if (nLigneA != nLigneB) EchangeLignesPlannings(nLigneA, nLigneB);
+  if (nLigneA != nLigneB && bDeuxLignesMemoire(nLigneA, nLigneB)) EchangeLignesPlannings(nLigneA, nLigneB);
   if (m_bEnSaisie) ReplaceControlesEdition(0);
 }
 

@@ -1,10 +1,12 @@
 // What a progress planning shown in a table column keeps in step with the table's rows: each of its items names the
 // row it belongs to, and the table tells the planning when rows go, change places, move, are numbered again or are
-// filtered. The planning object that a planning column's control answers implements it.
+// filtered, and when a row changes. The planning object that a planning column's control answers implements it.
 #ifndef CONTROLS_TABLE_TABLE_TABLE_PLANNING_ROWS_H_
 #define CONTROLS_TABLE_TABLE_TABLE_PLANNING_ROWS_H_
 
 #include <stdint.h>
+
+class CXError;
 
 namespace ox {
 
@@ -22,6 +24,9 @@ class PlanningRows {
   // Before a filter applies, each item remembers its row's record; after, it names the row that holds that record
   // now, or -1 when the record is not shown any more.
   virtual void NotifieFiltre(bool bAvant) = 0;
+  // The items of the row are shown again from the row's cells, in the planning shown by the table's column, with
+  // the row refresh's options; what goes wrong is added to the error list.
+  virtual void RafraichitLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions, CXError* pclErreur) = 0;
 
  protected:
   ~PlanningRows() = default;

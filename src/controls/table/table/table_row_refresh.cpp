@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/keep_alive.h"
@@ -115,10 +116,15 @@ void CChampTable::RafraichitColonnesLigne(int64_t nLigne, int32_t nColonne) {
 }
 
 void CChampTable::PrepareTextesBalises(int64_t nLigne, int32_t nColonne) {
-  // TODO(draw): the non-empty texts of the row's cells (or of the column) go to the screen's marked-up text drawer,
-  // once it prepares texts ahead of drawing them.
-  (void)nLigne;
-  (void)nColonne;
+  const int32_t nPremiere = nColonne == -1 ? 0 : nColonne;
+  const int32_t nFin = nColonne == -1 ? m_nNbColonnes : nColonne + 1;
+  for (int32_t c = nPremiere; c < nFin; ++c) {
+    if (!bIndiceColonneValide(c)) continue;
+    const CValeur* pclValeur = pclGetValeurCellule(c, nLigne, 0);
+    if (!pclValeur || !pclValeur->bEstChaine() || bValeurTexteVide(*pclValeur)) continue;
+    // TODO(draw): the cell's text goes to the screen's marked-up text drawer, with the request {kind 6, row, the
+    // column}, once the screen prepares marked-up texts ahead of drawing them.
+  }
 }
 
 // ---- The cells' display events
@@ -144,8 +150,20 @@ void CChampTable::RecalculeControlesCellules(int64_t nLigne) {
     if (CElementBase907* pclAttribut = pclColonneControlesCellules(m_tabColonnes[c]))
       bFait = pclAttribut->bCreeFenetreInterneLigne(nLigne, c) || bFait;
   m_rafraichissement.bRecalculAttributs = 0;
-  // No rule says the embedded copies' controls take the row's cells again: they keep the cells they were made with.
-  (void)bFait;
+  if (!bFait) return;
+  // The new copies show the row's values: each control in row mode that a value column is bound to gives its copy
+  // in the row the value of the row's cell.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CElementBase907* pclAttribut = m_tabColonnes[c]->pclEstAttribut();
+    CChamp* pclModele =
+        pclAttribut && pclAttribut->m_nProprieteLiee == ox::kAttributeValue ? pclAttribut->pclGetChampLie() : nullptr;
+    if (!pclModele || !pclModele->bEstEnModeRangee(0)) continue;
+    const CValeur* pclValeur = pclGetValeurCellule(c, nLigne, 0);
+    int32_t nHote = -1;
+    CElementBase907* pclHote = pclChercheAttribut(pclModele, ox::kAttributeInternalWindow, &nHote);
+    if (!pclValeur || !pclHote) continue;
+    pclHote->bSetValeurFenetreInterneLigne(nLigne, nHote, *pclValeur, nullptr, nullptr);
+  }
 }
 
 void CChampTable::TransfereControlesCellules(ox::RowRecord* pclSource, ox::RowRecord* pclCible) {
@@ -194,15 +212,4 @@ void CChampTable::SetLigneControlesActifs(int64_t nLigne) {
   if (nLigne == -1) return;
   ActiveControlesLigne(nLigne, 1, nullptr, nullptr);
   m_rafraichissement.nLigneControlesActifs = nLigne;
-}
-
-// ---- The planning columns
-
-void CChampTable::RafraichitPlanningsLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions, CXError* pclErreur) {
-  // TODO(schedule): each planning column's control refreshes the items of the row, once the planning control keeps
-  // items by row.
-  (void)nLigne;
-  (void)nColonne;
-  (void)nOptions;
-  (void)pclErreur;
 }

@@ -403,8 +403,16 @@ void CChampTable::TrieSelon(const ox::CTriTable& tri, int64_t nLignes) {
 void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions,
                        int64_t nPorte) {
   if (nGetModeContenu() != ox::kListRowsInMemory) ChargeLignesJusqua(-1);
-  // The plannings list their items by row, so that the items follow their rows through the exchanges.
+  // The plannings list their items by row, so that the items follow their rows through the exchanges; the list
+  // goes with the sort.
   IndexePlannings(true);
+  const ox::KeepAlive alive(*this);
+  TrieLignesIndexees(pnColonnes, pnSens, nCles, nOptions, nPorte);
+  if (!alive.ObjectGone()) IndexePlannings(false);
+}
+
+void CChampTable::TrieLignesIndexees(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions,
+                                     int64_t nPorte) {
   m_bReordonnee = 1;
   // A row that the user modified is validated first; a refusal leaves the rows as they are.
   m_bTriRefuse = 0;

@@ -13,6 +13,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_width_adjuster.h"
 #include "controls/tree/tree_table/tree_table.h"
 
 namespace ox::test {
@@ -93,6 +94,28 @@ TEST_F(TableWidths, AStretchingColumnShownAfterTheChangedOneTakesUpTheDifference
   table->m_tabOrdreAffichage[2] = 1;
   table->SetLargeurColonne(0, 120);
   EXPECT_EQ(Widths(), (std::vector<int32_t>{120, 80, 110}));
+}
+
+// The adjuster that the window's layout asks for keeps the table and its reference width of the moment; run, it fits
+// the stretching column to the table's width, and without an adjustable column it changes nothing.
+TEST_F(TableWidths, AWidthAdjusterKeepsTheTableAndItsReferenceWidthAndFitsTheStretchingColumn) {
+  table->m_tabEtatLargeurs[kTableWidthSlotReferenceWidth] = 400;
+  const int32_t references = table->nGetReferences();
+  CAjusteurLargeurTable* adjuster = table->pclCreeAjusteurLargeur();
+  ASSERT_NE(adjuster, nullptr);
+  EXPECT_EQ(adjuster->nGetLargeurReference(), 400);
+  EXPECT_EQ(table->nGetReferences(), references + 1);
+  table->m_tabEtatLargeurs[kTableWidthSlotReferenceWidth] = 450;
+  EXPECT_EQ(adjuster->nGetLargeurReference(), 400) << "the width of its creation";
+  adjuster->Ajuste();
+  EXPECT_EQ(Widths(), (std::vector<int32_t>{100, 100, 100})) << "no adjustable column";
+  table->m_nColonneEtiree = 2;
+  adjuster->Ajuste();
+  EXPECT_EQ(Widths(), (std::vector<int32_t>{100, 100, 300}));
+  EXPECT_EQ(adjuster->AjouteReference(), 2);
+  EXPECT_EQ(adjuster->nLibereReference(), 1);
+  EXPECT_EQ(adjuster->nLibereReference(), 0);
+  EXPECT_EQ(table->nGetReferences(), references);
 }
 
 TEST_F(TableWidths, AHiddenColumnKeepsItsNewWidthRaisedToItsMinimum) {

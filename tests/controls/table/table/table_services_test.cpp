@@ -353,12 +353,19 @@ class PlanningNotes : public CChampStandard, public PlanningRows {
   static inline std::vector<std::wstring>* notes = nullptr;
   int32_t nGetType() const override { return kColumnKindPlanning; }
   int32_t nGetIdTexteType() const override { return 738; }
-  CObjet* pclGetObjetPlanning() override { return this; }
+  // With a reference for the caller, as a planning control answers it.
+  CObjet* pclGetObjetPlanning() override {
+    AjouteReference();
+    return this;
+  }
   void SupprimeLigne(int64_t nLigne) override { Note(L"delete " + std::to_wstring(nLigne)); }
   void EchangeLignes(int64_t a, int64_t b) override { Note(L"swap " + std::to_wstring(a) + L" " + std::to_wstring(b)); }
   void DeplaceLigne(int64_t a, int64_t b) override { Note(L"move " + std::to_wstring(a) + L" " + std::to_wstring(b)); }
   void IndexeLignes(bool bConstruit) override { Note(bConstruit ? L"index" : L"unindex"); }
   void NotifieFiltre(bool bAvant) override { Note(bAvant ? L"filter before" : L"filter after"); }
+  void RafraichitLigne(int64_t nLigne, int32_t nColonne, uint32_t, CXError* pclErreur) override {
+    Note(L"refresh " + std::to_wstring(nLigne) + L" " + std::to_wstring(nColonne) + (pclErreur ? L"" : L" alone"));
+  }
 
  private:
   static void Note(std::wstring note) {
@@ -367,7 +374,9 @@ class PlanningNotes : public CChampStandard, public PlanningRows {
 };
 
 // The planning's items name their rows: the planning hears of each row that goes, moves or changes place, of the
-// sort as exchanges that lead to the new order, and of a filter before and after it applies.
+// sort as exchanges that lead to the new order between the listing of its items by row and its release, of a
+// filter before and after it applies, and of a row that changed in its column. Rows that the list does not move
+// are not told of, and every planning object the table asks for is given back.
 TEST_F(TableServices, APlanningColumnsPlanningHearsOfTheRowsThatGoMoveChangePlaceAndAreSortedOrFiltered) {
   const FactoryRegistration planning(kColumnKindPlanning, [](CObjet** ppObjet) -> HRESULT {
     *ppObjet = new PlanningNotes;
@@ -379,6 +388,9 @@ TEST_F(TableServices, APlanningColumnsPlanningHearsOfTheRowsThatGoMoveChangePlac
   std::vector<std::wstring> notes;
   PlanningNotes::notes = &notes;
   ASSERT_NE(table->AjouteNouvelleColonne(L"PLAN", kColumnKindPlanning), nullptr);
+  CChamp* control = table->pclGetColonne(3)->pclGetChampCellule();
+  ASSERT_NE(dynamic_cast<PlanningNotes*>(control), nullptr);
+  const int32_t references = control->nGetReferences();
   ASSERT_EQ(table->nAjouteLignesTexte(L"d\r\nb\r\nc\r\ne\r\na", -1), 5);
   notes.clear();
 
@@ -387,8 +399,10 @@ TEST_F(TableServices, APlanningColumnsPlanningHearsOfTheRowsThatGoMoveChangePlac
   const int32_t columns[] = {0};
   const int32_t directions[] = {1};
   table->Trie(columns, directions, 1, 1, -1);
-  ASSERT_FALSE(notes.empty());
+  ASSERT_GE(notes.size(), 2u);
   EXPECT_EQ(notes.front(), L"index") << "the items are listed by row before the rows move";
+  EXPECT_EQ(notes.back(), L"unindex") << "and the list goes with the sort";
+  notes.pop_back();
   for (size_t i = 1; i < notes.size(); ++i) {
     int a = -1, b = -1;
     ASSERT_EQ(swscanf(notes[i].c_str(), L"swap %d %d", &a, &b), 2) << notes[i];
@@ -406,16 +420,30 @@ TEST_F(TableServices, APlanningColumnsPlanningHearsOfTheRowsThatGoMoveChangePlac
   table->DeplaceLigne(1, 1, false);
   table->DeplaceLigne(0, 2, false);
   table->EchangeLignes(0, 1, false);
+  table->DeplaceLigne(0, 9, false);
+  table->DeplaceLigne(-1, 2, false);
+  table->EchangeLignes(4, 0, false);
   EXPECT_EQ(notes, (std::vector<std::wstring>{L"delete 3", L"move 0 2", L"swap 0 1"}))
-      << "a row moved to its own place moves nothing";
+      << "a row moved to its own place or beyond the rows moves nothing";
+  notes.clear();
+  CXError error2;
+  table->RafraichitPlanningsLigne(2, -1, 0, &error2);
+  table->RafraichitPlanningsLigne(2, 3, 0, &error2);
+  table->RafraichitPlanningsLigne(2, 1, 0, &error2);
+  EXPECT_EQ(notes, (std::vector<std::wstring>{L"refresh 2 3", L"refresh 2 3"})) << "column 1 is no planning column";
+  notes.clear();
+  table->RafraichitLigne(1, 0, 0);
+  table->RafraichitLigne(1, -1, 0);
+  EXPECT_EQ(notes, (std::vector<std::wstring>{L"refresh 1 3"})) << "a changed row refreshes its items";
+  EXPECT_EQ(control->nGetReferences(), references) << "each planning object asked for is given back";
   PlanningNotes::notes = nullptr;
   table->Hierarchie().pclFenetreMere = nullptr;
   frame->nLibereReference();
 }
 
-// A table moved through its interface takes the positions that its columns keep for a control's x and y along, in
-// every row that keeps one; the columns of any other property keep their values.
-TEST_F(TableServices, AMoveThroughTheInterfaceMovesTheKeptXAndYOfEveryRowByAsMuch) {
+// A table or a looper moved through its interface takes the positions that its columns keep for a control's x and
+// y along, in every row that keeps one; the columns of any other property keep their values.
+void MovesTheKeptXAndYOfEveryRowByAsMuch(CChampTable* table) {
   CObjet* made = nullptr;
   ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Label), &made), S_OK);
   CChamp* label = made->pclGetChamp();
@@ -452,6 +480,15 @@ TEST_F(TableServices, AMoveThroughTheInterfaceMovesTheKeptXAndYOfEveryRowByAsMuc
   made->nLibereReference();
 }
 
+TEST_F(TableServices, AMoveThroughTheInterfaceMovesTheKeptXAndYOfEveryRowByAsMuch) {
+  MovesTheKeptXAndYOfEveryRowByAsMuch(table);
+  CObjet* looper = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Looper), &looper), S_OK);
+  SCOPED_TRACE("a looper");
+  MovesTheKeptXAndYOfEveryRowByAsMuch(looper->pclGetChamp()->pclGetChampTable());
+  looper->nLibereReference();
+}
+
 TEST_F(TableServices, RowsFromATextOnAWindowAreCountedLaidOutAndDrawn) {
   OnAWindow();
   EXPECT_EQ(table->nAjouteLignesTexte(L"A\r\nB\r\nC", -1), 3);
@@ -459,6 +496,70 @@ TEST_F(TableServices, RowsFromATextOnAWindowAreCountedLaidOutAndDrawn) {
   EXPECT_FALSE(NothingPending());
   // The table clips its children out of its painting.
   EXPECT_NE(GetWindowLongW(window, GWL_STYLE) & WS_CLIPCHILDREN, 0);
+}
+
+// ---- Another version of the table
+
+// The texts of a column as the program reads them.
+std::wstring ColumnText(CChampTable* table, int32_t column, Property property) {
+  CValeur value;
+  if (!table->pclGetColonne(column)->bGetProprieteParId(property, value, nullptr)) return L"<none>";
+  CValeur holder;
+  return pszValeurEnChaine(value, holder);
+}
+
+// Taken over from another version (another language of the window): the totals' captions become the new version's,
+// and each column's texts follow the new version where they still are the old version's; a text that the program
+// changed is kept, and a column that one version lacks changes nothing.
+TEST_F(TableServices, AnotherVersionsColumnTextsAndTotalsCaptionsAreTakenWhereTheTableKeptTheOldOnes) {
+  const auto version = [](std::initializer_list<const wchar_t*> names) {
+    CObjet* made = nullptr;
+    EXPECT_EQ(pclCreeChampParType(kTableType, &made), S_OK);
+    CChampTable* other = made->pclGetChamp()->pclGetChampTable();
+    for (const wchar_t* name : names) other->AjouteNouvelleColonne(name, kColumnKindEdit);
+    other->SetTotauxActifs(true);
+    return other;
+  };
+  CChampTable* a = version({L"Code", L"Town"});
+  CChampTable* b = version({L"Code", L"Town"});
+  const auto set = [](CChampTable* t, int32_t column, Property property, const wchar_t* text) {
+    CValeur value(text);
+    ASSERT_TRUE(t->pclGetColonne(column)->bSetProprieteParId(property, value, nullptr)) << static_cast<int>(property);
+  };
+  for (CChampTable* t : {table, a}) {
+    set(t, 0, Property::Title, L"Code");
+    set(t, 1, Property::Title, L"Town");
+    set(t, 0, Property::SecondText, L"Ref");
+  }
+  set(b, 0, Property::Title, L"Kode");
+  set(b, 1, Property::Title, L"Stadt");
+  set(b, 0, Property::SecondText, L"Nr");
+  set(table, 1, Property::Title, L"Mine");
+  set(table, 2, Property::Title, L"Price");
+  table->SetTotauxActifs(true);
+  table->SetLibelleLigneSpeciale(0, L"Total");
+  a->SetLibelleLigneSpeciale(0, L"Total");
+  b->SetLibelleLigneSpeciale(0, L"Summe");
+  b->SetLibelleLigneSpeciale(3, L"Mittel");
+
+  table->ReporteProprietes(a, b);
+  EXPECT_EQ(ColumnText(table, 0, Property::Title), L"Kode");
+  EXPECT_EQ(ColumnText(table, 0, Property::SecondText), L"Nr");
+  EXPECT_EQ(ColumnText(table, 1, Property::Title), L"Mine") << "changed by the program";
+  EXPECT_EQ(ColumnText(table, 2, Property::Title), L"Price") << "a column that the versions lack";
+  EXPECT_EQ(table->sGetLibelleLigneSpeciale(0).pszOuVide(), std::wstring(L"Summe"));
+  EXPECT_EQ(table->sGetLibelleLigneSpeciale(3).pszOuVide(), std::wstring(L"Mittel"));
+
+  // Without the totals' records, the captions stay; without a second version nothing changes.
+  b->SetLibelleLigneSpeciale(0, L"Gesamt");
+  b->SetTotauxActifs(false);
+  table->ReporteProprietes(a, b);
+  EXPECT_EQ(table->sGetLibelleLigneSpeciale(0).pszOuVide(), std::wstring(L"Summe"));
+  set(table, 0, Property::Title, L"Code");
+  table->ReporteProprietes(a, nullptr);
+  EXPECT_EQ(ColumnText(table, 0, Property::Title), L"Code");
+  a->nLibereReference();
+  b->nLibereReference();
 }
 
 // ---- What a cell keeps beside its value
@@ -799,6 +900,26 @@ TEST_F(TableServices, TheProgramEditsACellOfAnEditableTableButNotOfAnotherOrOfAR
   table->pclGetLigne(2)->nDrapeaux |= 0x80;
   EXPECT_FALSE(table->bSaisitCellule(2, 0)) << "a row with attributes";
   EXPECT_EQ(table->m_nLigneCurseur, 1);
+}
+
+// A cell that the program edits inside a folded group is shown first: its group opens.
+TEST_F(TableServices, TheProgramEditsACellOfAFoldedGroupAfterOpeningTheGroup) {
+  OnAWindow();
+  table->nAjouteLignesTexte(L"A\tParis\t1\r\nA\tLyon\t2\r\nB\tNice\t3", -1);
+  table->SetColonneRupture(table->nAjouteRupture(), 0);
+  bool folded = false;
+  table->ChangeEtatGroupe(0, 0, true, 0, &folded);
+  ASSERT_TRUE(table->bEstReplie(0, 0));
+  ASSERT_TRUE(table->bLigneMasqueeRupture(1));
+  table->m_bModeEdition = 1;
+  table->pclGetSupport()->Focus().bDansOrdreTab = true;
+  SetForegroundWindow(parent);
+  ASSERT_TRUE(table->bSaisitCellule(1, 1));
+  EXPECT_FALSE(table->bEstReplie(0, 0));
+  EXPECT_FALSE(table->bLigneMasqueeRupture(1));
+  EXPECT_EQ(table->m_nLigneCurseur, 1);
+  EXPECT_EQ(table->m_nColonneSaisie, 1);
+  table->TermineSaisieCellule(0);
 }
 
 // The frames that the editor over cell (0, 1) takes again when the table refreshes its frame while it edits there.
