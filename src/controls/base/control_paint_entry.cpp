@@ -294,8 +294,10 @@ void CChamp::PeintFenetreEnfant(CContexteDessin& contexte, HWND hEnfant, CChamp*
   const HDC hdc = contexte.hDC;
   const int32_t nEtat = contexte.nRestreintRect(rect, kClipChild);
   {
-    // The child paints from its own corner; a mirrored context takes the shift on its viewport.
-    const ox::ShiftedOrigin origine(hdc, rect.left + contexte.nOrigineX, rect.top + contexte.nOrigineY);
+    // The child paints from its own corner, in its own order (see `ControlOrigin`).
+    RECT place = rect;
+    OffsetRect(&place, contexte.nOrigineX, contexte.nOrigineY);
+    const ox::ControlOrigin origine(hdc, place, (GetWindowLongW(hEnfant, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0);
     CContexteDessin contexteEnfant(contexte);
     contexteEnfant.nOrigineX = 0;
     contexteEnfant.nOrigineY = 0;

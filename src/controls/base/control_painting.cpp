@@ -483,8 +483,20 @@ void CChamp::PeintParentConteneur(CContexteDessin& contexte, const POINT& positi
     if (proprietaire.hGetHwnd() == hParent) pclHote = &proprietaire;
   }
   if (!pclHote) pclHote = pclGetChampParHwnd(hParent);
+  // A mirrored control's context is mirrored too (the system gives it one): its origin moves on its viewport, as
+  // `ShiftedOrigin` moves it, to the host's client origin and then by the host's frame offsets.
+  const bool bMiroirs = (GetLayout(hdc) & LAYOUT_RTL) && (GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
   POINT origine{};
-  OffsetWindowOrgEx(hdc, position.x, position.y, &origine);
+  POINT vue{};
+  GetViewportOrgEx(hdc, &vue);
+  const auto decale = [&](int32_t dx, int32_t dy) {
+    if (bMiroirs)
+      OffsetViewportOrgEx(hdc, -dx, -dy, nullptr);
+    else
+      OffsetWindowOrgEx(hdc, dx, dy, nullptr);
+  };
+  GetWindowOrgEx(hdc, &origine);
+  decale(position.x, position.y);
   if (!pclHote) {
     SendMessageW(hParent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc), LPARAM(ox::kPaintParentFallback));
   } else {
@@ -508,16 +520,18 @@ void CChamp::PeintParentConteneur(CContexteDessin& contexte, const POINT& positi
     const bool bChampMiroir = (GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
     if (bHoteMiroir && !bChampMiroir && !(GetLayout(hdc) & LAYOUT_RTL)) {
       SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
+      SetViewportOrgEx(hdc, vue.x, vue.y, nullptr);
       PeintHoteMiroir(contexte, *pclHote, nOptionsHote);
       return;
     }
     // The host paints its client area at the device context's origin: its frame offsets are its own.
     POINT cadre{};
     pclHote->GetDecalageCadre(cadre);
-    OffsetWindowOrgEx(hdc, cadre.x, cadre.y, nullptr);
+    decale(cadre.x, cadre.y);
     pclHote->PeintAvecOptions(copie, nOptionsHote, nullptr);
   }
   SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
+  SetViewportOrgEx(hdc, vue.x, vue.y, nullptr);
 }
 
 void CChamp::PeintHoteMiroir(CContexteDessin& contexte, CChamp& hote, uint32_t nOptions) {
@@ -565,23 +579,40 @@ void CChamp::PeintChampRecouvert(CContexteDessin& contexte, CChamp* pclRecouvert
     GetWindowRect(hParentRecouvert, &parent);
     IntersectRect(&rect, &rect, &parent);
   }
+  // The client origin of a mirrored window is its client area's right edge on the screen, and its x runs to the
+  // left: the covered control's screen rectangle turns over into this control's coordinates, in the mirrored
+  // context that the system gives a mirrored control, and the covered control paints in its own order there (see
+  // `ControlOrigin`). A left-to-right control takes its context as it is laid out: its own window's, or the one
+  // that its parent prints it into.
   POINT client{};
   ClientToScreen(hGetHwnd(), &client);
-  OffsetRect(&rect, -client.x + contexte.nOrigineX, -client.y + contexte.nOrigineY);
+  const bool bMiroir = (GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+  if (bMiroir) {
+    rect = RECT{client.x - rect.right, rect.top - client.y, client.x - rect.left, rect.bottom - client.y};
+  } else {
+    OffsetRect(&rect, -client.x, -client.y);
+  }
+  OffsetRect(&rect, contexte.nOrigineX, contexte.nOrigineY);
   RECT commun{};
   if (!IntersectRect(&commun, &rect, &zone) || !RectVisible(hdc, &commun)) return;
   const ox::Reference<CChamp> recouvert(pclRecouvert);
   const ox::ScopedDcState etat(hdc);
   IntersectClipRect(hdc, commun.left, commun.top, commun.right, commun.bottom);
-  POINT origine{};
-  OffsetWindowOrgEx(hdc, -rect.left, -rect.top, &origine);
   CContexteDessin copie(contexte);
   copie.nOrigineX = 0;
   copie.nOrigineY = 0;
   const bool bAncien = pclRecouvert->m_peinture.bPeintPourAutre;
-  pclRecouvert->PeintAvecOptions(copie, nOptions, nullptr);
+  const bool bRecouvertMiroir = (GetWindowLongW(pclRecouvert->hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+  if (!bMiroir) {
+    POINT origine{};
+    OffsetWindowOrgEx(hdc, -rect.left, -rect.top, &origine);
+    pclRecouvert->PeintAvecOptions(copie, nOptions, nullptr);
+    SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
+  } else {
+    const ox::ControlOrigin origine(hdc, rect, bRecouvertMiroir);
+    pclRecouvert->PeintAvecOptions(copie, nOptions, nullptr);
+  }
   pclRecouvert->m_peinture.bPeintPourAutre = bAncien;
-  SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
 }
 
 // Painting a control elsewhere.

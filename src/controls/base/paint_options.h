@@ -102,6 +102,44 @@ class ShiftedOrigin {
   POINT m_vue{};
 };
 
+// Moves the logical origin of a device context to the corner of the rectangle where a control paints, for its own
+// lifetime, and puts the context back at its end. A control laid out as the context is takes the shift as
+// `ShiftedOrigin` gives it. A left-to-right control under a mirrored context is painted in its own order, on the
+// context laid out left to right for the time: a mirrored context maps a point x to the pixel width - 1 - x, so
+// the control's left edge is the pixel after the one that the rectangle's right edge maps to. The clip region is
+// the device's and stays.
+class ControlOrigin {
+ public:
+  ControlOrigin(HDC hdc, const RECT& rect, bool bControleMiroir) : m_hdc(hdc), m_disposition(GetLayout(hdc)) {
+    GetWindowOrgEx(hdc, &m_fenetre);
+    GetViewportOrgEx(hdc, &m_vue);
+    if ((m_disposition & LAYOUT_RTL) && !bControleMiroir) {
+      POINT coin{rect.right, rect.top};
+      LPtoDP(hdc, &coin, 1);
+      SetLayout(hdc, 0);
+      SetWindowOrgEx(hdc, 0, 0, nullptr);
+      SetViewportOrgEx(hdc, coin.x + 1, coin.y, nullptr);
+    } else if (m_disposition & LAYOUT_RTL) {
+      OffsetViewportOrgEx(hdc, rect.left, rect.top, nullptr);
+    } else {
+      OffsetWindowOrgEx(hdc, -rect.left, -rect.top, nullptr);
+    }
+  }
+  ~ControlOrigin() {
+    if (GetLayout(m_hdc) != m_disposition) SetLayout(m_hdc, m_disposition);
+    SetWindowOrgEx(m_hdc, m_fenetre.x, m_fenetre.y, nullptr);
+    SetViewportOrgEx(m_hdc, m_vue.x, m_vue.y, nullptr);
+  }
+  ControlOrigin(const ControlOrigin&) = delete;
+  ControlOrigin& operator=(const ControlOrigin&) = delete;
+
+ private:
+  HDC m_hdc;
+  DWORD m_disposition;
+  POINT m_fenetre{};
+  POINT m_vue{};
+};
+
 // One child window in painting order: flag 2 marks the first of two paintings of a control painted again above
 // the others, flag 1 the second.
 struct ChildPaintRecord {

@@ -106,6 +106,50 @@ void KeepLastWordAsTheSystemDoes(CStyleTexte& style, CContexteDessin* ctx, const
   line.AffecteN(rest, kept);
   size = shorterSize;
 }
+
+// A mirrored device context maps a point x to the pixel width - 1 - x, the pixel that the point names, and a
+// rectangle edge to edge, so that it covers the mirror of its pixels: fills and clip regions land at the mirror of
+// their upright place. A text stands at its reference point, which the system's text calls take from the
+// rectangle's logical edge; drawn from there it ends, mirrored, on the point's pixel, one pixel short of the
+// rectangle's mirrored edge, and a clip at that edge cuts its first glyph off. The reference moves one pixel
+// towards the logical left to stand on the edge again. The text is clipped through the clip region, which maps as
+// every rectangle does, and not through the rectangle the system clips text to, which moves with the reference.
+// The letters stay upright in a mirrored line: the ink that a hinted last glyph puts past its advance (see
+// `ElargitVersMiseEnPage`) reaches past the line's logical left, where the line is flush with its rectangle when
+// it is aligned to that side. The clip leaves that ink a pixel there, at the context's resolution.
+class TexteMiroir {
+ public:
+  // `rect` becomes the rectangle to place the text from; `clip` is whether the text is cut at it.
+  TexteMiroir(HDC dc, RECT& rect, bool clip) : m_dc(dc) {
+    if (!(GetLayout(dc) & LAYOUT_RTL)) return;
+    m_miroir = true;
+    if (clip && (m_etat = SaveDC(dc)) != 0) {
+      const int32_t encre = std::max(1, (GetDeviceCaps(dc, LOGPIXELSX) + kDpiReference - 1) / kDpiReference);
+      IntersectClipRect(dc, rect.left - encre, rect.top, rect.right, rect.bottom);
+    }
+    OffsetRect(&rect, -1, 0);
+  }
+  ~TexteMiroir() {
+    if (m_etat) RestoreDC(m_dc, m_etat);
+  }
+  TexteMiroir(const TexteMiroir&) = delete;
+  TexteMiroir& operator=(const TexteMiroir&) = delete;
+  // The flags for DrawTextW: the clip region cuts the text in place of its placement rectangle.
+  UINT nFormat(UINT flags) const { return m_miroir ? flags | DT_NOCLIP : flags; }
+  bool bMiroir() const { return m_miroir; }
+
+ private:
+  static constexpr int32_t kDpiReference = 96;
+  HDC m_dc;
+  bool m_miroir = false;
+  int32_t m_etat = 0;
+};
+
+// DrawTextW at the place of the rectangle, mirrored or not (see `TexteMiroir`).
+void DessineTexteSysteme(HDC dc, const wchar_t* text, int32_t length, RECT rect, UINT flags) {
+  const TexteMiroir miroir(dc, rect, !(flags & DT_NOCLIP));
+  DrawTextW(dc, text, length, &rect, miroir.nFormat(flags));
+}
 }  // namespace
 
 // ---- Lines
@@ -296,8 +340,7 @@ void CStyleTexte::DessineCouleur(CContexteDessin* ctx, const wchar_t* text, RECT
   HDC dc = ctx->hDC;
   AppliqueCouleurs(dc, colour);
   if (m_multiligne && !m_police.bTournee()) {
-    RECT moved = ox::Decale(ctx, rect);
-    DrawTextW(dc, text, nLongueurMultiligne(text), &moved, nFormat(text));
+    DessineTexteSysteme(dc, text, nLongueurMultiligne(text), ox::Decale(ctx, rect), nFormat(text));
     return;
   }
   DecaleOrigineVerticale(*this, ctx, text, rect);
@@ -328,7 +371,7 @@ void CStyleTexte::DessineLigne(CContexteDessin* ctx, const wchar_t* text, RECT r
     flags |= (!m_multiligne && text[0] == L'-') ? DT_RIGHT : (DT_RTLREADING | DT_RIGHT);
   }
   if (m_decoupage && m_police.bItalique() && nGetLayoutDC(dc) != 0) flags |= DT_NOCLIP;
-  DrawTextW(dc, text, length, &rect, flags | DT_SINGLELINE);
+  DessineTexteSysteme(dc, text, length, rect, flags | DT_SINGLELINE);
 }
 
 bool CStyleTexte::bDessineLigneAuxAvances(CContexteDessin* ctx, const wchar_t* text, int32_t length, RECT rect) {
@@ -348,7 +391,11 @@ bool CStyleTexte::bDessineLigneAuxAvances(CContexteDessin* ctx, const wchar_t* t
   AppliqueCouleurs(dc, m_police.nGetCouleur());
   rect = ox::Decale(ctx, rect);
   const UINT alignement = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-  ExtTextOutW(dc, rect.left, rect.top, m_decoupage ? ETO_CLIPPED : 0, &rect, text, UINT(length), avances.data());
+  {
+    const TexteMiroir miroir(dc, rect, m_decoupage != 0);
+    const UINT options = m_decoupage && !miroir.bMiroir() ? ETO_CLIPPED : 0;
+    ExtTextOutW(dc, rect.left, rect.top, options, &rect, text, UINT(length), avances.data());
+  }
   SetTextAlign(dc, alignement);
   return true;
 }
@@ -401,10 +448,9 @@ void CStyleTexte::DessineGrise(CContexteDessin* ctx, const wchar_t* text, RECT r
   }
   RECT moved = ox::Decale(ctx, light);
   ++moved.right;
-  DrawTextW(dc, text, nLongueurMultiligne(text), &moved, nFormat(text));
+  DessineTexteSysteme(dc, text, nLongueurMultiligne(text), moved, nFormat(text));
   SetTextColor(dc, nCouleurRGB(second));
-  moved = ox::Decale(ctx, rect);
-  DrawTextW(dc, text, nLongueurMultiligne(text), &moved, nFormat(text));
+  DessineTexteSysteme(dc, text, nLongueurMultiligne(text), ox::Decale(ctx, rect), nFormat(text));
 }
 
 void CStyleTexte::DessineRelief(CContexteDessin* ctx, const wchar_t* text, RECT rect) {

@@ -248,6 +248,45 @@ TEST_F(PaintingTest, HalfOpacityBlendsWithWhatLiesBelow) {
     EXPECT_PRED3(Near, screen.Pixel(e.point), e.colour, 3) << e.what << " at " << e.point.x << "," << e.point.y;
 }
 
+// Mirrored with its children, a control painted at half opacity through its buffer blends with what lies below it
+// at the mirrored places, and prints as the screen shows it.
+TEST_F(PaintingTest, HalfOpacityInAMirroredWindowBlendsAtTheMirroredPlaces) {
+  const HWND hWnd = window->hGetHwnd();
+  SetWindowLongW(hWnd, GWL_EXSTYLE, GetWindowLongW(hWnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  Add(kRed, false, RECT{20, 20, 120, 100}, 1);
+  TestControl& veil = Add(kWhite, false, RECT{60, 40, 200, 120}, 2);
+  veil.Peinture().nOpacite = 50;
+  veil.edgeMark = true;
+  Settle();
+  const Capture screen = Capture::Window(hWnd);
+  const Expected expected[] = {
+      {{80, 60}, RGB(255, 128, 128), "white over red"},
+      {{160, 60}, RGB(128, 128, 255), "white over the window's blue"},
+      {{120, 110}, RGB(255, 255, 128), "white over the window's yellow band"},
+      {{40, 60}, kRed, "the red control outside the veil"},
+      {{62, 42}, RGB(255, 128, 128), "above the veil's own mark, over red"},
+      {{62, 82}, RGB(128, 0, 0), "the veil's own black mark at its first edge, at half opacity over red"},
+  };
+  for (const Expected& e : expected) {
+    const POINT mirrored{TestWindow::kWidth - 1 - e.point.x, e.point.y};
+    EXPECT_PRED3(Near, screen.Pixel(mirrored), e.colour, 3) << e.what << " at " << mirrored.x << "," << mirrored.y;
+  }
+  const auto printed = Printed(hWnd, TestWindow::kWidth, TestWindow::kHeight, PRF_CLIENT | PRF_CHILDREN);
+  EXPECT_EQ(Differences(screen, POINT{0, 0}, printed, TestWindow::kWidth, TestWindow::kHeight), 0);
+  // A part of the veil painted again, away from its corner, so that its buffer starts inside it, matches the whole.
+  for (const RECT& part : {RECT{30, 10, 90, 50}, RECT{1, 30, 40, 70}}) {
+    InvalidateRect(veil.hGetHwnd(), &part, FALSE);
+    UpdateWindow(veil.hGetHwnd());
+    PumpPending();
+    const Capture again = Capture::Window(hWnd);
+    int differing = 0;
+    for (int y = 0; y < TestWindow::kHeight; ++y)
+      for (int x = 0; x < TestWindow::kWidth; ++x)
+        differing += !Near(again.Pixel(POINT{x, y}), screen.Pixel(POINT{x, y}), 2);
+    EXPECT_EQ(differing, 0) << "part at " << part.left << "," << part.top;
+  }
+}
+
 TEST_F(PaintingTest, WindowGreyingVeilsBufferedControlsWithTheFixedTint) {
   Add(kRed, false, RECT{20, 20, 120, 100}, 1);
   window->greying = true;
@@ -349,6 +388,78 @@ TEST_F(PaintingTest, PrintingAMirroredWindowPaintsItsChildrenWhereTheScreenShows
   const Capture screen = Capture::Window(hWnd);
   const auto printed = Printed(hWnd, TestWindow::kWidth, TestWindow::kHeight, PRF_CLIENT | PRF_CHILDREN);
   EXPECT_EQ(Differences(screen, POINT{0, 0}, printed, TestWindow::kWidth, TestWindow::kHeight), 0);
+}
+
+// Mirrored with its children, the window shows the stack as the mirror of the upright one, through the transparent
+// control too; printing the window with its children, and printing the transparent control, give the screen's
+// pixels.
+TEST_F(PaintingTest, AMirroredStackOfMirroredControlsShowsAndPrintsAsTheMirrorOfTheUprightOne) {
+  const HWND hWnd = window->hGetHwnd();
+  SetWindowLongW(hWnd, GWL_EXSTYLE, GetWindowLongW(hWnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  Stack();
+  TestControl& transparent = *controls.back();
+  ASSERT_TRUE(GetWindowLongW(transparent.hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+  Settle();
+  const Capture screen = Capture::Window(hWnd);
+  const Expected expected[] = {
+      {{60, 50}, kRed, "the lower control through the transparent one"},
+      {{100, 80}, kGreen, "the higher of the two lower controls where they overlap"},
+      {{150, 120}, kGreen, "the middle control alone"},
+      {{200, 60}, kBlue, "the window's background"},
+      {{120, 150}, kYellow, "the window's band, at its own place"},
+      {{140, 105}, kBlack, "the transparent control's own mark"},
+      {{30, 30}, kRed, "the lower control outside the transparent one"},
+      {{10, 10}, kBlue, "the window outside every control"},
+  };
+  for (const Expected& e : expected) {
+    const POINT mirrored{TestWindow::kWidth - 1 - e.point.x, e.point.y};
+    EXPECT_PRED3(Near, screen.Pixel(mirrored), e.colour, 2) << e.what << " at " << mirrored.x << "," << mirrored.y;
+  }
+  // The edges seen through the transparent control stand at their mirrored places, to the pixel: upright, the
+  // pixel left of x shows the first colour and the pixel at x the second.
+  const struct {
+    int x, y;
+    COLORREF left, right;
+  } edges[] = {{120, 50, kRed, kYellow}, {80, 80, kRed, kGreen}, {180, 80, kGreen, kBlue}, {140, 50, kYellow, kBlue}};
+  for (const auto& edge : edges) {
+    EXPECT_PRED3(Near, screen.Pixel(POINT{TestWindow::kWidth - edge.x, edge.y}), edge.left, 2) << "edge " << edge.x;
+    EXPECT_PRED3(Near, screen.Pixel(POINT{TestWindow::kWidth - 1 - edge.x, edge.y}), edge.right, 2)
+        << "edge " << edge.x;
+  }
+  const auto printed = Printed(hWnd, TestWindow::kWidth, TestWindow::kHeight, PRF_CLIENT | PRF_CHILDREN);
+  EXPECT_EQ(Differences(screen, POINT{0, 0}, printed, TestWindow::kWidth, TestWindow::kHeight), 0) << "the window";
+  const int width = kTransparent.right - kTransparent.left;
+  const int height = kTransparent.bottom - kTransparent.top;
+  const auto control = Printed(transparent.hGetHwnd(), width, height, PRF_CLIENT | PRF_ERASEBKGND);
+  EXPECT_EQ(Differences(screen, POINT{TestWindow::kWidth - int(kTransparent.right), kTransparent.top}, control, width,
+                        height),
+            0)
+      << "the transparent control";
+}
+
+// Under a mirrored transparent control, a control that reads left to right shows at its place too, in its own
+// order: the mark at its left edge stays at its left.
+TEST_F(PaintingTest, AMirroredTransparentControlShowsALeftToRightControlBelowItAtItsPlace) {
+  const HWND hWnd = window->hGetHwnd();
+  SetWindowLongW(hWnd, GWL_EXSTYLE, GetWindowLongW(hWnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  Stack();
+  TestControl& red = *controls.front();
+  SetWindowLongW(red.hGetHwnd(), GWL_EXSTYLE, GetWindowLongW(red.hGetHwnd(), GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL);
+  red.edgeMark = true;
+  Settle();
+  const Capture screen = Capture::Window(hWnd);
+  // Red's edges through the transparent control, upright at x 120 (red, then the band) and at y 60 (red, then green).
+  EXPECT_PRED3(Near, screen.Pixel(POINT{TestWindow::kWidth - 120, 50}), kRed, 2);
+  EXPECT_PRED3(Near, screen.Pixel(POINT{TestWindow::kWidth - 121, 50}), kYellow, 2);
+  EXPECT_PRED3(Near, screen.Pixel(POINT{TestWindow::kWidth - 1 - 60, 45}), kRed, 2);
+  EXPECT_PRED3(Near, screen.Pixel(POINT{TestWindow::kWidth - 1 - 60, 99}), kRed, 2);
+  EXPECT_PRED3(Near, screen.Pixel(POINT{TestWindow::kWidth - 1 - 60, 100}), kBlue, 2);
+  // Red stands at 200 to 300 from the window's left, its mark at 200 to 210 and from 35 below its top, seen through
+  // the transparent control above green.
+  EXPECT_PRED3(Near, screen.Pixel(POINT{TestWindow::kWidth - 120 + 5, 20 + 37}), kBlack, 2) << "the mark";
+  EXPECT_PRED3(Near, screen.Pixel(POINT{TestWindow::kWidth - 20 - 5, 20 + 37}), kRed, 2) << "red alone";
+  const auto printed = Printed(hWnd, TestWindow::kWidth, TestWindow::kHeight, PRF_CLIENT | PRF_CHILDREN);
+  EXPECT_EQ(Differences(screen, POINT{0, 0}, printed, TestWindow::kWidth, TestWindow::kHeight), 0) << "the window";
 }
 
 // A mirrored control painted into a mirrored picture at a place stands at that place counted from the picture's

@@ -43,8 +43,8 @@ inline void Fill(CContexteDessin& contexte, RECT rect, COLORREF colour) {
 // Paints what the test asks into the client area.
 class ColourView : public CVueChamp_Win32 {
  public:
-  ColourView(CChamp* champ, bool background, COLORREF colour, bool markOnly)
-      : CVueChamp_Win32(champ), background_(background), colour_(colour), markOnly_(markOnly) {}
+  ColourView(CChamp* champ, bool background, COLORREF colour, bool markOnly, const bool* edgeMark = nullptr)
+      : CVueChamp_Win32(champ), background_(background), colour_(colour), markOnly_(markOnly), edgeMark_(edgeMark) {}
   void PeintContenu(CContexteDessin& contexte) override {
     RECT client;
     GetRectClient(client);
@@ -57,12 +57,14 @@ class ColourView : public CVueChamp_Win32 {
     const int x = (client.right - kMark) / 2;
     const int y = (client.bottom - kMark) / 2;
     if (markOnly_) Fill(contexte, RECT{x, y, x + kMark, y + kMark}, kBlack);
+    if (edgeMark_ && *edgeMark_) Fill(contexte, RECT{0, y, kMark, y + kMark}, kBlack);
   }
 
  private:
   bool background_;
   COLORREF colour_;
   bool markOnly_;
+  const bool* edgeMark_;
 };
 
 // Routes the paint messages to the control layer, as the common message map does.
@@ -151,7 +153,7 @@ class TestControl : public PaintsItself<CChampWin32> {
   }
   int32_t nGetType() const override { return 4; }
   int32_t nGetIdTexteType() const override { return 738; }
-  CVueChamp* pclCreeVue() override { return new ColourView(this, false, colour_, transparent_); }
+  CVueChamp* pclCreeVue() override { return new ColourView(this, false, colour_, transparent_, &edgeMark); }
 
   // A child of the window at the rectangle, with its plane number.
   void Place(TestWindow& window, RECT rect, int plane) {
@@ -170,6 +172,8 @@ class TestControl : public PaintsItself<CChampWin32> {
   }
 
   RECT rect{};
+  // A black mark at the middle of the client area's first edge: its left, or its right when mirrored.
+  bool edgeMark = false;
 
  private:
   COLORREF colour_;

@@ -495,6 +495,62 @@ struct FixedMeasure : IMesureMots {
   int prefixCalls = 0;
 };
 
+// Mirrored, a text stands where the mirror of its upright place is, with the same letters, whole: each line's box
+// is mirrored (the letters stay upright in it), for every alignment, on one line or several, cut at a layout
+// rectangle as wide as the text or wider. The text is drawn over a background of its own, so that each row of
+// pixels shows the boxes of its lines' glyphs.
+TEST(TextMirrored, EachLineStandsAtTheMirrorOfItsUprightPlace) {
+  constexpr int kWidth = 300, kHeight = 80;
+  struct Case {
+    bool multiline;
+    int32_t alignment;
+    bool rightToLeft;
+  };
+  const Case cases[] = {{false, ox::kGauche, false}, {false, ox::kCentre, false}, {false, ox::kDroite, false},
+                        {false, ox::kGauche, true},  {true, ox::kGauche, false},  {true, ox::kCentre, false},
+                        {true, ox::kDroite, false}};
+  for (const Case& c : cases) {
+    for (const int extra : {0, 7}) {
+      SCOPED_TRACE(::testing::Message() << "multi-line " << c.multiline << ", alignment " << c.alignment
+                                        << ", right to left " << c.rightToLeft << ", wider by " << extra);
+      const wchar_t* text = c.multiline ? L"Town\r\nCode name\r\nWnm" : L"Town";
+      Canvas upright(kWidth, kHeight), mirrored(kWidth, kHeight);
+      SetLayout(mirrored.Dc(), LAYOUT_RTL);
+      CContexteDessin uprightCtx(upright.Dc(), POINT{}, 0), mirroredCtx(mirrored.Dc(), POINT{}, 0);
+      Style style;
+      style.SetMultiligne(c.multiline);
+      style.SetDroiteAGauche(c.rightToLeft);
+      style.SetAlignement(ox::kHaut, c.alignment);
+      style.SetCouleurFond(0x00FFFF);
+      const RECT natural = style.CalculeRectTexte(&uprightCtx, text, RECT{}, 0, 0);
+      const RECT layout{20, 10, 20 + Width(natural) + extra, 10 + Height(natural)};
+      style.SetRect(layout);
+      style.Dessine(&uprightCtx, text, false);
+      style.SetRect(layout);
+      style.Dessine(&mirroredCtx, text, false);
+      int rows = 0;
+      for (int y = 0; y < kHeight; ++y) {
+        const RECT row{0, y, kWidth, y + 1};
+        const RECT shown = upright.Ink(row), mirror = mirrored.Ink(row);
+        if (IsRectEmpty(&shown)) {
+          EXPECT_TRUE(IsRectEmpty(&mirror)) << "row " << y;
+          continue;
+        }
+        ++rows;
+        // The row's box [left, right) mirrored is [kWidth - right, kWidth - left); the pixels in it come unturned.
+        ASSERT_EQ(mirror.left, kWidth - shown.right)
+            << "row " << y << ", upright " << shown.left << ".." << shown.right;
+        ASSERT_EQ(mirror.right, kWidth - shown.left) << "row " << y;
+        const int dx = kWidth - shown.left - shown.right;
+        int differing = 0;
+        for (int x = shown.left; x < shown.right; ++x) differing += mirrored.Pixel(x + dx, y) != upright.Pixel(x, y);
+        ASSERT_EQ(differing, 0) << "row " << y;
+      }
+      EXPECT_GE(rows, Height(natural) - 1);
+    }
+  }
+}
+
 TEST(JustifiedLayout, FullLinesEndAtTheRightEdgeAndBreaksCount) {
   FixedMeasure measure;
   {

@@ -377,16 +377,16 @@ bool IsDark(const ox::test::Capture& capture, int x, int y) {
   const COLORREF c = capture.Pixel(POINT{x, y});
   return GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
 }
-// The dark pixels of a band of a capture between two heights, cut to the box of their first or last group across
-// (groups parted by 3 columns without ink, and wider than 4 pixels, so that lines between titles don't count): a
-// title's letters as they show.
+// The dark pixels of a band of a capture between two heights, in groups across (parted by 3 columns without ink,
+// and wider than `narrowest` pixels, so that lines between titles don't count), each cut to its box: the titles'
+// letters as they show, from left to right.
 struct Ink {
   int width = 0;
   int height = 0;
   std::vector<bool> dark;
   bool At(int x, int y) const { return dark[size_t(y) * size_t(width) + size_t(x)]; }
 };
-Ink InkOf(const ox::test::Capture& capture, int top, int bottom, bool last) {
+std::vector<Ink> InksOf(const ox::test::Capture& capture, int top, int bottom, int narrowest = 4) {
   std::vector<std::pair<int, int>> groups;
   int start = -1, blank = 0;
   for (int x = 0; x <= capture.Width(); ++x) {
@@ -396,22 +396,29 @@ Ink InkOf(const ox::test::Capture& capture, int top, int bottom, bool last) {
       if (start < 0) start = x;
       blank = 0;
     } else if (start >= 0 && (++blank >= 3 || x == capture.Width())) {
-      if (x - blank + 1 - start > 4) groups.emplace_back(start, x - blank + 1);
+      if (x - blank + 1 - start > narrowest) groups.emplace_back(start, x - blank + 1);
       start = -1;
     }
   }
-  Ink ink;
-  if (groups.empty()) return ink;
-  const auto [left, right] = last ? groups.back() : groups.front();
-  int y0 = bottom, y1 = top;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x)
-      if (IsDark(capture, x, y)) y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
-  ink.width = right - left;
-  ink.height = y1 - y0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = left; x < right; ++x) ink.dark.push_back(IsDark(capture, x, y));
-  return ink;
+  std::vector<Ink> inks;
+  for (const auto& [left, right] : groups) {
+    int y0 = bottom, y1 = top;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x)
+        if (IsDark(capture, x, y)) y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+    Ink& ink = inks.emplace_back();
+    ink.width = right - left;
+    ink.height = y1 - y0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = left; x < right; ++x) ink.dark.push_back(IsDark(capture, x, y));
+  }
+  return inks;
+}
+// The first or the last group of `InksOf`.
+Ink InkOf(const ox::test::Capture& capture, int top, int bottom, bool last) {
+  std::vector<Ink> inks = InksOf(capture, top, bottom);
+  if (inks.empty()) return Ink{};
+  return last ? inks.back() : inks.front();
 }
 // How many pixels of two inks of one size differ, the second read from its right edge when `reversed`.
 int InkDifference(const Ink& a, const Ink& b, bool reversed) {
@@ -444,6 +451,8 @@ TEST_F(TableHorizontalScroll, MirroredItsTitlesLettersStayUpright) {
   Repainted();
   const Ink upright = InkOf(ox::test::Capture::Window(hwnd, false), 2, header - 1, false);
   ASSERT_GT(upright.width, 8) << "the first title shows letters";
+  const std::vector<Ink> uprightWords =
+      InksOf(ox::test::Capture::Window(hwnd, false), 2, header - 1, ox::test::Screen::Scaled(12));
   Mirror();
   Repainted();
   ox::test::SaveWindowSheet(hwnd, L"table-titles-mirrored", false);
@@ -454,6 +463,18 @@ TEST_F(TableHorizontalScroll, MirroredItsTitlesLettersStayUpright) {
   const int turned = InkDifference(upright, shown, true);
   EXPECT_LT(straight * 4, turned) << "of " << upright.width * upright.height << " pixels, " << straight
                                   << " differ as they stand and " << turned << " read backwards";
+  // Both titles' words keep every letter whole, as upright ("Code" then "Town" upright, the other way mirrored);
+  // a search mark is narrower than a word.
+  const int word = ox::test::Screen::Scaled(12);
+  std::vector<Ink> words = InksOf(ox::test::Capture::Window(hwnd, false), 2, header - 1, word);
+  ASSERT_EQ(words.size(), 2u);
+  std::swap(words[0], words[1]);
+  ASSERT_EQ(uprightWords.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    ASSERT_EQ(words[i].width, uprightWords[i].width) << "title " << i;
+    ASSERT_EQ(words[i].height, uprightWords[i].height) << "title " << i;
+    EXPECT_EQ(InkDifference(uprightWords[i], words[i], false), 0) << "title " << i;
+  }
 }
 
 // A turn of the wheel scrolls several rows in one go with the table's drawing held: every row that comes in at the
