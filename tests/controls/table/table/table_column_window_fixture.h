@@ -137,18 +137,7 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
     ox::test::PumpFor(std::chrono::milliseconds(50));
   }
   // What Ctrl+C on the focused table puts on the clipboard: its selected rows, or its selected cells.
-  std::wstring CopiedWithCtrlC() {
-    ox::test::EmptyTheClipboard();
-    SetForegroundWindow(window->Hwnd());
-    SetFocus(hwnd);
-    ox::test::PumpFor(std::chrono::milliseconds(30));
-    ox::test::Keyboard keyboard;
-    keyboard.Down(VK_CONTROL);
-    keyboard.Press('C');
-    keyboard.Up(VK_CONTROL);
-    ox::test::PumpFor(std::chrono::milliseconds(50));
-    return ox::test::ClipboardText();
-  }
+  std::wstring CopiedWithCtrlC() { return ox::test::CopiedWithCtrlC(window->Hwnd(), hwnd); }
   // A click at a point of the screen, with a modifier key held when one is given: the key, the press and the release
   // are queued at once, so that the press carries the key.
   static void ClickWith(POINT point, WORD modifier = 0) {
