@@ -3,6 +3,11 @@
 #include <string.h>
 #include <wchar.h>
 
+#include <chrono>
+
+#include "support/input.h"
+#include "support/pump.h"
+
 namespace ox::test {
 
 std::wstring ClipboardText() { return ClipboardText(CF_UNICODETEXT); }
@@ -39,6 +44,19 @@ void EmptyTheClipboard() {
   if (!OpenClipboard(nullptr)) return;
   EmptyClipboard();
   CloseClipboard();
+}
+
+std::wstring CopiedWithCtrlC(HWND window, HWND control) {
+  EmptyTheClipboard();
+  SetForegroundWindow(window);
+  SetFocus(control);
+  PumpFor(std::chrono::milliseconds(30));
+  Keyboard keyboard;
+  keyboard.Down(VK_CONTROL);
+  keyboard.Press('C');
+  keyboard.Up(VK_CONTROL);
+  PumpFor(std::chrono::milliseconds(50));
+  return ClipboardText();
 }
 
 bool PutOnClipboard(std::initializer_list<std::pair<UINT, std::wstring_view>> texts) {

@@ -19,6 +19,9 @@ std::wstring ClipboardText(UINT format);
 SIZE_T ClipboardBlockSize(UINT format);
 // Empties the clipboard.
 void EmptyTheClipboard();
+// What Ctrl+C, pressed with the real keyboard on `control` of the top-level `window` brought to the front and the
+// control focused, puts on the clipboard, emptied first.
+std::wstring CopiedWithCtrlC(HWND window, HWND control);
 // Empties the clipboard and puts on it each text, as Unicode units ended by a zero, under its format; false when
 // the clipboard cannot be opened or a text does not go on.
 bool PutOnClipboard(std::initializer_list<std::pair<UINT, std::wstring_view>> texts);

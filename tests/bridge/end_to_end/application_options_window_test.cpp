@@ -25,7 +25,6 @@
 #include "controls/table.h"
 #include "runtime/host_runtime.h"
 #include "support/clipboard.h"
-#include "support/input.h"
 #include "support/own_store.h"
 #include "support/persisted_settings.h"
 #include "support/pump.h"
@@ -114,19 +113,7 @@ class ApplicationOptions : public ::testing::Test {
     reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
   }
   // The selected rows as Ctrl+C puts them on the clipboard.
-  std::wstring CopyWithCtrlC() {
-    ox::test::EmptyTheClipboard();
-    const HWND table = (*window)[L"Orders"].Hwnd();
-    SetForegroundWindow(window->Hwnd());
-    SetFocus(table);
-    ox::test::PumpFor(std::chrono::milliseconds(30));
-    ox::test::Keyboard keyboard;
-    keyboard.Down(VK_CONTROL);
-    keyboard.Press('C');
-    keyboard.Up(VK_CONTROL);
-    ox::test::PumpFor(std::chrono::milliseconds(50));
-    return ox::test::ClipboardText();
-  }
+  std::wstring CopyWithCtrlC() { return ox::test::CopiedWithCtrlC(window->Hwnd(), (*window)[L"Orders"].Hwnd()); }
 
   // A table that remembers its filter tells the user at its opening that the saved filter applies, in a toast:
   // opens it twice over a library started with the settings, and answers the toast's duration as it was asked for

@@ -801,8 +801,6 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // Asks the window for one later pass of the check as the user types (the input-assistance message), in place of
   // any pass still waiting; nothing without a window.
   void PlanifieVerificationDifferee();
-  // TODO(dialogs): checking again, correcting and resetting the pending checks are calls of the spelling object, made
-  // here once it exists.
   void SetOptionOrthographe(bool bActive);
   void SetOptionLiens(bool bActive);
   void SetSaisieEncre(bool bActive);

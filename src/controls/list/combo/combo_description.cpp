@@ -13,30 +13,6 @@
 #include "draw/styles/versioned_record.h"
 
 namespace {
-// The typed value's form: an integer when its type code's low byte is 2 to 15, else its text.
-constexpr int32_t kValeurEntiere = 1;
-
-void EcritValeurTypee(CFluxMemoire& flux, const CValeur& valeur) {
-  const bool bEntier = bTypeValeur2a15(valeur);
-  ox::EcritSigne(flux, bEntier ? kValeurEntiere : 0);
-  if (bEntier) {
-    ox::EcritSigne(flux, nValeurEntier(valeur));
-    return;
-  }
-  CValeur porteur;
-  flux.EcritChaineUTF8(pszValeurEnChaine(valeur, porteur), true);
-}
-
-void LitValeurTypee(CFluxMemoire& flux, CValeur& valeur) {
-  if (ox::nLitMotSigne(flux) != 0) {
-    valeur = CValeur(ox::nLitMotSigne(flux));
-    return;
-  }
-  CChaine sTexte;
-  ox::LitTexte(flux, sTexte);
-  valeur = CValeur(sTexte.pszOuVide());
-}
-
 bool bMot(CFluxMemoire& flux) { return ox::nLitMot(flux) != 0; }
 int32_t nBooleen(CFluxMemoire& flux) { return bMot(flux) ? 1 : 0; }
 }  // namespace
@@ -74,7 +50,9 @@ void CChampCombo::EcritDescription(CFluxMemoire& flux) {
   const bool bParametres = bParametresSaisieAEcrire();
   ox::EcritSigne(flux, bParametres ? 1 : 0);
   if (bParametres) {
-    EcritValeurTypee(flux, m_valParametreSaisie);
+    // Any numeric value is kept as an integer.
+    CChampListe::EcritEntierOuTexte(flux, m_valParametreSaisie, bTypeValeur2a15(m_valParametreSaisie),
+                                    ox::kCurrentCodePage);
     flux.EcritChaineUTF8(m_sMasqueSaisie.pszOuVide(), true);
   }
   ox::EcritSigne(flux, m_nReglageSupplementaire);
@@ -137,7 +115,7 @@ void CChampCombo::ChargeDescription(CFluxMemoire& flux) {
   if (v >= ox::kComboVersionNoLegacyHeight) ox::nLitMot(flux);
   if (v >= ox::kComboVersionInputSettings) {
     if (bMot(flux)) {
-      LitValeurTypee(flux, m_valParametreSaisie);
+      CChampListe::LitEntierOuTexte(flux, m_valParametreSaisie);
       ox::LitTexte(flux, m_sMasqueSaisie);
       AppliqueParametresSaisie();
     } else {

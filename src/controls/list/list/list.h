@@ -413,6 +413,11 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // Copies a typed value read from a record; an empty text of the first three UTF-16 text codes (16, 20, 81) or of
   // the first two 8-bit ones (17, 18) becomes the empty value, any other value is copied as it is.
   static void CopieValeurDescription(const CValeur& source, CValeur& destination);
+  // A value kept as an integer or a text (the list's mask value, the combo's input parameter): a flag word, then
+  // the integer when it is set, else the text. The writer is told which form the value takes, and the code page of
+  // an 8-bit text (-1: the current ANSI one).
+  static void EcritEntierOuTexte(CFluxMemoire& flux, const CValeur& valeur, bool bEntier, int32_t nPageCode);
+  static void LitEntierOuTexte(CFluxMemoire& flux, CValeur& valeur);
 
   // ---- Initial content and window creation (list_initial_content.cpp)
   // Empties the list and adds one row per line; "\r\n" becomes "\n" in the caller's text itself.

@@ -106,28 +106,6 @@ void LitValeurTypee(CFluxMemoire& flux, CValeur& valeur) {
   valeur = lue;
 }
 
-// An integer or a text: a flag word, then the integer when it is set, else the text.
-void EcritEntierOuTexte(CFluxMemoire& flux, const CValeur& valeur, uint32_t nPageCode) {
-  const bool bEntier = valeur.nCode() != 0 && valeur.bEstNumerique();
-  EcritBooleen(flux, bEntier);
-  if (bEntier) {
-    ox::EcritSigne(flux, nValeurEntier(valeur));
-    return;
-  }
-  CValeur porteur;
-  flux.EcritChaineUTF8(valeur.nCode() ? pszValeurEnChaine(valeur, porteur, int32_t(nPageCode)) : nullptr, true);
-}
-
-void LitEntierOuTexte(CFluxMemoire& flux, CValeur& valeur) {
-  if (bMot(flux)) {
-    valeur.SetEntier(ox::nLitMotSigne(flux));
-    return;
-  }
-  CChaine sTexte;
-  ox::LitTexte(flux, sTexte);
-  valeur.SetChaine(sTexte.pszOuVide());
-}
-
 // What a record gives, read whole before the list takes it.
 struct PartieListe {
   int32_t bMultiSelection = 0;
@@ -218,12 +196,32 @@ void CChampListe::EcritDescription(CFluxMemoire& flux) {
   EcritBooleen(flux, bMasque);
   if (bMasque) {
     ox::EcritSigne(flux, m_nTypeSaisie);
-    EcritEntierOuTexte(flux, m_valMasque, nPageCode);
+    EcritEntierOuTexte(flux, m_valMasque, m_valMasque.nCode() != 0 && m_valMasque.bEstNumerique(), int32_t(nPageCode));
     ox::EcritSigne(flux, m_nOptionSaisie);
     flux.EcritChaineUTF8(bTypeDateHeure(m_nTypeSaisie) ? m_sMasqueDateHeure.psz() : nullptr, true);
   }
   ox::EcritSigne(flux, m_nReglageExterne1);
   ox::EcritSigne(flux, m_nReglageExterne2);
+}
+
+void CChampListe::EcritEntierOuTexte(CFluxMemoire& flux, const CValeur& valeur, bool bEntier, int32_t nPageCode) {
+  EcritBooleen(flux, bEntier);
+  if (bEntier) {
+    ox::EcritSigne(flux, nValeurEntier(valeur));
+    return;
+  }
+  CValeur porteur;
+  flux.EcritChaineUTF8(valeur.nCode() ? pszValeurEnChaine(valeur, porteur, nPageCode) : nullptr, true);
+}
+
+void CChampListe::LitEntierOuTexte(CFluxMemoire& flux, CValeur& valeur) {
+  if (bMot(flux)) {
+    valeur.SetEntier(ox::nLitMotSigne(flux));
+    return;
+  }
+  CChaine sTexte;
+  ox::LitTexte(flux, sTexte);
+  valeur.SetChaine(sTexte.pszOuVide());
 }
 
 void CChampListe::CopieValeurDescription(const CValeur& source, CValeur& destination) {

@@ -247,9 +247,12 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   // lines, ellipsis or markup of its own, no rich text in the shown rows, the table's layout direction, and a kind of
   // cell that shows text alone.
   virtual bool bTexteSimple();
-  // The display parameters of an image column's cells (its image control's), with a reference for the caller; null
-  // for every other column (table_image_cells.cpp).
+  // The display parameters of an image column's cells (its image control's), or of a progress-bar column's first
+  // picture, with a reference for the caller; null for every other column (table_image_cells.cpp).
   CParamImage* pclGetParametresImage();
+  // The display parameters of a progress-bar column's second picture, with a reference for the caller; null for
+  // every other column.
+  CParamImage* pclGetParametresImageFond();
   // The root's relatives and lookups, answered through the table and the cell control: the control of a column is
   // its table (whose window is the column's), its parent the table's parent; a column answers the casts to a
   // column; by name it answers itself (never for kinds 0 and 4) or, outward (kind 2), its table's answer; its native

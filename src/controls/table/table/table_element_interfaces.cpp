@@ -130,8 +130,8 @@ OXBOOL OXSTDCALL CInterfaceColonneCommune::bGetDrapeauCase() { return Oui(Colonn
 void OXSTDCALL CInterfaceColonneCommune::SetDrapeauCase(OXBOOL b) { Colonne().m_bCelluleTexte = b ? 1 : 0; }
 
 void* OXSTDCALL CInterfaceColonneCommune::pclGetRendu() {
-  // TODO(simple): a progress-bar column's first renderer object, once the progress bar keeps renderer objects.
-  // An image column's: the display parameters of its image cells, with a reference for the caller.
+  // The display parameters of an image column's cells, or of a progress-bar column's first picture, with a
+  // reference for the caller.
   CParamImage* pclParametres = Colonne().pclGetParametresImage();
   return pclParametres ? static_cast<IParamImage*>(pclParametres) : nullptr;
 }
@@ -192,8 +192,9 @@ void* OXSTDCALL CInterfaceColonneCommune::pclGetInterfaceCelluleLigne(int32_t nL
   return pclInterface;
 }
 void* OXSTDCALL CInterfaceColonneCommune::pclGetRenduSecond() {
-  // TODO(simple): a progress-bar column's second renderer object, once the progress bar keeps renderer objects.
-  return nullptr;
+  // A progress-bar column's second picture's display parameters, with a reference for the caller.
+  CParamImage* pclParametres = Colonne().pclGetParametresImageFond();
+  return pclParametres ? static_cast<IParamImage*>(pclParametres) : nullptr;
 }
 // The column operations that follow the cell of a row: the container column's interface (none for another), the
 // width, the cell control's formatting rules and the tree's indentation of the cells (none but in a tree table).

@@ -18,10 +18,12 @@
 #include "controls/media/capture/control_capture.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
+#include "controls/simple/progress_bar/progress_bar.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/progress_bar_element.h"
 
 namespace {
 constexpr int32_t kTypeCelluleImage = 8;
@@ -92,13 +94,34 @@ CChampImage* CColonne::pclGetChampImage() const {
   return m_nTypeCellule == kTypeCelluleImage ? dynamic_cast<CChampImage*>(m_pclChampCellule) : nullptr;
 }
 
+namespace {
+// The style of a progress-bar column's cell control; null for any other column.
+CElementStyleJauge* pclStyleJaugeCellule(int32_t nTypeCellule, CChamp* pclCellule) {
+  auto* pclJauge = nTypeCellule == ox::kColumnKindProgress ? dynamic_cast<CChampJauge*>(pclCellule) : nullptr;
+  return pclJauge ? pclJauge->pclGetStyleJauge() : nullptr;
+}
+
+CParamImage* pclAvecReference(CParamImagePartage* pclParametres) {
+  if (!pclParametres) return nullptr;
+  pclParametres->nAjouteReference();
+  return pclParametres;
+}
+}  // namespace
+
 CParamImage* CColonne::pclGetParametresImage() {
-  // TODO(simple): a progress-bar column answers the parameters of its style's first picture (and, for its
-  // background, of the second), once the progress bar keeps them.
+  // A progress bar's first picture is its background.
+  if (CElementStyleJauge* pclStyle = pclStyleJaugeCellule(m_nTypeCellule, m_pclChampCellule))
+    return pclAvecReference(pclStyle->pclParamFond);
   CChampImage* pclImage = pclGetChampImage();
   if (!pclImage) return nullptr;
   pclImage->ParamImage().nAjouteReference();
   return &pclImage->ParamImage();
+}
+
+CParamImage* CColonne::pclGetParametresImageFond() {
+  // The second picture of a progress bar: its bar.
+  CElementStyleJauge* pclStyle = pclStyleJaugeCellule(m_nTypeCellule, m_pclChampCellule);
+  return pclStyle ? pclAvecReference(pclStyle->pclParamBarre) : nullptr;
 }
 
 int32_t CColonne::nGetMargeImage() {

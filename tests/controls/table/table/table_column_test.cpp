@@ -27,11 +27,13 @@
 #include "controls/edit/edit/edit_currency.h"
 #include "controls/list/combo/combo.h"
 #include "controls/simple/options/check_box.h"
+#include "controls/simple/progress_bar/progress_bar.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
+#include "draw/elements/progress_bar_element.h"
 #include "draw/elements/table_element.h"
 #include "draw/frames/frame_style.h"
 #include "draw/services/scaling_memory.h"
@@ -397,6 +399,26 @@ TEST_F(ColumnTest, CellTextsFollowTheCellType) {
   CValeur blank(L"hidden");
   blank.AjouteDrapeaux(VAL_BLANC);
   EXPECT_EQ(Text(*label, blank), L"");
+}
+
+// A progress-bar column hands out its cells' two pictures' display parameters, the background's first and the
+// bar's second, each with a reference of the caller's; other columns have none.
+TEST_F(ColumnTest, AProgressBarColumnAnswersItsPicturesParameters) {
+  CColonne* progress = Add(L"BAR", kColumnKindProgress);
+  CColonne* edit = Add(L"EDIT");
+  auto* bar = dynamic_cast<CChampJauge*>(progress->pclGetChampCellule());
+  ASSERT_NE(bar, nullptr);
+  CElementStyleJauge* style = bar->pclGetStyleJauge();
+  ASSERT_NE(style, nullptr);
+  CParamImage* first = progress->pclGetParametresImage();
+  CParamImage* second = progress->pclGetParametresImageFond();
+  EXPECT_EQ(first, static_cast<CParamImage*>(style->pclParamFond));
+  EXPECT_EQ(second, static_cast<CParamImage*>(style->pclParamBarre));
+  // The style keeps its own reference after the caller's is let go.
+  EXPECT_EQ(style->pclParamFond->nLibere(), 1);
+  EXPECT_EQ(style->pclParamBarre->nLibere(), 1);
+  EXPECT_EQ(edit->pclGetParametresImage(), nullptr);
+  EXPECT_EQ(edit->pclGetParametresImageFond(), nullptr);
 }
 
 TEST_F(ColumnTest, ContentWidthsAndTextHeights) {

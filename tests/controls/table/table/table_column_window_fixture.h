@@ -23,6 +23,7 @@
 #include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/clipboard.h"
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/own_store.h"
@@ -134,6 +135,19 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
   void Press(WORD key) {
     ox::test::Keyboard().Press(key);
     ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  // What Ctrl+C on the focused table puts on the clipboard: its selected rows, or its selected cells.
+  std::wstring CopiedWithCtrlC() { return ox::test::CopiedWithCtrlC(window->Hwnd(), hwnd); }
+  // A click at a point of the screen, with a modifier key held when one is given: the key, the press and the release
+  // are queued at once, so that the press carries the key.
+  static void ClickWith(POINT point, WORD modifier = 0) {
+    ox::test::Mouse().MoveTo(point);
+    ox::test::InputBatch batch;
+    if (modifier) batch.KeyDown(modifier);
+    batch.Click();
+    if (modifier) batch.KeyUp(modifier);
+    batch.Send();
+    ox::test::PumpFor(std::chrono::milliseconds(60));
   }
   // The text of the cell at a 0-based row and a column, as the language reads COL[row]: the column's element at the
   // row's 1-based index, then its value; "?" when there is no such cell.

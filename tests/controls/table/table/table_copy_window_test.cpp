@@ -12,7 +12,6 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "controls/table.h"
-#include "support/clipboard.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -33,28 +32,8 @@ class TableCopyOnAWindow : public ColumnsOnAWindowBase {
     // The third column is hidden: a copy leaves it out.
     Set(Column(2), Property::kVisible, 0);
   }
-  std::wstring CopyWithCtrlC() {
-    ox::test::EmptyTheClipboard();
-    SetForegroundWindow(window->Hwnd());
-    SetFocus(hwnd);
-    ox::test::PumpFor(std::chrono::milliseconds(30));
-    keyboard.Down(VK_CONTROL);
-    keyboard.Press('C');
-    keyboard.Up(VK_CONTROL);
-    ox::test::PumpFor(std::chrono::milliseconds(50));
-    return ox::test::ClipboardText();
-  }
-  // A click on a cell (0-based row, column A or B), with a modifier key held when one is given: the key, the
-  // press and the release are queued at once, so that the press carries the key.
-  void ClickCell(int row, int column, WORD modifier = 0) {
-    mouse.MoveTo(CellOnScreen(row, column));
-    ox::test::InputBatch batch;
-    if (modifier) batch.KeyDown(modifier);
-    batch.Click();
-    if (modifier) batch.KeyUp(modifier);
-    batch.Send();
-    ox::test::PumpFor(std::chrono::milliseconds(60));
-  }
+  // A click on a cell (0-based row, column A or B), with a modifier key held when one is given.
+  void ClickCell(int row, int column, WORD modifier = 0) { ClickWith(CellOnScreen(row, column), modifier); }
   POINT CellOnScreen(int row, int column) const {
     POINT point{ox::test::Screen::Scaled(40 + 80 * column), row * RowPitch() + RowPitch() / 2};
     ClientToScreen(hwnd, &point);
@@ -70,18 +49,18 @@ class WarmUp : public TableCopyOnAWindow {};
 TEST_F(WarmUp, AFirstTableOnAWindowCopied) {
   OpenTable();
   face->SelectionneLigne(0);
-  CopyWithCtrlC();
+  CopiedWithCtrlC();
 }
 
 TEST_F(TableCopyOnAWindow, CtrlCCopiesTheSelectedRowsOrTheSelectedCellsWithoutTheHiddenColumn) {
   OpenTable();
   face->SelectionneLigne(2);
   face->AjouteSelection(0);
-  EXPECT_EQ(CopyWithCtrlC(), L"A3\tB3\r\nA1\tB1");
+  EXPECT_EQ(CopiedWithCtrlC(), L"A3\tB3\r\nA1\tB1");
   SetCell(0, 0, Property::kSelected, 1);
   SetCell(0, 1, Property::kSelected, 1);
   SetCell(1, 0, Property::kSelected, 1);
-  EXPECT_EQ(CopyWithCtrlC(), L"A1\tB1\r\nA2");
+  EXPECT_EQ(CopiedWithCtrlC(), L"A1\tB1\r\nA2");
 }
 
 // A table that selects its cells one by one, with the real mouse: a click selects a cell alone, Ctrl+click adds or
@@ -95,14 +74,14 @@ TEST_F(TableCopyOnAWindow, CtrlClickTogglesCellsAndShiftClickOrADragSelectsTheir
   ClickCell(0, 0);
   ClickCell(0, 1, VK_CONTROL);
   ClickCell(1, 0, VK_CONTROL);
-  EXPECT_EQ(CopyWithCtrlC(), L"A1\tB1\r\nA2");
+  EXPECT_EQ(CopiedWithCtrlC(), L"A1\tB1\r\nA2");
   ClickCell(1, 0, VK_CONTROL);
-  EXPECT_EQ(CopyWithCtrlC(), L"A1\tB1");
+  EXPECT_EQ(CopiedWithCtrlC(), L"A1\tB1");
   // A plain click starts again from its cell alone; Shift+click takes the rectangle up to the other corner.
   ClickCell(2, 1);
-  EXPECT_EQ(CopyWithCtrlC(), L"B3");
+  EXPECT_EQ(CopiedWithCtrlC(), L"B3");
   ClickCell(1, 0, VK_SHIFT);
-  EXPECT_EQ(CopyWithCtrlC(), L"A2\tB2\r\nA3\tB3");
+  EXPECT_EQ(CopiedWithCtrlC(), L"A2\tB2\r\nA3\tB3");
   // A drag from a cell selects the rectangle that the pointer spans when the button comes up.
   mouse.MoveTo(CellOnScreen(0, 1));
   mouse.Press(CellOnScreen(0, 1));
@@ -113,7 +92,7 @@ TEST_F(TableCopyOnAWindow, CtrlClickTogglesCellsAndShiftClickOrADragSelectsTheir
   ox::test::PumpFor(std::chrono::milliseconds(40));
   mouse.Release(CellOnScreen(1, 0));
   ox::test::PumpFor(std::chrono::milliseconds(40));
-  EXPECT_EQ(CopyWithCtrlC(), L"A1\tB1\r\nA2\tB2");
+  EXPECT_EQ(CopiedWithCtrlC(), L"A1\tB1\r\nA2\tB2");
 }
 
 // One selected cell moves with the keys: the arrows step to the next row or visible column, Ctrl+End goes to the
@@ -131,21 +110,21 @@ TEST_F(TableCopyOnAWindow, TheArrowsMoveTheOneSelectedCell) {
     ox::test::PumpFor(std::chrono::milliseconds(40));
   };
   press(VK_RIGHT);
-  EXPECT_EQ(CopyWithCtrlC(), L"B1");
+  EXPECT_EQ(CopiedWithCtrlC(), L"B1");
   press(VK_RIGHT);
-  EXPECT_EQ(CopyWithCtrlC(), L"B1") << "the hidden column is stepped over, and there is none after it";
+  EXPECT_EQ(CopiedWithCtrlC(), L"B1") << "the hidden column is stepped over, and there is none after it";
   press(VK_DOWN);
-  EXPECT_EQ(CopyWithCtrlC(), L"B2");
+  EXPECT_EQ(CopiedWithCtrlC(), L"B2");
   press(VK_HOME);
-  EXPECT_EQ(CopyWithCtrlC(), L"A2");
+  EXPECT_EQ(CopiedWithCtrlC(), L"A2");
   press(VK_END, true);
-  EXPECT_EQ(CopyWithCtrlC(), L"B3");
+  EXPECT_EQ(CopiedWithCtrlC(), L"B3");
   // Home takes the row's first column that takes input; Ctrl+Home the first row's first visible one all the same.
   Set(Column(0), Property::kState, 1);
   press(VK_HOME);
-  EXPECT_EQ(CopyWithCtrlC(), L"B3") << "column A takes no input";
+  EXPECT_EQ(CopiedWithCtrlC(), L"B3") << "column A takes no input";
   press(VK_HOME, true);
-  EXPECT_EQ(CopyWithCtrlC(), L"A1");
+  EXPECT_EQ(CopiedWithCtrlC(), L"A1");
 }
 
 }  // namespace

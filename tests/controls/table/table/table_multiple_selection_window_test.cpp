@@ -16,7 +16,6 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "controls/table.h"
-#include "support/clipboard.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -39,31 +38,12 @@ class TableDesignedMultiple : public ColumnsOnAWindowBase {
     ASSERT_NE(OpenOrders(std::move(design), 300, 200), nullptr);
     for (const wchar_t* row : {L"A1\tB1", L"A2\tB2", L"A3\tB3"}) face->nAjouteLigneTexte(row, 0);
   }
-  // The selected rows as Ctrl+C puts them on the clipboard.
-  std::wstring Copied() {
-    ox::test::EmptyTheClipboard();
-    SetForegroundWindow(window->Hwnd());
-    SetFocus(hwnd);
-    ox::test::PumpFor(std::chrono::milliseconds(30));
-    keyboard.Down(VK_CONTROL);
-    keyboard.Press('C');
-    keyboard.Up(VK_CONTROL);
-    ox::test::PumpFor(std::chrono::milliseconds(50));
-    return ox::test::ClipboardText();
-  }
   void ClickRow(int row, WORD modifier = 0) {
     POINT point{ox::test::Screen::Scaled(40), row * RowPitch() + RowPitch() / 2};
     ClientToScreen(hwnd, &point);
-    mouse.MoveTo(point);
-    ox::test::InputBatch batch;
-    if (modifier) batch.KeyDown(modifier);
-    batch.Click();
-    if (modifier) batch.KeyUp(modifier);
-    batch.Send();
-    ox::test::PumpFor(std::chrono::milliseconds(60));
+    ClickWith(point, modifier);
   }
   ox::test::Keyboard keyboard;
-  ox::test::Mouse mouse;
 };
 
 // The system keeps the bitmaps and regions of the first native scroll bars and frames that it draws for the whole
@@ -72,7 +52,7 @@ class WarmUp : public TableDesignedMultiple {};
 TEST_F(WarmUp, AFirstTableOnAWindowCopied) {
   OpenTable(4);
   face->SelectionneLigne(0);
-  Copied();
+  CopiedWithCtrlC();
 }
 
 TEST_F(TableDesignedMultiple, AddingToTheSelectionKeepsTheSelectedRowsInEitherCodingOfTheMode) {
@@ -90,7 +70,7 @@ TEST_F(TableDesignedMultiple, AddingToTheSelectionKeepsTheSelectedRowsInEitherCo
     OpenTable(c.mode, c.version);
     face->SelectionneLigne(2);
     face->AjouteSelection(0);
-    EXPECT_EQ(Copied(), c.expected);
+    EXPECT_EQ(CopiedWithCtrlC(), c.expected);
     CloseOrders();
   }
 }
@@ -99,12 +79,12 @@ TEST_F(TableDesignedMultiple, ACtrlClickAddsARowAndEditModeKeepsOne) {
   OpenTable(4);
   ClickRow(0);
   ClickRow(2, VK_CONTROL);
-  EXPECT_EQ(Copied(), L"A1\tB1\r\nA3\tB3");
+  EXPECT_EQ(CopiedWithCtrlC(), L"A1\tB1\r\nA3\tB3");
   // In edit mode one row is selected whatever the mode.
   face->SetModeEdition(1);
   face->SelectionneLigne(1);
   face->AjouteSelection(0);
-  EXPECT_EQ(Copied(), L"A2\tB2");
+  EXPECT_EQ(CopiedWithCtrlC(), L"A2\tB2");
 }
 
 // In edit mode a multiple mode selects one row: the arrow keys, with no editor open, move that row.
@@ -120,7 +100,7 @@ TEST_F(TableDesignedMultiple, InEditModeTheArrowKeysMoveTheOneSelectedRow) {
     keyboard.Press(VK_DOWN);
     ox::test::PumpFor(std::chrono::milliseconds(50));
     ASSERT_EQ(GetFocus(), hwnd) << "no editor is open";
-    EXPECT_EQ(Copied(), expected);
+    EXPECT_EQ(CopiedWithCtrlC(), expected);
   }
 }
 
