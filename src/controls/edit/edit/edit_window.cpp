@@ -429,15 +429,15 @@ SIZE CChampSaisie::MesureTexte(int32_t nLargeur, int32_t nHauteur) {
 bool CChampSaisie::bAscenseurVNecessaire(int32_t nHauteur) {
   if (nHauteur < 1) return true;
   if (!m_bMultiligne) return false;
+  // The control's own bars stand inside the client area: the text has what they leave, as beside the system's. The
+  // answer is kept for the height that the text has, which changes when the bar across comes or goes.
+  nHauteur = std::max(nHauteur - nBandeBarreBibliotheque(false), 1);
   if (m_nCacheV != -1 && m_nCacheCleV == nHauteur) return m_nCacheV != 0;
   RECT rcClient{};
   if (bAFenetreSysteme()) GetClientRect(hGetHwnd(), &rcClient);
-  // The control's own bars stand inside the client area: the text has what they leave, as beside the system's.
-  const int32_t nCle = nHauteur;
-  nHauteur = std::max(nHauteur - nBandeBarreBibliotheque(false), 1);
   const SIZE taille = MesureTexte(std::max<int32_t>(rcClient.right - nBandeBarreBibliotheque(true), 1), 0);
   const int32_t nMesure = std::min<int32_t>(taille.cy, nHauteur + kMargeMesureV);
-  m_nCacheCleV = nCle;
+  m_nCacheCleV = nHauteur;
   if (nMesure == 0) {
     m_nCacheV = -1;
     return false;
@@ -449,14 +449,14 @@ bool CChampSaisie::bAscenseurVNecessaire(int32_t nHauteur) {
 bool CChampSaisie::bAscenseurHNecessaire(int32_t nLargeur) {
   if (nLargeur < 1) return true;
   if (!m_bMultiligne) return false;
+  // Kept for the width that the text has, less the upright bar's strip while that bar shows.
+  nLargeur = std::max(nLargeur - nBandeBarreBibliotheque(true), 1);
   if (m_nCacheH != -1 && m_nCacheCleH == nLargeur) return m_nCacheH != 0;
   RECT rcClient{};
   if (bAFenetreSysteme()) GetClientRect(hGetHwnd(), &rcClient);
-  const int32_t nCle = nLargeur;
-  nLargeur = std::max(nLargeur - nBandeBarreBibliotheque(true), 1);
   const SIZE taille =
       MesureTexte(nLargeur + kMargeMesureH, std::max<int32_t>(rcClient.bottom - nBandeBarreBibliotheque(false), 1));
-  m_nCacheCleH = nCle;
+  m_nCacheCleH = nLargeur;
   m_nCacheH = taille.cx > nLargeur ? 1 : 0;
   return m_nCacheH != 0;
 }

@@ -62,6 +62,10 @@ class CElementBase907 : public CColonne {
   bool bGetValeurChampLie(CValeur& valeur);
   // A new row's cell: the linked item's value, else the bound control's, else the empty cell's.
   void GetValeurVide(CValeur& valeur) override;
+  // A new row's linked value, which loses its trailing spaces where the application and the bound control trim.
+  bool bPrepareValeurCellule(CValeur& valeur, int32_t nOption) override;
+  // The bound control drops the trailing spaces of the texts it takes (an edit).
+  bool bChampLieSupprimeEspacesFin() const;
   // A value for a cell, as the bound control and property take it: unchanged without a control and for the
   // properties 52 and 54; for the value, as the bound control converts it, then to the column's value type.
   void ConvertitValeurCellule(CValeur& resultat, const CValeur& source) override;

@@ -9,6 +9,7 @@
 
 #include <ox220obj/control_reference.h>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
@@ -290,6 +291,30 @@ bool CElementBase907::bConversionAnsi() {
 void CElementBase907::GetValeurVide(CValeur& valeur) {
   if (bLitValeurLiee(valeur) || bGetValeurChampLie(valeur)) return;
   GetValeurDefautCellule(valeur, pclGetChampCellule(), nGetTypeCellule());
+}
+
+bool CElementBase907::bPrepareValeurCellule(CValeur& valeur, int32_t nOption) {
+  if (!CColonne::bPrepareValeurCellule(valeur, nOption)) return false;
+  // The bound control's value loses its trailing spaces where the application has texts lose them and the control
+  // trims the texts it takes. Which controls trim is the controls' own two tests, which nothing here describes: the
+  // edit is the one control that drops the trailing spaces of the texts it shows, so it alone counts.
+  if (m_nProprieteLiee != ox::kAttributeValue || !m_pclChampLie || !gpclContexteApplication ||
+      !gpclContexteApplication->bEstSupprimeEspacesFin() || !bChampLieSupprimeEspacesFin())
+    return true;
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurTexte(valeur, porteur, nullptr);
+  const size_t nLongueur = pszTexte ? wcslen(pszTexte) : 0;
+  if (nLongueur == 0 || pszTexte[nLongueur - 1] != L' ') return true;
+  CChaine sTexte;
+  sTexte.Affecte(pszTexte);
+  sTexte.SupprimeEspacesFin();
+  valeur.SetChaine(sTexte.pszOuVide());
+  return true;
+}
+
+bool CElementBase907::bChampLieSupprimeEspacesFin() const {
+  return m_pclChampLie && m_pclChampLie->nGetTypeChamp() == ox::kColumnKindEdit &&
+         dynamic_cast<CChampSaisie*>(m_pclChampLie) != nullptr;
 }
 
 // ---- The row's internal window

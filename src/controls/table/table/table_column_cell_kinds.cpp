@@ -1,11 +1,14 @@
 // What a column's cell type says of its values: the virtual machine's type of its cells, the value of an empty
 // cell, the input kind, and whether its cells are texts, numbers or dates and can be edited in place.
+#include <algorithm>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/data_link.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
+#include "controls/media/image/image.h"
 #include "controls/simple/label/label.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/table/table/table.h"
@@ -25,6 +28,8 @@ constexpr uint16_t kTypeQuelconque = 31;
 constexpr int32_t kGenreAutre = 6;
 // The window's option that has a new row read its linked values even where it would start empty.
 constexpr int32_t kOptionFenetreValeursLiees = 21;
+// The image display mode of a picture shown without image parameters.
+constexpr int32_t kGenreImageSansParametres = 6;
 
 uint16_t nType(ox::TypeCode n) { return static_cast<uint16_t>(n); }
 
@@ -156,12 +161,19 @@ bool CColonne::bPrepareValeurCellule(CValeur& valeur, int32_t nOption) {
   if (!pclContexte) return false;
   // The records of the linked files are put back once read: a new row keeps no position in them.
   if (!m_clLien.bLitValeur(m_pclProprietaire, pclContexte, valeur, nullptr, nOption != 0)) return false;
-  if (m_nTypeCellule == kTypeCelluleImage && valeur.nCode() == nType(ox::TypeCode::kVmBytes)) {
-    // A picture too large for the cells is kept at their size; a value that names an image resource takes the
-    // picture's bytes.
-    if (!bReduitImage(valeur))
-      if (ox::RessourceImage* pclRessource = ox::pclRessourceImage(valeur))
-        ox::bChargeRessourceImageDe(pclRessource, valeur, 0, nullptr, 0, 0);
+  if (m_nTypeCellule == kTypeCelluleImage) {
+    // A picture too large for the cells is kept at their size. Any other value that designates an image resource
+    // (an image object, most often) takes the picture's bytes, at the cell's size where the resource can make it so,
+    // in the display mode of the column's image control; the loader needs no window for it.
+    const bool bReduite = valeur.nCode() == nType(ox::TypeCode::kVmBytes) && bReduitImage(valeur);
+    if (!bReduite)
+      if (ox::RessourceImage* pclRessource = ox::pclRessourceImage(valeur)) {
+        const SIZE taille{std::max(1, m_nLargeur), std::max(1, pclTable ? pclTable->nHauteurLigneOrdinaire() : 1)};
+        CChampImage* pclImage = pclGetChampImage();
+        const uint32_t nGenre =
+            pclImage ? uint32_t(pclImage->ParamImage().nGetGenre()) : uint32_t(kGenreImageSansParametres);
+        ox::bChargeRessourceImageDe(pclRessource, valeur, 0, &taille, 0, nGenre);
+      }
   }
   if (m_bValeurLieeEnTexte) {
     CValeur porteur;

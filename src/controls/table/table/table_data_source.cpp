@@ -210,7 +210,7 @@ void CChampTable::LieColonnesRubriques() {
     int32_t nChamp = 0;
     IRubriqueQF* pclRubrique = pclGetRubriqueCellule(-1, c, pclColonne, pclContexte, &nChamp);
     if (!pclRubrique) continue;
-    // A column over a text item takes its new rows' linked values as texts.
+    // A column over a text item takes its new rows' linked values as texts. (No other word is reset: none is read.)
     if (CFormuleLiee::nTypeLangage(pclRubrique->nGetType()) == kTypeTexteUnicode) pclColonne->m_bValeurLieeEnTexte = 1;
     pclRubrique->nLibere();
   }

@@ -24,6 +24,7 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/progress_bar_element.h"
+#include "draw/services/module_buffer.h"
 
 namespace {
 constexpr int32_t kTypeCelluleImage = 8;
@@ -48,6 +49,13 @@ LONG nLargeurSurface(HDC hdc) {
   if (const HGDIOBJ hBitmap = GetCurrentObject(hdc, OBJ_BITMAP); hBitmap && GetObjectW(hBitmap, sizeof bitmap, &bitmap))
     return bitmap.bmWidth;
   return 0;
+}
+
+// The picture at its own size, encoded as a PNG file into `octets`.
+bool bEncodeTelleQuelle(IImagePeintre& image, CChaineVMA& octets) {
+  ox::TamponModule tampon;
+  if (!image.bSauveTampon(&tampon, ox::kImageFormatMemory) || !tampon.pOctets() || tampon.nTaille == 0) return false;
+  return octets.nAffecte(reinterpret_cast<const char*>(tampon.pOctets()), int64_t(tampon.nTaille)) == ox::kResultOk;
 }
 }  // namespace
 
@@ -217,17 +225,21 @@ bool CColonne::bReduitImage(CValeur& valeur) {
   CChaineVMA octets;
   if (valeur.nCode() != uint8_t(ox::TypeCode::kVmBytes) || valeur.nGetTamponVM(octets) != 0 || octets.nLongueur() <= 0)
     return false;
-  IImagePeintre* pclImage = pclChampImage->pclDecodeOctets(octets.pTexte(), uint32_t(octets.nLongueur()), nullptr);
-  if (!pclImage) return false;
-  const int32_t nLargeur = pclImage->nGetLargeur();
-  const int32_t nHauteur = pclImage->nGetHauteur();
   const int32_t nCellule = std::max(1, m_nLargeur);
   const int32_t nLigne = std::max(1, pclTable->nHauteurLigneOrdinaire());
-  if (nLargeur <= kTailleReductionMin || nLargeur <= nCellule || nHauteur <= kTailleReductionMin ||
-      nHauteur <= nLigne) {
-    pclImage->nLibere();
+  // The cell's image control decodes the picture in the loading mode that its image parameters choose. The host's
+  // decoder reads every picture as it is stored: it takes no requested size and converts nothing on the way, so no
+  // picture comes through a conversion route already at the cell's size, and the size rule below always applies.
+  IImagePeintre* pclImage = pclChampImage->pclDecodeOctets(octets.pTexte(), uint32_t(octets.nLongueur()), nullptr);
+  if (!pclImage) return false;
+  const ox::ScopeExit libere([&] { pclImage->nLibere(); });
+  const int32_t nLargeur = pclImage->nGetLargeur();
+  const int32_t nHauteur = pclImage->nGetHauteur();
+  if (nLargeur <= kTailleReductionMin || nLargeur <= nCellule || nHauteur <= kTailleReductionMin || nHauteur <= nLigne)
     return false;
-  }
+  // The picture's bitmap part draws it at the reduced size; a picture without one cannot be converted.
+  ICompagnonImage* pclCompagnon = pclImage->pclGetCompagnon();
+  if (!pclCompagnon) return false;
   // The picture keeps its proportions: the side that is the more too large takes the cell's length.
   int32_t nReduiteL = nCellule;
   int32_t nReduiteH = nLigne;
@@ -235,26 +247,23 @@ bool CColonne::bReduitImage(CValeur& valeur) {
     nReduiteH = std::max<int32_t>(1, int32_t(int64_t(nHauteur) * nCellule / nLargeur));
   else
     nReduiteL = std::max<int32_t>(1, int32_t(int64_t(nLargeur) * nLigne / nHauteur));
-  bool bFait = false;
+  CChaineVMA encodee;
+  bool bEncodee = false;
   if (const HBITMAP hBitmap = hCreeBitmapCapture(nullptr, nReduiteL, nReduiteH, kBitsReduction, RGB(255, 255, 255))) {
-    if (ICompagnonImage* pclCompagnon = pclImage->pclGetCompagnon()) {
-      {
-        const ox::MemoryDc dc(CreateCompatibleDC(nullptr));
-        const ox::ScopedSelect choix(dc.get(), hBitmap);
-        const RectPeintre source{0, 0, nLargeur, nHauteur};
-        const RectPeintre destination{0, 0, nReduiteL, nReduiteH};
-        SetStretchBltMode(dc.get(), HALFTONE);
-        pclCompagnon->DessineZone(dc.get(), &source, &destination, nullptr);
-      }
-      CChaineVMA reduite;
-      const ox::OptionsPng options;
-      if (bEncodeBitmapMemoire(reduite, hBitmap, ox::kImageFilePng, reinterpret_cast<OXMOT>(&options), nullptr)) {
-        valeur.SetType28(reduite);
-        bFait = true;
-      }
+    {
+      const ox::MemoryDc dc(CreateCompatibleDC(nullptr));
+      const ox::ScopedSelect choix(dc.get(), hBitmap);
+      const RectPeintre source{0, 0, nLargeur, nHauteur};
+      const RectPeintre destination{0, 0, nReduiteL, nReduiteH};
+      SetStretchBltMode(dc.get(), HALFTONE);
+      pclCompagnon->DessineZone(dc.get(), &source, &destination, nullptr);
     }
+    const ox::OptionsPng options;
+    bEncodee = bEncodeBitmapMemoire(encodee, hBitmap, ox::kImageFilePng, reinterpret_cast<OXMOT>(&options), nullptr);
     DeleteObject(hBitmap);
   }
-  pclImage->nLibere();
-  return bFait;
+  // A picture that could not be resized is kept at its own size, in the same encoding.
+  if (!bEncodee && !bEncodeTelleQuelle(*pclImage, encodee)) return false;
+  valeur.SetType28(encodee);
+  return true;
 }

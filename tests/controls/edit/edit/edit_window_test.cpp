@@ -432,6 +432,58 @@ TEST_F(AutomaticBars, TheNeedAtTheEdgeLeavesOutTheOtherBarsStrip) {
   }
 }
 
+// Both bars automatic: the upright bar that many lines bring takes its strip inside the client area, so that a
+// line which fits the whole width but not the width beside that bar brings the bar across too.
+TEST_F(AutomaticBars, ALineThatOnlyTheUprightBarsStripPushesOutBringsTheBarAcross) {
+  // The upright bar's thickness and the client width, from a note whose upright bar always shows.
+  int thickness = 0;
+  int width = 0;
+  {
+    Control probe = Edit(L"Probe").At(8, 8, 240, 96);
+    probe.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone);
+    const HWND hProbe = OpenWith(std::move(probe))[L"Probe"].Hwnd();
+    HWND upright = nullptr;
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return (upright = ox::test::LibraryScrollBar(hProbe, true)) != nullptr; }));
+    RECT client{}, bar{};
+    GetClientRect(hProbe, &client);
+    GetWindowRect(upright, &bar);
+    thickness = bar.right - bar.left;
+    width = client.right;
+    ASSERT_TRUE(CloseOpened());
+  }
+  ASSERT_GT(thickness, 4);
+  Control note = Edit(L"Note").At(8, 8, 240, 96);
+  note.Own<EditPart>().Multiline().Bars(EditBars::kAutomatic, EditBars::kAutomatic);
+  note.Own<EditPart>().autoVScroll = 1;
+  ControlHandle edit = OpenWith(std::move(note))[L"Note"];
+  const HWND hWnd = edit.Hwnd();
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  ASSERT_EQ(client.right, width);
+  // A line of letters that ends a few pixels short of the right edge, under where the upright bar will stand.
+  const HDC dc = GetDC(hWnd);
+  const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0)));
+  std::wstring line;
+  for (;;) {
+    SIZE size{};
+    const std::wstring more = line + L"x";
+    GetTextExtentPoint32W(dc, more.c_str(), int(more.size()), &size);
+    if (size.cx > width - 2) break;
+    line = more;
+  }
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, line.c_str(), int(line.size()), &extent);
+  SelectObject(dc, font);
+  ReleaseDC(hWnd, dc);
+  ASSERT_GT(extent.cx, width - thickness) << "the line reaches under the upright bar";
+  std::wstring text = line;
+  for (int i = 0; i < 20; ++i) text += L"\r\nline " + std::to_wstring(i);
+  edit.Set(Property::kValue, text);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return (Style(hWnd) & WS_VSCROLL) != 0; })) << "the lines need the upright bar";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return (Style(hWnd) & WS_HSCROLL) != 0; }))
+      << extent.cx << " fits " << width << " but not " << width - thickness;
+}
+
 TEST_F(EditOnAWindow, ANumberThatNoLongerFitsItsMarginsShowsTheOverflowTextUntilItFitsAgain) {
   Control amount = Edit(L"Amount").At(20, 20, 90, 24);
   amount.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"9999999999").vmType = 8;

@@ -11,13 +11,16 @@
 
 #include "../../base/data/counted_element.h"
 #include "../../base/standard_fixture.h"
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/media/image/image.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_data_source.h"
 #include "core/containers/growable_array.h"
@@ -407,6 +410,55 @@ TEST_P(TableOnSource, ANewRowsLinkedCellsStartEmptyOrTakeTheCurrentRecordsValues
   EXPECT_EQ(Cell(1, row), L"29");
   EXPECT_EQ(Cell(2, row), L"Town9");
   table->AnnuleAjout();
+}
+
+// An attribute column over a linked item: the value of a new row loses its trailing spaces only under the
+// application's option, for the bound control's value, and when the bound control trims its texts (an edit).
+TEST_P(TableOnSource, AnAttributesLinkedValueLosesItsTrailingSpacesWhereItsEditWouldTrimThem) {
+  Fill();
+  ASSERT_TRUE(data::AddRecord(L"PEOPLE", {L"Q1", L"30", L"Harbour   "}));
+  CValeur key;
+  key.SetChaine(L"Q1");
+  ASSERT_TRUE(context->bCherche(L"PEOPLE", L"NAME", &key, ox::kQfSearchExact));
+  table->m_bLigneSaisie = 0;
+  CObjet* edit = nullptr;
+  CObjet* image = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kEditType, &edit), S_OK);
+  ASSERT_EQ(pclCreeChampParType(kImageType, &image), S_OK);
+  auto* column = new CColonneAttribut(table, L"ATT_CITY");
+  column->SetLiaison(L"CITY");
+  const bool ownContext = gpclContexteApplication == nullptr;
+  if (ownContext) gpclContexteApplication = new CContexteApplication();
+  const int32_t before = gpclContexteApplication->bEstSupprimeEspacesFin();
+  struct Case {
+    bool option;
+    CObjet* bound;
+    int32_t property;
+    const wchar_t* expected;
+  };
+  for (const Case c : {Case{true, edit, kAttributeValue, L"Harbour"}, Case{false, edit, kAttributeValue, L"Harbour   "},
+                       Case{true, image, kAttributeValue, L"Harbour   "},
+                       Case{true, nullptr, kAttributeValue, L"Harbour   "}, Case{true, edit, 57, L"Harbour   "}}) {
+    SCOPED_TRACE(::testing::Message() << c.option
+                                      << (c.bound == edit ? " edit "
+                                          : c.bound       ? " image "
+                                                          : " none ")
+                                      << c.property);
+    gpclContexteApplication->SetSupprimeEspacesFin(c.option);
+    column->SetChampLie(c.bound ? c.bound->pclGetChamp() : nullptr);
+    column->m_nProprieteLiee = c.property;
+    CValeur value;
+    ASSERT_TRUE(column->bPrepareValeurCellule(value, 0));
+    EXPECT_EQ(Text(&value), c.expected);
+  }
+  gpclContexteApplication->SetSupprimeEspacesFin(before);
+  if (ownContext) {
+    gpclContexteApplication->nLibereReference();
+    gpclContexteApplication = nullptr;
+  }
+  column->nLibereReference();
+  edit->nLibereReference();
+  image->nLibereReference();
 }
 
 // The binding asks the table's filter about each record that it reads: a bound table shows the records that pass.
