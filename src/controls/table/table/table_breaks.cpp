@@ -4,6 +4,8 @@
 #include "controls/list/list/row_height_scale.h"
 #include "controls/table/table/table_break_zone_interface.h"
 
+#include <windowsx.h>
+
 #include <string.h>
 #include <wchar.h>
 
@@ -1058,11 +1060,28 @@ bool bPrendSaisie(CChamp& champ) {
 }  // namespace
 
 bool CChampTable::bFiltreMessageZone(HWND hFils, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
-  // The release delivered below comes back here: it goes on to the control.
-  if (nMessage != WM_LBUTTONUP || m_ruptures.bRelache || !bRupturesActives() || m_ruptures.nLignePlacee < 0)
-    return false;
+  if ((nMessage != WM_LBUTTONUP && nMessage != WM_NCHITTEST) || !bRupturesActives()) return false;
   CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFils);
   if (!pclChamp || nGetIndiceColonneDuChamp(pclChamp) >= 0 || !pclGetZoneControle(*pclChamp)) return false;
+  if (nMessage == WM_NCHITTEST) {
+    // The pointer over a zone control reaches the table, which passes the control its presses, moves and double
+    // clicks itself, as it does over the zones of the other rows; a message that the table passes on lets the
+    // control answer for itself. An edit or a combo box answers for itself: over it the pointer keeps the text
+    // cursor, and a right click opens its own menu of cut, copy and paste.
+    if (m_ruptures.bTransmission || bPrendSaisie(*pclChamp) || !hGetHwnd()) return false;
+    // A control that stands out of its zone (anchored past the columns' width) takes the part outside the zone
+    // itself: the table would find no zone there to pass the press to.
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ScreenToClient(hGetHwnd(), &point);
+    int64_t nLigne = -1;
+    int32_t nNiveau = -1;
+    RECT zone{};
+    if (!pclGetZoneAuPoint(point, nLigne, nNiveau, zone)) return false;
+    lResultat = HTTRANSPARENT;
+    return true;
+  }
+  // The release delivered below comes back here: it goes on to the control.
+  if (m_ruptures.bRelache || m_ruptures.nLignePlacee < 0) return false;
   const ox::KeepAlive alive(*this);
   const ox::Reference<CChamp> champ(pclChamp);
   const bool bAvaitFocus = GetFocus() == hFils;

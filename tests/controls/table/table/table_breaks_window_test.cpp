@@ -588,6 +588,43 @@ TEST_F(TableBreaksOnAWindow, AGroupsButtonReadsItsGroupsRowInAMultipleSelectionA
   EXPECT_EQ(Orders().Text(Property::kValue), L"4");
 }
 
+// The pointer over the zone controls' windows reaches the table, which passes a button its presses and moves: the
+// button's window answers the hit test as transparent, while an edit keeps its own (its text cursor and its menu of
+// cut, copy and paste).
+TEST_F(TableBreaksOnAWindow, TheTablePassesTheMouseToAZonesButtonWhileAZonesEditTakesItItself) {
+  Control button = Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16);
+  const uint64_t buttonId = button.Identifier();
+  std::vector<Control> header;
+  header.push_back(std::move(button));
+  header.push_back(Edit(L"groupNote").At(10, 2, 80, 16));
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree"}, false, 200, std::move(header)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  Orders().Set(Property::kValue, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const HWND buttonWindow = FindWindowExW(hwnd, nullptr, L"Button", nullptr);
+  // The header's edit among the columns' edits: the one shown.
+  HWND editWindow = nullptr;
+  for (HWND h = FindWindowExW(hwnd, nullptr, L"Edit", nullptr); h && !editWindow;
+       h = FindWindowExW(hwnd, h, L"Edit", nullptr))
+    if (IsWindowVisible(h) && InTable(h).top >= 0) editWindow = h;
+  ASSERT_NE(buttonWindow, nullptr);
+  ASSERT_NE(editWindow, nullptr);
+  ASSERT_GE(InTable(buttonWindow).top, 0) << "placed over the first group's header";
+  const auto hitTest = [](HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    return SendMessageW(h, WM_NCHITTEST, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  };
+  EXPECT_EQ(hitTest(buttonWindow), HTTRANSPARENT);
+  EXPECT_EQ(hitTest(editWindow), HTCLIENT);
+  // A click there still reaches the button, through the table.
+  host::ClearRaisedEvents();
+  POINT onButton{Screen::Scaled(130), Screen::Scaled(10)};
+  ClientToScreen(hwnd, &onButton);
+  ox::test::Mouse().Click(onButton);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 1; }));
+}
+
 // A header's button anchored to the right follows the table's width: the window 60 pixels wider, the table shows
 // the button 60 pixels further right, where a click reaches it.
 TEST_F(TableBreaksOnAWindow, AnAnchoredHeaderButtonFollowsTheTablesWidth) {
