@@ -119,6 +119,7 @@ ox::Handled CChampZoneRepetee::TraiteMessageControleInterne(HWND hControle, UINT
     case WM_RBUTTONDOWN:
     case WM_NCLBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
       return CChampTable::TraiteMessageControleInterne(hControle, nMessage, wParam, lParam, lResultat);
     default:
       // Past the table's column search, which finds no column for a template control.

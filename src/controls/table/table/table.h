@@ -3215,6 +3215,12 @@ class CChampTable : public CChampListe,
   bool bQuitteZoneArriere(CZoneRupture& zone);
   // A mouse message over a zone: true when the zone took it.
   bool bTraiteSourisZone(uint32_t nMessage, POINT point);
+  // A zone control's own message, seen by the table before the control handles it: its left-button release runs
+  // with the row where the zones stand as the table's current row, and gives the focus back to the table after a
+  // click on a control that takes no typed text. True when the table delivered the message itself.
+  bool bFiltreMessageZone(HWND hFils, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  // A zone control's area redrawn where its window stands, over the row where the zones are placed.
+  void RedessineElementLigne(HWND hChamp);
   // Around the search of a zone control under a point: the zones' controls first show the values of the row under
   // the point (each property that attribute columns keep, state and visibility in two passes), then those of the
   // row on which they stand (the caret row when they stand on none).

@@ -4,6 +4,8 @@
 #include "controls/list/list/row_height_scale.h"
 #include "controls/table/table/table_break_zone_interface.h"
 
+#include <windowsx.h>
+
 #include <string.h>
 #include <wchar.h>
 
@@ -14,6 +16,7 @@
 #include <ox220obj/events.h>
 
 #include "bridge/calls/procedure_call.h"
+#include "bridge/context/application_context.h"
 #include "bridge/foundation/value_tables.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -28,6 +31,7 @@
 #include "controls/base/data/column_link.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/name_index.h"
 #include "controls/base/property.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"
@@ -577,8 +581,9 @@ void CRuptureTable::SetValeurCellule(int32_t nIndice, int64_t nLigne, const CVal
   if (alive.Continue()) pclTable->Invalide(nullptr, 0);
 }
 
-void CRuptureTable::GetXEnfantLigne(CChamp* /*pclChamp*/, int64_t /*nLigne*/, CValeur& valeur) {
-  valeur.SetChaine(L"");
+void CRuptureTable::GetXEnfantLigne(CChamp* pclChamp, int64_t /*nLigne*/, CValeur& valeur) {
+  // A zone's control shows one group at a time: its property as it stands, the empty text when it has none.
+  if (!pclChamp || !pclChamp->bGetProprieteParId(static_cast<Property>(8), valeur, nullptr)) valeur.SetChaine(L"");
 }
 
 // ---- The table's list of breaks
@@ -1042,6 +1047,74 @@ void CChampTable::TransmetSourisZone(HWND hChamp, uint32_t nMessage, POINT point
   m_ruptures.bTransmission = 1;
   SendMessageW(hChamp, nMessage, wEtat, MAKELPARAM(local.x, local.y));
   if (alive.Continue()) m_ruptures.bTransmission = 0;
+}
+
+// ---- A zone control's own messages
+
+namespace {
+// A control that takes typed text keeps the focus that a click gave it: an edit, or a combo box (its edit part, or
+// its list's keys).
+bool bPrendSaisie(CChamp& champ) {
+  return dynamic_cast<CChampSaisie*>(&champ) != nullptr || champ.nGetType() == ox::nIdType(ox::ControlType::ComboBox);
+}
+}  // namespace
+
+bool CChampTable::bFiltreMessageZone(HWND hFils, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  if ((nMessage != WM_LBUTTONUP && nMessage != WM_NCHITTEST) || !bRupturesActives()) return false;
+  CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFils);
+  if (!pclChamp || nGetIndiceColonneDuChamp(pclChamp) >= 0 || !pclGetZoneControle(*pclChamp)) return false;
+  if (nMessage == WM_NCHITTEST) {
+    // The pointer over a zone control reaches the table, which passes the control its presses, moves and double
+    // clicks itself, as it does over the zones of the other rows; a message that the table passes on lets the
+    // control answer for itself. An edit or a combo box answers for itself: over it the pointer keeps the text
+    // cursor, and a right click opens its own menu of cut, copy and paste.
+    if (m_ruptures.bTransmission || bPrendSaisie(*pclChamp) || !hGetHwnd()) return false;
+    // A control that stands out of its zone (anchored past the columns' width) takes the part outside the zone
+    // itself: the table would find no zone there to pass the press to.
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ScreenToClient(hGetHwnd(), &point);
+    int64_t nLigne = -1;
+    int32_t nNiveau = -1;
+    RECT zone{};
+    if (!pclGetZoneAuPoint(point, nLigne, nNiveau, zone)) return false;
+    lResultat = HTTRANSPARENT;
+    return true;
+  }
+  // The release delivered below comes back here: it goes on to the control.
+  if (m_ruptures.bRelache || m_ruptures.nLignePlacee < 0) return false;
+  const ox::KeepAlive alive(*this);
+  const ox::Reference<CChamp> champ(pclChamp);
+  const bool bAvaitFocus = GetFocus() == hFils;
+  {
+    // The control's click code reads the table's current row: the row whose zones the control stands over, which
+    // is not the first selected row when several are.
+    const ox::Restaure<int64_t> attente(alive, m_nLigneEnAttente, m_ruptures.nLignePlacee);
+    const ox::Restaure<int32_t> relache(alive, m_ruptures.bRelache, 1);
+    SendMessageW(hFils, WM_LBUTTONUP, wParam, lParam);
+  }
+  lResultat = 0;
+  if (!alive.Continue() || !bAvaitFocus || !IsWindow(hFils) || bPrendSaisie(*pclChamp)) return true;
+  // On the application's main window the keyboard goes back to the rows after a click on a button of a zone; the
+  // zones' windows leave, and the painter draws the controls in their zones again.
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  const bool bPrincipale =
+      pclFenetre && gpclContexteApplication && !gpclContexteApplication->sGetNomPremiereFenetre().bVide() &&
+      ox::bNomsEgaux(pclFenetre->pszGetNom(), gpclContexteApplication->sGetNomPremiereFenetre().pszOuVide());
+  if (!bPrincipale || !hGetHwnd()) return true;
+  DonneFocus(ox::kFocusReasonClick, nullptr);
+  if (!alive.Continue()) return true;
+  RedessineElementLigne(hFils);
+  PlaceControlesZones(ox::kBreakRowNone);
+  return true;
+}
+
+void CChampTable::RedessineElementLigne(HWND hChamp) {
+  const HWND hTable = hGetHwnd();
+  if (m_ruptures.nLignePlacee < 0 || !hTable || !hChamp || !IsWindow(hChamp)) return;
+  RECT rect{};
+  GetWindowRect(hChamp, &rect);
+  MapWindowPoints(nullptr, hTable, reinterpret_cast<POINT*>(&rect), 2);
+  InvalidateRect(hTable, &rect, FALSE);
 }
 
 // ---- The keyboard leaving a zone

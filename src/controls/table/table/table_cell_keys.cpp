@@ -27,6 +27,7 @@ bool bAccepteTabulations(CChampSaisie* pclSaisie) {
 
 ox::Handled CChampTable::TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
                                                       LRESULT& lResultat) {
+  if (bFiltreMessageZone(hControle, nMessage, wParam, lParam, lResultat)) return ox::Handled::Yes;
   if (FiltreMessageFils(hControle, nMessage, wParam, lParam, lResultat)) return ox::Handled::Yes;
   return CChampListe::TraiteMessageControleInterne(hControle, nMessage, wParam, lParam, lResultat);
 }

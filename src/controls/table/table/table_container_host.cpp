@@ -11,6 +11,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/event_raising.h"
+#include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
@@ -376,9 +377,10 @@ void CColonneConteneur::LieImage(CChamp* /*pclChamp*/) {
 
 void CColonneConteneur::DonneFocusEnfant(CChamp* pclChamp, bool bSansDefilement) {
   CChampTable* pclTable = pclGetTableProprietaire();
-  if (!pclChamp || !pclTable) return;
+  if (!pclChamp || !pclTable || pclChamp == pclTable) return;
+  // Outside editing the table itself takes the focus, as its window's current control.
   if (!pclTable->m_bEnSaisie) {
-    if (pclTable->hGetHwnd()) SetFocus(pclTable->hGetHwnd());
+    pclTable->DonneFocus(ox::kFocusReasonClick, nullptr);
     return;
   }
   if (!bSansDefilement) pclTable->AfficheControleLigneEnCours(pclChamp);

@@ -90,6 +90,11 @@ void CChampTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   if (bCellule && (nAppuiSelectionCellules(nLigne, nColonne, evenement, bCelluleSelectionnee) == ox::Handled::Yes ||
                    !alive.Continue()))
     return;
+  // A press on a zone reaches the zone's controls, whose windows let the mouse through to the table, before it
+  // may drag the selected row that the zone belongs to.
+  if (!bEstDeroulanteOuPopup() && bRupturesActives() &&
+      (bTraiteSourisZone(WM_LBUTTONDOWN, POINT{x, y}) || !alive.Continue()))
+    return;
   // A press on the selection may drag it.
   if (((nLigne >= 0 && bEstLigneSelectionnee(nLigne)) || bCelluleSelectionnee) &&
       (bDemarreGlisser(POINT{x, y}) || !alive.Continue()))
@@ -100,7 +105,6 @@ void CChampTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     ClicBoutonEnfonce(evenement);
     return;
   }
-  if (bRupturesActives() && (bTraiteSourisZone(WM_LBUTTONDOWN, POINT{x, y}) || !alive.Continue())) return;
   if (bBoutonEnfonceArbre(evenement) || !alive.Continue()) return;
   // Ctrl and a press pan a table that scrolls, when dragging does not select several rows.
   if (m_nEtatSouris == ox::kTableMouseNone && bCtrl(evenement) &&

@@ -412,6 +412,29 @@ TEST_F(TableBreaks, ABreakFindsItsZonesAndControlsByNameAndCollectsTheShownOnesO
   EXPECT_EQ(visited, 0);
 }
 
+// A break's row host reads its zone control's horizontal place (property 8) as the control has it; without a
+// control the answer is the empty text.
+TEST_F(TableBreaks, ABreaksRowHostReadsItsZoneControlsPlace) {
+  Rows({L"A\ta", L"B\tb"});
+  Breaks({0});
+  CRuptureTable* rupture = table->pclGetRupture(0);
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Button), &objet), S_OK);
+  CChamp* go = objet->pclGetChamp();
+  go->SetPosition(40, 3);
+  rupture->Entete().Conteneur().AjouteChamp(go, 0);
+  go->nLibereReference();
+  CValeur porteur;
+  CValeur x;
+  rupture->GetXEnfantLigne(go, 1, x);
+  EXPECT_TRUE(x.bEstNumerique());
+  EXPECT_EQ(nValeurEntier(x), 40);
+  CValeur aucun;
+  rupture->GetXEnfantLigne(nullptr, 1, aucun);
+  EXPECT_TRUE(aucun.bEstChaine());
+  EXPECT_STREQ(pszValeurTexte(aucun, porteur, nullptr), L"");
+}
+
 // A control that keeps a window for each row it shows, as a looper does in its per-row layout: it keeps the rule's
 // answers, and a new value in the break's column moves the boundary at once all the same.
 class TableWithRowWindows : public CChampTable {

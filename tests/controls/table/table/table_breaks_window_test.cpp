@@ -524,14 +524,105 @@ TEST_F(TableBreaksOnAWindow, APinnedHeadersButtonStaysWithItWhileTheRowsScroll) 
   const HWND buttonWindow = FindWindowExW(hwnd, nullptr, L"Button", nullptr);
   ASSERT_NE(buttonWindow, nullptr);
   const auto top = [&] { return static_cast<int>(InTable(buttonWindow).top); };
-  EXPECT_EQ(top(), Screen::Scaled(2));
+  // The click gave the keyboard back to the rows: the button's window waits parked until the zones are placed
+  // again, and the header shows the button meanwhile.
+  EXPECT_EQ(GetFocus(), hwnd);
+  EXPECT_LT(top(), 0) << "parked after the click";
   mouse.MoveTo(POINT{onButton.x, onButton.y + Screen::Scaled(50)});
   mouse.Wheel(-1);
   ox::test::PumpFor(std::chrono::milliseconds(200));
-  EXPECT_EQ(top(), Screen::Scaled(2)) << "with the pinned header";
-  EXPECT_TRUE(IsWindowVisible(buttonWindow));
+  EXPECT_LT(top(), 0) << "still parked while the rows scroll under the pinned header";
+  // The pinned header still shows the button, and a click there still reaches it.
   mouse.Click(onButton);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 2; }));
+}
+
+// In a table that selects several rows, a group's button runs its click code with the group's row as the table's
+// current row, not the row chosen first; after the click the keyboard is the table's again, and Down moves the
+// rows on from there.
+TEST_F(TableBreaksOnAWindow, AGroupsButtonReadsItsGroupsRowInAMultipleSelectionAndTheKeysMoveTheRowsAfterIt) {
+  Control design = OrdersTable(200);
+  auto& part = design.Own<TablePart>();
+  GridLines(part);
+  part.Selection(4);
+  TableBreak group = Level(0);
+  Control button = Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16);
+  const uint64_t buttonId = button.Identifier();
+  group.header.controls.push_back(std::move(button));
+  part.breaks.push_back(std::move(group));
+  OpenOrders(std::move(design), 280, 260);
+  ASSERT_NE(face, nullptr);
+  for (const wchar_t* row : {L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"}) face->nAjouteLigneTexte(row, 0);
+  SetForegroundWindow(window->Hwnd());
+  host::ClearRaisedEvents();
+  const int R = RowPitch();
+  const int header2 = H() + 2 * R + F();
+  const auto at = [&](int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(hwnd, &p);
+    return p;
+  };
+  // Row 2 chosen first, then row 3 added with Ctrl: the caret, and the header's button window, are on group B.
+  ox::test::Mouse mouse;
+  mouse.Click(at(Screen::Scaled(40), H() + R + R / 2));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  mouse.MoveTo(at(Screen::Scaled(40), header2 + H() + R / 2));
+  ox::test::InputBatch batch;
+  batch.KeyDown(VK_CONTROL);
+  batch.Click();
+  batch.KeyUp(VK_CONTROL);
+  batch.Send();
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_EQ(Orders().Text(Property::kValue), L"2") << "the first row chosen is the table's current row";
+  std::vector<std::wstring> seen;
+  host::SetEventCode(buttonId, static_cast<int32_t>(Event::kClick),
+                     [&] { seen.push_back(Orders().Text(Property::kValue)); });
+  mouse.Click(at(Screen::Scaled(130), header2 + Screen::Scaled(10)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return seen.size() == 1; }));
+  host::ClearEventCode(buttonId);
+  EXPECT_EQ(seen, std::vector<std::wstring>{L"3"});
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2") << "and again once the click is done";
+  EXPECT_EQ(GetFocus(), hwnd);
+  ox::test::Keyboard().Press(VK_DOWN);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(Orders().Text(Property::kValue), L"4");
+}
+
+// The pointer over the zone controls' windows reaches the table, which passes a button its presses and moves: the
+// button's window answers the hit test as transparent, while an edit keeps its own (its text cursor and its menu of
+// cut, copy and paste).
+TEST_F(TableBreaksOnAWindow, TheTablePassesTheMouseToAZonesButtonWhileAZonesEditTakesItItself) {
+  Control button = Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16);
+  const uint64_t buttonId = button.Identifier();
+  std::vector<Control> header;
+  header.push_back(std::move(button));
+  header.push_back(Edit(L"groupNote").At(10, 2, 80, 16));
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree"}, false, 200, std::move(header)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  Orders().Set(Property::kValue, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const HWND buttonWindow = FindWindowExW(hwnd, nullptr, L"Button", nullptr);
+  // The header's edit among the columns' edits: the one shown.
+  HWND editWindow = nullptr;
+  for (HWND h = FindWindowExW(hwnd, nullptr, L"Edit", nullptr); h && !editWindow;
+       h = FindWindowExW(hwnd, h, L"Edit", nullptr))
+    if (IsWindowVisible(h) && InTable(h).top >= 0) editWindow = h;
+  ASSERT_NE(buttonWindow, nullptr);
+  ASSERT_NE(editWindow, nullptr);
+  ASSERT_GE(InTable(buttonWindow).top, 0) << "placed over the first group's header";
+  const auto hitTest = [](HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    return SendMessageW(h, WM_NCHITTEST, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  };
+  EXPECT_EQ(hitTest(buttonWindow), HTTRANSPARENT);
+  EXPECT_EQ(hitTest(editWindow), HTCLIENT);
+  // A click there still reaches the button, through the table.
+  host::ClearRaisedEvents();
+  POINT onButton{Screen::Scaled(130), Screen::Scaled(10)};
+  ClientToScreen(hwnd, &onButton);
+  ox::test::Mouse().Click(onButton);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 1; }));
 }
 
 // A header's button anchored to the right follows the table's width: the window 60 pixels wider, the table shows
@@ -560,7 +651,8 @@ TEST_F(TableBreaksOnAWindow, AnAnchoredHeaderButtonFollowsTheTablesWidth) {
   const HWND buttonWindow = FindWindowExW(hwnd, nullptr, L"Button", nullptr);
   ASSERT_NE(buttonWindow, nullptr);
   const auto left = [&] { return static_cast<int>(InTable(buttonWindow).left); };
-  EXPECT_EQ(left(), Screen::Scaled(100));
+  // The click gave the keyboard back to the rows and parked the window; the new width places it again.
+  EXPECT_LT(left(), 0) << "parked after the click";
   RECT outer{};
   GetWindowRect(window->Hwnd(), &outer);
   SetWindowPos(window->Hwnd(), nullptr, 0, 0, outer.right - outer.left + 60, outer.bottom - outer.top,
@@ -595,7 +687,8 @@ TEST_F(TableBreaksOnAWindow, AHeadersButtonMovesSidewaysWithAColumnsWidth) {
   const HWND buttonWindow = FindWindowExW(hwnd, nullptr, L"Button", nullptr);
   ASSERT_NE(buttonWindow, nullptr);
   const auto left = [&] { return static_cast<int>(InTable(buttonWindow).left); };
-  EXPECT_EQ(left(), Screen::Scaled(100));
+  // The click gave the keyboard back to the rows and parked the window; the column's new width places it again.
+  EXPECT_LT(left(), 0) << "parked after the click";
   const int before = ColumnRect(0).right;
   face->SetLargeurColonne(0, Screen::Scaled(90));
   ox::test::PumpFor(std::chrono::milliseconds(100));
