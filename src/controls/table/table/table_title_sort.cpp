@@ -137,19 +137,23 @@ bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
   if (!bIndiceColonneValide(nColonne) || !bColonneVisible(nColonne)) return false;
   if (nGetModeContenu() == ox::kListRowsBound) {
     // A bound table browses its source in the order of the column's item, which must be a key of the source; the
-    // click is answered all the same when the column cannot sort or the source refuses the browse.
-    if (!bColonneTriable(nColonne)) return true;
+    // click is answered all the same when the column cannot sort or the source refuses the browse, and the
+    // selection is taken again in every case.
     // The selected row's record stays selected in the new order when its row is among those read.
     // (A table edited in place shows its caret row as its selection.)
     int32_t nEnregistrement = nGardeEnregistrementSelectionne();
-    m_tabTriMultiple.Libere();
-    const ox::KeepAlive garde(*this);
-    const bool bTrie = bTrieColonneLiee(nColonne, bCroissant, kTriTitreLie);
-    if (!garde.Continue()) return false;
-    const int64_t nRetrouvee = nRetrouveEnregistrement(nEnregistrement, bTrie);
-    if (!bTrie) return true;
-    m_nDerniereColonneTriee = nColonne;
-    m_bDernierTriCroissant = bCroissant ? 1 : 0;
+    bool bTrie = false;
+    if (bColonneTriable(nColonne)) {
+      m_tabTriMultiple.Libere();
+      const ox::KeepAlive garde(*this);
+      bTrie = bTrieColonneLiee(nColonne, bCroissant, kTriTitreLie);
+      if (!garde.Continue()) return false;
+    }
+    const int64_t nRetrouvee = nRetrouveEnregistrement(nEnregistrement, true);
+    if (bTrie) {
+      m_nDerniereColonneTriee = nColonne;
+      m_bDernierTriCroissant = bCroissant ? 1 : 0;
+    }
     if (nRetrouvee >= 0) {
       SetLigneCurseur(nRetrouvee, 0);
       SelectionneLigne(nRetrouvee);

@@ -638,15 +638,19 @@ TEST_P(TableOnSource, ASortOnABoundColumnDuringAFillOnlyRecordsItsOrder) {
 }
 
 // A title click on a browsed table's column that cannot sort (its item is no key) is answered as a click that ran:
-// the rows stay in the source's order.
+// the rows stay in the source's order, and the selection is taken again as after a sort.
 TEST_P(TableOnSource, ATitleClickOnABrowsedColumnThatCannotSortIsAnsweredAndSortsNothing) {
   if (!Bound()) GTEST_SKIP();
   Fill();
-  data::ResetCounts();
+  table->SelectionneLigne(2);
   EXPECT_TRUE(table->bTrieSurColonne(1, 0));
-  EXPECT_EQ(data::EngineCounts().reads, 0);
   EXPECT_EQ(Cell(0, 0), L"P1");
   EXPECT_EQ(table->m_nColonneTri, -1);
+  EXPECT_EQ(table->nGetLigneSelectionnee(0), 2) << "the selected record is found again and stays selected";
+  table->DeselectionneTout();
+  table->SetLigneCurseur(-1, 0);
+  EXPECT_TRUE(table->bTrieSurColonne(1, 0));
+  EXPECT_EQ(table->nGetLigneSelectionnee(0), 0) << "with no row noted, the first row is selected";
   table->pclGetColonne(1)->m_bVisible = 0;
   EXPECT_FALSE(table->bTrieSurColonne(1, 0)) << "a hidden column";
 }
