@@ -2908,19 +2908,11 @@ class CChampTable : public CChampListe,
   virtual bool bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, int32_t nColonne = -1);
   // One row's cells, resized as above; nothing for a row without cells.
   virtual void RedimensionneCellulesLigne(ox::RowRecord& ligne, int32_t nAvant, int32_t nApres, int32_t nColonne = -1);
-  // A record's description as the columns are bound to it: its fields in order, each a name and a number of
-  // elements (1 for a field that is no array).
-  // TODO(bridge): the data context's description of a record, whose field objects are released after use.
-  class ChampsEnregistrement {
-   public:
-    virtual ~ChampsEnregistrement() = default;
-    virtual int32_t nGetNbChamps() = 0;
-    virtual const wchar_t* pszGetNomChamp(int32_t nChamp) = 0;
-    virtual int32_t nGetNbElements(int32_t nChamp) = 0;
-  };
-  // The columns bound in turn to the record's fields: a field that is no array binds the next column (index -1), an
-  // array of n elements the next n columns with the indexes 1 to n; the columns left over are unbound.
-  virtual void LieColonnesEnregistrement(ChampsEnregistrement& champs);
+  // The columns bound in turn to the items of a record's description (a data file's, a view's or a query's): an
+  // item that is no array binds the next column (index -1), an array of n elements the next n columns with the
+  // indexes 1 to n; an item that the description cannot give unbinds its column, and the columns left over are
+  // unbound. Each item is let go after use.
+  virtual void LieColonnesEnregistrement(IDescriptionSource& description);
   // The column list of a description, as `EcritColonnes` writes it: the columns added at run time go first, then
   // each column is made from its kind and name and reads its own record (table_description.cpp).
   void LitColonnes(CFluxMemoire& flux);

@@ -7,6 +7,7 @@
 
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_source_description.h"
 #include "core/strings/text_compare.h"
 #include "draw/text/cell_attributes.h"
 
@@ -111,17 +112,22 @@ bool CChampTable::bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, i
   return true;
 }
 
-void CChampTable::LieColonnesEnregistrement(ChampsEnregistrement& champs) {
-  const int32_t nChamps = champs.nGetNbChamps();
+void CChampTable::LieColonnesEnregistrement(IDescriptionSource& description) {
+  const int32_t nRubriques = description.nGetNbRubriques();
   int32_t c = 0;
-  for (int32_t f = 0; f < nChamps && c < m_nNbColonnes; ++f) {
-    const wchar_t* pszNom = champs.pszGetNomChamp(f);
-    const int32_t nElements = champs.nGetNbElements(f);
-    if (nElements < 2) {
-      m_tabColonnes[c++]->SetLiaisonIndicee(pszNom, -1);
+  for (int32_t r = 0; r < nRubriques && c < m_nNbColonnes; ++r) {
+    IRubriqueDescription* pclRubrique = description.pclGetRubrique(r);
+    if (!pclRubrique) {
+      m_tabColonnes[c++]->EffaceLiaison();
       continue;
     }
-    for (int32_t i = 1; i <= nElements && c < m_nNbColonnes; ++i) m_tabColonnes[c++]->SetLiaisonIndicee(pszNom, i);
+    const wchar_t* pszNom = pclRubrique->pszGetNom();
+    const int32_t nElements = pclRubrique->nGetNbElements();
+    if (nElements < 2)
+      m_tabColonnes[c++]->SetLiaisonIndicee(pszNom, -1);
+    else
+      for (int32_t i = 1; i <= nElements && c < m_nNbColonnes; ++i) m_tabColonnes[c++]->SetLiaisonIndicee(pszNom, i);
+    pclRubrique->Libere();
   }
   for (; c < m_nNbColonnes; ++c) m_tabColonnes[c]->EffaceLiaison();
 }

@@ -54,13 +54,6 @@ enum TypeRubrique : int32_t {
   kTypeRubriqueObjetBis = 33,
 };
 
-// The numeric subtypes of the edits, the virtual machine's value types.
-constexpr uint16_t kNumeriqueEntier4 = 8;
-constexpr uint16_t kNumeriqueEntier8 = 9;
-constexpr uint16_t kNumeriqueMonetaire = 10;
-constexpr uint16_t kNumeriqueReel = 12;
-constexpr uint16_t kNumeriqueDecimal = 13;
-
 // The subtype of a text memo that holds rich text.
 constexpr int32_t kSousTypeMemoRiche = 0x817;
 
@@ -68,7 +61,7 @@ constexpr int32_t kSousTypeMemoRiche = 0x817;
 struct ChoixColonne {
   int32_t nGenre = ox::kColumnKindEdit;  // 0: no column
   int32_t nSaisie = ox::kEditText;
-  uint16_t nNumerique = 0;
+  uint16_t nNumerique = 0;  // the edit's numeric subtype: the value type its input gives (`ox::TypeCode`)
   int32_t nLargeur = 100;
   bool bPlafonnee = true;             // reduced to the table's width when wider
   int32_t nAlignement = ox::kGauche;  // -1: the column keeps its own
@@ -86,8 +79,8 @@ ChoixColonne Edition(int32_t nSaisie, uint16_t nNumerique, int32_t nLargeur, int
   choix.nAlignement = nAlignement;
   return choix;
 }
-ChoixColonne Numerique(uint16_t nNumerique, int32_t nLargeur) {
-  return Edition(ox::kEditNumeric, nNumerique, nLargeur, ox::kDroite);
+ChoixColonne Numerique(ox::TypeCode eType, int32_t nLargeur) {
+  return Edition(ox::kEditNumeric, static_cast<uint16_t>(eType), nLargeur, ox::kDroite);
 }
 ChoixColonne Texte(int32_t nLargeur) { return Edition(ox::kEditText, 0, nLargeur, ox::kGauche); }
 ChoixColonne AucuneColonne() {
@@ -119,37 +112,37 @@ ChoixColonne ChoisitColonne(IRubriqueDescription& rubrique, uint32_t nOptions, i
     case kTypeRubriqueIdentifiant:
     case kTypeRubriqueIdentifiantBis: {
       if (!(nOptions & ox::kSourceColumnsAutoIds)) return AucuneColonne();
-      if (nOptions & ox::kSourceColumnsAutoIdsEditable) return Numerique(kNumeriqueEntier8, 80);
+      if (nOptions & ox::kSourceColumnsAutoIdsEditable) return Numerique(ox::TypeCode::kInt64, 80);
       if (nModeContenu == ox::kListRowsBound) {
-        ChoixColonne choix = Numerique(0, 80);
+        ChoixColonne choix = Numerique(ox::TypeCode::kEmpty, 80);
         choix.nGenre = ox::kColumnKindLabel;
         return choix;
       }
-      return SansSaisie(Numerique(kNumeriqueEntier8, 80));
+      return SansSaisie(Numerique(ox::TypeCode::kInt64, 80));
     }
     case kTypeRubriqueTexte:
     case kTypeRubriqueTexteUnicode:
       return Texte(10 * rubrique.nGetTaille());
     case kTypeRubriqueEntier4:
     case kTypeRubriqueEntier4Bis:
-      return Numerique(kNumeriqueEntier4, 50);
+      return Numerique(ox::TypeCode::kInt32, 50);
     case kTypeRubriqueEntier1:
     case kTypeRubriqueEntier1Bis:
-      return Numerique(kNumeriqueEntier4, 20);
+      return Numerique(ox::TypeCode::kInt32, 20);
     case kTypeRubriqueEntier2:
     case kTypeRubriqueEntier2Bis:
-      return Numerique(kNumeriqueEntier4, 100);
+      return Numerique(ox::TypeCode::kInt32, 100);
     case kTypeRubriqueReel4:
     case kTypeRubriqueReel8:
-      return Numerique(kNumeriqueReel, 100);
+      return Numerique(ox::TypeCode::kReal64, 100);
     case kTypeRubriqueEntier8:
-      return Numerique(kNumeriqueEntier8, 80);
+      return Numerique(ox::TypeCode::kInt64, 80);
     case kTypeRubriqueTexteLong:
       return NonPlafonnee(Texte(100));
     case kTypeRubriqueHeure:
       return Edition(ox::kEditTime, 0, 80, ox::kDroite);
     case kTypeRubriqueReel8Bis:
-      return Numerique(kNumeriqueReel, 90);
+      return Numerique(ox::TypeCode::kReal64, 90);
     case kTypeRubriqueDate:
       return Edition(ox::kEditDate, 0, 100, ox::kDroite);
     case kTypeRubriqueMemoTexte:
@@ -163,10 +156,10 @@ ChoixColonne ChoisitColonne(IRubriqueDescription& rubrique, uint32_t nOptions, i
     case kTypeRubriqueMemoImage:
       return (nOptions & ox::kSourceColumnsNoBinaryMemos) ? AucuneColonne() : Image();
     case kTypeRubriqueMonetaire:
-      return Numerique(kNumeriqueMonetaire, 90);
+      return Numerique(ox::TypeCode::kCurrency, 90);
     case kTypeRubriqueEntier8Bis:
     case kTypeRubriqueEntier8Ter:
-      return Numerique(kNumeriqueEntier8, 100);
+      return Numerique(ox::TypeCode::kInt64, 100);
     case kTypeRubriqueBinaire:
       return (nOptions & ox::kSourceColumnsNoBinaryMemos) ? Texte(200) : Image();
     case kTypeRubriqueInterne:
@@ -186,7 +179,8 @@ ChoixColonne ChoisitColonne(IRubriqueDescription& rubrique, uint32_t nOptions, i
       return choix;
     }
     case kTypeRubriqueNumerique:
-      return Numerique(kNumeriqueDecimal, 10 * (rubrique.nGetChiffresEntiers() + rubrique.nGetChiffresDecimaux() + 1));
+      return Numerique(ox::TypeCode::kNumberObject,
+                       10 * (rubrique.nGetChiffresEntiers() + rubrique.nGetChiffresDecimaux() + 1));
     case kTypeRubriqueObjet:
     case kTypeRubriqueObjetBis:
       return SansSaisie(Texte(100));
@@ -222,17 +216,17 @@ Masques MasquesColonne(const ChoixColonne& choix, IRubriqueDescription& rubrique
   switch (choix.nSaisie) {
     case ox::kEditNumeric:
       switch (choix.nNumerique) {
-        case kNumeriqueEntier4:
+        case uint16_t(ox::TypeCode::kInt32):
           m.sSaisie.Affecte(L"+9999999999");
           break;
-        case kNumeriqueEntier8:
+        case uint16_t(ox::TypeCode::kInt64):
           m.sSaisie.Affecte(L"+99999999999999999999");
           break;
-        case kNumeriqueMonetaire:
-        case kNumeriqueReel:
+        case uint16_t(ox::TypeCode::kCurrency):
+        case uint16_t(ox::TypeCode::kReal64):
           m.sSaisie.Affecte(L"+999 999 999 999 999 999 999,990000");
           break;
-        case kNumeriqueDecimal:
+        case uint16_t(ox::TypeCode::kNumberObject):
           m.sSaisie = MasqueDecimal(rubrique.nGetChiffresEntiers(), rubrique.nGetChiffresDecimaux());
           break;
         default:

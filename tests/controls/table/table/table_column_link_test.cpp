@@ -16,6 +16,7 @@
 #include "controls/base/property.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/simple/label/label.h"
+#include "controls/table/table/source_description_fake.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
@@ -210,15 +211,10 @@ TEST_F(ColumnLinkTest, AnIndexedLinkFormsItsTextFromTheTablesSource) {
   EXPECT_FALSE(column->bEstLiee());
 }
 
-// A record's fields bind the columns in turn, an array field one column per element; a column past the fields
-// loses its link, and the fields past the columns bind none.
-TEST_F(ColumnLinkTest, TheColumnsAreBoundInTurnToARecordsFieldsAnArrayToOneColumnPerElement) {
-  struct Fields final : CChampTable::ChampsEnregistrement {
-    std::vector<std::pair<const wchar_t*, int32_t>> fields;
-    int32_t nGetNbChamps() override { return static_cast<int32_t>(fields.size()); }
-    const wchar_t* pszGetNomChamp(int32_t n) override { return fields[static_cast<size_t>(n)].first; }
-    int32_t nGetNbElements(int32_t n) override { return fields[static_cast<size_t>(n)].second; }
-  };
+// A record's items bind the columns in turn, an array item one column per element; an item the description cannot
+// give unbinds its column, a column past the items loses its link, the items past the columns bind none, and each
+// item given is let go.
+TEST_F(ColumnLinkTest, TheColumnsAreBoundInTurnToARecordsItemsAnArrayToOneColumnPerElement) {
   table->m_sSource.Affecte(L"Customer");
   for (const wchar_t* name : {L"B", L"C", L"D", L"E"})
     ASSERT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
@@ -229,18 +225,26 @@ TEST_F(ColumnLinkTest, TheColumnsAreBoundInTurnToARecordsFieldsAnArrayToOneColum
                                                           : L"-");
     return texts;
   };
-  Fields record;
-  record.fields = {{L"Name", 1}, {L"Phone", 3}, {L"City", 0}};
-  table->LieColonnesEnregistrement(record);
+  const auto record = [](std::vector<std::pair<const wchar_t*, int32_t>> items) {
+    FakeSourceDescription description;
+    for (const auto& [name, elements] : items) description.Ajoute(name, 2).elements = elements;
+    return description;
+  };
+  FakeSourceDescription first = record({{L"Name", 1}, {L"Phone", 3}, {L"City", 0}});
+  table->LieColonnesEnregistrement(first);
   EXPECT_EQ(links(), (std::vector<std::wstring>{L"Customer.Name", L"Customer.Phone[1]", L"Customer.Phone[2]",
                                                 L"Customer.Phone[3]", L"Customer.City"}));
-  record.fields = {{L"Code", 1}, {L"Lines", 9}};
-  table->LieColonnesEnregistrement(record);
+  EXPECT_EQ(first.liberes, 3);
+  FakeSourceDescription second = record({{L"Code", 1}, {L"Lines", 9}, {L"Total", 1}});
+  table->LieColonnesEnregistrement(second);
   EXPECT_EQ(links(), (std::vector<std::wstring>{L"Customer.Code", L"Customer.Lines[1]", L"Customer.Lines[2]",
                                                 L"Customer.Lines[3]", L"Customer.Lines[4]"}));
-  record.fields = {{L"Code", 1}};
-  table->LieColonnesEnregistrement(record);
-  EXPECT_EQ(links(), (std::vector<std::wstring>{L"Customer.Code", L"-", L"-", L"-", L"-"}));
+  EXPECT_EQ(second.liberes, 2);
+  FakeSourceDescription third = record({{L"Code", 1}, {L"Lost", 1}, {L"Town", 1}});
+  third.items[1].manquant = true;
+  table->LieColonnesEnregistrement(third);
+  EXPECT_EQ(links(), (std::vector<std::wstring>{L"Customer.Code", L"-", L"Customer.Town", L"-", L"-"}));
+  EXPECT_EQ(third.liberes, 2);
 }
 
 int32_t Read(CColonne* column, Property property) {

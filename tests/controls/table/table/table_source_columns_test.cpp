@@ -12,6 +12,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/property.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/table/table/source_description_fake.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_source_description.h"
@@ -22,52 +23,6 @@ namespace {
 
 // The value type codes of the items used here.
 constexpr int32_t kAutoId = 1, kText = 2, kInteger = 8, kTime = 11, kTextMemo = 15, kBoolean = 27;
-
-struct Item final : IRubriqueDescription {
-  std::wstring nom;
-  int32_t type = kText;
-  int32_t taille = 11;
-  int32_t elements = 1;
-  int32_t rang = 0;
-  std::wstring libelle;
-  int32_t sousType = 0;
-  bool drapeau = false;
-  bool sansSaisie = false;
-  int32_t* liberes = nullptr;
-
-  const wchar_t* pszGetNom() override { return nom.c_str(); }
-  int32_t nGetNbElements() override { return elements; }
-  int32_t nGetTaille() override { return taille; }
-  int32_t nGetType() override { return type; }
-  int32_t nGetRang() override { return rang; }
-  const wchar_t* pszGetLibelle() override { return libelle.c_str(); }
-  int32_t nGetChiffresEntiers() override { return 0; }
-  int32_t nGetChiffresDecimaux() override { return 0; }
-  int32_t nGetSousType() override { return sousType; }
-  bool bDrapeauCopie() override { return drapeau; }
-  bool bSansSaisie() override { return sansSaisie; }
-  void Libere() override { ++*liberes; }
-};
-
-struct Description final : IDescriptionSource {
-  std::vector<Item> items;
-  int32_t liberes = 0;
-  Item& Ajoute(const wchar_t* nom, int32_t type) {
-    Item& item = items.emplace_back();
-    item.nom = nom;
-    item.type = type;
-    item.rang = static_cast<int32_t>(items.size()) - 1;
-    return item;
-  }
-  int32_t nGetNbRubriques() override { return static_cast<int32_t>(items.size()); }
-  IRubriqueDescription* pclGetRubrique(int32_t i) override {
-    if (i < 0 || i >= nGetNbRubriques()) return nullptr;
-    items[static_cast<size_t>(i)].liberes = &liberes;
-    return &items[static_cast<size_t>(i)];
-  }
-  IRubriqueDescription* pclGetRubriqueCle(int32_t) override { return nullptr; }
-  int32_t nGetGenre() override { return 0; }
-};
 
 class TableSourceColumns : public ::testing::Test {
  protected:
@@ -103,7 +58,7 @@ class TableSourceColumns : public ::testing::Test {
 };
 
 TEST_F(TableSourceColumns, ItemsWithoutAColumnTakeNoNumberAndAnArrayGivesOneColumnPerElement) {
-  Description d;
+  FakeSourceDescription d;
   d.Ajoute(L"ID", kAutoId);
   d.Ajoute(L"Name", kText);
   d.Ajoute(L"A", kInteger).elements = 3;
@@ -122,13 +77,13 @@ TEST_F(TableSourceColumns, ItemsWithoutAColumnTakeNoNumberAndAnArrayGivesOneColu
 }
 
 TEST_F(TableSourceColumns, WidthsAlignmentsAndMasksFollowTheItemTypes) {
-  Description d;
+  FakeSourceDescription d;
   d.Ajoute(L"Town", kText).taille = 50;
   d.Ajoute(L"Done", kBoolean);
   d.Ajoute(L"Count", kInteger);
   d.Ajoute(L"Start", kTime).taille = 7;
   d.Ajoute(L"Hour", kTime).taille = 5;
-  Item& note = d.Ajoute(L"Note", kTextMemo);
+  FakeSourceItem& note = d.Ajoute(L"Note", kTextMemo);
   note.libelle = L"Remarks";
   note.drapeau = true;
   table->CreeColonnesDescription(d, kSourceColumnsCaptionTitles);
@@ -151,7 +106,7 @@ TEST_F(TableSourceColumns, WidthsAlignmentsAndMasksFollowTheItemTypes) {
 }
 
 TEST_F(TableSourceColumns, RanksOrderTheItemsOnlyWhenEachHasAPlaceOfItsOwn) {
-  Description d;
+  FakeSourceDescription d;
   d.Ajoute(L"A", kText).rang = 2;
   d.Ajoute(L"B", kText).rang = 0;
   d.Ajoute(L"C", kText).rang = 1;
@@ -165,7 +120,7 @@ TEST_F(TableSourceColumns, RanksOrderTheItemsOnlyWhenEachHasAPlaceOfItsOwn) {
 TEST_F(TableSourceColumns, KeepingOtherColumnsTakesOnlyTheGeneratedOnesAway) {
   ASSERT_NE(table->AjouteNouvelleColonne(L"Nom", kColumnKindEdit), nullptr);
   ASSERT_NE(table->AjouteNouvelleColonne(L"_COLONNE", kColumnKindEdit), nullptr);
-  Description d;
+  FakeSourceDescription d;
   d.Ajoute(L"Town", kText);
   table->CreeColonnesDescription(d, kSourceColumnsKeepOthers);
   EXPECT_EQ(Noms(), (std::vector<std::wstring>{L"Nom", L"_COL1"}));
