@@ -474,8 +474,10 @@ bool CChampZoneRepetee::bClicBoiteRepli(POINT point) {
 }
 
 bool CChampZoneRepetee::bDebuteLasso(POINT point) {
-  if (!m_bMultiSelection || bEstDeroulanteOuPopup() || m_bLassoZR || !bEstActif() || !hGetHwnd()) return false;
-  if ((m_bEnSaisie && point.x > 0) || bPlusieursParLigneAvecRuptures()) return false;
+  // A looper that may not select several rows now (in edit mode, during entry...) starts no band: it could only empty
+  // the selection.
+  if (!bMultiSelectionPossible() || m_bLassoZR || !bEstActif() || !hGetHwnd()) return false;
+  if (bPlusieursParLigneAvecRuptures()) return false;
   m_ptLassoDebut = m_ptLassoCourant = point;
   m_plgLassoApplique = PlageLasso{};
   m_bLassoZR = 1;

@@ -725,7 +725,7 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp, WPARAM n
 }
 
 void CChampZoneRepetee::SelectionneAuClic(int64_t nLigne, WPARAM nTouches) {
-  if (!m_bMultiSelection || bEstDeroulanteOuPopup()) {
+  if (!bMultiSelectionPossible()) {
     if (nLigne != m_nLigneCurseur || !bEstLigneSelectionnee(nLigne)) SelectionneLigne(nLigne);
     return;
   }

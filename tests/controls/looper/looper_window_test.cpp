@@ -203,6 +203,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
       part.selectionMode = 4;
       part.MultiSelection();
     }
+    if (editMode) part.editMode = 1;
     Control member = CheckBox(L"Member").At(264, 6, 88, 24);
     member.Own<OptionsPart>().Options({L"Member"});
     Control town = Edit(L"Town").At(136, 6, 120, 24);
@@ -603,6 +604,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool directInput = false;
   // Several rows may be selected at once (set before OpenPeople).
   bool severalSelected = false;
+  // The looper is in edit mode (set before OpenPeople).
+  bool editMode = false;
   // The window has a popup menu of one option, kOpenCommand (set before OpenPeople).
   bool withMenu = false;
   // Each row also has a toggle button over the end of its name (set before OpenPeople).
@@ -2096,6 +2099,38 @@ TEST_F(LooperOnAWindow, WithSeveralRowsToSelectARubberBandFromBesideTheRowsSelec
   // The band is gone: the looper shows what a fresh paint shows.
   const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
   EXPECT_EQ(ox::test::DifferenceAround(shown, FreshPaint(), RECT{}), "") << "the band left a trace";
+  EXPECT_NE(GetCapture(), hwnd);
+}
+
+// In edit mode a looper that selects several rows keeps one: a Ctrl+click selects the clicked row alone, and a press
+// beside the rows starts no rubber band, which could only empty the selection.
+TEST_F(LooperOnAWindow, InEditModeACtrlClickOrARubberBandLeavesOneSelectedRow) {
+  severalSelected = true;
+  editMode = true;
+  OpenPeople();
+  for (int row = kRows - 1; row >= 4; --row) face->SupprimeLigne(row);
+  ASSERT_EQ(Count(), 4);
+  ClickAt(LabelOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; })) << Current();
+  const COLORREF chosen = SelectedColourOf(1);
+  ASSERT_EQ(RowsIn(chosen), L"1");
+  keyboard.Down(VK_CONTROL);
+  ox::test::PumpFor(std::chrono::milliseconds(20));
+  const POINT third = LabelOf(3);
+  PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(third.x, third.y));
+  PostMessageW(hwnd, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(third.x, third.y));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  keyboard.Up(VK_CONTROL);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowsIn(chosen) == L"3"; })) << "Ctrl+click: " << RowsIn(chosen);
+  // Below the four rows, where the looper shows no row, dragged over the first three.
+  const POINT beside{Screen::Scaled(200), 5 * Pitch() + Screen::Scaled(10)};
+  mouse.Press(ToScreen(beside));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  mouse.MoveTo(ToScreen(LabelOf(0)));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  mouse.Release(ToScreen(LabelOf(0)));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(RowsIn(chosen), L"3") << "the band";
   EXPECT_NE(GetCapture(), hwnd);
 }
 

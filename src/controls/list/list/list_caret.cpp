@@ -327,7 +327,7 @@ void CChampListe::TermineSuppressionLigne(ox::RowDeletionState& etat) {
   if (nNombre <= 0) nCurseur = -1;
   SetLigneCurseur(nCurseur, 0);
   if (!etat.bSelectionnee || m_nLigneCurseur < 0) return;
-  if (m_bMultiSelection && etat.nSelectionnees > 0)
+  if (bMultiSelectionPossible() && etat.nSelectionnees > 0)
     AjouteSelection(m_nLigneCurseur);
   else
     SelectionneLigne(m_nLigneCurseur);

@@ -267,7 +267,7 @@ void CChampListe::SelectionneLignesDeposees(const std::vector<int64_t>& vPlaces)
   if (vPlaces.empty()) return;
   SelectionneLigne(vPlaces[0]);
   SetLigneCurseur(vPlaces[0], kCaretOfDrop);
-  if (m_bMultiSelection)
+  if (bMultiSelectionPossible())
     for (size_t i = 1; i < vPlaces.size(); ++i) AjouteSelection(vPlaces[i]);
   if (m_bTrie) Trie(kSortAgain, kCurrentSortOption);
 }
@@ -276,7 +276,7 @@ void CChampListe::SelectionneLignesDeposees(int64_t nPremiere, int64_t n) {
   if (n <= 0) return;
   SelectionneLigne(nPremiere);
   SetLigneCurseur(nPremiere, kCaretOfDrop);
-  if (m_bMultiSelection)
+  if (bMultiSelectionPossible())
     for (int64_t i = 1; i < n; ++i) AjouteSelection(nPremiere + i);
   if (m_bTrie) Trie(kSortAgain, kCurrentSortOption);
 }

@@ -77,7 +77,12 @@ void CChampListe::SelectionneLasso(int64_t /*nArgument*/) { AppliqueLasso(false)
 void CChampListe::SelectionneLassoGrille(int64_t /*nArgument*/) { AppliqueLasso(true); }
 
 void CChampListe::DessineLasso(int32_t nMode) {
-  if (!m_bMultiSelection) return;
+  if (!bMultiSelectionPossible()) {
+    // A list that can no longer select several rows only takes away an outline still shown.
+    if (m_bLassoDessine) InverseLasso();
+    m_bLassoDessine = 0;
+    return;
+  }
   if (nMode == kLassoRedraw || nMode == kLassoErase) {
     if (m_bLassoDessine) InverseLasso();
     if (nMode == kLassoErase) {

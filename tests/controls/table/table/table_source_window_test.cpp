@@ -276,6 +276,47 @@ TEST_F(TableBoundOnAWindow, SelectedRowsDeletedByTheProgramTakeTheirRecordsFromT
   EXPECT_EQ(std::count(names.begin(), names.end(), L"P3"), 0);
 }
 
+// A table that selects several rows keeps one in edit mode: when the program deletes the selected caret row, the
+// row that takes its place becomes the one selected row instead of joining the rows selected before edit mode.
+TEST_F(TableBoundOnAWindow, InEditModeTheRowThatTakesTheDeletedCaretRowsPlaceIsSelectedAlone) {
+  constexpr int32_t kListSelection = 10, kSelectionCount = 223, kSeveralRows = 4;
+  Control design = Table(L"Orders").At(16, 16, 240, 150);
+  auto& part = design.Own<TablePart>();
+  part.Content(ListContent::kBound);
+  part.source = L"PEOPLE";
+  part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
+  part.columns[0].link = L"NAME";
+  part.columns[1].link = L"CITY";
+  part.Selection(kSeveralRows);
+  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 0) == L"P3"; })) << CellText(2, 0);
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+  const host::Argument table = host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation);
+  const auto count = [&] { return functions.Call(kSelectionCount, {table}).integer; };
+  // Three rows from the keyboard: the table opens on its first record, Down moves to the second row and Shift+Down
+  // twice extends the selection to the fourth, the caret row.
+  SetForegroundWindow(window->Hwnd());
+  SetFocus(hwnd);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_DOWN);
+  keyboard.Down(VK_SHIFT);
+  keyboard.Press(VK_DOWN);
+  keyboard.Press(VK_DOWN);
+  keyboard.Up(VK_SHIFT);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(count(), 3);
+  face->SetModeEdition(1);
+  face->SupprimeLigne32(3);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(CellText(3, 0), L"P5");
+  EXPECT_EQ(count(), 1);
+  EXPECT_EQ(functions.Call(kListSelection, {host::Argument::Object(reference, arg::kControlReference)}).integer, 4)
+      << "the row in the deleted one's place, counted from 1";
+}
+
 // A bound image column shows each record's own picture, read from the record's item like any bound column.
 TEST_F(TableBoundOnAWindow, AnImageColumnShowsThePictureItsRecordNames) {
   constexpr COLORREF kRed = RGB(255, 0, 0);
