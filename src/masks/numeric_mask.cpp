@@ -274,6 +274,19 @@ void CMasqueNumerique::OublieSections() {
     if (s) s->analysed = false;
 }
 
+CChaine CMasqueNumerique::sConstruitMasque(int32_t entiers, int32_t decimales, wchar_t groupe, wchar_t decimal) {
+  CChaine masque;
+  for (int32_t i = entiers; i > 0; --i) {
+    masque.Ajoute(L"9");
+    if (i > 1 && (i - 1) % 3 == 0) masque.AjouteCaractere(groupe);
+  }
+  if (decimales > 0) {
+    masque.AjouteCaractere(decimal);
+    for (int32_t i = 0; i < decimales; ++i) masque.Ajoute(L"9");
+  }
+  return masque;
+}
+
 uint32_t CMasqueNumerique::nCouleurDepuisNom(const wchar_t* nomTexte) {
   const std::wstring_view nom = Vue(nomTexte);
   static constexpr struct {

@@ -75,6 +75,9 @@ class CMasqueNumerique : public CMasque {
   bool bASections(bool edition);
   uint32_t nGetCouleurValeur(const wchar_t* texte, bool edition);
   static uint32_t nCouleurDepuisNom(const wchar_t* nom);
+  // The text of a mask of `entiers` integer digits in groups of three parted by `groupe`, then, when `decimales` is
+  // positive, `decimal` and that many decimal digits.
+  static CChaine sConstruitMasque(int32_t entiers, int32_t decimales, wchar_t groupe, wchar_t decimal);
   void sTexteVersValeur(const wchar_t* texte, CChaine& resultat, bool edition);
   std::wstring TexteVersValeur(std::wstring_view texte);
   bool bSaisieComplete(const wchar_t* texte);

@@ -2030,6 +2030,49 @@ TEST_F(TableBreakFunctions, AZoneGivesWhereItsGroupBeginsOrEnds) {
   }
 }
 
+// A bound table keeps the breaks of its description though it shows no groups. The row it is adding belongs to no
+// group: asked from there, a zone finds no row where the group begins or ends and answers 0, at either end.
+TEST_F(TableFunctionsOnData, TheRowBeingAddedToABoundTableHasNoGroupToBeginOrEnd) {
+  constexpr int32_t kBreakRow = 295, kBreakRowOfTable = 393;
+  ASSERT_TRUE(host::data::CreateDataFile(L"GUESTS", {{.name = L"NAME", .key = QfKey::kUnique}, {.name = L"CITY"}}));
+  for (const wchar_t* name : {L"Ann", L"Bob", L"Cy"}) ASSERT_TRUE(host::data::AddRecord(L"GUESTS", {name, L"Town"}));
+  Control design = Table(L"Grid").At(16, 16, 260, 140);
+  auto& part = design.Own<TablePart>();
+  part.Content(ListContent::kBound);
+  part.source = L"GUESTS";
+  part.Column(L"Name", Edit(L"cellName"), 80).Column(L"City", Edit(L"cellCity"), 100);
+  part.columns[0].link = L"NAME";
+  part.columns[1].link = L"CITY";
+  TableBreak level;
+  level.column = 1;
+  level.header.name = L"Head";
+  level.footer.name = L"Foot";
+  part.breaks.push_back(level);
+  OpenLedger(std::move(design));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << face->nGetNbLignes();
+  const auto zone = [&](void* element) {
+    auto* reference = static_cast<IReferenceChamp*>(static_cast<IObjetRacine*>(element)->pclGetInterface());
+    held.push_back(reference);
+    return Argument::Object(reference, arg::kControlReference);
+  };
+  ASSERT_NE(face->pclGetEnteteRupture(0), nullptr);
+  const Argument head = zone(face->pclGetEnteteRupture(0)), foot = zone(face->pclGetPiedRupture(0));
+  // A row added after the last one, which is the current row.
+  ASSERT_FALSE(Call(kAddValues, {grid}, {Text(L"Dee"), Text(L"Town")}).Failed());
+  for (const int32_t number : {kBreakRow, kBreakRowOfTable}) {
+    EXPECT_EQ(Call(number, {foot, Int(-1)}).integer, 0) << number;
+    EXPECT_EQ(Call(number, {foot}).integer, 0) << number;
+  }
+  ASSERT_FALSE(Call(kSaveRow, {grid}).Failed());
+  // A row begun at the first place.
+  const CallResult inserted = Call(kInsertValues, {grid, Int(1)}, {Text(L"Eve"), Text(L"Town")});
+  ASSERT_FALSE(inserted.Failed()) << inserted.error.number;
+  for (const int32_t number : {kBreakRow, kBreakRowOfTable}) {
+    EXPECT_EQ(Call(number, {head, Int(1)}).integer, 0) << number;
+    EXPECT_EQ(Call(number, {head}).integer, 0) << number;
+  }
+}
+
 // A column deleted through its reference leaves its table, every row keeping its other cells.
 TEST_F(TableFunctions, DeletingAColumnByItsReferenceTakesItFromItsTable) {
   constexpr int32_t kDeleteControl = 236;
@@ -2042,6 +2085,42 @@ TEST_F(TableFunctions, DeletingAColumnByItsReferenceTakesItFromItsTable) {
   EXPECT_EQ(Cell(0, 1), L"1");
   EXPECT_EQ(Cell(1, 1), L"2");
   EXPECT_EQ(face->nGetNbLignes(), 2);
+}
+
+// A column deleted while the program still holds it leaves the window all the same: its cell control is found by
+// name no more, and its native window under the table is gone.
+TEST_F(TableFunctions, AColumnDeletedWhileHeldLeavesTheWindow) {
+  constexpr int32_t kClone = 197, kDeleteControl = 236;
+  OpenGrid();
+  face->SetChampRechercheEnfant(1);
+  void* windowObject = TheHost().FindWindowObject(L"Ledger");
+  ASSERT_NE(windowObject, nullptr);
+  const auto Find = [&](const wchar_t* name) { return TheHost().Module()->pclTrouveObjet(name, windowObject); };
+  // The edit windows of the cell controls under the table (the table's own bars left out).
+  const auto Children = [&] {
+    int n = 0;
+    EnumChildWindows(
+        hwnd,
+        [](HWND child, LPARAM counted) {
+          wchar_t name[16] = {};
+          GetClassNameW(child, name, 16);
+          if (_wcsicmp(name, L"Edit") == 0) ++*reinterpret_cast<int*>(counted);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&n));
+    return n;
+  };
+  const int before = Children();
+  const CallResult copy = Call(kClone, {ColumnReference(1), Word(L"Town2")});
+  ASSERT_FALSE(copy.Failed()) << copy.error.number;
+  IReferenceChamp* copied = Keep(copy);
+  ASSERT_NE(Find(L"cellTown"), nullptr);
+  ASSERT_EQ(Children(), before + 1) << "the copy's cell control has its window under the table";
+  EXPECT_FALSE(Call(kDeleteControl, {Argument::Object(copied, arg::kControlReference)}).Failed());
+  ox::test::PumpPending();
+  ASSERT_EQ(face->nGetNbColonnes(), 3);
+  EXPECT_EQ(Find(L"cellTown"), nullptr);
+  EXPECT_EQ(Children(), before);
 }
 
 // A total's action code on a column switches that total on and then off again; the saving codes leave a control

@@ -353,4 +353,21 @@ TEST(NumericMaskTest, DefaultCurrencyMaskShowsTheCents) {
   EXPECT_EQ(m.Value(m.Edit(L"1234.56").c_str()), L"1234.56");
 }
 
+// A mask built from counts of digits: the integer digits grouped by three from the right with the group
+// separator, then the decimals after the decimal separator when there are any.
+TEST(NumericMaskTest, AMaskIsBuiltFromItsDigitsAndSeparators) {
+  struct Case {
+    int32_t integers, decimals;
+    wchar_t group, decimal;
+    const wchar_t* mask;
+  };
+  const Case cases[] = {{1, 0, L' ', L',', L"9"},           {3, 0, L' ', L',', L"999"},
+                        {4, 2, L' ', L',', L"9 999,99"},    {7, 1, L'.', L'/', L"9.999.999/9"},
+                        {6, 3, L' ', L',', L"999 999,999"}, {0, 2, L' ', L',', L",99"},
+                        {2, -1, L' ', L',', L"99"},         {0, 0, L' ', L',', L""}};
+  for (const Case& c : cases)
+    EXPECT_STREQ(CMasqueNumerique::sConstruitMasque(c.integers, c.decimals, c.group, c.decimal).pszOuVide(), c.mask)
+        << c.integers << " " << c.decimals;
+}
+
 }  // namespace

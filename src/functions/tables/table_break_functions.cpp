@@ -356,10 +356,13 @@ int32_t nRuptureLigneTable(CObjetComposante& appelant, IReferenceChamp* pclRefer
   const int64_t nLigne = nLigneControle(*pclTable, n);
   const int64_t nNombre = pclTable->nGetNbLignes();
   if (nLigne < 0 || nLigne >= nNombre) return 0;
-  // A group of the break ends where its value, or that of an outer break, changes.
+  // A group of the break ends where its value, or that of an outer break, changes. The row being added and the
+  // input row belong to no group: a walk that meets no bound before leaving the rows finds no such row.
   const bool bEntete = pclZone->bEstEntete();
   int64_t nBorne = nLigne;
-  while (!pclTable->bBorneRupture(nBorne, nNiveau, bEntete)) nBorne += bEntete ? -1 : 1;
+  while (nBorne >= 0 && nBorne < nNombre && !pclTable->bBorneRupture(nBorne, nNiveau, bEntete))
+    nBorne += bEntete ? -1 : 1;
+  if (nBorne < 0 || nBorne >= nNombre) return 0;
   return static_cast<int32_t>(nBorne + 1);
 }
 int32_t nRuptureLigneCourante(CObjetComposante& a, IReferenceChamp* r) { return nRuptureLigneTable(a, r, -1); }

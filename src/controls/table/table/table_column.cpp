@@ -233,15 +233,19 @@ void CColonne::Release() {
   m_bIndiceTableau = 0;
   // The last reference goes while the table is in its window: the cell control leaves that window's indexes and
   // list now, while the window lives. A table out of every window took its cell controls out with it.
-  if (nGetReferences() == 1 && m_pclProprietaire && m_pclChampCellule) {
-    CChamp* pclFenetre = m_pclChampCellule->pclGetChampFenetreMere();
-    if (pclFenetre && pclFenetre == m_pclProprietaire->pclGetChampFenetreMere()) {
-      if (CConteneurChamps* pclConteneur = m_pclChampCellule->pclGetConteneur())
-        pclConteneur->DesindexeChamp(m_pclChampCellule);
-      ox::SuitFenetreHote(*m_pclChampCellule, nullptr, nullptr);
-    }
-  }
+  if (nGetReferences() == 1) QuitteFenetre();
   nLibereReference();
+}
+
+void CColonne::QuitteFenetre() {
+  if (!m_pclProprietaire || !m_pclChampCellule) return;
+  CChamp* pclFenetre = m_pclChampCellule->pclGetChampFenetreMere();
+  if (pclFenetre && pclFenetre == m_pclProprietaire->pclGetChampFenetreMere()) {
+    if (CConteneurChamps* pclConteneur = m_pclChampCellule->pclGetConteneur())
+      pclConteneur->DesindexeChamp(m_pclChampCellule);
+    ox::SuitFenetreHote(*m_pclChampCellule, nullptr, nullptr);
+  }
+  if (m_pclChampCellule->hGetHwnd()) m_pclChampCellule->DetruitFenetre();
 }
 
 void CChampTable::SetFenetreMere(CChamp* pclFenetre) {

@@ -188,6 +188,9 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   virtual void DesindexeNoms(CConteneurChamps& /*conteneur*/) {}
   // Clears the marker of a column reached through a column array, then drops a reference.
   void Release();
+  // The column leaves its table's window, whoever else still holds it: its cell control leaves the window's name
+  // index and the window's list of controls, and loses its native window.
+  void QuitteFenetre();
   // The zoomed width, in the table's length unit.
   int32_t nGetLargeur() override;
   int32_t nGetLargeurInitiale() const { return m_nLargeurInitiale; }

@@ -357,8 +357,10 @@ bool CChampTable::bRetireColonne(int32_t nColonne) {
   if (m_pclGrilleEntete && m_pclGrilleEntete->nGetNbColonnes() == m_nNbColonnes + 1)
     m_pclGrilleEntete->SupprimePosition(nPosition);
   if (m_pclGrilleEntete) m_pclGrilleEntete->SetNbColonnes(nGetNbColonnesDecrites());
-  // The controls that follow the column lose it; those that follow the columns after it move with them.
+  // The controls that follow the column lose it; those that follow the columns after it move with them. The column
+  // leaves the window even when a copy's maker or a program still holds it: no name finds it there any more.
   pclColonne->DetacheLiens();
+  pclColonne->QuitteFenetre();
   pclColonne->Release();
   NotifiePositionColonnesApres(nPosition - 1);
   if (m_bTotauxActifs) AttacheLignesSpeciales();

@@ -140,6 +140,8 @@ bool CChampTable::bClicEnfantConteneur(const ox::MouseEvent& evenement) {
 
 void CChampTable::AfficheControleLigneEnCours(CChamp* pclChamp) {
   if (!pclChamp || !hGetHwnd() || m_nLigneCurseur < 0 || !bLigneVisible(m_nLigneCurseur)) return;
+  // Only a table that shows its horizontal bar scrolls to a control of its current row.
+  if (!bBarreHorizontaleVisible()) return;
   int32_t nColonne = -1;
   for (int32_t c = 0; c < m_nNbColonnes && nColonne < 0; ++c) {
     auto* pclColonne = dynamic_cast<CColonneConteneur*>(m_tabColonnes[c]);
@@ -148,24 +150,32 @@ void CChampTable::AfficheControleLigneEnCours(CChamp* pclChamp) {
   if (nColonne < 0) return;
   const CColonne& colonne = *m_tabColonnes[nColonne];
   const int32_t nPosition = nGetPositionAffichageColonne(nColonne);
-  // A frozen column never scrolls; across a rotated or mirrored table the whole column is brought in.
-  if (nPosition < 0 || colonne.m_bFigee) return;
+  if (nPosition < 0) return;
+  // Departures from the rule below, which measures the control from the row's left edge as the scroll moves it: a
+  // frozen column never scrolls, so no position would show its control better; across a rotated table the rows run
+  // left to right, and across a mirrored one the scroll counts from the right, so that the rule's place lands off
+  // the control: those bring in the whole column.
+  if (colonne.m_bFigee) return;
   if (m_bTransposee || bEstDroiteAGauche()) {
     AfficheColonne(nColonne);
     return;
   }
-  // The control's span across the rows, the scroll left out; it is brought in from the side it is hidden on.
+  // The control's rectangle moved by the origin of the row's area (the rows' left edge, the scroll left out), and
+  // the visible part past the frozen columns.
   const ox::ControlGeometry& g = pclChamp->Geometrie();
   const int32_t nGauche = nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain) + g.nX;
   const int32_t nDroite = nGauche + g.nLargeur;
   const int32_t nMin = nGetLargeurFigee();
-  const int32_t nMax = ox::nLargeurTable(*this);
-  int32_t x = m_nPositionHorizontale;
-  if (nDroite - x > nMax) x = nDroite - nMax;
-  if (nGauche - x < nMin) x = nGauche - nMin;
+  const int32_t nVisibleGauche = m_nPositionHorizontale + nMin;
+  const int32_t nVisibleDroite = m_nPositionHorizontale + ox::nLargeurTable(*this);
+  // A control that begins left of the visible part and ends inside it stays where it is.
+  if (nGauche < nVisibleGauche && nDroite > nVisibleGauche && nDroite <= nVisibleDroite) return;
+  // Any other is scrolled to: its rectangle's origin comes to the visible part's left edge.
+  if (!(nGauche < nVisibleDroite || nDroite > nVisibleGauche)) return;
+  const int32_t x = std::max(0, nGauche - nMin);
   if (x == m_nPositionHorizontale) return;
   CalculeDefilementHorizontal();
-  SetPositionHorizontale(std::max(0, x));
+  SetPositionHorizontale(x);
   DessineBandeEntete();
   if (m_bEnSaisie) ReplaceControlesEdition(0);
   if (bZoneTotauxAffichee()) RedessineZoneTotaux();

@@ -13,6 +13,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_source_description.h"
+#include "masks/numeric_mask.h"
 
 namespace {
 
@@ -189,22 +190,6 @@ ChoixColonne ChoisitColonne(IRubriqueDescription& rubrique, uint32_t nOptions, i
   }
 }
 
-// A decimal item's input mask: its integer digits in groups of three parted by blanks, then its decimals after a
-// comma.
-CChaine MasqueDecimal(int32_t nEntiers, int32_t nDecimales) {
-  CChaine sMasque(L"+");
-  nEntiers = std::max(nEntiers, 1);
-  for (int32_t i = nEntiers; i > 0; --i) {
-    sMasque.Ajoute(L"9");
-    if (i > 1 && (i - 1) % 3 == 0) sMasque.Ajoute(L" ");
-  }
-  if (nDecimales > 0) {
-    sMasque.Ajoute(L",");
-    for (int32_t i = 0; i < nDecimales; ++i) sMasque.Ajoute(L"9");
-  }
-  return sMasque;
-}
-
 // The input mask and the value format of an edit column, by its input type; null for none.
 struct Masques {
   CChaine sSaisie;
@@ -227,7 +212,12 @@ Masques MasquesColonne(const ChoixColonne& choix, IRubriqueDescription& rubrique
           m.sSaisie.Affecte(L"+999 999 999 999 999 999 999,990000");
           break;
         case uint16_t(ox::TypeCode::kNumberObject):
-          m.sSaisie = MasqueDecimal(rubrique.nGetChiffresEntiers(), rubrique.nGetChiffresDecimaux());
+          // A sign, then the item's integer digits (one at least) in groups of three parted by blanks and its
+          // decimals after a comma.
+          m.sSaisie.Affecte(L"+");
+          m.sSaisie.Ajoute(CMasqueNumerique::sConstruitMasque(std::max(rubrique.nGetChiffresEntiers(), 1),
+                                                              rubrique.nGetChiffresDecimaux(), L' ', L',')
+                               .pszOuVide());
           break;
         default:
           break;

@@ -20,6 +20,8 @@ struct FakeSourceItem final : IRubriqueDescription {
   bool drapeau = false;
   bool sansSaisie = false;
   bool manquant = false;  // the description cannot give it
+  int32_t entiers = 0;    // a decimal item's integer and decimal digits
+  int32_t decimales = 0;
   int32_t* liberes = nullptr;
 
   const wchar_t* pszGetNom() override { return nom.c_str(); }
@@ -28,8 +30,8 @@ struct FakeSourceItem final : IRubriqueDescription {
   int32_t nGetType() override { return type; }
   int32_t nGetRang() override { return rang; }
   const wchar_t* pszGetLibelle() override { return libelle.c_str(); }
-  int32_t nGetChiffresEntiers() override { return 0; }
-  int32_t nGetChiffresDecimaux() override { return 0; }
+  int32_t nGetChiffresEntiers() override { return entiers; }
+  int32_t nGetChiffresDecimaux() override { return decimales; }
   int32_t nGetSousType() override { return sousType; }
   bool bDrapeauCopie() override { return drapeau; }
   bool bSansSaisie() override { return sansSaisie; }

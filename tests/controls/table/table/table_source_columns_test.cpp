@@ -22,7 +22,7 @@ namespace ox::test {
 namespace {
 
 // The value type codes of the items used here.
-constexpr int32_t kAutoId = 1, kText = 2, kInteger = 8, kTime = 11, kTextMemo = 15, kBoolean = 27;
+constexpr int32_t kAutoId = 1, kText = 2, kInteger = 8, kTime = 11, kTextMemo = 15, kBoolean = 27, kNumeric = 31;
 
 class TableSourceColumns : public ::testing::Test {
  protected:
@@ -86,8 +86,11 @@ TEST_F(TableSourceColumns, WidthsAlignmentsAndMasksFollowTheItemTypes) {
   FakeSourceItem& note = d.Ajoute(L"Note", kTextMemo);
   note.libelle = L"Remarks";
   note.drapeau = true;
+  FakeSourceItem& amount = d.Ajoute(L"Amount", kNumeric);
+  amount.entiers = 7;
+  amount.decimales = 2;
   table->CreeColonnesDescription(d, kSourceColumnsCaptionTitles);
-  ASSERT_EQ(table->nGetNbColonnes(), 6);
+  ASSERT_EQ(table->nGetNbColonnes(), 7);
   EXPECT_EQ(table->pclGetColonne(0)->nGetValeurZoom(), 300) << "10 x 50 capped to the table";
   EXPECT_EQ(table->pclGetColonne(1)->nGetTypeCellule(), kColumnKindCheckBox);
   EXPECT_EQ(table->pclGetColonne(1)->nGetValeurZoom(), 20);
@@ -103,6 +106,7 @@ TEST_F(TableSourceColumns, WidthsAlignmentsAndMasksFollowTheItemTypes) {
   EXPECT_TRUE(memo.m_bTexteRicheADecider) << "a plain text memo finds out from its first value";
   EXPECT_TRUE(memo.m_bDrapeauRubrique);
   EXPECT_FALSE(table->pclGetColonne(0)->m_bDrapeauRubrique);
+  EXPECT_EQ(Texte(6, Property::InputMask), L"+9 999 999,99") << "a decimal item's digits grouped by three";
 }
 
 TEST_F(TableSourceColumns, RanksOrderTheItemsOnlyWhenEachHasAPlaceOfItsOwn) {
