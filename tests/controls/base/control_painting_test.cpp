@@ -47,6 +47,18 @@ struct Expected {
   const char* what;
 };
 
+// What the stack of controls shows, upright, at a few points of its window.
+constexpr Expected kStack[] = {
+    {{60, 50}, kRed, "the lower control through the transparent one"},
+    {{100, 80}, kGreen, "the higher of the two lower controls where they overlap"},
+    {{150, 120}, kGreen, "the middle control alone"},
+    {{200, 60}, kBlue, "the window's background"},
+    {{120, 150}, kYellow, "the window's band, at its own place"},
+    {{140, 105}, kBlack, "the transparent control's own mark"},
+    {{30, 30}, kRed, "the lower control outside the transparent one"},
+    {{10, 10}, kBlue, "the window outside every control"},
+};
+
 class PaintingTest : public PaintTest {
  protected:
   // A red control, a green one above it, and a transparent one above both.
@@ -69,17 +81,7 @@ TEST_F(PaintingTest, TransparentControlShowsItsWindowAndTheControlsBelowIt) {
   Stack();
   Settle();
   const Capture screen = Capture::Window(window->hGetHwnd());
-  const Expected expected[] = {
-      {{60, 50}, kRed, "the lower control through the transparent one"},
-      {{100, 80}, kGreen, "the higher of the two lower controls where they overlap"},
-      {{150, 120}, kGreen, "the middle control alone"},
-      {{200, 60}, kBlue, "the window's background"},
-      {{120, 150}, kYellow, "the window's band, at its own place"},
-      {{140, 105}, kBlack, "the transparent control's own mark"},
-      {{30, 30}, kRed, "the lower control outside the transparent one"},
-      {{10, 10}, kBlue, "the window outside every control"},
-  };
-  for (const Expected& e : expected)
+  for (const Expected& e : kStack)
     EXPECT_PRED3(Near, screen.Pixel(e.point), e.colour, 2) << e.what << " at " << e.point.x << "," << e.point.y;
 }
 
@@ -401,17 +403,7 @@ TEST_F(PaintingTest, AMirroredStackOfMirroredControlsShowsAndPrintsAsTheMirrorOf
   ASSERT_TRUE(GetWindowLongW(transparent.hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
   Settle();
   const Capture screen = Capture::Window(hWnd);
-  const Expected expected[] = {
-      {{60, 50}, kRed, "the lower control through the transparent one"},
-      {{100, 80}, kGreen, "the higher of the two lower controls where they overlap"},
-      {{150, 120}, kGreen, "the middle control alone"},
-      {{200, 60}, kBlue, "the window's background"},
-      {{120, 150}, kYellow, "the window's band, at its own place"},
-      {{140, 105}, kBlack, "the transparent control's own mark"},
-      {{30, 30}, kRed, "the lower control outside the transparent one"},
-      {{10, 10}, kBlue, "the window outside every control"},
-  };
-  for (const Expected& e : expected) {
+  for (const Expected& e : kStack) {
     const POINT mirrored{TestWindow::kWidth - 1 - e.point.x, e.point.y};
     EXPECT_PRED3(Near, screen.Pixel(mirrored), e.colour, 2) << e.what << " at " << mirrored.x << "," << mirrored.y;
   }
