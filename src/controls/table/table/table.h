@@ -1300,8 +1300,9 @@ class CChampTable : public CChampListe,
   // Whether a column's title shows whole in its header: in its width, or in the lines of a header that grows
   // with its wrapped titles. An empty title, or one that another title swallows, always does.
   bool bTitreTientEntete(int32_t nColonne);
-  // The widths raised to the values of a source's first records, read through the table's data context.
-  CContexteQF* pclContexteMesure();
+  // The table's data context: its binding's once it is bound, else the one that it finds through its window.
+  CContexteQF* pclContexteSource();
+  // The widths raised to the values of a source's first records, read through that context.
   bool bMesureSurSource(int32_t* pnLargeurs, CContexteQF* pclContexte);
   bool bMesureEnregistrementsSource(const wchar_t* pszSourceName, const wchar_t* pszItemName, int32_t* pnLargeurs,
                                     CContexteQF* pclContexte);

@@ -349,7 +349,7 @@ void CChampTable::AjusteLargeursColonnes(bool bDepuisSource, bool bColonnesAjust
     largeurs[c] = ox::nLargeurMinEffective(*this, *m_tabColonnes[c], nGetZoom());
   MesureTitresColonnes(largeurs.data());
   if (bDepuisSource) {
-    bMesureSurSource(largeurs.data(), pclContexteMesure());
+    bMesureSurSource(largeurs.data(), pclContexteSource());
   } else if (m_nModeContenu == ox::kListRowsBound) {
     const int64_t nFin = std::min(m_nPremiereLigneVisible + m_nNbLignesAffichees, nGetNbLignes());
     for (int64_t n = std::max<int64_t>(m_nPremiereLigneVisible, 0); n < nFin; ++n)
@@ -396,7 +396,7 @@ bool CChampTable::bGetLargeursOptimales(void* /*pclContexteExecution*/, CValeur&
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
     largeurs[c] = ox::nLargeurMinEffective(*this, *m_tabColonnes[c], nGetZoom());
   MesureTitresColonnes(largeurs.data());
-  if (!bMesureSurSource(largeurs.data(), pclContexteMesure())) return false;
+  if (!bMesureSurSource(largeurs.data(), pclContexteSource())) return false;
   for (int32_t i = 0; i < std::min(nNombre, m_nNbColonnes); ++i) pclResultats[i].SetEntier(largeurs[i]);
   return true;
 }
@@ -404,7 +404,7 @@ bool CChampTable::bGetLargeursOptimales(void* /*pclContexteExecution*/, CValeur&
 // ---- Widths from the records of a data source
 
 // The table's data context: its binding's once it is bound, else the one that it finds through its window.
-CContexteQF* CChampTable::pclContexteMesure() {
+CContexteQF* CChampTable::pclContexteSource() {
   if (CContexteQF* pclContexte = m_clLiaison.pclGetContexte()) return pclContexte;
   return ox::ContexteQF(*this);
 }
