@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -2305,6 +2306,26 @@ TEST_F(TableBuiltFromASource, TheOptionsChooseTheItemsTheColumnsThatStayAndTheRo
   EXPECT_EQ(RowsOf()[2], L"3|Chair|31");
   // The widths were fitted to what the columns show, within the table.
   for (int32_t c = 0; c < face->nGetNbColonnes(); ++c) EXPECT_LE(Column(c)->nGetLargeur96(), kTableWidth) << c;
+}
+
+// The fit of a data file's columns reads its first records: a long value widens its column past its title, and an
+// element column of an array item is as wide as its own element.
+TEST_F(TableBuiltFromASource, TheFitWidensEachColumnToItsValuesInTheFirstRecords) {
+  OpenPlainGrid(ListContent::kBound);
+  ASSERT_FALSE(Build(L"PRODUCTS", 0).Failed());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; }));
+  const int32_t shortName = Column(0)->nGetLargeur96();
+  // The three elements show short numbers: their columns, with the same title, are as wide as each other.
+  EXPECT_LE(std::abs(Column(1)->nGetLargeur96() - Column(3)->nGetLargeur96()), 1);
+  ASSERT_TRUE(host::data::AddRecord(L"PRODUCTS", {L"0", L"Folding garden chair in oak", L"5\t6\t1234567890", L"0"}));
+  ASSERT_FALSE(Build(L"PRODUCTS", 0).Failed());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 4; }));
+  const int32_t longName = Column(0)->nGetLargeur96();
+  EXPECT_GT(longName, shortName + 60);
+  EXPECT_LT(longName, kTableWidth);
+  // Only the third element holds the long number.
+  EXPECT_GT(Column(3)->nGetLargeur96(), Column(1)->nGetLargeur96() + 30);
+  EXPECT_LE(std::abs(Column(1)->nGetLargeur96() - Column(2)->nGetLargeur96()), 1);
 }
 
 TEST_F(TableBuiltFromASource, AnotherFillReadsTheSourceAgainAndAnUnknownSourceLeavesTheTableAsItWas) {

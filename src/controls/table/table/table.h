@@ -1300,10 +1300,14 @@ class CChampTable : public CChampListe,
   // Whether a column's title shows whole in its header: in its width, or in the lines of a header that grows
   // with its wrapped titles. An empty title, or one that another title swallows, always does.
   bool bTitreTientEntete(int32_t nColonne);
-  bool bMesureSurSource(int32_t* pnLargeurs, void* pclContexteExecution);
+  // The table's data context: its binding's once it is bound, else the one that it finds through its window.
+  CContexteQF* pclContexteSource();
+  // The widths raised to the values of a source's first records, read through that context.
+  bool bMesureSurSource(int32_t* pnLargeurs, CContexteQF* pclContexte);
   bool bMesureEnregistrementsSource(const wchar_t* pszSourceName, const wchar_t* pszItemName, int32_t* pnLargeurs,
-                                    void* pclContexteExecution);
-  int32_t nMesureValeurSource(int32_t nColonne, void* pclContexteExecution, const wchar_t* pszSourceName);
+                                    CContexteQF* pclContexte);
+  int32_t nMesureValeurSource(CContexteDessin& contexte, int32_t nColonne, CContexteQF* pclContexte,
+                              const wchar_t* pszSourceName);
   void RepartitLargeurRestante(int32_t* pnLargeurs, bool bColonnesAjusteesSeules);
   int32_t nGetNbColonnesVisibles();
   int32_t nGetNbColonnesAjustables();

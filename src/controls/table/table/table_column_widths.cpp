@@ -32,6 +32,10 @@ constexpr int32_t kLargeurFlecheTri = 22;
 constexpr int32_t kLargeurMinEtiree = 4;
 // A pivot table recomputes its header height itself.
 constexpr int32_t kTypePivot = 102;
+// The widths from a source are measured on its first records, read with these options.
+constexpr int32_t kEnregistrementsMesures = 10;
+constexpr uint32_t kLectureMesure = 0x2080;
+constexpr uint32_t kLectureSuivanteMesure = 0x80;
 // A rich text starts with one of these six characters.
 constexpr const wchar_t* kDebutsRTF[] = {L"{\\rtf1", L"{\\rtf{"};
 
@@ -345,7 +349,7 @@ void CChampTable::AjusteLargeursColonnes(bool bDepuisSource, bool bColonnesAjust
     largeurs[c] = ox::nLargeurMinEffective(*this, *m_tabColonnes[c], nGetZoom());
   MesureTitresColonnes(largeurs.data());
   if (bDepuisSource) {
-    bMesureSurSource(largeurs.data(), pclGetContexteExecution());
+    bMesureSurSource(largeurs.data(), pclContexteSource());
   } else if (m_nModeContenu == ox::kListRowsBound) {
     const int64_t nFin = std::min(m_nPremiereLigneVisible + m_nNbLignesAffichees, nGetNbLignes());
     for (int64_t n = std::max<int64_t>(m_nPremiereLigneVisible, 0); n < nFin; ++n)
@@ -383,46 +387,78 @@ void CChampTable::AjusteLargeursColonnes(bool bDepuisSource, bool bColonnesAjust
   PlaceFenetresInternesLignes();
 }
 
-bool CChampTable::bGetLargeursOptimales(void* pclContexteExecution, CValeur& valeur, int32_t nNombre) {
-  // `valeur` is the first of `nNombre` entries: all 0 unless the source could be read.
+bool CChampTable::bGetLargeursOptimales(void* /*pclContexteExecution*/, CValeur& valeur, int32_t nNombre) {
+  // `valeur` is the first of `nNombre` entries: all 0 unless the source could be read. The records are read through
+  // the table's data context, whatever execution context asks.
   CValeur* pclResultats = &valeur;
   for (int32_t i = 0; i < nNombre; ++i) pclResultats[i].SetEntier(0);
   std::vector<int32_t> largeurs(static_cast<size_t>(m_nNbColonnes), 0);
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
     largeurs[c] = ox::nLargeurMinEffective(*this, *m_tabColonnes[c], nGetZoom());
   MesureTitresColonnes(largeurs.data());
-  if (!bMesureSurSource(largeurs.data(), pclContexteExecution)) return false;
+  if (!bMesureSurSource(largeurs.data(), pclContexteSource())) return false;
   for (int32_t i = 0; i < std::min(nNombre, m_nNbColonnes); ++i) pclResultats[i].SetEntier(largeurs[i]);
   return true;
 }
 
 // ---- Widths from the records of a data source
 
-bool CChampTable::bMesureSurSource(int32_t* pnLargeurs, void* pclContexteExecution) {
+// The table's data context: its binding's once it is bound, else the one that it finds through its window.
+CContexteQF* CChampTable::pclContexteSource() {
+  if (CContexteQF* pclContexte = m_clLiaison.pclGetContexte()) return pclContexte;
+  return ox::ContexteQF(*this);
+}
+
+bool CChampTable::bMesureSurSource(int32_t* pnLargeurs, CContexteQF* pclContexte) {
   bool bLu = false;
   bool bLiee = false;
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CColonne& colonne = *m_tabColonnes[c];
-    if (!colonne.m_bLiee) continue;
+    if (!colonne.bEstLiee() || colonne.bEstLieeFormule()) continue;
     bLiee = true;
-    bLu = bMesureEnregistrementsSource(m_sSource.pszOuVide(), colonne.m_sLiaison.pszOuVide(), pnLargeurs,
-                                       pclContexteExecution);
+    bLu = bMesureEnregistrementsSource(m_sSource.pszOuVide(), colonne.pszGetNomLiaison(), pnLargeurs, pclContexte);
   }
-  if (!bLiee) bLu = bMesureEnregistrementsSource(m_sSource.pszOuVide(), L"", pnLargeurs, pclContexteExecution);
+  if (!bLiee) bLu = bMesureEnregistrementsSource(m_sSource.pszOuVide(), L"", pnLargeurs, pclContexte);
   return bLu;
 }
 
-bool CChampTable::bMesureEnregistrementsSource(const wchar_t* /*pszSourceName*/, const wchar_t* /*pszItemName*/,
-                                               int32_t* /*pnLargeurs*/, void* pclContexteExecution) {
-  if (!pclContexteExecution) return false;
-  // TODO(bridge): up to ten records of the source are read on the item (reading options 0x2080, moving on with 0x80)
-  // and every column's width raised to its bound item's value, with the virtual machine's record reading; the host's
-  // context reads no records.
-  return false;
+bool CChampTable::bMesureEnregistrementsSource(const wchar_t* pszSourceName, const wchar_t* pszItemName,
+                                               int32_t* pnLargeurs, CContexteQF* pclContexte) {
+  if (!pclContexte) return false;
+  // The measure leaves the source on the record it was on: the program reads on from there.
+  int32_t nPosition = -1;
+  const wchar_t* pszOrdre = pclContexte->pszOrdreCourant(pszSourceName);
+  const bool bPosition = pclContexte->bSauvePosition(&nPosition, pszSourceName, pszOrdre ? pszOrdre : L"") != 0;
+  bool bLu = pclContexte->bLitPremier(pszSourceName, pszItemName, kLectureMesure) != 0;
+  if (bLu) {
+    CContexteMesureEcran contexte;
+    for (int32_t n = 0; n < kEnregistrementsMesures; ++n) {
+      // A read past the last record lands on none: the source has ended.
+      int64_t nNumero = 0;
+      if (!pclContexte->bNumeroCourant(pszSourceName, &nNumero)) break;
+      for (int32_t c = 0; c < m_nNbColonnes; ++c)
+        pnLargeurs[c] = std::max(pnLargeurs[c], nMesureValeurSource(contexte, c, pclContexte, pszSourceName));
+      if (!pclContexte->bLitSuivant(pszSourceName, pszItemName, kLectureSuivanteMesure)) break;
+    }
+  }
+  if (bPosition) pclContexte->bRestaurePosition(nPosition, ox::kQfRestoreRelease);
+  return bLu;
 }
 
-int32_t CChampTable::nMesureValeurSource(int32_t /*nColonne*/, void* /*pclContexteExecution*/,
-                                         const wchar_t* /*pszSourceName*/) {
-  // TODO(bridge): the bound item's value in the source's current record, with the virtual machine's record reading.
-  return 0;
+int32_t CChampTable::nMesureValeurSource(CContexteDessin& contexte, int32_t nColonne, CContexteQF* pclContexte,
+                                         const wchar_t* pszSourceName) {
+  if (!pclContexte || !bIndiceColonneValide(nColonne)) return 0;
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  if (!colonne.bEstLiee() || colonne.bEstLieeFormule()) return 0;
+  IRubriqueQF* pclRubrique = pclContexte->pclGetRubrique(pszSourceName, colonne.pszGetNomLiaison());
+  if (!pclRubrique) return 0;
+  // An element column reads its own element of the array item.
+  const int32_t nIndice = colonne.m_clLien.nIndice();
+  CValeur valeur;
+  CXError erreur;
+  const bool bLue = pclRubrique->bLitValeur(&valeur, nIndice > 0 ? nIndice : -1, &erreur) != 0;
+  pclRubrique->nLibere();
+  if (!bLue) return 0;
+  DecideTexteRiche(colonne, valeur);
+  return nMesureCellule(contexte, 0, nColonne, nColonne, pclGetStyleLigne(0), valeur);
 }

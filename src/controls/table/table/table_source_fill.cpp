@@ -106,8 +106,7 @@ constexpr uint32_t kParcoursRemplissage = ox::kBrowseInitial | ox::kBrowseForce 
 }  // namespace
 
 void CChampTable::RemplitDepuisSource(const wchar_t* pszNom, uint32_t nOptions) {
-  CContexteQF* pclContexte = m_clLiaison.pclGetContexte();
-  if (!pclContexte) pclContexte = ox::ContexteQF(*this);
+  CContexteQF* pclContexte = pclContexteSource();
   if (!pclContexte) throw _CXErrorModule1(ox::kErrorNoSource);
   // The name may be the table's own, which the fill replaces.
   const CChaine sNom(L"%s", pszNom ? pszNom : L"");

@@ -16,6 +16,7 @@
 #include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/media/image/image.h"
@@ -668,6 +669,39 @@ TEST_P(TableOnSource, ARowWithoutCellsFailsTheRecordWrite) {
   EXPECT_FALSE(static_cast<CProprietaireLiaison*>(owner)->bEcritEnregistrement(context, missing, &error));
   EXPECT_EQ(error.nIdentifiant, static_cast<uint32_t>(kErrorOutOfMemoryRow));
   EXPECT_EQ(data::RecordCount(L"PEOPLE"), kPeople);
+}
+
+// A fill from a data file fits the columns to its first records, and keeps for anchoring the difference of the
+// table's reference width and its client width. The fitting widths read the same records without applying them.
+TEST_P(TableOnSource, AFillFromTheSourceFitsOnItsRecordsAndKeepsTheWidthCorrection) {
+  Fill();
+  ASSERT_TRUE(data::AddRecord(L"PEOPLE", {L"P0 has a name long enough to widen its column", L"1", L"Town"}));
+  table->Geometrie().nLargeur = 600;
+  table->Geometrie().nLargeurClient = 560;
+  table->Geometrie().nLargeurReference = 600;
+  table->m_tabEtatLargeurs[kTableWidthSlotCorrection] = 0;
+  table->RemplitDepuisSource(L"PEOPLE", 0);
+  ASSERT_EQ(table->m_nNbColonnes, 3);
+  EXPECT_EQ(table->m_tabEtatLargeurs[kTableWidthSlotCorrection], 40);
+
+  // Five entries for three columns: the last two stay 0. The long name, first in its item's order, makes the
+  // first column the widest.
+  // The measure leaves the source on the record that the program was on.
+  ASSERT_TRUE(context->bLitDernier(L"PEOPLE", L"NAME", 0));
+  int64_t before = 0, after = 0;
+  ASSERT_TRUE(context->bNumeroCourant(L"PEOPLE", &before));
+  CValeur widths[5];
+  ASSERT_TRUE(table->bGetLargeursOptimales(nullptr, widths[0], 5));
+  ASSERT_TRUE(context->bNumeroCourant(L"PEOPLE", &after));
+  EXPECT_EQ(after, before);
+  EXPECT_GT(nValeurEntier(widths[0]), 2 * nValeurEntier(widths[2]));
+  EXPECT_GT(nValeurEntier(widths[1]), 0);
+  EXPECT_EQ(nValeurEntier(widths[3]), 0);
+  EXPECT_EQ(nValeurEntier(widths[4]), 0);
+  // Without its data file the table reads nothing: no width comes back.
+  table->SetNomSource(L"NOSUCHFILE");
+  EXPECT_FALSE(table->bGetLargeursOptimales(nullptr, widths[0], 5));
+  EXPECT_EQ(nValeurEntier(widths[0]), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentModes, TableOnSource, ::testing::Values(kListRowsFromSource, kListRowsBound),
