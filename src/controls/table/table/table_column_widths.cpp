@@ -403,12 +403,6 @@ bool CChampTable::bGetLargeursOptimales(void* /*pclContexteExecution*/, CValeur&
 
 // ---- Widths from the records of a data source
 
-// The table's data context: its binding's once it is bound, else the one that it finds through its window.
-CContexteQF* CChampTable::pclContexteSource() {
-  if (CContexteQF* pclContexte = m_clLiaison.pclGetContexte()) return pclContexte;
-  return ox::ContexteQF(*this);
-}
-
 bool CChampTable::bMesureSurSource(int32_t* pnLargeurs, CContexteQF* pclContexte) {
   bool bLu = false;
   bool bLiee = false;

@@ -31,12 +31,6 @@ constexpr uint32_t kAvertissementAjoutSansSource = 10613;
 // The virtual machine's type of a UTF-16 text.
 constexpr int32_t kTypeTexteUnicode = 110;
 
-// The table's data context: its binding's once it is bound, else the one that the table finds through its window.
-CContexteQF* ContexteTable(CChampTable& table) {
-  if (CContexteQF* pclContexte = table.m_clLiaison.pclGetContexte()) return pclContexte;
-  return ox::ContexteQF(table);
-}
-
 // The size reported for the cells of a row that has none when it is written.
 constexpr int32_t kTailleCellulesManquantes = 0x60;
 
@@ -166,9 +160,15 @@ bool CChampTable::bSourceEst(const wchar_t* pszNom) {
   return pszLiaison && m_sSource.bEgalSansCasse(pszLiaison);
 }
 
+// The table's data context: its binding's once it is bound, else the one that the table finds through its window.
+CContexteQF* CChampTable::pclContexteSource() {
+  if (CContexteQF* pclContexte = m_clLiaison.pclGetContexte()) return pclContexte;
+  return ox::ContexteQF(*this);
+}
+
 void CChampTable::sGetPremiereRubriqueCle(const wchar_t* pszFichier, CChaine& sRubrique) {
   sRubrique.Vide();
-  CContexteQF* pclContexte = ContexteTable(*this);
+  CContexteQF* pclContexte = pclContexteSource();
   if (!pclContexte || !pszFichier || !pszFichier[0]) return;
   // The engine names the first key of a file as its default item; an item that is no key is none.
   const wchar_t* pszDefaut = pclContexte->pszRubriqueDefaut(pszFichier);
@@ -202,7 +202,7 @@ void CChampTable::InitApresCreation() {
 
 void CChampTable::LieColonnesRubriques() {
   if (m_nModeContenu == ox::kListRowsInMemory) return;
-  CContexteQF* pclContexte = ContexteTable(*this);
+  CContexteQF* pclContexte = pclContexteSource();
   if (!pclContexte) return;
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CColonne* pclColonne = m_tabColonnes[c];
@@ -217,7 +217,7 @@ void CChampTable::LieColonnesRubriques() {
 }
 
 bool CChampTable::bPrepareAccesColonnes(CXError* pclErreur) {
-  CContexteQF* pclContexte = ContexteTable(*this);
+  CContexteQF* pclContexte = pclContexteSource();
   if (!pclContexte) return true;
   CXError erreur;
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
@@ -247,7 +247,7 @@ IRubriqueQF* CChampTable::pclGetDescriptionRubrique(const wchar_t* pszRubrique) 
   if (!pszSource || !pszSource[0]) return nullptr;
   // TODO(usermodif): in a window shown with its editing origin, the control bound to the table's source link
   // describes the item when the table has no data context.
-  CContexteQF* pclContexte = ContexteTable(*this);
+  CContexteQF* pclContexte = pclContexteSource();
   return pclContexte ? pclContexte->pclGetRubrique(pszSource, pszRubrique) : nullptr;
 }
 
@@ -320,7 +320,7 @@ bool CChampTable::EnregistreLigne(int32_t nMode, bool /*bDrapeau*/, CXError* pcl
     return true;
   }
   if (m_sSource.psz()[0] == L':') return bEcritLigneVariable(nLigne, pclErreur);
-  CContexteQF* pclContexte = ContexteTable(*this);
+  CContexteQF* pclContexte = pclContexteSource();
   if (m_nModeContenu == ox::kListRowsInMemory || !pclContexte) return true;
   // In a progressively loaded table, a row not read yet is read first; every row is read before one is added after
   // them.
@@ -399,7 +399,7 @@ void CChampTable::ApresEcritureLigne(int64_t nLigne) {
 
 bool CChampTable::bEcritLigneSource(int64_t nLigne, CXError* pclErreur) {
   // The binding stands on the row's record already.
-  CContexteQF* pclContexte = ContexteTable(*this);
+  CContexteQF* pclContexte = pclContexteSource();
   if (!pclContexte || m_nModeContenu == ox::kListRowsInMemory || !m_clLiaison.bEstLiee()) return true;
   const wchar_t* pszSource = pszGetSourceNom();
   pclContexte->DonneFenetre(hGetHwnd(), nullptr);
@@ -551,7 +551,7 @@ int64_t CChampTable::nDebuteAjoutA(int64_t nPlace, const CValeur* pValeurs, bool
   m_source.nLigneEnAjout = nPlace == -1 ? nGetNbLignes() : nPlace;
   // The binding knows the row too, though it has no record: its cells are read and written there.
   m_clLiaison.SetLigneAjout(m_source.nLigneEnAjout - (m_bLigneVide ? 1 : 0));
-  CopieLienVersLigne(ContexteTable(*this), m_source.nLigneEnAjout);
+  CopieLienVersLigne(pclContexteSource(), m_source.nLigneEnAjout);
   // The values given go in before the row is made current, so that an editor opened on it shows them.
   for (int32_t c = 0; pValeurs && c < m_nNbColonnes; ++c) SetValeurCellule(c, m_source.nLigneEnAjout, pValeurs[c]);
   // The list does not count the row being added: its count is the same, and a caret on the input row, where the
@@ -637,7 +637,7 @@ void CChampTable::AfficheDepuisSource(uint32_t nOptions, CXError* pclErreur) {
   // An empty table on a child file of a parent record: the source's record takes the parent's value, so that the
   // record that the user adds next belongs to it.
   if (bLiee && bEstVide()) {
-    CContexteQF* pclContexte = ContexteTable(*this);
+    CContexteQF* pclContexte = pclContexteSource();
     if (nGetColonneLien(pclContexte, nullptr) == -1) EcritLienDansSource(pclContexte);
   }
   if (!bFiltreActif()) return;
