@@ -2429,7 +2429,9 @@ class CChampTable : public CChampListe,
   bool bSaisitCellule(int64_t nLigne, int32_t nColonne);
   void SetTexteOptionListe(int32_t nSelector, const wchar_t* pszTexte);
   const wchar_t* pszGetTexteOptionListe(int32_t nSelector);
-  void PrepareTextesBalises(int64_t nLigne, int32_t nColonne);
+  // Lays out, once on a screen context, the marked-up texts of a row's cells in every column (-1) or in one, so that
+  // their pictures are loaded before they are drawn; answers how many it laid out.
+  int32_t PrepareTextesBalises(int64_t nLigne, int32_t nColonne);
   // Every row in turn until the function answers false, whose last answer is answered: a bound table's loaded rows
   // (the current row first when it lies outside them), else the memory rows; then, with `kParcoursAvecSpeciales`,
   // the special rows in use (table_properties.cpp).
