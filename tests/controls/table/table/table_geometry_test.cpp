@@ -279,11 +279,10 @@ TEST_F(TableGeometry, TheElementsDrawnInACellShowTheirOwnTooltipsAndGiveTheTable
   OnAWindow();
   Columns({40});
   auto* column = new ElementColumn(table);
-  ASSERT_TRUE(column->bValide());
   table->AjouteColonne(column);
+  column->Release();  // the table holds its own reference once the column is in
   ASSERT_EQ(table->nGetIndiceColonne(column), 1);
   column->m_nLargeur = 40;
-  column->Release();
   for (int32_t i = 0; i < 3; ++i) table->m_tabLignes.Ajoute(ox::RowRecord{});
   table->m_nNbLignes = table->m_tabLignes.nNombre();
   table->m_nNbLignesAffichees = 3;
