@@ -16,6 +16,7 @@
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "core/records/drawing_descriptions.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/fills/fill.h"
 #include "draw/fonts/dpi_source.h"
@@ -799,4 +800,15 @@ void CDessinTexteBalise::EnregistreLiens(const wchar_t* text, const int32_t* key
   drawer.m_ctx = &screen;
   drawer.Interprete(text, ox::kBaliseLiens, nullptr);
   drawer.m_ctx = nullptr;
+}
+
+bool DessineTexteBaliseEcran(CStyleTexte* style, const wchar_t* text) {
+  if (!text || !wcsstr(text,
+                       L"\x1B"
+                       L"H"))
+    return false;
+  CDessinTexteBalise balise(style, text);
+  int32_t width = 0, height = 0;
+  balise.Mesure(ox::WindowDc(nullptr).get(), &width, &height);
+  return true;
 }

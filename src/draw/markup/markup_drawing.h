@@ -151,4 +151,9 @@ inline void EnregistreLiensTexteBalise(const wchar_t* text, const int32_t* key, 
   CDessinTexteBalise::EnregistreLiens(text, key, links);
 }
 
+// A text that holds the marked-up text marker (ESC 'H') anywhere is laid out once on a screen context in the
+// style, so that its pictures are loaded and its layout is known before it is first drawn; any other text is left
+// alone. Answers whether the text was laid out.
+bool DessineTexteBaliseEcran(CStyleTexte* style, const wchar_t* text);
+
 #endif  // DRAW_MARKUP_MARKUP_DRAWING_H_

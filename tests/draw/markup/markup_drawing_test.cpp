@@ -120,6 +120,29 @@ TEST_F(MarkupDrawing, ColourFontPictureAndLinkPaintInsideTheMeasuredBox) {
   EXPECT_EQ(links.links.size(), 1u);
 }
 
+// A text is laid out on the screen ahead of its drawing when it holds the marker anywhere, without a style too;
+// any other text is not.
+TEST_F(MarkupDrawing, OnlyATextHoldingTheMarkerIsLaidOutOnTheScreen) {
+  CStyleTexte style;
+  struct Case {
+    const wchar_t* text;
+    bool laidOut;
+  };
+  const Case cases[] = {
+      {L"\x1BH<b>bold</b>", true},
+      {L"see \x1BH<i>this</i>", true},
+      {L"plain", false},
+      {L"\x1B"
+       L"B<b>bold</b>",
+       false},
+      {L"", false},
+      {nullptr, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DessineTexteBaliseEcran(&style, c.text), c.laidOut) << (c.text ? c.text : L"null");
+  EXPECT_TRUE(DessineTexteBaliseEcran(nullptr, L"\x1BH<b>bold</b>"));
+}
+
 TEST_F(MarkupDrawing, RectangleItemCoversItsCoordinatesPlusOne) {
   if (!painter) GTEST_SKIP() << "no drawing module";
   CStyleTexte style;

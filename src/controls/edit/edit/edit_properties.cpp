@@ -219,9 +219,7 @@ void PrepareTexteBalise(CChampSaisie& saisie, const CValeur& valeur) {
     pclStyle->GetLogFont(police);
     style.SetPolice(police);
   }
-  CDessinTexteBalise balise(&style, pszTexte);
-  int32_t nLargeur = 0, nHauteur = 0;
-  balise.Mesure(ox::WindowDc(nullptr).get(), &nLargeur, &nHauteur);
+  DessineTexteBaliseEcran(&style, pszTexte);
 }
 
 // The value written by the program (property 1).

@@ -558,7 +558,11 @@ void CChampListe::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) {
   }
   if (nGetType() != ox::kListType) return;
   ElargitPourLigne(nLigne, (nDrapeaux & ox::kRowChangeRedraw) ? 0 : kWidenPostLayout);
-  // TODO(draw): the marked-up text renderer prepares the row's displayed text for the screen (request kind 5).
+  // A marked-up row text is laid out once on the row's style, so that its pictures are loaded before it is drawn.
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  if (!hGetHwnd() || !pclStyle) return;
+  CAttributsLigne* pclAttributs = pclGetAttributsLigne(nLigne);
+  DessineTexteBaliseEcran(&(pclAttributs ? *pclAttributs : pclStyle->ligne).styleNormal, pszGetTexteLigne(nLigne));
 }
 
 // ---- The scroll-bar objects

@@ -274,13 +274,7 @@ void CChampLibelle::SetValeur(CValeur& valeur) {
   const bool bCaptureChangement = nEffetChangement > 0 && bCaptureAvantTransition(-1, rcChangement);
   if (bNull) sTexte.Vide();
   // A marked-up text is laid out once on a screen context, so that its pictures and links are known.
-  if (wcsstr(sTexte.pszOuVide(),
-             L"\x1B"
-             L"H")) {
-    CDessinTexteBalise balise(&pclGetStyleLibelle()->cadre().styleLibelle, sTexte.pszOuVide());
-    int32_t nLargeur = 0, nHauteur = 0;
-    balise.Mesure(ox::WindowDc(nullptr).get(), &nLargeur, &nHauteur);
-  }
+  DessineTexteBaliseEcran(&pclGetStyleLibelle()->cadre().styleLibelle, sTexte.pszOuVide());
   Description().sTexteAffiche.Affecte(sTexte.pszOuVide());
   m_bNull = bNull;
   if (m_bEffetActif && !bOptionGroupe()) DemarreEffet();

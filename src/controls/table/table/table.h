@@ -1067,6 +1067,13 @@ class CChampTable : public CChampListe,
   void GetRectangleCellule(RECT& rect, int64_t nLigne, int32_t nColonne);
   // Every cell of a column, or of the whole table for -1, is measured again before its next truncated-text tip.
   void OublieMesuresTexte(int32_t nColonne);
+  // ---- The tooltips of the elements drawn inside cells (table_cell_tooltips.cpp): the message hook passes the mouse
+  // messages on, once the control has handled them, to the element under the pointer.
+  ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
+  void RelaieBulleElement(UINT nMessage, WPARAM wParam, LPARAM lParam);
+  // The element whose tooltip shows, only compared; null for none.
+  CElementDessineCellule* m_pclElementBulle = nullptr;
+
   CChaine m_sBulleAffichee;       // the text handed to the control's tooltip
   int32_t m_nColonneBulle = -1;   // the column whose tooltip text is shown, -1 for none
   int32_t m_nRestaureBulle = -1;  // the column whose filter summary shows; the own text comes back at the next move
@@ -2422,7 +2429,9 @@ class CChampTable : public CChampListe,
   bool bSaisitCellule(int64_t nLigne, int32_t nColonne);
   void SetTexteOptionListe(int32_t nSelector, const wchar_t* pszTexte);
   const wchar_t* pszGetTexteOptionListe(int32_t nSelector);
-  void PrepareTextesBalises(int64_t nLigne, int32_t nColonne);
+  // Lays out, once on a screen context, the marked-up texts of a row's cells in every column (-1) or in one, so that
+  // their pictures are loaded before they are drawn; answers how many it laid out.
+  int32_t PrepareTextesBalises(int64_t nLigne, int32_t nColonne);
   // Every row in turn until the function answers false, whose last answer is answered: a bound table's loaded rows
   // (the current row first when it lies outside them), else the memory rows; then, with `kParcoursAvecSpeciales`,
   // the special rows in use (table_properties.cpp).

@@ -24,6 +24,21 @@
 class CChamp;
 class CChampSaisie;
 class CColonneTable;
+
+// An element that a column draws inside its cells besides their values, with a tooltip text of its own.
+class CElementDessineCellule {
+ public:
+  virtual ~CElementDessineCellule() = default;
+  virtual void GetTexteBulle(CChaine& sTexte) = 0;
+};
+
+// What finds the element that a column draws under a point of one of its rows, in the table's client coordinates;
+// null where there is none. An element found stays alive as long as the column.
+class CFournisseurElementsCellule {
+ public:
+  virtual ~CFournisseurElementsCellule() = default;
+  virtual CElementDessineCellule* pclElementEnPoint(int64_t nLigne, int32_t x, int32_t y) = 0;
+};
 class CConteneurChamps;
 class CChampImage;
 class CImagesColonne;
@@ -166,6 +181,9 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   // The interface of a container column, and the container column itself: none here.
   virtual void* pclGetInterfaceColonne() { return nullptr; }
   virtual CColonne* pclGetColonneConteneur() { return nullptr; }
+  // The elements that the column draws inside its cells: none here.
+  // TODO(schedule): the columns whose cells draw elements of their own answer their provider.
+  virtual CFournisseurElementsCellule* pclGetFournisseurElements() { return nullptr; }
   // The tree's indentation of a tree-table column's cells: none here.
   virtual int32_t nGetDecalageContenu(int64_t /*nLigne*/) { return 0; }
   // The container column sizes its container to the column and the row; nothing here.

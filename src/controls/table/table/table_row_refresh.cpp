@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <stdint.h>
+#include <wchar.h>
 
 #include <utility>
 
@@ -15,7 +16,9 @@
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
+#include "draw/markup/markup_drawing.h"
 #include "draw/text/cell_attributes.h"
+#include "draw/text/text_style.h"
 
 namespace {
 // The row-height fit's flags that the refresh passes on.
@@ -115,16 +118,27 @@ void CChampTable::RafraichitColonnesLigne(int64_t nLigne, int32_t nColonne) {
   for (int32_t c = 0; c < m_nNbColonnes; ++c) m_tabColonnes[c]->RafraichitImageLigne(nLigne);
 }
 
-void CChampTable::PrepareTextesBalises(int64_t nLigne, int32_t nColonne) {
+int32_t CChampTable::PrepareTextesBalises(int64_t nLigne, int32_t nColonne) {
   const int32_t nPremiere = nColonne == -1 ? 0 : nColonne;
   const int32_t nFin = nColonne == -1 ? m_nNbColonnes : nColonne + 1;
+  int32_t nPreparees = 0;
   for (int32_t c = nPremiere; c < nFin; ++c) {
     if (!bIndiceColonneValide(c)) continue;
     const CValeur* pclValeur = pclGetValeurCellule(c, nLigne, 0);
     if (!pclValeur || !pclValeur->bEstChaine() || bValeurTexteVide(*pclValeur)) continue;
-    // TODO(draw): the cell's text goes to the screen's marked-up text drawer, with the request {kind 6, row, the
-    // column}, once the screen prepares marked-up texts ahead of drawing them.
+    // A marked-up text is laid out once on the cell's text style, so that its pictures are loaded before the cell
+    // is drawn.
+    CValeur porteur;
+    const wchar_t* pszTexte = pszValeurEnChaine(*pclValeur, porteur);
+    if (!wcsstr(pszTexte,
+                L"\x1B"
+                L"H"))
+      continue;
+    CStyleTexte* pclStyle = pclGetStyleCellule(pclGetCellulesLigne(nLigne), nLigne, c, false);
+    if (DessineTexteBaliseEcran(pclStyle, pszTexte)) ++nPreparees;
+    if (pclStyle) ::nLibereReference(pclStyle);
   }
+  return nPreparees;
 }
 
 // ---- The cells' display events

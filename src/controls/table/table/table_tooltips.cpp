@@ -35,7 +35,8 @@ void GardePremiereLigne(CChaine& sTexte) {
 const wchar_t* CChampTable::pszGetBulleAffichee() const {
   // A column's tip, a cut cell's whole text or a text put there for a moment; elsewhere the control's own text,
   // read as it stands now (the program may have changed it since the pointer last moved).
-  if (!m_sBulleAffichee.bVide() && (m_nColonneBulle != -1 || m_nColonneBulleTronquee != -1 || m_nRestaureBulle != -1))
+  if (!m_sBulleAffichee.bVide() &&
+      (m_nColonneBulle != -1 || m_nColonneBulleTronquee != -1 || m_nRestaureBulle != -1 || m_pclElementBulle))
     return m_sBulleAffichee.pszOuVide();
   return CChampListe::pszGetBulleAffichee();
 }

@@ -11,8 +11,19 @@ namespace {
 constexpr int32_t kAncrageAjusteur = 2;
 }  // namespace
 
+namespace {
+// The width along which the columns lie: the height of a transposed table.
+int32_t nLargeurClient(CChampTable& table) {
+  RECT client{};
+  table.GetRectClient(client);
+  return table.m_bTransposee != 0 ? client.bottom - client.top : client.right - client.left;
+}
+}  // namespace
+
 CAjusteurLargeurTable::CAjusteurLargeurTable(CChampTable& table)
     : m_table(table), m_nLargeurReference(table.m_tabEtatLargeurs[ox::kTableWidthSlotReferenceWidth]) {
+  // A table whose size has not changed yet has taken no reference: its columns were laid out on its width as it is.
+  if (m_nLargeurReference <= 0) m_nLargeurReference = nLargeurClient(table);
   m_table.AjouteReference();
 }
 
@@ -31,11 +42,10 @@ void CAjusteurLargeurTable::Ajuste() {
     return;
   }
   if (!m_table.bAColonnesAjustables()) return;
-  RECT client{};
-  m_table.GetRectClient(client);
-  const int32_t nLargeur = m_table.m_bTransposee != 0 ? client.bottom - client.top : client.right - client.left;
-  // The list keeps no layout adjustment of its own apart from the table's layout correction, which the
-  // distribution adds itself.
+  const int32_t nLargeur = nLargeurClient(m_table);
+  // Outside a window that keeps its controls' own origin the list's two horizontal layout adjustments would be
+  // added here: the list keeps neither, so nothing is. (The table's own layout correction is another field, which
+  // the distribution adds itself.)
   m_table.AppliqueAncrage(nLargeur - m_nLargeurReference, kAncrageAjusteur);
 }
 

@@ -2,7 +2,9 @@
 // anchored and stretching columns, on tables made in the test (with a window where the size changes matter).
 #include <windows.h>
 #include <gtest/gtest.h>
+#include <windowsx.h>
 
+#include <utility>
 #include <vector>
 
 #include "bridge/lifecycle/process_lifecycle.h"
@@ -14,6 +16,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_painter.h"
+#include "controls/table/table/table_width_adjuster.h"
 #include "draw/context/drawing_context.h"
 #include "windows/window/window.h"
 
@@ -54,6 +57,14 @@ class TableGeometry : public ::testing::Test {
     table->Geometrie().nHauteur96 = 100;
     ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
     window = table->hGetHwnd();
+  }
+  // Three columns 50 wide of anchoring weight 1 on a window of their own: the client's width and height.
+  std::pair<int32_t, int32_t> ThreeAnchoredColumnsOnAWindow() {
+    OnAWindow();
+    Columns({50, 50, 50}, {1, 1, 1});
+    RECT client{};
+    table->GetRectClient(client);
+    return {client.right - client.left, client.bottom - client.top};
   }
   int32_t Width(int32_t c) { return table->pclGetColonne(c)->m_nLargeur; }
   RECT Strip(int32_t c, uint32_t flags = 0) { return table->rcGetColonne(c, flags); }
@@ -240,6 +251,86 @@ TEST_F(TableGeometry, TransposedRowsRunFromLeftToRightFromTheFirstVisibleRow) {
 // Transposed, the row under a point is the strip under its x among those shown from the first visible row, and the
 // cell's column the one under its y; the hover finds the same row and cell. Left of the strips, past the last one or
 // below the columns there is none.
+// The elements that a column draws inside its cells: a stand-in provider of the second column (from x = 40) finds
+// one element in the left part of rows 0 and 1, each with its tooltip text; row 1's has none, so the table's own
+// text shows.
+struct StandInElement : CElementDessineCellule {
+  explicit StandInElement(const wchar_t* tip) : text(tip) {}
+  void GetTexteBulle(CChaine& texte) override { texte.Affecte(text); }
+  const wchar_t* text;
+};
+struct StandInProvider : CFournisseurElementsCellule {
+  CElementDessineCellule* pclElementEnPoint(int64_t row, int32_t x, int32_t) override {
+    if (x >= 55) return nullptr;
+    return row == 0 ? static_cast<CElementDessineCellule*>(&first) : row == 1 ? &second : nullptr;
+  }
+  StandInElement first{L"Due on Monday"};
+  StandInElement second{L""};
+};
+struct ElementColumn : CColonne {
+  explicit ElementColumn(CChamp* owner) : CColonne(owner, L"E", kTypeEdit) {}
+  CFournisseurElementsCellule* pclGetFournisseurElements() override { return &provider; }
+  StandInProvider provider;
+};
+
+// Over an element the tooltip shows the element's text (the table's own where the element has none); off the
+// elements, the table's own text comes back. The table's message hook passes its mouse messages on to the same step.
+TEST_F(TableGeometry, TheElementsDrawnInACellShowTheirOwnTooltipsAndGiveTheTablesBack) {
+  OnAWindow();
+  Columns({40});
+  auto* column = new ElementColumn(table);
+  table->AjouteColonne(column);
+  column->Release();  // the table holds its own reference once the column is in
+  ASSERT_EQ(table->nGetIndiceColonne(column), 1);
+  column->m_nLargeur = 40;
+  for (int32_t i = 0; i < 3; ++i) table->m_tabLignes.Ajoute(ox::RowRecord{});
+  table->m_nNbLignes = table->m_tabLignes.nNombre();
+  table->m_nNbLignesAffichees = 3;
+  table->SetBulle(L"Orders", 0);
+  const auto at = [&](int64_t row, int32_t dx) {
+    const RECT r = table->rcGetLigne(row);
+    return MAKELPARAM(table->pclGetColonne(0)->m_nLargeur + dx, (r.top + r.bottom) / 2);
+  };
+  struct Case {
+    int64_t row;
+    int32_t dx;
+    const wchar_t* shown;
+  };
+  const Case cases[] = {
+      {0, 5, L"Due on Monday"}, {0, 25, L"Orders"}, {1, 5, L"Orders"},
+      {0, 5, L"Due on Monday"}, {2, 5, L"Orders"},  {0, 5, L"Due on Monday"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << c.row << " at " << c.dx);
+    ASSERT_EQ(table->nGetColonneCelluleEnPoint(GET_X_LPARAM(at(c.row, c.dx)), GET_Y_LPARAM(at(c.row, c.dx))), 1);
+    table->RelaieBulleElement(WM_MOUSEMOVE, 0, at(c.row, c.dx));
+    EXPECT_STREQ(table->pszGetBulleAffichee(), c.shown);
+  }
+  EXPECT_EQ(table->m_pclElementBulle, &column->provider.first);
+  // Through the message hook, as the pointer leaves the element.
+  LRESULT result = 0;
+  table->TraiteMessage(WM_MOUSEMOVE, 0, at(0, 30), result);
+  EXPECT_STREQ(table->pszGetBulleAffichee(), L"Orders");
+  EXPECT_EQ(table->m_pclElementBulle, nullptr);
+  table->TraiteMessage(WM_MOUSEMOVE, 0, at(0, 2), result);
+  EXPECT_STREQ(table->pszGetBulleAffichee(), L"Due on Monday");
+}
+
+// A row's marked-up cell texts are laid out ahead of their drawing, in every column or in the one asked for; plain
+// texts and other values are left alone.
+TEST_F(TableGeometry, TheMarkedUpTextsOfARowAreLaidOutAheadOfTheirDrawing) {
+  OnAWindow();
+  Columns({40, 40, 40});
+  ASSERT_EQ(table->nAjouteLigneTexte(L"\x1BH<b>bold</b>\tplain\tsee \x1BH<i>this</i>", 0), 0);
+  ASSERT_EQ(table->nAjouteLigneTexte(L"plain\t\t", 0), 1);
+  EXPECT_EQ(table->PrepareTextesBalises(0, -1), 2);
+  EXPECT_EQ(table->PrepareTextesBalises(0, 2), 1);
+  EXPECT_EQ(table->PrepareTextesBalises(0, 1), 0);
+  EXPECT_EQ(table->PrepareTextesBalises(1, -1), 0);
+  EXPECT_EQ(table->PrepareTextesBalises(0, 7), 0) << "no such column";
+  EXPECT_EQ(table->PrepareTextesBalises(9, -1), 0) << "no such row";
+}
+
 TEST_F(TableGeometry, TransposedTheRowUnderAPointIsTheStripUnderItsXAndTheHoverFindsTheSameCell) {
   OnAWindow();
   Columns({20, 25});
@@ -352,12 +443,7 @@ TEST_F(TableGeometry, SharesOfAWidthChangeGiveTheRemainderToTheFirstAnchoredColu
 // Three anchored columns of weight 1: the table made 10 pixels wider moves their right borders by 4, 7 and 10;
 // made 10 narrower than it was, their widths change by -4, -3 and -3.
 TEST_F(TableGeometry, AnchoredColumnsShareTheTablesWidthChanges) {
-  OnAWindow();
-  Columns({50, 50, 50}, {1, 1, 1});
-  RECT client{};
-  table->GetRectClient(client);
-  const int32_t w = client.right - client.left;
-  const int32_t h = client.bottom - client.top;
+  const auto [w, h] = ThreeAnchoredColumnsOnAWindow();
   std::vector<LONG> borders;
   for (int32_t c = 0; c < 3; ++c) borders.push_back(Strip(c).right);
   table->RedimensionneTable(0, 0, 0);  // the references fit the table as it is
@@ -376,6 +462,29 @@ TEST_F(TableGeometry, AnchoredColumnsShareTheTablesWidthChanges) {
   table->pclGetColonne(0)->m_nLargeurMin = table->nDpiVers96(49);
   table->RedimensionneTable(0, 0, 0);
   EXPECT_EQ(Width(0), table->nDpiDepuis96(table->nDpiVers96(49)));
+}
+
+// An adjuster asked for before the table's first size change, when no reference width is taken yet, keeps the
+// table's width as it is: run at once it changes nothing, and the anchored columns then share what the table gains.
+TEST_F(TableGeometry, AWidthAdjusterMadeBeforeAnyReferenceKeepsTheTablesWidth) {
+  const auto [w, h] = ThreeAnchoredColumnsOnAWindow();
+  table->m_tabEtatLargeurs[kTableWidthSlotReferenceWidth] = 0;
+  CAjusteurLargeurTable* adjuster = table->pclCreeAjusteurLargeur();
+  EXPECT_EQ(adjuster->nGetLargeurReference(), w);
+  adjuster->Ajuste();
+  EXPECT_EQ(std::vector<int32_t>({Width(0), Width(1), Width(2)}), std::vector<int32_t>({50, 50, 50}));
+  table->Geometrie().nLargeurClient = w + 30;
+  table->Geometrie().nHauteurClient = h;
+  adjuster->Ajuste();
+  EXPECT_EQ(std::vector<int32_t>({Width(0), Width(1), Width(2)}), std::vector<int32_t>({60, 60, 60}));
+  // A transposed table keeps its height.
+  table->m_bTransposee = 1;
+  table->m_tabEtatLargeurs[kTableWidthSlotReferenceWidth] = -1;
+  CAjusteurLargeurTable* transposed = table->pclCreeAjusteurLargeur();
+  EXPECT_EQ(transposed->nGetLargeurReference(), h);
+  table->m_bTransposee = 0;
+  transposed->nLibereReference();
+  adjuster->nLibereReference();
 }
 
 TEST_F(TableGeometry, WithoutAnchoredColumnsOrAStretchingColumnTheWidthsStay) {
