@@ -109,7 +109,9 @@ CControleur* CChampZoneRepetee::pclCreeControleur(int32_t nGenre) {
 ox::Handled CChampZoneRepetee::TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
                                                             LRESULT& lResultat) {
   switch (nMessage) {
-    // The messages that the table's look at its column controls acts on.
+    // The messages that the table's look at its column controls acts on. The hit test is not among them: a
+    // press on a zone brings the zones' windows under the pointer, where they take the mouse themselves; the looper
+    // passes on only the presses on a row whose zones have no windows there yet.
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_CHAR:

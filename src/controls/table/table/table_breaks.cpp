@@ -28,6 +28,7 @@
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_measure.h"
+#include "controls/base/controller.h"
 #include "controls/base/data/column_link.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
@@ -35,6 +36,7 @@
 #include "controls/base/property.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"
+#include "controls/base/windowed_control.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/list/list_attributes.h"
 #include "controls/table/table/table.h"
@@ -1061,6 +1063,8 @@ bool bPrendSaisie(CChamp& champ) {
 
 bool CChampTable::bFiltreMessageZone(HWND hFils, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   if ((nMessage != WM_LBUTTONUP && nMessage != WM_NCHITTEST) || !bRupturesActives()) return false;
+  // Only the zones' own controls: the table passes presses on to them alone, so the controls that the columns' cells
+  // host answer their hit test and take their release themselves, with the table's current row as it stands.
   CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFils);
   if (!pclChamp || nGetIndiceColonneDuChamp(pclChamp) >= 0 || !pclGetZoneControle(*pclChamp)) return false;
   if (nMessage == WM_NCHITTEST) {
@@ -1080,17 +1084,22 @@ bool CChampTable::bFiltreMessageZone(HWND hFils, UINT nMessage, WPARAM wParam, L
     lResultat = HTTRANSPARENT;
     return true;
   }
-  // The release delivered below comes back here: it goes on to the control.
-  if (m_ruptures.bRelache || m_ruptures.nLignePlacee < 0) return false;
+  // With no row placed the zones' windows are parked away from the pointer: a release that still reaches one has
+  // no row to read and is the control's own.
+  if (m_ruptures.nLignePlacee < 0) return false;
   const ox::KeepAlive alive(*this);
   const ox::Reference<CChamp> champ(pclChamp);
   const bool bAvaitFocus = GetFocus() == hFils;
   {
     // The control's click code reads the table's current row: the row whose zones the control stands over, which
-    // is not the first selected row when several are.
+    // is not the first selected row when several are. The release goes straight to the control's own handling, so
+    // that the control's interceptions and the table's, which have already seen it, see it once.
     const ox::Restaure<int64_t> attente(alive, m_nLigneEnAttente, m_ruptures.nLignePlacee);
-    const ox::Restaure<int32_t> relache(alive, m_ruptures.bRelache, 1);
-    SendMessageW(hFils, WM_LBUTTONUP, wParam, lParam);
+    CControleur* pclControleur = pclChamp->pclGetControleur();
+    if (CControleur* pclObjet = pclControleur ? pclControleur->pclGetObjet() : nullptr)
+      pclObjet->OnLButtonUp(wParam, lParam);
+    else if (CChampWin32* pclWin32 = pclChamp->pclGetChampWin32())
+      pclWin32->ClicGaucheRelache(wParam, lParam);
   }
   lResultat = 0;
   if (!alive.Continue() || !bAvaitFocus || !IsWindow(hFils) || bPrendSaisie(*pclChamp)) return true;

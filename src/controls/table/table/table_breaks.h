@@ -116,7 +116,6 @@ struct EtatRupturesTable {
   int32_t bPlacement = 0;           // the zone controls are being placed
   int32_t bGarde = 0;               // the deferred footer update runs
   int32_t bTransmission = 0;        // a press over a zone goes on to one of its controls
-  int32_t bRelache = 0;             // a zone control handles its left-button release for the placed row
   int32_t bSauvegardeSaisie = 0;    // the hosted controls' input state is being kept
   int64_t nLigneRestauration = -1;  // the row whose values they hold while it is given back
   // The answers of the rule already computed, kept only while a looper keeps a window for each row it shows; made

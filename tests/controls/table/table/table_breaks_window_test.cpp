@@ -18,6 +18,7 @@
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
+#include "../../base/recording_procedure.h"
 #include "authoring.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
@@ -586,6 +587,45 @@ TEST_F(TableBreaksOnAWindow, AGroupsButtonReadsItsGroupsRowInAMultipleSelectionA
   ox::test::Keyboard().Press(VK_DOWN);
   ox::test::PumpFor(std::chrono::milliseconds(60));
   EXPECT_EQ(Orders().Text(Property::kValue), L"4");
+}
+
+// The application's procedures for the left-button release, on a zone's button and on the table, each hear of a
+// click on the button once, and the button's click code runs once for the row whose header it stands in.
+TEST_F(TableBreaksOnAWindow, AZoneButtonsReleaseReachesItsAndTheTablesProceduresOncePerClick) {
+  Control button = Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16);
+  const uint64_t buttonId = button.Identifier();
+  std::vector<Control> header;
+  header.push_back(std::move(button));
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"}, false, 200, std::move(header)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  Orders().Set(Property::kValue, 3);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  auto* root = static_cast<IObjetRacine*>(window->Member(L"groupButton").Object());
+  void* raw = root ? root->pclGetInterface() : nullptr;
+  auto* buttonFace = raw ? static_cast<IInterfaceChampType*>(raw) : nullptr;
+  ASSERT_NE(buttonFace, nullptr);
+  static int released = 0;  // written when the controls close, after the test's own scope
+  auto* onButton = new ox::test::Procedure(released);
+  auto* onTable = new ox::test::Procedure(released);
+  buttonFace->InterceptMessage(WM_LBUTTONUP, onButton);
+  face->InterceptMessage(WM_LBUTTONUP, onTable);
+  std::vector<std::wstring> seen;
+  host::SetEventCode(buttonId, static_cast<int32_t>(Event::kClick),
+                     [&] { seen.push_back(Orders().Text(Property::kValue)); });
+  const int R = RowPitch();
+  POINT at{Screen::Scaled(130), H() + 2 * R + F() + Screen::Scaled(10)};  // group B's header
+  ClientToScreen(hwnd, &at);
+  ox::test::Mouse mouse;
+  for (size_t click = 1; click <= 2; ++click) {
+    mouse.Click(at);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return seen.size() == click; })) << "click " << click;
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    EXPECT_EQ(onButton->arguments.size(), click) << "the button's procedure, click " << click;
+    EXPECT_EQ(onTable->arguments.size(), click) << "the table's procedure, click " << click;
+  }
+  host::ClearEventCode(buttonId);
+  EXPECT_EQ(seen, (std::vector<std::wstring>{L"3", L"3"}));
+  buttonFace->nLibere();
 }
 
 // The pointer over the zone controls' windows reaches the table, which passes a button its presses and moves: the
