@@ -300,6 +300,19 @@ TEST_F(TableFunctions, RowsAreInsertedAndACellIsWrittenThroughItsColumn) {
   EXPECT_EQ(face->nGetNbLignes(), 4);
 }
 
+// A table that selects several rows keeps one in edit mode: selecting a row by program moves the selection there, and
+// the further rows named are not added.
+TEST_F(TableFunctions, InEditModeSelectingARowOfATableOfSeveralRowsMovesItsOneSelection) {
+  OpenGrid(true);
+  Fill({L"A\ta\t1", L"B\tb\t2", L"C\tc\t3", L"D\td\t4"});
+  face->SetModeSelection(2);
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(1)}).Failed());
+  ASSERT_EQ(Call(kListSelection, {gridReference}).integer, 1);
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(3)}, {Int(4)}).Failed());
+  EXPECT_EQ(Call(kListSelection, {gridReference}).integer, 3);
+  EXPECT_EQ(Call(kListSelectedCount, {gridReference}).integer, 1);
+}
+
 TEST_F(TableFunctions, DeletingARowOrTheSelection) {
   OpenGrid();
   Fill({L"A\ta\t1", L"B\tb\t2", L"C\tc\t3", L"D\td\t4", L"E\te\t5"});

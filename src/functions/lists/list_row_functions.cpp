@@ -449,7 +449,8 @@ void SelectionneLigneControleListe(CObjetComposante& appelant, CChamp& champ, in
   }
   CChampListe* pclListe = pclListeSelectionnable(champ);
   if (pclListe == nullptr) return;
-  if (pclListe->m_bMultiSelection) {
+  // A table that keeps one row selected now (in edit mode, while a cell is edited) moves its selection instead.
+  if (pclListe->bMultiSelectionPossible()) {
     if (pclListe->m_lstSelection.nNombre() == 0)
       pclListe->SelectionneEtAffiche(nLigne);
     else

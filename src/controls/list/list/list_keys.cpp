@@ -273,7 +273,7 @@ void CChampListe::ActionDerniereLigne(int64_t /*nArgument*/) {
 void CChampListe::ActionSelectionneTout(int64_t /*nArgument*/) {
   const int64_t n = nGetNbLignes();
   bool bSablier = false;
-  if (m_nModeContenu == ox::kListRowsBound && m_bMultiSelection && n > kLargeRangeRows) {
+  if (m_nModeContenu == ox::kListRowsBound && bMultiSelectionPossible() && n > kLargeRangeRows) {
     if (!bQuestionGrandeSelection(n)) return;
     if (gpclContexteApplication) gpclContexteApplication->DebutSablier();
     bSablier = true;

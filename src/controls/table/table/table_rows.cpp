@@ -326,7 +326,7 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
   if (bReselectionne && nLigne != -1) {
     // The row made from the input row keeps its selection: the user types on in it.
     const int64_t nSelection = (nOptions & kDepuisLigneSaisie) ? nLigne : nLigne + 1;
-    if (m_bMultiSelection)
+    if (bMultiSelectionPossible())
       AjouteSelection(nSelection);
     else
       SelectionneLigne(nSelection);
@@ -809,7 +809,7 @@ bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
   const bool bRouvre = bEditee && nGetModeSelectionEffectif() == ox::kTableEffectiveEdit;
   if (bEditee) TermineSaisieCellule(0);
   // A single selection stays on the row that takes the deleted one's place.
-  const bool bReselectionne = bSelection && (bEditee || (!m_bMultiSelection && bEstLigneSelectionnee(nLigne)));
+  const bool bReselectionne = bSelection && (bEditee || (!bMultiSelectionPossible() && bEstLigneSelectionnee(nLigne)));
   // The first row of a collapsed group hands that place to the row after it, in the same group. (The filter's store
   // loses the row with its record.)
   const bool bPremiereRepliee = bRupturesActives() && (nGetDrapeauxLigne(nLigne) & ox::kRowCollapsedFirst) != 0;

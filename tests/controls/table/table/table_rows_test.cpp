@@ -654,6 +654,27 @@ TEST_F(TableRows, AnAppendKeepsTheInputRowSelectedAndEmptyRowsAreCreatedOrDelete
   EXPECT_TRUE(table->bEstLigneSaisie(3));
 }
 
+// A table that selects several rows keeps one selected in edit mode: the input row keeps its selection when an append
+// moves it down, and a deleted selected row hands it to the row that takes its place.
+TEST_F(TableRows, InEditModeATableOfSeveralRowsKeepsItsOneSelectedRowThroughAppendsAndDeletions) {
+  table->SetModeSelection(kTableSelectionMultiple);
+  table->m_bModeEdition = 1;
+  ASSERT_FALSE(table->bMultiSelectionPossible());
+  table->nAjouteLigneTexte(L"A1", 0);
+  table->SelectionneEtAffiche(1);
+  ASSERT_TRUE(table->bEstLigneSelectionnee(1));
+  EXPECT_EQ(table->nAjouteLigneTexte(L"B2", 0), 1);
+  EXPECT_TRUE(table->bEstLigneSelectionnee(2)) << "the input row, moved down";
+  EXPECT_EQ(table->m_lstSelection.nNombre(), 1);
+  table->nAjouteLigneTexte(L"C3", 0);
+  table->m_nLigneCurseur = 0;
+  table->SelectionneLigne(1);
+  ASSERT_TRUE(table->bSupprimeLigne(1, 0, nullptr));
+  EXPECT_EQ(CellText(1, 0), L"C3");
+  EXPECT_TRUE(table->bEstLigneSelectionnee(1)) << "the row in the deleted one's place";
+  EXPECT_EQ(table->m_lstSelection.nNombre(), 1);
+}
+
 // A row typed into the input row while another row is selected is not selected: deleting the selection deletes
 // only the row that the selection holds, and the typed row stays.
 TEST_F(TableRows, ARowMadeFromAnUnselectedInputRowIsNotSelected) {
