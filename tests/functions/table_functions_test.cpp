@@ -2101,6 +2101,14 @@ TEST_F(TableFunctions, DeletingAColumnByItsReferenceTakesItFromItsTable) {
   EXPECT_EQ(face->nGetNbLignes(), 2);
 }
 
+// Counts the edit windows among a window's children (the enumeration's callback).
+BOOL CALLBACK CountEditWindow(HWND child, LPARAM counted) {
+  wchar_t name[16] = {};
+  GetClassNameW(child, name, 16);
+  if (_wcsicmp(name, L"Edit") == 0) ++*reinterpret_cast<int*>(counted);
+  return TRUE;
+}
+
 // A column deleted while the program still holds it leaves the window all the same: its cell control is found by
 // name no more, and its native window under the table is gone.
 TEST_F(TableFunctions, AColumnDeletedWhileHeldLeavesTheWindow) {
@@ -2113,15 +2121,7 @@ TEST_F(TableFunctions, AColumnDeletedWhileHeldLeavesTheWindow) {
   // The edit windows of the cell controls under the table (the table's own bars left out).
   const auto Children = [&] {
     int n = 0;
-    EnumChildWindows(
-        hwnd,
-        [](HWND child, LPARAM counted) {
-          wchar_t name[16] = {};
-          GetClassNameW(child, name, 16);
-          if (_wcsicmp(name, L"Edit") == 0) ++*reinterpret_cast<int*>(counted);
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&n));
+    EnumChildWindows(hwnd, &CountEditWindow, reinterpret_cast<LPARAM>(&n));
     return n;
   };
   const int before = Children();
