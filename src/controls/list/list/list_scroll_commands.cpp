@@ -561,7 +561,10 @@ void CChampListe::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) {
   // A marked-up row text is laid out once on the row's style, so that its pictures are loaded before it is drawn.
   CElementStyleListe* pclStyle = pclGetStyleListe();
   if (!hGetHwnd() || !pclStyle) return;
-  CAttributsLigne* pclAttributs = pclGetAttributsLigne(nLigne);
+  // A row's own attributes only where it has them, as the painter reads them: asking for them would give the row a
+  // copy of the style's.
+  const ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+  auto* pclAttributs = pclLigne ? static_cast<CAttributsLigne*>(pclLigne->pObjet) : nullptr;
   DessineTexteBaliseEcran(&(pclAttributs ? *pclAttributs : pclStyle->ligne).styleNormal, pszGetTexteLigne(nLigne));
 }
 
