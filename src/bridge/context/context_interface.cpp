@@ -276,12 +276,13 @@ OXBOOL OXTHISCALL CInterfaceContexte::bSetMinuteriesSuspendues(OXBOOL bSuspendue
 const wchar_t* OXTHISCALL CInterfaceContexte::pszGetExtensionsMedia() { return ::pszExtensionsMedia(); }
 
 void* OXTHISCALL CInterfaceContexte::pclCreeObjetMedia1() {
-  // TODO(media): a new object of the media family, first kind.
+  // TODO(media): a new object of the media family, first kind. Waits on that family: nothing describes its objects
+  // beyond their creation, so none is made.
   return nullptr;
 }
 
 void* OXTHISCALL CInterfaceContexte::pclCreeObjetMedia2() {
-  // TODO(media): a new object of the media family, second kind.
+  // TODO(media): a new object of the media family, second kind; none is made, as for the first kind.
   return nullptr;
 }
 

@@ -133,7 +133,8 @@ BOOL TermineProcessus() {
   // reference that this library never took: the holder empties the global as it frees the library.
   ox::LoadedModule(std::exchange(ghBibliothequeControlesCommuns, nullptr)).reset();
   DetruitTasPrive();
-  // TODO(media): free the video-capture library when the camera code loaded it.
+  // TODO(media): free the video-capture library when the camera code loaded it, and clear its handle. The camera
+  // control, which loads it, is not built yet: nothing loads it.
   if (bEstWindows8() && GetModuleHandleW(L"vnchooks.dll") != nullptr) {
     // That hook library keeps USER32 loaded past the process's use of it.
     for (int i = 0; i < kLiberationsUser32Maximum; ++i) {

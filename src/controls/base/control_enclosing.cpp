@@ -183,7 +183,8 @@ bool CChamp::bDansChampType88(CChamp*& pclVolet, CChamp*& pclType88) {
 // ---- Input through the control's context
 
 intptr_t CChamp::TransmetAuTableauDeBord(intptr_t /*nArgument*/) {
-  // TODO(containers): a control that lies in a board tile has the board handle the argument for the tile.
+  // TODO(containers): a control that lies in a board tile has the board handle the argument for the tile. The board
+  // is not built yet: no control lies in a tile, and nothing is handled.
   return 0;
 }
 

@@ -58,8 +58,9 @@ bool CChamp::bCouvertParRecherche() { return !bExcluRecherche(); }
 int32_t CChamp::nRechercheTexte(RequeteRecherche& requete) {
   // TODO(base): a control whose hosting element draws its caption itself (the element's handler answers for the
   // property, or for property 1 when the control is a label) keeps no highlight of it, and the caption is searched
-  // only when an enclosing structure of kind 1 and the control's display test allow it; neither the handler nor
-  // that structure exists yet.
+  // only when an enclosing structure of kind 1 and the control's display test allow it. Waits on both: the hosting
+  // element's handler answers only for the bound data, and nothing says when it answers for a caption, nor what an
+  // enclosing structure of kind 1 is.
   if (!bCouvertParRecherche()) return 0;
   CValeur libelle;
   CValeur porteur;

@@ -87,7 +87,8 @@ void CElementGroupeFlux::SetArrete(bool bArrete) {
 
 void CElementGroupeFlux::SetAdresse(const wchar_t* pszAdresse) {
   // TODO(media): with a session identifier and the stream service obtained, the service closes that session first
-  // (its errors are not raised); after the change the group's first stream control connects again.
+  // (its errors are not raised); after the change the group's first stream control connects again. Neither the
+  // service nor stream controls exist yet, so the address alone changes.
   sAdresse.Affecte(pszAdresse);
 }
 

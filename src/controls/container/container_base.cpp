@@ -261,8 +261,9 @@ void CChampConteneurBase::EcritPlan(Property nPropriete, CValeur& valeur) {
 void CChampConteneurBase::SetModeEnfants(int32_t nMode) {
   if (nMode == m_nModeEnfants) return;
   m_nModeEnfants = nMode;
-  // TODO(base): every child forgets its cached layout value, so that it lays itself out again for the new mode; no
-  // control keeps such a value yet. (This is not the search of the window's texts that the children also answer.)
+  // TODO(base): every child forgets its cached layout value, so that it lays itself out again for the new mode.
+  // Waits on that value: nothing says which of a control's values it is or what the mode changes in it, and no
+  // control keeps one. (This is not the search of the window's texts that the children also answer.)
 }
 
 int32_t CChampConteneurBase::nGetBasContenu(CChamp** ppclChamp) {

@@ -51,7 +51,8 @@ ox::Handled CControleurFenInterne::OnTaille(ox::SizeEvent& evenement) {
 }
 
 LRESULT CControleurFenInterne::OnTestZone(WPARAM wParam, LPARAM lParam) {
-  // TODO(containers): a control in a tile of a board whose layout is being edited lets the board have the mouse.
+  // TODO(containers): a control in a tile of a board whose layout is being edited lets the board have the mouse
+  // (HTTRANSPARENT). The board is not built yet, so no control lies in a tile.
   CChamp* pclChamp = pclGetChamp();
   if (!pclChamp) return HTNOWHERE;
   const LRESULT lZone = nProcDefaut(WM_NCHITTEST, wParam, lParam);

@@ -227,7 +227,8 @@ int32_t nIndiceCourant(CObjetComposante& appelant) {
     const int64_t nLigne = pclTable->nGetLigneEnCours();
     if (nLigne >= 0) return static_cast<int32_t>(nLigne + 1);
   }
-  // TODO(containers): an org chart whose code runs, or that has the focus, answers its current element first.
+  // TODO(containers): an org chart whose code runs, or that has the focus, answers its current element + 1 first.
+  // The org chart is not built yet.
   CChamp* pclFocus = pclGetChampFocus();
   if (pclFocus == nullptr) return 0;
   // A focused table or looper, or a control held in a looper's row or by a table, answers the current row.

@@ -143,7 +143,8 @@ bool bSauveImageChamp(CObjetComposante& appelant, CObjet* pclDesignation, OXMOT 
   const FormatSauvegarde format = FormatDeTexte(pszFormat, nCouleurs, nQualite);
   if (nType == kTypeCamera || nType == kTypeTreeMap || nType == kTypeTableauDeBord) {
     // TODO(media): the views of the camera, the tree map and the board save their own picture through their capture
-    // interface, their errors copied into the caller's record; no view has one yet, so nothing is saved.
+    // interface, their errors copied into the caller's record. The camera and the board are not built yet, and
+    // nothing says what the tree map's view saves: no view has a capture interface, so nothing is saved.
     return false;
   }
   RECT rect{};
@@ -522,7 +523,8 @@ struct Copie<F, CodeSource, CodeDestination, std::index_sequence<I...>> {
     return ox::fn::Syntaxe<F, &bDepuisEcran, ox::arg::kBoolean, CodeSource, CodeDestination, kCodeEntier<I>...>();
   }
   // TODO(media): the image objects of the language (their 32-bit picture, and a drawing object on the destination's)
-  // copy a rectangle of one into another, stretched with display mode 3, once the library reads them.
+  // copy a rectangle of one into another, stretched with display mode 3. Waits on those objects' own operations:
+  // they belong to the drawing module, and nothing says how the library asks them for a picture or a drawing object.
   static constexpr DescSyntaxe Objets() {
     return ox::fn::SyntaxeNonDisponible<F, ox::arg::kBoolean, CodeSource, CodeDestination, kCodeEntier<I>...>();
   }

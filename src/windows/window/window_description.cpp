@@ -614,7 +614,8 @@ bool CFenetre::bChargeDepuisFlux(CFluxMemoire& flux) {
     if (!m_cadre.bBoutonIconiser && pclChercheBoutonParCode(kActionIconiser)) m_cadre.bBoutonIconiser = 1;
     if (!m_cadre.bBoutonAgrandir && pclChercheBoutonParCode(kActionAgrandir)) m_cadre.bBoutonAgrandir = 1;
   }
-  // TODO(media): each stream control named by a stream group is tied to the group and keeps its name.
+  // The stream groups read with the description find the stream controls just read.
+  RelieElementsNommes();
   // The loading is over for the layout set too: its entries find the controls just read.
   if (CListeAgencements* pclAgencements = m_description.pclSousBloc) {
     m_agencements.pclFenetre = this;

@@ -85,7 +85,7 @@ void CFenetre::OublieChamp(CChamp* pclChamp) {
   int32_t nIndice = 0;
   for (CChamp* pclPresent : liste) {
     if (pclPresent == pclChamp) {
-      // TODO(media): a stream control first releases its stream registration.
+      // TODO(media): a stream control first releases its stream registration; stream controls are not built yet.
       liste.pVaA(nIndice);
       liste.SupprimeCourant();
       liste.pVaA(0);

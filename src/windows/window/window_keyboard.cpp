@@ -343,7 +343,8 @@ bool CFenetre::bPreTraiteTouche(int32_t nToucheEntree, int32_t nDonneesEntree, i
 
   // 15. Ctrl+0 resets the zoom of the org chart under the mouse.
   if (m.bCtrl && (nTouche == kToucheZero || nTouche == VK_NUMPAD0)) {
-    // TODO(containers): the org chart under the cursor (WindowFromPoint) takes the zoom 100 % and is laid out again.
+    // TODO(containers): the org chart under the cursor (WindowFromPoint) takes the zoom 100 % and is laid out again,
+    // and the key is handled. The org chart is not built yet: the key goes on.
   }
 
   // 16. The current control's own shortcuts and the context menu's.

@@ -151,6 +151,7 @@ void CFenetre::LibereElementsNommes() {
 
 void CFenetre::RelieElementsNommes() {
   // TODO(media): each stream control that a stream group names is tied to the group and keeps the group's name.
+  // Stream controls are not built yet: a group names none that the window holds.
 }
 
 void CFenetre::CreeListeStyles() {

@@ -202,7 +202,8 @@ void clCaptureChamp(CXError* pclErreur, CChamp& champ, const wchar_t* pszDestina
   }
   if (nType == kTypeCamera) {
     // TODO(media): the camera's view saves its picture through its capture interface, and for the memory its
-    // picture's bytes are decoded and encoded again in the format; without a camera nothing is captured.
+    // picture's bytes are decoded and encoded again in the format. The camera control is not built yet: nothing is
+    // captured.
     return;
   }
   CChampImage* pclImage = nType == kTypeImage ? dynamic_cast<CChampImage*>(&champ) : nullptr;
