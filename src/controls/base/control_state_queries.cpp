@@ -351,7 +351,9 @@ int32_t CChamp::nGetGenreElementSelection() {
   CObjet* pclElement = nullptr;
   if (!bDansElementSelection(kRepetesCompris, pclElement)) return kHorsElement;
   // TODO(table): inside an element the answer is 3 when the element's first position field is 0, 2 when its second
-  // one is 0, else 1. Waits on those two fields: the break zone, the one element there is, has neither.
+  // one is 0, else 1. Waits on those two fields, which nothing names: the break zone, the one element there is,
+  // keeps its side (header or footer) and its break's index, but no description says that these are the fields
+  // or in which order, so every control in an element answers 1.
   return kDansElement;
 }
 

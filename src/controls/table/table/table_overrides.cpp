@@ -84,9 +84,11 @@ int32_t CChampTable::nRechercheTexte(RequeteRecherche& requete) {
   // NOLINTNEXTLINE(bugprone-parent-virtual-call)
   int32_t n = CChampWin32::nRechercheTexte(requete);
   if (!bCouvertParRecherche()) return n;
-  // TODO(table): a column's title (or, under titles on several lines, each title cell, whose element keeps a
-  // highlight of its own of the title kind) is searched with its column; neither the column nor the title cell has
-  // a place for that highlight yet, and the title painter draws none.
+  // TODO(table): under titles on several lines the shown title cells are searched in place of the columns, each
+  // keeping a highlight of its own of the title kind (a previous one released); a column's title is searched with
+  // its column. Waits on a title that shows a highlight and marks an occurrence: titles are drawn through the
+  // title frame's caption, which takes no highlight, and nothing describes how a title draws one or is brought
+  // into view for one; until then a title is not searched, so that no occurrence is counted that nothing shows.
   // A column's cell control belongs to no container, so the window's walk never reaches it: it is searched here
   // only. A hidden column's is left out, as its cells are.
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
