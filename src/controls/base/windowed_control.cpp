@@ -25,8 +25,6 @@ constexpr uint32_t kInvalideEntier = ox::kInvalidateErase;
 // Halves of the unique identifier (0x743).
 constexpr WPARAM kIdentifiantBas = 0;
 constexpr WPARAM kIdentifiantHaut = 1;
-// Flag of `ChangeCouche`: the layer tests include the control's ancestors.
-constexpr uint32_t kCoucheAvecAncetres = 0x20;
 // SetWindowPos and DeferWindowPos flags of layer changes.
 constexpr UINT kCoucheCache = SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
 constexpr UINT kCoucheMontre = SWP_SHOWWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
@@ -179,7 +177,7 @@ void CChampWin32::ClicGaucheNonClient(WPARAM wParam, LPARAM lParam) {
 
 void CChampWin32::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) {
   if (!bAFenetreSysteme() || bDansModele()) return;
-  const bool bAvecAncetres = (nDrapeaux & kCoucheAvecAncetres) != 0;
+  const bool bAvecAncetres = (nDrapeaux & ox::kLayerWithAncestors) != 0;
   const bool bSurAncienne = bSurCouche(nAncienne, bAvecAncetres);
   const bool bSurNouvelle = bSurCouche(nNouvelle, bAvecAncetres);
   if (!bSurAncienne && !bSurNouvelle) return;

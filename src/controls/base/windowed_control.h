@@ -14,7 +14,10 @@
 
 class CContexteDessin;
 
-namespace ox {}  // namespace ox
+namespace ox {
+// Flag of `CChampWin32::ChangeCouche`: the layer tests include the control's ancestors.
+constexpr uint32_t kLayerWithAncestors = 0x20;
+}  // namespace ox
 
 // Adds no state beyond one remembered word: its message map (focus, enabling, redraw, non-client size, hover,
 // wheel and the private messages of the controller's table), the show-or-hide step of layer changes and the left-button
@@ -60,11 +63,12 @@ class CChampWin32 : public CChampStandard {
   CChampWin32() = default;
   ~CChampWin32() override = default;
 
+  // Whether the control shows on the layer; with ancestors, each enclosing control must show on it too.
+  bool bSurCouche(int32_t nCouche, bool bAvecAncetres);
+
  private:
   // Whether the control stands for a column of a model control (its window is the model's business).
   bool bDansModele();
-  // Whether the control shows on the layer; with ancestors, each enclosing control must show on it too.
-  bool bSurCouche(int32_t nCouche, bool bAvecAncetres);
 
   WPARAM m_nValeurMemorisee = 0;  // kMessageRememberValue
 };

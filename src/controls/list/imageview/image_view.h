@@ -334,6 +334,8 @@ class CChampListeImage : public CChampListe {
   bool bAscenseurDefilementNecessaire(int32_t nEtendue);
   bool bAscenseurRemplissageNecessaire(int32_t nEtendue);
   void MetAJourAscenseurDefilement();
+  // In image mode a view that its window's layer change leaves shown brings the bar of its scrolled axis up to date.
+  void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) override;
   void AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t nNouveauNombre) override;
   void MetAJourAscenseursGrille() override;
   void MetAJourAscenseurVerticalGrille() override;

@@ -5,6 +5,7 @@
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/keep_alive.h"
 #include "controls/list/imageview/image_view.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "draw/context/drawing_context.h"
@@ -149,6 +150,17 @@ bool CChampListeImage::bBesoinBarreHorizontale(int32_t nLargeurClient) {
   if (!bModeImage()) return CChampListe::bBesoinBarreHorizontale(nLargeurClient);
   return m_bRemplissageHorizontal ? bAscenseurRemplissageNecessaire(nLargeurClient)
                                   : bAscenseurDefilementNecessaire(nLargeurClient);
+}
+
+void CChampListeImage::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) {
+  if (!bModeImage()) {
+    CChampListe::ChangeCouche(nAncienne, nNouvelle, phDiffere, nDrapeaux);
+    return;
+  }
+  const ox::KeepAlive alive(*this);
+  CChampWin32::ChangeCouche(nAncienne, nNouvelle, phDiffere, nDrapeaux);
+  if (!alive.Continue() || !bAFenetreSysteme()) return;
+  if (bSurCouche(nNouvelle, (nDrapeaux & ox::kLayerWithAncestors) != 0)) MetAJourAscenseurDefilement();
 }
 
 void CChampListeImage::MetAJourAscenseurDefilement() {

@@ -697,6 +697,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   // The base's size hook: the list's reaction to a new size (`OnChangeTaille`).
   void CadreModifie(int32_t dx, int32_t dy) override;
+  // A list that its window's layer change leaves shown, scrolled down, takes up what it left blank under its last
+  // row while it was away.
+  void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) override;
   bool bBesoinBarreVerticale(int32_t nHauteurClient) override { return bAscenseurVerticalNecessaire(nHauteurClient); }
   // A resizable drop-down's vertical bar stops above its grip.
   void GetRectBarreVerticale(RECT& rc) override;

@@ -12,6 +12,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/paint_options.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
@@ -574,6 +575,16 @@ void CChampListe::RedessineDepuisLigne(int64_t nLigne) {
 void CChampListe::CadreModifie(int32_t dx, int32_t dy) {
   CChampWin32::CadreModifie(dx, dy);
   OnChangeTaille(dx, dy);
+}
+
+void CChampListe::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) {
+  const ox::KeepAlive alive(*this);
+  CChampWin32::ChangeCouche(nAncienne, nNouvelle, phDiffere, nDrapeaux);
+  // Hiding the list may have moved the focus, and the focus's code may have closed the window.
+  if (!alive.Continue() || !bAFenetreSysteme()) return;
+  if (!bSurCouche(nNouvelle, (nDrapeaux & ox::kLayerWithAncestors) != 0)) return;
+  // Rows may have gone, or the list grown, while it was away: its last row goes back to the bottom.
+  if (m_nPremiereLigneVisible > 0) bRemonteSiEspaceLibre();
 }
 
 void CChampListe::OnChangeTaille(int32_t dx, int32_t dy) {

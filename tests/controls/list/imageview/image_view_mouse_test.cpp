@@ -19,8 +19,10 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/list/imageview/image_view.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_module_request.h"
@@ -505,6 +507,36 @@ TEST_F(ImageViewMouse, TheKeysMoveTheCaretByCellsLinesAndPagesOfTheGrid) {
   EXPECT_EQ(key(VK_RIGHT), 1);
   EXPECT_EQ(key(VK_END), 15);
   EXPECT_EQ(Selection(left), (std::vector<int64_t>{15}));
+}
+
+// A view shown again by its window's layer change gives the bar of its scrolled axis the position of the rows it
+// shows, even where they moved while it was away; a change that leaves it hidden leaves the bar alone.
+TEST_F(ImageViewMouse, AViewShownAgainOnItsLayerBringsItsBarToTheRowsItShows) {
+  Fill(left, 64, L"p");
+  ASSERT_TRUE(left->m_bRemplissageHorizontal);
+  const auto position = [&] {
+    const auto* bar = static_cast<CChampAscenseur*>(left->pclGetBarreDefilement(ox::kScrollBarVertical));
+    return bar ? bar->Plage().Valeur() : -1;
+  };
+  for (int i = 0; i < 2; ++i) SendMessageW(left->hGetHwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
+  PumpPending();
+  const int64_t first = left->m_nPremiereLigneVisible;
+  const int32_t scrolled = position();
+  ASSERT_GT(first, 0);
+  ASSERT_GT(scrolled, 0);
+  SendMessageW(left->hGetHwnd(), WM_VSCROLL, SB_TOP, 0);
+  PumpPending();
+  ASSERT_EQ(position(), 0);
+  left->Empilement().nCouche = 2;
+  left->ChangeCouche(2, 1, nullptr, 0);
+  ASSERT_FALSE(IsWindowVisible(left->hGetHwnd()));
+  left->m_nPremiereLigneVisible = first;
+  left->ChangeCouche(3, 1, nullptr, 0);
+  EXPECT_EQ(position(), 0);
+  left->ChangeCouche(1, 2, nullptr, 0);
+  PumpPending();
+  EXPECT_TRUE(IsWindowVisible(left->hGetHwnd()));
+  EXPECT_EQ(position(), scrolled);
 }
 
 }  // namespace

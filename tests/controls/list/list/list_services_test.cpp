@@ -489,5 +489,34 @@ TEST_F(ListServices, APositionHandedInWhileAPressIsHeldScrollsTheListOn) {
   EXPECT_EQ(list->m_nPremiereLigneVisible, stopped);
 }
 
+// A list shown again by its window's layer change puts its last row back at the bottom when it is scrolled down
+// with blank space under that row; a change that leaves it hidden, or a list at its top, keeps its rows where they are.
+TEST_F(ListServices, AListShownAgainOnItsLayerTakesUpTheBlankSpaceUnderItsLastRow) {
+  Fill(40);
+  list->Empilement().nCouche = 2;
+  list->DefileFin(true, false);
+  PumpPending();
+  const int64_t end = list->m_nPremiereLigneVisible;
+  ASSERT_GT(end, 20);
+  list->ChangeCouche(2, 1, nullptr, 0);
+  ASSERT_FALSE(IsWindowVisible(list->hGetHwnd()));
+  // While it is away its first row is set near the end: four rows, and blank space under them.
+  list->SetPremiereLigne(36, 0);
+  list->ChangeCouche(3, 1, nullptr, 0);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 36);
+  list->ChangeCouche(1, 2, nullptr, kLayerWithAncestors);
+  PumpPending();
+  EXPECT_TRUE(IsWindowVisible(list->hGetHwnd()));
+  EXPECT_EQ(list->m_nPremiereLigneVisible, end);
+  EXPECT_TRUE(list->bLigneVisible(39));
+
+  // At its top the list's rows fit or not as they stand.
+  list->DefileDebut();
+  PumpPending();
+  list->ChangeCouche(2, 1, nullptr, 0);
+  list->ChangeCouche(1, 2, nullptr, 0);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+}
+
 }  // namespace
 }  // namespace ox::test
