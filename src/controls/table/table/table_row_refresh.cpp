@@ -150,11 +150,15 @@ int32_t CChampTable::PrepareTextesBalises(int64_t nLigne, int32_t nColonne) {
 void CChampTable::NotifieAffichageLigne(int64_t nLigne) {
   // The row for typing a new one has no cells of its own to show.
   if (bEstLigneSaisie(nLigne)) return;
+  // Most tables have no display code: a row sets up what follows only from the first column that has some.
+  int32_t c = 0;
+  while (c < m_nNbColonnes && !bCodeAffichageCellule(c)) ++c;
+  if (c == m_nNbColonnes) return;
   const ox::KeepAlive alive(*this);
   // Run outside a row's refresh (the list's display pass), the code's writes into the table's cells only redraw them,
   // as they do inside one: no cell's code runs twice for one display.
   const ox::Restaure<int32_t> enCours(alive, m_rafraichissement.bEnCours, 1);
-  for (int32_t c = 0; c < m_nNbColonnes && alive.Continue(); ++c) NotifieAffichageCellule(nLigne, c);
+  for (; c < m_nNbColonnes && alive.Continue(); ++c) NotifieAffichageCellule(nLigne, c);
 }
 
 bool CChampTable::bCodeAffichageLignes() {
