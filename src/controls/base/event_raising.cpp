@@ -1,5 +1,6 @@
 #include "controls/base/event_raising.h"
 
+#include <optional>
 #include <utility>
 
 #include <ox220obj/vm_runtime.h>
@@ -129,7 +130,8 @@ void bProcedureFenetreEvenement(int32_t nEvenement, CChamp* pclChamp, IMachineVi
   bStop = (hFenetre && !IsWindow(hFenetre)) || resultat.nType() != 0;
 }
 
-void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRuntime, OXMOT nValeurA, OXMOT nValeurB) {
+void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRuntime, OXMOT nValeurA, OXMOT nValeurB,
+                  CObjet* pclObjetCourant) {
   if (!pclChamp) return;
   // Event code may destroy the control and its window: both stay in memory until the event is over.
   const ox::KeepAlive alive(*pclChamp);
@@ -142,6 +144,9 @@ void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRu
   }
 
   const InterfaceTenue interfaceObjet(*pclChamp);
+  // The object that the code runs on, held as long as the run lasts.
+  std::optional<InterfaceElementTenue> interfaceCourant;
+  if (pclObjetCourant) interfaceCourant.emplace(*pclObjetCourant);
   CContexteApplication* pclContexte = gpclContexteApplication;
   {
     CChamp* pclFenetre = pclChamp->pclGetChampFenetreMere();
@@ -175,7 +180,7 @@ void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRu
 
   pclRuntime->DebutAppel();
   pclContexte->SetRuntimeEvenement(pclRuntime);
-  pclRuntime->SetObjetCourant(interfaceObjet.pclGet());
+  pclRuntime->SetObjetCourant(interfaceCourant ? interfaceCourant->pclGet() : interfaceObjet.pclGet());
   pclRuntime->nExecuteCodeChamp(nIdentifiantBas(*pclChamp), nIdentifiantHaut(*pclChamp), static_cast<OXMOT>(nEvenement),
                                 pclChamp->Evenements().nCode, nValeurB, nValeurA, 0);
 

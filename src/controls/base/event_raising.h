@@ -46,9 +46,11 @@ inline constexpr int32_t kProcedureErrorQuiet = 1;
 // Runs the application's code for a control's event: the hook and the host's observer see it first, the window's
 // "before" procedure may stop it, the control's code runs with its interface object as the current object, a
 // focus change that the code asked for is applied, the window's "after" procedure runs, and a cursor that the
-// code changed is put back. Values B and A are the fifth and sixth arguments of the code's run. The control may
-// die during any step: the event then ends quietly.
-void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRuntime, OXMOT nValeurA, OXMOT nValeurB);
+// code changed is put back. Values B and A are the fifth and sixth arguments of the code's run. With an object given,
+// the control's code runs with that object (a table's cell that the control shows) as its current object instead.
+// The control may die during any step: the event then ends quietly.
+void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRuntime, OXMOT nValeurA, OXMOT nValeurB,
+                  CObjet* pclObjetCourant = nullptr);
 // Runs the application's code for an event of an element that a control holds (a table's column, a status-bar pane,
 // a window's stream group), under the element's identifier with its interface object as the current object. The run
 // is bracketed as a control's is: the host's observer (or the window's) sees it first under the element's name, the

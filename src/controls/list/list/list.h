@@ -1048,6 +1048,19 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   int32_t nGetPageHorizontale();
   // The after-scroll hook: nothing in the list box; the table places its detail windows again.
   virtual void ApresDefilement();
+  // ---- The row-display pass (list_row_display.cpp)
+  // Runs the display event of every row of [nPremiere, nFin) that the list holds, in order, stopping when the list
+  // loses its window. Option 0 is the only one. Nothing for a bound list, in a window laid out for editing, or when
+  // no code answers the rows' display event.
+  void PasseAffichageLignes(int32_t nOption, int64_t nPremiere, int64_t nFin);
+  // Whether code answers the display event of the rows: the list box's rows have no such event; a table's have
+  // when a column's control has code for the display of its cells.
+  virtual bool bCodeAffichageLignes() { return false; }
+  // The display event of one row; none in the list box.
+  virtual void NotifieAffichageLigne(int64_t /*nLigne*/) {}
+  // The rows that the last layout of the visible rows prepared, the end excluded.
+  int64_t nGetPremiereLignePreparee() const { return m_nPremiereLignePreparee; }
+  int64_t nGetFinLignesPreparees() const { return m_nFinLignesPreparees; }
   void SynchroniseListeNative();
   // The native list's items that a run of rows added from code left behind, brought up to date once per
   // message-loop turn.
@@ -1484,6 +1497,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   CChaine m_sMasqueDateHeure;
   int64_t m_nPremiereLigneVisible = 0;
   int32_t m_nNbLignesAffichees = 0;
+  // The range of rows that the layout of the visible rows prepared last (`RecalculeAffichage`), the end excluded.
+  int64_t m_nPremiereLignePreparee = 0;
+  int64_t m_nFinLignesPreparees = 0;
   int32_t m_nNbLignesPage = 0;  // the rows that fit the client height, a partly visible last one included
   int64_t m_nLigneCurseur = -1;
   int32_t m_bDerniereLignePartielle = 0;

@@ -193,6 +193,8 @@ void CChampListe::RecalculeAffichage(uint32_t nDrapeaux, bool* pbRecharge) {
     bool bPartielle = false;
     CalculeLignesVisibles(nHauteur, m_nPremiereLigneVisible, m_nNbLignesAffichees, m_nNbLignesPage, bPartielle);
     m_bDerniereLignePartielle = bPartielle ? 1 : 0;
+    m_nPremiereLignePreparee = m_nPremiereLigneVisible;
+    m_nFinLignesPreparees = m_nPremiereLigneVisible + m_nNbLignesAffichees;
   };
   calcule();
 

@@ -1591,8 +1591,13 @@ class CChampTable : public CChampListe,
   // The search index hears of a changed row: an inserted one moves the rows after it, a change of the indexed
   // column's cell alone keeps it, any other change forbids it.
   void MajIndexRechercheLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions);
-  void NotifieAffichageLigne(int64_t nLigne);
+  // The cells' display events: each column's control that has code for the display of a cell runs it with the
+  // cell as its current object, the cell's attributes first given back their first values (table_row_refresh.cpp).
+  void NotifieAffichageLigne(int64_t nLigne) override;
   void NotifieAffichageCellule(int64_t nLigne, int32_t nColonne);
+  // Whether the control of column c has code for the display of a cell.
+  bool bCodeAffichageCellule(int32_t nColonne);
+  bool bCodeAffichageLignes() override;
   // The embedded controls' attributes go from one row record to the other, the source's left without.
   void TransfereControlesCellules(ox::RowRecord* pclSource, ox::RowRecord* pclCible);
   // Gives the embedded controls of a row a state (with a filter, only those of that owner); the last one's former

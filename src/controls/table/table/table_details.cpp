@@ -659,9 +659,9 @@ void CChampTable::ApresDefilement() {
 }
 
 void CChampTable::RafraichitPlageAffichee() {
+  // The rows whose controls the scroll brought into view show the look that their cells' code gives them.
   if (!bLignesEnControles()) return;
-  // TODO(list): the list's row-display pass (option 0) runs the display event of the rows that need it, over the
-  // range of rows that it prepared last.
+  PasseAffichageLignes(0, nGetPremiereLignePreparee(), nGetFinLignesPreparees());
 }
 
 // ---- Hovering

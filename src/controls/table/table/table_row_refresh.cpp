@@ -8,9 +8,13 @@
 
 #include <utility>
 
+#include <ox220obj/events.h>
+
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_services.h"
+#include "controls/base/event_raising.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -144,15 +148,46 @@ int32_t CChampTable::PrepareTextesBalises(int64_t nLigne, int32_t nColonne) {
 // ---- The cells' display events
 
 void CChampTable::NotifieAffichageLigne(int64_t nLigne) {
-  for (int32_t c = 0; c < m_nNbColonnes; ++c) NotifieAffichageCellule(nLigne, c);
+  // The row for typing a new one has no cells of its own to show.
+  if (bEstLigneSaisie(nLigne)) return;
+  // Most tables have no display code: a row sets up what follows only from the first column that has some.
+  int32_t c = 0;
+  while (c < m_nNbColonnes && !bCodeAffichageCellule(c)) ++c;
+  if (c == m_nNbColonnes) return;
+  const ox::KeepAlive alive(*this);
+  // Run outside a row's refresh (the list's display pass), the code's writes into the table's cells only redraw them,
+  // as they do inside one: no cell's code runs twice for one display.
+  const ox::Restaure<int32_t> enCours(alive, m_rafraichissement.bEnCours, 1);
+  for (; c < m_nNbColonnes && alive.Continue(); ++c) NotifieAffichageCellule(nLigne, c);
+}
+
+bool CChampTable::bCodeAffichageLignes() {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (bCodeAffichageCellule(c)) return true;
+  return false;
+}
+
+bool CChampTable::bCodeAffichageCellule(int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  CChamp* pclChamp = m_tabColonnes[nColonne]->pclGetChampCellule();
+  return pclChamp && pclChamp->bCodeEvenement(ox::kEventCellDisplay);
 }
 
 void CChampTable::NotifieAffichageCellule(int64_t nLigne, int32_t nColonne) {
-  if (!bIndiceColonneValide(nColonne) || !m_tabColonnes[nColonne]->pclGetChampCellule()) return;
-  // TODO(bridge): the column's control runs its code for the display of a cell (event 5) with the cell's element as
-  // its current object, after the cell's attributes are given back their first values, once the runtime tells
-  // which controls have code for that event; until then no control has any.
-  (void)nLigne;
+  if (nLigne < 0 || !bCodeAffichageCellule(nColonne)) return;
+  CColonne* pclColonne = m_tabColonnes[nColonne];
+  CChamp* pclChamp = pclColonne->pclGetChampCellule();
+  // The code starts from the cell's own look: what an earlier display of the cell gave it goes first.
+  ReinitialiseInfoCellule(nLigne, nColonne);
+  // A window laid out for editing runs no code, and a control that never raises the event raises none here.
+  if (pclChamp->bSansEvenement(ox::kEventCellDisplay) || pclChamp->bFenetreAvecOrigine()) return;
+  CObjet* pclCellule = pclColonne->pclCreeElementCellule(nLigne, nColonne);
+  if (!pclCellule) return;
+  {
+    const ox::KeepAlive alive(*this);
+    NotifieChamp(ox::kEventCellDisplay, pclChamp, ox::ContexteExecution(*pclChamp), 0, 0, pclCellule);
+  }
+  pclCellule->nLibereReference();
 }
 
 // ---- The cells that embed controls
