@@ -718,9 +718,32 @@ std::wstring ConvertitRTFEnTexte(const std::wstring& texte) {
   return pclSaisie ? TexteBrut(*pclSaisie) : L"";
 }
 
-void TexteBrutDepuisTexte(CObjetComposante&, CValeur& resultat, const wchar_t* pszTexte) {
-  // TODO(bridge): a text that names a rich-text edit (`bEstNomSaisieRTF`, through the VM's reference lookup) gives
-  // that edit's plain text; until the lookup is there every text is content.
+// The reference that a text names when it designates a rich-text edit, or nothing at all, for the running code; the
+// caller releases it. Null for any other text, which is content: rich text itself, a text with a line feed or of
+// 128 characters or more, a name that the VM does not know, and the name of any other object.
+IReferenceChamp* pclNomSaisieRTF(CObjetComposante& appelant, const wchar_t* pszTexte) {
+  constexpr size_t kLongueurNomMax = 128;
+  const std::wstring_view texte = pszTexte != nullptr ? pszTexte : L"";
+  if (texte.empty() || texte.size() >= kLongueurNomMax || texte.find(L'\n') != std::wstring_view::npos ||
+      bEstTexteRTF(pszTexte))
+    return nullptr;
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  IReferenceChamp* pclReference = pclVM != nullptr ? pclVM->pclChercheReference(pszTexte) : nullptr;
+  if (pclReference == nullptr || pclReference->pclGetElement() == nullptr) return pclReference;
+  CChamp* pclChamp = pclChampDeReference(pclReference);
+  CChampSaisie* pclSaisie =
+      pclChamp != nullptr && pclChamp->nGetType() == ox::kEditType ? pclChamp->pclGetPartieSaisie() : nullptr;
+  if (pclSaisie != nullptr && pclSaisie->bEstRTF()) return pclReference;
+  pclReference->nLibere();
+  return nullptr;
+}
+
+void TexteBrutDepuisTexte(CObjetComposante& appelant, CValeur& resultat, const wchar_t* pszTexte) {
+  if (IReferenceChamp* pclReference = pclNomSaisieRTF(appelant, pszTexte)) {
+    TexteBrutSaisieRTF(appelant, resultat, pclReference);
+    pclReference->nLibere();
+    return;
+  }
   resultat.SetChaine(ConvertitRTFEnTexte(pszTexte ? pszTexte : L"").c_str());
 }
 
