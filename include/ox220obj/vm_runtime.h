@@ -223,8 +223,13 @@ class IMachineVirtuelle {
   virtual OXBOOL OXSTDCALL bExecuteProcedureChamp(void* pInterfaceObjet, const CValeur* pNom, CXError* pErreur) = 0;
   // The run mode; 3 is tested (ox::kRunModeAnsi).
   OX_SLOT(238) virtual int32_t OXSTDCALL nGetModeExecution() = 0;
-  OX_RESERVED_32(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);  // 239 to 272
+  OX_RESERVED_16(OXSTDCALL);
+  OX_RESERVED_4(OXSTDCALL);  // 239 to 258
+  // Carries out the work that the VM holds pending before the library goes on with a command of the application.
+  OX_SLOT(259) virtual void OXSTDCALL TraiteTravailEnAttente() = 0;
+  OX_RESERVED_8(OXSTDCALL);
+  OX_RESERVED_4(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 260 to 272
   // Begins a structured result (type 0x8c) of nMembres members; answers its handle.
   OX_SLOT(273) virtual void* OXSTDCALL pclCreeListeValeurs(OXMOT nAppel, int32_t nMembres) = 0;
   // Sets member nIndice (from 0) of a structured result.

@@ -73,6 +73,9 @@ class IObjetFenetreVM {
   OX_SLOT(13) virtual OXBOOL OXSTDCALL bStatistiquesActives() = 0;
   // The window's usage statistics, with a reference that the caller drops; null when it keeps none.
   OX_SLOT(14) virtual IStatistiquesVM* OXSTDCALL pclGetStatistiques() = 0;
+  // The identification of the window's code, which the description request of a window opened with this one as its
+  // parent hands back to the VM; 0 when the VM gives none.
+  OX_SLOT(15) virtual int32_t OXSTDCALL nGetIdentification() = 0;
 
   OX_INTERFACE_BODY(IObjetFenetreVM)
 };

@@ -69,6 +69,42 @@ TEST_F(RichTextFunctions, PlainTextOfAnEditAndOfAText) {
   EXPECT_EQ(plain.error.number, 0u);
 }
 
+// A text that the VM knows as the full name of a rich-text edit stands for that edit, for its plain text, an attribute,
+// a search and a replacement; the name of a plain edit, an unknown name, a text with a line feed and rich text itself
+// are content, which comes back as it is.
+TEST_F(RichTextFunctions, ATextThatNamesARichEditIsThatEdit) {
+  host::SetNamedReference(L"Letters.Letter", ReferenceOf(Face(Letter().Hwnd())));
+  host::SetNamedReference(L"Letters.Plain", ReferenceOf(Face(Other().Hwnd())));
+  struct Forget {
+    ~Forget() {
+      for (const wchar_t* name : {L"Letters.Letter", L"Letters.Plain"}) host::SetNamedReference(name, nullptr);
+    }
+  } forget;
+  struct Case {
+    const wchar_t* text;
+    const wchar_t* plain;
+  };
+  for (const Case c : {Case{L"Letters.Letter", L"plain bold end"}, Case{L"Letters.Plain", L"Letters.Plain"},
+                       Case{L"Letters.Nobody", L"Letters.Nobody"}, Case{L"Letters.Letter\n", L"Letters.Letter\n"},
+                       Case{L"{\\rtf1 Letters.Letter}", L"Letters.Letter"}}) {
+    const auto plain = functions->Call(kPlainText, {Argument::Text(c.text)});
+    EXPECT_EQ(plain.value.text, c.plain) << c.text;
+    EXPECT_EQ(plain.error.number, 0u) << c.text;
+  }
+  const Argument name = Argument::Text(L"Letters.Letter");
+  EXPECT_EQ(functions->Call(kSearch, {name, Argument::Text(L"BOLD")}).integer, 7);
+  const auto bold =
+      functions->Call(kAttribute, {Argument::Text(L"Letters.Letter", arg::kText), Argument::Integer(kBold),
+                                   Argument::Integer(1, arg::kTypedValue), Argument::Integer(1), Argument::Integer(5)});
+  EXPECT_EQ(bold.value.text, L"0");
+  const auto replaced =
+      functions->Call(kReplace, {name, Argument::Text(L"Hi"), Argument::Integer(1), Argument::Integer(6)});
+  EXPECT_FALSE(replaced.Failed());
+  EXPECT_EQ(replaced.text, L"");
+  EXPECT_EQ(WindowText(Letter().Hwnd()).substr(0, 8), L"Hi bold ");
+  EXPECT_EQ(functions->Call(kPlainText, {name}).value.text, L"Hi bold end");
+}
+
 TEST_F(RichTextFunctions, AttributesOfARangeAreReadAndSet) {
   // Over a range: the value before, then the range is set.
   const auto before =

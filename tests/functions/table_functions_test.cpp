@@ -2137,25 +2137,30 @@ TEST_F(TableFunctions, AColumnDeletedWhileHeldLeavesTheWindow) {
   EXPECT_EQ(Children(), before);
 }
 
-// A total's action code on a column switches that total on and then off again; the saving codes leave a control
-// that is no window alone; a code of no action, and a total on a control that is no column, are refused.
+// A total's action code on a column switches that total on and then off again, each time once the VM has carried
+// out its pending work; the saving codes leave a control that is no window alone; a code of no action, and a total
+// on a control that is no column, are refused, and a reference to nothing is refused before the VM is asked.
 TEST_F(TableFunctions, AnActionCodeSwitchesAColumnsTotal) {
   constexpr int32_t kRunAction = 256, kRunActionToo = 675, kSumAction = 0x7CBC, kSaveWindowAction = 0x7CB5;
   constexpr uint32_t kReferenceEmpty = 10063;
   OpenWindow& window = OpenGrid();
   Fill({L"A\ta\t1", L"B\tb\t2"});
   ASSERT_FALSE(face->bGetTotauxActifs());
+  const int32_t pendingWorkRuns = host::PendingWorkRuns();
   EXPECT_FALSE(Call(kRunAction, {ColumnReference(2), Int(kSumAction)}).Failed());
   EXPECT_TRUE(face->bGetTotauxActifs());
   EXPECT_FALSE(Call(kRunActionToo, {ColumnReference(2), Int(kSumAction)}).Failed());
   EXPECT_FALSE(face->bGetTotauxActifs());
+  EXPECT_EQ(host::PendingWorkRuns(), pendingWorkRuns + 2);
   EXPECT_FALSE(Call(kRunAction, {gridReference, Int(kSaveWindowAction)}).Failed());
   const Argument go = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd())), arg::kControlReference);
   EXPECT_EQ(Call(kRunAction, {go, Int(kSumAction)}).error.number, kNotAColumn);
   for (const int32_t code : {5, 0x7C9C, 0x7DA4})
     EXPECT_EQ(Call(kRunAction, {gridReference, Int(code)}).error.number, kInvalidValue) << code;
+  const int32_t beforeEmpty = host::PendingWorkRuns();
   EXPECT_EQ(Call(kRunAction, {Argument::Object(nullptr, arg::kControlReference), Int(kSumAction)}).error.number,
             kReferenceEmpty);
+  EXPECT_EQ(host::PendingWorkRuns(), beforeEmpty);
   EXPECT_FALSE(face->bGetTotauxActifs());
 }
 

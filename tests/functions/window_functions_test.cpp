@@ -10,6 +10,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "runtime/host_runtime.h"
 #include "support/holders.h"
 #include "support/leak_check.h"
 #include "support/pump.h"
@@ -46,6 +47,22 @@ class WindowFunctions : public ::testing::Test {
   }
   void* face_ = nullptr;
 };
+
+// The identification of the code of the last window object made for a window of that name; 0 when none.
+int32_t CodeIdentification(const std::wstring& window) {
+  const auto records = host::WindowObjects();
+  for (auto it = records.rbegin(); it != records.rend(); ++it)
+    if (it->window == window) return it->identification;
+  return 0;
+}
+
+// What the description request of the last window asked by that name carried as its parent's identification.
+int32_t ParentIdentificationAsked(const std::wstring& window) {
+  const auto requests = host::DescriptionRequests();
+  for (auto it = requests.rbegin(); it != requests.rend(); ++it)
+    if (it->name == window) return it->parentIdentification;
+  return -1;
+}
 
 // The library's caches that a first window fills stay for the process.
 TEST(WarmUp, AFirstWindowFillsTheLibrarysCaches) {
@@ -183,6 +200,25 @@ TEST_F(WindowFunctions, AWindowOpensByNameWithoutWaitingAndCloses) {
 
   // A window that has no description opens nothing and reports why.
   EXPECT_TRUE(functions.Call(12, {Argument::String(L"Unknown")}).Failed());
+}
+
+// A window opened from the code of another has that window as its parent, and the VM's request for its description
+// carries the identification of the parent's code.
+TEST_F(WindowFunctions, AWindowOpenedFromAnotherNamesItsParentsCodeToTheVm) {
+  TheHost().Register(Window(L"Child").Size(200, 100));
+  OpenWindow parent = TheHost().Open(Orders());
+  ASSERT_TRUE(parent.IsOpen());
+  const int32_t identification = CodeIdentification(L"Orders");
+  ASSERT_NE(identification, 0);
+  RunIn(parent);
+  host::Functions functions(TheHost().Library());
+  ASSERT_FALSE(functions.Call(12, {Argument::String(L"Child")}).Failed());
+  OpenWindow child(TheHost(), L"Child");
+  EXPECT_TRUE(child.IsOpen());
+  EXPECT_EQ(ParentIdentificationAsked(L"Child"), identification);
+  EXPECT_NE(CodeIdentification(L"Child"), identification);
+  CloseAndWait(child);
+  CloseAndWait(parent);
 }
 
 TEST_F(WindowFunctions, TwoCopiesOfAWindowAreStillNamedByTheirNameNotByTheirAutomaticAliases) {

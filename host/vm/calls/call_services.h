@@ -29,6 +29,8 @@ void WaitBegins();
 // The library asked the VM to end the processing that runs (its request number).
 void Interrupts(int32_t request);
 void WaitEnds();
+// The library asked the VM to carry out its pending work.
+void RunsPendingWork();
 }  // namespace ox::host::calls
 
 #endif  // OX220VM_CALLS_CALL_SERVICES_H

@@ -48,6 +48,7 @@ struct CallState {
   int32_t waitsEnded = 0;
   int32_t interrupts = 0;
   int32_t lastInterrupt = 0;
+  int32_t pendingWorkRuns = 0;
   std::map<std::wstring, IReferenceChamp*> namedReferences;
 };
 
@@ -307,6 +308,7 @@ int32_t WaitsBegun() { return State().waitsBegun; }
 int32_t InterruptsAsked() { return State().interrupts; }
 int32_t LastInterruptRequest() { return State().lastInterrupt; }
 int32_t WaitsEnded() { return State().waitsEnded; }
+int32_t PendingWorkRuns() { return State().pendingWorkRuns; }
 
 namespace calls {
 
@@ -418,6 +420,7 @@ void Interrupts(int32_t request) {
   State().lastInterrupt = request;
 }
 void WaitEnds() { ++State().waitsEnded; }
+void RunsPendingWork() { ++State().pendingWorkRuns; }
 
 }  // namespace calls
 }  // namespace ox::host

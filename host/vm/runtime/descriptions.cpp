@@ -122,6 +122,7 @@ CXError* AnswerDescriptionRequest(DemandeDescription* request) {
   seen.alternateName = request->pszNomAlternatif ? request->pszNomAlternatif : L"";
   seen.kind = request->nGenre;
   seen.flags = request->nDrapeaux;
+  seen.parentIdentification = request->nIdentificationParent;
   const wchar_t* name = request->pszNom ? request->pszNom : request->pszNomAlternatif;
   if (request->nGenre == kReportFileRequest) {
     // A report file of the application: the runtime takes any file that exists, and gives its path back.

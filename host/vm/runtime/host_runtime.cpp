@@ -248,6 +248,7 @@ class HostRuntime final : public IMachineVirtuelle {
     return 1;
   }
   int32_t OXSTDCALL nGetModeExecution() override { return TheState().answers.runMode; }
+  void OXSTDCALL TraiteTravailEnAttente() override { calls::RunsPendingWork(); }
   uint32_t OXSTDCALL nGetOptionsRuntime() override { return TheState().answers.runtimeOptions; }
   void OXSTDCALL ExecuteTache(OXMOT tache) override {
     std::lock_guard guard(TheState().lock);

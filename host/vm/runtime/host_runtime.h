@@ -193,6 +193,8 @@ struct DescriptionRequest {
   std::wstring alternateName;
   int32_t kind = 0;
   uint32_t flags = 0;
+  // The identification of the parent window's code that the request carried (0: none).
+  int32_t parentIdentification = 0;
   bool found = false;
 };
 OX_HOST_API std::vector<DescriptionRequest> DescriptionRequests();
@@ -247,6 +249,8 @@ OX_HOST_API std::vector<std::wstring> EventArguments();
 struct WindowObjectRecord {
   std::wstring window;
   int32_t mode = 0;
+  // The identification of the window's code that the object gives, one per object from 1.
+  int32_t identification = 0;
   bool bound = false;
   std::vector<int32_t> endCodes;
   bool released = false;

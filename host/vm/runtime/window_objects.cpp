@@ -32,6 +32,8 @@ std::atomic<int32_t> gLiveWindowObjects{0};
 struct WindowObjectLog {
   std::mutex lock;
   std::vector<WindowObjectRecord> records;
+  // The last identification given; ClearWindowObjects keeps it, so no two objects of the process share one.
+  int32_t identifications = 0;
 };
 
 WindowObjectLog& TheLog() {
@@ -196,9 +198,11 @@ class HostWindowObject final : public IObjetFenetreVM {
     WindowObjectLog& log = TheLog();
     std::lock_guard guard(log.lock);
     index_ = log.records.size();
+    identification_ = ++log.identifications;
     WindowObjectRecord record;
     record.window = name ? name : L"";
     record.mode = mode;
+    record.identification = identification_;
     log.records.push_back(std::move(record));
   }
   ~HostWindowObject() {
@@ -275,6 +279,7 @@ class HostWindowObject final : public IObjetFenetreVM {
     statistics_->nAjouteReference();
     return statistics_;
   }
+  int32_t OXSTDCALL nGetIdentification() override { return identification_; }
 
  private:
   template <typename Change>
@@ -288,6 +293,7 @@ class HostWindowObject final : public IObjetFenetreVM {
   std::wstring name_;
   std::atomic<int32_t> references_{1};
   size_t index_ = 0;
+  int32_t identification_ = 0;
   HostStatistics* statistics_ = nullptr;  // one reference
 };
 

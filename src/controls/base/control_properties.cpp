@@ -810,8 +810,9 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                                }},
                                                               // TODO(functions): the frame style
                                                               // (`Property::FrameStyle`) reads and writes the control's
-                                                              // frame as a frame object of the language ("Cadre"), once
-                                                              // the library's language objects of declared types exist.
+                                                              // frame as the language's frame object ("Cadre", a type
+                                                              // of the VM), once the interfaces through which the VM
+                                                              // reads and changes that object are described.
                                                               {Property::Description,
                                                                [](CChamp& champ, CValeur& resultat) {
                                                                  champ.GetDescriptionBuffer(resultat);

@@ -46,7 +46,7 @@ LONG nBordDeplace(LONG bord, int64_t n, LONG autre) {
 }  // namespace
 
 int32_t ox::nEcartLibelleBordure() { return gEcartLibelleBordure; }
-// TODO(functions): the language function that sets the library options by number sets this one as option 9.
+// TODO(functions): the language's library-options function (function 303) sets this as its option 9.
 void ox::SetEcartLibelleBordure(int32_t ecart) { gEcartLibelleBordure = ecart; }
 
 CCadreLibelle::CCadreLibelle(CSourceDPI* source)

@@ -141,6 +141,26 @@ CChampSaisie* pclGetSaisieRTF(CObjetComposante& appelant, IReferenceChamp* pclRe
   return nullptr;
 }
 
+// The reference that a text names when it designates a rich-text edit, or nothing at all, for the running code; the
+// caller releases it. Null for any other text, which is content: rich text itself, a text with a line feed or of
+// 128 characters or more, a name that the VM does not know, and the name of any other object.
+IReferenceChamp* pclNomSaisieRTF(CObjetComposante& appelant, const wchar_t* pszTexte) {
+  constexpr size_t kLongueurNomMax = 128;
+  const std::wstring_view texte = pszTexte != nullptr ? pszTexte : L"";
+  if (texte.empty() || texte.size() >= kLongueurNomMax || texte.find(L'\n') != std::wstring_view::npos ||
+      bEstTexteRTF(pszTexte))
+    return nullptr;
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  IReferenceChamp* pclReference = pclVM != nullptr ? pclVM->pclChercheReference(pszTexte) : nullptr;
+  if (pclReference == nullptr || pclReference->pclGetElement() == nullptr) return pclReference;
+  CChamp* pclChamp = pclChampDeReference(pclReference);
+  CChampSaisie* pclSaisie =
+      pclChamp != nullptr && pclChamp->nGetType() == ox::kEditType ? pclChamp->pclGetPartieSaisie() : nullptr;
+  if (pclSaisie != nullptr && pclSaisie->bEstRTF()) return pclReference;
+  pclReference->nLibere();
+  return nullptr;
+}
+
 std::wstring TexteDe(const CValeur& valeur) {
   CValeur porteur;
   return pszValeurEnChaine(valeur, porteur);
@@ -439,8 +459,14 @@ void AttributRTFPlageUn(CObjetComposante& appelant, CValeur& resultat, IReferenc
 }
 
 // On a text: the attribute of the range; once a value is set the result is the changed content.
-void AttributTexteRTF(CObjetComposante&, CValeur& resultat, const wchar_t* pszContenu, int32_t nAttribut,
+void AttributTexteRTF(CObjetComposante& appelant, CValeur& resultat, const wchar_t* pszContenu, int32_t nAttribut,
                       CValeur* pclValeur, int32_t nDebut, int32_t nLongueur) {
+  // A text that names a rich-text edit is that edit, as a reference to it would be.
+  if (IReferenceChamp* pclNomme = pclNomSaisieRTF(appelant, pszContenu)) {
+    AttributRTFPlage(appelant, resultat, pclNomme, nAttribut, pclValeur, nDebut, nLongueur);
+    pclNomme->nLibere();
+    return;
+  }
   SaisieRTFCachee cachee(pszContenu);
   resultat.SetChaine(L"");
   CChampSaisie* pclSaisie = cachee.pclGetSaisie();
@@ -511,8 +537,13 @@ int32_t nChercheRTFDepuis(CObjetComposante& appelant, IReferenceChamp* pclRefere
   return pclSaisie ? nChercheDepuis(*pclSaisie, pszTexte, nOptions, nDebut) : 0;
 }
 
-int32_t nChercheTexteRTF(CObjetComposante&, const wchar_t* pszContenu, const wchar_t* pszTexte, int32_t nOptions,
-                         int32_t nDebut) {
+int32_t nChercheTexteRTF(CObjetComposante& appelant, const wchar_t* pszContenu, const wchar_t* pszTexte,
+                         int32_t nOptions, int32_t nDebut) {
+  if (IReferenceChamp* pclNomme = pclNomSaisieRTF(appelant, pszContenu)) {
+    const int32_t nTrouve = nChercheRTFDepuis(appelant, pclNomme, pszTexte, nOptions, nDebut);
+    pclNomme->nLibere();
+    return nTrouve;
+  }
   SaisieRTFCachee cachee(pszContenu);
   CChampSaisie* pclSaisie = cachee.pclGetSaisie();
   return pclSaisie ? nChercheDepuis(*pclSaisie, pszTexte, nOptions, nDebut) : 0;
@@ -565,8 +596,14 @@ void RemplaceSelectionRTF2(CObjetComposante& a, IReferenceChamp* r, const wchar_
   RemplaceSelectionRTF(a, r, t, d, -1);
 }
 
-void sRemplaceTexteRTF(CObjetComposante&, CChaineVM& resultat, const wchar_t* pszContenu, const wchar_t* pszTexte,
-                       int32_t nDebut, int32_t nFin) {
+void sRemplaceTexteRTF(CObjetComposante& appelant, CChaineVM& resultat, const wchar_t* pszContenu,
+                       const wchar_t* pszTexte, int32_t nDebut, int32_t nFin) {
+  // A text that names a rich-text edit has the replacement made in that edit, and the answer is empty.
+  if (IReferenceChamp* pclNomme = pclNomSaisieRTF(appelant, pszContenu)) {
+    RemplaceSelectionRTF(appelant, pclNomme, pszTexte, nDebut, nFin);
+    pclNomme->nLibere();
+    return SetChaineVM(resultat, L"");
+  }
   SaisieRTFCachee cachee(pszContenu);
   CChampSaisie* pclSaisie = cachee.pclGetSaisie();
   if (!pclSaisie) return SetChaineVM(resultat, L"");
@@ -718,9 +755,12 @@ std::wstring ConvertitRTFEnTexte(const std::wstring& texte) {
   return pclSaisie ? TexteBrut(*pclSaisie) : L"";
 }
 
-void TexteBrutDepuisTexte(CObjetComposante&, CValeur& resultat, const wchar_t* pszTexte) {
-  // TODO(bridge): a text that names a rich-text edit (`bEstNomSaisieRTF`, through the VM's reference lookup) gives
-  // that edit's plain text; until the lookup is there every text is content.
+void TexteBrutDepuisTexte(CObjetComposante& appelant, CValeur& resultat, const wchar_t* pszTexte) {
+  if (IReferenceChamp* pclReference = pclNomSaisieRTF(appelant, pszTexte)) {
+    TexteBrutSaisieRTF(appelant, resultat, pclReference);
+    pclReference->nLibere();
+    return;
+  }
   resultat.SetChaine(ConvertitRTFEnTexte(pszTexte ? pszTexte : L"").c_str());
 }
 

@@ -262,7 +262,8 @@ void ExecuteActionXev(CObjetComposante& appelant, IReferenceChamp* pclReference,
                   pszOuVide(pclReference != nullptr ? pclReference->pszGetNom() : nullptr), L"?");
     return;
   }
-  // TODO(bridge): the VM processes its pending work first, once its interface names that request.
+  // The VM carries out the work it holds pending before the action runs.
+  if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) pclVM->TraiteTravailEnAttente();
   CChamp* pclChamp = pclElement->pclCommeChamp();
   CFenetre* pclFenetre =
       pclChamp != nullptr && pclChamp->nGetType() == kTypeFenetre ? dynamic_cast<CFenetre*>(pclChamp) : nullptr;

@@ -7,6 +7,7 @@
 
 #include <ox220obj/vm_runtime.h>
 #include <ox220obj/vm_window_listener.h>
+#include <ox220obj/vm_window_object.h>
 #include <ox220obj/window_description_request.h>
 
 #include "bridge/component/component_object.h"
@@ -124,9 +125,8 @@ CFenetre* pclCreeObjetFenetre(IMachineVirtuelle* pclSource, const wchar_t* pszNo
     demande.d.nDrapeaux = nDrapeaux;
     demande.d.nIdentificationDemandeur = pclSource->nGetIdentification();
     if (nOptions & ox::kCreateCheckIdentifier) demande.d.nIdentifiantAttendu = nIdentifiant;
-    // TODO(bridge): a parent window with a code object gives that object's identification, once the code object's
-    // interface declares it.
-    (void)pclParent;
+    if (auto* pclCodeParent = pclParent ? static_cast<IObjetFenetreVM*>(pclParent->Liens().pclProjet) : nullptr)
+      demande.d.nIdentificationParent = pclCodeParent->nGetIdentification();
     pclReponse = pclSource->pclChercheDescription(&demande.d);
     if (!pclReponse && (nOptions & ox::kCreateCheckIdentifier) && demande.d.nIdentifiantTrouve != nIdentifiant)
       return nullptr;

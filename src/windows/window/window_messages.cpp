@@ -664,7 +664,8 @@ void CFenetre::EnregistreChampQRV(uint32_t nIdBas, uint32_t nIdHaut, uint32_t nO
   pclChamp->Invalide(nullptr, 0);
   if (HIWORD(nOptions) == 1 && pclChamp->bEstAutorise(LOWORD(nOptions))) {
     pclChamp->Autorise(LOWORD(nOptions), false);
-    // TODO(functions): the language's member call is made for the control with that member number.
+    // TODO(functions): the language's member call for the control with that member number, queued or made at once,
+    // once the functions describe how the VM is asked to run a control's member.
   }
 }
 

@@ -103,6 +103,7 @@ class ObjetFenetreTest : public IObjetFenetreVM {
   IProjetVM* OXSTDCALL pclGetProjet(int32_t) override { return pclProjet; }
   OXBOOL OXSTDCALL bStatistiquesActives() override { return 0; }
   IStatistiquesVM* OXSTDCALL pclGetStatistiques() override { return nullptr; }
+  int32_t OXSTDCALL nGetIdentification() override { return 0; }
 
   OXBOOL bTitreCommun = 0;
   const wchar_t* pszProprietaire = nullptr;  // the name of the project's owner object, or none

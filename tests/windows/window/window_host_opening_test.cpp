@@ -334,6 +334,7 @@ class ObjetCode : public IObjetFenetreVM {
   IProjetVM* OXSTDCALL pclGetProjet(int32_t) override { return nullptr; }
   OXBOOL OXSTDCALL bStatistiquesActives() override { return 0; }
   IStatistiquesVM* OXSTDCALL pclGetStatistiques() override { return nullptr; }
+  int32_t OXSTDCALL nGetIdentification() override { return 0; }
 };
 
 // A machine that gives every window a code object and records how the opening hands the call's arguments over.

@@ -91,6 +91,11 @@ inline constexpr int32_t kImageScrollCursor = 8199;
 inline constexpr int32_t kPictureTooLargeRatio = 50;
 // The control's client area above which runtime option 11 loads large pictures in mode 2.
 inline constexpr int32_t kLargeClientArea = 307200;
+
+// Runtime option 11, shared by every image control of the process (clear at start): while it is set, a control whose
+// client area exceeds kLargeClientArea loads the pictures it is given by name in mode 2.
+bool bOptionExecution11();
+void SetOptionExecution11(bool bActive);
 }  // namespace ox
 
 // The text begins with "http:" or "https:", in any case.

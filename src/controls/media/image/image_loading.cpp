@@ -46,7 +46,13 @@ constexpr int32_t kFonctionChargeURL = 61;
 constexpr int32_t kFonctionFinChargeURL = 62;
 // A fetch on the control's own context that takes this long (ms) is reported in the runtime's diagnostic mode.
 constexpr uint32_t kDureeFetchLente = 1000;
+
+bool gbOptionExecution11 = false;
 }  // namespace
+
+bool ox::bOptionExecution11() { return gbOptionExecution11; }
+// TODO(functions): the language's library-options function (function 303) sets and clears this as its option 11.
+void ox::SetOptionExecution11(bool bActive) { gbOptionExecution11 = bActive; }
 
 bool bEstURL(const wchar_t* pszTexte) {
   return pszTexte && (_wcsnicmp(pszTexte, L"http:", 5) == 0 || _wcsnicmp(pszTexte, L"https:", 6) == 0);
@@ -56,8 +62,11 @@ bool bEstURL(const wchar_t* pszTexte) {
 
 int32_t CChampImage::nGetModeChargement(const wchar_t* pszNom) {
   if (bExtensionIco(pszNom) && bSessionDistante()) return kModeChargementReduit;
-  // TODO(functions): runtime option 11 (set through the language's runtime-option function) loads pictures in
-  // mode 2 in controls whose client area exceeds 307,200 pixels, once the function keeps the option.
+  if (ox::bOptionExecution11()) {
+    SIZE client{};
+    GetTailleClient(client);
+    if (int64_t{client.cx} * client.cy > ox::kLargeClientArea) return kModeChargementReduit;
+  }
   const uint32_t nOptions = m_clParamImage.nGetOptions();
   const bool bAjuste =
       (nOptions & ox::kImageFlagQuality) || m_clParamImage.nGetReglageA() || m_clParamImage.nGetReglageB();

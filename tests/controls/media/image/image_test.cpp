@@ -680,6 +680,30 @@ TEST_F(Image, APngInQualityLoadsSmoothedUnlessTheStyleHasAnImagePart) {
   EXPECT_EQ(image->nGetModeChargementOctets(kPng, sizeof kPng), 0);
 }
 
+// Runtime option 11 loads a picture given by name in mode 2 once the control's client area passes 640 x 480 pixels,
+// before the quality mode is looked at; pictures from bytes, and every picture while the option is clear, keep theirs.
+TEST_F(Image, RuntimeOption11ReducesPicturesOfLargeControlsOnly) {
+  static const uint8_t kPng[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  image->ParamImage().SetOptions(uint32_t(kDisplayNatural) | kImageFlagQuality);
+  struct Case {
+    bool option;
+    int32_t width, height;
+    const wchar_t* name;
+    int32_t mode;
+  };
+  for (const Case c : {Case{false, 1000, 1000, L"photo.png", 1}, Case{true, 640, 480, L"photo.png", 1},
+                       Case{true, 641, 480, L"photo.png", 2}, Case{true, 641, 480, L"photo.bmp", 2},
+                       Case{true, 100, 100, L"photo.bmp", 0}}) {
+    SetOptionExecution11(c.option);
+    image->Geometrie().nLargeurClient = c.width;
+    image->Geometrie().nHauteurClient = c.height;
+    EXPECT_EQ(image->nGetModeChargement(c.name), c.mode) << c.option << ' ' << c.width << ' ' << c.name;
+    EXPECT_EQ(image->nGetModeChargementOctets(kPng, sizeof kPng), 1) << c.option << ' ' << c.width;
+  }
+  SetOptionExecution11(false);
+  EXPECT_FALSE(bOptionExecution11());
+}
+
 // A raster picture of 40 x 30 pixels of 32 bits, decoded through its companion.
 class DecodedPicture final : public FakePicture {
  public:
