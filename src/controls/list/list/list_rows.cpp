@@ -561,6 +561,8 @@ void CChampListe::SelectionnePlage(int64_t nDe, int64_t nA, uint32_t nOptions) {
     }
     nLigne = bAvant ? nLigneSuivante(nLigne, nPas) : nLignePrecedente(nLigne, nPas);
   }
+  // The end row is fetched as the others were: a bound row that the cache lacks cannot be selected.
+  if (nLigne == nA && m_nModeContenu == ox::kListRowsBound) CacheLignes(nA);
   if (nLigne == nA && !bSautee(nA)) {
     AjouteSelection(nA);
     RedessineLigne(nA, 0);

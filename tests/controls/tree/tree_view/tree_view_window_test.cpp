@@ -1,7 +1,7 @@
 // A tree view on a window that the library opens by name, through the real DLLs: items added by path through its
 // interface object, branches opened with a click on their mark and with the keys, a leaf's mark left to the row,
 // the click's and right press's notifications, an item added while the tree is shown, the native items after items
-// added one by one, and its scroll bar as items come.
+// added one by one, its scroll bar as items come, and Enter and Escape in a caption edited in place.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -265,6 +265,35 @@ TEST_F(TreeViewOnAWindow, TheKeysOpenCloseAndClimb) {
   EXPECT_EQ(ShownCount(), 3) << "Ctrl with the keypad's plus is not the tree's";
   Key(VK_MULTIPLY);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 5; })) << "keypad star opens A";
+}
+
+// A tree view that edits its captions in place, in edit mode: a click opens the editor on the item, and Enter ends
+// the keyboard's entry there: the editor stays on the same item instead of moving on to the next one. Escape then
+// gives the editor back the caption that the item had when it was entered.
+TEST_F(TreeViewOnAWindow, EnterEndsTheEntryOnItsItemAndEscapeGivesTheCaptionBack) {
+  OpenFiles();
+  face->SetEdition(1);
+  face->SetModeEdition(1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const auto Editor = [&]() -> std::wstring {
+    const HWND focus = GetFocus();
+    if (focus == nullptr || focus == hwnd || GetParent(focus) != hwnd || !IsWindowVisible(focus)) return L"?";
+    wchar_t text[64] = {};
+    GetWindowTextW(focus, text, 64);
+    return text;
+  };
+  mouse.Click(TextOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"B"; })) << Editor();
+  keyboard.Chord({VK_CONTROL, 'A'});
+  keyboard.Type(L"Bee");
+  Key(VK_RETURN);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Editor(), L"Bee") << "the editor stays on the item, with what was typed";
+  EXPECT_EQ(Current(), 1);
+  Key(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"B"; })) << Editor();
+  EXPECT_EQ(Current(), 1);
 }
 
 // The same letter typed again moves to the next shown item that begins with it, and past the last one back to the
