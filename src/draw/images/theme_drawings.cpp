@@ -4,7 +4,8 @@
 
 namespace {
 
-// Beyond this many sizes and states the drawings are made again from the start.
+// Beyond this many sizes and states the drawing used least recently makes room: a bar whose thumb changes its length
+// at every row keeps its arrows and its track.
 constexpr size_t kDessinsMax = 32;
 
 struct ImageMemoire {
@@ -32,32 +33,45 @@ void CDessinsTheme::Vide() {
 
 HBITMAP CDessinsTheme::hDessin(HDC hdc, HTHEME_OX hTheme, int32_t nPartie, int32_t nEtat, int32_t nLargeur,
                                int32_t nHauteur) {
-  for (const Dessin& dessin : m_dessins)
-    if (dessin.hTheme == hTheme && dessin.nPartie == nPartie && dessin.nEtat == nEtat && dessin.nLargeur == nLargeur &&
-        dessin.nHauteur == nHauteur)
-      return dessin.hImage;
+  // The most recently used drawing is last.
+  for (auto it = m_dessins.begin(); it != m_dessins.end(); ++it)
+    if (it->hTheme == hTheme && it->nPartie == nPartie && it->nEtat == nEtat && it->nLargeur == nLargeur &&
+        it->nHauteur == nHauteur) {
+      std::rotate(it, it + 1, m_dessins.end());
+      return m_dessins.back().hImage;
+    }
   if (!ox::gTheme.DrawThemeBackground) return nullptr;
-  if (m_dessins.size() >= kDessinsMax) Vide();
+  if (m_dessins.size() >= kDessinsMax) {
+    if (m_dessins.front().hImage) DeleteObject(m_dessins.front().hImage);
+    m_dessins.erase(m_dessins.begin());
+  }
   // Drawn once on black and once on white: the difference gives each pixel's coverage, the black one its colour
-  // already multiplied by it.
+  // already multiplied by it. A part that the theme says is opaque covers every pixel: once on black gives it.
+  const bool bOpaque = ox::gTheme.IsThemeBackgroundPartiallyTransparent &&
+                       !ox::gTheme.IsThemeBackgroundPartiallyTransparent(hTheme, nPartie, nEtat);
   ImageMemoire surNoir = CreeImage(hdc, nLargeur, nHauteur);
-  ImageMemoire surBlanc = CreeImage(hdc, nLargeur, nHauteur);
+  ImageMemoire surBlanc = bOpaque ? ImageMemoire{} : CreeImage(hdc, nLargeur, nHauteur);
   const HDC hNoir = CreateCompatibleDC(hdc);
-  const HDC hBlanc = CreateCompatibleDC(hdc);
-  bool bDessine = surNoir.pPixels && surBlanc.pPixels && hNoir && hBlanc;
+  const HDC hBlanc = bOpaque ? nullptr : CreateCompatibleDC(hdc);
+  bool bDessine = surNoir.pPixels && hNoir && (bOpaque || (surBlanc.pPixels && hBlanc));
   if (bDessine) {
     const size_t nPixels = size_t(nLargeur) * size_t(nHauteur);
-    std::fill(surNoir.pPixels, surNoir.pPixels + nPixels, 0u);
-    std::fill(surBlanc.pPixels, surBlanc.pPixels + nPixels, 0x00FFFFFFu);
-    const HGDIOBJ hAvantNoir = SelectObject(hNoir, surNoir.hImage);
-    const HGDIOBJ hAvantBlanc = SelectObject(hBlanc, surBlanc.hImage);
     const RECT tout{0, 0, nLargeur, nHauteur};
-    bDessine = SUCCEEDED(ox::gTheme.DrawThemeBackground(hTheme, hNoir, nPartie, nEtat, &tout, nullptr)) &&
-               SUCCEEDED(ox::gTheme.DrawThemeBackground(hTheme, hBlanc, nPartie, nEtat, &tout, nullptr));
+    std::fill(surNoir.pPixels, surNoir.pPixels + nPixels, 0u);
+    const HGDIOBJ hAvantNoir = SelectObject(hNoir, surNoir.hImage);
+    bDessine = SUCCEEDED(ox::gTheme.DrawThemeBackground(hTheme, hNoir, nPartie, nEtat, &tout, nullptr));
     GdiFlush();
     SelectObject(hNoir, hAvantNoir);
-    SelectObject(hBlanc, hAvantBlanc);
-    for (size_t i = 0; bDessine && i < nPixels; ++i) {
+    if (bOpaque) {
+      for (size_t i = 0; bDessine && i < nPixels; ++i) surNoir.pPixels[i] |= 0xFF000000u;
+    } else if (bDessine) {
+      std::fill(surBlanc.pPixels, surBlanc.pPixels + nPixels, 0x00FFFFFFu);
+      const HGDIOBJ hAvantBlanc = SelectObject(hBlanc, surBlanc.hImage);
+      bDessine = SUCCEEDED(ox::gTheme.DrawThemeBackground(hTheme, hBlanc, nPartie, nEtat, &tout, nullptr));
+      GdiFlush();
+      SelectObject(hBlanc, hAvantBlanc);
+    }
+    for (size_t i = 0; bDessine && !bOpaque && i < nPixels; ++i) {
       uint32_t nCouvert = 0, nPixel = 0;
       uint32_t anCanal[3];
       for (int32_t c = 0; c < 3; ++c) {

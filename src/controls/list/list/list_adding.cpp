@@ -52,10 +52,14 @@ struct DessinBarre {
   int32_t nLongueurCurseur = 0;
   bool bVersHaut = false;
   bool bVersBas = false;
-  bool operator==(const DessinBarre& autre) const {
+  // The same bar but for its thumb: its arrows and its place are as they were.
+  bool bMemeCadre(const DessinBarre& autre) const {
     return bBarre == autre.bBarre && bVisible == autre.bVisible && EqualRect(&rc, &autre.rc) && nEtat == autre.nEtat &&
-           nDecalageCurseur == autre.nDecalageCurseur && nLongueurCurseur == autre.nLongueurCurseur &&
            bVersHaut == autre.bVersHaut && bVersBas == autre.bVersBas;
+  }
+  bool operator==(const DessinBarre& autre) const {
+    return bMemeCadre(autre) && nDecalageCurseur == autre.nDecalageCurseur &&
+           nLongueurCurseur == autre.nLongueurCurseur;
   }
 };
 
@@ -465,8 +469,10 @@ void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, in
   } else if (bVerticale && (nDrapeaux & ox::kAddRedraw)) {
     // The bar is painted at once, and only when what it shows changed, which most rows added to a long list leave
     // as it was. A bar that cannot be seen is only invalidated: it is painted once, when it shows.
+    // When only its thumb changed, only its track is drawn again.
     const bool bPeu = nGetNbLignes() <= kLignesParLigneAfficheeSansPeinture * std::max(m_nNbLignesAffichees, 1);
-    if (!(DessinBarreVerticale(*this) == avant) && (!bAjoutSimple || bPeu)) PeintAscenseurVerticalMaintenant();
+    const DessinBarre apres = DessinBarreVerticale(*this);
+    if (!(apres == avant) && (!bAjoutSimple || bPeu)) PeintAscenseurVerticalMaintenant(apres.bMemeCadre(avant));
   }
   m_bPagePleine = m_nNbLignesAffichees + 1 >= m_nNbLignesPage ? 1 : 0;
 }

@@ -22,11 +22,13 @@
 #include "controls/list/list/list_items.h"
 #include "controls/list/list/list_painter.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
+#include "controls/simple/scroll_bar/scroll_bar_view.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/counted_reference.h"
 #include "core/records/error_detail.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/list_element.h"
 #include "draw/text/text_style.h"
@@ -91,7 +93,20 @@ void CChampListe::RedessineAscenseurVisible(int32_t nGenre) {
   pclBarre->Invalide(nullptr, 0);
 }
 
-void CChampListe::PeintAscenseurVerticalMaintenant() {
+namespace {
+// Whether all that waits to be painted in the bar's window lies in its track.
+bool bAttenteDansPiste(HWND hBarre, const RECT& piste) {
+  const ox::GdiObject<HRGN> attente(CreateRectRgn(0, 0, 0, 0));
+  const ox::GdiObject<HRGN> dansPiste(CreateRectRgnIndirect(&piste));
+  if (!attente || !dansPiste) return false;
+  const int nAttente = GetUpdateRgn(hBarre, attente.get(), FALSE);
+  if (nAttente == ERROR) return false;
+  if (nAttente == NULLREGION) return true;
+  return CombineRgn(attente.get(), attente.get(), dansPiste.get(), RGN_DIFF) == NULLREGION;
+}
+}  // namespace
+
+void CChampListe::PeintAscenseurVerticalMaintenant(bool bPisteSeule) {
   CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
   const HWND hBarre = pclBarre ? pclBarre->hGetHwnd() : nullptr;
   // Drawn whole, straight into the bar's window, as its paint would draw it: the bar shows its new thumb without the
@@ -107,9 +122,20 @@ void CChampListe::PeintAscenseurVerticalMaintenant() {
     return;
   }
   {
+    // When only the thumb moved or changed its length, and the arrows were drawn whole and wait for no paint, the
+    // track alone is drawn again when its opaque parts cover it. The list's own picture behind them is then not
+    // drawn first: given the region it paints, the bar paints no background of its parent there.
+    CVueChampAscenseur_Win32* pclVue =
+        pclBarre->bEstAscenseur() ? static_cast<CChampAscenseur*>(pclBarre)->pclGetVueAscenseur() : nullptr;
+    RECT piste{};
+    const bool bPiste = bPisteSeule && pclVue && pclVue->bPisteCouverte(piste) && bAttenteDansPiste(hBarre, piste);
+    const ox::GdiObject<HRGN> zone(bPiste ? CreateRectRgnIndirect(&piste) : nullptr);
+    if (zone) SelectClipRgn(hdc, zone.get());
     CContexteDessin contexte(hdc, POINT{}, 0);
-    pclBarre->Peint(contexte, false, nullptr);
+    pclBarre->Peint(contexte, false, zone.get());
     pclBarre->PeintSurcouche(contexte);
+    // What was drawn is as the bar's pending paint would draw it.
+    ValidateRect(hBarre, zone ? &piste : nullptr);
   }
   ReleaseDC(hBarre, hdc);
 }

@@ -183,6 +183,46 @@ bool CVueChampAscenseur_Win32::bThemeTransparent(bool& bTransparent) {
   return true;
 }
 
+bool CVueChampAscenseur_Win32::bPisteCouverte(RECT& piste) {
+  CChampAscenseur& a = Ascenseur();
+  if (!a.bUtiliseTheme() || !a.pclGetStyleEtats()) return false;
+  const HTHEME_OX hOuvert = hTheme();
+  if (!hOuvert || !ox::gTheme.IsThemeBackgroundPartiallyTransparent) return false;
+  if (hOuvert != m_hThemeOpacite) {
+    // The thumbs and the track pieces of both orientations, in each of their states.
+    m_bPisteOpaque = true;
+    for (int32_t nPartie = kThemeThumbHorizontal; m_bPisteOpaque && nPartie <= kThemeTrackBeforeVertical; ++nPartie)
+      for (int32_t nEtat = kThemeNormal; m_bPisteOpaque && nEtat <= kThemeDisabled; ++nEtat)
+        m_bPisteOpaque = !ox::gTheme.IsThemeBackgroundPartiallyTransparent(hOuvert, nPartie, nEtat);
+    m_hThemeOpacite = hOuvert;
+  }
+  if (!m_bPisteOpaque) return false;
+  // The parts where the next drawing puts them (see bDessineTheme): the two pieces of the track, each cut out of the
+  // track's whole drawing, and the thumb between them, or the track in the thumb's place when an embedded bar is
+  // disabled. The track between the arrows is the span of the three.
+  const ox::ControlGeometry& g = a.Geometrie();
+  if (g.nLargeur != m_tailleDisposee.cx || g.nHauteur != m_tailleDisposee.cy) CalculeDisposition();
+  const CElementStyleEtats& style = *a.pclGetStyleEtats();
+  const RECT& dessin = style.piste.GetRect();
+  RECT parties[3] = {a.RectAvantCurseur(), a.RectApresCurseur(), style.curseur.GetRect()};
+  for (RECT* pPartie : {&parties[0], &parties[1]})
+    if (!IntersectRect(pPartie, pPartie, &dessin)) *pPartie = RECT{};
+  piste = RECT{};
+  for (const RECT& partie : parties)
+    if (!bRectVide(partie)) UnionRect(&piste, &piste, &partie);
+  if (bRectVide(piste)) return false;
+  const ox::GdiObject<HRGN> reste(CreateRectRgnIndirect(&piste));
+  const ox::GdiObject<HRGN> morceau(CreateRectRgn(0, 0, 0, 0));
+  if (!reste || !morceau) return false;
+  for (const RECT& partie : parties) {
+    if (bRectVide(partie)) continue;
+    SetRectRgn(morceau.get(), partie.left, partie.top, partie.right, partie.bottom);
+    CombineRgn(reste.get(), reste.get(), morceau.get(), RGN_DIFF);
+  }
+  RECT boite{};
+  return GetRgnBox(reste.get(), &boite) == NULLREGION;
+}
+
 bool CVueChampAscenseur_Win32::bDessineTheme(CContexteDessin& contexte) {
   CChampAscenseur& a = Ascenseur();
   if (!a.bUtiliseTheme() || !contexte.hDC) return false;

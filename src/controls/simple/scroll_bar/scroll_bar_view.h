@@ -46,6 +46,9 @@ class CVueChampAscenseur_Win32 : public CVueChamp_Win32 {
   void RefaitMotifs();
   // Whether the themed look is partly transparent; false when no theme applies.
   bool bThemeTransparent(bool& bTransparent);
+  // Whether the track is drawn through the theme with opaque parts that leave none of its pixels uncovered, so that
+  // nothing painted behind it would show; `piste` is then the track's rectangle, between the arrows.
+  bool bPisteCouverte(RECT& piste);
   // The arrow glyph: a triangle of lines in the frame's inner rectangle, its inset and largest size scaled from
   // 96 dpi to the control's.
   void DessineFleche(CContexteDessin& contexte, const CCadre& cadre, int32_t nDirection, uint32_t nCouleur,
@@ -71,6 +74,8 @@ class CVueChampAscenseur_Win32 : public CVueChamp_Win32 {
   CThemeOuvert m_theme;
   CDessinsTheme m_dessinsTheme;
   HTHEME_OX m_hThemeDessins = nullptr;  // the theme the kept drawings come from
+  HTHEME_OX m_hThemeOpacite = nullptr;  // the theme whose track parts were last tested for transparency
+  bool m_bPisteOpaque = false;          // its answer: the thumbs and track pieces are opaque in every state
 };
 
 #endif  // CONTROLS_SIMPLE_SCROLL_BAR_SCROLL_BAR_VIEW_H_

@@ -180,6 +180,32 @@ TEST_F(RowsBesideTheirBar, RowsAddedOneAtATimeWithoutServingMessagesKeepTheBarsR
   EXPECT_EQ(StaleAgainstFresh(bar->hGetHwnd()), "");
 }
 
+// A row that changes the thumb of a bar waiting for a paint (a window moved off it, say) draws the whole bar again,
+// not only its track: its arrows show no trace of what covered them.
+TEST_F(RowsBesideTheirBar, ARowAddedWhileItsBarWaitsForAPaintDrawsTheWholeBar) {
+  CChamp* bar = nullptr;
+  for (int i = 0; i < 150 && !bar; ++i) {
+    list->AjouteLigne(L"row");
+    CChamp* made = list->pclGetBarreDefilement(kScrollBarVertical);
+    if (made && made->hGetHwnd() && made->EtatAffichage().bVisible) bar = made;
+  }
+  ASSERT_NE(bar, nullptr);
+  PumpPending();
+  const HWND hBar = bar->hGetHwnd();
+  // Rows that change the thumb are drawn into the track alone, which keeps its picture whole.
+  list->AjouteLigne(L"row");
+  list->AjouteLigne(L"row");
+  EXPECT_EQ(StaleAgainstFresh(hBar), "");
+  RECT client{};
+  GetClientRect(hBar, &client);
+  const HDC dc = GetDC(hBar);
+  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  ReleaseDC(hBar, dc);
+  InvalidateRect(hBar, nullptr, FALSE);
+  list->AjouteLigne(L"row");
+  EXPECT_EQ(StaleAgainstFresh(hBar), "");
+}
+
 // The list's frame is painted again around its bar when the row count changes, except after a row added while the
 // bar shows already: rows added one at a time paint the frame once, when the bar comes, and a deleted row paints it,
 // alone or among added rows.
