@@ -437,6 +437,28 @@ TEST_F(ImageHooks, AStripOfStatesPlaysItsCellsAndTheSourceYSelectsAState) {
   image->LibereImage();
 }
 
+// Reloading the picture by its name lets go of the old picture whole: the state cells cut from it go with it, and
+// nothing plays when no new picture comes.
+TEST_F(ImageHooks, ReloadingThePictureByNameReleasesTheStateCellsOfTheOldOne) {
+  CChampImage* image = Place(nullptr, 10);
+  SizedPicture picture(120, 60);
+  CValeur on(int32_t(1));
+  image->SetProprieteParId(Property::Animated, on);
+  image->SetImageObjet(&picture);
+  ASSERT_TRUE(image->SetParametreAnimation(L"NombreImageX", CValeur(int32_t(3))));
+  ASSERT_TRUE(image->SetParametreAnimation(L"NombreImageY", CValeur(int32_t(2))));
+  image->DemarreAnimation(0);
+  CImagesEtats& states = image->ImagesEtats();
+  ASSERT_TRUE(states.bAttache());
+  ASSERT_TRUE(states.bEnMarche());
+
+  image->SetNomImage(L"no such picture.png");
+  EXPECT_EQ(image->pclGetImage(), nullptr);
+  EXPECT_FALSE(states.bAttache()) << "the cells of the released picture stay";
+  EXPECT_FALSE(states.bEnMarche());
+  image->LibereImage();
+}
+
 // A burst of redraw requests from an attached source is folded into one paint; that paint takes requests again, so
 // that the source's later drawing shows.
 TEST_F(ImageHooks, ThePaintThatABurstOfRedrawRequestsAskedForTakesRequestsAgain) {
