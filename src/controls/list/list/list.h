@@ -271,29 +271,6 @@ inline constexpr uint32_t kMemberLookup2 = 0x1;
 inline constexpr uint32_t kMemberReadBack = 0x2;
 }  // namespace ox
 
-// What a mask's text converter asks of the list that hosts it: the value kind, the mask texts and settings, the
-// converter that the painter keeps, a redraw. The edit's mask builder calls operations 0 to 11 in this order; the
-// list box answers them for itself, its drop-down and the table family's lists.
-class CHoteConvertisseur {
- public:
-  virtual int32_t nGetTypeSaisieHote() = 0;
-  virtual bool bTypeSaisieMonetaire() = 0;
-  virtual const wchar_t* pszGetMasqueDateHeureHote() = 0;
-  virtual bool bEtatHote() = 0;
-  virtual void SetMasqueHote(const CValeur& valeur) = 0;
-  virtual int32_t nGetGenreHote() = 0;
-  virtual int32_t nHote6() = 0;
-  virtual void* pclGetConvertisseur() = 0;
-  virtual void LacheConvertisseur() = 0;
-  virtual void SetConvertisseur(void* pclConvertisseur) = 0;
-  virtual void RedessineHote() = 0;
-  virtual void AppliqueSaisieMasque() = 0;
-
- protected:
-  CHoteConvertisseur() = default;
-  ~CHoteConvertisseur() = default;
-};
-
 // The list box: rows of text in memory (content modes 0 and 2), of a data binding (1) or of a program variable
 // (3), each row a record `ox::RowRecord` whose data word is the row's text; the selected rows in the order they
 // were chosen, the caret row, the first visible row and the layout numbers of what is shown (rows shown, page,
@@ -396,8 +373,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bGetGestionGlissement(IGestionGlissement** ppclGestion) override;
   bool bGetTireRafraichir(ITireRafraichir** ppclTire) override;
 
-  // ---- The mask of the row texts and the host of its converter (`CHoteConvertisseur`, list_mask.cpp): taken on
-  // as a base with the painter's converter.
+  // ---- The mask of the row texts (list_mask.cpp): the list builds the mask from its own settings and hands it to
+  // its painter as the converter of the row texts.
   void SetTypeSaisie(int32_t nGenre);
   void SetMasqueDateHeure(const wchar_t* pszTexte);
   const wchar_t* pszGetMasqueDateHeure() const;
