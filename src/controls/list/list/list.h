@@ -1049,6 +1049,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // The press of the left button on the list: false when the caller must stop (refused, dragged, or the control
   // let go meanwhile). With bSansMulti the press selects its row alone whatever the multiple selection.
   virtual bool bClicLigne(const ox::MouseEvent& evenement, bool bSansMulti);
+  // The first step of a press on the list: a list that can take the focus and lacks it takes it (not a combo's
+  // drop-down). False when it refused, or when the list or its window went away meanwhile.
+  bool bPrendFocusAuClic();
   void SelectionEtendue(int64_t nLigne, const ox::MouseEvent& evenement);
   // The selection actions, run through `ExecuteAction`.
   void SelectionneSeule(int64_t nLigne);
