@@ -22,23 +22,8 @@ namespace {
 // The marker item that stands for the best order of a source when the control names none.
 constexpr wchar_t kMarqueurOrdre[] = L"\x04OBJ_ORDER_THEN_BEST_KEY\x04";
 
-// The engine errors of a first read that reach the caller.
-bool bErreurPremiereLecture(int32_t nErreur) {
-  switch (nErreur) {
-    case 70034:
-    case 70021:
-    case 70052:
-    case 70007:
-    case 70199:
-    case 70311:
-    case 73001:
-    case 70202:
-    case 70150:
-      return true;
-    default:
-      return false;
-  }
-}
+// The engine errors of a first read that reach the caller: a browse also reports 70150.
+constexpr int32_t kErreursPremiereLecture[] = {70034, 70021, 70052, 70007, 70199, 70311, 73001, 70202, 70150};
 
 // The source kinds whose browse ends without a close, whatever their name, and the options of that end.
 bool bGenreSansFermeture(int32_t nGenre) {
@@ -400,7 +385,7 @@ bool CLiaisonParcours::bLitPremier(uint32_t nOptions, CXError* pclErreur) {
     if (bAppel) {
       bTrouve = bEtatEnregistrement();
       m_bPositionApprochee = 0;
-    } else if (pclErreur && bErreurPremiereLecture(nErreurContexte())) {
+    } else if (pclErreur && ox::bErreurPremiereLecture(nErreurContexte(), kErreursPremiereLecture)) {
       CopieErreurContexte(pclErreur);
     }
   }
