@@ -13,9 +13,9 @@
 #include "controls/base/data/binding_request.h"
 #include "controls/base/data/hierarchical_fill.h"
 #include "controls/base/name_index.h"
+#include "controls/base/window_options.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/counted_reference.h"
-#include "windows/window/window.h"
 
 namespace {
 
@@ -38,10 +38,11 @@ constexpr int32_t kErreurFinParcours = 70019;
 // window opened under an alias, the part that names the window takes the alias, under which the window knows it.
 // True when the name changed.
 bool bResoutParLaFenetre(CChamp* pclChamp, CChaine& sSource) {
-  CFenetre* pclFenetre = pclChamp ? pclChamp->pclGetFenetreMere() : nullptr;
-  const wchar_t* pszDollar = pclFenetre ? wcsrchr(sSource.psz(), L'$') : nullptr;
+  CChamp* pclFenetre = pclChamp ? pclChamp->pclGetChampFenetreMere() : nullptr;
+  ox::WindowOptions* pclOptions = pclChamp ? pclChamp->pclGetOptionsFenetreMere() : nullptr;
+  const wchar_t* pszDollar = pclFenetre && pclOptions ? wcsrchr(sSource.psz(), L'$') : nullptr;
   if (!pszDollar || !ox::bNomsEgaux(pszDollar + 1, pclFenetre->pszGetNom())) return false;
-  const wchar_t* pszForme = pclFenetre->pszGetNomOuAlias();
+  const wchar_t* pszForme = pclOptions->pszGetNomOuAlias();
   if (!pszForme || !pszForme[0] || wcscmp(pszForme, pszDollar + 1) == 0) return false;
   const auto nDebut = static_cast<int32_t>(pszDollar + 1 - sSource.psz());
   sSource.RemplacePlage(nDebut, sSource.nLongueur() - nDebut, pszForme);
