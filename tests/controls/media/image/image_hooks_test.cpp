@@ -122,6 +122,16 @@ class ImageHooks : public PaintTest {
     return control;
   }
 
+  // The control animates the picture as a strip of three cells for each of two states, and plays it.
+  static void PlayStrip(CChampImage& image, SizedPicture& picture) {
+    CValeur on(int32_t(1));
+    image.SetProprieteParId(Property::Animated, on);
+    image.SetImageObjet(&picture);
+    ASSERT_TRUE(image.SetParametreAnimation(L"NombreImageX", CValeur(int32_t(3))));
+    ASSERT_TRUE(image.SetParametreAnimation(L"NombreImageY", CValeur(int32_t(2))));
+    image.DemarreAnimation(0);
+  }
+
   std::vector<CChampImage*> made;
 };
 
@@ -374,11 +384,7 @@ TEST_F(ImageHooks, AStripOfStatesPlaysItsCellsAndTheSourceYSelectsAState) {
   CChampImage* image = Place(nullptr, 10);
   SizedPicture picture(120, 60);
   CValeur on(int32_t(1));
-  image->SetProprieteParId(Property::Animated, on);
-  image->SetImageObjet(&picture);
-  ASSERT_TRUE(image->SetParametreAnimation(L"NombreImageX", CValeur(int32_t(3))));
-  ASSERT_TRUE(image->SetParametreAnimation(L"NombreImageY", CValeur(int32_t(2))));
-  image->DemarreAnimation(0);
+  ASSERT_NO_FATAL_FAILURE(PlayStrip(*image, picture));
   CImagesEtats* states = nullptr;
   ASSERT_TRUE(image->bImageAEtats(&states));
   ASSERT_EQ(states, &image->ImagesEtats());
@@ -442,12 +448,7 @@ TEST_F(ImageHooks, AStripOfStatesPlaysItsCellsAndTheSourceYSelectsAState) {
 TEST_F(ImageHooks, ReloadingThePictureByNameReleasesTheStateCellsOfTheOldOne) {
   CChampImage* image = Place(nullptr, 10);
   SizedPicture picture(120, 60);
-  CValeur on(int32_t(1));
-  image->SetProprieteParId(Property::Animated, on);
-  image->SetImageObjet(&picture);
-  ASSERT_TRUE(image->SetParametreAnimation(L"NombreImageX", CValeur(int32_t(3))));
-  ASSERT_TRUE(image->SetParametreAnimation(L"NombreImageY", CValeur(int32_t(2))));
-  image->DemarreAnimation(0);
+  ASSERT_NO_FATAL_FAILURE(PlayStrip(*image, picture));
   CImagesEtats& states = image->ImagesEtats();
   ASSERT_TRUE(states.bAttache());
   ASSERT_TRUE(states.bEnMarche());
