@@ -218,11 +218,11 @@ CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CCon
       if (pclEnfant != nullptr && pclEnfant != pclCopie) pclEnfant->ControleAjoute(*pclCopie);
     }
   }
-  // In a scrolled window the copy stands where its place is in the scrolled content.
+  // In a scrolled container the copy stands where its place is in the scrolled content: its container displaces it.
   if (pclCopie->hGetHwnd() != nullptr) {
-    POINT defilement{};
-    cible.Proprietaire().GetPositionsDefilement(defilement);
-    if (defilement.x != 0 || defilement.y != 0) pclCopie->DeplacePourDefilement(defilement.x, defilement.y, false);
+    POINT decalage{};
+    pclCopie->GetDecalageConteneur(decalage);
+    if (decalage.x != 0 || decalage.y != 0) pclCopie->DeplacePourDefilement(-decalage.x, -decalage.y, false);
   }
   // The copy takes the source's size as it is now, and stretches from where the source started: a later resize of
   // the window moves both alike. A table cell's content keeps the designed size its window opened at, whatever

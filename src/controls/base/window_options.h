@@ -22,6 +22,9 @@ class WindowOptions {
   // TODO(windows): the window answers from the option word of its description that asks for them, once the
   // window's record names it; until then no looper starts with empty rows.
   virtual bool bLignesVidesZoneRepetee() { return false; }
+  // The name under which the window knows itself: the alias it was opened under, else its own name; null for a
+  // window that has no other name than its own.
+  virtual const wchar_t* pszGetNomOuAlias() { return nullptr; }
 
  protected:
   ~WindowOptions() = default;

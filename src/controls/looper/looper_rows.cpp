@@ -458,9 +458,10 @@ void CChampZoneRepetee::TexteValeurPourChamp(CChamp* pclChamp, const CValeur& va
       }
       break;
     case kTypeCombo:
-      // A combo box shows the text of its row that holds the value.
+      // A combo box shows the text that a table's cell shows for the value: its edit part's, or its list's row for
+      // it.
       if (auto* pclCombo = dynamic_cast<CChampCombo*>(pclChamp)) {
-        pclCombo->GetTexteAffichePourValeur(valeur, sTexte);
+        pclCombo->GetTexteAfficheValeur(valeur, sTexte);
         return;
       }
       break;

@@ -1340,7 +1340,7 @@ class CFenetre : public CChamp,
   // the next call overwrites.
   const wchar_t* pszGetGroupe(int32_t);
   // The same choice returned as a text.
-  const wchar_t* pszGetNomOuAlias();
+  const wchar_t* pszGetNomOuAlias() override;
   // SAlias when it is not empty and bAliasGenere is 0; otherwise the window's name.
   const wchar_t* pszGetNomOuAliasNonGenere();
   // (value holding the image name of one of this window's controls, name out) the name under which a control of

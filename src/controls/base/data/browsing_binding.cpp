@@ -13,32 +13,17 @@
 #include "controls/base/data/binding_request.h"
 #include "controls/base/data/hierarchical_fill.h"
 #include "controls/base/name_index.h"
+#include "controls/base/window_options.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/counted_reference.h"
-#include "windows/window/window.h"
 
 namespace {
 
 // The marker item that stands for the best order of a source when the control names none.
 constexpr wchar_t kMarqueurOrdre[] = L"\x04OBJ_ORDER_THEN_BEST_KEY\x04";
 
-// The engine errors of a first read that reach the caller.
-bool bErreurPremiereLecture(int32_t nErreur) {
-  switch (nErreur) {
-    case 70034:
-    case 70021:
-    case 70052:
-    case 70007:
-    case 70199:
-    case 70311:
-    case 73001:
-    case 70202:
-    case 70150:
-      return true;
-    default:
-      return false;
-  }
-}
+// The engine errors of a first read that reach the caller: a browse also reports 70150.
+constexpr int32_t kErreursPremiereLecture[] = {70034, 70021, 70052, 70007, 70199, 70311, 73001, 70202, 70150};
 
 // The source kinds whose browse ends without a close, whatever their name, and the options of that end.
 bool bGenreSansFermeture(int32_t nGenre) {
@@ -53,10 +38,11 @@ constexpr int32_t kErreurFinParcours = 70019;
 // window opened under an alias, the part that names the window takes the alias, under which the window knows it.
 // True when the name changed.
 bool bResoutParLaFenetre(CChamp* pclChamp, CChaine& sSource) {
-  CFenetre* pclFenetre = pclChamp ? pclChamp->pclGetFenetreMere() : nullptr;
-  const wchar_t* pszDollar = pclFenetre ? wcsrchr(sSource.psz(), L'$') : nullptr;
+  CChamp* pclFenetre = pclChamp ? pclChamp->pclGetChampFenetreMere() : nullptr;
+  ox::WindowOptions* pclOptions = pclChamp ? pclChamp->pclGetOptionsFenetreMere() : nullptr;
+  const wchar_t* pszDollar = pclFenetre && pclOptions ? wcsrchr(sSource.psz(), L'$') : nullptr;
   if (!pszDollar || !ox::bNomsEgaux(pszDollar + 1, pclFenetre->pszGetNom())) return false;
-  const wchar_t* pszForme = pclFenetre->pszGetNomOuAlias();
+  const wchar_t* pszForme = pclOptions->pszGetNomOuAlias();
   if (!pszForme || !pszForme[0] || wcscmp(pszForme, pszDollar + 1) == 0) return false;
   const auto nDebut = static_cast<int32_t>(pszDollar + 1 - sSource.psz());
   sSource.RemplacePlage(nDebut, sSource.nLongueur() - nDebut, pszForme);
@@ -400,7 +386,7 @@ bool CLiaisonParcours::bLitPremier(uint32_t nOptions, CXError* pclErreur) {
     if (bAppel) {
       bTrouve = bEtatEnregistrement();
       m_bPositionApprochee = 0;
-    } else if (pclErreur && bErreurPremiereLecture(nErreurContexte())) {
+    } else if (pclErreur && ox::bErreurPremiereLecture(nErreurContexte(), kErreursPremiereLecture)) {
       CopieErreurContexte(pclErreur);
     }
   }

@@ -122,7 +122,6 @@ class BoundList {
   virtual bool bFiltreSurRubrique() = 0;
   virtual int32_t nGetTailleBloc() = 0;
   virtual void SetCapacite(int64_t nCapacite) = 0;
-  virtual int32_t nGetParcoursProgramme() = 0;
   // Whether a backward read from row 1 of a two-row window may read the last record instead.
   virtual bool bAccepteRelectureDerniere() = 0;
   // The re-entrancy flag of the load-next-block operation.

@@ -3,6 +3,8 @@
 #include <ox220obj/error.h>
 #include <ox220obj/vm_elements.h>
 
+#include <algorithm>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_array.h"
 #include "controls/base/data/binding_request.h"
@@ -14,25 +16,15 @@
 namespace {
 
 // The engine errors of a first read that reach the caller.
-bool bErreurPremiereLectureRapportee(int32_t nErreur) {
-  switch (nErreur) {
-    case 70034:
-    case 70021:
-    case 70052:
-    case 70007:
-    case 70199:
-    case 70311:
-    case 73001:
-    case 70202:
-      return true;
-    default:
-      return false;
-  }
-}
+constexpr int32_t kErreursPremiereLecture[] = {70034, 70021, 70052, 70007, 70199, 70311, 73001, 70202};
 
 constexpr wchar_t kMasqueLimite[] = L"999 999 999 999 999";
 
 }  // namespace
+
+bool ox::bErreurPremiereLecture(int32_t nErreur, std::span<const int32_t> erreursRapportees) {
+  return std::find(erreursRapportees.begin(), erreursRapportees.end(), nErreur) != erreursRapportees.end();
+}
 
 CLiaisonSource::CLiaisonSource() = default;
 
@@ -145,7 +137,7 @@ bool CLiaisonSource::bLitPremierSource(uint32_t nMode, CXError* pclErreur) {
   const bool bLu = bInverse ? m_pclContexte->bLitDernier(pszGetSource(), pszGetRubrique(), nOptions)
                             : m_pclContexte->bLitPremier(pszGetSource(), pszGetRubrique(), nOptions);
   if (!bLu) {
-    if (bErreurPremiereLectureRapportee(nErreurContexte())) CopieErreurContexte(pclErreur);
+    if (ox::bErreurPremiereLecture(nErreurContexte(), kErreursPremiereLecture)) CopieErreurContexte(pclErreur);
     return false;
   }
   return bEtatEnregistrement();

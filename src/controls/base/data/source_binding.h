@@ -13,6 +13,7 @@
 #include "core/text/message_arguments.h"
 
 #include <memory>
+#include <span>
 
 class CTableauValeurs;
 class CValeur;
@@ -53,6 +54,9 @@ inline constexpr int32_t kPrepareArgument1 = 0;
 inline constexpr int32_t kPrepareArgument2 = 2;
 // The text that a value that could not be read shows.
 inline constexpr wchar_t kUnreadValue[] = L"#####";
+// Whether the engine error that a first read left is one of those that the binding hands to its caller (each kind
+// of binding has its list), rather than answering only that nothing was read.
+bool bErreurPremiereLecture(int32_t nErreur, std::span<const int32_t> erreursRapportees);
 }  // namespace ox
 
 // What a bound control answers for its binding. Every control that can be bound implements it for its own rows.

@@ -241,7 +241,7 @@ void CVueChampSaisie_Win32::AllerALigne(int32_t nLigne) {
   const HWND hWnd = hFenetre();
   if (!hWnd || nLigne < 1 || !(GetWindowLongW(hWnd, GWL_STYLE) & ES_MULTILINE)) return;
   nEnvoie(EM_LINESCROLL, 0, nLigne - 1);
-  SetPositionCurseur(static_cast<int32_t>(nEnvoie(EM_LINEINDEX, WPARAM(nLigne - 1))));
+  SetPositionCurseur(nGetDebutLigne(nLigne - 1));
 }
 
 int32_t CVueChampSaisie_Win32::nGetPositionCurseur() {

@@ -22,7 +22,6 @@ bool bToucheBas(int nTouche) { return (GetAsyncKeyState(nTouche) & 0x8000) != 0;
 constexpr uint32_t kPressOptions = ox::kActionUntimed | 0x1;
 constexpr uint32_t kPressOptionsFocusTaken = ox::kActionUntimed | 0x5;
 constexpr int32_t kPressCategory = 5;
-constexpr int32_t kFocusReasonPress = ox::kFocusReasonFunction;
 constexpr uint32_t kReloadFromSource = 1;
 // Bit 29 of a key message's lParam: Alt is held.
 constexpr LPARAM kKeyAltHeld = 1 << 29;
@@ -44,9 +43,7 @@ bool CChampListeImage::bClicLigne(const ox::MouseEvent& evenement, bool bSansMul
   const bool bAvaitFocus = bAFocus();
   const HWND hWnd = hGetHwnd();
   const ox::KeepAlive alive(*this);
-  if (bPeutPrendreFocus() && !m_pclComboProprietaire && !bAvaitFocus) {
-    if (!DonneFocus(kFocusReasonPress, nullptr) || !alive.Continue() || !IsWindow(hWnd)) return false;
-  }
+  if (!bPrendFocusAuClic()) return false;
   SetCapture(hWnd);
   m_ptLassoDebut = m_ptLassoCourant = POINT{x, y};
   m_ptDebutClic = m_ptClicCourant = POINT{x, y};

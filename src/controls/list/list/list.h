@@ -271,29 +271,6 @@ inline constexpr uint32_t kMemberLookup2 = 0x1;
 inline constexpr uint32_t kMemberReadBack = 0x2;
 }  // namespace ox
 
-// What a mask's text converter asks of the list that hosts it: the value kind, the mask texts and settings, the
-// converter that the painter keeps, a redraw. The edit's mask builder calls operations 0 to 11 in this order; the
-// list box answers them for itself, its drop-down and the table family's lists.
-class CHoteConvertisseur {
- public:
-  virtual int32_t nGetTypeSaisieHote() = 0;
-  virtual bool bTypeSaisieMonetaire() = 0;
-  virtual const wchar_t* pszGetMasqueDateHeureHote() = 0;
-  virtual bool bEtatHote() = 0;
-  virtual void SetMasqueHote(const CValeur& valeur) = 0;
-  virtual int32_t nGetGenreHote() = 0;
-  virtual int32_t nHote6() = 0;
-  virtual void* pclGetConvertisseur() = 0;
-  virtual void LacheConvertisseur() = 0;
-  virtual void SetConvertisseur(void* pclConvertisseur) = 0;
-  virtual void RedessineHote() = 0;
-  virtual void AppliqueSaisieMasque() = 0;
-
- protected:
-  CHoteConvertisseur() = default;
-  ~CHoteConvertisseur() = default;
-};
-
 // The list box: rows of text in memory (content modes 0 and 2), of a data binding (1) or of a program variable
 // (3), each row a record `ox::RowRecord` whose data word is the row's text; the selected rows in the order they
 // were chosen, the caret row, the first visible row and the layout numbers of what is shown (rows shown, page,
@@ -396,8 +373,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bGetGestionGlissement(IGestionGlissement** ppclGestion) override;
   bool bGetTireRafraichir(ITireRafraichir** ppclTire) override;
 
-  // ---- The mask of the row texts and the host of its converter (`CHoteConvertisseur`, list_mask.cpp): taken on
-  // as a base with the painter's converter.
+  // ---- The mask of the row texts (list_mask.cpp): the list builds the mask from its own settings and hands it to
+  // its painter as the converter of the row texts.
   void SetTypeSaisie(int32_t nGenre);
   void SetMasqueDateHeure(const wchar_t* pszTexte);
   const wchar_t* pszGetMasqueDateHeure() const;
@@ -976,7 +953,6 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bRemplitSiVide();
   // The hovered row shows as the selected one (the single-selection tracking mode); a table has its own rules.
   virtual bool bSelectionParSuivi();
-  bool bVerifieLiaison(CInfoErreur& info) override;
   // The rows' part in a search of the window's texts: the highlight of the matches in a row's text (in the form
   // that names its image), kept in the row's attributes, one row's or those of every row (the rows shown of a bound
   // list) with their total kept; a search of an empty text only drops them. A row's matches go to the request's
@@ -1074,6 +1050,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // The press of the left button on the list: false when the caller must stop (refused, dragged, or the control
   // let go meanwhile). With bSansMulti the press selects its row alone whatever the multiple selection.
   virtual bool bClicLigne(const ox::MouseEvent& evenement, bool bSansMulti);
+  // The first step of a press on the list: a list that can take the focus and lacks it takes it (not a combo's
+  // drop-down). False when it refused, or when the list or its window went away meanwhile.
+  bool bPrendFocusAuClic();
   void SelectionEtendue(int64_t nLigne, const ox::MouseEvent& evenement);
   // The selection actions, run through `ExecuteAction`.
   void SelectionneSeule(int64_t nLigne);

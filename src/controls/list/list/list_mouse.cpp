@@ -70,15 +70,20 @@ bool CChampListe::bQuestionGrandeSelection(int64_t nLignes) {
 
 // ---- The press
 
+bool CChampListe::bPrendFocusAuClic() {
+  if (!bPeutPrendreFocus() || m_pclComboProprietaire || bAFocus()) return true;
+  const HWND hWnd = hGetHwnd();
+  const ox::KeepAlive alive(*this);
+  return DonneFocus(kFocusReasonPress, nullptr) && alive.Continue() && IsWindow(hWnd);
+}
+
 bool CChampListe::bClicLigne(const ox::MouseEvent& evenement, bool bSansMulti) {
   const int32_t x = evenement.x;
   const int32_t y = evenement.y;
   const bool bAvaitFocus = bAFocus();
   const HWND hWnd = hGetHwnd();
   const ox::KeepAlive alive(*this);
-  if (bPeutPrendreFocus() && !m_pclComboProprietaire && !bAvaitFocus) {
-    if (!DonneFocus(kFocusReasonPress, nullptr) || !alive.Continue() || !IsWindow(hWnd)) return false;
-  }
+  if (!bPrendFocusAuClic()) return false;
   if (GetKeyState(VK_LBUTTON) & 0x8000) SetCapture(hWnd);
   m_ptDebutClic = m_ptClicCourant = POINT{x, y};
   const int64_t nLigne = nGetLigneEnPoint(x, y);

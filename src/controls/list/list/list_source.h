@@ -74,7 +74,6 @@ class CCibleParcoursListe : public ox::BoundList, public CProprietaireLiaison {
   bool bFiltreSurRubrique() override { return false; }
   int32_t nGetTailleBloc() override;
   void SetCapacite(int64_t /*nCapacite*/) override {}
-  int32_t nGetParcoursProgramme() override { return 0; }
   bool bAccepteRelectureDerniere() override { return false; }
   bool& bChargementEnCours() override { return m_bChargement; }
   const wchar_t* pszGetNomVisible() override;

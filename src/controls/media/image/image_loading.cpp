@@ -178,18 +178,19 @@ void CChampImage::ChargeImage() {
   }
   ArreteAnimation();
   if (!bContientEchappement(m_sNomImage.pszOuVide())) {
+    // The new picture replaces the old one whole, the state cells cut from it included.
     IImagePeintre* pclNouvelle = nullptr;
     SIZE taille{};
     if (!m_sNomImage.bVide())
       pclNouvelle = pclChargeImageNom(m_sNomImage.psz(), nGetModeChargement(m_sNomImage.psz()), taille);
-    if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
-    m_pclImage = pclNouvelle;
-    SetTailleImage(taille.cx, taille.cy);
+    AppliqueImageChargee(pclNouvelle, taille);
+  } else {
+    // A marked-up name keeps the picture that the control has.
+    ChoisitImageIcone();
+    AttacheCadre();
+    CalculeRectSource();
+    BorneRectSource();
   }
-  ChoisitImageIcone();
-  AttacheCadre();
-  CalculeRectSource();
-  BorneRectSource();
   DemarreAnimation(0);
   if (m_bSuiviRechargement) RedresseImageExif();
 }

@@ -428,7 +428,6 @@ class CChampTableHierarchique : public CChampTable {
   virtual bool bBasculeSansFils() { return false; }
   // Whether a press on the mark of an unselected row selects it first.
   virtual bool bActivationParMarque() { return true; }
-  virtual bool bSuppressionBrancheParLigne() { return true; }
   void AllerAuParent(int64_t nLigne);
   // The row of a node, from its place among its siblings and those of its ancestors (no row is walked).
   int64_t nLigneNoeud(const CNoeudTableHierarchique* pclNoeud);

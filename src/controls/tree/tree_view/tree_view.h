@@ -142,7 +142,6 @@ class CChampArbre : public CChampTableHierarchique {
   int32_t nMarquesRacines() override;
   bool bBasculeSansFils() override { return true; }
   bool bActivationParMarque() override { return false; }
-  bool bSuppressionBrancheParLigne() override { return false; }
   void ApresDeroulement() override;
   void ApresToucheExpansion(int64_t nLigne, int32_t nMode) override;
   bool bDoubleClicArbre(const ox::MouseEvent& evenement) override;

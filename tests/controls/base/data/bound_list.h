@@ -226,7 +226,6 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   bool bFiltreSurRubrique() override { return filterOnItem; }
   int32_t nGetTailleBloc() override { return blockSize; }
   void SetCapacite(int64_t capacity) override { this->capacity = capacity; }
-  int32_t nGetParcoursProgramme() override { return programmed ? 1 : 0; }
   bool bAccepteRelectureDerniere() override { return false; }
   bool& bChargementEnCours() override { return loading_; }
   const wchar_t* pszGetNomVisible() override { return L"LIST"; }

@@ -15,9 +15,12 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_items.h"
 #include "controls/list/list/list_recent.h"
+#include "controls/looper/looper.h"
+#include "controls/table/table/table_column.h"
 #include "standard_fixture.h"
 
 namespace ox::test {
@@ -217,6 +220,40 @@ TEST_F(ListSettings, TheRowOfAValueIsTheFirstMemoryRowHoldingIt) {
   EXPECT_TRUE(list->bGetTexteAfficheValeur(CValeur(L"69"), texte));
   EXPECT_STREQ(texte.pszOuVide(), L"Lyon");
   EXPECT_FALSE(list->bGetTexteAfficheValeur(CValeur(L"13"), texte));
+}
+
+// A combo box whose rows keep values of their own shows the same text for a value in a table's cell as in a looper's
+// row: the text of the row that keeps the value, not of the row that a number would count to.
+TEST_F(ListSettings, AComboShowsTheSameTextForAValueInATableAndInALooper) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Table), &object), S_OK);
+  CChampTable* table = object->pclGetChamp()->pclGetChampTable();
+  ASSERT_EQ(pclCreeChampParType(kLooperType, &object), S_OK);
+  auto* looper = dynamic_cast<CChampZoneRepetee*>(object->pclGetChamp());
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(looper, nullptr);
+  CColonne* column = table->AjouteNouvelleColonne(L"COL_Town", kColumnKindCombo);
+  ASSERT_NE(column, nullptr);
+  auto* combo = dynamic_cast<CChampCombo*>(column->pclGetChampCellule());
+  ASSERT_NE(combo, nullptr);
+  combo->m_bSaisissable = 0;
+  CChampListe* towns = combo->pclGetListe();
+  ASSERT_NE(towns, nullptr);
+  towns->m_bValeurMemorisee = 1;
+  towns->AjouteLigneAvecValeur(L"Bali", L"3");
+  towns->AjouteLigneAvecValeur(L"Berne", L"1");
+  towns->AjouteLigneAvecValeur(L"Cork", L"2");
+  for (const auto& [value, shown] : std::vector<std::pair<CValeur, std::wstring>>{
+           {CValeur(1), L"Berne"}, {CValeur(3), L"Bali"}, {CValeur(L"2"), L"Cork"}, {CValeur(7), L""}}) {
+    CChaine inTable, inLooper;
+    column->ValeurEnTexte(-1, value, inTable);
+    looper->TexteValeurPourChamp(combo, value, inLooper);
+    CValeur porteur;
+    EXPECT_EQ(std::wstring(inTable.pszOuVide()), shown) << pszValeurEnChaine(value, porteur);
+    EXPECT_EQ(std::wstring(inLooper.pszOuVide()), shown) << pszValeurEnChaine(value, porteur);
+  }
+  looper->nLibereReference();
+  table->nLibereReference();
 }
 
 // ---- Copy texts and the sort option

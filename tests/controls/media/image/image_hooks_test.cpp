@@ -122,6 +122,16 @@ class ImageHooks : public PaintTest {
     return control;
   }
 
+  // The control animates the picture as a strip of three cells for each of two states, and plays it.
+  static void PlayStrip(CChampImage& image, SizedPicture& picture) {
+    CValeur on(int32_t(1));
+    image.SetProprieteParId(Property::Animated, on);
+    image.SetImageObjet(&picture);
+    ASSERT_TRUE(image.SetParametreAnimation(L"NombreImageX", CValeur(int32_t(3))));
+    ASSERT_TRUE(image.SetParametreAnimation(L"NombreImageY", CValeur(int32_t(2))));
+    image.DemarreAnimation(0);
+  }
+
   std::vector<CChampImage*> made;
 };
 
@@ -374,11 +384,7 @@ TEST_F(ImageHooks, AStripOfStatesPlaysItsCellsAndTheSourceYSelectsAState) {
   CChampImage* image = Place(nullptr, 10);
   SizedPicture picture(120, 60);
   CValeur on(int32_t(1));
-  image->SetProprieteParId(Property::Animated, on);
-  image->SetImageObjet(&picture);
-  ASSERT_TRUE(image->SetParametreAnimation(L"NombreImageX", CValeur(int32_t(3))));
-  ASSERT_TRUE(image->SetParametreAnimation(L"NombreImageY", CValeur(int32_t(2))));
-  image->DemarreAnimation(0);
+  ASSERT_NO_FATAL_FAILURE(PlayStrip(*image, picture));
   CImagesEtats* states = nullptr;
   ASSERT_TRUE(image->bImageAEtats(&states));
   ASSERT_EQ(states, &image->ImagesEtats());
@@ -434,6 +440,23 @@ TEST_F(ImageHooks, AStripOfStatesPlaysItsCellsAndTheSourceYSelectsAState) {
   EXPECT_EQ(cell(), std::pair(1, 0));
   EXPECT_TRUE(states->bEnMarche());
   image->ArreteAnimation();
+  image->LibereImage();
+}
+
+// Reloading the picture by its name lets go of the old picture whole: the state cells cut from it go with it, and
+// nothing plays when no new picture comes.
+TEST_F(ImageHooks, ReloadingThePictureByNameReleasesTheStateCellsOfTheOldOne) {
+  CChampImage* image = Place(nullptr, 10);
+  SizedPicture picture(120, 60);
+  ASSERT_NO_FATAL_FAILURE(PlayStrip(*image, picture));
+  CImagesEtats& states = image->ImagesEtats();
+  ASSERT_TRUE(states.bAttache());
+  ASSERT_TRUE(states.bEnMarche());
+
+  image->SetNomImage(L"no such picture.png");
+  EXPECT_EQ(image->pclGetImage(), nullptr);
+  EXPECT_FALSE(states.bAttache()) << "the cells of the released picture stay";
+  EXPECT_FALSE(states.bEnMarche());
   image->LibereImage();
 }
 
