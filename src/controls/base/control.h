@@ -307,6 +307,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // The control checks its input (the window's check before a validation button's click): false when it fails,
   // the failure reported on the control itself. Controls without input of their own pass.
   virtual bool bVerifieSaisie() { return true; }
+  // The control checks that its data binding reaches its records, the failure put into the details and reported
+  // on the control: false then. Controls without binding pass.
+  virtual bool bVerifieLiaison(CInfoErreur& /*info*/) { return true; }
   // Whether a container up the control's chain keeps its value from being stored where its holder (a table's row,
   // a looper's) would store it. No container of this library keeps its children's values so: every control
   // answers false, as its interface object's slot of that test does.
@@ -1351,6 +1354,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bFondTransparent();
   // Whether the parent's image is painted under the control before its own background.
   virtual bool bFondParentRequis();
+  // Whether a picture shows in the control's background: its image frame's, or that of a lower control showing
+  // through a background that lets it.
+  virtual bool bFondAvecImage();
   // Whether the frame gives the background its shape (a shaped frame), so that it is drawn once in the background
   // colour under its lines.
   bool bColoreCadre();

@@ -783,7 +783,10 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   int32_t nGetHauteurMinimale();
   int32_t nGetPremiereLigneVisible();
   bool bFondNonUni();
+  bool bFondAvecImage() override;
   bool bFondParentRequis() override;
+  // A visible image control with a window and a picture lies under the edit.
+  bool bImageSousJacente();
   // The parent window never paints an edit that has the focus, prints, or edits a table's column.
   bool bPeintParFenetreParente(uint32_t nOptions) override;
   bool bTexteUnicode();

@@ -62,6 +62,7 @@ constexpr int32_t kCadrageVCentre = 1;
 
 // How a control laid over the edit is redrawn: its whole window, frame and children included.
 constexpr UINT kRedessinSuperpose = RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME;
+constexpr int32_t kTypeImage = ox::nIdType(ox::ControlType::Image);
 
 bool bEstMultiligneFenetre(DWORD nStyle) { return (nStyle & ES_MULTILINE) != 0; }
 }  // namespace
@@ -568,6 +569,12 @@ bool CChampSaisie::bFondTransparent() {
 
 bool CChampSaisie::bFondParentRequis() { return CChampWin32::bFondParentRequis() || bFondNonUni(); }
 
+bool CChampSaisie::bFondAvecImage() {
+  if ((bFondParDefaut() || bFondTransparent()) && bImageSousJacente()) return true;
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  return pclStyle && pclStyle->cadre().nGenre == ox::kFrameImage;
+}
+
 bool CChampSaisie::bPeintParFenetreParente(uint32_t nOptions) {
   if (!bPeintParFenetreAdmise(nOptions)) return false;
   if (bPeintParFenetreGrisee()) return true;
@@ -603,6 +610,14 @@ void CChampSaisie::MetAJourSuperposes() {
   for (const ox::Reference<CChamp>& champ : dessus)
     if (champ) champ->MetAJourFenetre();
   if (pclFenetre) pclFenetre->SuspendPeinture(bGelee);
+}
+
+bool CChampSaisie::bImageSousJacente() {
+  for (const ox::Reference<CChamp>& champ : Peinture().tabDessous) {
+    if (champ && champ->bEstVisible() && champ->hGetHwnd() && champ->nGetTypeChamp() == kTypeImage && champ->bAImage())
+      return true;
+  }
+  return false;
 }
 
 // ---- Zoom of a rich-text view

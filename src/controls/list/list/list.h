@@ -953,6 +953,7 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bRemplitSiVide();
   // The hovered row shows as the selected one (the single-selection tracking mode); a table has its own rules.
   virtual bool bSelectionParSuivi();
+  bool bVerifieLiaison(CInfoErreur& info) override;
   // The rows' part in a search of the window's texts: the highlight of the matches in a row's text (in the form
   // that names its image), kept in the row's attributes, one row's or those of every row (the rows shown of a bound
   // list) with their total kept; a search of an empty text only drops them. A row's matches go to the request's

@@ -175,6 +175,18 @@ void CChampListe::AfficheAide() {
   AfficheMessageBarre();
 }
 
+bool CChampListe::bVerifieLiaison(CInfoErreur& info) {
+  // A bound list that shows records must reach the first one shown; the extra first row is no record.
+  if (m_nModeContenu == ox::kListRowsInMemory) return true;
+  const int64_t nEnregistrement = std::max<int64_t>(m_nPremiereLigneVisible - (m_bLigneVide ? 1 : 0), 0);
+  if (m_clLiaison.bLigneExiste(nEnregistrement)) return true;
+  info.AjouteMessage(ox::kErrorRecordNotReached);
+  info.tabEntrees[info.tabEntrees.nNombre() - 1]->sDetail.Affecte(pszGetNomVisible());
+  CXError erreur(&gstDescripteurModule, ox::kErrorRecordNotReached, pszGetNomVisible());
+  SignaleErreurSource(erreur, 0);
+  return false;
+}
+
 bool CChampListe::bSelectionParSuivi() {
   // Never with several rows selectable; else the description's choice, which by default holds for the list-based
   // control with sub-controls alone.

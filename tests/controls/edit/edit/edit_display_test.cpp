@@ -225,7 +225,7 @@ TEST_P(EditDisplay, TheWindowPaintsAnEditItselfOnlyWithoutItsWindow) {
 }
 
 // The controls laid over the edit are redrawn over their whole windows and marked for a whole repaint, or painted
-// at once.
+// at once; only an image control with a picture counts as an image under the edit.
 TEST_P(EditDisplay, TheControlsLaidOverTheEditAreRedrawnOrPaintedAtOnce) {
   CChampSaisie& below = Add(RECT{10, 10, 210, 70}, true);
   CChampSaisie& above = Add(RECT{50, 20, 150, 44}, false);
@@ -248,6 +248,9 @@ TEST_P(EditDisplay, TheControlsLaidOverTheEditAreRedrawnOrPaintedAtOnce) {
   EXPECT_FALSE(HasUpdate(above));
   below.SetSuspendu(false);
 
+  // An edit is no image control.
+  EXPECT_FALSE(above.bImageSousJacente());
+  EXPECT_FALSE(above.bFondAvecImage());
   below.OublieChevauchements();
   below.VideListesChevauchement();
   above.VideListesChevauchement();

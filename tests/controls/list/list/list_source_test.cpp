@@ -261,6 +261,28 @@ TEST_F(ListFromSource, TheRecentBandKeepsTheRecordsOfItsBoundRowsWhileTheyAreInI
   list->m_clLiaison.Ferme();
 }
 
+// A bound list whose binding reaches its first shown record passes its check; once the records are gone, the check
+// fails with the record message and the list's name in the details.
+TEST_F(ListFromSource, ABoundListThatCannotReachItsFirstShownRecordFailsItsBindingCheck) {
+  CInfoErreur memory;
+  list->m_nModeContenu = kListRowsInMemory;
+  EXPECT_TRUE(list->bVerifieLiaison(memory)) << "a list filled by program passes";
+  ASSERT_TRUE(data::GenerateOrders(L"FEW", 3, 1));
+  list->SetNom(L"LST_Few");
+  ASSERT_NO_FATAL_FAILURE(BindPaged(*list, L"FEW"));
+  list->m_clLiaison.RepartDuDebut(20);
+  CInfoErreur reached;
+  EXPECT_TRUE(list->bVerifieLiaison(reached));
+  EXPECT_EQ(reached.tabEntrees.nNombre(), 0);
+
+  for (const int64_t record : data::RecordNumbers(L"FEW")) ASSERT_TRUE(data::DeleteRecord(L"FEW", record));
+  CInfoErreur lost;
+  EXPECT_FALSE(list->bVerifieLiaison(lost));
+  ASSERT_EQ(lost.tabEntrees.nNombre(), 1);
+  EXPECT_STREQ(lost.tabEntrees[0]->sDetail.pszOuVide(), list->pszGetNomVisible());
+  list->m_clLiaison.Ferme();
+}
+
 // A bound image view loads a row's picture with its binding taken to the row's record for the time of the load
 // and put back where it stood, so that a walk or a load going on from there is not disturbed. (The pictures
 // themselves are seen through the real DLLs, in the image view's window tests.)
