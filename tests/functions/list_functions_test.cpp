@@ -411,6 +411,42 @@ TEST_F(ListFunctions, TheFirstDisplayedRowIsReadAndSet) {
   EXPECT_EQ(Call(kFirstShown, {towns}).integer, 4);
 }
 
+// A list scrolled to its end on its plane, whose rows grew shorter while its window showed another plane, shows its
+// last row at the bottom again when the program brings its plane back, where a program that scrolls it to its end
+// would; the focus that it held went to a control that stayed.
+TEST_F(ListFunctions, AListWhoseRowsShrankOffItsPlaneShowsItsLastRowAtTheBottomWhenThePlaneComesBack) {
+  Control design = ListBox(L"Towns").At(16, 16, 160, 95);
+  design.Own<ListPart>().Rows(L"A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\nK\r\nL").RowHeight(20);
+  design.Common().layer = 2;
+  OpenWindow& window =
+      Open(Window(L"Atlas").Size(320, 200).Add(design).Add(Button(L"Go").Caption(L"Go").At(200, 16, 80, 28)));
+  RunIn(window.Hwnd());
+  towns = Reference(window, L"Towns");
+  const HWND list = window[L"Towns"].Hwnd();
+  window.Self().Set(Property::kPlanes, 2);
+  Call(kFirstShown, {towns, Int(12)});
+  const int64_t end = Call(kFirstShown, {towns}).integer;
+  ASSERT_GT(end, 6);
+  SetForegroundWindow(window.Hwnd());
+  SetFocus(list);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == list; }));
+
+  window.Self().Set(Property::kPlanes, 1);
+  ox::test::PumpPending();
+  ASSERT_FALSE(IsWindowVisible(list));
+  EXPECT_EQ(GetFocus(), window[L"Go"].Hwnd());
+  // Twice as many rows fit now: the list, away, keeps its first row and the room under its last.
+  window[L"Towns"].Set(Property::kRowHeight, 10);
+  ASSERT_EQ(Call(kFirstShown, {towns}).integer, end);
+  window.Self().Set(Property::kPlanes, 2);
+  ox::test::PumpPending();
+  EXPECT_TRUE(IsWindowVisible(list));
+  const int64_t back = Call(kFirstShown, {towns}).integer;
+  EXPECT_LT(back, end);
+  Call(kFirstShown, {towns, Int(12)});
+  EXPECT_EQ(Call(kFirstShown, {towns}).integer, back);
+}
+
 TEST_F(ListFunctions, SearchFindsTheStartOrTheWholeTextFromTheRowGiven) {
   OpenTowns(L"Bali\r\nBerne\r\nCork\r\nBern");
   auto search = [&](std::vector<Argument> more) {

@@ -187,15 +187,20 @@ void CChampWin32::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDif
   const HWND hParentAttendu = pclParent ? pclParent->hGetHwnd() : nullptr;
   const bool bDiffereUtilisable = phDiffere && *phDiffere && GetParent(hWnd) == hParentAttendu;
 
+  // The show operation tells the control's observer itself; a change made here directly tells it after.
+  bool bDirect = false;
   if (bSurAncienne && !bSurNouvelle) {
-    if (bDiffereUtilisable)
+    if (bDiffereUtilisable) {
       *phDiffere = DeferWindowPos(*phDiffere, hWnd, nullptr, 0, 0, 0, 0, kCoucheCache);
-    else
+      bDirect = true;
+    } else {
       MontreFenetre(SW_HIDE);
+    }
     if (GetCapture() == hWnd) ReleaseCapture();
   } else if (bSurNouvelle && !bSurAncienne && EtatAffichage().bVisible && !IsWindowVisible(hWnd)) {
     CChamp* pclFenetre = pclGetChampFenetreMere();
     const bool bRedessinCoupe = !bRedessinActif() || (pclFenetre && !pclFenetre->bRedessinActif());
+    bDirect = bDiffereUtilisable || bRedessinCoupe;
     if (bDiffereUtilisable) {
       *phDiffere = DeferWindowPos(*phDiffere, hWnd, nullptr, 0, 0, 0, 0, kCoucheMontre);
     } else if (bRedessinCoupe) {
@@ -205,6 +210,7 @@ void CChampWin32::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDif
       MontreFenetre(SW_SHOW);
     }
   }
+  if (bDirect && EtatAffichage().pclObservateur) EtatAffichage().pclObservateur->VisibiliteChange(*this);
 }
 
 bool CChampWin32::bDansModele() {

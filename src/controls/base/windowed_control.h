@@ -15,7 +15,9 @@
 class CContexteDessin;
 
 namespace ox {
-// Flag of `CChampWin32::ChangeCouche`: the layer tests include the control's ancestors.
+// Flags of `CChampWin32::ChangeCouche`: the window's own plane change, which has found that the change concerns the
+// control; the layer tests include the control's ancestors.
+constexpr uint32_t kLayerOfTheWindow = 0x1;
 constexpr uint32_t kLayerWithAncestors = 0x20;
 }  // namespace ox
 

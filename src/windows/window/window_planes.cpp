@@ -19,6 +19,7 @@
 #include "controls/base/control_stacking.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/paint_options.h"
+#include "controls/base/windowed_control.h"
 #include "core/errors/error.h"
 #include "core/files/path_split.h"
 #include "core/objects/reference_snapshot.h"
@@ -86,9 +87,14 @@ void CFenetre::ChangePlan(int32_t nNouveau) {
       const bool bVoulu = pclChamp->bEstVisible();
       if (bVoulu != (IsWindowVisible(hChamp) != 0)) pclChamp->MontreFenetre(bVoulu ? SW_SHOW : SW_HIDE);
     } else if (bConcerneParPlan(*pclChamp, nAncien, nNouveau)) {
-      const ox::Stacking& empilement = *pclChamp->pclGetEmpilement();
-      const bool bVoulu = bSurPlan(empilement, nNouveau) && pclChamp->EtatAffichage().bVisible;
-      pclChamp->SetVisibiliteFenetre(bVoulu ? SW_SHOW : SW_HIDE, phLot, GetParent(hChamp));
+      if (CChampWin32* pclWin32 = pclChamp->pclGetChampWin32()) {
+        // The control's own plane change: a list, for one, takes up the room that it finds under its rows.
+        pclWin32->ChangeCouche(nAncien, nNouveau, phLot, ox::kLayerOfTheWindow);
+      } else {
+        const ox::Stacking& empilement = *pclChamp->pclGetEmpilement();
+        const bool bVoulu = bSurPlan(empilement, nNouveau) && pclChamp->EtatAffichage().bVisible;
+        pclChamp->SetVisibiliteFenetre(bVoulu ? SW_SHOW : SW_HIDE, phLot, GetParent(hChamp));
+      }
     }
     if (!alive.Continue()) break;
   }

@@ -310,6 +310,38 @@ TEST_F(WindowTest, LayerChangeOnBothLayersNeitherShowsNorHides) {
   EXPECT_TRUE(IsWindowVisible(control.hGetHwnd()));
 }
 
+// Hears of the control's visibility changes.
+struct VisibilityObserver : ox::DisplayObserver {
+  void FenetreCreee(CChamp&) override {}
+  void Libere() override {}
+  void EtatChange(int32_t) override {}
+  void VisibiliteChange(CChamp&) override { ++changes; }
+  int changes = 0;
+};
+
+// The control's observer hears once of each show or hide of a layer change, made at once or through a batch.
+TEST_F(WindowTest, ALayerChangeTellsTheControlsObserverOnceWithOrWithoutABatch) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  control.Empilement().nCouche = 2;
+  VisibilityObserver observer;
+  control.EtatAffichage().pclObservateur = &observer;
+  const HWND hWnd = control.hGetHwnd();
+  control.ChangeCouche(2, 3, nullptr, 0);
+  EXPECT_FALSE(IsWindowVisible(hWnd));
+  EXPECT_EQ(observer.changes, 1);
+  for (const int32_t layer : {2, 3}) {
+    HDWP batch = BeginDeferWindowPos(1);
+    control.ChangeCouche(layer == 2 ? 3 : 2, layer, &batch, 0);
+    EndDeferWindowPos(batch);
+    EXPECT_EQ(IsWindowVisible(hWnd) != FALSE, layer == 2);
+  }
+  EXPECT_EQ(observer.changes, 3);
+  // A change that concerns neither layer of the control tells it nothing.
+  control.ChangeCouche(4, 5, nullptr, 0);
+  EXPECT_EQ(observer.changes, 3);
+  control.EtatAffichage().pclObservateur = nullptr;
+}
+
 TEST_F(WindowTest, AChangeOfPlaneShowsAndHidesOnlyAControlOfItsOwnPlane) {
   TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
   CControleurStandard controleur(&control);

@@ -174,6 +174,26 @@ TEST_F(TaskbarProgress, TheLastShownGaugeDrivesTheButtonAndAnEmptyOrFullOneShows
   EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, button), Value(70, button)}));
 }
 
+// A gauge that the window's plane change hides counts no more; its plane shown again, it drives the button at once.
+TEST_F(TaskbarProgress, AGaugeOffTheShownPlaneLeavesTheButtonToTheOneBeforeItUntilItsPlaneComesBack) {
+  Control bytes = ProgressBar(L"Bytes").At(20, 60, 200, 20);
+  bytes.Common().layer = 2;
+  OpenWindow& window =
+      Open(Window(L"Transfer").Size(300, 120).Add(ProgressBar(L"Files").At(20, 20, 200, 20)).Add(bytes));
+  const HWND button = window.Hwnd();
+  window.Self().Set(Property::kPlanes, 2);
+  SetValue(window, L"Bytes", 70);
+  window.Self().Set(Property::kPlanes, 1);
+  ASSERT_FALSE(IsWindowVisible(window[L"Bytes"].Hwnd()));
+  gCalls.clear();
+  SetValue(window, L"Files", 30);
+  EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, button), Value(30, button)}));
+  gCalls.clear();
+  window.Self().Set(Property::kPlanes, 2);
+  EXPECT_TRUE(IsWindowVisible(window[L"Bytes"].Hwnd()));
+  EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, button), Value(70, button)}));
+}
+
 // A bar that another module or thread drives through its private message moves the button as the language does.
 TEST_F(TaskbarProgress, AValueSentToTheBarsWindowDrivesTheButton) {
   OpenWindow& window = Open(TwoBars());

@@ -336,6 +336,9 @@ class CChampListeImage : public CChampListe {
   void MetAJourAscenseurDefilement();
   // In image mode a view that its window's layer change leaves shown brings the bar of its scrolled axis up to date.
   void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) override;
+  // In image mode the view goes to the row's line, or to its top, with its bar and its pictures following.
+  void AffichePremiereLigne(int64_t nLigne) override;
+  void DefileDebut() override;
   void AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t nNouveauNombre) override;
   void MetAJourAscenseursGrille() override;
   void MetAJourAscenseurVerticalGrille() override;

@@ -312,6 +312,23 @@ void CChampListeImage::DefilePremiereLigne(int64_t nLigne) {
   DemarreChargement();
 }
 
+void CChampListeImage::AffichePremiereLigne(int64_t nLigne) {
+  if (!bModeImage()) {
+    CChampListe::AffichePremiereLigne(nLigne);
+    return;
+  }
+  if (!hGetHwnd() || nGetNbLignes() <= 0) return;
+  DefilePremiereLigne(std::max<int64_t>(nLigne, 0));
+}
+
+void CChampListeImage::DefileDebut() {
+  if (!bModeImage()) {
+    CChampListe::DefileDebut();
+    return;
+  }
+  DefilePremiereLigne(0);
+}
+
 bool CChampListeImage::bLigneEntiereVisible(int64_t nLigne) { return bCelluleEntiere(nLigne); }
 
 void CChampListeImage::Defile(int32_t nCode, int32_t nPosition) {

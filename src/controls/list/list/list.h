@@ -1231,9 +1231,10 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   virtual bool bAccepteLigneFrappe(int64_t /*nLigne*/) { return true; }
 
   // ---- Scroll-bar commands and horizontal scrolling (list_scroll_bars.cpp)
-  void AffichePremiereLigne(int64_t nLigne);
+  // The row becomes the first shown; to the first row. An image view lays its grid out for them in its image mode.
+  virtual void AffichePremiereLigne(int64_t nLigne);
   void CalculeLargeurMax();
-  void DefileDebut();
+  virtual void DefileDebut();
   void DefileFenetreHorizontal(int32_t dx, int32_t dy, int32_t nHaut, int32_t nHauteurClient);
   void DefileParPas(int32_t nPas);
   virtual void DefilePixelsHorizontal(int32_t dx, int32_t nHaut);

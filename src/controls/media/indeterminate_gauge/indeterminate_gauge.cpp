@@ -10,6 +10,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
 #include "core/streams/memory_stream.h"
@@ -139,6 +140,17 @@ void CChampJaugeInfinie::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND h
   const bool bApres = bEstVisible();
   if (bAvant != bApres && hGetHwnd() && !phLot) UpdateWindow(hGetHwnd());
   SignaleBarreTaches(bApres ? kBarreTachesAffichee : kBarreTachesMasquee);
+}
+
+void CChampJaugeInfinie::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) {
+  const ox::KeepAlive alive(*this);
+  CChampImage::ChangeCouche(nAncienne, nNouvelle, phDiffere, nDrapeaux);
+  if (!alive.Continue() || !bAFenetreSysteme()) return;
+  // Its window may show or hide later, with the change's batch: the taskbar goes by the planes.
+  const bool bAvecAncetres = (nDrapeaux & ox::kLayerWithAncestors) != 0;
+  const bool bSurAncienne = bSurCouche(nAncienne, bAvecAncetres);
+  const bool bSurNouvelle = bSurCouche(nNouvelle, bAvecAncetres);
+  if (bSurAncienne != bSurNouvelle) SignaleBarreTaches(bEstVisible() ? kBarreTachesAffichee : kBarreTachesMasquee);
 }
 
 void CChampJaugeInfinie::LibereObjets() {

@@ -44,6 +44,8 @@ class CChampJaugeInfinie : public CChampImage {
   void OnFenetreCreee() override;
   void AppliqueStyleFenetre() override;
   void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) override;
+  // Hidden or shown by its window's plane change, it tells the taskbar button as its visibility change does.
+  void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) override;
   void LibereObjets() override;
   const Carte& CarteMessages() const override;
 

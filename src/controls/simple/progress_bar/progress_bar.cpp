@@ -16,6 +16,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_object.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/mouse_cursor.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
@@ -31,6 +32,7 @@
 #include "draw/styles/versioned_record.h"
 #include "draw/transitions/transition_settings.h"
 #include "windows/window/window.h"
+#include "windows/window/window_taskbar.h"
 
 namespace {
 // The bar's own part of its description.
@@ -579,6 +581,20 @@ void CChampJauge::AnimeChangement(double dAncienne, double dNouvelle) {
 void CChampJauge::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) {
   CChampWin32::SetVisibiliteFenetre(nMode, phLot, hParent);
   if (!bOptionGroupe()) RafraichitBarreTaches(0);
+}
+
+void CChampJauge::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) {
+  const ox::KeepAlive alive(*this);
+  CChampWin32::ChangeCouche(nAncienne, nNouvelle, phDiffere, nDrapeaux);
+  if (!alive.Continue() || bOptionGroupe() || !bAFenetreSysteme()) return;
+  // Its window may show or hide later, with the change's batch: the taskbar goes by the planes.
+  const bool bAvecAncetres = (nDrapeaux & ox::kLayerWithAncestors) != 0;
+  const bool bSurAncienne = bSurCouche(nAncienne, bAvecAncetres);
+  const bool bSurNouvelle = bSurCouche(nNouvelle, bAvecAncetres);
+  if (bSurAncienne && !bSurNouvelle)
+    RafraichitBarreTaches(ox::kTaskbarGaugeFinished);
+  else if (bSurNouvelle && !bSurAncienne)
+    RafraichitBarreTaches(0);
 }
 
 void CChampJauge::RafraichitBarreTaches(uint32_t nDrapeau) {

@@ -79,6 +79,8 @@ class CChampJauge : public CChampWin32 {
   void OnFenetreCreee() override;
   // Shown or hidden: the window's taskbar button may follow this gauge now, or another one.
   void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) override;
+  // Hidden or shown by its window's plane change, the gauge lets the taskbar button know too.
+  void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) override;
   CChampJauge* pclGetChampJauge() override { return this; }
   IInterfaceProgression* pclGetInterfaceProgression() override { return &m_progression; }
   CInterfaceProgression& Progression() { return m_progression; }

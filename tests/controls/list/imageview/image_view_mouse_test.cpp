@@ -509,24 +509,37 @@ TEST_F(ImageViewMouse, TheKeysMoveTheCaretByCellsLinesAndPagesOfTheGrid) {
   EXPECT_EQ(Selection(left), (std::vector<int64_t>{15}));
 }
 
-// A view shown again by its window's layer change gives the bar of its scrolled axis the position of the rows it
-// shows, even where they moved while it was away; a change that leaves it hidden leaves the bar alone.
-TEST_F(ImageViewMouse, AViewShownAgainOnItsLayerBringsItsBarToTheRowsItShows) {
-  Fill(left, 64, L"p");
-  ASSERT_TRUE(left->m_bRemplissageHorizontal);
-  const auto position = [&] {
+// A view of 64 pictures whose cells fill its lines across, the first row and the bar's position that two lines down
+// give it noted, back at its top.
+class ImageViewBar : public ImageViewMouse {
+ protected:
+  void SetUp() override {
+    ImageViewMouse::SetUp();
+    Fill(left, 64, L"p");
+    ASSERT_TRUE(left->m_bRemplissageHorizontal);
+    for (int i = 0; i < 2; ++i) SendMessageW(left->hGetHwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
+    PumpPending();
+    first = left->m_nPremiereLigneVisible;
+    scrolled = position();
+    ASSERT_GT(first, 0);
+    ASSERT_GT(scrolled, 0);
+    SendMessageW(left->hGetHwnd(), WM_VSCROLL, SB_TOP, 0);
+    PumpPending();
+    ASSERT_EQ(position(), 0);
+  }
+  // The position of the bar of the scrolled axis: the library's bar, and the window's own.
+  int32_t position() {
     const auto* bar = static_cast<CChampAscenseur*>(left->pclGetBarreDefilement(ox::kScrollBarVertical));
     return bar ? bar->Plage().Valeur() : -1;
-  };
-  for (int i = 0; i < 2; ++i) SendMessageW(left->hGetHwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
-  PumpPending();
-  const int64_t first = left->m_nPremiereLigneVisible;
-  const int32_t scrolled = position();
-  ASSERT_GT(first, 0);
-  ASSERT_GT(scrolled, 0);
-  SendMessageW(left->hGetHwnd(), WM_VSCROLL, SB_TOP, 0);
-  PumpPending();
-  ASSERT_EQ(position(), 0);
+  }
+  int32_t windowPosition() { return GetScrollPos(left->hGetHwnd(), SB_VERT); }
+  int64_t first = 0;
+  int32_t scrolled = 0;
+};
+
+// A view shown again by its window's layer change gives the bar of its scrolled axis the position of the rows it
+// shows, even where they moved while it was away; a change that leaves it hidden leaves the bar alone.
+TEST_F(ImageViewBar, AViewShownAgainOnItsLayerBringsItsBarToTheRowsItShows) {
   left->Empilement().nCouche = 2;
   left->ChangeCouche(2, 1, nullptr, 0);
   ASSERT_FALSE(IsWindowVisible(left->hGetHwnd()));
@@ -537,6 +550,34 @@ TEST_F(ImageViewMouse, AViewShownAgainOnItsLayerBringsItsBarToTheRowsItShows) {
   PumpPending();
   EXPECT_TRUE(IsWindowVisible(left->hGetHwnd()));
   EXPECT_EQ(position(), scrolled);
+}
+
+// A first row given to the view, and its way back to the top, take the bar of its scrolled axis with them, as the
+// bar's own requests do: the position the bar reads is that of the rows shown.
+TEST_F(ImageViewBar, AFirstRowGivenAndTheWayToTheTopMoveTheBarWithTheRows) {
+  // A row inside the first shown line counts as the line's start.
+  left->AffichePremiereLigne(first + 1);
+  PumpPending();
+  EXPECT_EQ(left->m_nPremiereLigneVisible, first);
+  EXPECT_EQ(position(), scrolled);
+  EXPECT_EQ(windowPosition(), scrolled);
+  // A row past the end shows the last line at the bottom, the bar at its end.
+  left->AffichePremiereLigne(1000);
+  PumpPending();
+  EXPECT_GT(position(), scrolled);
+  EXPECT_TRUE(left->bLigneEntiereVisible(63));
+
+  // Back to the top, a pixel offset included.
+  SendMessageW(left->hGetHwnd(), WM_VSCROLL, SB_TOP, 0);
+  SendMessageW(left->hGetHwnd(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, scrolled + 3), 0);
+  PumpPending();
+  ASSERT_GT(left->m_nDecalagePremiereLigne, 0);
+  left->DefileDebut();
+  PumpPending();
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(left->m_nDecalagePremiereLigne, 0);
+  EXPECT_EQ(position(), 0);
+  EXPECT_EQ(windowPosition(), 0);
 }
 
 }  // namespace
