@@ -104,6 +104,13 @@ Control& Control::At(int32_t x, int32_t y, int32_t width, int32_t height) {
   return *this;
 }
 
+Control& Control::MoveBy(int32_t dx, int32_t dy) {
+  BasePart& base = common_.base;
+  base.x += dx;
+  base.y += dy;
+  return *this;
+}
+
 Control& Control::Caption(std::wstring text) {
   common_.displayedText = text;
   if (part_) part_->SetCaption(text);

@@ -75,6 +75,8 @@ class Control {
 
   // Position and size at 96 DPI, in the window's client area.
   Control& At(int32_t x, int32_t y, int32_t width, int32_t height);
+  // Moves the control by (dx, dy) at 96 DPI.
+  Control& MoveBy(int32_t dx, int32_t dy);
   Control& Caption(std::wstring text);
   Control& Tooltip(std::wstring text);
   Control& Font(std::wstring face, int32_t points, bool bold = false);

@@ -191,7 +191,20 @@ void TableBreak::Write(RecordWriter& out) const {
 void TablePart::WriteBreakLevels(RecordWriter& out) const {
   out.Word(kBreakWord);
   out.Signed(static_cast<int32_t>(breaks.size()));
-  for (const TableBreak& item : breaks) item.Write(out);
+  // The controls are laid out in their own zone; the description places them from the top of the zones' stack:
+  // every header from the outermost down, then every footer from the innermost down.
+  int32_t headers = 0;
+  for (const TableBreak& item : breaks) headers += item.header.height;
+  int32_t above = 0;
+  for (size_t i = 0; i < breaks.size(); ++i) {
+    TableBreak stacked = breaks[i];
+    for (Control& control : stacked.header.controls) control.MoveBy(0, above);
+    int32_t footerTop = headers;
+    for (size_t j = i + 1; j < breaks.size(); ++j) footerTop += breaks[j].footer.height;
+    for (Control& control : stacked.footer.controls) control.MoveBy(0, footerTop);
+    stacked.Write(out);
+    above += breaks[i].header.height;
+  }
 }
 
 void TablePart::WriteOwn(RecordWriter& out) const {

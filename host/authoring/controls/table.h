@@ -98,8 +98,8 @@ struct TableColumnRecord {
   void Write(RecordWriter& out) const;
 };
 
-// A header or footer zone of a table's break: its controls, its height at 96 dpi, its background colour and, for a
-// header, whether it stays pinned at the top while its group scrolls.
+// A header or footer zone of a table's break: its controls, placed from the zone's top left corner, its height at 96
+// dpi, its background colour and, for a header, whether it stays pinned at the top while its group scrolls.
 struct TableBreakZone {
   static constexpr uint32_t kVersion = 1005;
   std::wstring name;

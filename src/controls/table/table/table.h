@@ -766,6 +766,11 @@ class CChampTable : public CChampListe,
   // A looper keeps its break levels in its own block: its table part holds none of their bytes.
   virtual void EcritRuptures(CFluxMemoire& flux);
   virtual void LitRuptures(CFluxMemoire& flux);
+  // A description places the zones' controls from the top of the zones' stack, the table keeps each from the top
+  // of its own zone: a zone's top in that stack at 96 dpi, and every zone's controls moved by it, down into the
+  // stack (`nSens` 1) or back up into their zones (-1).
+  int32_t nGetPositionPile96(int32_t nNiveau, bool bEntete);
+  void RecaleChampsZones(int32_t nSens);
   void EcritTirerRafraichir(CFluxMemoire& flux);
   void LitTirerRafraichir(CFluxMemoire& flux);
   // The special-row captions that the description keeps.

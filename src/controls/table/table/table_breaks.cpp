@@ -235,6 +235,19 @@ void CZoneRupture::DecaleChampsEtReferences(int32_t dy) {
     if (CChamp* pclChamp = m_conteneur.pclGetChamp(i)) pclChamp->Geometrie().ptReferenceHautGauche.y += dy;
 }
 
+void CZoneRupture::DecaleChampsDescription(int32_t dy96) {
+  if (dy96 == 0) return;
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = m_conteneur.pclGetChamp(i)) {
+      ox::ControlGeometry& g = pclChamp->Geometrie();
+      const int32_t dy = pclChamp->nDpiDepuis96(g.nY96 + dy96) - pclChamp->nDpiDepuis96(g.nY96);
+      g.nY96 += dy96;
+      g.nY += dy;
+      g.ptReferenceHautGauche.y += dy;
+      g.ptReferenceBasDroite.y += dy;
+    }
+}
+
 void CZoneRupture::DecaleChampsLateralement(int32_t dx) {
   if (dx == 0) return;
   for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i)
@@ -1640,7 +1653,33 @@ void CChampTable::EcritRuptures(CFluxMemoire& flux) {
   // A table shown transposed has no breaks to describe.
   const int32_t n = nGetNbRuptures();
   ox::EcritSigne(flux, n);
+  // The description places the controls from the top of the zones' stack; they come back to their own zones
+  // afterwards, however the writing ends.
+  RecaleChampsZones(1);
+  struct Retour {
+    CChampTable& table;
+    ~Retour() { table.RecaleChampsZones(-1); }
+  } retour{*this};
   for (int32_t i = 0; i < n; ++i) m_ruptures.tabRuptures[i]->SauveDescription(flux);
+}
+
+int32_t CChampTable::nGetPositionPile96(int32_t nNiveau, bool bEntete) {
+  // Every header from the outermost down, then every footer from the innermost down, shown or not: the zones as the
+  // description lays them out, one under the other.
+  // A description's heights are not bounded: the sum is kept within the lengths a control can take.
+  const int32_t n = m_ruptures.tabRuptures.nNombre();
+  int64_t y = 0;
+  for (int32_t i = 0; i < (bEntete ? std::min(nNiveau, n) : n); ++i)
+    y += m_ruptures.tabRuptures[i]->Entete().nGetHauteur96();
+  if (!bEntete)
+    for (int32_t i = std::max(nNiveau + 1, 0); i < n; ++i) y += m_ruptures.tabRuptures[i]->Pied().nGetHauteur96();
+  return static_cast<int32_t>(std::clamp<int64_t>(y, 0, ox::kLargestLength));
+}
+
+void CChampTable::RecaleChampsZones(int32_t nSens) {
+  for (int32_t i = 0; i < m_ruptures.tabRuptures.nNombre(); ++i)
+    for (bool bEntete : {true, false})
+      m_ruptures.tabRuptures[i]->Zone(bEntete).DecaleChampsDescription(nSens * nGetPositionPile96(i, bEntete));
 }
 
 void CChampTable::LitRuptures(CFluxMemoire& flux) {
@@ -1660,5 +1699,7 @@ void CChampTable::LitRuptures(CFluxMemoire& flux) {
     pclRupture->Attache(this, static_cast<int32_t>(i));
     pclRupture->Libere();
   }
+  // Each control comes from the top of the zones' stack to the top of its own zone, where the table keeps it.
+  RecaleChampsZones(-1);
   if (n > 0) m_bHauteursVariables = 1;
 }

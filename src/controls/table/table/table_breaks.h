@@ -194,6 +194,9 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   void DecaleChamps(int32_t dy);
   void DecaleChampsCourants(int32_t dy);
   void DecaleChampsEtReferences(int32_t dy);
+  // Moves every control of the zone down by dy96 at 96 dpi, as a description places it: its current place and its
+  // anchoring reference follow by the same distance at the table's resolution.
+  void DecaleChampsDescription(int32_t dy96);
   // Moves every control of the zone sideways by dx pixels of the table's resolution: its place in the zone, its
   // current place and its anchoring reference alike.
   void DecaleChampsLateralement(int32_t dx);

@@ -7,6 +7,9 @@
 #include <ox220obj/container_element_interface.h>
 #include <ox220obj/control_reference.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -1283,6 +1286,85 @@ TEST_F(TableZonesInputState, AHeadersProcedureRunsBeforeItsCollapseBoxChangesThe
   answer = true;
   table->DetruitFenetre();
   EXPECT_FALSE(table->bExecuteProcedureZone(2, 0)) << "no window: no change";
+}
+
+}  // namespace
+}  // namespace ox::test
+
+namespace ox::test {
+namespace {
+
+// Whether a stream holds a control's x, y, width and height at 96 dpi, the four words that its record gives in turn.
+bool HoldsPlace(CFluxMemoire& flux, const std::array<int32_t, 4>& place) {
+  flux.nRembobine();
+  std::vector<uint8_t> bytes(flux.nTaille());
+  if (flux.nLit(bytes.data(), static_cast<uint32_t>(bytes.size())) != bytes.size()) return false;
+  std::array<uint8_t, sizeof place> pattern{};
+  std::memcpy(pattern.data(), place.data(), sizeof place);
+  return std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end()) != bytes.end();
+}
+
+// A description places the zones' controls from the top of the zones' stack: every header, the outermost first,
+// then every footer, the innermost first, shown or not. The table keeps each control from the top of its own zone:
+// it writes the controls from the stack's top, keeps them where they were meanwhile, and reads them back into their
+// zones.
+TEST_F(TableBreaks, ADescriptionPlacesTheZonesControlsFromTheTopOfTheStack) {
+  Breaks({0, 1});
+  table->pclGetEntete(0)->SetHauteur96(20);
+  table->pclGetEntete(1)->SetHauteur96(16);
+  table->pclGetPied(0)->SetHauteur96(12);
+  table->pclGetPied(1)->SetHauteur96(8);
+  table->SetEnteteVisible(0, false);  // a hidden header keeps its place in the stack
+  struct Placed {
+    int32_t level;
+    bool header;
+    const wchar_t* name;
+    std::array<int32_t, 4> own;
+    int32_t stacked;
+  };
+  const std::vector<Placed> placed{
+      {0, true, L"Top", {40, 5, 50, 10}, 5},
+      {1, true, L"Inner", {24, 2, 80, 12}, 20 + 2},
+      {1, false, L"InnerTotal", {36, 3, 40, 4}, 20 + 16 + 3},
+      {0, false, L"Total", {30, 1, 40, 6}, 20 + 16 + 8 + 1},
+  };
+  const auto control = [&](const Placed& p) {
+    CZoneRupture* zone = p.header ? table->pclGetEntete(p.level) : table->pclGetPied(p.level);
+    return zone && zone->Conteneur().nGetNbChamps() == 1 ? zone->Conteneur().pclGetChamp(0) : nullptr;
+  };
+  std::vector<int32_t> current;
+  for (const Placed& p : placed) {
+    CChamp* made = NewControl(ControlType::Button, p.name);
+    ASSERT_NE(made, nullptr);
+    made->SetPosition96(p.own[0], p.own[1], 0);
+    made->SetTaille96(p.own[2], p.own[3]);
+    (p.header ? table->pclGetEntete(p.level) : table->pclGetPied(p.level))->Conteneur().AjouteChamp(made, 0);
+    made->nLibereReference();
+    current.push_back(made->Geometrie().nY);
+  }
+  CFluxMemoire flux;
+  table->EcritRuptures(flux);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const Placed& p = placed[i];
+    EXPECT_TRUE(HoldsPlace(flux, {p.own[0], p.stacked, p.own[2], p.own[3]})) << p.name;
+    ASSERT_NE(control(p), nullptr) << p.name;
+    EXPECT_EQ(control(p)->Geometrie().nY96, p.own[1]) << p.name << " stays in its zone";
+    EXPECT_EQ(control(p)->Geometrie().nY, current[i]) << p.name;
+  }
+  EXPECT_FALSE(HoldsPlace(flux, placed[1].own)) << "not from its own zone's top";
+  flux.nRembobine();
+  table->LitRuptures(flux);
+  ASSERT_EQ(table->nGetNbRuptures(), 2);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const Placed& p = placed[i];
+    CChamp* read = control(p);
+    ASSERT_NE(read, nullptr) << p.name;
+    EXPECT_EQ(std::wstring(read->pszGetNom()), p.name);
+    EXPECT_EQ(read->Geometrie().nY96, p.own[1]) << p.name << " back in its zone";
+    EXPECT_EQ(read->Geometrie().nX96, p.own[0]) << p.name;
+    EXPECT_EQ(read->Geometrie().nY, read->nDpiDepuis96(p.own[1])) << p.name;
+    EXPECT_EQ(read->Geometrie().ptReferenceHautGauche.y, read->Geometrie().nY) << p.name;
+  }
 }
 
 }  // namespace

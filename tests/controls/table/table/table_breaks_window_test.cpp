@@ -287,6 +287,33 @@ TEST_F(TableBreaksOnAWindow, TheOuterFooterLiesBelowTheInnerOne) {
   EXPECT_EQ(capture.Pixel(POINT{X(), footers + F() + F() / 2}), kFooterColour) << "the outer one at the bottom";
 }
 
+// The zones' controls show in their own zone of the stack: an inner header's label in the inner header, on a row
+// that opens both groups as on one that opens the inner group only, and the outer footer's under the inner footer.
+TEST_F(TableBreaksOnAWindow, ZoneControlsShowInTheirOwnZoneOfTheStack) {
+  constexpr COLORREF kText = RGB(0, 0, 160);
+  Control design = OrdersTable(220);
+  auto& part = design.Own<TablePart>();
+  for (const int column : {0, 1}) part.breaks.push_back(Level(column));
+  part.breaks[1].header.controls.push_back(Label(L"innerTitle").Caption(L"WWW").At(24, 2, 80, 16).TextColour(kText));
+  part.breaks[0].footer.controls.push_back(Label(L"outerTotal").Caption(L"WWW").At(24, 1, 80, 10).TextColour(kText));
+  ASSERT_NE(OpenOrders(std::move(design), 280, 280), nullptr);
+  for (const wchar_t* row : {L"A\tx", L"A\ty"}) ASSERT_GE(face->nAjouteLigneTexte(row, 0), 0);
+  const int R = RowPitch();
+  // Row 0 opens both groups and closes the inner one; row 1 opens the inner group alone and closes both.
+  const int inner0 = H(), inner1 = 2 * H() + R + F(), outerFooter = inner1 + H() + R + F();
+  const ox::test::Capture capture = Repainted();
+  auto band = [](int top, int height) {
+    return RECT{Screen::Scaled(24), top + 1, Screen::Scaled(104), top + height - 1};
+  };
+  EXPECT_EQ(capture.Count(band(0, H()), kText, 60), 0) << "nothing in the outer header";
+  EXPECT_GT(capture.Count(band(inner0, H()), kText, 60), 0) << "the inner header of a row that opens both groups";
+  EXPECT_GT(capture.Count(band(inner1, H()), kText, 60), 0) << "the inner header of a row that opens it alone";
+  EXPECT_TRUE(capture.SameAs(band(inner0, H()), capture, POINT{Screen::Scaled(24), inner1 + 1}))
+      << "at the same place in both";
+  EXPECT_EQ(capture.Count(band(inner1 + H() + R, F()), kText, 60), 0) << "nothing in the inner footer";
+  EXPECT_GT(capture.Count(band(outerFooter, F()), kText, 60), 0) << "the outer footer";
+}
+
 // A group whose first row the program hides keeps its header: the hidden row takes the height of the headers it
 // opens and no more, the previous group's footer stays below that group's last row, and the rows below sit under
 // the header, where a click finds them. The stripes go on as if the hidden row were not there. The header keeps its
