@@ -280,7 +280,7 @@ TEST_F(TreeViewOnAWindow, TheKeysOpenCloseAndClimb) {
 // gives the editor back the caption that the item had when it was entered.
 // A caption edited in place: the press that opens the editor raises the click once; Escape gives the caption back
 // and renames nothing; Enter renames the item, which its new path finds with its children, and the editor stays on it
-// with the new caption, which a later Escape keeps.
+// with the new caption, which a later Escape keeps; a press on another item renames it as well.
 TEST_F(TreeViewOnAWindow, EnterRenamesTheItemEditedInPlaceAndEscapeKeepsItsCaption) {
   OpenFiles();
   int clicks = 0;
@@ -324,7 +324,16 @@ TEST_F(TreeViewOnAWindow, EnterRenamesTheItemEditedInPlaceAndEscapeKeepsItsCapti
   Key(VK_RETURN);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(face->nGetTypeElement(L"Bee"), kindOfB);
-  ASSERT_EQ(face->bSelectionne(L"Bee"), 1);
+
+  // Leaving the item for another one ends its entry too.
+  keyboard.Chord({VK_CONTROL, 'A'});
+  keyboard.Type(L"Bird");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"Bird"; })) << Editor();
+  mouse.Click(TextOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && Editor() == L"C"; })) << Editor();
+  EXPECT_EQ(face->nGetTypeElement(L"Bird"), kindOfB);
+  EXPECT_EQ(face->nGetTypeElement(L"Bee"), -1);
+  ASSERT_EQ(face->bSelectionne(L"Bird"), 1);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
 }
 
