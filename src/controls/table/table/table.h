@@ -1788,6 +1788,11 @@ class CChampTable : public CChampListe,
   // The hooks of the derived tables around Escape's cancellation of the edited cell.
   virtual void AvantAnnulationSaisie() {}
   virtual void ApresAnnulationSaisie() {}
+  // The hooks of the derived tables on an entry: before the editing starts (false refuses it), as a cell is entered
+  // (its value noted for Escape), and as a row's cell is left with its exit accepted, or its editing ends.
+  virtual bool bAvantEdition() { return true; }
+  virtual void DebutEdition(int64_t /*nLigne*/, int32_t /*nColonne*/) {}
+  virtual void FinEdition(int64_t /*nLigne*/) {}
   // Whether a scroll bar of the table (SB_HORZ, SB_VERT) can move, one step of the horizontal one, and whether a
   // multi-line edit scrolls its own text.
   bool bPeutDefiler(int32_t nBarre);

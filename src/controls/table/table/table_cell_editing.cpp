@@ -394,6 +394,7 @@ bool CChampTable::bDemarreSaisie(int32_t nColonne, int32_t nFacon) {
     return true;
   }
   const ox::KeepAlive alive(*this);
+  if (!bAvantEdition() || !alive.Continue() || !hGetHwnd()) return false;
   m_bEnSaisie = 1;
   m_tabEtatSaisie[kSlotDemarrage] = 1;
   // A bound table's source stands on the row's record before anything of the row is edited.
@@ -544,6 +545,7 @@ void CChampTable::NoteEntreeCellule(int64_t nLigne, int32_t nColonne) {
   m_celluleEntree.valeur = pclAvant ? *pclAvant : CValeur();
   m_celluleEntree.nLigne = nLigne;
   m_celluleEntree.nColonne = nColonne;
+  DebutEdition(nLigne, nColonne);
 }
 
 bool CChampTable::bEstCelluleEntree(int64_t nLigne, int32_t nColonne) const {
@@ -644,6 +646,8 @@ bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nRe
   }
   if (!bNotifieSortieColonne(nColonne)) return false;
   if (nGetModeContenu() != 0 && bEcrit) EcritCelluleSource(nLigne, nColonne);
+  // The cell left with its exit accepted ends its entry, even when its editor stays open over it.
+  if (nLigne >= 0) FinEdition(nLigne);
   return true;
 }
 
@@ -733,6 +737,8 @@ void CChampTable::TermineSaisieCellule(int32_t nMode) {
     MetAJourAscenseurs();
   }
   m_tabEtatSaisie[kSlotFin] = 0;
+  // What the row's cell took from its control is the entry's end (a cancelled entry has given its value back).
+  if (nLigne >= 0) FinEdition(nLigne);
 }
 
 // ---- The click on a cell

@@ -248,6 +248,8 @@ void* CChampArbre::pclCreeMotLigne(CCelluleTable* pclCellules, int64_t nLigne) {
 void CChampArbre::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
   const CNoeudTableHierarchique* pclNoeud = pclNoeudMot(ligne.pDonnees);
   if (pclNoeud && !pclNoeud->pclParent) InvalideRacines();
+  // The item whose caption is edited goes with its row: its entry renames nothing.
+  if (pclNoeud && pclNoeud == m_pclNoeudEdite) m_pclNoeudEdite = nullptr;
   CChampTableHierarchique::LibereLigne(ligne, nMode);
 }
 
@@ -332,19 +334,48 @@ bool CChampArbre::bAvantEdition() {
   return true;
 }
 
-void CChampArbre::DebutEditionLibelle() {
-  const int64_t nLigne = nGetNiemeSelectionOrdonnee(0);
-  m_sLibelleEdite.Affecte(sLibelleNoeud(pclGetNoeudLigne(nLigne)).c_str());
+void CChampArbre::DebutEdition(int64_t nLigne, int32_t nColonne) {
+  // Only the caption of an item edited in its own column is an entry of the tree's.
+  const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
+  std::wstring sLibelle;
+  if (!pclNoeud || nColonne != nGetColonneArbre() || bModeLibelleNoeud() || !bGetLibelleNoeud(pclNoeud, sLibelle)) {
+    m_pclNoeudEdite = nullptr;
+    m_sLibelleEdite.Vide();
+    return;
+  }
+  m_pclNoeudEdite = pclNoeud;
+  m_sLibelleEdite.Affecte(sLibelle.c_str());
 }
 
-void CChampArbre::FinEditionLibelle() {
-  const int64_t nLigne = nGetNiemeSelectionOrdonnee(0);
-  const std::wstring sChemin = sGetCheminLigne(nLigne, false);
-  if (!sChemin.empty())
-    bModifieElement(sChemin.c_str(), m_sLibelleEdite.pszOuVide(), nullptr, false, nullptr, false, nullptr, nullptr);
+void CChampArbre::FinEdition(int64_t nLigne) {
+  CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
+  if (!pclNoeud || pclNoeud != m_pclNoeudEdite) return;
+  // The item's cell has taken what its editor holds: that is the new caption. A cell that holds what the entry began
+  // with (a cancelled entry gives it back) renames nothing.
+  std::wstring sLibelle;
+  if (bGetLibelleNoeud(pclNoeud, sLibelle) && sLibelle != m_sLibelleEdite.pszOuVide()) {
+    const ox::KeepAlive alive(*this);
+    m_sLibelleEdite.Affecte(sLibelle.c_str());
+    // The caption is written to the item itself, not to the first item of its path: two siblings may share one.
+    EcritLibelleLigne(nLigne, pclNoeud, m_sLibelleEdite.pszOuVide());
+    if (!alive.Continue()) return;
+    if (pclGetNoeudLigne(nLigne) == pclNoeud) LieHomonymes(nLigne);
+    // An editor left open over the item goes on from its new caption: Escape gives that one back.
+    const int32_t nColonne = nGetColonneArbre();
+    if (m_bEnSaisie && pclNoeud == m_pclNoeudEdite && bEstCelluleEntree(nLigne, nColonne))
+      NoteEntreeCellule(nLigne, nColonne);
+  }
+  if (!m_bEnSaisie) {
+    m_pclNoeudEdite = nullptr;
+    m_sLibelleEdite.Vide();
+  }
 }
 
-void CChampArbre::AnnuleEditionLibelle() { m_sLibelleEdite.Vide(); }
+void CChampArbre::ApresAnnulationSaisie() {
+  if (m_bEnSaisie) return;
+  m_pclNoeudEdite = nullptr;
+  m_sLibelleEdite.Vide();
+}
 
 // ---- Description
 

@@ -166,12 +166,14 @@ class CChampArbre : public CChampTableHierarchique {
   bool bFondTexteNoeud() override { return bRectangleTexteActif(); }
   // A cell rectangle of the tree column, whose left edge is the column's, cut down to the row's text.
   bool bReduitAuTexteNoeud(int64_t nLigne, RECT& rect) override;
-  // The in-place editing of a caption: its start, end and cancel.
-  void DebutEditionLibelle();
-  void FinEditionLibelle();
-  void AnnuleEditionLibelle();
-  // The click-pending field of the controller, read and cleared by the start of editing.
-  bool bAvantEdition();
+  // The in-place editing of a caption. Before the editor opens, a press that opens it raises the click first (false
+  // when the window went with it); an item's cell entered gives its caption to the edit buffer; the end writes what
+  // the cell took from its editor to the item as its new caption, as the item's modification does; the cancel, the
+  // caption given back, forgets the entry once the editor is closed.
+  bool bAvantEdition() override;
+  void DebutEdition(int64_t nLigne, int32_t nColonne) override;
+  void FinEdition(int64_t nLigne) override;
+  void ApresAnnulationSaisie() override;
 
   // ---- Paths and creation (tree_view_paths.cpp)
   // The item's caption: the node's in caption mode (false when empty), else its cell's text (false for a value
@@ -199,6 +201,8 @@ class CChampArbre : public CChampTableHierarchique {
   int32_t bModifieElement(const wchar_t* pszChemin, const wchar_t* pszLibelle, const ArgumentImage* pImage1,
                           bool bReinitialise1, const ArgumentImage* pImage2, bool bReinitialise2,
                           const wchar_t* pszIdentifiant, const wchar_t* pszAttribut);
+  // The caption step of the modification, on a row that has a node.
+  void EcritLibelleLigne(int64_t nLigne, CNoeudTableHierarchique* pclNoeud, const wchar_t* pszLibelle);
   void SetPremiereImage(int64_t nLigne, const ArgumentImage* pImage, bool bReinitialise);
   void SetSecondeImage(int64_t nLigne, const ArgumentImage* pImage, bool bReinitialise);
   void AjouteHomonyme(CNoeudTableHierarchique* pclMembre, CNoeudTableHierarchique* pclNouveau);
@@ -301,6 +305,8 @@ class CChampArbre : public CChampTableHierarchique {
   int32_t m_nOptionCase = ox::kTreeCheckOptionDefault;
   CInterfaceChampTable* m_pclInterfaceTable = nullptr;  // one reference
   CChaine m_sLibelleEdite;
+  // The item whose caption is edited, until its entry ends or its row goes; never read through.
+  const CNoeudTableHierarchique* m_pclNoeudEdite = nullptr;
   CObjet* m_pclMembreNoeud = nullptr;  // the last item element found by path, one reference
   int32_t m_bDefileParSelection = 0;
   std::unordered_set<int64_t> m_lignesEcrites;  // the rows written into the current transfer text

@@ -445,17 +445,7 @@ int32_t CChampArbre::bModifieElement(const wchar_t* pszChemin, const wchar_t* ps
   if (nLigne < 0) return 0;
   CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
   if (!pclNoeud) return 0;
-  if (pszLibelle) {
-    if (!pclNoeud->pclParent) InvalideRacines();
-    if (bModeLibelleNoeud()) {
-      pclNoeud->SetLibelle(pszLibelle);
-      if (hGetHwnd()) RedessineLigne(nLigne, 0);
-    } else {
-      std::vector<CValeur> valeurs(static_cast<size_t>(std::max(m_nNbColonnes, 1)));
-      valeurs[0].SetChaine(pszLibelle);
-      nModifieLigne(valeurs.data(), nLigne);
-    }
-  }
+  if (pszLibelle) EcritLibelleLigne(nLigne, pclNoeud, pszLibelle);
   if (pImage2 || bReinitialise2) SetSecondeImage(nLigne, pImage2, bReinitialise2);
   if (pImage1 || bReinitialise1) SetPremiereImage(nLigne, pImage1, bReinitialise1);
   if ((pclNoeud = pclGetNoeudLigne(nLigne)) == nullptr) return 0;
@@ -463,6 +453,18 @@ int32_t CChampArbre::bModifieElement(const wchar_t* pszChemin, const wchar_t* ps
   if (pszAttribut) NoteAttribut(*this, nLigne, pszAttribut);
   LieHomonymes(nLigne);
   return 1;
+}
+
+void CChampArbre::EcritLibelleLigne(int64_t nLigne, CNoeudTableHierarchique* pclNoeud, const wchar_t* pszLibelle) {
+  if (!pclNoeud->pclParent) InvalideRacines();
+  if (bModeLibelleNoeud()) {
+    pclNoeud->SetLibelle(pszLibelle);
+    if (hGetHwnd()) RedessineLigne(nLigne, 0);
+  } else {
+    std::vector<CValeur> valeurs(static_cast<size_t>(std::max(m_nNbColonnes, 1)));
+    valeurs[0].SetChaine(pszLibelle);
+    nModifieLigne(valeurs.data(), nLigne);
+  }
 }
 
 // ---- Images

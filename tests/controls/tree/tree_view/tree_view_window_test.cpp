@@ -1,7 +1,7 @@
 // A tree view on a window that the library opens by name, through the real DLLs: items added by path through its
 // interface object, branches opened with a click on their mark and with the keys, a leaf's mark left to the row,
 // the click's and right press's notifications, an item added while the tree is shown, the native items after items
-// added one by one, its scroll bar as items come, and Enter and Escape in a caption edited in place.
+// added one by one, its scroll bar as items come, and a caption edited in place, renamed by Enter.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -146,6 +146,14 @@ class TreeViewOnAWindow : public AuthoredWindowTest {
     keyboard.Press(key);
     ox::test::PumpFor(std::chrono::milliseconds(30));
   }
+  // The text of the caption's editor when it has the focus over the tree, else "?".
+  std::wstring Editor() const {
+    const HWND focus = GetFocus();
+    if (focus == nullptr || focus == hwnd || GetParent(focus) != hwnd || !IsWindowVisible(focus)) return L"?";
+    wchar_t text[64] = {};
+    GetWindowTextW(focus, text, 64);
+    return text;
+  }
 
   // Declared before the window's fields: the tree lets it go when it closes.
   BranchProcedure procedure;
@@ -270,30 +278,104 @@ TEST_F(TreeViewOnAWindow, TheKeysOpenCloseAndClimb) {
 // A tree view that edits its captions in place, in edit mode: a click opens the editor on the item, and Enter ends
 // the keyboard's entry there: the editor stays on the same item instead of moving on to the next one. Escape then
 // gives the editor back the caption that the item had when it was entered.
-TEST_F(TreeViewOnAWindow, EnterEndsTheEntryOnItsItemAndEscapeGivesTheCaptionBack) {
+// A caption edited in place: the press that opens the editor raises the click once; Escape gives the caption back
+// and renames nothing; Enter renames the item, which its new path finds with its children, and the editor stays on it
+// with the new caption, which a later Escape keeps; a press on another item renames it as well.
+TEST_F(TreeViewOnAWindow, EnterRenamesTheItemEditedInPlaceAndEscapeKeepsItsCaption) {
   OpenFiles();
+  int clicks = 0;
+  (*window)[L"Files"].On(Event::kClick, [&] { ++clicks; });
   face->SetEdition(1);
   face->SetModeEdition(1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  const auto Editor = [&]() -> std::wstring {
-    const HWND focus = GetFocus();
-    if (focus == nullptr || focus == hwnd || GetParent(focus) != hwnd || !IsWindowVisible(focus)) return L"?";
-    wchar_t text[64] = {};
-    GetWindowTextW(focus, text, 64);
-    return text;
-  };
+  const int32_t kindOfB = face->nGetTypeElement(L"B");
+  ASSERT_NE(kindOfB, -1);
   mouse.Click(TextOf(1));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"B"; })) << Editor();
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(clicks, 1) << "the press that opens the editor";
+
+  keyboard.Chord({VK_CONTROL, 'A'});
+  keyboard.Type(L"Bee");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"Bee"; })) << Editor();
+  Key(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"B"; })) << Editor();
+  EXPECT_EQ(face->nGetTypeElement(L"B"), kindOfB) << "Escape renames nothing";
+  EXPECT_EQ(face->nGetTypeElement(L"Bee"), -1);
+
   keyboard.Chord({VK_CONTROL, 'A'});
   keyboard.Type(L"Bee");
   Key(VK_RETURN);
   ox::test::PumpFor(std::chrono::milliseconds(100));
-  EXPECT_EQ(Editor(), L"Bee") << "the editor stays on the item, with what was typed";
+  EXPECT_EQ(Editor(), L"Bee") << "the editor stays on the item, with its new caption";
   EXPECT_EQ(Current(), 1);
+  EXPECT_EQ(face->nGetTypeElement(L"Bee"), kindOfB) << "the item is renamed";
+  EXPECT_EQ(face->nGetTypeElement(L"B"), -1) << "its old caption names nothing";
+  EXPECT_NE(face->nGetTypeElement(L"Bee\tB1"), -1) << "its child goes with it";
+  EXPECT_EQ(face->nGetNbLignes(), 7) << "nothing added";
   Key(VK_ESCAPE);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"B"; })) << Editor();
-  EXPECT_EQ(Current(), 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Editor(), L"Bee") << "Escape keeps the caption that Enter wrote";
+  EXPECT_EQ(face->nGetTypeElement(L"Bee"), kindOfB);
+  EXPECT_EQ(clicks, 1) << "the keys raise no click";
+
+  // Enter again with nothing typed renames nothing.
+  Key(VK_RETURN);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(face->nGetTypeElement(L"Bee"), kindOfB);
+
+  // Leaving the item for another one ends its entry too.
+  keyboard.Chord({VK_CONTROL, 'A'});
+  keyboard.Type(L"Bird");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"Bird"; })) << Editor();
+  mouse.Click(TextOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && Editor() == L"C"; })) << Editor();
+  EXPECT_EQ(face->nGetTypeElement(L"Bird"), kindOfB);
+  EXPECT_EQ(face->nGetTypeElement(L"Bee"), -1);
+  ASSERT_EQ(face->bSelectionne(L"Bird"), 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
+}
+
+// Two items of one caption: the one edited is renamed, not the first that the caption names.
+TEST_F(TreeViewOnAWindow, EnterRenamesTheEditedItemOfTwoOfTheSameCaption) {
+  OpenFiles();
+  int32_t row = -1;
+  ASSERT_EQ(face->bAjouteElement(L"C", nullptr, 0, nullptr, 0, nullptr, 0x2000 | 0x4000, &row), 1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 4; }));
+  face->SetEdition(1);
+  face->SetModeEdition(1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  mouse.Click(TextOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"C"; })) << Editor();
+  keyboard.Chord({VK_CONTROL, 'A'});
+  keyboard.Type(L"Cee");
+  Key(VK_RETURN);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_NE(face->nGetTypeElement(L"Cee"), -1);
+  EXPECT_NE(face->nGetTypeElement(L"C"), -1) << "the first C keeps its caption";
+  mouse.Click(TextOf(2));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && Editor() == L"C"; })) << Editor();
+  mouse.Click(TextOf(3));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 3 && Editor() == L"Cee"; })) << Editor();
+}
+
+// Without caption editing the edit-mode tree opens no editor: what is typed and Enter rename nothing.
+TEST_F(TreeViewOnAWindow, ATreeWhoseCaptionsAreNotEditedKeepsThemWhateverIsTyped) {
+  OpenFiles();
+  face->SetModeEdition(1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  mouse.Click(TextOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Editor(), L"?") << "no editor";
+  keyboard.Type(L"Bee");
+  Key(VK_RETURN);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_NE(face->nGetTypeElement(L"B"), -1);
+  EXPECT_EQ(face->nGetTypeElement(L"Bee"), -1);
+  EXPECT_EQ(face->nGetNbLignes(), 7);
 }
 
 // The same letter typed again moves to the next shown item that begins with it, and past the last one back to the
