@@ -616,82 +616,60 @@ void sRemplaceTexteRTF1(CObjetComposante& a, CChaineVM& r, const wchar_t* c, con
 
 // ---- 240 and 241: insertion and appending
 
-// A rich edit takes rich text as such; a plain edit takes the text as it is.
+// The rich text inserted at an index from 0, -1 for the end.
 void Insere(CChampSaisie& saisie, const wchar_t* pszTexte, int32_t nPosition) {
   const HWND hWnd = saisie.hGetHwnd();
   if (nPosition < 0) nPosition = static_cast<int32_t>(SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0));
-  if (CVueChampSaisieRTF_Win32* pclVue = saisie.bEstRTF() ? pclVueRiche(saisie) : nullptr) {
-    CHARRANGE caret = {nPosition, nPosition};
-    SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
-    pclVue->InsereTexteRiche(pszTexte);
-    return;
-  }
-  SendMessageW(hWnd, EM_SETSEL, static_cast<WPARAM>(nPosition), static_cast<LPARAM>(nPosition));
-  SendMessageW(hWnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pszTexte != nullptr ? pszTexte : L""));
-}
-
-// The edit, rich or plain, that the insertion functions write into: one with its window that is not an HTML edit.
-CChampSaisie* pclSaisieInsertionDe(CChamp* pclChamp) {
-  if (CChampSaisie* pclRiche = pclSaisieRTFDe(pclChamp)) return pclRiche;
-  CChampSaisie* pclSaisie = pclChamp != nullptr ? pclChamp->pclGetPartieSaisie() : nullptr;
-  return pclSaisie != nullptr && !pclSaisie->bEstRTF() && !pclSaisie->bEstHTML() && pclSaisie->hGetHwnd() != nullptr
-             ? pclSaisie
-             : nullptr;
-}
-
-// That edit of a reference; null, with error 10067, for anything else.
-CChampSaisie* pclGetSaisieInsertion(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CChamp* pclChamp = pclChampDeReference(pclReference);
-  if (CChampSaisie* pclSaisie = pclSaisieInsertionDe(pclChamp)) return pclSaisie;
-  return pclGetSaisieRTF(appelant, pclReference);  // reports the error
+  CHARRANGE caret = {nPosition, nPosition};
+  SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+  pclVueRiche(saisie)->InsereTexteRiche(pszTexte);
 }
 
 void InsereRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte, int32_t nPosition) {
-  if (CChampSaisie* pclSaisie = pclGetSaisieInsertion(appelant, pclReference))
-    Insere(*pclSaisie, pszTexte, nDepuisUn(nPosition));
+  CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference);
+  if (!pclSaisie) {
+    // Reported again with the reference's own name.
+    const wchar_t* pszNom = pclReference ? pclReference->pszGetNom() : nullptr;
+    SignaleErreur(appelant, kErreurPasDeSaisieRTF, pszNom ? pszNom : L"", L"?");
+    return;
+  }
+  Insere(*pclSaisie, pszTexte, nDepuisUn(nPosition));
 }
 void InsereRTF1(CObjetComposante& a, IReferenceChamp* r, const wchar_t* t) { InsereRTF(a, r, t, 1); }
 void AjouteRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte) {
-  if (CChampSaisie* pclSaisie = pclGetSaisieInsertion(appelant, pclReference)) {
+  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference)) {
     Insere(*pclSaisie, pszTexte, -1);
     ValideEditeurColonne(*pclSaisie);
   }
 }
 
-// The edit that a source text names as the running code sees it: a name is not empty, is shorter than
-// 128 characters and holds no line feed. Null for any other text, which is content.
-CChampSaisie* pclSaisieNommee(CObjetComposante& appelant, const wchar_t* pszSource) {
-  constexpr size_t kLongueurNomMax = 128;
-  const std::wstring_view source = pszSource != nullptr ? pszSource : L"";
-  if (source.empty() || source.size() >= kLongueurNomMax || source.find(L'\n') != std::wstring_view::npos)
-    return nullptr;
-  CObjet* pclObjet = pclObjetDesigne(appelant, pszSource);
-  return pclSaisieInsertionDe(pclObjet != nullptr ? pclObjet->pclGetChamp() : nullptr);
-}
-
-// The insertion into a source text at an index from 0, -1 for its end.
+// On a text: the insertion at a position from 1, 0 for the end. A text that names a rich-text edit has the text
+// inserted into that edit, and the answer is empty.
 void sInsereDansTexte(CObjetComposante& appelant, CChaineVM& resultat, const wchar_t* pszContenu,
-                      const wchar_t* pszTexte, int32_t nIndiceInsertion) {
-  // A source that names an edit gets the text, and the answer is empty.
-  if (CChampSaisie* pclSaisie = pclSaisieNommee(appelant, pszContenu)) {
-    Insere(*pclSaisie, pszTexte, nIndiceInsertion);
+                      const wchar_t* pszTexte, int32_t nPosition) {
+  if (IReferenceChamp* pclNomme = pclNomSaisieRTF(appelant, pszContenu)) {
+    if (nPosition == 0)
+      AjouteRTF(appelant, pclNomme, pszTexte);
+    else
+      InsereRTF(appelant, pclNomme, pszTexte, nPosition);
+    pclNomme->nLibere();
     return SetChaineVM(resultat, L"");
   }
   SaisieRTFCachee cachee(pszContenu);
   CChampSaisie* pclSaisie = cachee.pclGetSaisie();
   if (!pclSaisie) return SetChaineVM(resultat, L"");
-  Insere(*pclSaisie, pszTexte, nIndiceInsertion);
+  Insere(*pclSaisie, pszTexte, nPosition == 0 ? -1 : nDepuisUn(nPosition));
   SetChaineVM(resultat, ValeurRTF(*pclSaisie));
 }
 // The position counts from 1 as in the insertion into an edit: a position before the first inserts at the start.
 void sInsereTexteRTF(CObjetComposante& a, CChaineVM& r, const wchar_t* c, const wchar_t* t, int32_t nPosition) {
-  sInsereDansTexte(a, r, c, t, nDepuisUn(nPosition));
+  sInsereDansTexte(a, r, c, t, std::max(nPosition, 1));
 }
 void sInsereTexteRTF1(CObjetComposante& a, CChaineVM& r, const wchar_t* c, const wchar_t* t) {
   sInsereTexteRTF(a, r, c, t, 1);
 }
 void sAjouteTexteRTF(CObjetComposante& a, CChaineVM& r, const wchar_t* c, const wchar_t* t) {
-  sInsereDansTexte(a, r, c, t, -1);
+  sInsereDansTexte(a, r, c, t, 0);
 }
 
 // ---- 181: plain text
