@@ -24,7 +24,7 @@ using host::Argument;
 
 constexpr int32_t kAttribute = 144, kPlainText = 181, kSearch = 206, kReplace = 207, kLoadFile = 217, kInsert = 240,
                   kAppend = 241;
-constexpr int32_t kBold = 0, kSize = 5;
+constexpr int32_t kBold = 0, kSize = 5, kFace = 6;
 constexpr uint32_t kNoRichTextEdit = 10067, kRefusedByThePage = 10446;
 
 std::wstring WindowText(HWND hWnd) {
@@ -220,6 +220,71 @@ TEST_F(RichTextFunctions, ASourceThatNamesAnEditIsThatEdit) {
   EXPECT_EQ(WindowText(Letter().Hwnd()).substr(0, 24), L"Dear plain bold end now");
   const auto empty = functions->Call(kAppend, {Argument::Text(L""), Argument::Text(L"only")});
   EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(empty.text)}).value.text, L"only");
+}
+
+BOOL CALLBACK CollectHiddenParent(HWND hWnd, LPARAM found) {
+  wchar_t name[16] = {};
+  GetClassNameW(hWnd, name, 16);
+  if (_wcsicmp(name, L"Static") == 0 && !IsWindowVisible(hWnd) &&
+      (GetWindowLongW(hWnd, GWL_STYLE) & 0xCF0000) == 0xCF0000)
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(hWnd);
+  return TRUE;
+}
+std::vector<HWND> HiddenParents() {
+  std::vector<HWND> found;
+  EnumThreadWindows(GetCurrentThreadId(), CollectHiddenParent, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The calling object converts its rich texts in one hidden edit, made on the first conversion and reused; a plain
+// text and a text that is no rich text need none.
+TEST_F(RichTextFunctions, PlainTextConversionsShareOneHiddenEdit) {
+  const std::vector<HWND> before = HiddenParents();
+  EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(L"no marks")}).value.text, L"no marks");
+  EXPECT_EQ(HiddenParents().size(), before.size());
+  EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(L"{\\rtf1\\ansi one}")}).value.text, L"one");
+  const std::vector<HWND> first = HiddenParents();
+  ASSERT_LE(first.size(), before.size() + 1);
+  EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(L"{\\rtf1\\ansi two {\\b three}}")}).value.text, L"two three");
+  EXPECT_EQ(functions->Call(kPlainText, {Reference(Other())}).value.text, L"as {\\b typed}");
+  EXPECT_EQ(HiddenParents(), first);
+  EXPECT_EQ(first.size(), before.size() + 1);
+}
+
+// Another control's value is taken as a text would be: the full name of a rich-text edit gives that edit's plain
+// text, and a column's value is converted from rich text.
+TEST_F(RichTextFunctions, AnotherControlsValueIsTakenAsAText) {
+  NameTheEdits();
+  Other().Set(Property::kValue, std::wstring(L"Letters.Letter"));
+  EXPECT_EQ(functions->Call(kPlainText, {Reference(Other())}).value.text, L"plain bold end");
+  Other().Set(Property::kValue, std::wstring(L"{\\rtf1\\ansi in {\\i plain}}"));
+  EXPECT_EQ(functions->Call(kPlainText, {Reference(Other())}).value.text, L"in plain");
+}
+
+// Code that works with byte strings gets the plain text and the face name as byte strings (code 0x13); other code
+// gets strings.
+TEST_F(RichTextFunctions, ByteStringCodeGetsByteStrings) {
+  struct Mode {
+    explicit Mode(int32_t mode) { host::SetStringMode(mode); }
+    ~Mode() { host::SetStringMode(0); }
+  };
+  constexpr uint8_t kByteString = 0x13;
+  CHARRANGE first = {0, 5};
+  SendMessageW(Letter().Hwnd(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+  const auto face = functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(kFace)});
+  EXPECT_NE(face.value.code, kByteString);
+  ASSERT_NE(face.value.text, L"");
+  for (const int32_t mode : {1, 2}) {
+    Mode bytes(mode);
+    const auto plain = functions->Call(kPlainText, {Reference(Letter())});
+    EXPECT_EQ(plain.value.code, kByteString) << mode;
+    EXPECT_EQ(plain.value.text, L"plain bold end") << mode;
+    const auto bytesFace = functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(kFace)});
+    EXPECT_EQ(bytesFace.value.code, kByteString) << mode;
+    EXPECT_EQ(bytesFace.value.text, face.value.text) << mode;
+  }
+  Mode strings(3);
+  EXPECT_NE(functions->Call(kPlainText, {Reference(Letter())}).value.code, kByteString);
 }
 
 TEST_F(RichTextFunctions, AFileIsLoadedIntoTheEdit) {
