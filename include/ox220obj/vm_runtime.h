@@ -225,8 +225,9 @@ class IMachineVirtuelle {
   OX_SLOT(238) virtual int32_t OXSTDCALL nGetModeExecution() = 0;
   OX_RESERVED_16(OXSTDCALL);
   OX_RESERVED_4(OXSTDCALL);  // 239 to 258
-  // Carries out the work that the VM holds pending before the library goes on with a command of the application.
-  OX_SLOT(259) virtual void OXSTDCALL TraiteTravailEnAttente() = 0;
+  // Announces library work that may run application code or is carried to another thread; the VM first carries
+  // out the work it holds pending.
+  OX_SLOT(259) virtual void OXSTDCALL DebutTraitementImbrique(CContexteAppel* pContexte) = 0;
   OX_RESERVED_8(OXSTDCALL);
   OX_RESERVED_4(OXSTDCALL);
   OX_RESERVED_1(OXSTDCALL);  // 260 to 272
@@ -256,8 +257,8 @@ class IMachineVirtuelle {
   OX_SLOT(281) virtual int32_t OXSTDCALL nGetModeChaine() = 0;
   // The VM's settings word (ox::kVmOptionTrimWindowNames).
   OX_SLOT(282) virtual uint32_t OXSTDCALL nGetOptions() = 0;
-  // Announce and end library work that may run application code or is carried to another thread.
-  OX_SLOT(283) virtual void OXSTDCALL DebutTraitementImbrique(CContexteAppel* pContexte) = 0;
+  OX_RESERVED_1(OXSTDCALL);  // 283
+  // Ends the library work that DebutTraitementImbrique announced.
   OX_SLOT(284) virtual void OXSTDCALL FinTraitementImbrique(CContexteAppel* pContexte) = 0;
   // Request 12 ends the event processing that runs.
   OX_SLOT(285) virtual void OXSTDCALL InterromptTraitement(int32_t nDemande) = 0;

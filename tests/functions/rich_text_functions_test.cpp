@@ -9,6 +9,7 @@
 #include <stdio.h>
 
 #include <string>
+#include <vector>
 
 #include "authoring.h"
 #include "browser/browser_double.h"
@@ -23,7 +24,7 @@ using host::Argument;
 
 constexpr int32_t kAttribute = 144, kPlainText = 181, kSearch = 206, kReplace = 207, kLoadFile = 217, kInsert = 240,
                   kAppend = 241;
-constexpr int32_t kBold = 0, kSize = 5;
+constexpr int32_t kBold = 0, kSize = 5, kFace = 6;
 constexpr uint32_t kNoRichTextEdit = 10067, kRefusedByThePage = 10446;
 
 std::wstring WindowText(HWND hWnd) {
@@ -49,6 +50,15 @@ class RichTextFunctions : public RunningCodeTest {
     return Argument::Object(ReferenceOf(Face(control.Hwnd())), arg::kControlReference);
   }
   OpenWindow* window = nullptr;
+  // The VM knows the two edits by their full names until the test ends.
+  void NameTheEdits() {
+    host::SetNamedReference(L"Letters.Letter", ReferenceOf(Face(Letter().Hwnd())));
+    host::SetNamedReference(L"Letters.Plain", ReferenceOf(Face(Other().Hwnd())));
+  }
+  void TearDown() override {
+    for (const wchar_t* name : {L"Letters.Letter", L"Letters.Plain"}) host::SetNamedReference(name, nullptr);
+    RunningCodeTest::TearDown();
+  }
 };
 
 // The first hidden rich edit of the process makes the system's lasting objects.
@@ -73,13 +83,7 @@ TEST_F(RichTextFunctions, PlainTextOfAnEditAndOfAText) {
 // a search and a replacement; the name of a plain edit, an unknown name, a text with a line feed and rich text itself
 // are content, which comes back as it is.
 TEST_F(RichTextFunctions, ATextThatNamesARichEditIsThatEdit) {
-  host::SetNamedReference(L"Letters.Letter", ReferenceOf(Face(Letter().Hwnd())));
-  host::SetNamedReference(L"Letters.Plain", ReferenceOf(Face(Other().Hwnd())));
-  struct Forget {
-    ~Forget() {
-      for (const wchar_t* name : {L"Letters.Letter", L"Letters.Plain"}) host::SetNamedReference(name, nullptr);
-    }
-  } forget;
+  NameTheEdits();
   struct Case {
     const wchar_t* text;
     const wchar_t* plain;
@@ -171,41 +175,116 @@ TEST_F(RichTextFunctions, ReplacingInsertingAndAppending) {
   EXPECT_NE(replaced.text.find(L"aXc"), std::wstring::npos) << replaced.text;
 }
 
-// A position counts from 1 in every syntax: one before the first inserts at the start, into an edit by reference,
-// by name, or into a content text.
+// A position counts from 1 in every syntax: one before the first inserts at the start, into a rich-text edit by
+// reference, by its full name, or into a content text.
 TEST_F(RichTextFunctions, APositionBeforeTheFirstInsertsAtTheStartInEverySyntax) {
-  RunIn(window->Hwnd());
-  const std::wstring before = WindowText(Other().Hwnd());
-  EXPECT_FALSE(functions->Call(kInsert, {Reference(Other()), Argument::Text(L"1"), Argument::Integer(-1)}).Failed());
-  EXPECT_EQ(functions->Call(kInsert, {Argument::Text(L"Plain"), Argument::Text(L"2"), Argument::Integer(-1)}).text,
-            L"");
-  EXPECT_EQ(WindowText(Other().Hwnd()), L"21" + before);
+  NameTheEdits();
+  EXPECT_FALSE(functions->Call(kInsert, {Reference(Letter()), Argument::Text(L"1"), Argument::Integer(-1)}).Failed());
+  const auto named =
+      functions->Call(kInsert, {Argument::Text(L"Letters.Letter"), Argument::Text(L"2"), Argument::Integer(-1)});
+  EXPECT_FALSE(named.Failed());
+  EXPECT_EQ(named.text, L"");
+  EXPECT_EQ(WindowText(Letter().Hwnd()), L"21plain bold end");
   const auto content =
       functions->Call(kInsert, {Argument::Text(L"{\\rtf1\\ansi abc}"), Argument::Text(L"X"), Argument::Integer(-1)});
   EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(content.text)}).value.text.substr(0, 4), L"Xabc");
 }
 
-// A source text that names an edit of the running window, rich or plain, takes the text itself and the answer is
-// empty; an empty source answers the text alone.
+// A source text that the VM knows as the full name of a rich-text edit takes the text itself and the answer is
+// empty; a plain edit takes nothing, by reference or by name, and any other source is content: the name of a plain
+// edit, a short name, a text with a line feed and an empty text.
 TEST_F(RichTextFunctions, ASourceThatNamesAnEditIsThatEdit) {
-  RunIn(window->Hwnd());
-  const auto appended = functions->Call(kAppend, {Argument::Text(L"Letter"), Argument::Text(L" now")});
+  NameTheEdits();
+  const auto appended = functions->Call(kAppend, {Argument::Text(L"Letters.Letter"), Argument::Text(L" now")});
   EXPECT_FALSE(appended.Failed());
   EXPECT_EQ(appended.text, L"");
   const auto inserted =
-      functions->Call(kInsert, {Argument::Text(L"Letter"), Argument::Text(L"Dear "), Argument::Integer(1)});
+      functions->Call(kInsert, {Argument::Text(L"Letters.Letter"), Argument::Text(L"Dear "), Argument::Integer(1)});
   EXPECT_EQ(inserted.text, L"");
   EXPECT_EQ(WindowText(Letter().Hwnd()).substr(0, 24), L"Dear plain bold end now");
-  // A plain edit takes the text as it is, by reference or by name.
-  EXPECT_FALSE(functions->Call(kInsert, {Reference(Other()), Argument::Text(L"so "), Argument::Integer(1)}).Failed());
-  EXPECT_EQ(functions->Call(kAppend, {Argument::Text(L"Plain"), Argument::Text(L" {!}")}).text, L"");
-  EXPECT_EQ(WindowText(Other().Hwnd()), L"so as {\\b typed} {!}");
-  // Not a name: a text with a line feed, and an empty one.
-  const auto content = functions->Call(kAppend, {Argument::Text(L"Letter\n"), Argument::Text(L"!")});
-  EXPECT_NE(content.text, L"");
-  EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(content.text)}).value.text.substr(0, 6), L"Letter");
+  // A plain edit is no rich-text edit: by reference an error, by name content, and it is left as it was.
+  const std::wstring plain = WindowText(Other().Hwnd());
+  for (const int32_t number : {kInsert, kAppend}) {
+    std::vector<Argument> arguments = {Reference(Other()), Argument::Text(L"so ")};
+    if (number == kInsert) arguments.push_back(Argument::Integer(1));
+    EXPECT_EQ(functions->Call(number, arguments).error.number, kNoRichTextEdit) << number;
+    arguments[0] = Argument::Text(L"Letters.Plain");
+    EXPECT_NE(functions->Call(number, arguments).text, L"") << number;
+  }
+  EXPECT_EQ(WindowText(Other().Hwnd()), plain);
+  // Not a name: a short name the VM does not know, a text with a line feed, and an empty one.
+  for (const wchar_t* source : {L"Letter", L"Letters.Letter\n"}) {
+    const auto content = functions->Call(kAppend, {Argument::Text(source), Argument::Text(L"!")});
+    EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(content.text)}).value.text.substr(0, 6), L"Letter") << source;
+  }
+  EXPECT_EQ(WindowText(Letter().Hwnd()).substr(0, 24), L"Dear plain bold end now");
   const auto empty = functions->Call(kAppend, {Argument::Text(L""), Argument::Text(L"only")});
   EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(empty.text)}).value.text, L"only");
+}
+
+BOOL CALLBACK CollectHiddenParent(HWND hWnd, LPARAM found) {
+  wchar_t name[16] = {};
+  GetClassNameW(hWnd, name, 16);
+  if (_wcsicmp(name, L"Static") == 0 && !IsWindowVisible(hWnd) &&
+      (GetWindowLongW(hWnd, GWL_STYLE) & 0xCF0000) == 0xCF0000)
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(hWnd);
+  return TRUE;
+}
+std::vector<HWND> HiddenParents() {
+  std::vector<HWND> found;
+  EnumThreadWindows(GetCurrentThreadId(), CollectHiddenParent, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The calling object converts its rich texts in one hidden edit, made on the first conversion and reused; a plain
+// text and a text that is no rich text need none.
+TEST_F(RichTextFunctions, PlainTextConversionsShareOneHiddenEdit) {
+  const std::vector<HWND> before = HiddenParents();
+  EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(L"no marks")}).value.text, L"no marks");
+  EXPECT_EQ(HiddenParents().size(), before.size());
+  EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(L"{\\rtf1\\ansi one}")}).value.text, L"one");
+  const std::vector<HWND> first = HiddenParents();
+  ASSERT_LE(first.size(), before.size() + 1);
+  EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(L"{\\rtf1\\ansi two {\\b three}}")}).value.text, L"two three");
+  EXPECT_EQ(functions->Call(kPlainText, {Reference(Other())}).value.text, L"as {\\b typed}");
+  EXPECT_EQ(HiddenParents(), first);
+  EXPECT_EQ(first.size(), before.size() + 1);
+}
+
+// Another control's value is taken as a text would be: the full name of a rich-text edit gives that edit's plain
+// text, and a column's value is converted from rich text.
+TEST_F(RichTextFunctions, AnotherControlsValueIsTakenAsAText) {
+  NameTheEdits();
+  Other().Set(Property::kValue, std::wstring(L"Letters.Letter"));
+  EXPECT_EQ(functions->Call(kPlainText, {Reference(Other())}).value.text, L"plain bold end");
+  Other().Set(Property::kValue, std::wstring(L"{\\rtf1\\ansi in {\\i plain}}"));
+  EXPECT_EQ(functions->Call(kPlainText, {Reference(Other())}).value.text, L"in plain");
+}
+
+// Code that works with byte strings gets the plain text and the face name as byte strings (code 0x13); other code
+// gets strings.
+TEST_F(RichTextFunctions, ByteStringCodeGetsByteStrings) {
+  struct Mode {
+    explicit Mode(int32_t mode) { host::SetStringMode(mode); }
+    ~Mode() { host::SetStringMode(0); }
+  };
+  constexpr uint8_t kByteString = 0x13;
+  CHARRANGE first = {0, 5};
+  SendMessageW(Letter().Hwnd(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+  const auto face = functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(kFace)});
+  EXPECT_NE(face.value.code, kByteString);
+  ASSERT_NE(face.value.text, L"");
+  for (const int32_t mode : {1, 2}) {
+    Mode bytes(mode);
+    const auto plain = functions->Call(kPlainText, {Reference(Letter())});
+    EXPECT_EQ(plain.value.code, kByteString) << mode;
+    EXPECT_EQ(plain.value.text, L"plain bold end") << mode;
+    const auto bytesFace = functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(kFace)});
+    EXPECT_EQ(bytesFace.value.code, kByteString) << mode;
+    EXPECT_EQ(bytesFace.value.text, face.value.text) << mode;
+  }
+  Mode strings(3);
+  EXPECT_NE(functions->Call(kPlainText, {Reference(Letter())}).value.code, kByteString);
 }
 
 TEST_F(RichTextFunctions, AFileIsLoadedIntoTheEdit) {

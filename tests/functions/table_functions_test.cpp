@@ -2146,21 +2146,21 @@ TEST_F(TableFunctions, AnActionCodeSwitchesAColumnsTotal) {
   OpenWindow& window = OpenGrid();
   Fill({L"A\ta\t1", L"B\tb\t2"});
   ASSERT_FALSE(face->bGetTotauxActifs());
-  const int32_t pendingWorkRuns = host::PendingWorkRuns();
+  const int32_t nestedWorkBegun = host::NestedWorkBegun();
   EXPECT_FALSE(Call(kRunAction, {ColumnReference(2), Int(kSumAction)}).Failed());
   EXPECT_TRUE(face->bGetTotauxActifs());
   EXPECT_FALSE(Call(kRunActionToo, {ColumnReference(2), Int(kSumAction)}).Failed());
   EXPECT_FALSE(face->bGetTotauxActifs());
-  EXPECT_EQ(host::PendingWorkRuns(), pendingWorkRuns + 2);
+  EXPECT_EQ(host::NestedWorkBegun(), nestedWorkBegun + 2);
   EXPECT_FALSE(Call(kRunAction, {gridReference, Int(kSaveWindowAction)}).Failed());
   const Argument go = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd())), arg::kControlReference);
   EXPECT_EQ(Call(kRunAction, {go, Int(kSumAction)}).error.number, kNotAColumn);
   for (const int32_t code : {5, 0x7C9C, 0x7DA4})
     EXPECT_EQ(Call(kRunAction, {gridReference, Int(code)}).error.number, kInvalidValue) << code;
-  const int32_t beforeEmpty = host::PendingWorkRuns();
+  const int32_t beforeEmpty = host::NestedWorkBegun();
   EXPECT_EQ(Call(kRunAction, {Argument::Object(nullptr, arg::kControlReference), Int(kSumAction)}).error.number,
             kReferenceEmpty);
-  EXPECT_EQ(host::PendingWorkRuns(), beforeEmpty);
+  EXPECT_EQ(host::NestedWorkBegun(), beforeEmpty);
   EXPECT_FALSE(face->bGetTotauxActifs());
 }
 

@@ -29,8 +29,8 @@ void WaitBegins();
 // The library asked the VM to end the processing that runs (its request number).
 void Interrupts(int32_t request);
 void WaitEnds();
-// The library asked the VM to carry out its pending work.
-void RunsPendingWork();
+// The library announced work that may run application code (DebutTraitementImbrique).
+void BeginsNestedWork();
 }  // namespace ox::host::calls
 
 #endif  // OX220VM_CALLS_CALL_SERVICES_H

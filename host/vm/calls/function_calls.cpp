@@ -48,7 +48,7 @@ struct CallState {
   int32_t waitsEnded = 0;
   int32_t interrupts = 0;
   int32_t lastInterrupt = 0;
-  int32_t pendingWorkRuns = 0;
+  int32_t nestedWorkBegun = 0;
   std::map<std::wstring, IReferenceChamp*> namedReferences;
 };
 
@@ -308,7 +308,7 @@ int32_t WaitsBegun() { return State().waitsBegun; }
 int32_t InterruptsAsked() { return State().interrupts; }
 int32_t LastInterruptRequest() { return State().lastInterrupt; }
 int32_t WaitsEnded() { return State().waitsEnded; }
-int32_t PendingWorkRuns() { return State().pendingWorkRuns; }
+int32_t NestedWorkBegun() { return State().nestedWorkBegun; }
 
 namespace calls {
 
@@ -420,7 +420,7 @@ void Interrupts(int32_t request) {
   State().lastInterrupt = request;
 }
 void WaitEnds() { ++State().waitsEnded; }
-void RunsPendingWork() { ++State().pendingWorkRuns; }
+void BeginsNestedWork() { ++State().nestedWorkBegun; }
 
 }  // namespace calls
 }  // namespace ox::host

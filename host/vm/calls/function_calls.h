@@ -133,9 +133,9 @@ OX_HOST_API int32_t WaitsBegun();
 OX_HOST_API int32_t InterruptsAsked();
 OX_HOST_API int32_t LastInterruptRequest();
 OX_HOST_API int32_t WaitsEnded();
-// The number of times the library asked the VM to carry out its pending work; the stand-in holds none, so it only
-// counts the requests.
-OX_HOST_API int32_t PendingWorkRuns();
+// The number of times the library announced work that may run application code (DebutTraitementImbrique), before
+// which the VM carries out its pending work; the stand-in holds none, so it only counts them.
+OX_HOST_API int32_t NestedWorkBegun();
 
 }  // namespace ox::host
 

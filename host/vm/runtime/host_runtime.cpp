@@ -248,7 +248,6 @@ class HostRuntime final : public IMachineVirtuelle {
     return 1;
   }
   int32_t OXSTDCALL nGetModeExecution() override { return TheState().answers.runMode; }
-  void OXSTDCALL TraiteTravailEnAttente() override { calls::RunsPendingWork(); }
   uint32_t OXSTDCALL nGetOptionsRuntime() override { return TheState().answers.runtimeOptions; }
   void OXSTDCALL ExecuteTache(OXMOT tache) override {
     std::lock_guard guard(TheState().lock);
@@ -399,7 +398,7 @@ class HostRuntime final : public IMachineVirtuelle {
   }
   int32_t OXSTDCALL nGetModeChaine() override { return calls::StringMode(); }
   uint32_t OXSTDCALL nGetOptions() override { return {}; }
-  void OXSTDCALL DebutTraitementImbrique(CContexteAppel* /*pContexte*/) override {}
+  void OXSTDCALL DebutTraitementImbrique(CContexteAppel* /*pContexte*/) override { calls::BeginsNestedWork(); }
   void OXSTDCALL FinTraitementImbrique(CContexteAppel* /*pContexte*/) override {}
   void OXSTDCALL InterromptTraitement(int32_t nDemande) override { calls::Interrupts(nDemande); }
   void OXSTDCALL SignaleDebutAttente() override { calls::WaitBegins(); }

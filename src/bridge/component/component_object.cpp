@@ -6,6 +6,7 @@
 #include "core/errors/error.h"
 #include "core/objects/counted_reference.h"
 #include "core/system/owned_handle.h"
+#include "functions/edits/rich_text_conversion.h"
 
 CObjetComposanteBase::CObjetComposanteBase() : m_pclErreur(new CXError()) {
   InterlockedIncrement(reinterpret_cast<volatile LONG*>(&m_pclErreur->nRef));
@@ -81,6 +82,7 @@ CObjetComposante::CObjetComposante() : m_nThreadCreation(GetCurrentThreadId()) {
 CObjetComposante::~CObjetComposante() {
   delete m_pclValeurDemandee;
   delete pclMasqueSaisieEnAttente;
+  ox::fn::DetruitSaisieConversion(pclSaisieConversion, hParentConversion);
 }
 
 IMachineVirtuelle* CObjetComposante::pclGetVM() const {

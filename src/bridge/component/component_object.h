@@ -12,6 +12,7 @@
 #include "bridge/vm/vm_string.h"
 #include "core/strings/wide_string.h"
 
+class CChampSaisie;
 class CXError;
 class IMachineVirtuelle;
 
@@ -130,6 +131,12 @@ class CObjetComposante : public CObjetComposanteBase {
   HWND hFenetreAideHebergee = nullptr;
   // Two objects held for the program (released through slot 2).
   void* apclObjetsGardes[2] = {};
+
+  // ---- Plain-text conversion (the rich-text functions)
+  // The hidden rich-text edit that turns this object's rich texts into plain text, and its hidden parent window:
+  // made on the first conversion, reused by the next ones and destroyed with the object.
+  CChampSaisie* pclSaisieConversion = nullptr;
+  HWND hParentConversion = nullptr;
 
  protected:
   ~CObjetComposante() override;

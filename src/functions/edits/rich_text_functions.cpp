@@ -1,6 +1,7 @@
 // The language functions of rich text: the character and paragraph attributes of a rich-text edit's selection or of
 // a range, search, replacement, insertion and appending, and plain text. A function that takes rich text as a text
-// rather than an edit does its work in a hidden rich-text edit made for the call, and answers the changed content.
+// rather than an edit does its work in a hidden rich-text edit made for the call, and answers the changed content;
+// the plain text of such a text is read in one hidden edit that the calling object keeps.
 #include <windows.h>
 
 #include <oleauto.h>
@@ -31,6 +32,7 @@
 #include "core/strings/wide_string.h"
 #include "draw/services/module_buffer.h"
 #include "functions/controls/control_names.h"
+#include "functions/edits/rich_text_conversion.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -40,6 +42,16 @@
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/vm_runtime.h>
+
+namespace ox::fn {
+void DetruitSaisieConversion(CChampSaisie* pclSaisie, HWND hParent) {
+  if (pclSaisie) {
+    pclSaisie->DetruitFenetre();
+    pclSaisie->nLibereReference();
+  }
+  if (hParent) DestroyWindow(hParent);
+}
+}  // namespace ox::fn
 
 namespace {
 
@@ -172,30 +184,31 @@ std::wstring ValeurRTF(CChampSaisie& saisie) {
   return TexteDe(valeur);
 }
 
+// A hidden rich-text edit in a hidden parent, filled with the content; false when either cannot be made, what was
+// made left in the two outputs for DetruitSaisieConversion.
+bool bCreeSaisieRTFCachee(const wchar_t* pszContenu, CChampSaisie*& pclSaisie, HWND& hParent) {
+  pclSaisie = nullptr;
+  hParent = nullptr;
+  CObjet* pclObjet = nullptr;
+  if (pclCreeChampParType(ox::kEditType, &pclObjet) != S_OK || !pclObjet) return false;
+  pclSaisie = static_cast<CChampSaisie*>(pclObjet->pclGetChamp());
+  pclSaisie->m_bRTF = true;
+  pclSaisie->m_bMultiligne = true;
+  hParent = CreateWindowExW(0, L"STATIC", L"", kStyleParentCache, 0, 0, 0, 0, nullptr, nullptr,
+                            ghModuleBibliotheque ? ghModuleBibliotheque : GetModuleHandleW(nullptr), nullptr);
+  const CRectangle rect(0, 0, kLargeurSaisieCachee, kHauteurSaisieCachee);
+  if (!hParent || !pclSaisie->bCreeFenetre(hParent, 0, nullptr, &rect) || !pclVueRiche(*pclSaisie)) return false;
+  pclSaisie->SetTexteRTF(pszContenu ? pszContenu : L"");
+  return true;
+}
+
 // A rich-text edit of its own for a text given as content: made hidden in a hidden parent, filled, and destroyed
 // with the object.
 class SaisieRTFCachee {
  public:
-  explicit SaisieRTFCachee(const wchar_t* pszContenu) {
-    CObjet* pclObjet = nullptr;
-    if (pclCreeChampParType(ox::kEditType, &pclObjet) != S_OK || !pclObjet) return;
-    m_pclSaisie = static_cast<CChampSaisie*>(pclObjet->pclGetChamp());
-    m_pclSaisie->m_bRTF = true;
-    m_pclSaisie->m_bMultiligne = true;
-    m_hParent = CreateWindowExW(0, L"STATIC", L"", kStyleParentCache, 0, 0, 0, 0, nullptr, nullptr,
-                                ghModuleBibliotheque ? ghModuleBibliotheque : GetModuleHandleW(nullptr), nullptr);
-    const CRectangle rect(0, 0, kLargeurSaisieCachee, kHauteurSaisieCachee);
-    if (!m_hParent || !m_pclSaisie->bCreeFenetre(m_hParent, 0, nullptr, &rect) || !pclVueRiche(*m_pclSaisie)) return;
-    m_pclSaisie->SetTexteRTF(pszContenu ? pszContenu : L"");
-    m_bPrete = true;
-  }
-  ~SaisieRTFCachee() {
-    if (m_pclSaisie) {
-      m_pclSaisie->DetruitFenetre();
-      m_pclSaisie->nLibereReference();
-    }
-    if (m_hParent) DestroyWindow(m_hParent);
-  }
+  explicit SaisieRTFCachee(const wchar_t* pszContenu)
+      : m_bPrete(bCreeSaisieRTFCachee(pszContenu, m_pclSaisie, m_hParent)) {}
+  ~SaisieRTFCachee() { ox::fn::DetruitSaisieConversion(m_pclSaisie, m_hParent); }
   SaisieRTFCachee(const SaisieRTFCachee&) = delete;
   SaisieRTFCachee& operator=(const SaisieRTFCachee&) = delete;
 
@@ -204,7 +217,7 @@ class SaisieRTFCachee {
  private:
   CChampSaisie* m_pclSaisie = nullptr;
   HWND m_hParent = nullptr;
-  bool m_bPrete = false;
+  bool m_bPrete;
 };
 
 void SetChaineVM(CChaineVM& resultat, const std::wstring& texte) { resultat.nAffecte(texte.c_str()); }
@@ -430,27 +443,40 @@ bool bAttributHTML(CObjetComposante& appelant, IReferenceChamp* pclReference, in
   return true;
 }
 
+// Code that works with byte strings gets the face name as a byte string of the edit's code page.
+void PoliceEnOctets(CObjetComposante& appelant, CChampSaisie& saisie, int32_t nAttribut, CValeur& resultat) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (nAttribut == kPolice && pclVM != nullptr && ox::bModeChaineOctets(pclVM->nGetModeChaine()))
+    resultat.bConvertitType13(saisie.nGetPageCode());
+}
+
 void AttributRTFSelection(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference,
                           int32_t nAttribut) {
   if (bAttributHTML(appelant, pclReference, nAttribut, nullptr, resultat)) return;
   resultat.SetEntier(0);
-  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
+  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference)) {
     AttributSelection(*pclSaisie, nAttribut, nullptr, resultat);
+    PoliceEnOctets(appelant, *pclSaisie, nAttribut, resultat);
+  }
 }
 
 void AttributRTFSelectionValeur(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference,
                                 int32_t nAttribut, CValeur* pclValeur) {
   if (bAttributHTML(appelant, pclReference, nAttribut, pclValeur, resultat)) return;
   resultat.SetEntier(0);
-  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
+  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference)) {
     AttributSelection(*pclSaisie, nAttribut, pclValeur, resultat);
+    PoliceEnOctets(appelant, *pclSaisie, nAttribut, resultat);
+  }
 }
 
 void AttributRTFPlage(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference, int32_t nAttribut,
                       CValeur* pclValeur, int32_t nDebut, int32_t nLongueur) {
   resultat.SetEntier(0);
-  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
+  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference)) {
     AttributPlage(*pclSaisie, nAttribut, pclValeur, nDebut, nLongueur, resultat);
+    PoliceEnOctets(appelant, *pclSaisie, nAttribut, resultat);
+  }
 }
 
 void AttributRTFPlageUn(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference, int32_t nAttribut,
@@ -472,7 +498,10 @@ void AttributTexteRTF(CObjetComposante& appelant, CValeur& resultat, const wchar
   CChampSaisie* pclSaisie = cachee.pclGetSaisie();
   if (!pclSaisie) return;
   AttributPlage(*pclSaisie, nAttribut, pclValeur, nDebut, nLongueur, resultat);
-  if (pclValeur && !pclValeur->bNull()) resultat.SetChaine(ValeurRTF(*pclSaisie).c_str());
+  if (pclValeur && !pclValeur->bNull())
+    resultat.SetChaine(ValeurRTF(*pclSaisie).c_str());
+  else
+    PoliceEnOctets(appelant, *pclSaisie, nAttribut, resultat);
 }
 
 // ---- 206: search
@@ -616,82 +645,60 @@ void sRemplaceTexteRTF1(CObjetComposante& a, CChaineVM& r, const wchar_t* c, con
 
 // ---- 240 and 241: insertion and appending
 
-// A rich edit takes rich text as such; a plain edit takes the text as it is.
+// The rich text inserted at an index from 0, -1 for the end.
 void Insere(CChampSaisie& saisie, const wchar_t* pszTexte, int32_t nPosition) {
   const HWND hWnd = saisie.hGetHwnd();
   if (nPosition < 0) nPosition = static_cast<int32_t>(SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0));
-  if (CVueChampSaisieRTF_Win32* pclVue = saisie.bEstRTF() ? pclVueRiche(saisie) : nullptr) {
-    CHARRANGE caret = {nPosition, nPosition};
-    SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
-    pclVue->InsereTexteRiche(pszTexte);
-    return;
-  }
-  SendMessageW(hWnd, EM_SETSEL, static_cast<WPARAM>(nPosition), static_cast<LPARAM>(nPosition));
-  SendMessageW(hWnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pszTexte != nullptr ? pszTexte : L""));
-}
-
-// The edit, rich or plain, that the insertion functions write into: one with its window that is not an HTML edit.
-CChampSaisie* pclSaisieInsertionDe(CChamp* pclChamp) {
-  if (CChampSaisie* pclRiche = pclSaisieRTFDe(pclChamp)) return pclRiche;
-  CChampSaisie* pclSaisie = pclChamp != nullptr ? pclChamp->pclGetPartieSaisie() : nullptr;
-  return pclSaisie != nullptr && !pclSaisie->bEstRTF() && !pclSaisie->bEstHTML() && pclSaisie->hGetHwnd() != nullptr
-             ? pclSaisie
-             : nullptr;
-}
-
-// That edit of a reference; null, with error 10067, for anything else.
-CChampSaisie* pclGetSaisieInsertion(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CChamp* pclChamp = pclChampDeReference(pclReference);
-  if (CChampSaisie* pclSaisie = pclSaisieInsertionDe(pclChamp)) return pclSaisie;
-  return pclGetSaisieRTF(appelant, pclReference);  // reports the error
+  CHARRANGE caret = {nPosition, nPosition};
+  SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+  pclVueRiche(saisie)->InsereTexteRiche(pszTexte);
 }
 
 void InsereRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte, int32_t nPosition) {
-  if (CChampSaisie* pclSaisie = pclGetSaisieInsertion(appelant, pclReference))
-    Insere(*pclSaisie, pszTexte, nDepuisUn(nPosition));
+  CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference);
+  if (!pclSaisie) {
+    // Reported again with the reference's own name.
+    const wchar_t* pszNom = pclReference ? pclReference->pszGetNom() : nullptr;
+    SignaleErreur(appelant, kErreurPasDeSaisieRTF, pszNom ? pszNom : L"", L"?");
+    return;
+  }
+  Insere(*pclSaisie, pszTexte, nDepuisUn(nPosition));
 }
 void InsereRTF1(CObjetComposante& a, IReferenceChamp* r, const wchar_t* t) { InsereRTF(a, r, t, 1); }
 void AjouteRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte) {
-  if (CChampSaisie* pclSaisie = pclGetSaisieInsertion(appelant, pclReference)) {
+  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference)) {
     Insere(*pclSaisie, pszTexte, -1);
     ValideEditeurColonne(*pclSaisie);
   }
 }
 
-// The edit that a source text names as the running code sees it: a name is not empty, is shorter than
-// 128 characters and holds no line feed. Null for any other text, which is content.
-CChampSaisie* pclSaisieNommee(CObjetComposante& appelant, const wchar_t* pszSource) {
-  constexpr size_t kLongueurNomMax = 128;
-  const std::wstring_view source = pszSource != nullptr ? pszSource : L"";
-  if (source.empty() || source.size() >= kLongueurNomMax || source.find(L'\n') != std::wstring_view::npos)
-    return nullptr;
-  CObjet* pclObjet = pclObjetDesigne(appelant, pszSource);
-  return pclSaisieInsertionDe(pclObjet != nullptr ? pclObjet->pclGetChamp() : nullptr);
-}
-
-// The insertion into a source text at an index from 0, -1 for its end.
+// On a text: the insertion at a position from 1, 0 for the end. A text that names a rich-text edit has the text
+// inserted into that edit, and the answer is empty.
 void sInsereDansTexte(CObjetComposante& appelant, CChaineVM& resultat, const wchar_t* pszContenu,
-                      const wchar_t* pszTexte, int32_t nIndiceInsertion) {
-  // A source that names an edit gets the text, and the answer is empty.
-  if (CChampSaisie* pclSaisie = pclSaisieNommee(appelant, pszContenu)) {
-    Insere(*pclSaisie, pszTexte, nIndiceInsertion);
+                      const wchar_t* pszTexte, int32_t nPosition) {
+  if (IReferenceChamp* pclNomme = pclNomSaisieRTF(appelant, pszContenu)) {
+    if (nPosition == 0)
+      AjouteRTF(appelant, pclNomme, pszTexte);
+    else
+      InsereRTF(appelant, pclNomme, pszTexte, nPosition);
+    pclNomme->nLibere();
     return SetChaineVM(resultat, L"");
   }
   SaisieRTFCachee cachee(pszContenu);
   CChampSaisie* pclSaisie = cachee.pclGetSaisie();
   if (!pclSaisie) return SetChaineVM(resultat, L"");
-  Insere(*pclSaisie, pszTexte, nIndiceInsertion);
+  Insere(*pclSaisie, pszTexte, nPosition == 0 ? -1 : nDepuisUn(nPosition));
   SetChaineVM(resultat, ValeurRTF(*pclSaisie));
 }
 // The position counts from 1 as in the insertion into an edit: a position before the first inserts at the start.
 void sInsereTexteRTF(CObjetComposante& a, CChaineVM& r, const wchar_t* c, const wchar_t* t, int32_t nPosition) {
-  sInsereDansTexte(a, r, c, t, nDepuisUn(nPosition));
+  sInsereDansTexte(a, r, c, t, std::max(nPosition, 1));
 }
 void sInsereTexteRTF1(CObjetComposante& a, CChaineVM& r, const wchar_t* c, const wchar_t* t) {
   sInsereTexteRTF(a, r, c, t, 1);
 }
 void sAjouteTexteRTF(CObjetComposante& a, CChaineVM& r, const wchar_t* c, const wchar_t* t) {
-  sInsereDansTexte(a, r, c, t, -1);
+  sInsereDansTexte(a, r, c, t, 0);
 }
 
 // ---- 181: plain text
@@ -714,14 +721,23 @@ std::wstring TexteBrut(CChampSaisie& saisie) {
   return sTexte.pszOuVide();
 }
 
-std::wstring ConvertitRTFEnTexte(const std::wstring& texte);
+std::wstring ConvertitRTFEnTexte(CObjetComposante& detenteur, const std::wstring& texte);
+void TexteBrutDepuisTexte(CObjetComposante& appelant, CValeur& resultat, const wchar_t* pszTexte);
 
-// A rich-text edit's plain text; any other control's value taken as text, its rich text converted; an error only
-// for a reference that designates no control.
+// A rich-text edit's plain text, as a byte string of the edit's code page to code that works with byte strings
+// unless the edit's character set is 0x80 or above; any other control's value taken as text and converted as a text
+// would be; an error only for a reference that designates no control.
 void TexteBrutSaisieRTF(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference) {
   resultat.SetChaine(L"");
-  if (CChampSaisie* pclSaisie = pclSaisieRTFDeReference(pclReference))
-    return resultat.SetChaine(TexteBrut(*pclSaisie).c_str());
+  if (CChampSaisie* pclSaisie = pclSaisieRTFDeReference(pclReference)) {
+    const std::wstring texte = TexteBrut(*pclSaisie);
+    if (pclSaisie->nGetJeuCaracteres() < 0x80)
+      pclSaisie->SetTexteDansValeur(resultat, texte.c_str());
+    else
+      resultat.SetChaine(texte.c_str());
+    return;
+  }
+  if (CXError* pclErreur = appelant.pclGetErreur()) pclErreur->Reinitialise();
   CObjet* pclElement = pclReference ? pclReference->pclGetElement() : nullptr;
   CChamp* pclChamp = pclChampDeReference(pclReference);
   CValeur valeur;
@@ -731,37 +747,47 @@ void TexteBrutSaisieRTF(CObjetComposante& appelant, CValeur& resultat, IReferenc
     CChampTable* pclTable = ox::fn::pclGetTableDeColonne(*pclColonne);
     const int64_t nLigne = pclTable ? pclTable->nGetLigneEnCours() : -1;
     if (nLigne >= 0) pclColonne->GetValeurCellule(valeur, nLigne);
-    return resultat.SetChaine(ConvertitRTFEnTexte(TexteDe(valeur)).c_str());
-  }
-  if (!pclChamp) {
+  } else if (pclChamp) {
+    pclChamp->GetValeurChamp(valeur);
+  } else {
     // TODO(bridge): a reference that designates nothing gives the control of its value holder.
     const wchar_t* pszNom = pclReference ? pclReference->pszGetNom() : nullptr;
     SignaleErreur(appelant, kErreurPasDeSaisieRTF, pszNom ? pszNom : L"", L"?");
     return;
   }
-  pclChamp->GetValeurChamp(valeur);
-  resultat.SetChaine(ConvertitRTFEnTexte(TexteDe(valeur)).c_str());
+  TexteBrutDepuisTexte(appelant, resultat, TexteDe(valeur).c_str());
 }
 
-// A rich text's plain text; any other text as it is. Long texts lose their pictures first; much longer ones give
-// the empty text.
-std::wstring ConvertitRTFEnTexte(const std::wstring& texte) {
+// A rich text's plain text, read in the holder's hidden edit (made on its first conversion); any other text as it
+// is. Long texts lose their pictures first; much longer ones give the empty text.
+std::wstring ConvertitRTFEnTexte(CObjetComposante& detenteur, const std::wstring& texte) {
   if (!bEstTexteRTF(texte.c_str())) return texte;
   if (texte.size() >= kLongueurMaxConversion) return L"";
   std::wstring source = texte;
   if (source.size() >= kLongueurSansImages) bRetireImagesRTF(source);
-  SaisieRTFCachee cachee(source.c_str());
-  CChampSaisie* pclSaisie = cachee.pclGetSaisie();
-  return pclSaisie ? TexteBrut(*pclSaisie) : L"";
+  CChampSaisie*& pclSaisie = detenteur.pclSaisieConversion;
+  if (pclSaisie && pclSaisie->hGetHwnd() && pclVueRiche(*pclSaisie)) {
+    pclSaisie->SetTexteRTF(source.c_str());
+  } else {
+    ox::fn::DetruitSaisieConversion(pclSaisie, detenteur.hParentConversion);
+    if (!bCreeSaisieRTFCachee(source.c_str(), pclSaisie, detenteur.hParentConversion)) {
+      ox::fn::DetruitSaisieConversion(pclSaisie, detenteur.hParentConversion);
+      pclSaisie = nullptr;
+      detenteur.hParentConversion = nullptr;
+      return L"";
+    }
+  }
+  return TexteBrut(*pclSaisie);
 }
 
+// A text that names a rich-text edit gives that edit's plain text; any other text is converted.
 void TexteBrutDepuisTexte(CObjetComposante& appelant, CValeur& resultat, const wchar_t* pszTexte) {
   if (IReferenceChamp* pclReference = pclNomSaisieRTF(appelant, pszTexte)) {
     TexteBrutSaisieRTF(appelant, resultat, pclReference);
     pclReference->nLibere();
     return;
   }
-  resultat.SetChaine(ConvertitRTFEnTexte(pszTexte ? pszTexte : L"").c_str());
+  resultat.SetChaine(ConvertitRTFEnTexte(appelant, pszTexte ? pszTexte : L"").c_str());
 }
 
 // ---- 217: a file loaded

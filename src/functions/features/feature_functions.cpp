@@ -262,8 +262,10 @@ void ExecuteActionXev(CObjetComposante& appelant, IReferenceChamp* pclReference,
                   pszOuVide(pclReference != nullptr ? pclReference->pszGetNom() : nullptr), L"?");
     return;
   }
-  // The VM carries out the work it holds pending before the action runs.
-  if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) pclVM->TraiteTravailEnAttente();
+  // The action may run application code: the VM is told first, and carries out the work it holds pending.
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (CContexteAppel* pContexte = appelant.pclContexteAppel(); pclVM != nullptr && pContexte != nullptr)
+    pclVM->DebutTraitementImbrique(pContexte);
   CChamp* pclChamp = pclElement->pclCommeChamp();
   CFenetre* pclFenetre =
       pclChamp != nullptr && pclChamp->nGetType() == kTypeFenetre ? dynamic_cast<CFenetre*>(pclChamp) : nullptr;

@@ -55,7 +55,6 @@ class FakeRuntime : public IMachineVirtuelle {
   }
   OXBOOL OXSTDCALL bExecuteProcedureChamp(void*, const CValeur*, CXError*) override { return {}; }
   int32_t OXSTDCALL nGetModeExecution() override { return modeExecution; }
-  void OXSTDCALL TraiteTravailEnAttente() override {}
   uint32_t OXSTDCALL nGetOptionsRuntime() override { return 0; }
 
   int32_t OXSTDCALL nOperation3() override { return {}; }
