@@ -2807,11 +2807,6 @@ class CChampTable : public CChampListe,
   // The list's sort of the memory rows, as a table answers it: a row holds its cells, not a text, so the rows are
   // sorted on their columns' cell values, the first column first, ascending; one column may be left out (-1: none).
   // Nothing for bound rows; a combo box whose drop-down the table is shows its current row again (table_sorting.cpp).
-  // On the named column alone, in the given direction (non-zero: ascending); an unknown name sorts nothing.
-  void TrieColonneNommee(const wchar_t* pszNom, int32_t nSens) override;
-  // The named column's ascending flag: 1 when the rows are sorted ascending on it, 0 when descending or not sorted
-  // on it; -1 when no column has the name.
-  int32_t nGetSensTriColonneNommee(const wchar_t* pszNom) override;
   void TrieSurToutesColonnes(int32_t nColonneSautee);
   // After a sort: its keys recorded (option 2) and the sort remembered (option 1) or forgotten.
   void RetientTri(const ox::CTriTable& tri, const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles,
