@@ -658,11 +658,6 @@ class CChampTable : public CChampListe,
   CControleurTable* pclGetControleurTable() const;
   CChampTable* pclGetChampTable() override { return this; }
   // ---- The table of a control shown in its rows that totals a column's values (table_value_link.cpp)
-  // The column whose control the control is, -1 for none.
-  int32_t nGetColonneChamp(CChamp* pclChamp) override;
-  // The column of that name, case ignored; the column bound to the item of that name, kept when it is a column.
-  int32_t nChercheColonneParNom(const wchar_t* pszNom) override;
-  int32_t nChercheColonneParNom2(const wchar_t* pszNom) override;
   bool bAccepteColonne(int32_t nColonne) override { return bIndiceColonneValide(nColonne); }
   // The column of the control of that name in the table's window, -1 when it shows in no column of this table.
   int32_t nColonneDuChamp(const wchar_t* pszNomChamp) override;
@@ -1761,7 +1756,7 @@ class CChampTable : public CChampListe,
   // Every selected cell loses its selection; their rows are redrawn.
   void DemarqueCellulesSelectionnees();
   // ---- Keys during in-place editing
-  int32_t nGetIndiceColonneDuChamp(CChamp* pclChamp);
+  int32_t nGetIndiceColonneDuChamp(CChamp* pclChamp) override;
   // Leaves the edited cell: its edit's input check, the column's exit event, and with `bEcrit` a bound cell's
   // write to its item; false when one of them refused (table_cell_editing.cpp).
   bool bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t nReserve, bool bEcrit);
@@ -2941,7 +2936,7 @@ class CChampTable : public CChampListe,
   void LitColonnes(CFluxMemoire& flux);
   // The first column bound to that data item (its link's item, or its link text), names compared without case; -1
   // for none or an empty name.
-  int32_t nChercheColonneLiee(const wchar_t* pszRubrique);
+  int32_t nChercheColonneLiee(const wchar_t* pszRubrique) override;
   // ---- Selection mode, cell entry and row navigation
   // The row's display event (notification 21), which fills a marked row for the table's code, under the cell-entry
   // guard and with the row as the pending one: false when the window is gone afterwards. The column is unused.
