@@ -2075,6 +2075,9 @@ class CChampTable : public CChampListe,
   bool bAfficheMenuFiltre(int32_t x, int32_t y, int32_t nZone);
   // The menus of the empty area (and of the header's menu button) and of the totals band, at a point of the screen.
   void AfficheMenuZoneVide(int32_t x, int32_t y);
+  // That menu below the header's menu button, from its left edge; false when the table went while it was shown
+  // (table_header_mouse.cpp).
+  bool bAfficheMenuBoutonEntete();
   void AfficheMenuTotaux(int32_t x, int32_t y);
   // ---- Table drag signature and clipboard copies
   // One line "element type;visible;rich text" per column, in creation order, lines joined by CR LF.
@@ -2590,6 +2593,9 @@ class CChampTable : public CChampListe,
   // A type-41 attribute column named after the control, attached to it for the kind and the element object that
   // asked (`pclDemandeur`, compared only); null when none was made.
   CElementBase907* pclAjouteAttributChamp(CChamp* pclChamp, int32_t nGenre, CObjet* pclDemandeur, int32_t* pnIndice);
+  // The same with the column that the creator makes (a container column's attribute, say).
+  CElementBase907* pclAjouteAttributCree(ox::CreateurColonne& createur, CChamp* pclChamp, int32_t nGenre,
+                                         CObjet* pclDemandeur, int32_t* pnIndice);
   // A hidden column "ATT_" and the item's name (numbered from 2 while taken), bound to the data item.
   CColonne* pclAjouteColonneRubrique(const wchar_t* pszRubrique, int32_t* pnIndice);
   // "ATT_" and the control's name with its brackets made "_", numbered from the column count + 2 while taken.
