@@ -1761,6 +1761,44 @@ INSTANTIATE_TEST_SUITE_P(BrowsedOrInMemory, TableFunctionsAddingRecords,
                            return std::string(info.param == ListContent::kBound ? "Browsed" : "InMemory");
                          });
 
+// A table read into memory from its file and sorted on the column of its browsing item (no key of the file, its texts
+// in mixed case) is read again in that column's order, in the direction shown, whether displayed again from its
+// first row or with all its rows.
+TEST_F(TableFunctionsOnData, ATableReadIntoMemoryWhileSortedOnAColumnIsReadAgainInItsOrder) {
+  ASSERT_TRUE(host::data::CreateDataFile(L"GUESTS", {{.name = L"NAME", .key = QfKey::kUnique}, {.name = L"CITY"}}));
+  for (const auto& [name, city] :
+       {std::pair{L"Bob", L"paris"}, {L"Ann", L"Lyon"}, {L"Dee", L"nice"}, {L"Cy", L"Athens"}})
+    ASSERT_TRUE(host::data::AddRecord(L"GUESTS", {name, city}));
+  Control design = Table(L"Grid").At(16, 16, 260, 140);
+  auto& part = design.Own<TablePart>();
+  part.Content(ListContent::kFromSource);
+  part.source = L"GUESTS";
+  part.browseItem = L"CITY";
+  part.Column(L"Name", Edit(L"cellName"), 80).Column(L"City", Edit(L"cellCity"), 100);
+  part.columns[0].link = L"NAME";
+  part.columns[1].link = L"CITY";
+  OpenLedger(std::move(design));
+  const auto cities = [&] {
+    std::wstring cities;
+    for (int32_t r = 0; r < face->nGetNbLignes(); ++r) cities += Cell(r, 1) + L" ";
+    return cities;
+  };
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 4; })) << face->nGetNbLignes();
+  EXPECT_EQ(cities(), L"Athens Lyon nice paris ");
+  for (const wchar_t* sort : {L"-City", L"City"}) {
+    SCOPED_TRACE(sort);
+    const std::wstring sorted = sort[0] == L'-' ? L"paris nice Lyon Athens " : L"Athens Lyon nice paris ";
+    ASSERT_FALSE(Call(kSort, {grid, Word(sort)}).Failed());
+    ASSERT_EQ(cities(), sorted);
+    for (const std::vector<Argument>& display :
+         {std::vector<Argument>{grid}, std::vector<Argument>{grid, Word(L"T")}}) {
+      ASSERT_FALSE(Call(kDisplay, display).Failed());
+      ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 4; })) << face->nGetNbLignes();
+      EXPECT_EQ(cities(), sorted);
+    }
+  }
+}
+
 // ---- Loading modes of a bound table
 
 // A table bound to the orders, read through a query (whose count is known only by walking it, so that the table

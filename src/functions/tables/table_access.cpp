@@ -67,6 +67,19 @@ bool bVerifieChampTable(CObjetComposante& appelant, CChamp* pclChamp, bool bComb
   return false;
 }
 
+CChampTable* pclTableDesignee(CObjetComposante& appelant, CObjet* pclObjet, bool bCombo, int32_t nIndiceLooper) {
+  CChampTable* pclTable = nullptr;
+  return bVerifieChampTable(appelant, pclChampDesigne(pclObjet), bCombo, pclTable, nIndiceLooper) ? pclTable : nullptr;
+}
+
+CChampTable* pclTableSeuleDesignee(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  if (pclChamp != nullptr && pclChamp->nGetType() == kTypeTable)
+    if (CChampTable* pclTable = pclChamp->pclGetChampTable()) return pclTable;
+  SignaleErreur(appelant, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
+  return nullptr;
+}
+
 void SignaleErreurNomType(CObjetComposante& appelant, CChamp* pclChamp, uint32_t nErreur) {
   if (pclChamp == nullptr) {
     SignaleErreur(appelant, nErreur, L"", L"");

@@ -65,6 +65,12 @@ void SignaleErreurNomType(CObjetComposante& appelant, CChamp* pclChamp, uint32_t
 inline constexpr int32_t kIndiceSansLooper = -1;
 bool bVerifieChampTable(CObjetComposante& appelant, CChamp* pclChamp, bool bCombo, CChampTable*& pclTable,
                         int32_t nIndiceLooper = kIndiceSansLooper);
+// The same for the control that a designation argument designates: its table, or null after the error.
+CChampTable* pclTableDesignee(CObjetComposante& appelant, CObjet* pclObjet, bool bCombo = true,
+                              int32_t nIndiceLooper = kIndiceSansLooper);
+// The table that a designation argument designates when it is a table alone (no looper, hierarchical table, tree
+// view or combo box); error 10010 with the control's name and null otherwise.
+CChampTable* pclTableSeuleDesignee(CObjetComposante& appelant, CObjet* pclObjet);
 // Fills the n values of a new row from the call's arguments from number nPremier on (the control is argument 1),
 // one per column in creation order; a value left out takes its column's default value. False when an argument
 // could not be read or was refused.

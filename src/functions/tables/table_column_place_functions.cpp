@@ -22,12 +22,6 @@ namespace {
 using namespace ox;
 using namespace ox::fn;
 
-// The table of a designated control, a combo box standing for its drop-down table; null after error 10010.
-CChampTable* pclTableDesignee(CObjetComposante& appelant, CObjet* pclObjet) {
-  CChampTable* pclTable = nullptr;
-  return bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable) ? pclTable : nullptr;
-}
-
 // The column of that name, or -1 after error 10028 with the name and the table's name.
 int32_t nColonneNommee(CObjetComposante& appelant, CChampTable& table, const wchar_t* pszNom) {
   const int32_t nColonne = table.nChercheColonne(pszOuVide(pszNom));

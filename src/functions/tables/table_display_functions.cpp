@@ -24,13 +24,6 @@ namespace {
 using namespace ox;
 using namespace ox::fn;
 
-// The table of a designated control, or null after error 10010 (10404 when the body runs as the looper function
-// whose index it passes).
-CChampTable* pclTableDesignee(CObjetComposante& appelant, CObjet* pclObjet, int32_t nIndiceLooper) {
-  CChampTable* pclTable = nullptr;
-  return bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable, nIndiceLooper) ? pclTable : nullptr;
-}
-
 // The indexes (number - 1) of the looper functions that share these bodies: the record identifier, the first
 // displayed row and the search, and the two older looper functions 109 (delete every row) and 108 (count).
 constexpr int32_t nIndice(Fonction f) { return static_cast<int32_t>(f) - 1; }
@@ -55,7 +48,7 @@ bool bTableVide(CChampTable& table) {
 // 22: every row of a table filled by the program deleted; a table whose rows come from data or a variable keeps
 // them, with a warning.
 void SupprimeToutTable(CObjetComposante& appelant, CObjet* pclObjet) {
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, kIndiceSuppressionLooper);
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, true, kIndiceSuppressionLooper);
   if (pclTable == nullptr) return;
   if (bEstListeAvecSource(*pclTable)) {
     SignaleAvertissementVM(appelant, kWarningTableNotInMemory);
@@ -67,7 +60,7 @@ void SupprimeToutTable(CObjetComposante& appelant, CObjet* pclObjet) {
 
 // 24: the number of rows, every row loaded first.
 int32_t nCompteLignesTable(CObjetComposante& appelant, CObjet* pclObjet) {
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, kIndiceCompteLooper);
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, true, kIndiceCompteLooper);
   if (pclTable == nullptr) return 0;
   pclTable->ChargeLignesJusqua(-1);
   return static_cast<int32_t>(pclTable->nGetNbLignes());
@@ -77,7 +70,7 @@ int32_t nCompteLignesTable(CObjetComposante& appelant, CObjet* pclObjet) {
 // from the first displayed one; -1 for any other mode.
 constexpr int32_t kCompteLignes = 1, kCompteColonnes = 2, kCompteLignesPage = 3, kCompteLignesVisibles = 4;
 int32_t nCompteTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t nMode) {
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, kIndiceCompteLooper);
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, true, kIndiceCompteLooper);
   if (pclTable == nullptr) return 0;
   switch (nMode) {
     case kCompteLignes:
@@ -104,7 +97,7 @@ int32_t nCompteTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t nMode
 // 79: the record identifier of the current row of a table whose rows come from data; 0 without a current row or for
 // a table filled by the program.
 int64_t nGetIdentifiantLigneTable(CObjetComposante& appelant, CObjet* pclObjet) {
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, kIndiceIdentifiantLooper);
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, true, kIndiceIdentifiantLooper);
   if (pclTable == nullptr) return 0;
   const int64_t nLigne = pclTable->nGetLigneEnCours();
   if (nLigne == -1 || !bEstListeAvecSource(*pclTable)) return 0;
@@ -113,14 +106,14 @@ int64_t nGetIdentifiantLigneTable(CObjetComposante& appelant, CObjet* pclObjet) 
 
 // 80, syntax 1: the first displayed row; 0 for a control without a table.
 int32_t nGetPremiereLigneAfficheeTable(CObjetComposante& appelant, CObjet* pclObjet) {
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, kIndicePremiereLooper);
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, true, kIndicePremiereLooper);
   return pclTable != nullptr ? static_cast<int32_t>(pclTable->m_nPremiereLigneVisible + 1) : 0;
 }
 
 // 80, syntax 2: the row becomes the first displayed one (a memory table's last row when it lies beyond), the rows
 // it then shows loaded.
 void AffichePremiereLigneTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, kIndicePremiereLooper);
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, true, kIndicePremiereLooper);
   if (pclTable == nullptr || bTableVide(*pclTable)) return;
   const ox::KeepAlive garde(*pclTable);
   int64_t nLigne = n - 1 < 0 ? 0 : int64_t{n} - 1;
@@ -143,7 +136,7 @@ void AfficheLigneOptionTable(CObjetComposante& appelant, CObjet* pclObjet, int32
     SignaleErreur(appelant, kErrorInvalidValue, static_cast<int32_t>(wcstol(pszTexte, nullptr, 10)));
     return;
   }
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, kIndicePremiereLooper);
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, true, kIndicePremiereLooper);
   if (pclTable == nullptr || bTableVide(*pclTable) || n < 1 || n > pclTable->nGetNbLignes()) return;
   pclTable->AfficheLigne(int64_t{n} - 1);
   pclTable->Invalide(nullptr, 0);

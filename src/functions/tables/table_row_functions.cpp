@@ -55,12 +55,6 @@ void SignaleMemoireLigne(CObjetComposante& appelant, const CChampTable& table) {
   SignaleErreur(appelant, kErrorOutOfMemoryRow, table.nGetNbColonnes() * kTailleCelluleTable);
 }
 
-// The table of a designated control, combo boxes standing for their drop-down table; null after the error.
-CChampTable* pclTableDesignee(CObjetComposante& appelant, CObjet* pclObjet, bool bCombo = true) {
-  CChampTable* pclTable = nullptr;
-  return bVerifieChampTable(appelant, pclChampDesigne(pclObjet), bCombo, pclTable) ? pclTable : nullptr;
-}
-
 // Whether the VM refuses a row change of a table filled from a source: error 10139.
 bool bChangementRefuse(CObjetComposante& appelant, CChampTable& table) {
   if (table.nGetModeContenu() == kListRowsInMemory) return false;

@@ -235,13 +235,8 @@ void EntreEnSaisieColonneLigne(CObjetComposante& a, IReferenceChamp* r, int32_t 
 bool bEntreEnSaisieCelluleColonne(CObjetComposante& appelant, CObjet* pclObjet, int32_t n,
                                   IReferenceChamp* pclReference) {
   // Only a table: not a hierarchical table, a looper or a combo box's drop-down.
-  CChamp* pclChamp = pclChampDesigne(pclObjet);
-  CChampTable* pclTable =
-      pclChamp != nullptr && pclChamp->nGetType() == kTypeTable ? pclChamp->pclGetChampTable() : nullptr;
-  if (pclTable == nullptr) {
-    SignaleErreur(appelant, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
-    return false;
-  }
+  CChampTable* pclTable = pclTableSeuleDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return false;
   const int64_t nLigne = n == -1 ? pclTable->nGetLigneEnCoursValide() : int64_t{n} - 1;
   if (nLigne < 0) return false;
   int32_t nColonne = -1;
@@ -475,13 +470,8 @@ bool bRemplitListeSourceNommee3(CObjetComposante& a, const wchar_t* s, IReferenc
 // 182, syntaxes 5 and 6: a table filled from a source named by text, with its captions and widths.
 bool bRemplitTableSourceNommee(CObjetComposante& appelant, int32_t nNombre, const wchar_t* pszSource, CObjet* pclObjet,
                                const wchar_t* pszTitres, const wchar_t* pszLargeurs) {
-  CChamp* pclChamp = pclChampDesigne(pclObjet);
-  CChampTable* pclTable =
-      pclChamp != nullptr && pclChamp->nGetType() == kTypeTable ? pclChamp->pclGetChampTable() : nullptr;
-  if (pclTable == nullptr) {
-    SignaleErreur(appelant, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
-    return false;
-  }
+  CChampTable* pclTable = pclTableSeuleDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return false;
   AppliqueTitresLargeurs(*pclTable, pszTitres, pszLargeurs);
   if (!bRemplitListeSource(pclTable, pszOuVide(pszSource), nNombre, appelant.pclGetErreur(), kRemplissageNomme))
     return false;

@@ -21,10 +21,11 @@ namespace {
 // count of minutes, in seconds.
 class Table : public ox::TableLiee {
  public:
-  int32_t nGetColonneChamp(CChamp*) override { return ownColumn; }
-  int32_t nChercheColonne(const wchar_t* name) override { return std::wstring(name) == L"price*" ? 1 : -1; }
-  int32_t nChercheColonneParNom(const wchar_t* name) override { return std::wstring(name) == L"PRICE" ? 1 : -1; }
-  int32_t nChercheColonneParNom2(const wchar_t* name) override { return std::wstring(name) == L"Qty" ? 2 : -1; }
+  int32_t nGetIndiceColonneDuChamp(CChamp*) override { return ownColumn; }
+  int32_t nChercheColonne(const wchar_t* name) override {
+    return std::wstring(name) == L"price*" || std::wstring(name) == L"PRICE" ? 1 : -1;
+  }
+  int32_t nChercheColonneLiee(const wchar_t* item) override { return std::wstring(item) == L"Qty" ? 2 : -1; }
   bool bAccepteColonne(int32_t column) override { return column == 2; }
   int32_t nColonneDuChamp(const wchar_t* name) override { return std::wstring(name) == L"EDT_Qty" ? 2 : -1; }
   bool bGetValeurCellule(int32_t column, int64_t row, CValeur& value) override {
@@ -125,7 +126,7 @@ TEST_F(ColumnLink, RecordByteForByteNewerFormsAndCuts) {
 TEST_F(ColumnLink, SourcesResolve) {
   EXPECT_EQ(Link(1, ox::kSourceNomAccepte, L"price*")->nColonneSource(), 1);
   EXPECT_EQ(Link(1, ox::kSourceNomColonne, L"PRICE")->nColonneSource(), 1);
-  EXPECT_EQ(Link(1, ox::kSourceNomColonne, L"Qty")->nColonneSource(), 2);  // the second lookup decides
+  EXPECT_EQ(Link(1, ox::kSourceNomColonne, L"Qty")->nColonneSource(), 2);  // the column bound to the item
   EXPECT_EQ(Link(1, ox::kSourceNomColonne, L"none")->nColonneSource(), -1);
   EXPECT_EQ(Link(1, ox::kSourceChamp, L"EDT_Qty")->nColonneSource(), 2);
   EXPECT_EQ(Link(1, ox::kSourceChamp, L"")->nColonneSource(), -1);

@@ -24,7 +24,7 @@ CLienColonne* CLienColonne::pclCree(CChamp* control, ox::TableLiee* table) {
   link->m_champ = control;
   link->m_table = table;
   if (table) {
-    link->m_colonneChamp = table->nGetColonneChamp(control);
+    link->m_colonneChamp = table->nGetIndiceColonneDuChamp(control);
     link->Resout();
   }
   return link;
@@ -43,9 +43,10 @@ void CLienColonne::Resout() {
       m_colonneSource = m_table->nChercheColonne(name);
       break;
     case ox::kSourceNomColonne: {
-      m_colonneSource = m_table->nChercheColonneParNom(name);
+      // By its name, else the column bound to the item of that name.
+      m_colonneSource = m_table->nChercheColonne(name);
       if (m_colonneSource >= 0) break;
-      const int32_t second = m_table->nChercheColonneParNom2(name);
+      const int32_t second = m_table->nChercheColonneLiee(name);
       m_colonneSource = second >= 0 && m_table->bAccepteColonne(second) ? second : ox::kAucuneColonne;
       break;
     }
@@ -59,7 +60,7 @@ void CLienColonne::Resout() {
 }
 
 void CLienColonne::ActualiseIndex() {
-  if (m_table) m_colonneChamp = m_table->nGetColonneChamp(m_champ);
+  if (m_table) m_colonneChamp = m_table->nGetIndiceColonneDuChamp(m_champ);
 }
 
 void CLienColonne::CommencePlage(int64_t row) {

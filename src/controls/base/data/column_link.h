@@ -25,13 +25,11 @@ constexpr int32_t kAucuneColonne = -1;
 class TableLiee {
  public:
   // The column of the control in the table, -1 for none.
-  virtual int32_t nGetColonneChamp(CChamp* control) = 0;
+  virtual int32_t nGetIndiceColonneDuChamp(CChamp* control) = 0;
   // The first column whose name test accepts the name, -1 for none.
   virtual int32_t nChercheColonne(const wchar_t* name) = 0;
-  // The column of that name by the table's first and by its second lookup, -1 for none; whether it takes the
-  // index the second lookup found.
-  virtual int32_t nChercheColonneParNom(const wchar_t* name) = 0;
-  virtual int32_t nChercheColonneParNom2(const wchar_t* name) = 0;
+  // The first column bound to the data item of that name, -1 for none; whether the table takes that index.
+  virtual int32_t nChercheColonneLiee(const wchar_t* item) = 0;
   virtual bool bAccepteColonne(int32_t column) = 0;
   // The column that the control of that name in the table's window is linked to, -1 for none.
   virtual int32_t nColonneDuChamp(const wchar_t* controlName) = 0;

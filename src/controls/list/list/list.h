@@ -818,11 +818,6 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   virtual void DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre);
   virtual void EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre);
   void TrieLignes(bool bCroissant);
-  // Sorting on a column named by its name, and the ascending flag of that column's sort (-1: no such column). A list
-  // box's columns are tab stops without names, so it sorts nothing here and knows no column; the table overrides
-  // both.
-  virtual void TrieColonneNommee(const wchar_t* /*pszNom*/, int32_t /*nSens*/) {}
-  virtual int32_t nGetSensTriColonneNommee(const wchar_t* /*pszNom*/) { return -1; }
   bool bPrependLignesLiees(int64_t n);
   int64_t nAjoute(const wchar_t* pszTexte, uint32_t nOptions);
   // The image list view makes a row record of the text, without an image.

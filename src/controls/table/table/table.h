@@ -658,11 +658,6 @@ class CChampTable : public CChampListe,
   CControleurTable* pclGetControleurTable() const;
   CChampTable* pclGetChampTable() override { return this; }
   // ---- The table of a control shown in its rows that totals a column's values (table_value_link.cpp)
-  // The column whose control the control is, -1 for none.
-  int32_t nGetColonneChamp(CChamp* pclChamp) override;
-  // The column of that name, case ignored; the column bound to the item of that name, kept when it is a column.
-  int32_t nChercheColonneParNom(const wchar_t* pszNom) override;
-  int32_t nChercheColonneParNom2(const wchar_t* pszNom) override;
   bool bAccepteColonne(int32_t nColonne) override { return bIndiceColonneValide(nColonne); }
   // The column of the control of that name in the table's window, -1 when it shows in no column of this table.
   int32_t nColonneDuChamp(const wchar_t* pszNomChamp) override;
@@ -1761,7 +1756,7 @@ class CChampTable : public CChampListe,
   // Every selected cell loses its selection; their rows are redrawn.
   void DemarqueCellulesSelectionnees();
   // ---- Keys during in-place editing
-  int32_t nGetIndiceColonneDuChamp(CChamp* pclChamp);
+  int32_t nGetIndiceColonneDuChamp(CChamp* pclChamp) override;
   // Leaves the edited cell: its edit's input check, the column's exit event, and with `bEcrit` a bound cell's
   // write to its item; false when one of them refused (table_cell_editing.cpp).
   bool bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t nReserve, bool bEcrit);
@@ -2080,6 +2075,9 @@ class CChampTable : public CChampListe,
   bool bAfficheMenuFiltre(int32_t x, int32_t y, int32_t nZone);
   // The menus of the empty area (and of the header's menu button) and of the totals band, at a point of the screen.
   void AfficheMenuZoneVide(int32_t x, int32_t y);
+  // That menu below the header's menu button, from its left edge; false when the table went while it was shown
+  // (table_header_mouse.cpp).
+  bool bAfficheMenuBoutonEntete();
   void AfficheMenuTotaux(int32_t x, int32_t y);
   // ---- Table drag signature and clipboard copies
   // One line "element type;visible;rich text" per column, in creation order, lines joined by CR LF.
@@ -2595,6 +2593,9 @@ class CChampTable : public CChampListe,
   // A type-41 attribute column named after the control, attached to it for the kind and the element object that
   // asked (`pclDemandeur`, compared only); null when none was made.
   CElementBase907* pclAjouteAttributChamp(CChamp* pclChamp, int32_t nGenre, CObjet* pclDemandeur, int32_t* pnIndice);
+  // The same with the column that the creator makes (a container column's attribute, say).
+  CElementBase907* pclAjouteAttributCree(ox::CreateurColonne& createur, CChamp* pclChamp, int32_t nGenre,
+                                         CObjet* pclDemandeur, int32_t* pnIndice);
   // A hidden column "ATT_" and the item's name (numbered from 2 while taken), bound to the data item.
   CColonne* pclAjouteColonneRubrique(const wchar_t* pszRubrique, int32_t* pnIndice);
   // "ATT_" and the control's name with its brackets made "_", numbered from the column count + 2 while taken.
@@ -2807,11 +2808,6 @@ class CChampTable : public CChampListe,
   // The list's sort of the memory rows, as a table answers it: a row holds its cells, not a text, so the rows are
   // sorted on their columns' cell values, the first column first, ascending; one column may be left out (-1: none).
   // Nothing for bound rows; a combo box whose drop-down the table is shows its current row again (table_sorting.cpp).
-  // On the named column alone, in the given direction (non-zero: ascending); an unknown name sorts nothing.
-  void TrieColonneNommee(const wchar_t* pszNom, int32_t nSens) override;
-  // The named column's ascending flag: 1 when the rows are sorted ascending on it, 0 when descending or not sorted
-  // on it; -1 when no column has the name.
-  int32_t nGetSensTriColonneNommee(const wchar_t* pszNom) override;
   void TrieSurToutesColonnes(int32_t nColonneSautee);
   // After a sort: its keys recorded (option 2) and the sort remembered (option 1) or forgotten.
   void RetientTri(const ox::CTriTable& tri, const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles,
@@ -2946,7 +2942,7 @@ class CChampTable : public CChampListe,
   void LitColonnes(CFluxMemoire& flux);
   // The first column bound to that data item (its link's item, or its link text), names compared without case; -1
   // for none or an empty name.
-  int32_t nChercheColonneLiee(const wchar_t* pszRubrique);
+  int32_t nChercheColonneLiee(const wchar_t* pszRubrique) override;
   // ---- Selection mode, cell entry and row navigation
   // The row's display event (notification 21), which fills a marked row for the table's code, under the cell-entry
   // guard and with the row as the pending one: false when the window is gone afterwards. The column is unused.

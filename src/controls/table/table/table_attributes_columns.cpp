@@ -539,24 +539,26 @@ CElementBase907* CChampTable::pclChercheAttribut(CChamp* pclChamp, int32_t nGenr
 
 CElementBase907* CChampTable::pclAjouteAttributChamp(CChamp* pclChamp, int32_t nGenre, CObjet* pclDemandeur,
                                                      int32_t* pnIndice) {
+  CreateurColonneType41 createur;
+  return pclAjouteAttributCree(createur, pclChamp, nGenre, pclDemandeur, pnIndice);
+}
+
+CElementBase907* CChampTable::pclAjouteAttributCree(ox::CreateurColonne& createur, CChamp* pclChamp, int32_t nGenre,
+                                                    CObjet* pclDemandeur, int32_t* pnIndice) {
   if (pnIndice) *pnIndice = -1;
   if (!pclChamp) return nullptr;
-  CreateurColonneType41 createur;
   int32_t nIndice = -1;
   // A bound table reads its rows again once the attribute is attached, with its value.
   ++m_nRelectureLieeRetenue;
   CColonne* pclColonne = pclAjouteColonne(sNomAttribut(pclChamp).psz(), createur, true, &nIndice);
   CElementBase907* pclAttribut = pclColonne ? pclColonne->pclEstAttribut() : nullptr;
-  if (!pclAttribut) {
-    --m_nRelectureLieeRetenue;
-    RelitLignesLieesApresColonnes();
-    return nullptr;
+  if (pclAttribut) {
+    pclAttribut->m_pclDemandeur = pclDemandeur;
+    AttacheAttribut(pclAttribut, nIndice, pclChamp, nGenre);
   }
-  pclAttribut->m_pclDemandeur = pclDemandeur;
-  AttacheAttribut(pclAttribut, nIndice, pclChamp, nGenre);
   --m_nRelectureLieeRetenue;
   RelitLignesLieesApresColonnes();
-  if (pnIndice) *pnIndice = nIndice;
+  if (pclAttribut && pnIndice) *pnIndice = nIndice;
   return pclAttribut;
 }
 

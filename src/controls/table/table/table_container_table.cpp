@@ -57,23 +57,12 @@ CColonne* CChampTable::pclGetAttributColonne(CColonne* pclConteneur, CChamp* pcl
 CColonne* CChampTable::pclAjouteAttributColonne(CColonne* pclConteneur, CChamp* pclChamp, int32_t nPropriete,
                                                 int32_t* pnIndice) {
   if (pnIndice) *pnIndice = -1;
-  if (!pclConteneur || !pclChamp) return nullptr;
+  if (!pclConteneur) return nullptr;
   CreateurAttributConteneur createur(pclConteneur);
   int32_t nIndice = -1;
-  // A bound table reads its rows again once the attribute is attached, with its value.
-  ++m_nRelectureLieeRetenue;
-  CColonne* pclColonne = pclAjouteColonne(sNomAttribut(pclChamp).psz(), createur, true, &nIndice);
-  CElementBase907* pclAttribut = pclColonne ? pclColonne->pclEstAttribut() : nullptr;
-  if (!pclAttribut) {
-    --m_nRelectureLieeRetenue;
-    RelitLignesLieesApresColonnes();
-    return nullptr;
-  }
-  AttacheAttribut(pclAttribut, nIndice, pclChamp, nPropriete);
-  --m_nRelectureLieeRetenue;
-  RelitLignesLieesApresColonnes();
+  if (!pclAjouteAttributCree(createur, pclChamp, nPropriete, nullptr, &nIndice)) return nullptr;
   if (pnIndice) *pnIndice = nIndice;
-  return pclColonne;
+  return m_tabColonnes[nIndice];
 }
 
 bool CChampTable::bEstLieeSource() { return !m_sSource.bVide() && nGetModeContenu() != ox::kListRowsInMemory; }

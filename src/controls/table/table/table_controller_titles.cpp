@@ -208,15 +208,7 @@ bool CChampTable::bRelacheEntete(int32_t nColonne, ox::MouseEvent& evenement) {
       return true;
     }
     case ox::kTableMouseSelectionZone: {
-      // Below the button, from its left edge.
-      const RECT bouton = rcGetBoutonMenu();
-      POINT cadre{};
-      GetDecalageCadre(cadre);
-      POINT point{bouton.left - cadre.x, bouton.bottom - cadre.y};
-      if (hGetHwnd()) ClientToScreen(hGetHwnd(), &point);
-      const ox::KeepAlive alive(*this);
-      AfficheMenuZoneVide(point.x, point.y);
-      if (!alive.Continue()) return true;
+      if (!bAfficheMenuBoutonEntete()) return true;
       SetCurseur(ox::kTableMouseNone);
       if (GetCapture() == hGetHwnd()) ReleaseCapture();
       RedessineZoneTitres();

@@ -60,6 +60,10 @@ class CCibleParcoursTable : public CCibleParcoursListe {
   // The table's filter judges each record as the binding reads it: its conditions hold over the record's values.
   bool bFiltreLignes() override;
   int32_t nJugeValeurs(CTableauValeurs& valeurs) override;
+  // The rows are in an item's order when the column bound to the item leads the table's sort; the sort on an item
+  // sorts on that column in the binding's direction word (0 ascending) (table_sorting.cpp).
+  int32_t nGetColonneTri(const wchar_t* pszRubrique) override;
+  void Trie(const wchar_t* pszRubrique, int32_t nSens) override;
 
   // CProprietaireLiaison
   int32_t nGetNbValeurs() override;

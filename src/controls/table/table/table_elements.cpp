@@ -31,10 +31,6 @@
 namespace {
 const ox::FactoryRegistration gElementLigne(ox::kTableRowElementType, &CElementColonne::hrCree);
 
-// A colour written as this stands for the default colour.
-constexpr int32_t kCouleurParDefautLangage = -3;
-// What the default colour and no colour read as.
-constexpr int32_t kLectureSansCouleur = -1;
 // The row image's stored name for "no image", and the text that reads back for a row without a name of its own.
 constexpr wchar_t kImageAucune[] = L"*AUCUNE*";
 constexpr wchar_t kImageParDefaut[] = L"-1";
@@ -46,19 +42,26 @@ constexpr Property kProprieteReplie = Property::BreakState;      // 147
 constexpr Property kProprieteFond = Property::TextMargin;        // 148
 constexpr Property kProprieteImage = Property::RowDetailWindow;  // 330
 
-int32_t nCouleurLue(uint32_t nCouleur) {
-  if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur) return kLectureSansCouleur;
-  return static_cast<int32_t>(nCouleurRGB(nCouleur));
-}
-
-uint32_t nCouleurEcrite(const CValeur& valeur) {
-  const int32_t n = nValeurEntier(valeur);
-  return n == kCouleurParDefautLangage ? ox::kCouleurDefaut : static_cast<uint32_t>(n);
-}
-
 // The row's style: the row style, or the odd-row style for an odd row.
 const CStyleTexte* pclStyleLigne(CChampTable& table, int64_t nLigne) { return table.pclGetStyleLigne(nLigne); }
 }  // namespace
+
+namespace {
+// A colour written as this stands for the default colour.
+constexpr int32_t kCouleurParDefautLangage = -3;
+// What the default colour and no colour read as.
+constexpr int32_t kLectureSansCouleur = -1;
+}  // namespace
+
+int32_t ox::nCouleurLue(uint32_t nCouleur) {
+  if (nCouleur == kCouleurDefaut || nCouleur == kSansCouleur) return kLectureSansCouleur;
+  return static_cast<int32_t>(nCouleurRGB(nCouleur));
+}
+
+uint32_t ox::nCouleurEcrite(const CValeur& valeur) {
+  const int32_t n = nValeurEntier(valeur);
+  return n == kCouleurParDefautLangage ? kCouleurDefaut : static_cast<uint32_t>(n);
+}
 
 // ---- Life
 
@@ -310,12 +313,12 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                               if (const CStyleTexte* pclStyle =
                                                                       pclStyleLigne(*pclTable, ligne.m_nLigne))
                                                                 nCouleur = pclStyle->nGetCouleur();
-                                                            resultat.SetEntier(nCouleurLue(nCouleur));
+                                                            resultat.SetEntier(ox::nCouleurLue(nCouleur));
                                                           },
                                                           [](CElementColonne& ligne, CValeur& valeur) {
                                                             if (!ligne.bResoutAjout()) return PropertyChange::Unchanged;
                                                             CChampTable* pclTable = ligne.m_table.Get();
-                                                            const uint32_t nCouleur = nCouleurEcrite(valeur);
+                                                            const uint32_t nCouleur = ox::nCouleurEcrite(valeur);
                                                             for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c)
                                                               if (CInfoCellule* pclInfo =
                                                                       pclTable->pclCreeInfoCellule(ligne.m_nLigne, c))
@@ -339,7 +342,7 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                             if (CInfoCellule* pclInfo =
                                                                     pclTable->pclGetInfoCellule(ligne.m_nLigne, 0))
                                                               nCouleur = pclInfo->nGetCouleurFond();
-                                                            resultat.SetEntier(nCouleurLue(nCouleur));
+                                                            resultat.SetEntier(ox::nCouleurLue(nCouleur));
                                                           },
                                                           [](CElementColonne& ligne, CValeur& valeur) {
                                                             if (!ligne.bResoutAjout()) return PropertyChange::Unchanged;
@@ -350,7 +353,7 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                               pclTable->nAjouteLigneTexte(L"", kAjoutDepuisSaisie);
                                                             if (!alive.Continue()) return PropertyChange::Unchanged;
                                                             pclTable->SetCouleurFondLigne(ligne.m_nLigne,
-                                                                                          nCouleurEcrite(valeur));
+                                                                                          ox::nCouleurEcrite(valeur));
                                                             return PropertyChange::Changed;
                                                           }},
                                                          {Property::State, nullptr,

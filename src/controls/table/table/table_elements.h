@@ -25,6 +25,10 @@ inline constexpr int32_t kTableRowElementType = 53;
 inline constexpr int32_t kTableCellElementType = 54;
 inline constexpr int32_t kTableRowKindText = 743;
 inline constexpr int32_t kTableCellKindText = 740;
+// A colour as a row's or a cell's property reads it: -1 for the default colour and for none, else its RGB; and a
+// colour that the program writes to one, where -3 stands for the default colour (table_elements.cpp).
+int32_t nCouleurLue(uint32_t nCouleur);
+uint32_t nCouleurEcrite(const CValeur& valeur);
 // The flag of a table's row record that its row element reads and writes: no input (state 1); greyed (state 4,
 // `kRowSkippedByRange`) and state 5 are the list's, the expanded detail (`kRowDetailExpanded`) the table's.
 inline constexpr uint32_t kTableRowNoInput = 0x8000;

@@ -32,8 +32,6 @@
 namespace {
 const ox::FactoryRegistration gElementCellule(ox::kTableCellElementType, &CElementCellule::hrCree);
 
-constexpr int32_t kCouleurParDefautLangage = -3;
-constexpr int32_t kLectureSansCouleur = -1;
 // The add option of a row that the blank input row becomes.
 constexpr uint32_t kAjoutDepuisSaisie = 0x80;
 // The merge word of a cell's attributes, and what property 157 reads and writes: merged with the next column (1),
@@ -67,16 +65,6 @@ constexpr ProprieteCellule kProprietesCellule[] = {
 // The properties that a cell hands to its column.
 constexpr Property kProprietesColonne[] = {Property::ExtraText, Property::MaximumLength, Property::BlankFill,
                                            Property::ColumnValue28};
-
-int32_t nCouleurLue(uint32_t nCouleur) {
-  if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur) return kLectureSansCouleur;
-  return static_cast<int32_t>(nCouleurRGB(nCouleur));
-}
-
-uint32_t nCouleurEcrite(const CValeur& valeur) {
-  const int32_t n = nValeurEntier(valeur);
-  return n == kCouleurParDefautLangage ? ox::kCouleurDefaut : static_cast<uint32_t>(n);
-}
 
 int32_t nPositionAffichage(const CChampTable& table, int32_t nColonne) {
   for (int32_t p = 0; p < table.m_tabOrdreAffichage.nNombre(); ++p)
@@ -420,14 +408,15 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
                                                 nullptr},
                                                {Property::TextColour,
                                                 [](CElementCellule& cellule, CValeur& resultat) {
-                                                  resultat.SetEntier(cellule.bARangee() ? nCouleurLue(nCouleurEffective(
-                                                                                              cellule, false))
-                                                                                        : 0);
+                                                  resultat.SetEntier(
+                                                      cellule.bARangee()
+                                                          ? ox::nCouleurLue(nCouleurEffective(cellule, false))
+                                                          : 0);
                                                 },
                                                 [](CElementCellule& cellule, CValeur& valeur) {
                                                   if (!cellule.bResoutLigne(false)) return PropertyChange::Unchanged;
                                                   CChampTable* pclTable = cellule.pclGetTable();
-                                                  const uint32_t nCouleur = nCouleurEcrite(valeur);
+                                                  const uint32_t nCouleur = ox::nCouleurEcrite(valeur);
                                                   if (CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(
                                                           cellule.nGetLigne(), cellule.nGetColonne()))
                                                     pclInfo->SetCouleur(nCouleur);
@@ -438,14 +427,15 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
                                                 }},
                                                {Property::BackgroundColour,
                                                 [](CElementCellule& cellule, CValeur& resultat) {
-                                                  resultat.SetEntier(cellule.bARangee()
-                                                                         ? nCouleurLue(nCouleurEffective(cellule, true))
-                                                                         : 0);
+                                                  resultat.SetEntier(
+                                                      cellule.bARangee()
+                                                          ? ox::nCouleurLue(nCouleurEffective(cellule, true))
+                                                          : 0);
                                                 },
                                                 [](CElementCellule& cellule, CValeur& valeur) {
                                                   if (!cellule.bResoutLigne(false)) return PropertyChange::Unchanged;
                                                   CChampTable* pclTable = cellule.pclGetTable();
-                                                  const uint32_t nCouleur = nCouleurEcrite(valeur);
+                                                  const uint32_t nCouleur = ox::nCouleurEcrite(valeur);
                                                   if (CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(
                                                           cellule.nGetLigne(), cellule.nGetColonne()))
                                                     pclInfo->SetCouleurFond(nCouleur);

@@ -172,6 +172,18 @@ bool CChampTable::bDoubleClicEntete(int32_t nZone, int32_t nColonne, int32_t x, 
   }
 }
 
+bool CChampTable::bAfficheMenuBoutonEntete() {
+  // Below the button, from its left edge.
+  const RECT bouton = rcGetBoutonMenu();
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  POINT point{bouton.left - cadre.x, bouton.bottom - cadre.y};
+  if (hGetHwnd()) ClientToScreen(hGetHwnd(), &point);
+  const ox::KeepAlive alive(*this);
+  AfficheMenuZoneVide(point.x, point.y);
+  return alive.Continue();
+}
+
 void CChampTable::BoutonDroitRelacheEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y) {
   if (bEstInactif()) return;
   const bool bColonne = bIndiceColonneValide(nColonne);
@@ -181,15 +193,7 @@ void CChampTable::BoutonDroitRelacheEntete(int32_t nZone, int32_t nColonne, int3
       RedessineZoneTitres();
       InitColonneMenu(-1);
       m_menu.nLigne = -1;
-      // Below the button, from its left edge.
-      RECT bouton = rcGetBoutonMenu();
-      POINT cadre{};
-      GetDecalageCadre(cadre);
-      POINT point{bouton.left - cadre.x, bouton.bottom - cadre.y};
-      if (hGetHwnd()) ClientToScreen(hGetHwnd(), &point);
-      const ox::KeepAlive alive(*this);
-      AfficheMenuZoneVide(point.x, point.y);
-      if (alive.Continue()) SetCurseur(ox::kTableMouseNone);
+      if (bAfficheMenuBoutonEntete()) SetCurseur(ox::kTableMouseNone);
       break;
     }
     case ox::kTableZoneTotals:

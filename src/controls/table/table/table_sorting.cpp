@@ -487,20 +487,28 @@ bool CChampTable::bTrieColonneLiee(int32_t nColonne, int32_t nCroissant, uint32_
   return true;
 }
 
-void CChampTable::TrieColonneNommee(const wchar_t* pszNom, int32_t nSens) {
-  const int32_t nColonne = pszNom ? nChercheColonne(pszNom) : -1;
-  if (nColonne < 0) return;
-  const int32_t nCroissant = nSens ? 1 : 0;
-  Trie(&nColonne, &nCroissant, 1, 0, -1);
+// ---- The binding's sort questions
+
+int32_t CCibleParcoursTable::nGetColonneTri(const wchar_t* pszRubrique) {
+  // The rows stand in the item's order when the column bound to the item leads the table's sort.
+  const int32_t nColonne = m_table.nChercheColonneLiee(pszRubrique);
+  return nColonne >= 0 && nColonne == m_table.m_nColonneTri ? nColonne : -1;
 }
 
-int32_t CChampTable::nGetSensTriColonneNommee(const wchar_t* pszNom) {
-  const int32_t nColonne = pszNom ? nChercheColonne(pszNom) : -1;
-  if (nColonne < 0) return -1;
-  if (nColonne == m_nColonneTri) return m_bParcoursCroissant ? 1 : 0;
-  for (const ox::CleTriTable& cle : m_tabTriMultiple)
-    if (cle.nColonne == nColonne) return cle.bCroissant ? 1 : 0;
-  return 0;
+void CCibleParcoursTable::Trie(const wchar_t* pszRubrique, int32_t nSens) {
+  const int32_t nColonne = m_table.nChercheColonneLiee(pszRubrique);
+  if (nColonne < 0) return;
+  // The direction word is the binding's: 0 ascending.
+  std::vector<int32_t> colonnes{nColonne}, sens{nSens == 0 ? 1 : 0};
+  // A sort on several columns led by this one keeps its further keys.
+  const CTableau<ox::CleTriTable>& cles = m_table.m_tabTriMultiple;
+  if (cles.nNombre() >= 2 && cles[0].nColonne == nColonne)
+    for (int32_t k = 1; k < cles.nNombre(); ++k) {
+      colonnes.push_back(cles[k].nColonne);
+      sens.push_back(cles[k].bCroissant);
+    }
+  m_table.Trie(colonnes.data(), sens.data(), static_cast<int32_t>(colonnes.size()),
+               m_table.m_bTriMemorise ? kTriMemorise : 0, -1);
 }
 
 void CChampTable::TrieSurToutesColonnes(int32_t nColonneSautee) {

@@ -10,23 +10,11 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_totals_link.h"
 
-int32_t CChampTable::nGetColonneChamp(CChamp* pclChamp) { return nGetIndiceColonneDuChamp(pclChamp); }
-
-int32_t CChampTable::nChercheColonneParNom(const wchar_t* pszNom) {
-  if (!pszNom || !*pszNom) return -1;
-  for (int32_t c = 0; c < m_nNbColonnes; ++c)
-    if (m_tabColonnes[c] && CompareStringOrdinal(m_tabColonnes[c]->pszGetNom(), -1, pszNom, -1, TRUE) == CSTR_EQUAL)
-      return c;
-  return -1;
-}
-
-int32_t CChampTable::nChercheColonneParNom2(const wchar_t* pszNom) { return nChercheColonneLiee(pszNom); }
-
 int32_t CChampTable::nColonneDuChamp(const wchar_t* pszNomChamp) {
   if (!pszNomChamp || !*pszNomChamp) return -1;
   CChamp* pclFenetre = pclGetChampFenetreMere();
   CObjet* pclObjet = pclFenetre ? pclFenetre->pclChercheObjet(pszNomChamp, ox::kFindIndexOnly) : nullptr;
-  if (CChamp* pclChamp = pclObjet ? pclObjet->pclGetChamp() : nullptr) return nGetColonneChamp(pclChamp);
+  if (CChamp* pclChamp = pclObjet ? pclObjet->pclGetChamp() : nullptr) return nGetIndiceColonneDuChamp(pclChamp);
   // The window's index holds no column's control: the table's own columns answer for theirs.
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CChamp* pclCellule = m_tabColonnes[c] ? m_tabColonnes[c]->pclGetChampCellule() : nullptr;

@@ -341,7 +341,8 @@ void RowCopies::CheckTheCopiesFollowTheirCells() {
   checkShownRows("the column hidden");
   inner->SetVisibilite(true);
   checkShownRows("the column shown again");
-  table->TrieColonneNommee(L"Page", 0);
+  const int32_t sortColumn = table->nChercheColonne(L"Page"), descending = 0;
+  table->Trie(&sortColumn, &descending, 1, 0, -1);
   ASSERT_EQ(copyOf(kRowsLeft - 1), copy1) << "row 1's copy goes down with its row";
   checkShownRows("sorted");
 }

@@ -14,6 +14,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/data/browsing_binding.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -240,27 +241,31 @@ TEST_F(TableSorting, TheMemorisedSortSortsTheRowsAgainLedByTheSortIndicator) {
   table->RetrieEtLibere(nullptr);
 }
 
-// The list box's sort by a column's name: the table sorts on that column alone, and tells the direction a column is
-// sorted in; an unknown name changes nothing and answers -1.
-TEST_F(TableSorting, ANamedColumnSortsTheRowsAloneAndAnswersItsDirection) {
+// The binding's sort questions of a table filled from a source: the sort on an item sorts on the column bound to
+// the item, in the binding's direction (0 ascending), and the column that leads the sort is the item's sort column;
+// an item that no column is bound to sorts nothing and has none.
+TEST_F(TableSorting, TheBindingsSortOnAnItemSortsOnTheColumnBoundToIt) {
   Rows({L"b\t2\tParis", L"a\t9\tLyon", L"c\t1\tNice"});
-  CChampListe* list = table;
-  EXPECT_EQ(list->nGetSensTriColonneNommee(L"City"), 0);
-  list->TrieColonneNommee(L"City", 1);
+  const wchar_t* const items[] = {L"NAME", L"DATE", L"CITY"};
+  for (int32_t c = 0; c < 3; ++c) table->pclGetColonne(c)->SetLiaison(items[c]);
+  ox::BoundList* target = table->pclGetCibleParcours();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->nGetColonneTri(L"CITY"), -1) << "not sorted yet";
+  target->Trie(L"city", 0);
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"a", L"c", L"b"}));
-  EXPECT_EQ(list->nGetSensTriColonneNommee(L"City"), 1);
-  EXPECT_EQ(list->nGetSensTriColonneNommee(L"Name"), 0);
+  EXPECT_EQ(target->nGetColonneTri(L"CITY"), 2);
+  EXPECT_EQ(target->nGetColonneTri(L"NAME"), -1);
   EXPECT_EQ(std::wstring(table->sGetTriEnCours().pszOuVide()), L"City");
-  list->TrieColonneNommee(L"Name", 0);
+  target->Trie(L"NAME", 1);
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"c", L"b", L"a"}));
-  EXPECT_EQ(list->nGetSensTriColonneNommee(L"Name"), 0);
+  EXPECT_EQ(target->nGetColonneTri(L"NAME"), 0);
   EXPECT_EQ(std::wstring(table->sGetTriEnCours().pszOuVide()), L"-Name");
-  // An unknown name, or none, leaves the rows and the sort as they are.
-  list->TrieColonneNommee(L"Country", 1);
-  list->TrieColonneNommee(nullptr, 1);
+  // An item that no column is bound to, or none, leaves the rows and the sort as they are.
+  target->Trie(L"COUNTRY", 0);
+  target->Trie(nullptr, 0);
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"c", L"b", L"a"}));
-  EXPECT_EQ(list->nGetSensTriColonneNommee(L"Country"), -1);
-  EXPECT_EQ(list->nGetSensTriColonneNommee(nullptr), -1);
+  EXPECT_EQ(target->nGetColonneTri(L"COUNTRY"), -1);
+  EXPECT_EQ(target->nGetColonneTri(nullptr), -1);
   EXPECT_EQ(std::wstring(table->sGetTriEnCours().pszOuVide()), L"-Name");
 }
 
