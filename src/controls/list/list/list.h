@@ -911,9 +911,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // The bar of that kind is painted at once when it can be seen; a hidden one is only invalidated, and is painted
   // when it shows.
   void RedessineAscenseurVisible(int32_t nGenre);
-  // The vertical bar painted now after a change of the rows changed what it shows: whole, or its track alone when
-  // `bPisteSeule` says that only its thumb changed.
-  void PeintAscenseurVerticalMaintenant(bool bPisteSeule = false);
+  // The vertical bar left to be painted by the message loop after a change of the rows changed what it shows: whole,
+  // or its track alone when `bPisteSeule` says that only its thumb changed.
+  void InvalideAscenseurVertical(bool bPisteSeule = false);
   void RedessineCurseur();
   void SetLigneVide(bool bAffichee, const wchar_t* pszTexte, const wchar_t* pszValeur);
   // Whether the client paint draws the frame: the style's frames are opaque, or the list draws with the system's look

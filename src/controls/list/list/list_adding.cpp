@@ -31,7 +31,7 @@ constexpr int32_t kPasMoyen = 128;
 constexpr int32_t kSeuilPasMoyen = 200;
 constexpr int32_t kPasGrand = 1024;
 constexpr int32_t kSeuilPasGrand = 2048;
-// A single added row leaves the scroll bar unpainted past this many rows per row shown.
+// A single added row leaves the scroll bar to be drawn as it was past this many rows per row shown.
 constexpr int64_t kLignesParLigneAfficheeSansPeinture = 100;
 // The table's control type, which fills from a text only through its own add.
 constexpr int32_t kTypeTable = 9;
@@ -467,12 +467,12 @@ void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, in
   if (bVerticale != bVerticaleAvant || bHorizontale != bHorizontaleAvant) {
     RefaitCadreBarres();
   } else if (bVerticale && (nDrapeaux & ox::kAddRedraw)) {
-    // The bar is painted at once, and only when what it shows changed, which most rows added to a long list leave
-    // as it was. A bar that cannot be seen is only invalidated: it is painted once, when it shows.
-    // When only its thumb changed, only its track is drawn again.
+    // The bar is redrawn, as rows are, by the message loop: a loop of adds costs one paint of the bar when it ends.
+    // It waits for that paint only when what it shows changed, and, after a single add, only while the list is not
+    // yet long: past that, one row more hardly moves the thumb. When only its thumb changed, only its track waits.
     const bool bPeu = nGetNbLignes() <= kLignesParLigneAfficheeSansPeinture * std::max(m_nNbLignesAffichees, 1);
     const DessinBarre apres = DessinBarreVerticale(*this);
-    if (!(apres == avant) && (!bAjoutSimple || bPeu)) PeintAscenseurVerticalMaintenant(apres.bMemeCadre(avant));
+    if (!(apres == avant) && (!bAjoutSimple || bPeu)) InvalideAscenseurVertical(apres.bMemeCadre(avant));
   }
   m_bPagePleine = m_nNbLignesAffichees + 1 >= m_nNbLignesPage ? 1 : 0;
 }

@@ -93,51 +93,25 @@ void CChampListe::RedessineAscenseurVisible(int32_t nGenre) {
   pclBarre->Invalide(nullptr, 0);
 }
 
-namespace {
-// Whether all that waits to be painted in the bar's window lies in its track.
-bool bAttenteDansPiste(HWND hBarre, const RECT& piste) {
-  const ox::GdiObject<HRGN> attente(CreateRectRgn(0, 0, 0, 0));
-  const ox::GdiObject<HRGN> dansPiste(CreateRectRgnIndirect(&piste));
-  if (!attente || !dansPiste) return false;
-  const int nAttente = GetUpdateRgn(hBarre, attente.get(), FALSE);
-  if (nAttente == ERROR) return false;
-  if (nAttente == NULLREGION) return true;
-  return CombineRgn(attente.get(), attente.get(), dansPiste.get(), RGN_DIFF) == NULLREGION;
-}
-}  // namespace
-
-void CChampListe::PeintAscenseurVerticalMaintenant(bool bPisteSeule) {
+void CChampListe::InvalideAscenseurVertical(bool bPisteSeule) {
   CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
-  const HWND hBarre = pclBarre ? pclBarre->hGetHwnd() : nullptr;
-  // Drawn whole, straight into the bar's window, as its paint would draw it: the bar shows its new thumb without the
-  // window manager's round trips of a paint message. A bar that cannot be seen, or whose painting waits or is
-  // another's, takes the ordinary way.
-  if (!hBarre || !IsWindowVisible(hBarre) || pclBarre->bPeintureGelee() || pclBarre->bPeintParPeintre()) {
-    RedessineAscenseurVisible(ox::kScrollBarVertical);
+  if (!pclBarre) return;
+  const HWND hBarre = pclBarre->hGetHwnd();
+  if (!hBarre) {
+    pclBarre->Invalide(nullptr, 0);
     return;
   }
-  const HDC hdc = GetDC(hBarre);
-  if (!hdc) {
-    RedessineAscenseurVisible(ox::kScrollBarVertical);
-    return;
-  }
-  {
-    // When only the thumb moved or changed its length, and the arrows were drawn whole and wait for no paint, the
-    // track alone is drawn again when its opaque parts cover it. The list's own picture behind them is then not
-    // drawn first: given the region it paints, the bar paints no background of its parent there.
-    CVueChampAscenseur_Win32* pclVue =
-        pclBarre->bEstAscenseur() ? static_cast<CChampAscenseur*>(pclBarre)->pclGetVueAscenseur() : nullptr;
-    RECT piste{};
-    const bool bPiste = bPisteSeule && pclVue && pclVue->bPisteCouverte(piste) && bAttenteDansPiste(hBarre, piste);
-    const ox::GdiObject<HRGN> zone(bPiste ? CreateRectRgnIndirect(&piste) : nullptr);
-    if (zone) SelectClipRgn(hdc, zone.get());
-    CContexteDessin contexte(hdc, POINT{}, 0);
-    pclBarre->Peint(contexte, false, zone.get());
-    pclBarre->PeintSurcouche(contexte);
-    // What was drawn is as the bar's pending paint would draw it.
-    ValidateRect(hBarre, zone ? &piste : nullptr);
-  }
-  ReleaseDC(hBarre, hdc);
+  // Painted by the message loop, once for all the changes made meanwhile. When only the thumb moved or changed its
+  // length, and the track's opaque parts cover it, the track alone waits to be painted: the arrows stay as they are.
+  // A bar that cannot be seen, or whose painting is frozen or another's, waits whole, and the theme is not asked
+  // about its parts for it.
+  const bool bSeDessine = IsWindowVisible(hBarre) && !pclBarre->bPeintureGelee() && !pclBarre->bPeintParPeintre();
+  CVueChampAscenseur_Win32* pclVue = bPisteSeule && bSeDessine && pclBarre->bEstAscenseur()
+                                         ? static_cast<CChampAscenseur*>(pclBarre)->pclGetVueAscenseur()
+                                         : nullptr;
+  RECT piste{};
+  const bool bPiste = pclVue && pclVue->bPisteCouverte(piste);
+  InvalidateRect(hBarre, bPiste ? &piste : nullptr, FALSE);
 }
 
 void CChampListe::GetRectInterieur(RECT& rect) { GetRectangleInterieur(rect); }

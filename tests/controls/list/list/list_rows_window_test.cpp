@@ -133,8 +133,8 @@ TEST_F(RowsOnItsWindow, AWorkersRenamingAndDeletingEveryRowRunOnTheListsThread) 
 }
 
 // Rows added one at a time to a list with its bar, by event code that serves no message until it returns: the bar's
-// range counts every row as soon as it is added, and the bar on the screen follows the rows, though most adds paint
-// nothing.
+// range counts every row as soon as it is added, and once the messages are served the bar on the screen shows the
+// rows it counts.
 class RowsBesideTheirBar : public RowsOnItsWindow {
  protected:
   // What the bar's window shows on the screen now. The system puts what was painted on the screen when the thread
@@ -173,15 +173,20 @@ TEST_F(RowsBesideTheirBar, RowsAddedOneAtATimeWithoutServingMessagesKeepTheBarsR
     EXPECT_EQ(bar->Plage().Maximum(), nMax) << "after row " << i;
     EXPECT_GT(bar->Plage().Maximum(), previous) << "after row " << i;
     previous = bar->Plage().Maximum();
-    if (i % 25 == 0) EXPECT_EQ(StaleAgainstFresh(bar->hGetHwnd()), "") << "after row " << i;
+    if (i % 25 == 0) {
+      PumpPending();
+      EXPECT_EQ(StaleAgainstFresh(bar->hGetHwnd()), "") << "after row " << i;
+    }
   }
   ASSERT_NE(bar, nullptr);
+  PumpPending();
   EXPECT_NE(ox::test::DifferenceAround(OnScreen(bar->hGetHwnd()), early, RECT{}), "") << "the thumb shrank";
   EXPECT_EQ(StaleAgainstFresh(bar->hGetHwnd()), "");
 }
 
-// A row that changes the thumb of a bar waiting for a paint (a window moved off it, say) draws the whole bar again,
-// not only its track: its arrows show no trace of what covered them.
+// A row that changes the thumb of a bar waiting for a paint (a window moved off it, say) leaves the bar to the message
+// loop, which draws it whole: its arrows show no trace of what covered them. Nothing of the bar is painted by the add
+// itself, and past a hundred rows for each row shown a row more leaves the bar as it is.
 TEST_F(RowsBesideTheirBar, ARowAddedWhileItsBarWaitsForAPaintDrawsTheWholeBar) {
   CChamp* bar = nullptr;
   for (int i = 0; i < 150 && !bar; ++i) {
@@ -192,9 +197,11 @@ TEST_F(RowsBesideTheirBar, ARowAddedWhileItsBarWaitsForAPaintDrawsTheWholeBar) {
   ASSERT_NE(bar, nullptr);
   PumpPending();
   const HWND hBar = bar->hGetHwnd();
-  // Rows that change the thumb are drawn into the track alone, which keeps its picture whole.
+  // Rows that change the thumb wait for the message loop, which then shows the bar as a fresh paint does.
   list->AjouteLigne(L"row");
   list->AjouteLigne(L"row");
+  EXPECT_TRUE(GetUpdateRect(hBar, nullptr, FALSE)) << "the new thumb waits to be painted";
+  PumpPending();
   EXPECT_EQ(StaleAgainstFresh(hBar), "");
   RECT client{};
   GetClientRect(hBar, &client);
@@ -203,7 +210,18 @@ TEST_F(RowsBesideTheirBar, ARowAddedWhileItsBarWaitsForAPaintDrawsTheWholeBar) {
   ReleaseDC(hBar, dc);
   InvalidateRect(hBar, nullptr, FALSE);
   list->AjouteLigne(L"row");
+  PumpPending();
   EXPECT_EQ(StaleAgainstFresh(hBar), "");
+  // A long list: one row more invalidates nothing of its bar, though the bar's range counts it.
+  for (int i = 0; i < 3000; ++i) list->AjouteLigne(L"row");
+  PumpPending();
+  list->AjouteLigne(L"row");
+  EXPECT_FALSE(GetUpdateRect(hBar, nullptr, FALSE));
+  int64_t nMax = 0;
+  int32_t nPage = 0;
+  list->GetBornesDefilement(nMax, nPage);
+  ASSERT_TRUE(bar->bEstAscenseur());
+  EXPECT_EQ(static_cast<CChampAscenseur*>(bar)->Plage().Maximum(), nMax);
 }
 
 // The list's frame is painted again around its bar when the row count changes, except after a row added while the
