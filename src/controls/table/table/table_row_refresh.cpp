@@ -155,9 +155,6 @@ void CChampTable::NotifieAffichageLigne(int64_t nLigne) {
   while (c < m_nNbColonnes && !bCodeAffichageCellule(c)) ++c;
   if (c == m_nNbColonnes) return;
   const ox::KeepAlive alive(*this);
-  // Run outside a row's refresh (the list's display pass), the code's writes into the table's cells only redraw them,
-  // as they do inside one: no cell's code runs twice for one display.
-  const ox::Restaure<int32_t> enCours(alive, m_rafraichissement.bEnCours, 1);
   for (; c < m_nNbColonnes && alive.Continue(); ++c) NotifieAffichageCellule(nLigne, c);
 }
 
