@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@
 #include <ox220obj/value.h>
 #include <ox220obj/value_converter.h>
 #include <ox220obj/vm_module_directory.h>
+#include <ox220obj/vm_object.h>
 #include <ox220obj/vm_procedure.h>
 #include <ox220obj/vm_project.h>
 #include <ox220obj/vm_runtime.h>
@@ -44,6 +46,24 @@ namespace ox::host {
 
 namespace {
 
+// The VM's object of a control, which the runtime hands out by the control's full name. The runtime keeps every one
+// it made for the process, so that a test reads how many references the library still holds.
+class ControlVmObject final : public IObjetVM {
+ public:
+  explicit ControlVmObject(std::wstring fullName) : fullName_(std::move(fullName)) {}
+  ControlVmObject(const ControlVmObject&) = delete;
+  ControlVmObject& operator=(const ControlVmObject&) = delete;
+  ~ControlVmObject() = default;
+  int32_t OXSTDCALL nAjouteReference() override { return ++references_; }
+  int32_t OXSTDCALL nLibereReference() override { return --references_; }
+  const std::wstring& FullName() const { return fullName_; }
+  int32_t References() const { return references_; }
+
+ private:
+  const std::wstring fullName_;
+  std::atomic<int32_t> references_{0};
+};
+
 struct State {
   std::mutex lock;
   RuntimeAnswers answers;
@@ -55,6 +75,10 @@ struct State {
   std::vector<int32_t> settingsRecord;
   // The arguments of each event code that runs, the innermost last: what was pushed before it was raised.
   std::vector<std::vector<std::wstring>> eventArguments;
+  // Those of the last event code that was handed any.
+  std::vector<std::wstring> lastArguments;
+  // The controls' VM objects, by upper-case full name.
+  std::map<std::wstring, std::unique_ptr<ControlVmObject>> controlObjects;
   std::function<bool(const std::wstring&)> lockAnswer;
   int32_t lockRuns = 0;
   std::map<std::wstring, std::function<VmWindowAnswer(const VmWindowRun&)>> vmWindows;  // by upper-case name
@@ -146,6 +170,35 @@ std::wstring WindowNameOf(const std::wstring& designation) {
 State& TheState() {
   static State state;
   return state;
+}
+
+// The VM's object of the control of a full name, with a reference of the caller's; null without a name.
+void* ControlObject(const wchar_t* fullName) {
+  if (!fullName || !*fullName) return nullptr;
+  std::lock_guard guard(TheState().lock);
+  std::unique_ptr<ControlVmObject>& object = TheState().controlObjects[Upper(fullName)];
+  if (!object) object = std::make_unique<ControlVmObject>(fullName);
+  object->nAjouteReference();
+  return object.get();
+}
+
+// A value handed to code, as a text: a control's VM object as "object " and the control's full name, a 64-bit
+// integer with its digits.
+std::wstring TextOfArgument(const CValeur* value) {
+  const auto* layout = reinterpret_cast<const DispositionValeur*>(value);
+  const uint8_t code = layout ? static_cast<uint8_t>(layout->nType & kTypeCodeMask) : 0;
+  if (code == static_cast<uint8_t>(TypeCode::kVmObject108)) {
+    void* object = nullptr;
+    memcpy(&object, layout->abDonnee, sizeof object);
+    std::lock_guard guard(TheState().lock);
+    for (const auto& [name, known] : TheState().controlObjects)
+      if (known.get() == object) return L"object " + known->FullName();
+  } else if (code == static_cast<uint8_t>(TypeCode::kInt64)) {
+    int64_t number = 0;
+    memcpy(&number, layout->abDonnee, sizeof number);
+    return std::to_wstring(number);
+  }
+  return calls::TextOfValue(value);
 }
 
 // The VM's module directory: the persistence service under "Persistance" (2, 1, 4, 1), when it is offered.
@@ -281,7 +334,7 @@ class HostRuntime final : public IMachineVirtuelle {
   OXMOT OXSTDCALL nGetValeurImages() override { return {}; }
   int32_t OXSTDCALL nOperation52() override { return {}; }
   OXBOOL OXSTDCALL bEmpileParametre(const CValeur* pValeur, CXError* /*pErreur*/) override {
-    pushed_.push_back(calls::TextOfValue(pValeur));
+    pushed_.push_back(TextOfArgument(pValeur));
     return 1;
   }
   void OXSTDCALL SetObjetAppelant(void* pObjet) override { TheState().callingObject = pObjet; }
@@ -444,6 +497,7 @@ class HostRuntime final : public IMachineVirtuelle {
     const uint64_t identifier = (uint64_t(nIdentifiantHaut) << 32) | nIdentifiantBas;
     {
       std::lock_guard guard(TheState().lock);
+      if (!pushed_.empty()) TheState().lastArguments = pushed_;
       TheState().eventArguments.push_back(std::exchange(pushed_, {}));
     }
     struct PopArguments {
@@ -461,7 +515,7 @@ class HostRuntime final : public IMachineVirtuelle {
   void OXSTDCALL SignaleErreurObjet(CXError* pErreur, void* /*pObjetVM*/) override { Record(pErreur); }
   void OXSTDCALL SignaleErreurDirecte(CXError* pErreur) override { Record(pErreur); }
   HWND OXSTDCALL hGetFenetreProprietaire(CXError* /*pErreur*/) override { return TheState().answers.messageOwner; }
-  void* OXSTDCALL pclGetObjetVM(const wchar_t* /*pszNomComplet*/) override { return {}; }
+  void* OXSTDCALL pclGetObjetVM(const wchar_t* pszNomComplet) override { return ControlObject(pszNomComplet); }
   OXBOOL OXSTDCALL bErreurEnCours() override { return {}; }
   void OXSTDCALL RemonteErreur(CXError* /*pErreur*/, void* /*pObjetVM*/) override {}
   OXBOOL OXSTDCALL bModeSpecial() override { return {}; }
@@ -609,6 +663,17 @@ int32_t LockWindowRuns() { return TheState().lockRuns; }
 std::vector<std::wstring> EventArguments() {
   std::lock_guard guard(TheState().lock);
   return TheState().eventArguments.empty() ? std::vector<std::wstring>{} : TheState().eventArguments.back();
+}
+
+std::vector<std::wstring> LastEventArguments() {
+  std::lock_guard guard(TheState().lock);
+  return TheState().lastArguments;
+}
+
+int32_t ControlObjectReferences(const std::wstring& fullName) {
+  std::lock_guard guard(TheState().lock);
+  const auto it = TheState().controlObjects.find(Upper(fullName));
+  return it != TheState().controlObjects.end() ? it->second->References() : 0;
 }
 
 std::vector<BuiltinCall> RecordedBuiltinCalls() {

@@ -240,8 +240,14 @@ OX_HOST_API void AnswerEventText(const std::wstring& text);
 // The interface object of the object whose event code runs; null outside event code.
 OX_HOST_API void* CurrentEventObject();
 // The values, as texts, that the library handed to the running event's code before raising it (the parameters of a
-// window's initialisation); empty outside event code or when none were handed.
+// window's initialisation); empty outside event code or when none were handed. A control's VM object reads
+// "object " and the control's full name.
 OX_HOST_API std::vector<std::wstring> EventArguments();
+// The same for the last event whose code was handed values, kept after the code ran.
+OX_HOST_API std::vector<std::wstring> LastEventArguments();
+// The VM's objects of the controls, which the runtime hands out by full name: how many references the library
+// holds on the object of a full name (0 when the runtime never made it).
+OX_HOST_API int32_t ControlObjectReferences(const std::wstring& fullName);
 
 // ---- The windows' objects
 // What the VM's object of each window that the library bound was told: the window's name and mode, whether it is

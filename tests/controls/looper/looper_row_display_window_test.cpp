@@ -1,5 +1,6 @@
 // The display of a looper's rows as it scrolls, through the real DLLs: the code that a column's control has for the
-// display of a cell runs for each row that the scroll brings into view, and a control without such code runs none.
+// display of a cell runs for each row that the scroll brings into view, a control without such code runs none, and
+// what the code writes into the rows is found by a search on its column.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -18,22 +19,24 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "controls/looper.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
 namespace {
 
-class LooperRowDisplay : public AuthoredWindowTest {
+class LooperRowDisplay : public RunningCodeTest {
  protected:
   static constexpr int kRows = 40;
   static constexpr int kLine96 = 30;
+  // The language function that searches a looper's attribute.
+  static constexpr int32_t kSearch = 279;
 
   void TearDown() override {
     if (face) face->nLibere();
     face = nullptr;
-    AuthoredWindowTest::TearDown();
+    RunningCodeTest::TearDown();
   }
   // Opens the looper "People": rows of a name and a town, and a column "Seen" whose control is `seenControl`.
   void OpenPeople() {
@@ -52,6 +55,13 @@ class LooperRowDisplay : public AuthoredWindowTest {
     void* raw = root ? root->pclGetInterface() : nullptr;
     face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
     ASSERT_NE(face, nullptr);
+    RunIn(window->Hwnd());
+  }
+  // The language's search of the looper's Town attribute for an equal value: its 1-based row, -1 for none.
+  int64_t SearchTown(const std::wstring& town) {
+    const host::Argument column =
+        host::Argument::Object(ReferenceOf(Face(window->Member(L"Town").Hwnd())), arg::kControlReference);
+    return functions->Call(kSearch, {column, host::Argument::Text(town, arg::kTypedValue)}, {}).integer;
   }
   // The rows "r\tName r\tTown r": the column Seen holds the row's number.
   void AddRows() {
@@ -162,6 +172,32 @@ TEST_F(LooperRowDisplay, AScrollRunsTheColumnsDisplayCodeForEachRowItBringsIntoV
   SendMessageW(hwnd, WM_VSCROLL, SB_PAGEDOWN, 0);
   ox::test::PumpFor(std::chrono::milliseconds(80));
   EXPECT_EQ(DisplayEvents(), 0) << "no control has display code: nothing runs";
+}
+
+// The Seen column's code writes the town of each row that a page down shows, after repeated searches of the towns
+// gave the Town column an index: the writes reach the search as the program's own writes do, so the new towns are
+// found and the old ones are not.
+TEST_F(LooperRowDisplay, TownsThatTheDisplayCodeWritesDuringAScrollAreFoundByASearchOfTheirColumn) {
+  OpenPeople();
+  AddRows();
+  ASSERT_EQ(SearchTown(L"Town 3"), 4);
+  ASSERT_EQ(SearchTown(L"Town 3"), 4) << "the search again, on the Town column's index";
+  std::vector<int> rows;
+  host::SetEventCode(seenId, static_cast<int32_t>(Event::kCellDisplay), [&] {
+    const int row = CurrentRow();
+    rows.push_back(row);
+    if (row >= 0) SetCellText(row, L"ATT_Town", L"Town " + std::to_wstring(row) + L" seen");
+  });
+  SendMessageW(hwnd, WM_VSCROLL, SB_PAGEDOWN, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  host::SetEventCode(seenId, static_cast<int32_t>(Event::kCellDisplay), nullptr);
+  ASSERT_FALSE(rows.empty()) << "the scroll showed rows";
+  for (const int r : {rows.front(), rows.back()}) {
+    const std::wstring town = L"Town " + std::to_wstring(r);
+    EXPECT_EQ(SearchTown(town + L" seen"), r + 1) << "the town that the code wrote, row " << r;
+    EXPECT_EQ(SearchTown(town), -1) << "the town it replaced, row " << r;
+  }
+  EXPECT_EQ(SearchTown(L"Town 3"), 4) << "a town left as it was";
 }
 
 }  // namespace

@@ -1595,6 +1595,8 @@ class CChampTable : public CChampListe,
   // cell as its current object, the cell's attributes first given back their first values (table_row_refresh.cpp).
   void NotifieAffichageLigne(int64_t nLigne) override;
   void NotifieAffichageCellule(int64_t nLigne, int32_t nColonne);
+  // The same for a column whose control is known to have the code.
+  void LanceAffichageCellule(int64_t nLigne, int32_t nColonne);
   // Whether the control of column c has code for the display of a cell.
   bool bCodeAffichageCellule(int32_t nColonne);
   bool bCodeAffichageLignes() override;

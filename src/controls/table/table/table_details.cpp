@@ -11,6 +11,8 @@
 #include <memory>
 #include <utility>
 
+#include <ox220obj/vm_object.h>
+
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_animation.h"
@@ -476,13 +478,12 @@ CChamp* CChampTable::pclCreeFenetreDetail(int64_t nLigne, const wchar_t* pszNom,
                                           CXError* pclErreur) {
   CListeValeurs parametres;
   if (!pclParametres) {
-    // The table goes by its full name, by which the window's code reaches it.
-    // TODO(table): a reference to the table (a language object value) once a control has an object of the
-    // virtual machine's to put in one.
-    CChaine sTable;
-    GetNomComplet(sTable);
+    // The window's code receives the table as the virtual machine's object of its full name (the value takes its
+    // own reference), then the row counted from 1.
     CValeur table;
-    table.SetChaine(sTable.pszOuVide());
+    void* pclObjet = pclGetObjetVM();
+    table.SetType6C(pclObjet);
+    if (pclObjet) static_cast<IObjetVM*>(pclObjet)->nLibereReference();
     parametres.Ajoute(table);
     CValeur ligne;
     ligne.SetEntier64(nLigne + 1);

@@ -155,10 +155,9 @@ void CChampTable::NotifieAffichageLigne(int64_t nLigne) {
   while (c < m_nNbColonnes && !bCodeAffichageCellule(c)) ++c;
   if (c == m_nNbColonnes) return;
   const ox::KeepAlive alive(*this);
-  // Run outside a row's refresh (the list's display pass), the code's writes into the table's cells only redraw them,
-  // as they do inside one: no cell's code runs twice for one display.
-  const ox::Restaure<int32_t> enCours(alive, m_rafraichissement.bEnCours, 1);
-  for (; c < m_nNbColonnes && alive.Continue(); ++c) NotifieAffichageCellule(nLigne, c);
+  // The column just found is known to have code: it is not asked again.
+  LanceAffichageCellule(nLigne, c);
+  for (++c; c < m_nNbColonnes && alive.Continue(); ++c) NotifieAffichageCellule(nLigne, c);
 }
 
 bool CChampTable::bCodeAffichageLignes() {
@@ -175,6 +174,11 @@ bool CChampTable::bCodeAffichageCellule(int32_t nColonne) {
 
 void CChampTable::NotifieAffichageCellule(int64_t nLigne, int32_t nColonne) {
   if (nLigne < 0 || !bCodeAffichageCellule(nColonne)) return;
+  LanceAffichageCellule(nLigne, nColonne);
+}
+
+void CChampTable::LanceAffichageCellule(int64_t nLigne, int32_t nColonne) {
+  if (nLigne < 0) return;
   CColonne* pclColonne = m_tabColonnes[nColonne];
   CChamp* pclChamp = pclColonne->pclGetChampCellule();
   // The code starts from the cell's own look: what an earlier display of the cell gave it goes first.

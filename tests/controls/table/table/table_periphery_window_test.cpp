@@ -255,6 +255,26 @@ TEST_F(TablePeriphery, TheExpandButtonRaisesItsEventThenTheRowGrowsByItsDetailWi
   EXPECT_EQ(TableEvents(), std::vector<int32_t>{263});
 }
 
+// The detail window's initialisation receives the table, as the VM's object of its full name, and the row counted
+// from 1; the library holds no reference on the object once the detail is closed.
+TEST_F(TablePeriphery, TheDetailWindowReceivesTheTableAndItsRowNumber) {
+  ASSERT_TRUE(OpenWithDetails());
+  mouse.Click(ButtonOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }));
+  const std::vector<std::wstring> received = host::LastEventArguments();
+  ASSERT_EQ(received.size(), 2u);
+  const std::wstring prefix = L"object ";
+  ASSERT_EQ(received[0].substr(0, prefix.size()), prefix) << "the table's VM object: " << received[0];
+  const std::wstring table = received[0].substr(prefix.size());
+  EXPECT_TRUE(table.ends_with(L"Orders")) << table;
+  EXPECT_EQ(received[1], L"3") << "the row counted from 1";
+
+  ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(ButtonOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).empty(); }));
+  EXPECT_EQ(host::ControlObjectReferences(table), 0) << "every reference given back";
+}
+
 // The expand button is the tree tables' mark, drawn from the table's tree image at the table's DPI: a grey box
 // with a plus while the detail is closed, a minus once it is open.
 TEST_F(TablePeriphery, TheExpandButtonIsTheTreeImagesPlusThenItsMinus) {
