@@ -1,5 +1,6 @@
 #include "controls/base/container_control.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "controls/base/container_child_fields.h"
@@ -16,6 +17,8 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/highlight/occurrence_list.h"
+#include "windows/window/window.h"
+#include "windows/window/window_focus.h"
 
 namespace {
 
@@ -177,11 +180,20 @@ void CChampConteneur::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* p
       nType != static_cast<int32_t>(ox::ControlType::ContainerBase) &&
       nType != static_cast<int32_t>(ox::ControlType::Type43))
     return;
+  // The window's own plane change reaches the children that it lists itself, by their effective visibility: they
+  // are shown or hidden once, there.
+  CFenetre* pclFenetre = (nDrapeaux & ox::kLayerOfTheWindow) ? pclGetFenetreMere() : nullptr;
   ox::ReferenceSnapshot<CChamp> enfants;
   m_conteneur.CopieListeChamps(enfants);
-  for (CChamp* pclEnfant : enfants)
+  for (CChamp* pclEnfant : enfants) {
+    if (pclFenetre) {
+      const auto& liste = pclFenetre->FocusFenetre().lstChamps;
+      if (std::find(liste.begin(), liste.end(), pclEnfant) != liste.end()) continue;
+    }
     if (CChampWin32* pclWin32 = pclEnfant->pclGetChampWin32())
       pclWin32->ChangeCouche(nAncienne, nNouvelle, phDiffere, nDrapeaux);
+    if (!alive.Continue()) return;
+  }
 }
 
 // ---- Focus

@@ -365,8 +365,6 @@ bool CControleur::bTraiteToucheParFenetre(ox::KeyEvent& evenement) {
   return pclFenetre && pclFenetre->bTraiteTouche(evenement.wParam, evenement.lParam, 0);
 }
 
-void CControleur::AppliquePlan(int32_t, int32_t, uint32_t, HDWP*) {}
-
 bool CControleur::bSimuleTouche(WPARAM wParam, LPARAM lParam, UINT nMessage) {
   ox::KeyEvent evenement = ox::EvenementTouche(nMessage, wParam, lParam);
   return OnToucheEnfoncee(evenement) == ox::Handled::Yes;

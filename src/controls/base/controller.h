@@ -192,8 +192,6 @@ class CControleur {
   // Whether the controller sets the cursor itself at a client point; each kind of controller answers for its own
   // cursor zones, the base has none.
   virtual bool bCurseurEnPoint(int32_t, int32_t) { return false; }
-  // Applies a change of the window's shown plane to the control's native window.
-  virtual void AppliquePlan(int32_t nAncien, int32_t nNouveau, uint32_t nDrapeaux, HDWP* phDiffere);
   // The control's input relay, when it made one.
   virtual ox::InputRelay* pclGetRelaisSaisie() { return nullptr; }
 

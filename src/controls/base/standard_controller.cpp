@@ -40,11 +40,6 @@ constexpr Property kPropertyWrittenOptions = Property::Options;
 constexpr uint32_t kInvalidateWhole = ox::kInvalidateErase;
 
 using PfnTrackMouseEvent = BOOL(WINAPI*)(LPTRACKMOUSEEVENT);
-
-// The window positions of a change of plane: hide, show, and show without activating or repainting.
-constexpr UINT kPlaneHide = SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
-constexpr UINT kPlaneShow = SWP_SHOWWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
-constexpr UINT kPlaneShowWithoutRedraw = kPlaneShow | SWP_NOACTIVATE | SWP_NOREDRAW;
 }  // namespace
 
 void EnregistreFonctionThread(ControlThreadFunction pfnFonction) {
@@ -357,49 +352,6 @@ LRESULT CControleurStandard::OnAppelFonction(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleurStandard::OnMemoriseValeur(WPARAM wParam, LPARAM lParam) {
   CChampWin32* pclWin32 = m_pclChamp ? m_pclChamp->pclGetChampWin32() : nullptr;
   return pclWin32 ? pclWin32->nTraiteMemoriseValeur(wParam, lParam) : 0;
-}
-
-void CControleurStandard::AppliquePlan(int32_t nAncien, int32_t nNouveau, uint32_t nDrapeaux, HDWP* phDiffere) {
-  if (!m_pclChamp || !m_pclChamp->bAFenetreSysteme()) return;
-  CChamp& champ = *m_pclChamp;
-  // A control on every plane follows no change, unless the caller asks for it anyway.
-  const ox::Stacking* pclEmpilement = champ.pclGetEmpilement();
-  const bool bPlanPropre = pclEmpilement && pclEmpilement->nCouche != ox::kEveryLayer;
-  if (!bPlanPropre && !(nDrapeaux & ox::kPlaneChangeEvenOnEveryPlane)) return;
-  const HWND hWnd = champ.hGetHwnd();
-  champ.AppliqueStyleFenetre();
-  // A batch moves only a child window that still sits in its host's window: its container's, else its window's.
-  const HWND hHote = champ.hGetHwndHote();
-  const bool bDiffere =
-      phDiffere && *phDiffere && GetParent(hWnd) == hHote && (GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) != 0;
-  const bool bSurAncien = champ.bSurCouche(nAncien, false);
-  const bool bSurNouveau = champ.bSurCouche(nNouveau, false);
-  if (bSurAncien && !bSurNouveau) {
-    if (bDiffere)
-      *phDiffere = DeferWindowPos(*phDiffere, hWnd, nullptr, 0, 0, 0, 0, ox::kPlaneHide);
-    else
-      champ.MontreFenetre(SW_HIDE);
-    LibereCapture();
-    return;
-  }
-  if (!bSurNouveau || IsWindowVisible(hWnd)) return;
-  // Shown only when nothing else hides it: its own visibility and state, and every container up to the window.
-  const ox::DisplayState& etat = champ.EtatAffichage();
-  if (!etat.bVisible || etat.nEtat == ox::kStateHidden) return;
-  if (CConteneurChamps* pclConteneur = champ.pclGetConteneur())
-    if (!pclConteneur->Proprietaire().bProprietaireAffiche()) return;
-  if (bDiffere) {
-    *phDiffere = DeferWindowPos(*phDiffere, hWnd, nullptr, 0, 0, 0, 0, ox::kPlaneShow);
-    return;
-  }
-  CChamp* pclFenetre = champ.pclGetChampFenetreMere();
-  if (!champ.bEstSuspendu() && !(pclFenetre && pclFenetre->bEstSuspendu())) {
-    champ.MontreFenetre(SW_SHOW);
-    return;
-  }
-  // A control or window whose painting is suspended shows without a repaint, which comes when painting resumes.
-  SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, ox::kPlaneShowWithoutRedraw);
-  champ.InvalideTout(1, 0u);
 }
 
 void CControleurStandard::EnvoieABarreDefilement(UINT nMessage, WPARAM wParam, LPARAM lParam, bool bVerticale) {

@@ -16,8 +16,6 @@ void EnregistreFonctionThread(ControlThreadFunction pfnFonction);
 bool bFonctionThreadEnregistree(LPARAM pfnFonction);
 // Asks the system for a mouse-leave notification on the window (TrackMouseEvent, looked up by name).
 void DemandeSortieSouris(HWND hWnd);
-// Flag of `AppliquePlan`: a control that is on every plane follows the change too.
-inline constexpr uint32_t kPlaneChangeEvenOnEveryPlane = 0x2;
 }  // namespace ox
 
 // Between `CControleur` and the controllers of ordinary controls: bodies that know the ordinary control's state
@@ -34,7 +32,6 @@ class CControleurStandard : public CControleur {
   ox::Handled OnDeplacement(ox::SizeEvent& evenement) override;
   bool bMenuContextuelPermis() override;
   bool bCurseurEnPoint(int32_t x, int32_t y) override;
-  void AppliquePlan(int32_t nAncien, int32_t nNouveau, uint32_t nDrapeaux, HDWP* phDiffere) override;
 
   LRESULT OnEnable(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;

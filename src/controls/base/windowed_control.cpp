@@ -12,6 +12,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/paint_options.h"
+#include "controls/base/window_display_services.h"
 #include "core/errors/error.h"
 #include "core/system/owned_handle.h"
 #include "core/system/sent_requests.h"
@@ -182,24 +183,32 @@ void CChampWin32::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDif
   const bool bSurNouvelle = bSurCouche(nNouvelle, bAvecAncetres);
   if (!bSurAncienne && !bSurNouvelle) return;
   const HWND hWnd = hGetHwnd();
+  const bool bVisibleAvant = IsWindowVisible(hWnd) != FALSE;
   // The window that should be the control's native parent: its parent window's, or its owner control's.
   CChamp* pclParent = Hierarchie().pclProprietaire ? Hierarchie().pclProprietaire : pclGetChampFenetreMere();
   const HWND hParentAttendu = pclParent ? pclParent->hGetHwnd() : nullptr;
   const bool bDiffereUtilisable = phDiffere && *phDiffere && GetParent(hWnd) == hParentAttendu;
 
-  // The show operation tells the control's observer itself; a change made here directly tells it after.
+  // A change made here directly tells the control's observer after; the show operation tells it itself, except where
+  // it stops early, and then this tells it when the window changed.
   bool bDirect = false;
+  bool bAffichageMuet = false;
   if (bSurAncienne && !bSurNouvelle) {
     if (bDiffereUtilisable) {
       *phDiffere = DeferWindowPos(*phDiffere, hWnd, nullptr, 0, 0, 0, 0, kCoucheCache);
       bDirect = true;
     } else {
+      bAffichageMuet = bAffichageSansObservateur(SW_HIDE);
       MontreFenetre(SW_HIDE);
+      if (!hGetHwnd()) return;
     }
     if (GetCapture() == hWnd) ReleaseCapture();
-  } else if (bSurNouvelle && !bSurAncienne && EtatAffichage().bVisible && !IsWindowVisible(hWnd)) {
+  } else if (bSurNouvelle && EtatAffichage().bVisible && !bVisibleAvant) {
+    // Redraw is off, or drawing suspended, for the control or its window: the window shows without a repaint, which
+    // comes when drawing resumes.
     CChamp* pclFenetre = pclGetChampFenetreMere();
-    const bool bRedessinCoupe = !bRedessinActif() || (pclFenetre && !pclFenetre->bRedessinActif());
+    const bool bRedessinCoupe = !bRedessinActif() || bEstSuspendu() ||
+                                (pclFenetre && (!pclFenetre->bRedessinActif() || pclFenetre->bEstSuspendu()));
     bDirect = bDiffereUtilisable || bRedessinCoupe;
     if (bDiffereUtilisable) {
       *phDiffere = DeferWindowPos(*phDiffere, hWnd, nullptr, 0, 0, 0, 0, kCoucheMontre);
@@ -207,10 +216,22 @@ void CChampWin32::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDif
       SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, kCoucheMontreSansRedessin);
       InvalideTout(0u);
     } else {
+      bAffichageMuet = bAffichageSansObservateur(SW_SHOW);
       MontreFenetre(SW_SHOW);
+      if (!hGetHwnd()) return;
     }
   }
+  if (bAffichageMuet) bDirect = (IsWindowVisible(hWnd) != FALSE) != bVisibleAvant;
   if (bDirect && EtatAffichage().pclObservateur) EtatAffichage().pclObservateur->VisibiliteChange(*this);
+}
+
+bool CChampWin32::bAffichageSansObservateur(int32_t nMode) {
+  // Redraw blocked or drawing suspended: the window changes without a word.
+  if (!bRedessinActif() || bEstSuspendu()) return true;
+  if (nMode != SW_HIDE || EtatAffichage().bGardeFocusCache) return false;
+  // A hidden current control under the focus lock keeps the focus, and nothing more happens.
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  return pclServices && pclServices->pclGetChampEnCours() == this && pclServices->bVerrouFocus();
 }
 
 bool CChampWin32::bDansModele() {
@@ -221,7 +242,9 @@ bool CChampWin32::bDansModele() {
 bool CChampWin32::bSurCouche(int32_t nCouche, bool bAvecAncetres) {
   const auto bSur = [nCouche](CChampStandard& champ) {
     const ox::Stacking& empilement = champ.Empilement();
-    if (empilement.nCouche == ox::kEveryLayer || empilement.nCouche == nCouche) return true;
+    // Layer 0 is every layer, on either side.
+    if (empilement.nCouche == ox::kEveryLayer || nCouche == ox::kEveryLayer || empilement.nCouche == nCouche)
+      return true;
     for (int32_t n : empilement.tabCouches)
       if (n == nCouche) return true;
     return false;

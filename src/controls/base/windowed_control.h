@@ -31,7 +31,8 @@ class CChampWin32 : public CChampStandard {
   const Carte& CarteMessages() const override;
 
   // Shows or hides the native window when the window's current layer changes; with a deferred-position handle
-  // the change joins the deferral. Nothing happens for a control on neither layer, or on both.
+  // the change joins the deferral. Nothing happens for a control on neither layer; one on both is shown when it
+  // should be and is not. Layer 0 stands for every layer. The control's observer hears of each show or hide once.
   virtual void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux);
   void ClicGauchePresse(WPARAM wParam, LPARAM lParam);
   void ClicGaucheRelache(WPARAM wParam, LPARAM lParam);
@@ -71,6 +72,8 @@ class CChampWin32 : public CChampStandard {
  private:
   // Whether the control stands for a column of a model control (its window is the model's business).
   bool bDansModele();
+  // Whether the show operation, in that mode, would change the window without telling the control's observer.
+  bool bAffichageSansObservateur(int32_t nMode);
 
   WPARAM m_nValeurMemorisee = 0;  // kMessageRememberValue
 };

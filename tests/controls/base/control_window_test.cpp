@@ -308,6 +308,14 @@ TEST_F(WindowTest, LayerChangeOnBothLayersNeitherShowsNorHides) {
   EXPECT_FALSE(IsWindowVisible(control.hGetHwnd()));
   control.ChangeCouche(5, 3, nullptr, 0);
   EXPECT_TRUE(IsWindowVisible(control.hGetHwnd()));
+  // On both, a window hidden meanwhile shows again; layer 0 is every layer.
+  ShowWindow(control.hGetHwnd(), SW_HIDE);
+  control.ChangeCouche(2, 3, nullptr, 0);
+  EXPECT_TRUE(IsWindowVisible(control.hGetHwnd()));
+  control.ChangeCouche(0, 5, nullptr, 0);
+  EXPECT_FALSE(IsWindowVisible(control.hGetHwnd()));
+  control.ChangeCouche(5, 0, nullptr, 0);
+  EXPECT_TRUE(IsWindowVisible(control.hGetHwnd()));
 }
 
 // Hears of the control's visibility changes.
@@ -339,36 +347,51 @@ TEST_F(WindowTest, ALayerChangeTellsTheControlsObserverOnceWithOrWithoutABatch) 
   // A change that concerns neither layer of the control tells it nothing.
   control.ChangeCouche(4, 5, nullptr, 0);
   EXPECT_EQ(observer.changes, 3);
+  // With its drawing suspended, as on every plane change of a suspended window, it hears of the hide and the show.
+  control.SetSuspendu(true);
+  control.ChangeCouche(3, 2, nullptr, 0);
+  EXPECT_TRUE(IsWindowVisible(hWnd));
+  EXPECT_EQ(observer.changes, 4);
+  control.ChangeCouche(2, 3, nullptr, 0);
+  EXPECT_FALSE(IsWindowVisible(hWnd));
+  EXPECT_EQ(observer.changes, 5);
+  control.SetSuspendu(false);
   control.EtatAffichage().pclObservateur = nullptr;
 }
 
 TEST_F(WindowTest, AChangeOfPlaneShowsAndHidesOnlyAControlOfItsOwnPlane) {
   TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
-  CControleurStandard controleur(&control);
   const HWND hWnd = control.hGetHwnd();
-  // On every plane, the control follows no change unless asked to.
-  controleur.AppliquePlan(2, 3, 0, nullptr);
+  // On every plane, the control follows no change.
+  control.ChangeCouche(2, 3, nullptr, 0);
   EXPECT_TRUE(IsWindowVisible(hWnd));
 
   control.Empilement().nCouche = 2;
-  controleur.AppliquePlan(2, 3, 0, nullptr);
+  control.ChangeCouche(2, 3, nullptr, 0);
   EXPECT_FALSE(IsWindowVisible(hWnd));
-  controleur.AppliquePlan(3, 2, 0, nullptr);
+  control.ChangeCouche(3, 2, nullptr, 0);
   EXPECT_TRUE(IsWindowVisible(hWnd));
 
-  // With its painting suspended, it shows and its repaint waits in the update region.
-  controleur.AppliquePlan(2, 3, 0, nullptr);
-  control.SetSuspendu(true);
-  ValidateRect(hWnd, nullptr);
-  controleur.AppliquePlan(3, 2, 0, nullptr);
-  EXPECT_TRUE(IsWindowVisible(hWnd));
-  EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
-  control.SetSuspendu(false);
+  // With its drawing suspended, or its redraw off, it shows and its repaint waits in the update region.
+  for (const bool bSuspendu : {true, false}) {
+    SCOPED_TRACE(bSuspendu ? "suspended" : "redraw off");
+    control.ChangeCouche(2, 3, nullptr, 0);
+    if (bSuspendu)
+      control.SetSuspendu(true);
+    else
+      control.EtatAffichage().nDrapeauxAffichage |= ox::kDisplayRedrawBlocked;
+    ValidateRect(hWnd, nullptr);
+    control.ChangeCouche(3, 2, nullptr, 0);
+    EXPECT_TRUE(IsWindowVisible(hWnd));
+    EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
+    control.SetSuspendu(false);
+    control.EtatAffichage().nDrapeauxAffichage &= ~ox::kDisplayRedrawBlocked;
+  }
 
   // A control hidden for itself stays hidden on its plane.
-  controleur.AppliquePlan(2, 3, 0, nullptr);
+  control.ChangeCouche(2, 3, nullptr, 0);
   control.EtatAffichage().bVisible = false;
-  controleur.AppliquePlan(3, 2, 0, nullptr);
+  control.ChangeCouche(3, 2, nullptr, 0);
   EXPECT_FALSE(IsWindowVisible(hWnd));
 }
 

@@ -15,6 +15,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/indeterminate_gauge.h"
 #include "controls/progress.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/holders.h"
@@ -145,6 +146,12 @@ Window TwoBars() {
 // The first status-bar gauge of the process fills the library's caches of its text.
 class WarmUp : public TaskbarProgress {};
 TEST_F(WarmUp, AStatusBarGauge) { StatusGauge(); }
+// The first marquee bar makes the system's drawings that stay for the process.
+TEST_F(WarmUp, AnIndeterminateGauge) {
+  OpenWindow& window = Open(Window(L"Busy").Size(300, 120).Add(IndeterminateGauge(L"Busy").At(20, 60, 200, 20)));
+  UpdateWindow(window.Hwnd());
+  test::PumpFor(std::chrono::milliseconds(100));
+}
 
 TEST_F(TaskbarProgress, TheLastShownGaugeDrivesTheButtonAndAnEmptyOrFullOneShowsNothing) {
   OpenWindow& window = Open(TwoBars());
@@ -174,8 +181,9 @@ TEST_F(TaskbarProgress, TheLastShownGaugeDrivesTheButtonAndAnEmptyOrFullOneShows
   EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, button), Value(70, button)}));
 }
 
-// A gauge that the window's plane change hides counts no more; its plane shown again, it drives the button at once.
-TEST_F(TaskbarProgress, AGaugeOffTheShownPlaneLeavesTheButtonToTheOneBeforeItUntilItsPlaneComesBack) {
+// A gauge that the window's plane change hides counts no more; its plane shown again, it says nothing until its value
+// next changes, and drives the button then.
+TEST_F(TaskbarProgress, AGaugeOffTheShownPlaneLeavesTheButtonToTheOneBeforeItUntilItsPlaneComesBackAndItsValueMoves) {
   Control bytes = ProgressBar(L"Bytes").At(20, 60, 200, 20);
   bytes.Common().layer = 2;
   OpenWindow& window =
@@ -191,7 +199,27 @@ TEST_F(TaskbarProgress, AGaugeOffTheShownPlaneLeavesTheButtonToTheOneBeforeItUnt
   gCalls.clear();
   window.Self().Set(Property::kPlanes, 2);
   EXPECT_TRUE(IsWindowVisible(window[L"Bytes"].Hwnd()));
-  EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, button), Value(70, button)}));
+  EXPECT_TRUE(gCalls.empty());
+  SetValue(window, L"Bytes", 75);
+  EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, button), Value(75, button)}));
+}
+
+// An indeterminate gauge that the window's plane change hides gives the button back; its plane shown again, it says
+// nothing.
+TEST_F(TaskbarProgress, AnIndeterminateGaugeOffTheShownPlaneGivesTheButtonBackAndSaysNothingWhenItComesBack) {
+  Control busy = IndeterminateGauge(L"Busy").At(20, 60, 200, 20);
+  busy.Common().layer = 2;
+  OpenWindow& window =
+      Open(Window(L"Transfer").Size(300, 120).Add(ProgressBar(L"Files").At(20, 20, 200, 20)).Add(busy));
+  window.Self().Set(Property::kPlanes, 2);
+  gCalls.clear();
+  window.Self().Set(Property::kPlanes, 1);
+  ASSERT_FALSE(IsWindowVisible(window[L"Busy"].Hwnd()));
+  EXPECT_FALSE(gCalls.empty());
+  gCalls.clear();
+  window.Self().Set(Property::kPlanes, 2);
+  EXPECT_TRUE(IsWindowVisible(window[L"Busy"].Hwnd()));
+  EXPECT_TRUE(gCalls.empty());
 }
 
 // A bar that another module or thread drives through its private message moves the button as the language does.

@@ -9,10 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "controls/base/box_entry.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_view.h"
 #include "controls/base/property.h"
+#include "controls/base/windowed_control.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/window_focus.h"
@@ -51,6 +57,22 @@ class WindowPlanes : public WindowTest {
     CValeur valeur(n);
     fenetre->SetPlan(valeur);
   }
+  // A table of two edit columns on plane 2, in the window's container.
+  CChampTable* TableSurPlan2() {
+    CObjet* objet = nullptr;
+    if (pclCreeChampParType(ox::kTableType, &objet) != S_OK) return nullptr;
+    CChampTable* table = objet->pclGetChamp()->pclGetChampTable();
+    for (const wchar_t* nom : {L"Code", L"Town"}) table->AjouteNouvelleColonne(nom, ox::kColumnKindEdit);
+    table->Hierarchie().pclFenetreMere = fenetre;
+    fenetre->Conteneur().AjouteChamp(table, 0);
+    table->nLibereReference();
+    table->Geometrie().nLargeur96 = 200;
+    table->Geometrie().nHauteur96 = 100;
+    if (!table->bCreeFenetreSimple(fenetre->hGetHwnd(), 1)) return nullptr;
+    table->Empilement().nCouche = 2;
+    table->EtatAffichage().bVisible = true;
+    return table;
+  }
   static bool bVisible(ChampTest* champ) { return IsWindowVisible(champ->hGetHwnd()) != FALSE; }
 
   CFenetre* fenetre = nullptr;
@@ -59,9 +81,25 @@ class WindowPlanes : public WindowTest {
   ChampTest* partout = nullptr;
 };
 
+// A control with a native window of its own, as a list or an edit has.
+class ChampFenetre : public CChampWin32 {
+ public:
+  int32_t nGetType() const override { return 4; }
+  int32_t nGetIdTexteType() const override { return 738; }
+};
+
 // The first window shown fills caches of the system's that stay for the process.
 class WarmUp : public WindowPlanes {};
 TEST_F(WarmUp, AFirstPlaneChange) { Plan(1); }
+// A first table, shown and hidden by planes, makes the drawings that tables share for the process.
+TEST_F(WarmUp, AFirstTableOnAPlane) {
+  CChampTable* table = TableSurPlan2();
+  ASSERT_NE(table, nullptr);
+  Plan(2);
+  Plan(1);
+  Plan(2);
+  UpdateWindow(fenetre->hGetHwnd());
+}
 
 TEST_F(WindowPlanes, SwitchingPlanesShowsTheNewPlaneAndHidesTheOther) {
   EXPECT_EQ(fenetre->nGetPlanMax(), 2);
@@ -89,6 +127,60 @@ TEST_F(WindowPlanes, AWindowShownAgainAppliesItsPlaneAgain) {
   EXPECT_TRUE(bVisible(surPlan1));
   EXPECT_FALSE(bVisible(surPlan2));
   EXPECT_EQ(fenetre->PeintureFenetre().nPlanAffiche, 1);
+}
+
+// The same for controls with native windows of their own: one of another plane shown meanwhile is hidden.
+TEST_F(WindowPlanes, AWindowShownAgainHidesTheWindowedControlsOfItsOtherPlanes) {
+  auto* autrePlan = AjouteChamp(fenetre, new ChampFenetre, 100, 10, 80, 24);
+  autrePlan->Empilement().nCouche = 2;
+  autrePlan->EtatAffichage().bVisible = true;
+  auto* memePlan = AjouteChamp(fenetre, new ChampFenetre, 100, 60, 80, 24);
+  memePlan->Empilement().nCouche = 1;
+  memePlan->EtatAffichage().bVisible = true;
+  Plan(1);
+  ASSERT_FALSE(IsWindowVisible(autrePlan->hGetHwnd()));
+  ASSERT_TRUE(IsWindowVisible(memePlan->hGetHwnd()));
+  fenetre->SetVisible(false, nullptr, nullptr);
+  ShowWindow(autrePlan->hGetHwnd(), SW_SHOWNA);
+  fenetre->SetVisible(true, nullptr, nullptr);
+  EXPECT_FALSE(IsWindowVisible(autrePlan->hGetHwnd()));
+  EXPECT_TRUE(IsWindowVisible(memePlan->hGetHwnd()));
+  EXPECT_TRUE(bVisible(surPlan1));
+  EXPECT_FALSE(bVisible(surPlan2));
+}
+
+// A table of plane 2 takes its column controls along when the window leaves and comes back to its plane, closes a
+// header entry when it hides, and tells a filter summary left for its showing once it shows: alike whether the
+// window's drawing is suspended, which gives the controls no batch, or not.
+TEST_F(WindowPlanes, ATableTakesItsColumnControlsAndItsPendingFilterSummaryAlongWithOrWithoutABatch) {
+  static int toasts = 0;
+  const ox::PFN_AfficheToastChamp avant =
+      std::exchange(ox::gpfnAfficheToastChamp, [](CChamp&, const wchar_t*, int32_t) { ++toasts; });
+  CChampTable* table = TableSurPlan2();
+  ASSERT_NE(table, nullptr);
+  CChamp* colonne = table->pclGetColonne(1)->pclGetChampCellule();
+  ASSERT_NE(colonne, nullptr);
+  ASSERT_NE(colonne->hGetHwnd(), nullptr);
+  Plan(2);
+  for (const bool bSuspendue : {false, true}) {
+    SCOPED_TRACE(bSuspendue ? "suspended" : "not suspended");
+    ShowWindow(colonne->hGetHwnd(), SW_SHOWNA);
+    fenetre->SetSuspendu(bSuspendue);
+    Plan(1);
+    fenetre->SetSuspendu(false);
+    EXPECT_FALSE(IsWindowVisible(table->hGetHwnd()));
+    EXPECT_FALSE(IsWindowVisible(colonne->hGetHwnd()));
+    toasts = 0;
+    table->m_bResumeFiltreEnAttente = 1;
+    fenetre->SetSuspendu(bSuspendue);
+    Plan(2);
+    fenetre->SetSuspendu(false);
+    EXPECT_TRUE(IsWindowVisible(table->hGetHwnd()));
+    EXPECT_TRUE(IsWindowVisible(colonne->hGetHwnd()));
+    EXPECT_EQ(toasts, 1);
+    EXPECT_EQ(table->m_bResumeFiltreEnAttente, 0);
+  }
+  ox::gpfnAfficheToastChamp = avant;
 }
 
 TEST_F(WindowPlanes, AControlOnSeveralPlanesShowsOnEachOfThem) {

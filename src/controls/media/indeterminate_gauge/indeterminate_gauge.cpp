@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
@@ -130,8 +131,11 @@ const CChampJaugeInfinie::Carte& CChampJaugeInfinie::CarteMessages() const {
 void CChampJaugeInfinie::SignaleBarreTaches(uint32_t nDrapeaux) {
   if (bOptionGroupe()) return;
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  if (pclFenetre && pclFenetre->nGetType() == static_cast<int32_t>(ox::ControlType::Window))
-    static_cast<CFenetre*>(pclFenetre)->MetAJourJaugeBarreTaches(this, nDrapeaux);
+  if (!pclFenetre || pclFenetre->nGetType() != static_cast<int32_t>(ox::ControlType::Window)) return;
+  // Nothing while the window withholds its updates: it is still being built, or the runtime holds them back.
+  auto* pclFenetreMere = static_cast<CFenetre*>(pclFenetre);
+  if (!pclFenetreMere->hGetHwnd() || pclFenetreMere->bAnimationsInactives()) return;
+  pclFenetreMere->MetAJourJaugeBarreTaches(this, nDrapeaux);
 }
 
 void CChampJaugeInfinie::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) {
@@ -139,18 +143,20 @@ void CChampJaugeInfinie::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND h
   CChampImage::SetVisibiliteFenetre(nMode, phLot, hParent);
   const bool bApres = bEstVisible();
   if (bAvant != bApres && hGetHwnd() && !phLot) UpdateWindow(hGetHwnd());
-  SignaleBarreTaches(bApres ? kBarreTachesAffichee : kBarreTachesMasquee);
+  if (!m_bChangementCouche) SignaleBarreTaches(bApres ? kBarreTachesAffichee : kBarreTachesMasquee);
 }
 
 void CChampJaugeInfinie::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) {
   const ox::KeepAlive alive(*this);
+  const bool bAvant = std::exchange(m_bChangementCouche, true);
   CChampImage::ChangeCouche(nAncienne, nNouvelle, phDiffere, nDrapeaux);
-  if (!alive.Continue() || !bAFenetreSysteme()) return;
-  // Its window may show or hide later, with the change's batch: the taskbar goes by the planes.
+  if (!alive.Continue()) return;
+  m_bChangementCouche = bAvant;
+  if (!bAFenetreSysteme()) return;
+  // Its window may hide later, with the change's batch: the taskbar goes by the planes.
   const bool bAvecAncetres = (nDrapeaux & ox::kLayerWithAncestors) != 0;
-  const bool bSurAncienne = bSurCouche(nAncienne, bAvecAncetres);
-  const bool bSurNouvelle = bSurCouche(nNouvelle, bAvecAncetres);
-  if (bSurAncienne != bSurNouvelle) SignaleBarreTaches(bEstVisible() ? kBarreTachesAffichee : kBarreTachesMasquee);
+  if (bSurCouche(nAncienne, bAvecAncetres) && !bSurCouche(nNouvelle, bAvecAncetres))
+    SignaleBarreTaches(kBarreTachesMasquee);
 }
 
 void CChampJaugeInfinie::LibereObjets() {

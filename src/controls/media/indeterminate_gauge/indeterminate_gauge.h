@@ -44,7 +44,7 @@ class CChampJaugeInfinie : public CChampImage {
   void OnFenetreCreee() override;
   void AppliqueStyleFenetre() override;
   void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) override;
-  // Hidden or shown by its window's plane change, it tells the taskbar button as its visibility change does.
+  // Hidden by its window's plane change, it tells the taskbar button so, once; shown, it says nothing.
   void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) override;
   void LibereObjets() override;
   const Carte& CarteMessages() const override;
@@ -73,6 +73,7 @@ class CChampJaugeInfinie : public CChampImage {
   uint32_t m_nCouleur = 0x808080;
   int32_t m_nDureeCycle = 2000;  // ms
   UINT_PTR m_nMinuterie = 0;
+  bool m_bChangementCouche = false;  // a plane change tells the taskbar itself, after the window's show or hide
 };
 
 // Paints the indeterminate progress control: the native bar paints itself into the drawing context, an image strip

@@ -580,21 +580,20 @@ void CChampJauge::AnimeChangement(double dAncienne, double dNouvelle) {
 
 void CChampJauge::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) {
   CChampWin32::SetVisibiliteFenetre(nMode, phLot, hParent);
-  if (!bOptionGroupe()) RafraichitBarreTaches(0);
+  if (!bOptionGroupe() && !m_bChangementCouche) RafraichitBarreTaches(0);
 }
 
 void CChampJauge::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) {
   const ox::KeepAlive alive(*this);
+  const bool bAvant = std::exchange(m_bChangementCouche, true);
   CChampWin32::ChangeCouche(nAncienne, nNouvelle, phDiffere, nDrapeaux);
-  if (!alive.Continue() || bOptionGroupe() || !bAFenetreSysteme()) return;
-  // Its window may show or hide later, with the change's batch: the taskbar goes by the planes.
+  if (!alive.Continue()) return;
+  m_bChangementCouche = bAvant;
+  if (bOptionGroupe() || !bAFenetreSysteme()) return;
+  // Its window may hide later, with the change's batch: the taskbar goes by the planes.
   const bool bAvecAncetres = (nDrapeaux & ox::kLayerWithAncestors) != 0;
-  const bool bSurAncienne = bSurCouche(nAncienne, bAvecAncetres);
-  const bool bSurNouvelle = bSurCouche(nNouvelle, bAvecAncetres);
-  if (bSurAncienne && !bSurNouvelle)
+  if (bSurCouche(nAncienne, bAvecAncetres) && !bSurCouche(nNouvelle, bAvecAncetres))
     RafraichitBarreTaches(ox::kTaskbarGaugeFinished);
-  else if (bSurNouvelle && !bSurAncienne)
-    RafraichitBarreTaches(0);
 }
 
 void CChampJauge::RafraichitBarreTaches(uint32_t nDrapeau) {

@@ -79,7 +79,7 @@ class CChampJauge : public CChampWin32 {
   void OnFenetreCreee() override;
   // Shown or hidden: the window's taskbar button may follow this gauge now, or another one.
   void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) override;
-  // Hidden or shown by its window's plane change, the gauge lets the taskbar button know too.
+  // Hidden by its window's plane change, the gauge lets the taskbar button know, once; shown, it says nothing.
   void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) override;
   CChampJauge* pclGetChampJauge() override { return this; }
   IInterfaceProgression* pclGetInterfaceProgression() override { return &m_progression; }
@@ -215,6 +215,7 @@ class CChampJauge : public CChampWin32 {
   int32_t m_nDecalageAiguille = 16;
   uint32_t m_nDernierRepeint = 0;
   bool m_bAnimationEnCours = false;
+  bool m_bChangementCouche = false;  // a plane change tells the taskbar itself, after the window's show or hide
 };
 
 #endif  // CONTROLS_SIMPLE_PROGRESS_BAR_PROGRESS_BAR_H_

@@ -1846,6 +1846,9 @@ class CChampTable : public CChampListe,
   bool bEvenementSortie() override;
   // Shows or hides the table with its column controls; a hidden table closes its header entry.
   void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) override;
+  // The window's plane change: the table's own window as any windowed control's, then what its show or hide brings,
+  // once, whether the change went through a batch or not.
+  void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) override;
   // Marks a column's control shown over row r even where its cells cannot be edited, and places the controls again.
   void AfficheControleColonne(int64_t nLigne, int32_t nColonne);
   // The column control's colours, font, edit value and read-only state for the cell of the current row.
@@ -3704,6 +3707,7 @@ class CChampTable : public CChampListe,
   int32_t m_bPositionRestauree = 0;
   int32_t m_bFiltreRestaure = 0;         // the saved filter was applied before the window's code added its rows
   int32_t m_bResumeFiltreEnAttente = 0;  // the restored filter's summary shows as a toast once the table shows
+  bool m_bChangementCouche = false;      // a plane change runs the show or hide steps itself, after the window's
   int32_t m_bRestaurationLargeurs = 0;
   int32_t m_nLargeurRendue = 0;
   // The row details' hover timer and event state (table_details.cpp).

@@ -2,6 +2,9 @@
 // control, and the table's own entry and exit start and leave the editing of an edit-mode table.
 #include <windows.h>
 
+#include <utility>
+
+#include "controls/base/control_display_state.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
@@ -121,6 +124,7 @@ bool CChampTable::OuvreSaisiePremiereColonne() {
 
 void CChampTable::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) {
   CChampListe::SetVisibiliteFenetre(nMode, phLot, hParent);
+  if (m_bChangementCouche) return;
   // The column controls follow the table, and the header entry, which lies in the table's parent, goes with it.
   for (CColonne* pclColonne : m_tabColonnes) {
     CChamp* pclControle = pclColonne->pclGetChampCellule();
@@ -129,4 +133,34 @@ void CChampTable::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent)
   if (nMode == SW_HIDE) FermeSaisieEntete();
   // A filter restored before the table showed is told now.
   if (nMode != SW_HIDE && m_bResumeFiltreEnAttente) AfficheToastResumeFiltre(kDureeToastResumeFiltre);
+}
+
+void CChampTable::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) {
+  if (!bAFenetreSysteme()) return;
+  const ox::KeepAlive alive(*this);
+  const bool bAvecAncetres = (nDrapeaux & ox::kLayerWithAncestors) != 0;
+  const bool bCachee = bSurCouche(nAncienne, bAvecAncetres) && !bSurCouche(nNouvelle, bAvecAncetres);
+  {
+    const bool bAvant = std::exchange(m_bChangementCouche, true);
+    CChampWin32::ChangeCouche(nAncienne, nNouvelle, phDiffere, nDrapeaux);
+    if (!alive.Continue()) return;
+    m_bChangementCouche = bAvant;
+  }
+  if (!hGetHwnd()) return;
+  const bool bAffichee = !bCachee && bSurCouche(nNouvelle, bAvecAncetres) && EtatAffichage().bVisible;
+  for (CColonne* pclColonne : m_tabColonnes) {
+    CChamp* pclControle = pclColonne->pclGetChampCellule();
+    if (!pclControle || !pclControle->hGetHwnd()) continue;
+    const HWND hControle = pclControle->hGetHwnd();
+    if (bCachee) {
+      // The column controls go with the table.
+      if (IsWindowVisible(hControle)) pclControle->SetVisibiliteFenetre(SW_HIDE, nullptr, hGetHwnd());
+    } else if (bAffichee && pclColonne->bEstAffichee() && pclControle->EtatAffichage().bVisible &&
+               !IsWindowVisible(hControle)) {
+      ShowWindow(hControle, SW_SHOW);
+    }
+  }
+  if (bCachee) FermeSaisieEntete();
+  // A filter restored before the table showed is told now.
+  if (bAffichee && m_bResumeFiltreEnAttente) AfficheToastResumeFiltre(kDureeToastResumeFiltre);
 }
