@@ -645,7 +645,10 @@ bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nRe
     RedessineLigne(nLigne, 0);
   }
   if (!bNotifieSortieColonne(nColonne)) return false;
+  const ox::KeepAlive alive(*this);
   if (nGetModeContenu() != 0 && bEcrit) EcritCelluleSource(nLigne, nColonne);
+  // A refusal of the engine is reported, and the code that runs then may let the table go.
+  if (!alive.Continue()) return false;
   // The cell left with its exit accepted ends its entry, even when its editor stays open over it.
   if (nLigne >= 0) FinEdition(nLigne);
   return true;
@@ -711,6 +714,8 @@ bool CChampTable::bChangeLigneEnSaisie(int64_t nCible, uint32_t nDrapeaux) {
 }
 
 void CChampTable::TermineSaisieCellule(int32_t nMode) {
+  // Giving back the focus and clearing the selection run the control's code, which may let the table go.
+  const ox::KeepAlive alive(*this);
   FermeSaisieEntete();
   if (!m_bEnSaisie) return;
   m_bEnSaisie = 0;
@@ -731,6 +736,7 @@ void CChampTable::TermineSaisieCellule(int32_t nMode) {
   if (bFocusDansColonne && hGetHwnd()) SetFocus(hGetHwnd());
   // An edit-mode table shows no selection once it stops editing.
   if (nGetModeSelectionEffectif() == ox::kTableEffectiveEdit) DeselectionneTout();
+  if (!alive.Continue()) return;
   if (nLigne >= 0) RedessineLigne(nLigne, 0);
   if (nMode != 1 && hGetHwnd()) {
     InvalidateRect(hGetHwnd(), nullptr, FALSE);

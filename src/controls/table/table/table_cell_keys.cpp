@@ -288,8 +288,8 @@ void CChampTable::FinitSaisieClavier(bool bAnnule) {
       RedessineLigne(m_nLigneCurseur, 0);
     if (!alive.Continue()) return;
   }
-  // An edit-mode table keeps its editor open.
-  if (nGetModeSelectionEffectif() == ox::kTableEffectiveEdit) return;
+  // An edit-mode table keeps its editor open, but a tree view's validation ends the entry and lets its editor go.
+  if (nGetModeSelectionEffectif() == ox::kTableEffectiveEdit && !(bArbre && !bAnnule)) return;
   TermineSaisieCellule(0);
   if (!alive.Continue()) return;
   // The row that a bound table was adding goes with the editing.

@@ -331,6 +331,7 @@ bool CChampArbre::bAvantEdition() {
     if (!alive.Continue() || !alive.HasNativeWindow()) return false;
     if ((pclControleur = pclGetControleurArbre())) pclControleur->m_bClicEnAttente = 0;
   }
+  m_bEnEditionEnPlace = true;
   return true;
 }
 
@@ -348,6 +349,8 @@ void CChampArbre::DebutEdition(int64_t nLigne, int32_t nColonne) {
 }
 
 void CChampArbre::FinEdition(int64_t nLigne) {
+  // With its editor closed the tree is out of editing, whichever cell the entry was on.
+  if (!m_bEnSaisie) m_bEnEditionEnPlace = false;
   CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
   if (!pclNoeud || pclNoeud != m_pclNoeudEdite) return;
   // The item's cell has taken what its editor holds: that is the new caption. A cell that holds what the entry began
@@ -375,6 +378,7 @@ void CChampArbre::ApresAnnulationSaisie() {
   if (m_bEnSaisie) return;
   m_pclNoeudEdite = nullptr;
   m_sLibelleEdite.Vide();
+  m_bEnEditionEnPlace = false;
 }
 
 // ---- Description

@@ -169,11 +169,14 @@ class CChampArbre : public CChampTableHierarchique {
   // The in-place editing of a caption. Before the editor opens, a press that opens it raises the click first (false
   // when the window went with it); an item's cell entered gives its caption to the edit buffer; the end writes what
   // the cell took from its editor to the item as its new caption, as the item's modification does; the cancel, the
-  // caption given back, forgets the entry once the editor is closed.
+  // caption given back, forgets the entry once the editor is closed. The tree goes into editing as its editor is
+  // let open, and out of it when the entry ends or is cancelled with the editor closed.
   bool bAvantEdition() override;
   void DebutEdition(int64_t nLigne, int32_t nColonne) override;
   void FinEdition(int64_t nLigne) override;
   void ApresAnnulationSaisie() override;
+  // Whether a caption of the tree is being edited in place.
+  bool bEnEditionEnPlace() const { return m_bEnEditionEnPlace; }
 
   // ---- Paths and creation (tree_view_paths.cpp)
   // The item's caption: the node's in caption mode (false when empty), else its cell's text (false for a value
@@ -307,6 +310,7 @@ class CChampArbre : public CChampTableHierarchique {
   CChaine m_sLibelleEdite;
   // The item whose caption is edited, until its entry ends or its row goes; never read through.
   const CNoeudTableHierarchique* m_pclNoeudEdite = nullptr;
+  bool m_bEnEditionEnPlace = false;    // the in-place editing state of the control
   CObjet* m_pclMembreNoeud = nullptr;  // the last item element found by path, one reference
   int32_t m_bDefileParSelection = 0;
   std::unordered_set<int64_t> m_lignesEcrites;  // the rows written into the current transfer text

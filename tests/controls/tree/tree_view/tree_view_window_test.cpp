@@ -1,7 +1,8 @@
 // A tree view on a window that the library opens by name, through the real DLLs: items added by path through its
 // interface object, branches opened with a click on their mark and with the keys, a leaf's mark left to the row,
 // the click's and right press's notifications, an item added while the tree is shown, the native items after items
-// added one by one, its scroll bar as items come, and a caption edited in place, renamed by Enter.
+// added one by one, its scroll bar as items come, and a caption edited in place, renamed by Enter, which ends the
+// entry.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -275,13 +276,11 @@ TEST_F(TreeViewOnAWindow, TheKeysOpenCloseAndClimb) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 5; })) << "keypad star opens A";
 }
 
-// A tree view that edits its captions in place, in edit mode: a click opens the editor on the item, and Enter ends
-// the keyboard's entry there: the editor stays on the same item instead of moving on to the next one. Escape then
-// gives the editor back the caption that the item had when it was entered.
-// A caption edited in place: the press that opens the editor raises the click once; Escape gives the caption back
-// and renames nothing; Enter renames the item, which its new path finds with its children, and the editor stays on it
-// with the new caption, which a later Escape keeps; a press on another item renames it as well.
-TEST_F(TreeViewOnAWindow, EnterRenamesTheItemEditedInPlaceAndEscapeKeepsItsCaption) {
+// A caption edited in place, in edit mode: the press that opens the editor raises the click once; Escape gives the
+// caption back, renames nothing and leaves the editor open; Enter renames the item, which its new path finds with its
+// children, and ends the entry: the editor goes. A press on the item opens it again on the new caption, and leaving
+// the item for another one renames it as well.
+TEST_F(TreeViewOnAWindow, EnterRenamesTheItemEditedInPlaceAndEndsTheEntry) {
   OpenFiles();
   int clicks = 0;
   (*window)[L"Files"].On(Event::kClick, [&] { ++clicks; });
@@ -290,9 +289,12 @@ TEST_F(TreeViewOnAWindow, EnterRenamesTheItemEditedInPlaceAndEscapeKeepsItsCapti
   ox::test::PumpFor(std::chrono::milliseconds(50));
   const int32_t kindOfB = face->nGetTypeElement(L"B");
   ASSERT_NE(kindOfB, -1);
-  mouse.Click(TextOf(1));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"B"; })) << Editor();
+  const auto openOn = [&](int row, const wchar_t* caption) {
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+    mouse.Click(TextOf(row));
+    return ox::test::PumpUntil([&] { return Current() == row && Editor() == caption; });
+  };
+  ASSERT_TRUE(openOn(1, L"B")) << Editor();
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(clicks, 1) << "the press that opens the editor";
 
@@ -300,32 +302,33 @@ TEST_F(TreeViewOnAWindow, EnterRenamesTheItemEditedInPlaceAndEscapeKeepsItsCapti
   keyboard.Type(L"Bee");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"Bee"; })) << Editor();
   Key(VK_ESCAPE);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"B"; })) << Editor();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"B"; })) << "Escape leaves the editor open: " << Editor();
   EXPECT_EQ(face->nGetTypeElement(L"B"), kindOfB) << "Escape renames nothing";
   EXPECT_EQ(face->nGetTypeElement(L"Bee"), -1);
 
   keyboard.Chord({VK_CONTROL, 'A'});
   keyboard.Type(L"Bee");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"Bee"; })) << Editor();
   Key(VK_RETURN);
-  ox::test::PumpFor(std::chrono::milliseconds(100));
-  EXPECT_EQ(Editor(), L"Bee") << "the editor stays on the item, with its new caption";
-  EXPECT_EQ(Current(), 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"?"; })) << "Enter ends the entry: " << Editor();
   EXPECT_EQ(face->nGetTypeElement(L"Bee"), kindOfB) << "the item is renamed";
   EXPECT_EQ(face->nGetTypeElement(L"B"), -1) << "its old caption names nothing";
   EXPECT_NE(face->nGetTypeElement(L"Bee\tB1"), -1) << "its child goes with it";
   EXPECT_EQ(face->nGetNbLignes(), 7) << "nothing added";
+  EXPECT_EQ(clicks, 1) << "the keys raise no click";
+
+  // Opened again, the editor shows the new caption; Escape keeps it, and Enter with nothing typed renames nothing.
+  ASSERT_TRUE(openOn(1, L"Bee")) << Editor();
   Key(VK_ESCAPE);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(Editor(), L"Bee") << "Escape keeps the caption that Enter wrote";
-  EXPECT_EQ(face->nGetTypeElement(L"Bee"), kindOfB);
-  EXPECT_EQ(clicks, 1) << "the keys raise no click";
-
-  // Enter again with nothing typed renames nothing.
   Key(VK_RETURN);
-  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"?"; })) << Editor();
   EXPECT_EQ(face->nGetTypeElement(L"Bee"), kindOfB);
+  EXPECT_EQ(face->nGetNbLignes(), 7);
 
   // Leaving the item for another one ends its entry too.
+  ASSERT_TRUE(openOn(1, L"Bee")) << Editor();
   keyboard.Chord({VK_CONTROL, 'A'});
   keyboard.Type(L"Bird");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Editor() == L"Bird"; })) << Editor();
