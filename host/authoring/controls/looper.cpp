@@ -56,7 +56,9 @@ void LooperPart::WriteOwn(RecordWriter& out) const {
       for (int w = 0; w < kCaretRecordWords; ++w) out.Signed(0);
     }
     out.Signed(static_cast<int32_t>(breaks.size()));
-    for (const TableBreak& item : breaks) item.Write(out);
+    // Laid out in their own zone, the controls are written from the top of the zones' stack, with one row between
+    // the headers and the footers.
+    for (const TableBreak& item : StackedBreaks(lineHeight)) item.Write(out);
   } else if (v == kReservedField) {
     for (size_t i = 0; i < kCaretBytes1002; ++i) out.Byte(0);
   }

@@ -188,23 +188,26 @@ void TableBreak::Write(RecordWriter& out) const {
   out.Signed(column);
 }
 
+std::vector<TableBreak> TablePart::StackedBreaks(int32_t between) const {
+  int32_t headers = 0;
+  for (const TableBreak& item : breaks) headers += item.header.height;
+  std::vector<TableBreak> stacked = breaks;
+  int32_t above = 0;
+  for (size_t i = 0; i < stacked.size(); ++i) {
+    for (Control& control : stacked[i].header.controls) control.MoveBy(0, above);
+    int32_t footerTop = headers + between;
+    for (size_t j = i + 1; j < breaks.size(); ++j) footerTop += breaks[j].footer.height;
+    for (Control& control : stacked[i].footer.controls) control.MoveBy(0, footerTop);
+    above += breaks[i].header.height;
+  }
+  return stacked;
+}
+
 void TablePart::WriteBreakLevels(RecordWriter& out) const {
   out.Word(kBreakWord);
   out.Signed(static_cast<int32_t>(breaks.size()));
-  // The controls are laid out in their own zone; the description places them from the top of the zones' stack:
-  // every header from the outermost down, then every footer from the innermost down.
-  int32_t headers = 0;
-  for (const TableBreak& item : breaks) headers += item.header.height;
-  int32_t above = 0;
-  for (size_t i = 0; i < breaks.size(); ++i) {
-    TableBreak stacked = breaks[i];
-    for (Control& control : stacked.header.controls) control.MoveBy(0, above);
-    int32_t footerTop = headers;
-    for (size_t j = i + 1; j < breaks.size(); ++j) footerTop += breaks[j].footer.height;
-    for (Control& control : stacked.footer.controls) control.MoveBy(0, footerTop);
-    stacked.Write(out);
-    above += breaks[i].header.height;
-  }
+  // The controls are laid out in their own zone; the description places them from the top of the zones' stack.
+  for (const TableBreak& item : StackedBreaks(0)) item.Write(out);
 }
 
 void TablePart::WriteOwn(RecordWriter& out) const {

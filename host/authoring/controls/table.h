@@ -185,6 +185,9 @@ struct TablePart : ListPart {
   void WriteOwn(RecordWriter& out) const override;
   // The break levels inside the table's block; a looper keeps them in its own block instead.
   virtual void WriteBreakLevels(RecordWriter& out) const;
+  // Each break, its controls moved from their own zone to the top of the zones' stack as a description places them:
+  // every header from the outermost down, `between` (at 96 dpi), then every footer from the innermost down.
+  std::vector<TableBreak> StackedBreaks(int32_t between) const;
   std::vector<TextStyleRecord*> TextStyles() override {
     return {&style.normal, &style.selected, &tableStyle.header, &tableStyle.header2};
   }

@@ -417,6 +417,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void ChangeEchelle(const stEchelle& changement) override;
   int32_t nGetHauteurLigneDefaut();
   int32_t nGetHauteurLigne96() const { return m_nHauteurLigne; }
+  // A description keeps one default row between the break headers and the break footers.
+  int32_t nGetHauteurEntreEntetesEtPieds96() override { return m_nHauteurLigne; }
   // The default height of a line and the default extent of a repetition, at 96 dpi (properties 81 and 141).
   void SetHauteurLigneZR(int32_t nHauteur96);
   void SetLargeurLigneZR(int32_t nLargeur96);

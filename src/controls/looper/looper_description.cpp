@@ -85,7 +85,16 @@ void CChampZoneRepetee::EcritDescriptionZoneRepetee(CFluxMemoire& flux) {
   // The break levels, each in the table's format.
   const int32_t nRuptures = nGetNbRuptures();
   ox::EcritSigne(flux, nRuptures);
-  for (int32_t i = 0; i < nRuptures; ++i) pclGetRupture(i)->SauveDescription(flux);
+  {
+    // The description places the zones' controls from the top of the zones' stack; they come back to their own
+    // zones afterwards, however the writing ends.
+    RecaleChampsZones(1);
+    struct Retour {
+      CChampZoneRepetee& zone;
+      ~Retour() { zone.RecaleChampsZones(-1); }
+    } retour{*this};
+    for (int32_t i = 0; i < nRuptures; ++i) pclGetRupture(i)->SauveDescription(flux);
+  }
   flux.EcritEntier(uint32_t(m_bRedimTransversal));
   // The scroll-bar reserve of a marked window is what the looper shows now.
   int32_t bAscenseur = m_bAscenseurVertical;
@@ -129,6 +138,7 @@ void CChampZoneRepetee::LitDescriptionZoneRepetee(CFluxMemoire& flux) {
     uint8_t octets[ox::kLooperCaretBytes1002];
     ox::LitOctets(flux, octets, sizeof octets);
   }
+  bool bRupturesLues = false;
   if (v >= ox::kLooperVersionCarets) {
     // Break levels kept in the looper's block take the place of the table's, each read in the table's format.
     const uint32_t nRuptures = bloc.nLitNombre(ox::kRecordWordSize);
@@ -139,6 +149,7 @@ void CChampZoneRepetee::LitDescriptionZoneRepetee(CFluxMemoire& flux) {
         if (!pclRupture) throw _CXErrorModule1(ox::kErrorNotAvailable, L"CRuptureTable");
         pclRupture->ChargeDescription(flux);
       }
+      bRupturesLues = true;
     }
   }
   int32_t bRedim = m_bRedimTransversal, bAscenseur = m_bAscenseurVertical;
@@ -162,6 +173,9 @@ void CChampZoneRepetee::LitDescriptionZoneRepetee(CFluxMemoire& flux) {
   m_bLargeurColonneImposee = bMode1;
   m_nLargeurColonne = nTaille;
   if (nHauteur > 0) m_nHauteurLigne = nHauteur;
+  // Each control read with the levels comes from the top of the zones' stack, where the footers lie below every
+  // header and one row, to the top of its own zone.
+  if (bRupturesLues) RecaleChampsZones(-1);
   m_bColonnesSelonLargeur = bMode2;
   m_bRedimTransversal = bRedim != 0 ? 1 : 0;
   m_bAscenseurVertical = bAscenseur != 0 ? 1 : 0;

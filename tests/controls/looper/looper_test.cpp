@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <list>
@@ -735,6 +736,94 @@ TEST_F(Looper, KeepsItsBreakLevelsInItsOwnBlockAndNoneInTheTablePart) {
   other->EcritDescriptionZoneRepetee(again);
   EXPECT_EQ(std::vector<uint8_t>(again.pDonnees(), again.pDonnees() + again.nTaille()),
             std::vector<uint8_t>(block.pDonnees(), block.pDonnees() + block.nTaille()));
+  other->nLibereReference();
+}
+
+// A looper's description places its zones' controls from the top of the zones' stack, as a table's does, with one
+// row between the headers and the footers: it writes them so, keeps them in their zones meanwhile, and reads them
+// back into their zones.
+TEST_F(Looper, ItsDescriptionPlacesTheZonesControlsFromTheTopOfTheStackWithARowBeforeTheFooters) {
+  int32_t a = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &a, false), nullptr);
+  for (int i = 0; i < 2; ++i) zone->SetColonneRupture(zone->nAjouteRupture(), a);
+  zone->SetHauteurLigneZR(30);
+  zone->pclGetEntete(0)->SetHauteur96(20);
+  zone->pclGetEntete(1)->SetHauteur96(16);
+  zone->pclGetPied(0)->SetHauteur96(12);
+  zone->pclGetPied(1)->SetHauteur96(8);
+  struct Placed {
+    int32_t level;
+    bool header;
+    const wchar_t* name;
+    std::array<int32_t, 4> own;
+    int32_t stacked;
+  };
+  const std::vector<Placed> placed{
+      {0, true, L"Top", {40, 5, 50, 10}, 5},
+      {1, true, L"Inner", {24, 2, 80, 12}, 20 + 2},
+      {1, false, L"InnerTotal", {36, 3, 40, 4}, 20 + 16 + 30 + 3},
+      {0, false, L"Total", {30, 1, 40, 6}, 20 + 16 + 30 + 8 + 1},
+  };
+  const auto control = [](CChampZoneRepetee& z, const Placed& p) -> CChamp* {
+    CZoneRupture* zr = p.header ? z.pclGetEntete(p.level) : z.pclGetPied(p.level);
+    return zr && zr->Conteneur().nGetNbChamps() == 1 ? zr->Conteneur().pclGetChamp(0) : nullptr;
+  };
+  for (const Placed& p : placed) {
+    CObjet* objet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Button), &objet), S_OK);
+    CChamp* made = objet->pclGetChamp();
+    made->SetNom(p.name);
+    made->SetPosition96(p.own[0], p.own[1], 0);
+    made->SetTaille96(p.own[2], p.own[3]);
+    (p.header ? zone->pclGetEntete(p.level) : zone->pclGetPied(p.level))->Conteneur().AjouteChamp(made, 0);
+    made->nLibereReference();
+  }
+  CFluxMemoire block;
+  zone->EcritDescriptionZoneRepetee(block);
+  const std::vector<uint8_t> bytes(block.pDonnees(), block.pDonnees() + block.nTaille());
+  const auto holds = [&bytes](const std::array<int32_t, 4>& place) {
+    std::array<uint8_t, sizeof place> pattern{};
+    memcpy(pattern.data(), place.data(), sizeof place);
+    return std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end()) != bytes.end();
+  };
+  for (const Placed& p : placed) {
+    EXPECT_TRUE(holds({p.own[0], p.stacked, p.own[2], p.own[3]})) << p.name;
+    ASSERT_NE(control(*zone, p), nullptr) << p.name;
+    EXPECT_EQ(control(*zone, p)->Geometrie().nY96, p.own[1]) << p.name << " stays in its zone";
+  }
+  EXPECT_FALSE(holds(placed[2].own)) << "not from its own zone's top";
+
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kLooperType, &pclObjet), S_OK);
+  auto* other = dynamic_cast<CChampZoneRepetee*>(pclObjet->pclGetChamp());
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(other->pclAjouteAttribut(L"ATT_Group", nullptr, false), nullptr);
+  block.Positionne(0, kSeekFromStart);
+  try {
+    other->LitDescriptionZoneRepetee(block);
+  } catch (const CXError& erreur) {
+    ADD_FAILURE() << "error " << erreur.nIdentifiant;
+  }
+  ASSERT_EQ(other->nGetNbRuptures(), 2);
+  EXPECT_EQ(other->nGetHauteurLigne96(), 30);
+  for (const Placed& p : placed) {
+    CChamp* read = control(*other, p);
+    ASSERT_NE(read, nullptr) << p.name;
+    EXPECT_EQ(std::wstring(read->pszGetNom()), p.name);
+    EXPECT_EQ(read->Geometrie().nX96, p.own[0]) << p.name;
+    EXPECT_EQ(read->Geometrie().nY96, p.own[1]) << p.name << " back in its zone";
+    EXPECT_EQ(read->Geometrie().nY, read->nDpiDepuis96(p.own[1])) << p.name;
+  }
+  CFluxMemoire again;
+  other->EcritDescriptionZoneRepetee(again);
+  const std::vector<uint8_t> rewritten(again.pDonnees(), again.pDonnees() + again.nTaille());
+  for (const Placed& p : placed) {
+    const std::array<int32_t, 4> place{p.own[0], p.stacked, p.own[2], p.own[3]};
+    std::array<uint8_t, sizeof place> pattern{};
+    memcpy(pattern.data(), place.data(), sizeof place);
+    EXPECT_NE(std::search(rewritten.begin(), rewritten.end(), pattern.begin(), pattern.end()), rewritten.end())
+        << p.name << " written again at its place in the stack";
+  }
   other->nLibereReference();
 }
 

@@ -157,6 +157,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
         group.footer.name = L"GroupFooter";
         group.footer.height = kFooter96;
         group.footer.background = *footerBackground;
+        if (zoneCaptions)
+          group.footer.controls.push_back(
+              Label(L"GroupTotal").Caption(L"WWW").At(200, 1, 80, 14).TextColour(kZoneCaptionColour));
       }
       group.header.name = L"GroupHeader";
       group.header.height = kHeader96;
@@ -176,6 +179,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
         inner.header.background = kMemberHeaderColour;
         inner.header.pinned = pinnedHeader;
         inner.header.controls.push_back(Label(L"MemberTitle").Caption(L"Members").At(40, 2, 120, 20));
+        if (zoneCaptions)
+          inner.header.controls.push_back(
+              Label(L"MemberCaption").Caption(L"WWW").At(200, 2, 80, 16).TextColour(kZoneCaptionColour));
         part.breaks.push_back(std::move(inner));
       }
     }
@@ -647,6 +653,10 @@ class LooperOnAWindow : public AuthoredWindowTest {
   // pinned like the outer one; only row 0 is then a member (set before OpenPeople).
   bool memberBreak = false;
   static constexpr COLORREF kMemberHeaderColour = RGB(220, 255, 200);
+  // The member header and the group footer each also hold a label in this colour, 200 from the zone's left (set
+  // before OpenPeople, with memberBreak and footerBackground).
+  bool zoneCaptions = false;
+  static constexpr COLORREF kZoneCaptionColour = RGB(0, 0, 160);
   // The anchoring of the looper in its window and of the header's title in its zone (set before OpenPeople).
   uint16_t loopersAnchoring = 0, titleAnchoring = 0;
   // Grouped rows also show a footer zone kFooter96 high on this background (set before OpenPeople).
@@ -976,6 +986,32 @@ TEST_F(LooperOnAWindow, ABreakShowsItsHeaderAboveTheFirstRowOfEachGroupAndTheLiv
   EXPECT_EQ(image.Count(band0, kHeaderColour, 8), w);
   EXPECT_EQ(image.Count(band2, kHeaderColour, 8), w);
   EXPECT_EQ(image.Count(body1, kHeaderColour, 8), 0);
+}
+
+// The break zones' controls show in their own zones: the member header's label on a row that opens both groups as
+// on one that opens the member group alone, at the same place, and the group footer's label under the row that closes
+// both groups.
+TEST_F(LooperOnAWindow, TheBreakZonesControlsShowInTheirOwnZones) {
+  memberBreak = true;
+  zoneCaptions = true;
+  footerBackground = kFooterColour;
+  OpenPeople(1, false, 0, true);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  ox::test::SaveWindowSheet(hwnd, L"looper-breaks-zone-controls");
+  const int H = Screen::Scaled(kHeader96), F = Screen::Scaled(kFooter96);
+  // Rows A (a member) and A: row 0 opens both groups, row 1 opens the member group alone and closes both.
+  const int member0 = H, member1 = 2 * H + Pitch(), footer = 3 * H + 2 * Pitch();
+  const auto band = [](int top, int height) {
+    return RECT{Screen::Scaled(200), top + 1, Screen::Scaled(280), top + height - 1};
+  };
+  EXPECT_EQ(image.Count(band(0, H), kZoneCaptionColour, 60), 0) << "nothing in the group header";
+  EXPECT_GT(image.Count(band(member0, H), kZoneCaptionColour, 60), 0) << "a row that opens both groups";
+  EXPECT_GT(image.Count(band(member1, H), kZoneCaptionColour, 60), 0) << "a row that opens the member group alone";
+  EXPECT_TRUE(image.SameAs(band(member0, H), image, POINT{Screen::Scaled(200), member1 + 1})) << "at the same place";
+  EXPECT_GT(image.Count(band(footer, F), kZoneCaptionColour, 60), 0) << "the group footer";
+  EXPECT_EQ(image.Count(band(footer + F, H), kZoneCaptionColour, 60), 0) << "nothing in group B's header";
 }
 
 // A group's footer is filled with its background across the looper, in the described colour as in the default

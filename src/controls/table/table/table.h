@@ -765,6 +765,8 @@ class CChampTable : public CChampListe,
   // of its own zone: a zone's top in that stack at 96 dpi, and every zone's controls moved by it, down into the
   // stack (`nSens` 1) or back up into their zones (-1).
   int32_t nGetPositionPile96(int32_t nNiveau, bool bEntete);
+  // The height that the stack keeps between the last header and the innermost footer, at 96 dpi: none for a table.
+  virtual int32_t nGetHauteurEntreEntetesEtPieds96() { return 0; }
   void RecaleChampsZones(int32_t nSens);
   void EcritTirerRafraichir(CFluxMemoire& flux);
   void LitTirerRafraichir(CFluxMemoire& flux);

@@ -1665,14 +1665,16 @@ void CChampTable::EcritRuptures(CFluxMemoire& flux) {
 
 int32_t CChampTable::nGetPositionPile96(int32_t nNiveau, bool bEntete) {
   // Every header from the outermost down, then every footer from the innermost down, shown or not: the zones as the
-  // description lays them out, one under the other.
+  // description lays them out, one under the other, with the height kept between the headers and the footers.
   // A description's heights are not bounded: the sum is kept within the lengths a control can take.
   const int32_t n = m_ruptures.tabRuptures.nNombre();
   int64_t y = 0;
   for (int32_t i = 0; i < (bEntete ? std::min(nNiveau, n) : n); ++i)
     y += m_ruptures.tabRuptures[i]->Entete().nGetHauteur96();
-  if (!bEntete)
+  if (!bEntete) {
+    y += std::max(nGetHauteurEntreEntetesEtPieds96(), 0);
     for (int32_t i = std::max(nNiveau + 1, 0); i < n; ++i) y += m_ruptures.tabRuptures[i]->Pied().nGetHauteur96();
+  }
   return static_cast<int32_t>(std::clamp<int64_t>(y, 0, ox::kLargestLength));
 }
 
