@@ -1354,8 +1354,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bFondTransparent();
   // Whether the parent's image is painted under the control before its own background.
   virtual bool bFondParentRequis();
-  // Whether a picture shows in the control's background: its image frame's, or that of a lower control showing
-  // through a background that lets it.
+  // Whether a picture shows in the control's background. A control answers none; the controls that can show one
+  // under or in their background answer for themselves.
   virtual bool bFondAvecImage();
   // Whether the frame gives the background its shape (a shaped frame), so that it is drawn once in the background
   // colour under its lines.

@@ -83,14 +83,7 @@ bool CChamp::bFondTransparent() {
 
 bool CChamp::bFondParentRequis() { return bFondParDefaut(); }
 
-bool CChamp::bFondAvecImage() {
-  if (m_pclStyle && m_pclStyle->cadre().nGenre == ox::kFrameImage && m_pclStyle->cadre().pclGetImageCadre())
-    return true;
-  if (!bFondParDefaut() && !bFondTransparent()) return false;
-  for (const ox::Reference<CChamp>& dessous : m_peinture.tabDessous)
-    if (dessous && dessous->bEstVisible() && dessous->bAImage()) return true;
-  return false;
-}
+bool CChamp::bFondAvecImage() { return false; }
 
 bool CChamp::bColoreCadre() { return m_pclStyle && m_pclStyle->cadre().bGenreForme(); }
 

@@ -22,8 +22,8 @@ class WindowOptions {
   // TODO(windows): the window answers from the option word of its description that asks for them, once the
   // window's record names it; until then no looper starts with empty rows.
   virtual bool bLignesVidesZoneRepetee() { return false; }
-  // The name under which the window knows itself: the alias it was opened under, else its own name; null for a
-  // window that has no other name than its own.
+  // The name under which the window knows itself: the alias it was opened under, else its own name. Null when the
+  // options are not a window's and name none.
   virtual const wchar_t* pszGetNomOuAlias() { return nullptr; }
 
  protected:

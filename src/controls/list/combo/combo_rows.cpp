@@ -294,7 +294,7 @@ void CChampCombo::GetTexteAffichePour(const wchar_t* pszTexte, CChaine& sResulta
 void CChampCombo::GetTexteAfficheValeur(const CValeur& valeur, CChaine& sTexte) {
   sTexte.Vide();
   if (bValeurSaisie()) {
-    if (CChampSaisie* pclSaisie = pclSaisieActive()) pclSaisie->ValeurVersTexte(valeur, sTexte, false);
+    if (CChampSaisie* pclSaisie = pclSaisieActive()) pclSaisie->FormateValeurConvertie(valeur, sTexte, false);
     return;
   }
   if (m_pclListe) m_pclListe->bGetTexteAfficheValeur(valeur, sTexte);

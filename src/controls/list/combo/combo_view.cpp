@@ -2,10 +2,14 @@
 // drop-down button and the focus rectangle, with visual styles when they are active and classic drawing otherwise.
 #include "controls/list/combo/combo_view.h"
 
+#include <wchar.h>
+#include <wctype.h>
+
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_geometry.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
+#include "controls/list/imageview/image_view.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
 #include "core/colours/colour.h"
@@ -187,25 +191,79 @@ void CVueChampCombo_Win32::DessineLigneChamp(CContexteDessin& contexte, const RE
   RestoreDC(contexte.hDC, nEtat);
 }
 
+namespace {
+
+// Whether a text is a whole number: digits, after an optional sign and blanks.
+bool bTexteEntier(const wchar_t* pszTexte) {
+  if (!pszTexte) return false;
+  while (*pszTexte == L' ') ++pszTexte;
+  if (*pszTexte == L'+' || *pszTexte == L'-') ++pszTexte;
+  if (!iswdigit(*pszTexte)) return false;
+  while (iswdigit(*pszTexte)) ++pszTexte;
+  while (*pszTexte == L' ') ++pszTexte;
+  return *pszTexte == 0;
+}
+
+}  // namespace
+
 ox::RowRecord CVueChampCombo_Win32::EnregistrementPourTexte(const wchar_t* pszTexte, bool& bConstruit) {
   bConstruit = false;
+  CChampCombo& combo = Combo();
+  CChampListe* pclListe = combo.pclGetListe();
   ox::RowRecord enregistrement = ox::EnregistrementLigneVide();
-  enregistrement.pDonnees = const_cast<wchar_t*>(pszTexte);
+  // A list box's row is its text: the text itself stands for the row.
+  if (!pclListe || pclListe->nGetType() == ox::kListType) {
+    enregistrement.pDonnees = const_cast<wchar_t*>(pszTexte);
+    return enregistrement;
+  }
+  // A combo that holds the rows it shows by number: a number is the 1-based row whose text is drawn.
+  if (combo.m_ligne.bTexteBalise && bTexteEntier(pszTexte)) {
+    const int64_t nLigne = _wtoi64(pszTexte);
+    if (nLigne >= 1 && nLigne <= pclListe->nGetNbLignes()) {
+      enregistrement.pDonnees = const_cast<wchar_t*>(pclListe->pszGetTexteLigne(nLigne - 1));
+      return enregistrement;
+    }
+  }
+  // Otherwise the drop-down builds the row of the value as it builds its own rows; the caller frees it.
+  enregistrement.pDonnees = pclListe->pDonneesLigneValeur(CValeur(pszTexte));
+  bConstruit = true;
   return enregistrement;
 }
 
 void CVueChampCombo_Win32::DessineValeur(CContexteDessin& contexte, const CValeur& valeur, const RECT& rect,
                                          CStyleTexte*, bool bEtat) {
   CChampCombo& combo = Combo();
-  CChaine sTexte;
-  if (valeur.nCode() != 0) combo.GetTexteAffichePourValeur(valeur, sTexte);
-  if (sTexte.bVide()) {
+  CChampListe* pclListe = combo.pclGetListe();
+  CValeur porteur;
+  const wchar_t* pszValeur = valeur.nCode() != 0 ? pszValeurEnChaine(valeur, porteur, combo.nGetPageCode()) : nullptr;
+  if (!pszValeur || !*pszValeur) {
     DessineFondLigne(contexte, rect, nullptr, false, bEtat);
     return;
   }
   bool bConstruit = false;
-  const ox::RowRecord enregistrement = EnregistrementPourTexte(sTexte.psz(), bConstruit);
-  DessineLigneChamp(contexte, rect, enregistrement, bEtat, 0);
+  ox::RowRecord enregistrement = EnregistrementPourTexte(pszValeur, bConstruit);
+  // A variant combo that holds its rows by number, its list not filled by program: the value is the 1-based row of
+  // the drop-down whose text is drawn.
+  if (combo.nGetType() == ox::kComboVariantType && combo.m_ligne.bTexteBalise && !combo.bListeMemoire() && pclListe) {
+    const int64_t nLigne = nValeurEntier64(valeur);
+    if (nLigne >= 1 && nLigne <= pclListe->nGetNbLignes()) {
+      if (bConstruit) pclListe->LibereLigne(enregistrement, 0);
+      bConstruit = false;
+      enregistrement = ox::EnregistrementLigneVide();
+      enregistrement.pDonnees = const_cast<wchar_t*>(pclListe->pszGetTexteLigne(nLigne - 1));
+    }
+  }
+  if (bConstruit && pclListe && pclListe->nGetType() == ox::kComboImageDropDownType) {
+    // An image view's row holds its caption, which the field shows.
+    ox::RowRecord texte = ox::EnregistrementLigneVide();
+    CValeur porteurLegende;
+    const auto* pclLigne = static_cast<const CLigneListeImage*>(enregistrement.pDonnees);
+    texte.pDonnees = const_cast<wchar_t*>(pclLigne ? pszValeurEnChaine(pclLigne->clLegende, porteurLegende) : L"");
+    DessineLigneChamp(contexte, rect, texte, bEtat, 0);
+  } else {
+    DessineLigneChamp(contexte, rect, enregistrement, bEtat, 0);
+  }
+  if (bConstruit && pclListe) pclListe->LibereLigne(enregistrement, 0);
 }
 
 void CVueChampCombo_Win32::DessineBouton(CContexteDessin& contexte, const RECT& rect, bool bEtat) {

@@ -51,7 +51,9 @@ class CVueChampCombo_Win32 : public CVueChamp_Win32 {
   // A row in the field: the list's row drawing, in the field's colours.
   virtual void DessineLigneChamp(CContexteDessin& contexte, const RECT& rect, const ox::RowRecord& enregistrement,
                                  bool bEtat, uint32_t nDrapeaux);
-  // The row record that stands for a value's text; `bConstruit` says that the caller frees it through the list.
+  // The row record that stands for a value's text: with a list box below, the text itself; for a combo that holds
+  // its rows by number, a number's row counted from 1; otherwise a row that the drop-down builds of the value, which
+  // `bConstruit` tells the caller to free through the list.
   virtual ox::RowRecord EnregistrementPourTexte(const wchar_t* pszTexte, bool& bConstruit);
   // A value drawn as the field would draw it, for the table's combo columns too.
   void DessineValeur(CContexteDessin& contexte, const CValeur& valeur, const RECT& rect, CStyleTexte* pclStyle,

@@ -13,6 +13,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_search.h"
+#include "controls/base/control_services.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
@@ -150,8 +151,10 @@ void CChampListe::AfficheAide() {
 }
 
 bool CChampListe::bVerifieLiaison(CInfoErreur& info) {
-  // A bound list that shows records must reach the first one shown; the extra first row is no record.
+  // A bound list that shows records must reach the first one shown; the extra first row is no record. An execution
+  // context out of its checking mode asks for no check.
   if (m_nModeContenu == ox::kListRowsInMemory) return true;
+  if (ox::ContexteExecution(*this) && !ox::bAvertissementsActifs(this)) return true;
   const int64_t nEnregistrement = std::max<int64_t>(m_nPremiereLigneVisible - (m_bLigneVide ? 1 : 0), 0);
   if (m_clLiaison.bLigneExiste(nEnregistrement)) return true;
   info.AjouteMessage(ox::kErrorRecordNotReached);

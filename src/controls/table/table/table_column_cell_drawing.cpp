@@ -159,7 +159,7 @@ void DessineTexteSaisie(CColonne& colonne, CContexteDessin& contexte, const CVal
   if (bVide) {
     sTexte.Affecte(bBlanc ? pszTexteValeurBlanche() : L"");
   } else if (pclSaisie) {
-    pclSaisie->ValeurVersTexte(valeur, sTexte, false);
+    pclSaisie->FormateValeurConvertie(valeur, sTexte, false);
     if (bMotDePasse) {
       const int32_t nLongueur = sTexte.nLongueur();
       sTexte.Tronque(0);

@@ -51,7 +51,7 @@ void CColonne::ValeurEnTexte(int64_t nLigne, const CValeur& valeur, CChaine& sTe
       if (valeur.nType() & VAL_BLANC) {
         sTexte.Affecte(pszTexteValeurBlanche());
       } else if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule)) {
-        pclSaisie->ValeurVersTexte(valeur, sTexte, false);
+        pclSaisie->FormateValeurConvertie(valeur, sTexte, false);
       } else {
         sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
       }

@@ -134,7 +134,7 @@ void CChampTable::AfficheBulleTexteTronque(int64_t nLigne, int32_t x, int32_t nC
   CChaine sTexte;
   if (auto* pclSaisie =
           nType == ox::kColumnKindEdit ? dynamic_cast<CChampSaisie*>(colonne.pclGetChampCellule()) : nullptr) {
-    pclSaisie->ValeurVersTexte(pclCellule->valeur, sTexte, false);
+    pclSaisie->FormateValeurConvertie(pclCellule->valeur, sTexte, false);
   } else {
     CValeur porteur;
     sTexte.Affecte(pszValeurEnChaine(pclCellule->valeur, porteur));

@@ -261,6 +261,18 @@ TEST_F(ListFromSource, TheRecentBandKeepsTheRecordsOfItsBoundRowsWhileTheyAreInI
   list->m_clLiaison.Ferme();
 }
 
+// A list whose execution context is given, a runtime in or out of its checking mode.
+class ListInContext : public CChampListe {
+ public:
+  void* pclGetContexteExecution() override { return runtime; }
+  IMachineVirtuelle* runtime = nullptr;
+};
+class CheckingRuntime : public RuntimeTest {
+ public:
+  OXBOOL OXSTDCALL bAvertissementsActifs() override { return checking; }
+  OXBOOL checking = 1;
+};
+
 // A bound list whose binding reaches its first shown record passes its check; once the records are gone, the check
 // fails with the record message and the list's name in the details.
 TEST_F(ListFromSource, ABoundListThatCannotReachItsFirstShownRecordFailsItsBindingCheck) {
@@ -281,6 +293,28 @@ TEST_F(ListFromSource, ABoundListThatCannotReachItsFirstShownRecordFailsItsBindi
   ASSERT_EQ(lost.tabEntrees.nNombre(), 1);
   EXPECT_STREQ(lost.tabEntrees[0]->sDetail.pszOuVide(), list->pszGetNomVisible());
   list->m_clLiaison.Ferme();
+}
+
+// The same lost records, with the list in an execution context: checked in its checking mode only.
+TEST_F(ListFromSource, AListOutOfItsContextsCheckingModeSkipsItsBindingCheck) {
+  ASSERT_TRUE(data::GenerateOrders(L"FEW", 3, 1));
+  auto* checked = new ListInContext;
+  ASSERT_EQ(checked->hrInitialise(), S_OK);
+  CheckingRuntime runtime;
+  checked->runtime = &runtime;
+  checked->m_sRubriqueAffichee.Affecte(L"ID");
+  checked->m_sRubriqueParcours.Affecte(L"ID");
+  ASSERT_NO_FATAL_FAILURE(BindPaged(*checked, L"FEW"));
+  checked->m_clLiaison.RepartDuDebut(20);
+  for (const int64_t record : data::RecordNumbers(L"FEW")) ASSERT_TRUE(data::DeleteRecord(L"FEW", record));
+  for (const OXBOOL checking : {OXBOOL(1), OXBOOL(0)}) {
+    runtime.checking = checking;
+    CInfoErreur info;
+    EXPECT_EQ(checked->bVerifieLiaison(info), !checking) << checking;
+    EXPECT_EQ(info.tabEntrees.nNombre(), checking ? 1 : 0) << checking;
+  }
+  checked->m_clLiaison.Ferme();
+  checked->nLibereReference();
 }
 
 // A bound image view loads a row's picture with its binding taken to the row's record for the time of the load

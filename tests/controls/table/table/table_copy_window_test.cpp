@@ -63,6 +63,32 @@ TEST_F(TableCopyOnAWindow, CtrlCCopiesTheSelectedRowsOrTheSelectedCellsWithoutTh
   EXPECT_EQ(CopiedWithCtrlC(), L"A1\tB1\r\nA2");
 }
 
+// An edit column shows its values in its edit's display form, its mask applied once with the system's separators: a
+// copy takes the masked texts, and a masked cell draws the very ink of a plain cell that holds the same text.
+TEST_F(TableCopyOnAWindow, AMaskedEditColumnShowsAndCopiesItsValuesInTheEditsDisplayForm) {
+  Control design = Table(L"Orders").At(16, 16, 340, 140);
+  auto& part = design.Own<TablePart>();
+  Stripe(part);
+  Control amount = Edit(L"cellAmount");
+  amount.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"9 999 999,99");
+  Control day = Edit(L"cellDay");
+  day.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
+  part.Column(L"Amount", std::move(amount), 110)
+      .Column(L"Day", std::move(day), 100)
+      .Column(L"Plain", Edit(L"cellPlain"), 110);
+  ASSERT_NE(OpenOrders(std::move(design), 400, 200), nullptr);
+  face->nAjouteLigneTexte(L"1234567\t20270104\t1,234,567.00", 0);
+  face->nAjouteLigneTexte(L"\t\t", 0);
+  face->SelectionneLigne(0);
+  EXPECT_EQ(CopiedWithCtrlC(), L"1,234,567.00\t04/01/2027\t1,234,567.00");
+
+  face->SelectionneLigne(1);
+  const ox::test::Capture shot = Repainted();
+  const int masked = InkIn(shot, 0, 0, 110);
+  EXPECT_GT(masked, 0);
+  EXPECT_EQ(masked, InkIn(shot, 0, 210, 320)) << "the masked amount draws as the same text written plainly";
+}
+
 // A table that selects its cells one by one, with the real mouse: a click selects a cell alone, Ctrl+click adds or
 // removes a cell, Shift+click and a drag select the rectangle from the anchor; Ctrl+C copies the cells by rows.
 TEST_F(TableCopyOnAWindow, CtrlClickTogglesCellsAndShiftClickOrADragSelectsTheirRectangle) {
