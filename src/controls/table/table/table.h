@@ -808,7 +808,7 @@ class CChampTable : public CChampListe,
   void SetLigneSaisie(bool bLigne);
   // The row being added to a bound table's source: none until the bound tables add rows in place.
   bool bEstLigneEnAjout(int64_t nLigne);
-  // The list shows the input row after the rows.
+  // The rows that the list lays out are the table's whole count (`nGetNbLignesTotal`).
   int64_t nGetNbLignesAffichage() override;
   // An empty row gets a new row after it, which is answered; an empty row is deleted (false) or kept (true).
   int64_t nCreeLigneSiVide(int64_t nLigne);
@@ -2535,7 +2535,8 @@ class CChampTable : public CChampListe,
   virtual int64_t nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions);
   // A new cell array whose cells hold the values, each converted by its column.
   CCelluleTable* pclCreeCellules(const CValeur* pValeurs, int64_t nLigne);
-  int32_t nGetNbLignesTotal();
+  // The rows with the input row and the row being added; none for a bound table or a variable without a source.
+  int64_t nGetNbLignesTotal();
   int64_t nModifieLigneTexte(const wchar_t* pszTexte, int64_t nLigne);
   int64_t nModifieLigne(const CValeur* pValeurs, int64_t nLigne);
   // The place that keeps the rows sorted on the keys, and the comparison of a row with values on them.

@@ -164,7 +164,7 @@ int64_t CChampTable::nChercheValeur(const CValeur& valeur, int32_t nColonne, int
       nOrdre = -1;
   }
   // Down to the last row shown: the blank input row and the row being added answer through the cell lookup too.
-  const int64_t nAffichees = nGetNbLignesAffichage();
+  const int64_t nAffichees = nGetNbLignesTotal();
   const int64_t n = nFin >= 0 ? std::min(nFin, nAffichees) : nAffichees;
   for (int64_t nLigne = std::max<int64_t>(nDepart, 0); nLigne < n; ++nLigne) {
     const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
