@@ -810,7 +810,7 @@ class CChampTable : public CChampListe,
   void SetLigneSaisie(bool bLigne);
   // The row being added to a bound table's source: none until the bound tables add rows in place.
   bool bEstLigneEnAjout(int64_t nLigne);
-  // The list shows the input row after the rows.
+  // The rows that the list lays out are the table's whole count (`nGetNbLignesTotal`).
   int64_t nGetNbLignesAffichage() override;
   // An empty row gets a new row after it, which is answered; an empty row is deleted (false) or kept (true).
   int64_t nCreeLigneSiVide(int64_t nLigne);
@@ -2537,7 +2537,8 @@ class CChampTable : public CChampListe,
   virtual int64_t nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions);
   // A new cell array whose cells hold the values, each converted by its column.
   CCelluleTable* pclCreeCellules(const CValeur* pValeurs, int64_t nLigne);
-  int32_t nGetNbLignesTotal();
+  // The rows with the input row and the row being added; none for a bound table or a variable without a source.
+  int64_t nGetNbLignesTotal();
   int64_t nModifieLigneTexte(const wchar_t* pszTexte, int64_t nLigne);
   int64_t nModifieLigne(const CValeur* pValeurs, int64_t nLigne);
   // The place that keeps the rows sorted on the keys, and the comparison of a row with values on them.
@@ -2922,9 +2923,12 @@ class CChampTable : public CChampListe,
   // ---- Row cells, column binding and search (table_row_cells.cpp)
   // A copy of a row's cells, one per column: their values only, without attribute objects; null for null.
   CCelluleTable* pclDupliqueCellules(const CCelluleTable* pclCellules) const;
-  // A cell array of nApres cells in place of one of nAvant: the first cells keep their value and attribute object,
-  // the new ones are empty texts.
-  void RedimensionneCellules(CCelluleTable*& pclCellules, int32_t nAvant, int32_t nApres) const;
+  // A cell array of nApres cells in place of the caller's one of nAvant, which is freed: the kept cells take their
+  // value, attribute object and state along, the new ones are empty texts. With a column index, the cells are
+  // inserted or removed there, else at the end. The new array is the one given, or is made here; false, with
+  // nothing changed, when it cannot be. A null array stays null (the array given is freed).
+  bool RedimensionneCellules(CCelluleTable*& pclCellules, int32_t nAvant, int32_t nApres, int32_t nColonne = -1,
+                             CCelluleTable* pclNouvelles = nullptr) const;
   // The first row from nDepart on whose cell of the column equals the value (-1 for none); mode 1 stops at an equal
   // cell only; modes 0, 2 and 4 also at the first greater (smaller, descending) cell of a sorted column; bit 0 of
   // the mode leaves the column's order aside; another mode answers nDepart. A non-negative nFin ends the search
@@ -2937,8 +2941,10 @@ class CChampTable : public CChampListe,
   // to nApres cells: with a column index, the cells are inserted or removed there, else at the end. The values and
   // attribute objects of the kept cells stay. False, with nothing changed, when memory runs out.
   virtual bool bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, int32_t nColonne = -1);
-  // One row's cells, resized as above; nothing for a row without cells.
-  virtual void RedimensionneCellulesLigne(ox::RowRecord& ligne, int32_t nAvant, int32_t nApres, int32_t nColonne = -1);
+  // One row's cells, resized as above (`RedimensionneCellules`, into the array given when there is one); nothing for
+  // a row without cells. A tree table resizes its nodes' cells.
+  virtual void RedimensionneCellulesLigne(ox::RowRecord& ligne, int32_t nAvant, int32_t nApres, int32_t nColonne = -1,
+                                          CCelluleTable* pclNouvelles = nullptr);
   // The columns bound in turn to the items of a record's description (a data file's, a view's or a query's): an
   // item that is no array binds the next column (index -1), an array of n elements the next n columns with the
   // indexes 1 to n; an item that the description cannot give unbinds its column, and the columns left over are

@@ -833,7 +833,7 @@ int64_t CChampTable::nLigneCiblePage(bool bSuivante) {
   // first row, whose rows may be taller or shorter than this one's.
   const int32_t p = nGetPasPageBas();
   if (p <= 0) return nBas;
-  const int64_t nFin = nGetNbLignesAffichage() - 1;
+  const int64_t nFin = nGetNbLignesTotal() - 1;
   if (nDerniereLigneVisibleDepuis(m_nPremiereLigneVisible + p, true) + 1 >= nGetNbLignes())
     return nLigneBasVue(kPas, nFin);
   return nLigneBasVue(kPas, std::min<int64_t>(nDerniereLigneApresPageBas(p), nFin));

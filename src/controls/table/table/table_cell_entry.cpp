@@ -109,7 +109,7 @@ int32_t CChampTable::nGetNbLignesDonneesPage(int32_t nLignesPage, int64_t nPremi
   const int64_t nAjout = m_source.nLigneEnAjout;
   // The blank input row below the last row takes a place of the page that reaches it, and so does the row being
   // added where it falls in the page.
-  if (bLigneSaisieVisible() && nAjout == -1 && nPremiere + nLignesPage >= nGetNbLignesAffichage()) --n;
+  if (bLigneSaisieVisible() && nAjout == -1 && nPremiere + nLignesPage >= nGetNbLignesTotal()) --n;
   if (nAjout != -1 && nAjout >= nPremiere && nAjout < nPremiere + nLignesPage) --n;
   // The totals rows stand below the last row: those that reach into the page take its places.
   n -= nGetNbLignesTotauxVisibles(nPremiere, nLignesPage, nLignesPage);

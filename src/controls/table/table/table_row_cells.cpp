@@ -59,22 +59,29 @@ void DeplaceCellules(CCelluleTable* pclAnciennes, int32_t nAvant, CCelluleTable*
 }
 }  // namespace
 
-void CChampTable::RedimensionneCellules(CCelluleTable*& pclCellules, int32_t nAvant, int32_t nApres) const {
-  if (!pclCellules) return;
-  CCelluleTable* pclNouvelles = pclNouvellesCellules(nApres);
-  if (!pclNouvelles) return;
-  DeplaceCellules(pclCellules, nAvant, pclNouvelles, nApres, -1);
+bool CChampTable::RedimensionneCellules(CCelluleTable*& pclCellules, int32_t nAvant, int32_t nApres, int32_t nColonne,
+                                        CCelluleTable* pclNouvelles) const {
+  if (!pclCellules) {
+    LibereTableauCellules(pclNouvelles);
+    return true;
+  }
+  if (!pclNouvelles) pclNouvelles = pclNouvellesCellules(nApres);
+  if (!pclNouvelles) return false;
+  DeplaceCellules(pclCellules, nAvant, pclNouvelles, nApres, nColonne);
   LibereTableauCellules(std::exchange(pclCellules, pclNouvelles));
+  return true;
 }
 
-void CChampTable::RedimensionneCellulesLigne(ox::RowRecord& ligne, int32_t nAvant, int32_t nApres, int32_t nColonne) {
+void CChampTable::RedimensionneCellulesLigne(ox::RowRecord& ligne, int32_t nAvant, int32_t nApres, int32_t nColonne,
+                                             CCelluleTable* pclNouvelles) {
   SetDerniereModification(ox::kTableChangeColumns);
-  CCelluleTable* pclAnciennes = pclCellulesMot(ligne.pDonnees);
-  if (!pclAnciennes) return;
-  CCelluleTable* pclNouvelles = pclNouvellesCellules(nApres);
-  if (!pclNouvelles) return;
-  DeplaceCellules(pclAnciennes, nAvant, pclNouvelles, nApres, nColonne);
-  RemplaceCellulesMot(ligne, pclNouvelles);
+  // The row word of a table's row is its cell array.
+  auto* pclCellules = static_cast<CCelluleTable*>(ligne.pDonnees);
+  if (!pclCellules) {
+    LibereTableauCellules(pclNouvelles);
+    return;
+  }
+  if (RedimensionneCellules(pclCellules, nAvant, nApres, nColonne, pclNouvelles)) ligne.pDonnees = pclCellules;
 }
 
 bool CChampTable::bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, int32_t nColonne) {
@@ -87,7 +94,7 @@ bool CChampTable::bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, i
   // While a filter holds the rows, the store has every row and the shown rows share its cells.
   CTableau<ox::RowRecord>& tabLignes = m_bReserveActive ? m_tabLignesEcartees : m_tabLignes;
   const int32_t nLignes = tabLignes.nNombre();
-  // Every new array first, so that running out of memory changes nothing.
+  // Every new array first, so that running out of memory changes nothing; each row then moves its cells into its own.
   std::vector<CCelluleTable*> nouvelles(size_t(nLignes), nullptr);
   for (int32_t r = 0; r < nLignes; ++r) {
     if (!pclCellulesMot(tabLignes[r].pDonnees)) continue;
@@ -101,8 +108,7 @@ bool CChampTable::bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, i
   for (int32_t r = 0; r < nLignes; ++r) {
     if (!nouvelles[size_t(r)]) continue;
     void* pAncien = tabLignes[r].pDonnees;
-    DeplaceCellules(pclCellulesMot(pAncien), nAvant, nouvelles[size_t(r)], nApres, nColonne);
-    RemplaceCellulesMot(tabLignes[r], nouvelles[size_t(r)]);
+    RedimensionneCellulesLigne(tabLignes[r], nAvant, nApres, nColonne, nouvelles[size_t(r)]);
     if (m_bReserveActive && tabLignes[r].pDonnees != pAncien) mots[pAncien] = tabLignes[r].pDonnees;
   }
   if (!mots.empty())
@@ -164,7 +170,7 @@ int64_t CChampTable::nChercheValeur(const CValeur& valeur, int32_t nColonne, int
       nOrdre = -1;
   }
   // Down to the last row shown: the blank input row and the row being added answer through the cell lookup too.
-  const int64_t nAffichees = nGetNbLignesAffichage();
+  const int64_t nAffichees = nGetNbLignesTotal();
   const int64_t n = nFin >= 0 ? std::min(nFin, nAffichees) : nAffichees;
   for (int64_t nLigne = std::max<int64_t>(nDepart, 0); nLigne < n; ++nLigne) {
     const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);

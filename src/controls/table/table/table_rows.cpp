@@ -531,18 +531,18 @@ int64_t CChampTable::nGetPositionTriee(const ox::CleTriTable* pclCles, int32_t n
 // ---- The input row and the counts
 
 bool CChampTable::bEstVide() {
-  const int32_t n = nGetNbLignesTotal();
+  const int64_t n = nGetNbLignesTotal();
   return n == 0 || (n <= 1 && bLigneSaisieVisible());
 }
 
-int32_t CChampTable::nGetNbLignesTotal() {
+int64_t CChampTable::nGetNbLignesTotal() {
   // A table that browses a source or shows a variable has no row, not even the input row, until it is given one.
   if ((m_nModeContenu == ox::kListRowsBound || m_nModeContenu == ox::kListRowsOfVariable) && m_sSource.bVide())
     return 0;
   // The row being added to the source follows the last row and takes the place of the input row until it is written.
   const int64_t nAjout = m_source.nLigneEnAjout != -1 ? 1 : 0;
   const int64_t nSaisie = nAjout == 0 && m_nLigneForcee == -1 && bLigneSaisieVisible() ? 1 : 0;
-  return static_cast<int32_t>(nGetNbLignes() + nAjout + nSaisie);
+  return nGetNbLignes() + nAjout + nSaisie;
 }
 
 int64_t CChampTable::nGetNbLignesAffichage() { return nGetNbLignesTotal(); }

@@ -189,6 +189,14 @@ class CChampTableHierarchique : public CChampTable {
   // The node of a row word: null for a bound tree's rows, whose word is their cells.
   CNoeudTableHierarchique* pclNoeudMot(void* pMot) const;
   void RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCellules) override;
+  // A row's cells after a change of columns: a node row's are its node's (`AdapteCellulesNoeud`); a bound tree's
+  // rows are plain cells.
+  void RedimensionneCellulesLigne(ox::RowRecord& ligne, int32_t nAvant, int32_t nApres, int32_t nColonne = -1,
+                                  CCelluleTable* pclNouvelles = nullptr) override;
+  // A node's cells resized from nAvant to nApres columns (`RedimensionneCellules`, into the array given when there is
+  // one); the change is one of columns even for a null node or one without cells. The tree view forgets its roots.
+  virtual void AdapteCellulesNoeud(CNoeudTableHierarchique* pclNoeud, int32_t nAvant, int32_t nApres,
+                                   int32_t nColonne = -1, CCelluleTable* pclNouvelles = nullptr);
   void* pclCreeMotLigne(CCelluleTable* pclCellules, int64_t nLigne) override;
   void LibereLigne(ox::RowRecord& ligne, int32_t nMode) override;
   void CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination) override;

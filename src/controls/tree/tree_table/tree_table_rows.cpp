@@ -55,6 +55,27 @@ void CChampTableHierarchique::RemplaceCellulesMot(ox::RowRecord& ligne, CCellule
   if (pclNoeud->pclParent) pclNoeud->pclParent->LibereIndex();
 }
 
+void CChampTableHierarchique::RedimensionneCellulesLigne(ox::RowRecord& ligne, int32_t nAvant, int32_t nApres,
+                                                         int32_t nColonne, CCelluleTable* pclNouvelles) {
+  if (m_nModeContenu == ox::kListRowsBound) {
+    CChampTable::RedimensionneCellulesLigne(ligne, nAvant, nApres, nColonne, pclNouvelles);
+    return;
+  }
+  AdapteCellulesNoeud(pclNoeudMot(ligne.pDonnees), nAvant, nApres, nColonne, pclNouvelles);
+}
+
+void CChampTableHierarchique::AdapteCellulesNoeud(CNoeudTableHierarchique* pclNoeud, int32_t nAvant, int32_t nApres,
+                                                  int32_t nColonne, CCelluleTable* pclNouvelles) {
+  SetDerniereModification(ox::kTableChangeColumns);
+  if (!pclNoeud || !pclNoeud->pclCellules) {
+    LibereTableauCellules(pclNouvelles);
+    return;
+  }
+  if (!RedimensionneCellules(pclNoeud->pclCellules, nAvant, nApres, nColonne, pclNouvelles)) return;
+  // The first column may have changed: the parent's index of its children by text no longer holds.
+  if (pclNoeud->pclParent) pclNoeud->pclParent->LibereIndex();
+}
+
 bool CChampTableHierarchique::bLigneVisible(int64_t nLigne) {
   const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
   return !pclNoeud || pclNoeud->bAscendantsDeplies();

@@ -259,6 +259,12 @@ void CChampArbre::RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCe
   CChampTableHierarchique::RemplaceCellulesMot(ligne, pclCellules);
 }
 
+void CChampArbre::AdapteCellulesNoeud(CNoeudTableHierarchique* pclNoeud, int32_t nAvant, int32_t nApres,
+                                      int32_t nColonne, CCelluleTable* pclNouvelles) {
+  if (pclNoeud && !pclNoeud->pclParent) InvalideRacines();
+  CChampTableHierarchique::AdapteCellulesNoeud(pclNoeud, nAvant, nApres, nColonne, pclNouvelles);
+}
+
 void CChampArbre::DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) {
   InvalideRacines();
   CChampTableHierarchique::DeplaceLigne(nDe, nA, bMontre);

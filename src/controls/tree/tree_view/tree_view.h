@@ -150,6 +150,8 @@ class CChampArbre : public CChampTableHierarchique {
   void* pclCreeMotLigne(CCelluleTable* pclCellules, int64_t nLigne) override;
   void LibereLigne(ox::RowRecord& ligne, int32_t nMode) override;
   void RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCellules) override;
+  void AdapteCellulesNoeud(CNoeudTableHierarchique* pclNoeud, int32_t nAvant, int32_t nApres, int32_t nColonne = -1,
+                           CCelluleTable* pclNouvelles = nullptr) override;
   void DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) override;
   void EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) override;
   void ApresChangementLignesFiltre() override;

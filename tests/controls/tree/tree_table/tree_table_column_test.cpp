@@ -3,6 +3,9 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -103,6 +106,48 @@ TEST_F(TreeColumns, EveryColumnMakesTreeCells) {
   CValeur porteur;
   EXPECT_STREQ(pszValeurEnChaine(lu, porteur), L"");
   pclObjet->nLibereReference();
+}
+
+using TreeColumnsOfNames = TreeTableOfNames;
+
+// A column added and one removed: every node keeps its own cells in the right columns and its place in the tree,
+// and a parent's lookup of its children by text reads the cells that its column now holds.
+TEST_F(TreeColumnsOfNames, NodeRowsKeepTheirCellsWhenColumnsComeAndGo) {
+  const int64_t racine = Add(-1, L"Root");
+  const int64_t fils = Add(racine, L"Child");
+  const int64_t petit = Add(fils, L"Grandchild");
+  ASSERT_GE(petit, 0);
+  ASSERT_NE(arbre->AjouteNouvelleColonne(L"Size", kColumnKindEdit), nullptr);
+  ASSERT_EQ(arbre->nGetNbColonnes(), 2);
+  const auto Cell = [&](int32_t c, int64_t row) {
+    const CCelluleTable* pclCellule = arbre->pclGetCellule(c, row, 1);
+    CValeur porteur;
+    return std::wstring(pclCellule ? pszValeurEnChaine(pclCellule->valeur, porteur) : L"<none>");
+  };
+  const std::pair<int64_t, const wchar_t*> tailles[] = {{racine, L"10"}, {fils, L"11"}, {petit, L"12"}};
+  for (const auto& [row, taille] : tailles) {
+    EXPECT_EQ(Cell(1, row), L"") << "a new column's cells are empty, row " << row;
+    CValeur valeur;
+    valeur.SetChaine(taille);
+    arbre->SetValeurCellule(1, row, valeur);
+  }
+  EXPECT_EQ(Cell(0, fils), L"Child");
+  // The parent indexes its children by the first column's texts.
+  EXPECT_EQ(arbre->nChercheFilsTexte(L"Grandchild", 10, 0, fils + 1, fils, false), petit);
+
+  ASSERT_TRUE(arbre->bSupprimeColonne(0));
+  ASSERT_EQ(arbre->nGetNbColonnes(), 1);
+  for (const auto& [row, taille] : tailles) EXPECT_EQ(Cell(0, row), taille) << row;
+  EXPECT_EQ(arbre->nGetLigneParent(petit), fils);
+  EXPECT_EQ(arbre->nGetLigneParent(fils), racine);
+  EXPECT_EQ(arbre->nChercheFilsTexte(L"12", 2, 0, fils + 1, fils, false), petit);
+  EXPECT_EQ(arbre->nChercheFilsTexte(L"Grandchild", 10, 0, fils + 1, fils, false), -1);
+
+  ASSERT_NE(arbre->AjouteNouvelleColonne(L"Note", kColumnKindEdit), nullptr);
+  for (const auto& [row, taille] : tailles) {
+    EXPECT_EQ(Cell(0, row), taille) << row;
+    EXPECT_EQ(Cell(1, row), L"") << row;
+  }
 }
 
 TEST(TreeColumnWithoutTree, TheFactorysColumnFallsBackOnEveryTreeAnswer) {
