@@ -124,7 +124,6 @@ class PageList : public CChampStandard, public ox::BoundList, public CProprietai
   bool bFiltreSurRubrique() override { return false; }
   int32_t nGetTailleBloc() override { return kPage; }
   void SetCapacite(int64_t) override {}
-  int32_t nGetParcoursProgramme() override { return 0; }
   bool bAccepteRelectureDerniere() override { return false; }
   bool& bChargementEnCours() override { return loading_; }
   const wchar_t* pszGetNomVisible() override { return L"LIST"; }
