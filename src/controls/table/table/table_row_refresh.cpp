@@ -12,6 +12,7 @@
 
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_services.h"
 #include "controls/base/event_raising.h"
@@ -204,18 +205,36 @@ void CChampTable::RecalculeControlesCellules(int64_t nLigne) {
       bFait = pclAttribut->bCreeFenetreInterneLigne(nLigne, c) || bFait;
   m_rafraichissement.bRecalculAttributs = 0;
   if (!bFait) return;
-  // The new copies show the row's values: each control in row mode that a value column is bound to gives its copy
-  // in the row the value of the row's cell.
+  // The control that stands for a template control in the row: the row's copy of the internal window that the
+  // template is, or, for a control that an internal window holds, the child of that window's row copy in the same
+  // place.
+  const auto controleDeLaLigne = [this, nLigne](CChamp* pclModele) -> CChamp* {
+    int32_t nIndice = -1;
+    if (CElementBase907* pclHote = pclChercheAttribut(pclModele, ox::kAttributeInternalWindow, &nIndice))
+      return pclHote->pclGetFenetreInterneLigne(nLigne);
+    CChamp* pclInterne = nullptr;
+    if (!pclModele->pclGetProprietaireLecture(0, pclInterne) || !pclInterne) return nullptr;
+    CElementBase907* pclHote = pclChercheAttribut(pclInterne, ox::kAttributeInternalWindow, &nIndice);
+    CChamp* pclCopie = pclHote ? pclHote->pclGetFenetreInterneLigne(nLigne) : nullptr;
+    CConteneurChamps* pclModeles = pclInterne->pclGetConteneurEnfants();
+    CConteneurChamps* pclCopies = pclCopie ? pclCopie->pclGetConteneurEnfants() : nullptr;
+    if (!pclModeles || !pclCopies) return nullptr;
+    for (int32_t i = 0; i < pclModeles->nGetNbChamps() && i < pclCopies->nGetNbChamps(); ++i)
+      if (pclModeles->pclGetChampI(i) == pclModele) return pclCopies->pclGetChampI(i);
+    return nullptr;
+  };
+  // The new copies show the row's values: each control in row mode that a value column is bound to gives the
+  // control that stands for it in the row the value of the row's cell.
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CElementBase907* pclAttribut = m_tabColonnes[c]->pclEstAttribut();
     CChamp* pclModele =
         pclAttribut && pclAttribut->m_nProprieteLiee == ox::kAttributeValue ? pclAttribut->pclGetChampLie() : nullptr;
     if (!pclModele || !pclModele->bEstEnModeRangee(0)) continue;
     const CValeur* pclValeur = pclGetValeurCellule(c, nLigne, 0);
-    int32_t nHote = -1;
-    CElementBase907* pclHote = pclChercheAttribut(pclModele, ox::kAttributeInternalWindow, &nHote);
-    if (!pclValeur || !pclHote) continue;
-    pclHote->bSetValeurFenetreInterneLigne(nLigne, nHote, *pclValeur, nullptr, nullptr);
+    CChamp* pclLigne = pclValeur ? controleDeLaLigne(pclModele) : nullptr;
+    if (!pclLigne) continue;
+    CValeur copie(*pclValeur);
+    pclLigne->bSetProprieteParId(Property(ox::kAttributeValue), copie, nullptr);
   }
 }
 
