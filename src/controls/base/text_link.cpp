@@ -250,11 +250,12 @@ bool CLienTexte::bTraiteMessage(UINT nMessage, LPARAM nPosition, bool& bTraite) 
         Invalide();
         AppliqueFormat(1);
       }
-      bTraite = true;
+      // A press on a link that the mouse has not come over (its links were made under a still mouse) is the
+      // field's: it places the caret, and the link waits for the mouse to move.
       break;
     case WM_LBUTTONUP:
-      bTraite = true;
       if (bPresse) {
+        bTraite = true;
         Relache();
         if (bDedans) {
           // The link's code may change the text and its links: nothing of the link is read after it.

@@ -14,8 +14,8 @@ namespace {
 constexpr uint8_t kCodeEntier = 8;
 constexpr uint8_t kCodeReel = 12;
 constexpr uint8_t kCodeDuree = 27;
-constexpr uint32_t kVersionTextes = 1;
-constexpr uint32_t kVersionTextesMaximum = 101;
+constexpr int32_t kVersionTextes = 1;
+constexpr int32_t kVersionTextesMaximum = 101;
 constexpr int32_t kTextesLus = 10;
 
 }  // namespace
@@ -159,7 +159,8 @@ void CCalculTable::LibereCumuls() {
 // ---- The saved texts
 
 void LitTextesCalcul(CFluxMemoire& flux, CCalculTable& calcul) {
-  nLitVersion(flux, kVersionTextes, kVersionTextesMaximum);
+  // Versions are compared signed: a negative one is too old, not too new.
+  nLitVersionSignee(flux, kVersionTextes, kVersionTextesMaximum);
   if (calcul.pclTable)
     calcul.pclTable->LitTexte(flux, calcul.sTexte);
   else
@@ -170,7 +171,7 @@ void LitTextesCalcul(CFluxMemoire& flux, CCalculTable& calcul) {
 }
 
 void LitListeTextesCalcul(CFluxMemoire& flux, CCalculTable* pCalculs, int32_t nCalculs) {
-  nLitVersion(flux, kVersionTextes, kVersionTextesMaximum);
+  nLitVersionSignee(flux, kVersionTextes, kVersionTextesMaximum);
   const uint32_t nDebutBloc = flux.nPosition();
   const uint32_t nTaille = ox::nLitMot(flux);
   const uint32_t nTextes = ox::nLitMot(flux);

@@ -168,6 +168,30 @@ TEST_F(TextLinks, AClickOnTheLinkOpensItAndOneThatEndsOutsideDoesNot) {
   EXPECT_GT(field_->cursorResets, 0);
 }
 
+// A link made under a still mouse has not been come over: a press and a release on it are the field's (they place
+// its caret) and open nothing; once the mouse has moved over it, the press is the link's.
+TEST_F(TextLinks, APressOnALinkTheMouseHasNotComeOverIsTheFields) {
+  field_->link = std::make_unique<CLienTexte>(field_, 2, L"C:\\notes.txt", 12);
+  CLienTexte& link = *field_->link;
+  const LPARAM on = MAKELPARAM(3 * kCharWidth, 5);
+  bool handled = true;
+  EXPECT_FALSE(link.bTraiteMessage(WM_LBUTTONDOWN, on, handled));
+  EXPECT_FALSE(handled);
+  EXPECT_FALSE(link.bPresse);
+  EXPECT_FALSE(link.bTraiteMessage(WM_LBUTTONUP, on, handled));
+  EXPECT_FALSE(handled);
+  EXPECT_FALSE(link.bVisite);
+  EXPECT_TRUE(field_->clicks.empty());
+
+  EXPECT_TRUE(link.bTraiteMessage(WM_MOUSEMOVE, on, handled));
+  EXPECT_TRUE(link.bSurvole);
+  EXPECT_TRUE(link.bTraiteMessage(WM_LBUTTONDOWN, on, handled));
+  EXPECT_TRUE(link.bPresse);
+  EXPECT_TRUE(link.bTraiteMessage(WM_LBUTTONUP, on, handled));
+  ASSERT_EQ(field_->clicks.size(), 1u);
+  EXPECT_EQ(field_->clicks[0].text, L"C:\\notes.txt");
+}
+
 TEST_F(TextLinks, AClickOnAProgramZoneRunsItsProcedureWithItsValue) {
   int released = 0;
   auto* procedure = new Procedure(released);

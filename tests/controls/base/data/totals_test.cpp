@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../standard_fixture.h"
@@ -17,6 +18,7 @@
 #include "core/streams/memory_stream.h"
 #include "data/data_engine.h"
 #include "draw/context/drawing_context.h"
+#include "draw/styles/versioned_record.h"
 #include "support/stepped_clock.h"
 
 namespace ox::test {
@@ -420,6 +422,47 @@ TEST(TotalsRecords, TenLinesAreWrittenAndOnlyTheCountGivenIsReadBack) {
     } catch (CXError& error) {
       EXPECT_EQ(error.nIdentifiant,
                 version != 102 ? uint32_t(ox::kErrorRecordTooOld) : uint32_t(ox::kErrorRecordTooNew));
+    }
+  }
+}
+
+// The record of a table's calculation texts: ten of twelve texts are read into the kinds in order, the rest is
+// skipped by the block size; a version outside 1 to 101 is refused, a negative one as too old.
+TEST(TotalsRecords, TheCalculationTextsReadTenIntoTheKindsAndSkipTheRest) {
+  ASSERT_TRUE(BindHostValues());
+  auto texts = [](CFluxMemoire& stream, uint32_t listVersion, uint32_t textVersion) {
+    stream.EcritEntier(listVersion);
+    ox::BlocEcrit block(stream);
+    stream.EcritEntier(12);
+    for (int i = 0; i < 12; ++i) {
+      stream.EcritEntier(textVersion);
+      stream.EcritChaineUTF8(std::to_wstring(i).c_str(), true);
+      ox::BlocEcrit line(stream);
+    }
+    block.Ferme();
+    stream.EcritEntier(0xC0FFEE);  // what follows the record
+    stream.nRembobine();
+  };
+  CFluxMemoire stream;
+  texts(stream, 1, 101);
+  CCalculTable kinds[ox::kTotalKinds];
+  LitListeTextesCalcul(stream, kinds, ox::kTotalKinds);
+  for (int k = 0; k < ox::kTotalKinds; ++k) EXPECT_STREQ(kinds[k].sTexte.pszOuVide(), std::to_wstring(k).c_str());
+  EXPECT_EQ(ox::nLitMot(stream), 0xC0FFEEu);
+
+  for (const auto& [list, text, error] : {std::tuple{0u, 1u, ox::kErrorRecordTooOld},
+                                          {0xFFFFFFFFu, 1u, ox::kErrorRecordTooOld},
+                                          {102u, 1u, ox::kErrorRecordTooNew},
+                                          {1u, 0xFFFFFFFEu, ox::kErrorRecordTooOld},
+                                          {1u, 102u, ox::kErrorRecordTooNew}}) {
+    CFluxMemoire bad;
+    texts(bad, list, text);
+    CCalculTable refused[ox::kTotalKinds];
+    try {
+      LitListeTextesCalcul(bad, refused, ox::kTotalKinds);
+      ADD_FAILURE() << list << " " << text;
+    } catch (CXError& thrown) {
+      EXPECT_EQ(thrown.nIdentifiant, uint32_t(error)) << list << " " << text;
     }
   }
 }
