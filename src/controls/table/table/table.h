@@ -294,6 +294,8 @@ inline constexpr int32_t kTableWidthSlotReferenceWidth = 5;  // the table's widt
 // An option of `nGetColonneEtiree`: the stretching column is answered in a window shown for the editing of its
 // layout too, where the columns otherwise keep their described widths.
 inline constexpr uint32_t kTableStretchInEditedWindow = 0x200;
+// The stretching column fitted to the width that the others leave never goes below this, in pixels.
+inline constexpr int32_t kTableStretchWidthMin = 4;
 // The zones under the pointer: none, a column title, a column border (the column at its left), the button of a
 // title, the grip at a title's left, the grip of a drop-down list, the menu button of the band, the totals band,
 // the bottom border of row 0 and the top edge of the rows.

@@ -28,8 +28,6 @@ namespace {
 // sort picture of its own.
 constexpr int32_t kMargeTitre = 4;
 constexpr int32_t kLargeurFlecheTri = 22;
-// The stretching column fitted by the table never goes below this.
-constexpr int32_t kLargeurMinEtiree = 4;
 // A pivot table recomputes its header height itself.
 constexpr int32_t kTypePivot = 102;
 // The widths from a source are measured on its first records, read with these options.
@@ -69,7 +67,7 @@ void CChampTable::ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32
   const bool bRetenu = bEstSuspendu();
   // What is on screen is painted before anything moves, so that the scrolled pixels are the right ones.
   if (!bRetenu) MetAJourFenetre();
-  if (nMode == 1) nLargeur = std::max(nLargeur, kLargeurMinEtiree);
+  if (nMode == 1) nLargeur = std::max(nLargeur, ox::kTableStretchWidthMin);
   nLargeur = std::max(nLargeur, 0);
   if (!bSansMinimum) nLargeur = std::max(nLargeur, ox::nLargeurMinEffective(*this, colonne, nGetZoom()));
   if (!colonne.bEstAffichee()) {

@@ -455,7 +455,10 @@ LRESULT CControleurTable::nSurBoutonDroitRelacheNonClient(WPARAM /*wParam*/, LPA
   if (!pclTable) return 1;
   POINT point{};
   int32_t nColonne = -1;
-  const int32_t nZone = nZoneEnPointEcran(*pclTable, lParam, point, nColonne);
+  int32_t nZone = nZoneEnPointEcran(*pclTable, lParam, point, nColonne);
+  // Beside the titles, the band's menu is the one of the title at its start.
+  if (nZone == ox::kTableZoneNone && point.x < pclTable->Geometrie().nLargeurClient)
+    nZone = nZoneEnPoint(*pclTable, 1, point.y, nColonne);
   pclTable->BoutonDroitRelacheEntete(nZone, nColonne, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   return 0;
 }

@@ -223,7 +223,7 @@ void CChampTable::AjusteColonneEtiree(int32_t nColonne) {
   GetRectClient(client);
   const int32_t nTable = m_bTransposee ? client.bottom - client.top : client.right - client.left;
   int32_t nLargeur = (m_bTransposee ? 0 : m_nPositionHorizontale) + nTable - nReste;
-  nLargeur = std::max(nLargeur, ox::nLargeurMinEffective(*this, colonne, nGetZoom()));
+  nLargeur = std::max({nLargeur, ox::kTableStretchWidthMin, ox::nLargeurMinEffective(*this, colonne, nGetZoom())});
   colonne.m_nLargeur = nGetZoom() == 100 || nGetZoom() <= 0 ? nLargeur : nLargeur * 100 / nGetZoom();
 }
 

@@ -305,7 +305,9 @@ void CChampTable::AjusteHauteurLigneAuContenu(int64_t nLigne) {
   if (!pclLigne) return;
   // Fitted by the user, the row forgets the height that the program gave it: its content alone decides.
   if (auto* pclAttributs = static_cast<CAttributsLigne*>(pclLigne->pObjet)) pclAttributs->nHauteurInitiale = 0;
-  const int32_t N = nGetHauteurNecessaire(nLigne, -1, 0, nGetHauteurMaxLigne(nLigne));
+  // Never taller than a row may be: a long text stops at the lines per row, or at the table's height.
+  const int32_t M = nGetHauteurMaxLigne(nLigne);
+  const int32_t N = std::min(nGetHauteurNecessaire(nLigne, -1, 0, M), M);
   if (N == nGetHauteurLigneTotale(nLigne, kHauteurSimple)) return;
   SetHauteurLigne(nLigne, N, ox::kTableRowHeightRedraw);
   if (CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne)) pclAttributs->nColonneHauteur = -1;

@@ -96,6 +96,23 @@ TEST_F(TableWidths, AStretchingColumnShownAfterTheChangedOneTakesUpTheDifference
   EXPECT_EQ(Widths(), (std::vector<int32_t>{120, 80, 110}));
 }
 
+// Fitted to the width that the other columns leave, the stretching column keeps four pixels when they leave less,
+// or its minimum when that is more.
+TEST_F(TableWidths, AStretchingColumnFittedBelowFourPixelsKeepsFourOrItsMinimum) {
+  table->m_nColonneEtiree = 2;
+  table->pclGetColonne(0)->m_nLargeur = 250;
+  table->pclGetColonne(1)->m_nLargeur = 248;
+  table->AjusteColonneEtiree(2);
+  EXPECT_EQ(Widths(), (std::vector<int32_t>{250, 248, 4}));
+  table->pclGetColonne(2)->m_nLargeurMin = 10;
+  table->AjusteColonneEtiree(2);
+  EXPECT_EQ(Widths(), (std::vector<int32_t>{250, 248, 10}));
+  // With room enough it takes what is left.
+  table->pclGetColonne(1)->m_nLargeur = 100;
+  table->AjusteColonneEtiree(2);
+  EXPECT_EQ(Widths(), (std::vector<int32_t>{250, 100, 150}));
+}
+
 // The adjuster that the window's layout asks for keeps the table and its reference width of the moment; run, it fits
 // the stretching column to the table's width, and without an adjustable column it changes nothing.
 TEST_F(TableWidths, AWidthAdjusterKeepsTheTableAndItsReferenceWidthAndFitsTheStretchingColumn) {

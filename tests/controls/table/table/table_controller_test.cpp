@@ -367,6 +367,28 @@ TEST_F(TableControllerOnAWindow, ADoubleClickWithinThreePixelsOfARowsBottomFitsI
   EXPECT_EQ(RowHeight(0), 3 * fitted);
 }
 
+// A double click on the border of a row whose text is longer than a row may be fits the row no taller than its
+// lines per row allow, as the row was when its text came.
+TEST_F(TableControllerOnAWindow, ADoubleClickOnARowsBorderFitsItNoTallerThanTheLinesPerRow) {
+  Control design = Table(L"Orders").At(16, 16, 300, 160);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 80).Column(L"Town", Edit(L"cellTown"), 80);
+  part.columns.back().multiline = 1;
+  part.linesPerRow = 2;
+  part.rowResizing = 1;
+  ASSERT_NE(OpenOrders(std::move(design), 360, 220), nullptr);
+  face->nAjouteLigneTexte(L"a\tone two three four five six seven eight nine ten eleven twelve", 0);
+  face->nAjouteLigneTexte(L"b\tc", 0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const int32_t tallest = RowHeight(0);
+  ASSERT_GT(tallest, RowHeight(1)) << "the long text grew its row";
+  SetRowHeight(0, 3 * tallest);
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  DoubleClick(POINT{Screen::Scaled(20), RowBottom(0) - 2});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowHeight(0) != 3 * tallest; })) << "the row was fitted";
+  EXPECT_EQ(RowHeight(0), tallest);
+}
+
 TEST_F(TableControllerOnAWindow, ATitleDraggedUpToTheThresholdStaysAndOnePixelMoreDragsItsColumnWithAGhost) {
   OpenTable();
   ASSERT_GT(face->nGetHauteurEntete(), 0);

@@ -621,6 +621,20 @@ TEST_F(TableMenus, APressOnTheHeaderBandBesideTheTitlesClosesTheTitlesEntry) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindowVisible(entry); })) << "the entry closes";
 }
 
+// A right click on the header band beside the titles opens the menu of the title at the band's start: its filter
+// keeps the rows whose first column starts with what is typed.
+TEST_F(TableMenus, ARightClickOnTheBandBesideTheTitlesOpensTheFirstTitlesMenu) {
+  OpenTable(40);
+  POINT beside{ox::test::Screen::Scaled(3 * 80 + 20), -face->nGetHauteurEntete() / 2};
+  ClientToScreen(hwnd, &beside);
+  ASSERT_TRUE(Choose(beside, kStartsWith, 0)) << "no menu showed";
+  ASSERT_TRUE(ox::test::PumpUntil([] { return GetFocus() != nullptr; }));
+  keyboard.Type(L"1");
+  keyboard.Press(VK_RETURN);
+  // The codes 1 and 10 to 19.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; })) << face->nGetNbLignes() << " rows";
+}
+
 TEST_F(TableMenus, ALeftClickOnTheHeadersMenuButtonOpensTheTablesMenu) {
   const POINT button = OpenTableEndingOnTheMenuButton();
   MenuOnScreen::Choose(0);
