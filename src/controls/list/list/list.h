@@ -567,6 +567,11 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bLigneDansPlage(int64_t nLigne, int64_t n);
   bool bLigneDeGroupe(int64_t nLigne);
   bool bLigneEnGroupe(int64_t nLigne);
+  // The rows use groups whose rows may be hidden together (a table's breaks): the group tests answer, and the
+  // vertical bar counts the rows shown only, while this says so. Not in the list box.
+  virtual bool bAvecGroupes() { return false; }
+  // What a row that heads a group counts where the rows that fit a height are counted: 0 in the list box.
+  virtual int32_t nValeurEnteteGroupe(int64_t /*nLigne*/) { return 0; }
   bool bLigneHorsSource(int64_t nLigne);
   virtual bool bLigneMasquee(int64_t nLigne, const ox::RowRecord* pclLigne);
   bool bLigneSansObjetSource(int64_t nLigne);

@@ -281,11 +281,14 @@ bool CChampListe::bEstDerniereLigne(int64_t nLigne) {
 }
 
 int64_t CChampListe::nGetNbLignesDefilement() {
-  // The list box hides no rows in folded groups; the recent-selection band's entries scroll too.
-  return nGetNbLignesAvecHistorique() + (nGetNbLignesAffichage() - nGetNbLignes());
+  // The recent-selection band's entries scroll too; the rows hidden in folded groups do not.
+  const int64_t n = nGetNbLignesAvecHistorique() + (nGetNbLignesAffichage() - nGetNbLignes());
+  return bAvecGroupes() ? n - nCompteLignesMasquees(nGetNbLignes()) : n;
 }
 
-int64_t CChampListe::nIndexVisibleDeLigne(int64_t nLigne) { return nLigne; }
+int64_t CChampListe::nIndexVisibleDeLigne(int64_t nLigne) {
+  return bAvecGroupes() && nLigne > 0 ? nLigne - nCompteLignesMasquees(nLigne) : nLigne;
+}
 
 // ---- Row rectangles and the hit test
 

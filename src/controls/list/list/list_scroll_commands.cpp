@@ -401,7 +401,7 @@ int64_t CChampListe::nHauteurLignes(int64_t nDe, int64_t nA, int32_t nMode) {
   if (nDe >= nFin) return 0;
   // The recent-selection band's height comes first while it shows entries.
   const int64_t nBase = bHistoriqueSelectionAffichee() ? m_pclHistoriqueSelection->nHauteur() : 0;
-  if (nMode == 1 || (bHauteursVariables() && N < nLignesCalculExact())) {
+  if (nMode == 1 || ((bHauteursVariables() || bAvecGroupes()) && N < nLignesCalculExact())) {
     // Cells of a grid line share its height: the line is counted once.
     const int64_t nPas = bEnGrille() ? nLignesParLigneAffichee() : 1;
     int64_t nSomme = 0;
@@ -434,7 +434,8 @@ int64_t CChampListe::nHauteurLignesUniformes(int64_t nDe, int64_t nFin) {
 }
 
 int64_t CChampListe::nHauteurAvantPlacee(int64_t nLigne) {
-  const int64_t N = nGetNbLignesDefilement();
+  // The rows walked, hidden ones included: they take no height.
+  const int64_t N = nGetNbLignesAvecHistorique() + (nGetNbLignesAffichage() - nGetNbLignes());
   const int64_t nFin = nLigne < 0 ? N : std::min(nLigne, N);
   int64_t nSomme = 0;
   for (int64_t i = 0; i >= 0 && i < nFin;) {

@@ -671,7 +671,8 @@ int64_t CChampListe::nGetLigneAPosition(int32_t nPosition, int32_t& nReste) {
   nReste = 0;
   if (nPosition <= 0) return 0;
   if (bPlaceSesLignes()) return nLigneAPositionPlacee(nPosition, nReste);
-  const int64_t N = nGetNbLignesDefilement();
+  // The rows walked, hidden ones included: they take no height.
+  const int64_t N = nGetNbLignesAvecHistorique() + (nGetNbLignesAffichage() - nGetNbLignes());
   if (bHauteursVariables() && nLignesCalculExact() > N) {
     // Rows of their own heights are walked from the top while they are few.
     const int64_t nPas = bMultiColonne() ? std::max(nGetLignesParColonne(), 1) : nLignesParLigneAffichee();
@@ -700,7 +701,8 @@ int64_t CChampListe::nGetLigneAPosition(int32_t nPosition, int32_t& nReste) {
 int64_t CChampListe::nLigneAPositionPlacee(int32_t nPosition, int32_t& nReste) {
   // The shown rows from the top, until one reaches past the position; past the rows, the last one.
   nReste = 0;
-  const int64_t N = nGetNbLignesDefilement();
+  // The rows walked, hidden ones included: they take no height.
+  const int64_t N = nGetNbLignesAvecHistorique() + (nGetNbLignesAffichage() - nGetNbLignes());
   int64_t nSomme = 0;
   int64_t nLigne = 0;
   for (int64_t i = 0; i >= 0 && i < N;) {

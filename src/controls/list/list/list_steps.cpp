@@ -51,7 +51,7 @@ int64_t CChampListe::nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) {
 int64_t CChampListe::nLigneDecaleeDeColonne(int64_t nLigne) {
   // With folded groups (a table's breaks) the scroll bar counts the rows shown: the row is first taken as an index
   // among them.
-  if (m_bGroupes && !bDefilementPixelActif() && nLigne > 0) nLigne = nLigneDepuisIndexVisible(nLigne);
+  if (bAvecGroupes() && !bDefilementPixelActif() && nLigne > 0) nLigne = nLigneDepuisIndexVisible(nLigne);
   const int64_t c = std::max<int32_t>(m_nNbColonnes, 1);
   if (nLigne > m_nPremiereLigneVisible) return nLigne - c + 1;
   if (nLigne == m_nPremiereLigneVisible) return nLigne;
@@ -59,16 +59,20 @@ int64_t CChampListe::nLigneDecaleeDeColonne(int64_t nLigne) {
 }
 
 int64_t CChampListe::nCompteLignesMasquees(int64_t n) {
+  // No row is hidden before the first one is.
+  if (!m_bGroupes) return 0;
+  n = std::min(n, nGetNbLignes());
   int64_t k = 0;
   for (int64_t r = 0; r < n; ++r)
-    if (nGetDrapeauxLigne(r) & ox::kRowHiddenInGroup) ++k;
+    if (bLigneMasquee(r, pclGetLigne(r))) ++k;
   return k;
 }
 
 int64_t CChampListe::nLigneDepuisIndexVisible(int64_t i) {
   const int64_t n = nGetNbLignes();
+  if (!m_bGroupes) return std::min(i, n);
   for (int64_t r = 0; r < n; ++r) {
-    if (nGetDrapeauxLigne(r) & ox::kRowHiddenInGroup) continue;
+    if (bLigneMasquee(r, pclGetLigne(r))) continue;
     if (i-- == 0) return r;
   }
   return n;
@@ -93,8 +97,8 @@ int64_t CChampListe::nLignesDansHauteur(int64_t nLigne) {
       h = 0;
       int32_t nEtat1 = 0;
       int32_t nEtat2 = 0;
-      // A break group's header row adds no height of its own to the step.
-      if (bEtatsGroupe(r, nEtat1, nEtat2)) h = 0;
+      // A row that heads a group counts what the control says of it.
+      if (bEtatsGroupe(r, nEtat1, nEtat2)) h = nValeurEnteteGroupe(r);
     }
     if (h <= 0) continue;
     nSomme += h;
@@ -200,18 +204,23 @@ bool CChampListe::bLigneMasquee(int64_t /*nLigne*/, const ox::RowRecord* pclLign
   return pclLigne && (pclLigne->nDrapeaux & ox::kRowHiddenInGroup);
 }
 
-// The list box has no groups: a derived control that has them answers these tests.
-bool CChampListe::bLigneEnGroupe(int64_t /*nLigne*/) { return false; }
+// Only a control whose rows use groups answers these tests.
+bool CChampListe::bLigneEnGroupe(int64_t nLigne) {
+  return bAvecGroupes() && (nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup);
+}
 
-bool CChampListe::bLigneDeGroupe(int64_t /*nLigne*/) { return false; }
+bool CChampListe::bLigneDeGroupe(int64_t nLigne) {
+  return bAvecGroupes() && (nGetDrapeauxLigne(nLigne) & (ox::kRowHiddenInGroup | ox::kRowGroupHeader));
+}
 
 bool CChampListe::bGroupeOuvert(int64_t nLigne) {
   if (!m_bGroupes) return false;
   const uint32_t n = nGetDrapeauxLigne(nLigne);
-  // The derived values of hidden rows and group headers are 0 in the list box: not positive.
+  // The value of a hidden row is 0 in the list box: not positive.
   if (n & ox::kRowHiddenInGroup) return true;
-  if (n & ox::kRowGroupHeader) return true;
-  return false;
+  if (!(n & ox::kRowGroupHeader)) return false;
+  // A header in one of its states is open while the control gives it no positive value.
+  return !(n & (ox::kRowGroupState1 | ox::kRowGroupState2)) || nValeurEnteteGroupe(nLigne) <= 0;
 }
 
 bool CChampListe::bEtatsGroupe(int64_t nLigne, int32_t& nEtat1, int32_t& nEtat2) {

@@ -180,7 +180,9 @@ bool CChampListe::bLignesDepassent(int32_t nHauteur) {
   CalculeLignesVisibles(nHauteur, m_nPremiereLigneVisible, nAffichees, nPage, bPartielle);
   if (m_nPremiereLigneVisible > 0 || m_nDecalagePixels != 0) return true;
   const int64_t N = nGetNbLignesDefilement();
-  return N > nPage || (N == nPage && bPartielle);
+  // The page counts every row it spans, hidden ones too; the rows counted for scrolling are the rows shown.
+  const int64_t nDansPage = bAvecGroupes() ? nLignesDansHauteur(m_nPremiereLigneVisible) : nPage;
+  return N > nDansPage || (N == nDansPage && bPartielle);
 }
 
 bool CChampListe::bAscenseurHorizontalNecessaire(int32_t nLargeur) {
@@ -218,6 +220,12 @@ void CChampListe::GetBornesDefilement(int64_t& nMax, int32_t& nPage) {
   int64_t nLignesPage = m_nNbLignesPage;
   if (bPartielle && nLignesPage > 1) --nLignesPage;
   nMax = N - 1;
+  if (bAvecGroupes()) {
+    // Rows hidden in folded groups take no place on the bar, and the page holds the rows shown from the first.
+    nMax = std::max<int64_t>(N - nCompteLignesMasquees(nGetNbLignes()) - 1, 0);
+    nLignesPage = nLignesDansHauteur(nPremiere);
+    if (bPartielle && nLignesPage > 1) --nLignesPage;
+  }
   if (nMax > kBarPositionsMax) {
     nMax /= kRowsPerBarPosition;
     nLignesPage = std::max<int64_t>(nLignesPage / kRowsPerBarPosition, 1);

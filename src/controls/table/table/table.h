@@ -3357,6 +3357,9 @@ class CChampTable : public CChampListe,
   bool bLigneMasqueeRupture(int64_t nLigne);
   // A row is hidden in the list's sense when hidden for the list's own reason or folded into a collapsed group.
   bool bLigneMasquee(int64_t nLigne, const ox::RowRecord* pclLigne) override;
+  // Breaks make groups of rows that collapse together: the vertical bar then counts the rows shown.
+  bool bAvecGroupes() override;
+  int32_t nValeurEnteteGroupe(int64_t nLigne) override;
   bool bEstReplie(int64_t nLigne, int32_t nNiveau);
   int32_t nGetNiveauLigne(int64_t nLigne);
   bool bEnteteFixe(int32_t nNiveau);

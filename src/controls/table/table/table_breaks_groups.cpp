@@ -45,6 +45,13 @@ bool CChampTable::bRupturesActives() { return m_ruptures.tabRuptures.nNombre() >
 
 bool CChampTable::bRupturesEnCours() { return bRupturesActives() && m_bGroupes; }
 
+bool CChampTable::bAvecGroupes() { return bRupturesActives() || bRupturesRepliables(); }
+
+int32_t CChampTable::nValeurEnteteGroupe(int64_t nLigne) {
+  // The first row of a collapsed group shows as its headers; its other rows take no room.
+  return nHauteurLigne(nLigne);
+}
+
 int32_t CChampTable::nGetNiveauZone(const CZoneRupture* pclZone) {
   for (int32_t n = 0; n < m_ruptures.tabRuptures.nNombre(); ++n)
     if (&m_ruptures.tabRuptures[n]->Entete() == pclZone || &m_ruptures.tabRuptures[n]->Pied() == pclZone) return n;

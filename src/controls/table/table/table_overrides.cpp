@@ -79,22 +79,19 @@ void CChampTable::RedessineColonne(int32_t nColonne, uint32_t nMode) {
 }
 
 int32_t CChampTable::nRechercheTexte(RequeteRecherche& requete) {
-  // The table's own texts, then its shown columns, then its rows: the occurrences follow in that order.
+  // The table's own texts, then its shown columns' own texts, then its rows: the occurrences follow in that order.
   // The list's own search would add the rows straight after the own texts, before the columns.
   // NOLINTNEXTLINE(bugprone-parent-virtual-call)
   int32_t n = CChampWin32::nRechercheTexte(requete);
   if (!bCouvertParRecherche()) return n;
-  // TODO(table): under titles on several lines the shown title cells are searched in place of the columns, each
-  // keeping a highlight of its own of the title kind (a previous one released); a column's title is searched with
-  // its column. Waits on a title that shows a highlight and marks an occurrence: titles are drawn through the
-  // title frame's caption, which takes no highlight, and nothing describes how a title draws one or is brought
-  // into view for one; until then a title is not searched, so that no occurrence is counted that nothing shows.
-  // A column's cell control belongs to no container, so the window's walk never reaches it: it is searched here
-  // only. A hidden column's is left out, as its cells are.
-  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
-    if (!m_tabColonnes[c]->bEstAffichee()) continue;
-    if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule()) n += pclChamp->nRechercheTexte(requete);
-  }
+  // A column's own text is its title; the control that edits its cells holds no text of its own, only the text of
+  // the cell it edits or last edited, which the rows count: asking it would count that cell twice, or count a row's
+  // old value that no row holds any more.
+  // TODO(table): the titles of the shown columns (under titles on several lines, the shown title cells, each keeping
+  // a highlight of its own of the title kind, a previous one released) are searched here. Waits on a title that
+  // shows a highlight and marks an occurrence: titles are drawn through the title frame's caption, which takes no
+  // highlight, and nothing describes how a title draws one or is brought into view for one; until then a title is
+  // not searched, so that no occurrence is counted that nothing shows.
   n += nChargeImagesLignes(requete);
   if (hGetHwnd()) MajHauteurEntete(true);
   return n;

@@ -136,8 +136,18 @@ TEST_F(TableBreaks, ACollapsedGroupMarksItsRowsAndHidesAllButItsFirst) {
   // Navigation steps over the hidden rows.
   EXPECT_EQ(table->nLigneSuivante(10, 0), 15);
   EXPECT_EQ(table->nLignePrecedente(15, 0), 10);
+  // The vertical bar counts the rows shown, and turns its places back into rows.
+  EXPECT_TRUE(table->bAvecGroupes());
+  EXPECT_EQ(table->nGetNbLignesDefilement(), 16);
+  EXPECT_EQ(table->nIndexVisibleDeLigne(15), 11);
+  EXPECT_EQ(table->nIndexVisibleDeLigne(10), 10);
+  EXPECT_EQ(table->nLigneDepuisIndexVisible(11), 15);
+  EXPECT_EQ(table->nLigneDecaleeDeColonne(11), 15) << "the thumb's place 11 is row 15";
+  EXPECT_TRUE(table->bLigneDeGroupe(12));
+  EXPECT_FALSE(table->bLigneDeGroupe(15));
   table->InverseEtatGroupe(10, 0, &bResultat);
   EXPECT_FALSE(bResultat);
+  EXPECT_EQ(table->nGetNbLignesDefilement(), 20) << "the rows shown again";
   for (int64_t r = 10; r <= 14; ++r) EXPECT_EQ(Marks(r), 0u) << r;
   // Every group collapses, walking up from the last row.
   table->ReplieTout();

@@ -22,6 +22,7 @@
 #include "authoring.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
+#include "controls/list/library_scroll_bars.h"
 #include "controls/table.h"
 #include "support/bmp_file.h"
 #include "support/input.h"
@@ -1101,6 +1102,75 @@ TEST_F(TableBreaksOnAWindow, AClickInTheCollapseBoxHidesTheGroupsOtherRowsAndASe
   EXPECT_EQ(expanded.Pixel(POINT{X(), H() + R / 2}), kRowColour) << "row 0 again";
   EXPECT_EQ(expanded.Pixel(POINT{X(), H() + 3 * R + F() / 2}), kFooterColour) << "group A's footer again";
   EXPECT_NE(expanded.Pixel(POINT{middle.x, middle.y - Screen::Scaled(2)}), RGB(0, 0, 0)) << "a minus";
+}
+
+// A collapsed group takes its hidden rows off the vertical bar: the range, the page and the position count the rows
+// shown, and the arrow keys and Page Down step over the group. Enough rows that the table scrolls by rows, not pixels.
+TEST_F(TableBreaksOnAWindow, ACollapsedGroupsHiddenRowsLeaveTheBarAndTheKeysStepOverThem) {
+  // Group A of two rows, group B of 380 (rows 2 to 381), group C of 18 (rows 382 to 399).
+  std::vector<std::wstring> rows;
+  for (int i = 0; i < 400; ++i)
+    rows.push_back(std::wstring(i < 2 ? L"A" : i < 382 ? L"B" : L"C") + L"\t" + std::to_wstring(i));
+  ASSERT_NE(OpenTable(rows, false, 120), nullptr);
+  // The range and the position that the table gives its window's bar, and the page of the bar that it shows.
+  const auto figures = [&] {
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    SCROLLINFO info = ox::test::LibraryScrollBarFigures(ox::test::LibraryScrollBar(hwnd, true));
+    info.nMin = 0;
+    GetScrollRange(hwnd, SB_VERT, &info.nMin, &info.nMax);
+    info.nPos = GetScrollPos(hwnd, SB_VERT);
+    return info;
+  };
+  EXPECT_EQ(figures().nMax, 399) << ox::test::FiguresText(figures());
+  const int R = RowPitch();
+  ox::test::Mouse mouse;
+  SetForegroundWindow(window->Hwnd());
+  const auto clickBox = [&] {
+    POINT box = Box(H() + 2 * R + F());
+    ClientToScreen(hwnd, &box);
+    mouse.Click(box);
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+  };
+  clickBox();
+  // 21 rows shown: two of A, B's first under its header, eighteen of C.
+  const SCROLLINFO collapsed = figures();
+  EXPECT_EQ(collapsed.nMax, 20) << ox::test::FiguresText(collapsed);
+  EXPECT_EQ(collapsed.nPos, 0);
+  EXPECT_GE(collapsed.nPage, 2u) << ox::test::FiguresText(collapsed);
+  EXPECT_LT(collapsed.nPage, 10u) << ox::test::FiguresText(collapsed);
+  // The arrow keys go from A's last row over group B to C's first, and back.
+  POINT row0{X(), H() + R / 2};
+  ClientToScreen(hwnd, &row0);
+  mouse.Click(row0);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_EQ(Orders().Text(Property::kValue), L"1");
+  ox::test::Keyboard keyboard;
+  const auto press = [&](WORD key) {
+    keyboard.Press(key);
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+    return std::stoi(Orders().Text(Property::kValue)) - 1;
+  };
+  EXPECT_EQ(press(VK_DOWN), 1);
+  EXPECT_EQ(press(VK_DOWN), 382) << "over B's rows";
+  EXPECT_EQ(press(VK_UP), 1);
+  // A page down lands past the group, on the last row in view; a second one scrolls, and the bar's position is then
+  // the first row's place among the rows shown.
+  const int paged = press(VK_NEXT);
+  EXPECT_GT(paged, 381);
+  EXPECT_EQ(figures().nPos, 0);
+  EXPECT_GT(press(VK_NEXT), paged);
+  const SCROLLINFO afterPage = figures();
+  EXPECT_EQ(afterPage.nMax, 20) << ox::test::FiguresText(afterPage);
+  EXPECT_GT(afterPage.nPos, 0) << ox::test::FiguresText(afterPage);
+  EXPECT_LE(afterPage.nPos + static_cast<int>(afterPage.nPage), 21) << ox::test::FiguresText(afterPage);
+  // At the last row the thumb reaches the end of the range.
+  EXPECT_EQ(press(VK_END), 399);
+  const SCROLLINFO atEnd = figures();
+  EXPECT_EQ(atEnd.nPos + static_cast<int>(atEnd.nPage), 21) << ox::test::FiguresText(atEnd);
+  // Shown again, the group's rows are back on the bar.
+  EXPECT_EQ(press(VK_HOME), 0);
+  clickBox();
+  EXPECT_EQ(figures().nMax, 399) << ox::test::FiguresText(figures());
 }
 
 // A program names a header's label at a row as "Orders[row].label": writing its caption there gives that row's

@@ -1764,5 +1764,46 @@ TEST_F(TableEditedInPlace, TheEditorsFontFollowsACtrlWheelZoomAndComesBackToItsS
   EXPECT_EQ(EditorFontHeight(), first) << "back at 100 %";
 }
 
+// The language's text highlight over a table counts each cell once: the edit that edits a cell, or last edited it,
+// holds no text of its own beside the rows'.
+class TableTextHighlight : public TableEditedInPlace {
+ protected:
+  static constexpr int32_t kHighlightText = 558;
+  int64_t Highlight(const wchar_t* text) {
+    const host::Argument table =
+        host::Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kWindowOrControlDesignation);
+    return Functions().Call(kHighlightText, {table, host::Argument::Text(text, arg::kTextValue)}).integer;
+  }
+  void TearDown() override {
+    functions.reset();
+    TableEditedInPlace::TearDown();
+  }
+  host::Functions& Functions() {
+    if (!functions) functions = std::make_unique<host::Functions>(TheHost().Library());
+    return *functions;
+  }
+  std::unique_ptr<host::Functions> functions;
+};
+
+TEST_F(TableTextHighlight, CountsAnEditedCellOnceWhileAndAfterItIsEdited) {
+  ASSERT_TRUE(Functions().Ready());
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  t->nAjouteLigneTexte(L"C3\tParis", 1);
+  EXPECT_EQ(Highlight(L"Paris"), 2);
+  Click(CellPoint(0, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+  EXPECT_EQ(Highlight(L"Paris"), 2) << "the edited cell once";
+  Press(VK_ESCAPE);
+  EXPECT_EQ(Highlight(L"Paris"), 2) << "the edit left with the cell's text";
+  // The edited row deleted by the program, the edit keeps its old text: only the rows' texts count.
+  t->SupprimeLigne32(0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Highlight(L"Paris"), 1);
+  EXPECT_EQ(Highlight(L"Rome"), 1);
+}
+
 }  // namespace
 }  // namespace ox::authoring
