@@ -276,7 +276,8 @@ void CChampSaisie::LitBlocSaisie(CFluxMemoire& flux) {
   if (b.bMasqueEntier) {
     b.nMasque = ox::nLitMotSigne(flux);
   } else {
-    ox::LitTexte(flux, b.sMasque);
+    // An 8-bit mask text is in the control's code page, as every text of the control's description.
+    CChamp::LitTexte(flux, b.sMasque);
   }
   if (v >= kVersionFormatStockage && bEstTypeDateHeure(b.eTypeSaisie)) ox::LitTexte(flux, b.sFormatStockage);
   if (v < kVersionTypesVM) b.wTypeVM = nTypeVMDepuisAncien(b.wTypeVM);

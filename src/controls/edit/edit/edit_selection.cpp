@@ -11,8 +11,15 @@
 #include "controls/base/controller.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_html_view.h"
+#include "controls/edit/edit/edit_view.h"
 
 void CChampSaisie::GetSelection(int32_t& nDebut, int32_t& nFin) {
+  // An HTML edit's window hosts a document, which counts its selection in characters of its body's text.
+  if (bEstHTML()) {
+    nDebut = nFin = 0;
+    if (CInterfaceVueSaisie* pclVue = hGetHwnd() ? pclGetFenetreVue() : nullptr) pclVue->GetSelection(nDebut, nFin);
+    return;
+  }
   DWORD nDebutFenetre = 0, nFinFenetre = 0;
   const WPARAM wDebut = reinterpret_cast<WPARAM>(&nDebutFenetre);
   const LPARAM lFin = reinterpret_cast<LPARAM>(&nFinFenetre);
@@ -30,6 +37,10 @@ void CChampSaisie::GetSelection(int32_t& nDebut, int32_t& nFin) {
 void CChampSaisie::SetSelection(int32_t nDebut, int32_t nFin, bool bDefile) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
+  if (bEstHTML()) {
+    if (CInterfaceVueSaisie* pclVue = pclGetFenetreVue()) pclVue->SetSelection(nDebut, nFin, bDefile);
+    return;
+  }
   SendMessageW(hWnd, EM_SETSEL, static_cast<WPARAM>(nDebut), static_cast<LPARAM>(nFin));
   if (bDefile) SendMessageW(hWnd, EM_SCROLLCARET, 0, 0);
 }
@@ -55,7 +66,12 @@ void CChampSaisie::SetPositionCurseur(int32_t nPosition) {
 
 int32_t CChampSaisie::nGetLongueurTexte() {
   const HWND hWnd = hGetHwnd();
-  return hWnd ? static_cast<int32_t>(GetWindowTextLengthW(hWnd)) : 0;
+  if (!hWnd) return 0;
+  if (bEstHTML()) {
+    CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+    return pclVue ? pclVue->nGetLongueurTexte() : 0;
+  }
+  return static_cast<int32_t>(GetWindowTextLengthW(hWnd));
 }
 
 int32_t CChampSaisie::nOptionTexteSelection() {

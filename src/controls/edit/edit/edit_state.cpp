@@ -12,6 +12,7 @@
 #include "controls/base/control_view.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_image_setting.h"
+#include "controls/edit/edit/edit_view.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
@@ -52,9 +53,8 @@ void CChampSaisie::SelectionneSansDefilement(int32_t nDebut, int32_t nFin) {
 }
 
 int32_t CChampSaisie::nGetLigneCurseur() {
-  const HWND hWnd = hGetHwnd();
-  if (!hWnd) return 0;
-  return static_cast<int32_t>(SendMessageW(hWnd, EM_LINEFROMCHAR, WPARAM(nGetPositionCurseur()), 0));
+  CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+  return pclVue ? pclVue->nGetLigneDepuisCaractere(nGetPositionCurseur()) : 0;
 }
 
 bool CChampSaisie::bCurseurSurPremiereLigne() {
@@ -73,9 +73,10 @@ void CChampSaisie::SauveEtat(ox::EditStateRecord& etat) {
   GetSelection(etat.nSelDebut, etat.nSelFin);
   const HWND hWnd = hGetHwnd();
   if (m_bMultiligne) {
+    // Each kind of window takes its point in its own form: a rich edit's is a structure, not packed coordinates.
+    CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+    etat.nCaractere = pclVue ? pclVue->nGetCaractereDepuisPosition(kPointCaractere, kPointCaractere) : 0;
     if (hWnd) {
-      const LRESULT lCaractere = SendMessageW(hWnd, EM_CHARFROMPOS, 0, MAKELPARAM(kPointCaractere, kPointCaractere));
-      etat.nCaractere = LOWORD(lCaractere);
       etat.nPremiereLigne = bEstRTF() ? GetScrollPos(hWnd, SB_VERT) : nGetPremiereLigneVisible();
     }
     etat.defilement.cbSize = sizeof(SCROLLINFO);

@@ -120,5 +120,21 @@ TEST_F(HtmlEditWindow, TheBrowserWindowsMessagesGoThroughTheEditFirst) {
   EXPECT_EQ(changes, 1);
 }
 
+// The caret and the selection end of an HTML edit are its page's, counted in characters of the body's text.
+TEST_F(HtmlEditWindow, TheCaretAndTheSelectionEndArePlacedAndReadInThePage) {
+  ControlHandle edit = OpenPage();
+  edit.Set(Property::kValue, std::wstring(L"<p>Hello world</p>"));
+  PageState* page = Page(edit);
+  ASSERT_NE(page, nullptr);
+  edit.Set(Property::kColumnValue28, 4);
+  EXPECT_EQ(page->selectionStart, 3);
+  EXPECT_EQ(page->selectionEnd, 3);
+  EXPECT_EQ(edit.Text(Property::kColumnValue28), L"4");
+  page->selectionStart = 2;
+  page->selectionEnd = 7;
+  EXPECT_EQ(edit.Text(Property::kColumnValue28), L"3");
+  EXPECT_EQ(edit.Text(Property::kBlankFill), L"8");
+}
+
 }  // namespace
 }  // namespace ox::authoring

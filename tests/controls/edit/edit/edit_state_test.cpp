@@ -26,8 +26,9 @@ namespace {
 class EditState : public ControlsAtDpi<CChampSaisie, testing::TestWithParam<int>> {
  protected:
   void SetUp() override { Open(GetParam()); }
-  CChampSaisie& Add(RECT rect96, bool multiline) {
+  CChampSaisie& Add(RECT rect96, bool multiline, bool rich = false) {
     CChampSaisie& edit = Make(kEditType);
+    edit.m_bRTF = rich;
     edit.m_bMultiligne = multiline;
     if (multiline) edit.m_eAscenseurV = kScrollBarAlways;
     GiveDescriptionFont(edit, 0);
@@ -97,6 +98,8 @@ TEST_P(EditState, TheStateRecordPutsBackTheSelectionAndTheFirstVisibleLine) {
   edit.SauveEtat(record);
   ASSERT_NE(record.pclValeur, nullptr);
   EXPECT_EQ(record.nPremiereLigne, 40);
+  // The character under the top left corner is the first of the first line shown.
+  EXPECT_EQ(record.nCaractere, SendMessageW(edit.hGetHwnd(), EM_LINEINDEX, 40, 0));
   EXPECT_EQ(Selection(edit), std::make_pair(0, 0));
   // The window made again starts from its top.
   edit.SetTexteFenetre(L"");
@@ -109,6 +112,40 @@ TEST_P(EditState, TheStateRecordPutsBackTheSelectionAndTheFirstVisibleLine) {
   EXPECT_EQ(std::wstring(back.pszOuVide()), text);
   EXPECT_EQ(Selection(edit), std::make_pair(start, start + 4));
   EXPECT_EQ(FirstVisibleLine(edit), 40);
+}
+
+// Whether a rich edit was sent a point that it could not read: a rich edit takes the point of EM_CHARFROMPOS through
+// a pointer, where a plain edit takes it packed into the parameter.
+WNDPROC gPreviousProc = nullptr;
+bool gPackedPointSent = false;
+LRESULT CALLBACK WatchCharFromPos(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == EM_CHARFROMPOS && lParam == MAKELPARAM(3, 3)) gPackedPointSent = true;
+  return CallWindowProcW(gPreviousProc, hwnd, message, wParam, lParam);
+}
+
+TEST_P(EditState, TheStateRecordOfAMultiLineRichTextKeepsTheCharacterUnderItsCorner) {
+  CChampSaisie& edit = Add(RECT{10, 10, 250, 110}, true, true);
+  ASSERT_TRUE(edit.bEstRTF());
+  std::wstring text;
+  for (int line = 0; line < 80; ++line) text += L"line " + std::to_wstring(line) + L"\r\n";
+  edit.SetTexteFenetre(text.c_str());
+  SendMessageW(edit.hGetHwnd(), EM_LINESCROLL, 0, 40);
+  const int32_t first = static_cast<int32_t>(SendMessageW(edit.hGetHwnd(), EM_GETFIRSTVISIBLELINE, 0, 0));
+  ASSERT_GT(first, 0);
+  const int32_t start = static_cast<int32_t>(SendMessageW(edit.hGetHwnd(), EM_LINEINDEX, first + 1, 0));
+  edit.SelectionneSansDefilement(start, start + 4);
+
+  gPackedPointSent = false;
+  gPreviousProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(edit.hGetHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchCharFromPos)));
+  EditStateRecord record;
+  edit.SauveEtat(record);
+  SetWindowLongPtrW(edit.hGetHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gPreviousProc));
+  EXPECT_FALSE(gPackedPointSent);
+  EXPECT_EQ(record.nCaractere, SendMessageW(edit.hGetHwnd(), EM_LINEINDEX, first, 0));
+  EXPECT_EQ(Selection(edit), std::make_pair(0, 0));
+  edit.RestaureEtat(record);
+  EXPECT_EQ(Selection(edit), std::make_pair(start, start + 4));
 }
 
 TEST_P(EditState, AValueTakesTheColourOfItsNumericMaskSection) {

@@ -5,9 +5,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "bridge/context/display_services.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -598,6 +600,30 @@ TEST_F(Edit, ANewerRecordInTheRangeLoadsAndItsExtraFieldsAreSkipped) {
   ASSERT_EQ(Load(*edit, OwnPart(part)), 0u);
   EXPECT_EQ(edit->m_eBoutonEffacer, kClearAlways);
   EXPECT_EQ(edit->m_nLongueurMax, 40);
+}
+
+// Older writers stored the mask as 8-bit text in the program's code page, not as a marked UTF-8 text.
+TEST_F(Edit, AnEightBitMaskTextReadsInTheControlsCodePage) {
+  EditPart part;
+  part.mask = L"QQ";
+  std::vector<uint8_t> own = OwnPart(part);
+  // The marked text {start tag, size, "QQ", 0, end tag} becomes the 8-bit text "\xC6\xC6", 0.
+  const uint8_t marked[] = {0xFF, 0xCE, 0x88, 0xF1, 15, 0, 0, 0, 'Q', 'Q', 0, 0xFE, 0xED, 0x98, 0xE1};
+  const auto at = std::search(own.begin(), own.end(), std::begin(marked), std::end(marked));
+  ASSERT_NE(at, own.end());
+  const auto after = own.erase(at, at + sizeof marked);
+  own.insert(after, {0xC6, 0xC6, 0});
+
+  const uint32_t before = nPageCodeApplication;
+  for (const auto& [page, expected] :
+       {std::pair<uint32_t, const wchar_t*>{1251, L"\x0416\x0416"}, {1252, L"\x00C6\x00C6"}}) {
+    nPageCodeApplication = page;
+    CChampSaisie* read = NewEdit();
+    EXPECT_EQ(Load(*read, own), 0u) << page;
+    EXPECT_EQ(Text(read->m_clMasqueSaisie), expected) << page;
+    read->nLibereReference();
+  }
+  nPageCodeApplication = before;
 }
 
 TEST_F(Edit, RecordsOutsideTheRangeOrWithAnUnknownKindAreRefusedAndChangeNothing) {
