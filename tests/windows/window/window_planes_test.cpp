@@ -151,7 +151,7 @@ TEST_F(WindowPlanes, AWindowShownAgainHidesTheWindowedControlsOfItsOtherPlanes) 
 
 // A table of plane 2 takes its column controls along when the window leaves and comes back to its plane, closes a
 // header entry when it hides, and tells a filter summary left for its showing once it shows: alike whether the
-// window's drawing is suspended, which gives the controls no batch, or not.
+// window's drawing is suspended, which gives the controls no batch, or not; shown again, it tells nothing more.
 TEST_F(WindowPlanes, ATableTakesItsColumnControlsAndItsPendingFilterSummaryAlongWithOrWithoutABatch) {
   static int toasts = 0;
   const ox::PFN_AfficheToastChamp avant =
@@ -179,6 +179,10 @@ TEST_F(WindowPlanes, ATableTakesItsColumnControlsAndItsPendingFilterSummaryAlong
     EXPECT_TRUE(IsWindowVisible(colonne->hGetHwnd()));
     EXPECT_EQ(toasts, 1);
     EXPECT_EQ(table->m_bResumeFiltreEnAttente, 0);
+    // Shown again, the table has no summary left to tell.
+    Plan(1);
+    Plan(2);
+    EXPECT_EQ(toasts, 1);
   }
   ox::gpfnAfficheToastChamp = avant;
 }

@@ -1853,6 +1853,8 @@ class CChampTable : public CChampListe,
   // The window's plane change: the table's own window as any windowed control's, then what its show or hide brings,
   // once, whether the change went through a batch or not.
   void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) override;
+  // The table's window takes its styles again, and so does the window of every column control.
+  void AppliqueStyleFenetre() override;
   // Marks a column's control shown over row r even where its cells cannot be edited, and places the controls again.
   void AfficheControleColonne(int64_t nLigne, int32_t nColonne);
   // The column control's colours, font, edit value and read-only state for the cell of the current row.

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <utility>
+#include <vector>
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/focus_change.h"
@@ -10,6 +11,7 @@
 #include "controls/base/window_display_services.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "core/objects/counted_reference.h"
 
 namespace {
 // The reasons of a focus change that count as the keyboard's here: the table's entry by one of them raises no row
@@ -26,6 +28,8 @@ bool bRaisonTabulation(int32_t nRaison) {
 // column of its own.
 constexpr int32_t kTypeBoucle = 30;
 constexpr int32_t kTypeTableauCroise = 102;
+// The row-count update's flag that has the vertical bar redrawn with the rows.
+constexpr uint32_t kNbLignesBarreRedessinee = ox::kAddRedraw;
 }  // namespace
 
 // ---- Giving the table the focus
@@ -148,19 +152,29 @@ void CChampTable::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDif
   }
   if (!hGetHwnd()) return;
   const bool bAffichee = !bCachee && bSurCouche(nNouvelle, bAvecAncetres) && EtatAffichage().bVisible;
-  for (CColonne* pclColonne : m_tabColonnes) {
-    CChamp* pclControle = pclColonne->pclGetChampCellule();
-    if (!pclControle || !pclControle->hGetHwnd()) continue;
-    const HWND hControle = pclControle->hGetHwnd();
+  // The column controls stand on the table's planes, whatever their own: they go and come back with the table. A
+  // control takes its window's styles again first, as a control of a container does on a plane change.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne* pclColonne = m_tabColonnes[c];
+    const ox::Reference<CChamp> controle(pclColonne->pclGetChampCellule());
+    if (!controle || !controle->hGetHwnd()) continue;
+    controle->AppliqueStyleFenetre();
     if (bCachee) {
-      // The column controls go with the table.
-      if (IsWindowVisible(hControle)) pclControle->SetVisibiliteFenetre(SW_HIDE, nullptr, hGetHwnd());
-    } else if (bAffichee && pclColonne->bEstAffichee() && pclControle->EtatAffichage().bVisible &&
-               !IsWindowVisible(hControle)) {
-      ShowWindow(hControle, SW_SHOW);
+      if (IsWindowVisible(controle->hGetHwnd())) controle->SetVisibiliteFenetre(SW_HIDE, nullptr, hGetHwnd());
+    } else if (bAffichee && pclColonne->bEstAffichee()) {
+      // The control and the children that it shows the column's cells with; a hidden column's stay hidden.
+      std::vector<ox::Reference<CChamp>> controles;
+      pclColonne->PourChaqueControleCellule([&controles](CChamp& champ) { controles.emplace_back(&champ); });
+      for (const ox::Reference<CChamp>& pclChamp : controles)
+        if (pclChamp->hGetHwnd() && pclChamp->EtatAffichage().bVisible && !IsWindowVisible(pclChamp->hGetHwnd()))
+          ShowWindow(pclChamp->hGetHwnd(), SW_SHOW);
     }
+    if (!alive.Continue() || !hGetHwnd()) return;
   }
   if (bCachee) FermeSaisieEntete();
+  // The input row below the last one is laid out again, with the bars, for the rows that came or went meanwhile.
+  if (m_bLigneSaisie) MetAJourNbLignes(kNbLignesBarreRedessinee, nGetNbLignes(), 1, 0);
+  if (!alive.Continue()) return;
   // A filter restored before the table showed is told now.
   if (bAffichee && m_bResumeFiltreEnAttente) AfficheToastResumeFiltre(kDureeToastResumeFiltre);
 }

@@ -123,10 +123,17 @@ int32_t CChampTable::nGetEtatTable() {
 void CChampTable::SetEtat(int32_t nEtat) {
   m_bEtatTable5 = 0;
   const int32_t nAncien = EtatAffichage().nEtat;
+  const int64_t nLignesAvant = nGetNbLignes();
+  const bool bLigneSaisieAvant = bLigneSaisieVisible();
   const ox::KeepAlive alive(*this);
   CChampListe::SetEtat(nEtat);
   if (alive.ObjectGone()) return;
-  if (hGetHwnd() && EtatAffichage().nEtat != nAncien) InvalideTout(0);
+  if (hGetHwnd() && EtatAffichage().nEtat != nAncien) {
+    // The rows are counted again; a state that gives or takes away the input row lays them out again with the bars.
+    MetAJourNbLignes(0, nLignesAvant, bLigneSaisieVisible() != bLigneSaisieAvant ? 1 : 0, 0);
+    if (alive.ObjectGone()) return;
+    InvalideTout(0);
+  }
   // A cell edited in a table that no longer takes input is left; a table that takes it again opens its editable
   // columns.
   if (m_bEnSaisie && !bSaisieAutorisee(1)) TermineSaisieCellule(0);

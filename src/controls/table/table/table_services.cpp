@@ -194,6 +194,14 @@ bool CChampTable::bAfficheMessageAide() {
 
 // ---- Moves
 
+void CChampTable::AppliqueStyleFenetre() {
+  CChampListe::AppliqueStyleFenetre();
+  // The column controls are the table's parts, which its window's pass over its controls does not reach.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (CChamp* pclControle = m_tabColonnes[c]->pclGetChampCellule(); pclControle && pclControle->hGetHwnd())
+      pclControle->AppliqueStyleFenetre();
+}
+
 void CChampTable::DeplaceFenetreControle(int32_t x, int32_t y) {
   CChampListe::DeplaceFenetreControle(x, y);
   // A summary left for the table's first showing is shown once, when the table moves into view on screen.
