@@ -21,6 +21,9 @@ OX_HOST_API void RegisterDrawingLeakCounters(void (*registrar)(const char* name,
 // The palette that a window last handed to an image module on a display of 256 colours or fewer (null before any),
 // and the mode word it came with. The stand-in host draws its pictures in true colour and only keeps it.
 OX_HOST_API HPALETTE LastImagePalette(int32_t* mode);
+// A test's hook: while set, the image module encodes no bitmap, to a file or to bytes, and says it failed, as it does
+// for a bitmap that it cannot read. Off when the host starts.
+OX_HOST_API void SetBitmapEncodingFails(bool fails);
 // How many picture files' bytes have been decoded since the host started: a test sees whether work decodes again.
 OX_HOST_API long PicturesDecoded();
 // How many of them were plain 24-bit bitmaps read straight into a surface, without the general decoder.

@@ -30,6 +30,8 @@ std::atomic<long> liveLoadedPictures{0};
 // The palette that a window last handed to an image module, and its mode word.
 std::atomic<HPALETTE> lastPalette{nullptr};
 std::atomic<int32_t> lastPaletteMode{0};
+// Set by a test to make every bitmap encoding fail.
+std::atomic<bool> bitmapEncodingFails{false};
 
 // A picture loaded by name: the picture of the drawing module, the flags it was given and where it shows.
 class LoadedPicture final : public IImageChargee {
@@ -174,6 +176,7 @@ class ImageModule final : public IModuleImage {
   // The bitmap's first frame as a file of the format; the options are the host's to read, and this one writes every
   // format at its encoder's own settings (the library draws a PNG's background into the bitmap itself).
   static bool Encode(HBITMAP bitmap, int32_t format, std::vector<uint8_t>* bytes) {
+    if (bitmapEncodingFails) return false;
     PictureFileFormat fileFormat{};
     switch (format) {
       case ox::kImageFileBmp:
@@ -222,6 +225,8 @@ void* MakeImageModule(int32_t, int32_t second, CXError*) {
 }  // namespace
 
 long LiveImageModules() { return liveImageModules + liveLoadedPictures; }
+
+void SetBitmapEncodingFails(bool fails) { bitmapEncodingFails = fails; }
 
 HPALETTE LastImagePalette(int32_t* mode) {
   if (mode != nullptr) *mode = lastPaletteMode;

@@ -25,6 +25,29 @@ class SystemBoxWarmUp : public testing::Environment {
 };
 const testing::Environment* const warmUp = testing::AddGlobalTestEnvironment(new SystemBoxWarmUp);
 
+// The process's first rich edit, which the rich-text functions make hidden for a text, leaves the system's lasting
+// objects (a window among them); and some syntaxes show the wait cursor, loaded once for the process. Both before any
+// test counts handles, whatever tests a run picks.
+class LibraryWarmUp : public testing::Environment {
+ public:
+  void SetUp() override {
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    Library library;
+    ASSERT_TRUE(library.Load()) << library.Failure();
+    {
+      Functions functions(library);
+      ASSERT_TRUE(functions.Ready());
+      functions.Call(kRichPlainText, {Argument::Text(L"{\\rtf1 warm}")});
+    }
+    library.Unload();
+  }
+
+ private:
+  static constexpr int32_t kRichPlainText = 181;
+};
+const testing::Environment* const libraryWarmUp = testing::AddGlobalTestEnvironment(new LibraryWarmUp);
+
 }  // namespace
 
 namespace {

@@ -24,16 +24,6 @@ constexpr uint32_t kNotAvailable = 10016;
 
 using FunctionTable = LoadedFunctions;
 
-// The wait cursor that some syntaxes show is loaded once for the process.
-class WarmUp : public LoadedFunctions {};
-TEST_F(WarmUp, TheWaitCursorLoadsOnce) {
-  SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-  SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-}
-// The first rich edit of the process, which the rich-text functions make hidden for a text, leaves the system's
-// lasting objects.
-TEST_F(WarmUp, TheFirstRichEditLeavesItsLastingObjects) { functions->Call(181, {Argument::Text(L"{\\rtf1 warm}")}); }
-
 TEST_F(FunctionTable, HoldsEveryFunctionInNumberOrder) {
   const std::set<int32_t> secondNumbers = {299, 300, 368, 454, 470, 471, 472, 473, 474, 475};
   for (int32_t n = 1; n <= kFunctionCount; ++n) {

@@ -261,6 +261,21 @@ TEST_F(RichTextFunctions, AnotherControlsValueIsTakenAsAText) {
   EXPECT_EQ(functions->Call(kPlainText, {Reference(Other())}).value.text, L"in plain");
 }
 
+// Another control's plain text, read after a call that failed on it, reports no error: nothing of the failure (its
+// number, level, definition, message or details) is left in the caller's record.
+TEST_F(RichTextFunctions, PlainTextAfterAFailedCallLeavesNoError) {
+  const auto failed = functions->Call(kAttribute, {Reference(Other()), Argument::Integer(kBold)});
+  ASSERT_EQ(failed.error.number, kNoRichTextEdit);
+  ASSERT_NE(failed.error.debug, L"") << "the failure leaves its details in the record";
+  const auto plain = functions->Call(kPlainText, {Reference(Other())});
+  EXPECT_EQ(plain.value.text, L"as {\\b typed}");
+  EXPECT_FALSE(plain.Failed());
+  EXPECT_EQ(plain.error.number, 0u);
+  EXPECT_EQ(plain.error.definitionCode, 0);
+  EXPECT_EQ(plain.error.message, L"");
+  EXPECT_EQ(plain.error.debug, L"");
+}
+
 // Code that works with byte strings gets the plain text and the face name as byte strings (code 0x13); other code
 // gets strings.
 TEST_F(RichTextFunctions, ByteStringCodeGetsByteStrings) {

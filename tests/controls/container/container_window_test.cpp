@@ -26,6 +26,7 @@
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -834,6 +835,61 @@ TEST_F(ContainerOnAWindow, WritingTheContainersPlaneStacksItsChildrenAgainInThei
   ox::test::PumpPending();
   EXPECT_TRUE(above(high, low)) << "the children stacked in their planes' order again";
   EXPECT_EQ(window[L"Box"].Text(Property::kPlane), L"2");
+}
+
+// A plane change shows or hides a container control once, for a container and for a group: its window changes once,
+// a child on every plane goes with it untouched, and a child on the container's plane alone is shown or hidden once
+// more, by the window's own pass, which the container's pass leaves it to.
+TEST_F(ContainerOnAWindow, APlaneChangeShowsAndHidesTheContainerAndEachOfItsChildrenOnce) {
+  for (const bool group : {false, true}) {
+    SCOPED_TRACE(group ? "group" : "container");
+    Control box = group ? Group(L"Box") : Container(L"Box");
+    box.At(10, 10, 200, 120);
+    box.Common().layer = 2;
+    box.Own<ContainerPart>().Add(Button(L"Everywhere").Caption(L"Everywhere").At(10, 20, 120, 30));
+    Control own = Button(L"OwnPlane").Caption(L"Own plane").At(10, 60, 120, 30);
+    own.Common().layer = 2;
+    box.Own<ContainerPart>().Add(std::move(own));
+    OpenWindow& window = Open(Window(group ? L"GroupPlanes" : L"ContainerPlanes")
+                                  .Size(260, 180)
+                                  .Add(box)
+                                  .Add(Button(L"Other").Caption(L"Other").At(10, 140, 80, 24)));
+    const HWND container = window[L"Box"].Hwnd();
+    const HWND everywhere = ControlHandle(window.GetHost(), window.Name(), L"Everywhere", 0).Hwnd();
+    const HWND ownPlane = ControlHandle(window.GetHost(), window.Name(), L"OwnPlane", 0).Hwnd();
+    ASSERT_NE(container, nullptr);
+    ASSERT_NE(everywhere, nullptr);
+    ASSERT_NE(ownPlane, nullptr);
+    window.Self().Set(Property::kPlanes, 1);
+    ox::test::PumpPending();
+    ASSERT_FALSE(IsWindowVisible(container)) << "off the plane shown";
+    ox::test::MessageRecorder recorder;
+    recorder.Watch(container, "Box");
+    recorder.Watch(everywhere, "Everywhere");
+    recorder.Watch(ownPlane, "OwnPlane");
+    // A show or a hide: the system's word to the window (ShowWindow), or a change of its position record (a
+    // deferred show or hide, or any other).
+    recorder.Only({WM_SHOWWINDOW, WM_WINDOWPOSCHANGING});
+    const auto count = [&](HWND hwnd, UINT message) {
+      size_t n = 0;
+      for (const ox::test::RecordedMessage& m : recorder.Recorded()) n += m.window == hwnd && m.message == message;
+      return n;
+    };
+    for (const int32_t plane : {2, 1}) {
+      SCOPED_TRACE(testing::Message() << "plane " << plane);
+      recorder.Clear();
+      window.Self().Set(Property::kPlanes, plane);
+      ox::test::PumpPending();
+      for (const HWND hwnd : {container, everywhere, ownPlane}) EXPECT_EQ(IsWindowVisible(hwnd) != FALSE, plane == 2);
+      EXPECT_EQ(count(container, WM_WINDOWPOSCHANGING), 1u);
+      EXPECT_EQ(count(everywhere, WM_SHOWWINDOW), 0u);
+      EXPECT_EQ(count(everywhere, WM_WINDOWPOSCHANGING), 0u);
+      EXPECT_EQ(count(ownPlane, WM_SHOWWINDOW), 1u);
+      EXPECT_LE(count(ownPlane, WM_WINDOWPOSCHANGING), 1u);
+    }
+    window.Close();
+    ox::test::PumpUntil([&] { return !window.IsOpen(); });
+  }
 }
 
 // A group of type 42 draws nothing of its own: the window's colour shows around its child and its caption's frame

@@ -20,6 +20,7 @@
 #include "controls/edit.h"
 #include "controls/looper.h"
 #include "host/authoring/running_code_fixture.h"
+#include "looper_face.h"
 #include "runtime/host_runtime.h"
 #include "support/pump.h"
 
@@ -51,9 +52,7 @@ class LooperRowDisplay : public RunningCodeTest {
     ControlHandle people = (*window)[L"People"];
     ASSERT_TRUE(people.Exists());
     hwnd = people.Hwnd();
-    auto* root = static_cast<IObjetRacine*>(people.Object());
-    void* raw = root ? root->pclGetInterface() : nullptr;
-    face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
+    face = LooperFace(people);
     ASSERT_NE(face, nullptr);
     RunIn(window->Hwnd());
   }

@@ -17,6 +17,7 @@
 #include <ox220obj/container_element_interface.h>
 
 #include "../base/running_window.h"
+#include "../table/table/break_zone_places.h"
 #include "bridge/context/context_fakes.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/support/test_vm_services.h"
@@ -56,6 +57,25 @@
 
 namespace ox::test {
 namespace {
+
+// A new looper with the attribute ATT_Group, read from a looper's description block; null when it cannot be made.
+// A read that throws is a failure of the test.
+CChampZoneRepetee* LooperReadFrom(CFluxMemoire& block) {
+  CObjet* pclObjet = nullptr;
+  if (pclCreeChampParType(kLooperType, &pclObjet) != S_OK) return nullptr;
+  auto* looper = dynamic_cast<CChampZoneRepetee*>(pclObjet->pclGetChamp());
+  if (!looper || !looper->pclAjouteAttribut(L"ATT_Group", nullptr, false)) {
+    pclObjet->nLibereReference();
+    return nullptr;
+  }
+  block.Positionne(0, kSeekFromStart);
+  try {
+    looper->LitDescriptionZoneRepetee(block);
+  } catch (const CXError& erreur) {
+    ADD_FAILURE() << "error " << erreur.nIdentifiant;
+  }
+  return looper;
+}
 
 class Looper : public ::testing::Test {
  protected:
@@ -717,17 +737,8 @@ TEST_F(Looper, KeepsItsBreakLevelsInItsOwnBlockAndNoneInTheTablePart) {
 
   CFluxMemoire block;
   zone->EcritDescriptionZoneRepetee(block);
-  CObjet* pclObjet = nullptr;
-  ASSERT_EQ(pclCreeChampParType(kLooperType, &pclObjet), S_OK);
-  auto* other = dynamic_cast<CChampZoneRepetee*>(pclObjet->pclGetChamp());
+  CChampZoneRepetee* other = LooperReadFrom(block);
   ASSERT_NE(other, nullptr);
-  ASSERT_NE(other->pclAjouteAttribut(L"ATT_Group", nullptr, false), nullptr);
-  block.Positionne(0, kSeekFromStart);
-  try {
-    other->LitDescriptionZoneRepetee(block);
-  } catch (const CXError& erreur) {
-    ADD_FAILURE() << "error " << erreur.nIdentifiant;
-  }
   EXPECT_EQ(block.nReste(), 0u);
   ASSERT_EQ(other->nGetNbRuptures(), 2);
   EXPECT_EQ(other->nGetColonneRupture(0), a);
@@ -747,28 +758,9 @@ TEST_F(Looper, ItsDescriptionPlacesTheZonesControlsFromTheTopOfTheStackWithARowB
   ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &a, false), nullptr);
   for (int i = 0; i < 2; ++i) zone->SetColonneRupture(zone->nAjouteRupture(), a);
   zone->SetHauteurLigneZR(30);
-  zone->pclGetEntete(0)->SetHauteur96(20);
-  zone->pclGetEntete(1)->SetHauteur96(16);
-  zone->pclGetPied(0)->SetHauteur96(12);
-  zone->pclGetPied(1)->SetHauteur96(8);
-  struct Placed {
-    int32_t level;
-    bool header;
-    const wchar_t* name;
-    std::array<int32_t, 4> own;
-    int32_t stacked;
-  };
-  const std::vector<Placed> placed{
-      {0, true, L"Top", {40, 5, 50, 10}, 5},
-      {1, true, L"Inner", {24, 2, 80, 12}, 20 + 2},
-      {1, false, L"InnerTotal", {36, 3, 40, 4}, 20 + 16 + 30 + 3},
-      {0, false, L"Total", {30, 1, 40, 6}, 20 + 16 + 30 + 8 + 1},
-  };
-  const auto control = [](CChampZoneRepetee& z, const Placed& p) -> CChamp* {
-    CZoneRupture* zr = p.header ? z.pclGetEntete(p.level) : z.pclGetPied(p.level);
-    return zr && zr->Conteneur().nGetNbChamps() == 1 ? zr->Conteneur().pclGetChamp(0) : nullptr;
-  };
-  for (const Placed& p : placed) {
+  SizeBreakZones(*zone);
+  const std::vector<PlacedControl> placed = ControlsInBreakZones(30);  // the row between headers and footers
+  for (const PlacedControl& p : placed) {
     CObjet* objet = nullptr;
     ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Button), &objet), S_OK);
     CChamp* made = objet->pclGetChamp();
@@ -786,28 +778,19 @@ TEST_F(Looper, ItsDescriptionPlacesTheZonesControlsFromTheTopOfTheStackWithARowB
     memcpy(pattern.data(), place.data(), sizeof place);
     return std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end()) != bytes.end();
   };
-  for (const Placed& p : placed) {
+  for (const PlacedControl& p : placed) {
     EXPECT_TRUE(holds({p.own[0], p.stacked, p.own[2], p.own[3]})) << p.name;
-    ASSERT_NE(control(*zone, p), nullptr) << p.name;
-    EXPECT_EQ(control(*zone, p)->Geometrie().nY96, p.own[1]) << p.name << " stays in its zone";
+    ASSERT_NE(ControlOfZone(*zone, p), nullptr) << p.name;
+    EXPECT_EQ(ControlOfZone(*zone, p)->Geometrie().nY96, p.own[1]) << p.name << " stays in its zone";
   }
   EXPECT_FALSE(holds(placed[2].own)) << "not from its own zone's top";
 
-  CObjet* pclObjet = nullptr;
-  ASSERT_EQ(pclCreeChampParType(kLooperType, &pclObjet), S_OK);
-  auto* other = dynamic_cast<CChampZoneRepetee*>(pclObjet->pclGetChamp());
+  CChampZoneRepetee* other = LooperReadFrom(block);
   ASSERT_NE(other, nullptr);
-  ASSERT_NE(other->pclAjouteAttribut(L"ATT_Group", nullptr, false), nullptr);
-  block.Positionne(0, kSeekFromStart);
-  try {
-    other->LitDescriptionZoneRepetee(block);
-  } catch (const CXError& erreur) {
-    ADD_FAILURE() << "error " << erreur.nIdentifiant;
-  }
   ASSERT_EQ(other->nGetNbRuptures(), 2);
   EXPECT_EQ(other->nGetHauteurLigne96(), 30);
-  for (const Placed& p : placed) {
-    CChamp* read = control(*other, p);
+  for (const PlacedControl& p : placed) {
+    CChamp* read = ControlOfZone(*other, p);
     ASSERT_NE(read, nullptr) << p.name;
     EXPECT_EQ(std::wstring(read->pszGetNom()), p.name);
     EXPECT_EQ(read->Geometrie().nX96, p.own[0]) << p.name;
@@ -817,7 +800,7 @@ TEST_F(Looper, ItsDescriptionPlacesTheZonesControlsFromTheTopOfTheStackWithARowB
   CFluxMemoire again;
   other->EcritDescriptionZoneRepetee(again);
   const std::vector<uint8_t> rewritten(again.pDonnees(), again.pDonnees() + again.nTaille());
-  for (const Placed& p : placed) {
+  for (const PlacedControl& p : placed) {
     const std::array<int32_t, 4> place{p.own[0], p.stacked, p.own[2], p.own[3]};
     std::array<uint8_t, sizeof place> pattern{};
     memcpy(pattern.data(), place.data(), sizeof place);

@@ -34,6 +34,7 @@
 #include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "host/authoring/library_error.h"
+#include "looper_face.h"
 #include "support/bmp_file.h"
 #include "support/context_menu.h"
 #include "support/input.h"
@@ -244,9 +245,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ControlHandle people = (*window)[L"People"];
     ASSERT_TRUE(people.Exists());
     hwnd = people.Hwnd();
-    auto* root = static_cast<IObjetRacine*>(people.Object());
-    void* raw = root ? root->pclGetInterface() : nullptr;
-    face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
+    face = LooperFace(people);
   }
   // A looper bound to the host's engine over kOrders orders: a label and an edit a row, bound to the items ID and
   // CUSTOMER; laid out across with `across` and the repetition's width as described.

@@ -14,6 +14,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
+#include "controls/media/indeterminate_gauge/indeterminate_gauge_controller.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
@@ -56,6 +57,10 @@ bool CChampJaugeInfinie::bBarreSysteme() const { return m_nMode != ox::kGaugeIma
 const wchar_t* CChampJaugeInfinie::pszGetNomClasse() const { return bBarreSysteme() ? kClasseBarre : kClasseLibrairie; }
 
 CVueChamp* CChampJaugeInfinie::pclCreeVue() { return new CVueChampJaugeInfinie_Win32(this); }
+
+CControleur* CChampJaugeInfinie::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new CControleurJaugeInfinie(this) : nullptr;
+}
 
 void CChampJaugeInfinie::OnFenetreCreee() {
   Demarre();
@@ -107,23 +112,18 @@ void CChampJaugeInfinie::RedemarreBande() {
   if (hGetHwnd() && m_nMode == ox::kGaugeImageStrip) DemarreBande();
 }
 
-LRESULT CChampJaugeInfinie::OnMinuterieRafraichissement(WPARAM wParam, LPARAM lParam) {
-  // A hidden gauge, one whose updates are held back, or any gauge while the application has switched their
-  // refresh off, lets every tick go.
+bool CChampJaugeInfinie::bPrendMinuterie(UINT_PTR nIdentifiant) {
+  // A hidden gauge, one whose drawing is suspended or whose window withholds its updates (the runtime is building
+  // it), or any gauge while the application has switched their refresh off, lets every tick go.
   const CContexteApplication* pclContexte = gpclContexteApplication;
-  if ((pclContexte && !pclContexte->bJaugesInfiniesAnimees()) || !bEstVisible() || bDessinSuspendu()) return 0;
-  if (m_nMinuterie && wParam == m_nMinuterie) {
-    Invalide(nullptr, 0);
-    return 0;
-  }
-  const Traitement pfnSuivant = CChampImage::CarteMessages().pfnCherche(WM_TIMER);
-  return pfnSuivant ? (this->*pfnSuivant)(wParam, lParam) : DefWindowProcW(hGetHwnd(), WM_TIMER, wParam, lParam);
-}
-
-const CChampJaugeInfinie::Carte& CChampJaugeInfinie::CarteMessages() const {
-  static const Carte carte(CChampImage::CarteMessages(),
-                           {Entree(WM_TIMER, &CChampJaugeInfinie::OnMinuterieRafraichissement)});
-  return carte;
+  const CFenetre* pclFenetre = pclGetFenetreMere();
+  const bool bMiseAJourRetenue = pclFenetre && pclFenetre->bAnimationsInactives();
+  if ((pclContexte && !pclContexte->bJaugesInfiniesAnimees()) || !bEstVisible() || bDessinSuspendu() ||
+      bMiseAJourRetenue)
+    return true;
+  if (!m_nMinuterie || nIdentifiant != m_nMinuterie) return false;
+  Invalide(nullptr, 0);
+  return true;
 }
 
 // ---- The taskbar

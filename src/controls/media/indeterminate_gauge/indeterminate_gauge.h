@@ -41,13 +41,13 @@ class CChampJaugeInfinie : public CChampImage {
   const int32_t* pnGetListeNumeros1() const override { return CChamp::pnGetListeNumeros1(); }
   const wchar_t* pszGetNomClasse() const override;
   CVueChamp* pclCreeVue() override;
+  CControleur* pclCreeControleur(int32_t nGenre) override;
   void OnFenetreCreee() override;
   void AppliqueStyleFenetre() override;
   void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) override;
   // Hidden by its window's plane change, it tells the taskbar button so, once; shown, it says nothing.
   void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) override;
   void LibereObjets() override;
-  const Carte& CarteMessages() const override;
 
   OX_PROPERTY_TABLE
 
@@ -59,12 +59,15 @@ class CChampJaugeInfinie : public CChampImage {
   // Whether the control is the system's marquee bar (a mode other than the strip, on a system that has one).
   bool bBarreSysteme() const;
   int32_t nGetMode() const { return m_nMode; }
+  // A tick of one of the control's window's timers: true when the gauge has taken it, the refresh timer's by
+  // repainting, and any tick while the gauge lets them go (hidden, drawing suspended, its window's updates withheld,
+  // the application's gauges switched off); false for the image control's timer handling to have.
+  bool bPrendMinuterie(UINT_PTR nIdentifiant);
 
  private:
   void DemarreBande();
   void RedemarreBande();
   void SignaleBarreTaches(uint32_t nDrapeaux);
-  LRESULT OnMinuterieRafraichissement(WPARAM wParam, LPARAM lParam);
 
   int32_t m_nMode = ox::kGaugeMarquee;
   CChaine m_sNomBande;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../../base/recording_procedure.h"
+#include "break_zone_places.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -1320,30 +1321,11 @@ bool HoldsPlace(CFluxMemoire& flux, const std::array<int32_t, 4>& place) {
 // zones.
 TEST_F(TableBreaks, ADescriptionPlacesTheZonesControlsFromTheTopOfTheStack) {
   Breaks({0, 1});
-  table->pclGetEntete(0)->SetHauteur96(20);
-  table->pclGetEntete(1)->SetHauteur96(16);
-  table->pclGetPied(0)->SetHauteur96(12);
-  table->pclGetPied(1)->SetHauteur96(8);
-  table->SetEnteteVisible(0, false);  // a hidden header keeps its place in the stack
-  struct Placed {
-    int32_t level;
-    bool header;
-    const wchar_t* name;
-    std::array<int32_t, 4> own;
-    int32_t stacked;
-  };
-  const std::vector<Placed> placed{
-      {0, true, L"Top", {40, 5, 50, 10}, 5},
-      {1, true, L"Inner", {24, 2, 80, 12}, 20 + 2},
-      {1, false, L"InnerTotal", {36, 3, 40, 4}, 20 + 16 + 3},
-      {0, false, L"Total", {30, 1, 40, 6}, 20 + 16 + 8 + 1},
-  };
-  const auto control = [&](const Placed& p) {
-    CZoneRupture* zone = p.header ? table->pclGetEntete(p.level) : table->pclGetPied(p.level);
-    return zone && zone->Conteneur().nGetNbChamps() == 1 ? zone->Conteneur().pclGetChamp(0) : nullptr;
-  };
+  SizeBreakZones(*table);
+  table->SetEnteteVisible(0, false);                                  // a hidden header keeps its place in the stack
+  const std::vector<PlacedControl> placed = ControlsInBreakZones(0);  // a table has no row between them
   std::vector<int32_t> current;
-  for (const Placed& p : placed) {
+  for (const PlacedControl& p : placed) {
     CChamp* made = NewControl(ControlType::Button, p.name);
     ASSERT_NE(made, nullptr);
     made->SetPosition96(p.own[0], p.own[1], 0);
@@ -1355,19 +1337,19 @@ TEST_F(TableBreaks, ADescriptionPlacesTheZonesControlsFromTheTopOfTheStack) {
   CFluxMemoire flux;
   table->EcritRuptures(flux);
   for (size_t i = 0; i < placed.size(); ++i) {
-    const Placed& p = placed[i];
+    const PlacedControl& p = placed[i];
     EXPECT_TRUE(HoldsPlace(flux, {p.own[0], p.stacked, p.own[2], p.own[3]})) << p.name;
-    ASSERT_NE(control(p), nullptr) << p.name;
-    EXPECT_EQ(control(p)->Geometrie().nY96, p.own[1]) << p.name << " stays in its zone";
-    EXPECT_EQ(control(p)->Geometrie().nY, current[i]) << p.name;
+    ASSERT_NE(ControlOfZone(*table, p), nullptr) << p.name;
+    EXPECT_EQ(ControlOfZone(*table, p)->Geometrie().nY96, p.own[1]) << p.name << " stays in its zone";
+    EXPECT_EQ(ControlOfZone(*table, p)->Geometrie().nY, current[i]) << p.name;
   }
   EXPECT_FALSE(HoldsPlace(flux, placed[1].own)) << "not from its own zone's top";
   flux.nRembobine();
   table->LitRuptures(flux);
   ASSERT_EQ(table->nGetNbRuptures(), 2);
   for (size_t i = 0; i < placed.size(); ++i) {
-    const Placed& p = placed[i];
-    CChamp* read = control(p);
+    const PlacedControl& p = placed[i];
+    CChamp* read = ControlOfZone(*table, p);
     ASSERT_NE(read, nullptr) << p.name;
     EXPECT_EQ(std::wstring(read->pszGetNom()), p.name);
     EXPECT_EQ(read->Geometrie().nY96, p.own[1]) << p.name << " back in its zone";

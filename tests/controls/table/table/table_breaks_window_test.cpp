@@ -90,6 +90,17 @@ class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
       for (const std::wstring& row : rows) EXPECT_GE(face->nAjouteLigneTexte(row.c_str(), 0), 0);
     return face;
   }
+  // The table of the groups A and B, two rows each, whose header holds the button "groupButton", in the foreground:
+  // the button's identifier, 0 when the table could not open.
+  uint64_t OpenGroupsWithAHeaderButton() {
+    Control button = Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16);
+    const uint64_t buttonId = button.Identifier();
+    std::vector<Control> header;
+    header.push_back(std::move(button));
+    if (!OpenTable({L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"}, false, 200, std::move(header))) return 0;
+    SetForegroundWindow(window->Hwnd());
+    return buttonId;
+  }
   // The table with a break on the group whose header, "groupTop", holds the label "groupTitle" captioned `caption`
   // in kTitleText; each row text is "group\tname".
   static constexpr COLORREF kTitleText = RGB(0, 0, 160);
@@ -494,12 +505,8 @@ TEST_F(TableBreaksOnAWindow, ZoneLabelsShowTheirColumnAtTheirGroupsFirstOrLastRo
 // A header's button shows in every group's header, but its window waits over the caret row's group: a click on the
 // button of another group's header makes that group's first row current, brings the window there and clicks it.
 TEST_F(TableBreaksOnAWindow, AClickOnAnotherGroupsHeaderButtonMakesItsRowCurrentAndClicksTheButton) {
-  Control button = Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16);
-  const uint64_t buttonId = button.Identifier();
-  std::vector<Control> header;
-  header.push_back(std::move(button));
-  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"}, false, 200, std::move(header)), nullptr);
-  SetForegroundWindow(window->Hwnd());
+  const uint64_t buttonId = OpenGroupsWithAHeaderButton();
+  ASSERT_NE(buttonId, 0u);
   host::ClearRaisedEvents();
   const int R = RowPitch();
   const int header2 = H() + 2 * R + F();
@@ -620,12 +627,8 @@ TEST_F(TableBreaksOnAWindow, AGroupsButtonReadsItsGroupsRowInAMultipleSelectionA
 // The application's procedures for the left-button release, on a zone's button and on the table, each hear of a
 // click on the button once, and the button's click code runs once for the row whose header it stands in.
 TEST_F(TableBreaksOnAWindow, AZoneButtonsReleaseReachesItsAndTheTablesProceduresOncePerClick) {
-  Control button = Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16);
-  const uint64_t buttonId = button.Identifier();
-  std::vector<Control> header;
-  header.push_back(std::move(button));
-  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"}, false, 200, std::move(header)), nullptr);
-  SetForegroundWindow(window->Hwnd());
+  const uint64_t buttonId = OpenGroupsWithAHeaderButton();
+  ASSERT_NE(buttonId, 0u);
   Orders().Set(Property::kValue, 3);
   ox::test::PumpFor(std::chrono::milliseconds(60));
   auto* root = static_cast<IObjetRacine*>(window->Member(L"groupButton").Object());
