@@ -187,13 +187,20 @@ bool CChampListe::bChercheTexteAfficheSource(const CValeur& valeur, CChaine& sTe
       sTexte.Affecte(psz ? psz : L"");
       return true;
     }
-    // The record whose stored item equals the value, found without moving the binding from where it stands.
+    // The record whose stored item equals the value exactly, its displayed item read from the source: the rows
+    // shown do not move, and the binding goes back to where it stood.
     const int32_t nNote = m_clLiaison.nSauvePosition(true);
-    const int64_t nLigne = nChercheLigneLiee(m_sRubriqueMemorisee.pszOuVide(), valeur, ox::kSearchWhole);
     bool bTrouve = false;
-    if (nLigne >= 0) {
-      GetTexteAfficheLigne(nLigne, sTexte);
-      bTrouve = true;
+    if (m_clLiaison.nCherche(m_sRubriqueMemorisee.pszOuVide(), valeur, ox::kSearchBoundNoScroll, nullptr) != -1) {
+      CValeur affichee;
+      m_clLiaison.LitValeurRubrique(affichee, m_sRubriqueAffichee.pszOuVide(), 0);
+      CValeur porteur;
+      const wchar_t* psz =
+          affichee.nCode() ? pszValeurEnChaine(affichee, porteur, static_cast<int32_t>(nGetPageCodeListe())) : nullptr;
+      if (psz) {
+        sTexte.Affecte(psz);
+        bTrouve = true;
+      }
     }
     if (nNote != -1) m_clLiaison.bEcritElement(nNote, kRestoreAndForget, 0);
     return bTrouve;

@@ -211,6 +211,36 @@ TEST_F(BoundList, CurrentRecordShowsAndSelectsTheSourcesRecordAndLeavesTheSource
   }
 }
 
+// The text that a bound list shows for a value is the displayed item of the record whose stored item equals the
+// value, read from the source: the list does not scroll and the source stays where it stood.
+TEST_F(BoundList, TheShownTextOfAValueIsItsRecordsDisplayedItemAndMovesNothing) {
+  list->m_sRubriqueAffichee.Affecte(L"CUSTOMER");
+  list->m_sRubriqueMemorisee.Affecte(L"ID");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  ASSERT_TRUE(MakeCurrent(window->context, L"7"));
+  const int64_t record = CurrentRecord(window->context);
+  CValeur customer;
+  ASSERT_TRUE(MakeCurrent(window->context, L"300"));
+  list->m_clLiaison.LitValeurRubrique(customer, L"CUSTOMER", 0);
+  CValeur holder;
+  const std::wstring expected = pszValeurEnChaine(customer, holder);
+  ASSERT_TRUE(MakeCurrent(window->context, L"7"));
+  struct Case {
+    int32_t id;
+    bool found;
+  };
+  for (const Case& c : {Case{300, true}, Case{300, true}, Case{3000, false}}) {
+    SCOPED_TRACE(c.id);
+    CValeur id;
+    id.SetEntier(c.id);
+    CChaine text;
+    EXPECT_EQ(list->bGetTexteAfficheValeur(id, text), c.found);
+    if (c.found) EXPECT_EQ(std::wstring(text.pszOuVide()), expected);
+    EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+    EXPECT_EQ(CurrentRecord(window->context), record);
+  }
+}
+
 TEST_F(BoundList, CurrentRecordOfMemoryRowsSelectsItsRowOrTheLastWhenTheSourceIsPastItsRecords) {
   list->m_nModeContenu = kListRowsFromSource;
   ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
