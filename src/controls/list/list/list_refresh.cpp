@@ -437,9 +437,11 @@ void CChampListe::RafraichitGardePosition() {
     }
     if (m_clLiaison.bChargementActif()) ChargeLignesJusqua(r + std::max(m_nNbLignesPage, 1));
     r = std::min(r, nGetNbLignes() - 1);
-    if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
     AffichePremiereLigne(nPremiere);
     SelectionneEtMontre(r);
+    // Showing the rows reads their records: the source goes back where the application left it afterwards, before
+    // the application hears of the selection.
+    if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
     const ox::KeepAlive garde(*this);
     nEnvoieNotification(kNotifySelection);
     if (garde.Continue() && (m_clLiaison.bChargementActif() || m_nModeContenu == ox::kListRowsFromSource))

@@ -351,6 +351,50 @@ TEST_F(BoundListFromRecord250, WithoutARowCountANewFirstRowMovesTheWindowOfRecor
   EXPECT_EQ(Row(held - 1), L"500");
 }
 
+// Keeping the position: the first row shown stays; the source standing on the selected record, that record is
+// selected again where it now is; the source elsewhere, the same row number is selected.
+class KeepingThePosition : public BoundList, public ::testing::WithParamInterface<int32_t> {};
+TEST_P(KeepingThePosition, SelectsTheSameRecordOrTheSameRow) {
+  list->m_nModeContenu = GetParam();
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  list->ChargeLignesJusqua(-1);
+  list->AffichePremiereLigne(20);
+  list->SelectionneEtMontre(30);
+  ASSERT_EQ(Row(30), L"31");
+  const int64_t first = list->m_nPremiereLigneVisible;
+  ASSERT_GT(first, 0);
+  for (int64_t record = 1; record <= 4; ++record) ASSERT_TRUE(data::DeleteRecord(L"ORDERS", record));
+
+  // The source stands on the selected record: it is selected four rows up.
+  ASSERT_TRUE(MakeCurrent(window->context, L"31"));
+  const int64_t current = CurrentRecord(window->context);
+  window->codes.clear();
+  list->RafraichitSelonMode(L"psztaCourantEnreg");
+  EXPECT_EQ(list->nGetNbLignes(), 496);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, first);
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 26);
+  EXPECT_EQ(Row(26), L"31");
+  EXPECT_EQ(CurrentRecord(window->context), current);
+  EXPECT_EQ(Count(14), 1);
+  EXPECT_GE(Count(0x21), 1);
+
+  // The source stands elsewhere: the same row number, now another record.
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", 5));
+  ASSERT_TRUE(MakeCurrent(window->context, L"400"));
+  list->RafraichitSelonMode(L"psztaCourantEnreg");
+  EXPECT_EQ(list->m_nPremiereLigneVisible, first);
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 26);
+  EXPECT_EQ(Row(26), L"32");
+  const int64_t elsewhere = CurrentRecord(window->context);
+  EXPECT_EQ(elsewhere, 400);
+
+  // Neither mode leaves the source anywhere else than where the application put it.
+  list->RafraichitSelonMode(L"P");
+  EXPECT_EQ(CurrentRecord(window->context), elsewhere);
+}
+INSTANTIATE_TEST_SUITE_P(BoundAndMemoryRows, KeepingThePosition,
+                         ::testing::Values(kListRowsBound, kListRowsFromSource));
+
 TEST_F(BoundList, PositionKeepsTheFirstRowAndTheSelectedRecordOfASingleSelectionList) {
   ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
   ASSERT_TRUE(MakeCurrent(window->context, L"250"));
