@@ -241,6 +241,43 @@ TEST_F(BoundList, TheShownTextOfAValueIsItsRecordsDisplayedItemAndMovesNothing) 
   }
 }
 
+// The range tip's second line: the browse item of a row's record, among the rows shown or far from them, read
+// without moving the source; a list without a browse item has none.
+TEST_F(BoundList, TheBrowseItemOfARowIsReadFromItsRecordWithoutMovingTheSource) {
+  list->m_sRubriqueParcours.Affecte(L"CUSTOMER");
+  list->m_clLiaison.SetNoms(L"ORDERS", L"CUSTOMER");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  list->AffichePremiereLigne(10);
+  const auto customerOf = [&](const std::wstring& id) {
+    EXPECT_TRUE(MakeCurrent(window->context, id.c_str()));
+    CValeur value;
+    list->m_clLiaison.LitValeurRubrique(value, L"CUSTOMER", 0);
+    CValeur holder;
+    return std::wstring(pszValeurEnChaine(value, holder));
+  };
+  // Rows held by the binding: the customer of the order each shows.
+  const std::wstring expected0 = customerOf(Row(0)), expected12 = customerOf(Row(12));
+  ASSERT_TRUE(MakeCurrent(window->context, L"7"));
+  const int64_t current = CurrentRecord(window->context);
+  std::vector<std::wstring> items;
+  for (const int64_t row : {int64_t{0}, int64_t{12}, int64_t{300}, int64_t{499}}) {
+    CChaine item;
+    list->GetTexteRubriqueLigne(row, item);
+    items.push_back(item.pszOuVide());
+    EXPECT_FALSE(item.bVide()) << row;
+    EXPECT_EQ(CurrentRecord(window->context), current) << row;
+  }
+  EXPECT_EQ(items[0], expected0);
+  EXPECT_EQ(items[1], expected12);
+  // Rows far from those shown: in the browse order.
+  EXPECT_LE(items[1], items[2]);
+  EXPECT_LE(items[2], items[3]);
+  list->m_sRubriqueParcours.Vide();
+  CChaine none;
+  list->GetTexteRubriqueLigne(12, none);
+  EXPECT_TRUE(none.bVide());
+}
+
 TEST_F(BoundList, CurrentRecordOfMemoryRowsSelectsItsRowOrTheLastWhenTheSourceIsPastItsRecords) {
   list->m_nModeContenu = kListRowsFromSource;
   ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
