@@ -12,6 +12,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/list/list/list.h"
+#include "draw/markup/markup_drawing.h"
 #include "draw/markup/markup_reading.h"
 
 namespace {
@@ -209,8 +210,26 @@ bool CChampListe::bChercheTexteAfficheSource(const CValeur& valeur, CChaine& sTe
   const int64_t nLigne = static_cast<int64_t>(nValeurEntier(valeur)) - 1;
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
   if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckNoLoading, nullptr)) return false;
-  GetTexteAfficheLigne(nLigne, sTexte);
-  return true;
+  if (m_nModeContenu != ox::kListRowsBound || pszGetTexteLigne(nLigne)) {
+    GetTexteAfficheLigne(nLigne, sTexte);
+    return true;
+  }
+  // A row that the binding does not hold: its record's displayed item, the binding put back where it stood.
+  const int32_t nNote = m_clLiaison.nSauvePosition(true);
+  const bool bLu = m_clLiaison.bVaALigne(nLigne - (m_bLigneVide ? 1 : 0));
+  if (bLu) {
+    CValeur affichee;
+    m_clLiaison.LitValeurRubrique(affichee, m_sRubriqueAffichee.pszOuVide(), 0);
+    wchar_t* pszTexte = pszTexteValeur(affichee);
+    if (wcschr(pszTexte, ox::kEchappement))
+      ExtraitTexteBalise(pszTexte, sTexte, hGetFenetreParente(), ox::kExtraitSansSeparateurs);
+    else
+      sTexte.Affecte(pszTexte);
+    if (!sTexte.psz()) sTexte.Affecte(L"");
+    ox::LibereTexteLigne(pszTexte);
+  }
+  if (nNote != -1) m_clLiaison.bEcritElement(nNote, kRestoreAndForget, 0);
+  return bLu;
 }
 
 void CChampListe::LibereCacheAffichage() {

@@ -239,6 +239,17 @@ TEST_F(BoundList, TheShownTextOfAValueIsItsRecordsDisplayedItemAndMovesNothing) 
     EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
     EXPECT_EQ(CurrentRecord(window->context), record);
   }
+  // Without a stored item the value is a row number from 1, its text the row's, a row not held fetched first.
+  list->m_sRubriqueMemorisee.Vide();
+  list->m_sRubriqueAffichee.Affecte(L"ID");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  for (const Case& c : {Case{300, true}, Case{1, true}, Case{500, true}, Case{501, false}, Case{0, false}}) {
+    SCOPED_TRACE(c.id);
+    CChaine text;
+    EXPECT_EQ(list->bGetTexteAfficheValeur(CValeur(c.id), text), c.found);
+    if (c.found) EXPECT_EQ(std::wstring(text.pszOuVide()), std::to_wstring(c.id));
+    EXPECT_EQ(CurrentRecord(window->context), record);
+  }
 }
 
 // The range tip's second line: the browse item of a row's record, among the rows shown or far from them, read
