@@ -289,6 +289,38 @@ TEST_F(BoundList, TheBrowseItemOfARowIsReadFromItsRecordWithoutMovingTheSource) 
   EXPECT_TRUE(none.bVide());
 }
 
+// With the extra first row shown, row r of a bound list is record r: the refresh, the current record, a search,
+// the browse item of a row and the text of a row number all count it.
+TEST_F(BoundList, TheExtraFirstRowComesBeforeTheRecordsEverywhere) {
+  list->m_bLigneVide = 1;
+  list->m_sTexteLigneVide.Affecte(L"(all)");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  EXPECT_EQ(list->nGetNbLignes(), 501);
+  EXPECT_EQ(Row(0), L"(all)");
+  EXPECT_EQ(Row(1), L"1");
+  ASSERT_TRUE(MakeCurrent(window->context, L"250"));
+  list->RafraichitSelonMode(L"*");
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 250);
+  EXPECT_EQ(Row(250), L"250");
+  CValeur id;
+  id.SetEntier(300);
+  // A record found far down, the rows around it numbered from an estimate of its place: the browse item of a row
+  // shown is that of the row's record.
+  const int64_t found = list->nChercheLigneLiee(L"ID", id, 0);
+  ASSERT_GT(found, 250);
+  EXPECT_EQ(Row(found), L"300");
+  for (const int64_t row : {found, found + 3}) {
+    CChaine item;
+    list->GetTexteRubriqueLigne(row, item);
+    EXPECT_EQ(std::wstring(item.pszOuVide()), Row(row)) << row;
+  }
+  for (const auto& [value, text] : {std::pair{1, L"(all)"}, std::pair{2, L"1"}, std::pair{451, L"450"}}) {
+    CChaine shown;
+    EXPECT_TRUE(list->bGetTexteAfficheValeur(CValeur(value), shown)) << value;
+    EXPECT_STREQ(shown.pszOuVide(), text) << value;
+  }
+}
+
 TEST_F(BoundList, CurrentRecordOfMemoryRowsSelectsItsRowOrTheLastWhenTheSourceIsPastItsRecords) {
   list->m_nModeContenu = kListRowsFromSource;
   ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
