@@ -82,7 +82,7 @@ void CChampListe::SauveValeurMemorisee() {
   const int64_t nLigne = static_cast<int64_t>(nValeurEntier(relue)) - 1;
   if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckNumber, nullptr)) return;
   CChaine sAffiche;
-  GetTexteAfficheLigne(nLigne, sAffiche);
+  if (!bLitTexteAfficheLigne(nLigne, sAffiche)) return;
   SauveParametreTexte(sCle.pszOuVide(), kSettingShownText, sAffiche.pszOuVide());
 }
 
@@ -98,7 +98,7 @@ bool CChampListe::bIdentificationValide() {
   CChaine sAffiche;
   if (!nChargeParametreTexte(sCle.pszOuVide(), kSettingShownText, sAffiche)) return true;
   CChaine sActuel;
-  GetTexteAfficheLigne(nLigne, sActuel);
+  if (!bLitTexteAfficheLigne(nLigne, sActuel)) return false;
   return wcscmp(sActuel.pszOuVide(), sAffiche.pszOuVide()) == 0;
 }
 
@@ -210,6 +210,10 @@ bool CChampListe::bChercheTexteAfficheSource(const CValeur& valeur, CChaine& sTe
   const int64_t nLigne = static_cast<int64_t>(nValeurEntier(valeur)) - 1;
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
   if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckNoLoading, nullptr)) return false;
+  return bLitTexteAfficheLigne(nLigne, sTexte);
+}
+
+bool CChampListe::bLitTexteAfficheLigne(int64_t nLigne, CChaine& sTexte) {
   if (m_nModeContenu != ox::kListRowsBound || pszGetTexteLigne(nLigne)) {
     GetTexteAfficheLigne(nLigne, sTexte);
     return true;

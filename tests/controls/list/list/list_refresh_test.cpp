@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_remembered_value.h"
 #include "controls/base/paint_fixture.h"
 // After the painting fixture: it names gtest's namespace as the test fakes' namespace would hide it.
 #include "../../base/standard_fixture.h"
+#include "bridge/context/context_fakes.h"
 #include "controls/list/list/list.h"
 #include "data/data_engine.h"
 #include "draw/elements/list_element.h"
@@ -319,6 +322,68 @@ TEST_F(BoundList, TheExtraFirstRowComesBeforeTheRecordsEverywhere) {
     EXPECT_TRUE(list->bGetTexteAfficheValeur(CValeur(value), shown)) << value;
     EXPECT_STREQ(shown.pszOuVide(), text) << value;
   }
+}
+
+// Typing on a bound list finds, through its source, the first row whose shown item begins with the text, in any
+// case, and selects and shows it; a text that no row begins with finds nothing.
+TEST_F(BoundList, TypingFindsTheFirstRowOfTheSourceThatBeginsWithTheText) {
+  list->m_sRubriqueAffichee.Affecte(L"CUSTOMER");
+  list->m_sRubriqueParcours.Affecte(L"CUSTOMER");
+  list->m_clLiaison.SetNoms(L"ORDERS", L"CUSTOMER");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  for (const wchar_t* typed : {L"c02", L"C04"}) {
+    SCOPED_TRACE(typed);
+    const int64_t row = list->nChercheDebutTexte(typed, 0, 0);
+    ASSERT_GE(row, 0);
+    const std::wstring text = Row(row);
+    EXPECT_EQ(_wcsnicmp(text.c_str(), typed, 3), 0) << text;
+    EXPECT_EQ(list->nGetLigneSelectionnee(0), row);
+    EXPECT_TRUE(list->bLigneVisible(row));
+    // The row before it, read from the source, sorts before the text.
+    if (row > 0) {
+      list->AffichePremiereLigne(row - 1);
+      EXPECT_LT(_wcsnicmp(Row(row - 1).c_str(), typed, 3), 0) << Row(row - 1);
+    }
+  }
+  EXPECT_EQ(list->nChercheDebutTexte(L"Z", 0, 0), -1);
+}
+
+// A bound list remembers the text of its selected row with its row number, also when the row is far from those
+// the binding holds, and at the next run takes the value back only while that row shows the same text.
+TEST_F(BoundList, ARememberedRowFarDownIsCheckedAgainstTheTextOfItsRecord) {
+  constexpr wchar_t kRoot[] = L"Software\\OmbrixBoundListRememberTest";
+  RegDeleteTreeW(HKEY_CURRENT_USER, kRoot);
+  CContexteApplication::pclCree();
+  ox::testing::FakeModuleManager modules;
+  ox::testing::FakeProjectSettings settings;
+  settings.root = std::wstring(kRoot) + L"\\App";
+  modules.projectSettings = &settings;
+  gpclContexteApplication->SetGestionnaireModules(&modules);
+  window->SetNom(L"Orders");
+  list->SetNom(L"Numbers");
+  list->SetIdentifiant(0x5678ull);
+  list->Memorisation().nMode = kRememberValue;
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  CChaine key;
+  list->sGetCleSauvegarde(key);
+  const auto read = [&](const wchar_t* name) {
+    CChaine text;
+    return gpclContexteApplication->bLitParametre(nullptr, key.pszOuVide(), name, text) ? std::wstring(text.pszOuVide())
+                                                                                        : std::wstring(L"(none)");
+  };
+  list->SelectionneLigne(399);
+  list->AffichePremiereLigne(0);
+  ASSERT_EQ(Row(399), L"(none)") << "the binding holds the rows shown, not row 399";
+  list->SauveValeur();
+  EXPECT_EQ(read(kSettingValue), L"400");
+  EXPECT_EQ(read(L"ValAff"), L"400");
+  EXPECT_TRUE(list->bIdentificationValide());
+  // The records before it went: row 399 shows another record, and the remembered value is not taken.
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", 3));
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  EXPECT_FALSE(list->bIdentificationValide());
+  gpclContexteApplication->nLibereReference();
+  RegDeleteTreeW(HKEY_CURRENT_USER, kRoot);
 }
 
 TEST_F(BoundList, CurrentRecordOfMemoryRowsSelectsItsRowOrTheLastWhenTheSourceIsPastItsRecords) {
