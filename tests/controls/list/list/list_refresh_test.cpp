@@ -540,6 +540,31 @@ TEST_P(KeepingThePosition, SelectsTheSameRecordOrTheSameRow) {
 INSTANTIATE_TEST_SUITE_P(BoundAndMemoryRows, KeepingThePosition,
                          ::testing::Values(kListRowsBound, kListRowsFromSource));
 
+// Memory rows read from the source are read again by "P" with the first row shown and the selected rows kept, and
+// the source left where it stood; a list that loads its rows progressively reads them as far as the rows it showed.
+TEST_F(BoundList, PositionReadsMemoryRowsAgainKeepingTheFirstRowAndTheSelection) {
+  list->m_nModeContenu = kListRowsFromSource;
+  list->m_bMultiSelection = 1;
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  list->ChargeLignesJusqua(-1);
+  list->AffichePremiereLigne(5);
+  list->SelectionneLigne(12);
+  list->AjouteSelection(8);
+  const int64_t first = list->m_nPremiereLigneVisible;
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", 1));
+  ASSERT_TRUE(MakeCurrent(window->context, L"77"));
+  const int64_t current = CurrentRecord(window->context);
+  list->RafraichitSelonMode(L"P");
+  list->ChargeLignesJusqua(-1);
+  EXPECT_EQ(list->nGetNbLignes(), 499);
+  EXPECT_EQ(Row(0), L"2");
+  EXPECT_EQ(list->m_nPremiereLigneVisible, first);
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 12);
+  EXPECT_EQ(list->nGetLigneSelectionnee(1), 8);
+  EXPECT_EQ(list->nGetLigneSelectionnee(2), -1);
+  EXPECT_EQ(CurrentRecord(window->context), current);
+}
+
 TEST_F(BoundList, PositionKeepsTheFirstRowAndTheSelectedRecordOfASingleSelectionList) {
   ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
   ASSERT_TRUE(MakeCurrent(window->context, L"250"));
