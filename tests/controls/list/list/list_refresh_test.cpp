@@ -537,6 +537,31 @@ TEST_P(KeepingThePosition, SelectsTheSameRecordOrTheSameRow) {
   list->RafraichitSelonMode(L"P");
   EXPECT_EQ(CurrentRecord(window->context), elsewhere);
 }
+// The selected record moved in the browse order: it is selected again at its new place, shown.
+TEST_P(KeepingThePosition, FollowsTheSelectedRecordToItsNewPlace) {
+  list->m_nModeContenu = GetParam();
+  list->m_sRubriqueAffichee.Affecte(L"CUSTOMER");
+  list->m_sRubriqueParcours.Affecte(L"CUSTOMER");
+  list->m_clLiaison.SetNoms(L"ORDERS", L"CUSTOMER");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  list->ChargeLignesJusqua(-1);
+  // The application selects its record, then changes the browse item of the record.
+  ASSERT_TRUE(MakeCurrent(window->context, L"42"));
+  list->RafraichitSelonMode(L"*");
+  const int64_t before = list->nGetLigneSelectionnee(0);
+  ASSERT_GE(before, 0);
+  ASSERT_LT(before, 499);
+  ASSERT_EQ(Row(before), data::ReadItem(L"ORDERS", 42, L"CUSTOMER"));
+  ASSERT_TRUE(data::ChangeItem(L"ORDERS", 42, L"CUSTOMER", L"C99999"));
+  ASSERT_TRUE(MakeCurrent(window->context, L"42"));
+  list->RafraichitSelonMode(L"psztaCourantEnreg");
+  list->ChargeLignesJusqua(-1);
+  const int64_t row = list->nGetLigneSelectionnee(0);
+  EXPECT_EQ(row, 499);
+  EXPECT_EQ(Row(row), L"C99999");
+  EXPECT_TRUE(list->bLigneVisible(row));
+  EXPECT_EQ(CurrentRecord(window->context), 42);
+}
 INSTANTIATE_TEST_SUITE_P(BoundAndMemoryRows, KeepingThePosition,
                          ::testing::Values(kListRowsBound, kListRowsFromSource));
 
