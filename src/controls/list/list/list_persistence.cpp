@@ -208,7 +208,10 @@ bool CChampListe::bChercheTexteAfficheSource(const CValeur& valeur, CChaine& sTe
   }
   // Without a stored item the value is a row number counted from 1.
   const int64_t nLigne = static_cast<int64_t>(nValeurEntier(valeur)) - 1;
-  if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
+  if (nLigne < 0) return false;
+  // Memory rows that the source still feeds are read on as far as the row.
+  if (m_nModeContenu == ox::kListRowsFromSource && nLigne >= nGetNbLignes()) ChargeLignesJusqua(nLigne);
+  if (nLigne >= nGetNbLignes()) return false;
   if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckNoLoading, nullptr)) return false;
   return bLitTexteAfficheLigne(nLigne, sTexte);
 }

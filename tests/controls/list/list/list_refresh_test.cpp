@@ -322,6 +322,22 @@ TEST_F(BoundList, TheExtraFirstRowComesBeforeTheRecordsEverywhere) {
     EXPECT_TRUE(list->bGetTexteAfficheValeur(CValeur(value), shown)) << value;
     EXPECT_STREQ(shown.pszOuVide(), text) << value;
   }
+  // Memory rows read from the source start again from the extra row at each refresh.
+  list->m_nModeContenu = kListRowsFromSource;
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+    list->ChargeLignesJusqua(-1);
+    EXPECT_EQ(list->nGetNbLignes(), 501) << pass;
+    EXPECT_EQ(Row(0), L"(all)") << pass;
+    EXPECT_EQ(Row(1), L"1") << pass;
+    EXPECT_EQ(Row(500), L"500") << pass;
+  }
+  // A row number past the rows loaded so far loads them first.
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  ASSERT_LT(list->nGetNbLignes(), 300);
+  CChaine shown;
+  EXPECT_TRUE(list->bGetTexteAfficheValeur(CValeur(301), shown));
+  EXPECT_STREQ(shown.pszOuVide(), L"300");
 }
 
 // Typing on a bound list finds, through its source, the first row whose shown item begins with the text, in any
