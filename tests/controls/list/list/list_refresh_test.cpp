@@ -137,6 +137,34 @@ TEST_F(BoundList, ARefreshReadsTheRowsThroughTheBindingSelectsTheFirstAndSaysSoO
   EXPECT_EQ(Count(0x23), 1);
 }
 
+// The refresh keywords that read the rows again: each selects the first row and says so; the change of rows is
+// told once by a bound list's refresh, and by "Reset" for memory rows too; only "Reset" runs the reset hook.
+TEST_F(BoundList, EachRereadingKeywordSelectsTheFirstRowAndTellsOfTheChangeOnce) {
+  struct Case {
+    int32_t mode;
+    const wchar_t* keyword;
+    int resets, changes;
+  };
+  for (const Case& c : {Case{kListRowsBound, L"Reset", 1, 1}, Case{kListRowsBound, L"I", 0, 1},
+                        Case{kListRowsBound, L"Reexecute", 0, 1}, Case{kListRowsFromSource, L"Reset", 1, 1},
+                        Case{kListRowsFromSource, L"I", 0, 0}, Case{kListRowsFromSource, L"Reexecute", 0, 0}}) {
+    SCOPED_TRACE(::testing::Message() << c.mode << " " << c.keyword);
+    list->m_nModeContenu = c.mode;
+    ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount | kRefreshNoFirstRow));
+    list->ChargeLignesJusqua(-1);
+    list->SelectionneLigne(40);
+    window->codes.clear();
+    list->RafraichitSelonMode(c.keyword);
+    list->ChargeLignesJusqua(-1);
+    EXPECT_EQ(list->nGetNbLignes(), 500);
+    EXPECT_EQ(list->nGetLigneSelectionnee(0), 0);
+    EXPECT_EQ(list->nGetLigneSelectionnee(1), -1);
+    EXPECT_EQ(Count(14), c.resets);
+    EXPECT_EQ(Count(0x21), 1);
+    EXPECT_EQ(Count(0x23), c.changes);
+  }
+}
+
 TEST_F(BoundList, ResetOverASourceThatFailsReportsTheErrorAndDoesNotAnnounceNewRows) {
   // A source that reads: the reset hook, then the change of rows once.
   list->RafraichitSelonMode(L"Reset");
