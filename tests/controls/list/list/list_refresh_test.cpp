@@ -314,6 +314,17 @@ TEST_F(BoundList, TheBrowseItemOfARowIsReadFromItsRecordWithoutMovingTheSource) 
   // Rows far from those shown: in the browse order.
   EXPECT_LE(items[1], items[2]);
   EXPECT_LE(items[2], items[3]);
+  // Memory rows read from the source: each row's own record.
+  list->m_nModeContenu = kListRowsFromSource;
+  list->m_sRubriqueAffichee.Affecte(L"CUSTOMER");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  list->ChargeLignesJusqua(-1);
+  for (const int64_t row : {int64_t{0}, int64_t{300}, int64_t{499}}) {
+    CChaine item;
+    list->GetTexteRubriqueLigne(row, item);
+    EXPECT_EQ(std::wstring(item.pszOuVide()), Row(row)) << row;
+    EXPECT_EQ(CurrentRecord(window->context), current) << row;
+  }
   list->m_sRubriqueParcours.Vide();
   CChaine none;
   list->GetTexteRubriqueLigne(12, none);
@@ -428,6 +439,22 @@ TEST_F(BoundList, ARememberedRowFarDownIsCheckedAgainstTheTextOfItsRecord) {
   EXPECT_FALSE(list->bIdentificationValide());
   gpclContexteApplication->nLibereReference();
   RegDeleteTreeW(HKEY_CURRENT_USER, kRoot);
+}
+
+// A list never read shows the current record all the same: it reads its rows first.
+TEST_F(BoundList, CurrentRecordOfAListNotYetReadReadsItsRowsFirst) {
+  for (const int32_t mode : {kListRowsBound, kListRowsFromSource}) {
+    SCOPED_TRACE(mode);
+    list->m_clLiaison.Reinitialise();
+    list->SupprimeTout();
+    list->m_nModeContenu = mode;
+    ASSERT_TRUE(MakeCurrent(window->context, L"250"));
+    list->RafraichitSelonMode(L"*");
+    EXPECT_EQ(list->nGetLigneSelectionnee(0), 249);
+    EXPECT_EQ(Row(249), L"250");
+    EXPECT_TRUE(list->bLigneVisible(249));
+    EXPECT_EQ(CurrentRecord(window->context), 250);
+  }
 }
 
 TEST_F(BoundList, CurrentRecordOfMemoryRowsSelectsItsRowOrTheLastWhenTheSourceIsPastItsRecords) {
