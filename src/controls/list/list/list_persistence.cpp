@@ -192,17 +192,8 @@ bool CChampListe::bChercheTexteAfficheSource(const CValeur& valeur, CChaine& sTe
     // shown do not move, and the binding goes back to where it stood.
     const int32_t nNote = m_clLiaison.nSauvePosition(true);
     bool bTrouve = false;
-    if (m_clLiaison.nCherche(m_sRubriqueMemorisee.pszOuVide(), valeur, ox::kSearchBoundNoScroll, nullptr) != -1) {
-      CValeur affichee;
-      m_clLiaison.LitValeurRubrique(affichee, m_sRubriqueAffichee.pszOuVide(), 0);
-      CValeur porteur;
-      const wchar_t* psz =
-          affichee.nCode() ? pszValeurEnChaine(affichee, porteur, static_cast<int32_t>(nGetPageCodeListe())) : nullptr;
-      if (psz) {
-        sTexte.Affecte(psz);
-        bTrouve = true;
-      }
-    }
+    if (m_clLiaison.nCherche(m_sRubriqueMemorisee.pszOuVide(), valeur, ox::kSearchBoundNoScroll, nullptr) != -1)
+      bTrouve = bLitTexteAfficheCourant(sTexte);
     if (nNote != -1) m_clLiaison.bEcritElement(nNote, kRestoreAndForget, 0);
     return bTrouve;
   }
@@ -223,20 +214,28 @@ bool CChampListe::bLitTexteAfficheLigne(int64_t nLigne, CChaine& sTexte) {
   }
   // A row that the binding does not hold: its record's displayed item, the binding put back where it stood.
   const int32_t nNote = m_clLiaison.nSauvePosition(true);
-  const bool bLu = m_clLiaison.bVaALigne(nLigne - (m_bLigneVide ? 1 : 0));
+  bool bLu = m_clLiaison.bVaALigne(nLigne - (m_bLigneVide ? 1 : 0));
   if (bLu) {
-    CValeur affichee;
-    m_clLiaison.LitValeurRubrique(affichee, m_sRubriqueAffichee.pszOuVide(), 0);
-    wchar_t* pszTexte = pszTexteValeur(affichee);
-    if (wcschr(pszTexte, ox::kEchappement))
-      ExtraitTexteBalise(pszTexte, sTexte, hGetFenetreParente(), ox::kExtraitSansSeparateurs);
-    else
-      sTexte.Affecte(pszTexte);
-    if (!sTexte.psz()) sTexte.Affecte(L"");
-    ox::LibereTexteLigne(pszTexte);
+    // A record whose displayed item has no value shows an empty row.
+    if (!bLitTexteAfficheCourant(sTexte)) sTexte.Affecte(L"");
   }
   if (nNote != -1) m_clLiaison.bEcritElement(nNote, kRestoreAndForget, 0);
   return bLu;
+}
+
+bool CChampListe::bLitTexteAfficheCourant(CChaine& sTexte) {
+  CValeur affichee;
+  m_clLiaison.LitValeurRubrique(affichee, m_sRubriqueAffichee.pszOuVide(), 0);
+  if (affichee.nCode() == 0) return false;
+  // The text as a row made of the value holds it, shown as the row shows it.
+  wchar_t* pszTexte = pszTexteValeur(affichee);
+  if (wcschr(pszTexte, ox::kEchappement))
+    ExtraitTexteBalise(pszTexte, sTexte, hGetFenetreParente(), ox::kExtraitSansSeparateurs);
+  else
+    sTexte.Affecte(pszTexte);
+  if (!sTexte.psz()) sTexte.Affecte(L"");
+  ox::LibereTexteLigne(pszTexte);
+  return true;
 }
 
 void CChampListe::LibereCacheAffichage() {
