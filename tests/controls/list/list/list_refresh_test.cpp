@@ -103,6 +103,10 @@ using WarmUp = BoundList;
 TEST_F(WarmUp, TheFirstBoundListFillsTheSystemsCaches) {
   ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
   UpdateWindow(list->hGetHwnd());
+  // A short source too: the bar's thumb of a few pages.
+  ASSERT_TRUE(data::GenerateOrders(L"RETURNS", 20, 3));
+  list->SetSourceTexte(L"RETURNS");
+  UpdateWindow(list->hGetHwnd());
 }
 
 // A record that a search finds far down the source comes into view: the list shows rows from where the binding
@@ -454,6 +458,28 @@ TEST_F(BoundList, CurrentRecordOfAListNotYetReadReadsItsRowsFirst) {
     EXPECT_EQ(Row(249), L"250");
     EXPECT_TRUE(list->bLigneVisible(249));
     EXPECT_EQ(CurrentRecord(window->context), 250);
+  }
+}
+
+// Another source named through the source property: the rows are those of the new source, for a bound list and
+// for memory rows read from it.
+TEST_F(BoundList, ANewSourceNamedByItsPropertyGivesItsRows) {
+  ASSERT_TRUE(data::GenerateOrders(L"RETURNS", 20, 3));
+  for (const int32_t mode : {kListRowsBound, kListRowsFromSource}) {
+    SCOPED_TRACE(mode);
+    list->m_nModeContenu = mode;
+    list->SetSourceTexte(L"ORDERS");
+    list->ChargeLignesJusqua(-1);
+    EXPECT_EQ(list->nGetNbLignes(), 500);
+    CValeur source(L"RETURNS");
+    list->SetProprieteParId(Property::Source, source);
+    list->ChargeLignesJusqua(-1);
+    EXPECT_EQ(list->nGetNbLignes(), 20);
+    EXPECT_EQ(Row(5), L"6");
+    CValeur read;
+    list->GetProprieteParId(Property::Source, read);
+    CValeur holder;
+    EXPECT_STREQ(pszValeurEnChaine(read, holder), L"RETURNS");
   }
 }
 
