@@ -483,6 +483,30 @@ TEST_F(BoundList, ANewSourceNamedByItsPropertyGivesItsRows) {
   }
 }
 
+// The browse item property with a leading "-" reads the rows in descending order of that item, bound or in memory;
+// the same item and order again reads nothing.
+TEST_F(BoundList, ADescendingBrowseItemReadsTheRowsFromTheLast) {
+  for (const int32_t mode : {kListRowsBound, kListRowsFromSource}) {
+    SCOPED_TRACE(mode);
+    list->m_nModeContenu = mode;
+    CValeur browse(L"-ID");
+    list->SetProprieteParId(Property::BrowseItem, browse);
+    list->ChargeLignesJusqua(-1);
+    EXPECT_EQ(list->nGetNbLignes(), 500);
+    EXPECT_EQ(Row(0), L"500");
+    EXPECT_EQ(Row(1), L"499");
+    list->SelectionneLigne(3);
+    window->codes.clear();
+    list->SetProprieteParId(Property::BrowseItem, browse);
+    EXPECT_EQ(Count(0x23), 0);
+    EXPECT_EQ(list->nGetLigneSelectionnee(0), 3);
+    CValeur ascending(L"ID");
+    list->SetProprieteParId(Property::BrowseItem, ascending);
+    list->ChargeLignesJusqua(-1);
+    EXPECT_EQ(Row(0), L"1");
+  }
+}
+
 TEST_F(BoundList, CurrentRecordOfMemoryRowsSelectsItsRowOrTheLastWhenTheSourceIsPastItsRecords) {
   list->m_nModeContenu = kListRowsFromSource;
   ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
