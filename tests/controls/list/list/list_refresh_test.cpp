@@ -711,6 +711,26 @@ TEST_F(BoundList, PositionReadsMemoryRowsAgainKeepingTheFirstRowAndTheSelection)
   EXPECT_EQ(CurrentRecord(window->context), current);
 }
 
+// "P" on a bound list whose first records shown went: the selected rows of a multiple selection stay on their
+// records, and the source stays where the application left it.
+TEST_F(BoundList, PositionKeepsTheSelectedRecordsOfAMultipleSelection) {
+  list->m_bMultiSelection = 1;
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  list->SelectionneLigne(3);
+  list->AjouteSelection(7);
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", 1));
+  ASSERT_TRUE(MakeCurrent(window->context, L"77"));
+  list->RafraichitSelonMode(L"P");
+  EXPECT_EQ(list->nGetNbLignes(), 499);
+  EXPECT_EQ(Row(0), L"2");
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 2);
+  EXPECT_EQ(list->nGetLigneSelectionnee(1), 6);
+  EXPECT_EQ(list->nGetLigneSelectionnee(2), -1);
+  EXPECT_EQ(Row(2), L"4");
+  EXPECT_EQ(Row(6), L"8");
+  EXPECT_EQ(CurrentRecord(window->context), 77);
+}
+
 TEST_F(BoundList, PositionKeepsTheFirstRowAndTheSelectedRecordOfASingleSelectionList) {
   ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
   ASSERT_TRUE(MakeCurrent(window->context, L"250"));
