@@ -365,6 +365,12 @@ TEST_F(BoundList, TheExtraFirstRowComesBeforeTheRecordsEverywhere) {
     EXPECT_TRUE(list->bGetTexteAfficheValeur(CValeur(value), shown)) << value;
     EXPECT_STREQ(shown.pszOuVide(), text) << value;
   }
+  // The caret on the extra row leaves the binding on no record; on another row, on the record before it.
+  list->SetLigneCurseur(0, 2);
+  EXPECT_FALSE(list->m_clLiaison.MarqueurCourant().bEstValide() &&
+               list->m_clLiaison.MarqueurCourant().nGetLigne() >= 0);
+  list->SetLigneCurseur(found, 2);
+  EXPECT_TRUE(list->m_clLiaison.MarqueurCourant().bEgal(found - 1));
   // Memory rows read from the source start again from the extra row at each refresh.
   list->m_nModeContenu = kListRowsFromSource;
   for (int pass = 0; pass < 2; ++pass) {
