@@ -1193,6 +1193,11 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void AjouteLigneAvecValeur(const wchar_t* pszAffiche, const wchar_t* pszValeur);
   bool bGetTexteAfficheValeur(const CValeur& valeur, CChaine& sTexte);
   bool bChercheTexteAfficheSource(const CValeur& valeur, CChaine& sTexte);
+  // The text shown for an existing row; a bound row that the binding does not hold is read from its record. False
+  // when that record cannot be reached.
+  bool bLitTexteAfficheLigne(int64_t nLigne, CChaine& sTexte);
+  // The displayed item of the binding's current record, as a row shows it; false when the item has no value.
+  bool bLitTexteAfficheCourant(CChaine& sTexte);
   void LibereCacheAffichage();
 
   // ---- Keyboard commands, navigation actions and type-ahead search (list_keys.cpp)

@@ -83,6 +83,8 @@ bool CChampListe::bAppliqueMasque(const CValeur& valeurDonnee, CXError* pclErreu
   // An empty mask on a combo box's drop-down is the combo's own.
   const bool bVide = valeurDonnee.nType() == 0 || bEstTexteVide(valeurDonnee);
   const CValeur& valeur = bVide && m_pclComboProprietaire ? m_pclComboProprietaire->m_valParametreSaisie : valeurDonnee;
+  // A mask that cannot be built leaves the one that the rows are shown through.
+  const CValeur ancien(m_valMasque);
   m_valMasque = valeur;
   if (!pclGetVue()) CreeVue();
   if (!pclGetPeintre()) return false;
@@ -97,7 +99,10 @@ bool CChampListe::bAppliqueMasque(const CValeur& valeurDonnee, CXError* pclErreu
   const ox::MaskChoice choix =
       ox::ChoisitMasque(GenreMasque(m_nTypeSaisie), masque, nullptr, nullptr, nullptr, true, pclErreur);
   std::unique_ptr<CMasque> pclMasque(choix.mask);
-  if (!choix.ok || !pclMasque) return false;
+  if (!choix.ok || !pclMasque) {
+    m_valMasque = ancien;
+    return false;
+  }
   if (bDeroulanteEnTable()) return true;
   // The mask works with the list's settings, as an edit's with the edit's; the painter then shows each row text
   // through it.

@@ -12,6 +12,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/list/list/list.h"
+#include "draw/markup/markup_drawing.h"
 #include "draw/markup/markup_reading.h"
 
 namespace {
@@ -81,7 +82,7 @@ void CChampListe::SauveValeurMemorisee() {
   const int64_t nLigne = static_cast<int64_t>(nValeurEntier(relue)) - 1;
   if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckNumber, nullptr)) return;
   CChaine sAffiche;
-  GetTexteAfficheLigne(nLigne, sAffiche);
+  if (!bLitTexteAfficheLigne(nLigne, sAffiche)) return;
   SauveParametreTexte(sCle.pszOuVide(), kSettingShownText, sAffiche.pszOuVide());
 }
 
@@ -97,7 +98,7 @@ bool CChampListe::bIdentificationValide() {
   CChaine sAffiche;
   if (!nChargeParametreTexte(sCle.pszOuVide(), kSettingShownText, sAffiche)) return true;
   CChaine sActuel;
-  GetTexteAfficheLigne(nLigne, sActuel);
+  if (!bLitTexteAfficheLigne(nLigne, sActuel)) return false;
   return wcscmp(sActuel.pszOuVide(), sAffiche.pszOuVide()) == 0;
 }
 
@@ -187,22 +188,53 @@ bool CChampListe::bChercheTexteAfficheSource(const CValeur& valeur, CChaine& sTe
       sTexte.Affecte(psz ? psz : L"");
       return true;
     }
-    // The record whose stored item equals the value, found without moving the binding from where it stands.
+    // The record whose stored item equals the value exactly, its displayed item read from the source: the rows
+    // shown do not move, and the binding goes back to where it stood.
     const int32_t nNote = m_clLiaison.nSauvePosition(true);
-    const int64_t nLigne = nChercheLigneLiee(m_sRubriqueMemorisee.pszOuVide(), valeur, ox::kSearchWhole);
     bool bTrouve = false;
-    if (nLigne >= 0) {
-      GetTexteAfficheLigne(nLigne, sTexte);
-      bTrouve = true;
-    }
+    if (m_clLiaison.nCherche(m_sRubriqueMemorisee.pszOuVide(), valeur, ox::kSearchBoundNoScroll, nullptr) != -1)
+      bTrouve = bLitTexteAfficheCourant(sTexte);
     if (nNote != -1) m_clLiaison.bEcritElement(nNote, kRestoreAndForget, 0);
     return bTrouve;
   }
   // Without a stored item the value is a row number counted from 1.
   const int64_t nLigne = static_cast<int64_t>(nValeurEntier(valeur)) - 1;
-  if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
+  if (nLigne < 0) return false;
+  // Memory rows that the source still feeds are read on as far as the row.
+  if (m_nModeContenu == ox::kListRowsFromSource && nLigne >= nGetNbLignes()) ChargeLignesJusqua(nLigne);
+  if (nLigne >= nGetNbLignes()) return false;
   if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckNoLoading, nullptr)) return false;
-  GetTexteAfficheLigne(nLigne, sTexte);
+  return bLitTexteAfficheLigne(nLigne, sTexte);
+}
+
+bool CChampListe::bLitTexteAfficheLigne(int64_t nLigne, CChaine& sTexte) {
+  if (m_nModeContenu != ox::kListRowsBound || pszGetTexteLigne(nLigne)) {
+    GetTexteAfficheLigne(nLigne, sTexte);
+    return true;
+  }
+  // A row that the binding does not hold: its record's displayed item, the binding put back where it stood.
+  const int32_t nNote = m_clLiaison.nSauvePosition(true);
+  bool bLu = m_clLiaison.bVaALigne(nLigne - (m_bLigneVide ? 1 : 0));
+  if (bLu) {
+    // A record whose displayed item has no value shows an empty row.
+    if (!bLitTexteAfficheCourant(sTexte)) sTexte.Affecte(L"");
+  }
+  if (nNote != -1) m_clLiaison.bEcritElement(nNote, kRestoreAndForget, 0);
+  return bLu;
+}
+
+bool CChampListe::bLitTexteAfficheCourant(CChaine& sTexte) {
+  CValeur affichee;
+  m_clLiaison.LitValeurRubrique(affichee, m_sRubriqueAffichee.pszOuVide(), 0);
+  if (affichee.nCode() == 0) return false;
+  // The text as a row made of the value holds it, shown as the row shows it.
+  wchar_t* pszTexte = pszTexteValeur(affichee);
+  if (wcschr(pszTexte, ox::kEchappement))
+    ExtraitTexteBalise(pszTexte, sTexte, hGetFenetreParente(), ox::kExtraitSansSeparateurs);
+  else
+    sTexte.Affecte(pszTexte);
+  if (!sTexte.psz()) sTexte.Affecte(L"");
+  ox::LibereTexteLigne(pszTexte);
   return true;
 }
 

@@ -437,9 +437,11 @@ void CChampListe::RafraichitGardePosition() {
     }
     if (m_clLiaison.bChargementActif()) ChargeLignesJusqua(r + std::max(m_nNbLignesPage, 1));
     r = std::min(r, nGetNbLignes() - 1);
-    if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
     AffichePremiereLigne(nPremiere);
     SelectionneEtMontre(r);
+    // Showing the rows reads their records: the source goes back where the application left it afterwards, before
+    // the application hears of the selection.
+    if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
     const ox::KeepAlive garde(*this);
     nEnvoieNotification(kNotifySelection);
     if (garde.Continue() && (m_clLiaison.bChargementActif() || m_nModeContenu == ox::kListRowsFromSource))
@@ -471,11 +473,13 @@ void CChampListe::RafraichitPositionMemoire() {
   int64_t nPremiere = m_nPremiereLigneVisible;
   const SelectionGardee selection(*this);
   RafraichitDepuisSource(ox::kRefreshNoFirstRow);
-  if (nGetNbLignes() <= nPremiere) {
-    if (m_clLiaison.bChargementActif())
-      ChargeLignesJusqua(nPremiere + m_nNbLignesAffichees);
-    else
-      nPremiere = 0;
+  // A list that loads its rows progressively reads them on as far as the rows that it showed: with fewer, the first
+  // row shown could not stay where it was.
+  const int64_t nFinVue = nPremiere + m_nNbLignesAffichees;
+  if (m_clLiaison.bChargementActif()) {
+    if (nGetNbLignes() <= nFinVue) ChargeLignesJusqua(nFinVue);
+  } else if (nGetNbLignes() <= nPremiere) {
+    nPremiere = 0;
   }
   if (nPremiere > 0) AffichePremiereLigne(nPremiere);
   bRemonteSiEspaceLibre();

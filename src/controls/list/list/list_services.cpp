@@ -37,8 +37,6 @@
 namespace {
 // The list-based control with sub-controls, which tracks its single selection by default.
 constexpr int32_t kTypeListeSousChamps = 97;
-// The marker on either side of a row's hidden stored value.
-constexpr wchar_t kMarqueValeurCachee[] = {0x1B, L'K', 0};
 // The notification that tells the application of one row (the pending current row meanwhile).
 constexpr int32_t kNotificationLigne = 224;
 constexpr int32_t kOpaciteEntiere = 100;
@@ -338,12 +336,13 @@ bool CChampListe::bAjouteLigneDepuisSource(IElementVM* pclElement, bool bEnTexte
     return std::wstring(
         pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(nGetPageCodeListe()), bFenetreActive(this) ? 1 : 0));
   };
-  std::wstring sLigne = texte(affichee);
-  // The stored value rides hidden after the displayed text, between two markers.
+  CChaine sLigne(texte(affichee).c_str());
+  // The stored value rides hidden after the displayed text, between two markers, its backslashes, line feeds and
+  // markers escaped so that it reads back as it was.
   CValeur memorisee;
   if (!m_sRubriqueMemorisee.bVide() && bLitMembreNomme(pclElement, m_sRubriqueMemorisee.psz(), memorisee))
-    sLigne += kMarqueValeurCachee + texte(memorisee) + kMarqueValeurCachee;
-  nAjoute(ox::pszNouveauTexteLigne(sLigne.c_str()), ox::kAddCountOnly);
+    ox::AjouteValeurCachee(sLigne, texte(memorisee).c_str());
+  nAjoute(ox::pszNouveauTexteLigne(sLigne.pszOuVide()), ox::kAddCountOnly);
   return true;
 }
 

@@ -144,9 +144,12 @@ void CChampListe::GetTexteRubriqueLigne(int64_t nLigne, CChaine& sTexte) {
   const int64_t nDecalage = m_bLigneVide ? 1 : 0;
   bool bPlace;
   if (m_nModeContenu == ox::kListRowsBound) {
-    // From the first row shown, which the binding holds near, by as many records as the row lies below it.
+    // From the record of the first row shown, which the binding holds, by as many records as the row lies below
+    // it: the rows of a binding placed around a record found far down are numbered from an estimate, which counting
+    // from the first record would not meet.
     const int64_t nPremiere = std::max<int64_t>(m_nPremiereLigneVisible - nDecalage, 0);
-    bPlace = m_clLiaison.bVaALigne(nPremiere) && m_clLiaison.bDeplaceRelatif(nLigne - nDecalage - nPremiere, nPremiere);
+    bPlace = (m_clLiaison.bRestaureLigne(nPremiere) || m_clLiaison.bVaALigne(nPremiere)) &&
+             m_clLiaison.bDeplaceRelatif(nLigne - nDecalage - nPremiere, nPremiere);
   } else {
     bPlace = m_clLiaison.bPositionneSurLigne(nLigne);
   }

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_remembered_value.h"
 #include "controls/base/paint_fixture.h"
 // After the painting fixture: it names gtest's namespace as the test fakes' namespace would hide it.
 #include "../../base/standard_fixture.h"
+#include "bridge/context/context_fakes.h"
 #include "controls/list/list/list.h"
 #include "data/data_engine.h"
 #include "draw/elements/list_element.h"
@@ -100,6 +103,10 @@ using WarmUp = BoundList;
 TEST_F(WarmUp, TheFirstBoundListFillsTheSystemsCaches) {
   ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
   UpdateWindow(list->hGetHwnd());
+  // A short source too: the bar's thumb of a few pages.
+  ASSERT_TRUE(data::GenerateOrders(L"RETURNS", 20, 3));
+  list->SetSourceTexte(L"RETURNS");
+  UpdateWindow(list->hGetHwnd());
 }
 
 // A record that a search finds far down the source comes into view: the list shows rows from where the binding
@@ -132,6 +139,34 @@ TEST_F(BoundList, ARefreshReadsTheRowsThroughTheBindingSelectsTheFirstAndSaysSoO
   EXPECT_EQ(list->nGetLigneSelectionnee(0), -1);
   EXPECT_EQ(Count(0x21), 0);
   EXPECT_EQ(Count(0x23), 1);
+}
+
+// The refresh keywords that read the rows again: each selects the first row and says so; the change of rows is
+// told once by a bound list's refresh, and by "Reset" for memory rows too; only "Reset" runs the reset hook.
+TEST_F(BoundList, EachRereadingKeywordSelectsTheFirstRowAndTellsOfTheChangeOnce) {
+  struct Case {
+    int32_t mode;
+    const wchar_t* keyword;
+    int resets, changes;
+  };
+  for (const Case& c : {Case{kListRowsBound, L"Reset", 1, 1}, Case{kListRowsBound, L"I", 0, 1},
+                        Case{kListRowsBound, L"Reexecute", 0, 1}, Case{kListRowsFromSource, L"Reset", 1, 1},
+                        Case{kListRowsFromSource, L"I", 0, 0}, Case{kListRowsFromSource, L"Reexecute", 0, 0}}) {
+    SCOPED_TRACE(::testing::Message() << c.mode << " " << c.keyword);
+    list->m_nModeContenu = c.mode;
+    ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount | kRefreshNoFirstRow));
+    list->ChargeLignesJusqua(-1);
+    list->SelectionneLigne(40);
+    window->codes.clear();
+    list->RafraichitSelonMode(c.keyword);
+    list->ChargeLignesJusqua(-1);
+    EXPECT_EQ(list->nGetNbLignes(), 500);
+    EXPECT_EQ(list->nGetLigneSelectionnee(0), 0);
+    EXPECT_EQ(list->nGetLigneSelectionnee(1), -1);
+    EXPECT_EQ(Count(14), c.resets);
+    EXPECT_EQ(Count(0x21), 1);
+    EXPECT_EQ(Count(0x23), c.changes);
+  }
 }
 
 TEST_F(BoundList, ResetOverASourceThatFailsReportsTheErrorAndDoesNotAnnounceNewRows) {
@@ -208,6 +243,273 @@ TEST_F(BoundList, CurrentRecordShowsAndSelectsTheSourcesRecordAndLeavesTheSource
     else
       EXPECT_EQ(list->m_nPremiereLigneVisible + list->m_nNbLignesAffichees, list->nGetNbLignes());
     EXPECT_EQ(CurrentRecord(window->context), record);
+  }
+}
+
+// The text that a bound list shows for a value is the displayed item of the record whose stored item equals the
+// value, read from the source: the list does not scroll and the source stays where it stood.
+TEST_F(BoundList, TheShownTextOfAValueIsItsRecordsDisplayedItemAndMovesNothing) {
+  list->m_sRubriqueAffichee.Affecte(L"CUSTOMER");
+  list->m_sRubriqueMemorisee.Affecte(L"ID");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  ASSERT_TRUE(MakeCurrent(window->context, L"7"));
+  const int64_t record = CurrentRecord(window->context);
+  CValeur customer;
+  ASSERT_TRUE(MakeCurrent(window->context, L"300"));
+  list->m_clLiaison.LitValeurRubrique(customer, L"CUSTOMER", 0);
+  CValeur holder;
+  const std::wstring expected = pszValeurEnChaine(customer, holder);
+  ASSERT_TRUE(MakeCurrent(window->context, L"7"));
+  struct Case {
+    int32_t id;
+    bool found;
+  };
+  for (const Case& c : {Case{300, true}, Case{300, true}, Case{3000, false}}) {
+    SCOPED_TRACE(c.id);
+    CValeur id;
+    id.SetEntier(c.id);
+    CChaine text;
+    EXPECT_EQ(list->bGetTexteAfficheValeur(id, text), c.found);
+    if (c.found) EXPECT_EQ(std::wstring(text.pszOuVide()), expected);
+    EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+    EXPECT_EQ(CurrentRecord(window->context), record);
+  }
+  // Without a stored item the value is a row number from 1, its text the row's, a row not held fetched first.
+  list->m_sRubriqueMemorisee.Vide();
+  list->m_sRubriqueAffichee.Affecte(L"ID");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  for (const Case& c : {Case{300, true}, Case{1, true}, Case{500, true}, Case{501, false}, Case{0, false}}) {
+    SCOPED_TRACE(c.id);
+    CChaine text;
+    EXPECT_EQ(list->bGetTexteAfficheValeur(CValeur(c.id), text), c.found);
+    if (c.found) EXPECT_EQ(std::wstring(text.pszOuVide()), std::to_wstring(c.id));
+    EXPECT_EQ(CurrentRecord(window->context), record);
+  }
+}
+
+// The range tip's second line: the browse item of a row's record, among the rows shown or far from them, read
+// without moving the source; a list without a browse item has none.
+TEST_F(BoundList, TheBrowseItemOfARowIsReadFromItsRecordWithoutMovingTheSource) {
+  list->m_sRubriqueParcours.Affecte(L"CUSTOMER");
+  list->m_clLiaison.SetNoms(L"ORDERS", L"CUSTOMER");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  list->AffichePremiereLigne(10);
+  const auto customerOf = [&](const std::wstring& id) {
+    EXPECT_TRUE(MakeCurrent(window->context, id.c_str()));
+    CValeur value;
+    list->m_clLiaison.LitValeurRubrique(value, L"CUSTOMER", 0);
+    CValeur holder;
+    return std::wstring(pszValeurEnChaine(value, holder));
+  };
+  // Rows held by the binding: the customer of the order each shows.
+  const std::wstring expected0 = customerOf(Row(0)), expected12 = customerOf(Row(12));
+  ASSERT_TRUE(MakeCurrent(window->context, L"7"));
+  const int64_t current = CurrentRecord(window->context);
+  std::vector<std::wstring> items;
+  for (const int64_t row : {int64_t{0}, int64_t{12}, int64_t{300}, int64_t{499}}) {
+    CChaine item;
+    list->GetTexteRubriqueLigne(row, item);
+    items.push_back(item.pszOuVide());
+    EXPECT_FALSE(item.bVide()) << row;
+    EXPECT_EQ(CurrentRecord(window->context), current) << row;
+  }
+  EXPECT_EQ(items[0], expected0);
+  EXPECT_EQ(items[1], expected12);
+  // Rows far from those shown: in the browse order.
+  EXPECT_LE(items[1], items[2]);
+  EXPECT_LE(items[2], items[3]);
+  // Memory rows read from the source: each row's own record.
+  list->m_nModeContenu = kListRowsFromSource;
+  list->m_sRubriqueAffichee.Affecte(L"CUSTOMER");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  list->ChargeLignesJusqua(-1);
+  for (const int64_t row : {int64_t{0}, int64_t{300}, int64_t{499}}) {
+    CChaine item;
+    list->GetTexteRubriqueLigne(row, item);
+    EXPECT_EQ(std::wstring(item.pszOuVide()), Row(row)) << row;
+    EXPECT_EQ(CurrentRecord(window->context), current) << row;
+  }
+  list->m_sRubriqueParcours.Vide();
+  CChaine none;
+  list->GetTexteRubriqueLigne(12, none);
+  EXPECT_TRUE(none.bVide());
+}
+
+// With the extra first row shown, row r of a bound list is record r: the refresh, the current record, a search,
+// the browse item of a row and the text of a row number all count it.
+TEST_F(BoundList, TheExtraFirstRowComesBeforeTheRecordsEverywhere) {
+  list->m_bLigneVide = 1;
+  list->m_sTexteLigneVide.Affecte(L"(all)");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  EXPECT_EQ(list->nGetNbLignes(), 501);
+  EXPECT_EQ(Row(0), L"(all)");
+  EXPECT_EQ(Row(1), L"1");
+  ASSERT_TRUE(MakeCurrent(window->context, L"250"));
+  list->RafraichitSelonMode(L"*");
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 250);
+  EXPECT_EQ(Row(250), L"250");
+  CValeur id;
+  id.SetEntier(300);
+  // A record found far down, the rows around it numbered from an estimate of its place: the browse item of a row
+  // shown is that of the row's record.
+  const int64_t found = list->nChercheLigneLiee(L"ID", id, 0);
+  ASSERT_GT(found, 250);
+  EXPECT_EQ(Row(found), L"300");
+  for (const int64_t row : {found, found + 3}) {
+    CChaine item;
+    list->GetTexteRubriqueLigne(row, item);
+    EXPECT_EQ(std::wstring(item.pszOuVide()), Row(row)) << row;
+  }
+  for (const auto& [value, text] : {std::pair{1, L"(all)"}, std::pair{2, L"1"}, std::pair{451, L"450"}}) {
+    CChaine shown;
+    EXPECT_TRUE(list->bGetTexteAfficheValeur(CValeur(value), shown)) << value;
+    EXPECT_STREQ(shown.pszOuVide(), text) << value;
+  }
+  // The caret on the extra row leaves the binding on no record; on another row, on the record before it.
+  list->SetLigneCurseur(0, 2);
+  EXPECT_FALSE(list->m_clLiaison.MarqueurCourant().bEstValide() &&
+               list->m_clLiaison.MarqueurCourant().nGetLigne() >= 0);
+  list->SetLigneCurseur(found, 2);
+  EXPECT_TRUE(list->m_clLiaison.MarqueurCourant().bEgal(found - 1));
+  // Memory rows read from the source start again from the extra row at each refresh.
+  list->m_nModeContenu = kListRowsFromSource;
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+    list->ChargeLignesJusqua(-1);
+    EXPECT_EQ(list->nGetNbLignes(), 501) << pass;
+    EXPECT_EQ(Row(0), L"(all)") << pass;
+    EXPECT_EQ(Row(1), L"1") << pass;
+    EXPECT_EQ(Row(500), L"500") << pass;
+  }
+  // A row number past the rows loaded so far loads them first.
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  ASSERT_LT(list->nGetNbLignes(), 300);
+  CChaine shown;
+  EXPECT_TRUE(list->bGetTexteAfficheValeur(CValeur(301), shown));
+  EXPECT_STREQ(shown.pszOuVide(), L"300");
+}
+
+// Typing on a bound list finds, through its source, the first row whose shown item begins with the text, in any
+// case, and selects and shows it; a text that no row begins with finds nothing.
+TEST_F(BoundList, TypingFindsTheFirstRowOfTheSourceThatBeginsWithTheText) {
+  list->m_sRubriqueAffichee.Affecte(L"CUSTOMER");
+  list->m_sRubriqueParcours.Affecte(L"CUSTOMER");
+  list->m_clLiaison.SetNoms(L"ORDERS", L"CUSTOMER");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  for (const wchar_t* typed : {L"c02", L"C04"}) {
+    SCOPED_TRACE(typed);
+    const int64_t row = list->nChercheDebutTexte(typed, 0, 0);
+    ASSERT_GE(row, 0);
+    const std::wstring text = Row(row);
+    EXPECT_EQ(_wcsnicmp(text.c_str(), typed, 3), 0) << text;
+    EXPECT_EQ(list->nGetLigneSelectionnee(0), row);
+    EXPECT_TRUE(list->bLigneVisible(row));
+    // The row before it, read from the source, sorts before the text.
+    if (row > 0) {
+      list->AffichePremiereLigne(row - 1);
+      EXPECT_LT(_wcsnicmp(Row(row - 1).c_str(), typed, 3), 0) << Row(row - 1);
+    }
+  }
+  EXPECT_EQ(list->nChercheDebutTexte(L"Z", 0, 0), -1);
+}
+
+// A bound list remembers the text of its selected row with its row number, also when the row is far from those
+// the binding holds, and at the next run takes the value back only while that row shows the same text.
+TEST_F(BoundList, ARememberedRowFarDownIsCheckedAgainstTheTextOfItsRecord) {
+  constexpr wchar_t kRoot[] = L"Software\\OmbrixBoundListRememberTest";
+  RegDeleteTreeW(HKEY_CURRENT_USER, kRoot);
+  CContexteApplication::pclCree();
+  ox::testing::FakeModuleManager modules;
+  ox::testing::FakeProjectSettings settings;
+  settings.root = std::wstring(kRoot) + L"\\App";
+  modules.projectSettings = &settings;
+  gpclContexteApplication->SetGestionnaireModules(&modules);
+  window->SetNom(L"Orders");
+  list->SetNom(L"Numbers");
+  list->SetIdentifiant(0x5678ull);
+  list->Memorisation().nMode = kRememberValue;
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  CChaine key;
+  list->sGetCleSauvegarde(key);
+  const auto read = [&](const wchar_t* name) {
+    CChaine text;
+    return gpclContexteApplication->bLitParametre(nullptr, key.pszOuVide(), name, text) ? std::wstring(text.pszOuVide())
+                                                                                        : std::wstring(L"(none)");
+  };
+  list->SelectionneLigne(399);
+  list->AffichePremiereLigne(0);
+  ASSERT_EQ(Row(399), L"(none)") << "the binding holds the rows shown, not row 399";
+  list->SauveValeur();
+  EXPECT_EQ(read(kSettingValue), L"400");
+  EXPECT_EQ(read(L"ValAff"), L"400");
+  EXPECT_TRUE(list->bIdentificationValide());
+  // The records before it went: row 399 shows another record, and the remembered value is not taken.
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", 3));
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  EXPECT_FALSE(list->bIdentificationValide());
+  gpclContexteApplication->nLibereReference();
+  RegDeleteTreeW(HKEY_CURRENT_USER, kRoot);
+}
+
+// A list never read shows the current record all the same: it reads its rows first.
+TEST_F(BoundList, CurrentRecordOfAListNotYetReadReadsItsRowsFirst) {
+  for (const int32_t mode : {kListRowsBound, kListRowsFromSource}) {
+    SCOPED_TRACE(mode);
+    list->m_clLiaison.Reinitialise();
+    list->SupprimeTout();
+    list->m_nModeContenu = mode;
+    ASSERT_TRUE(MakeCurrent(window->context, L"250"));
+    list->RafraichitSelonMode(L"*");
+    EXPECT_EQ(list->nGetLigneSelectionnee(0), 249);
+    EXPECT_EQ(Row(249), L"250");
+    EXPECT_TRUE(list->bLigneVisible(249));
+    EXPECT_EQ(CurrentRecord(window->context), 250);
+  }
+}
+
+// Another source named through the source property: the rows are those of the new source, for a bound list and
+// for memory rows read from it.
+TEST_F(BoundList, ANewSourceNamedByItsPropertyGivesItsRows) {
+  ASSERT_TRUE(data::GenerateOrders(L"RETURNS", 20, 3));
+  for (const int32_t mode : {kListRowsBound, kListRowsFromSource}) {
+    SCOPED_TRACE(mode);
+    list->m_nModeContenu = mode;
+    list->SetSourceTexte(L"ORDERS");
+    list->ChargeLignesJusqua(-1);
+    EXPECT_EQ(list->nGetNbLignes(), 500);
+    CValeur source(L"RETURNS");
+    list->SetProprieteParId(Property::Source, source);
+    list->ChargeLignesJusqua(-1);
+    EXPECT_EQ(list->nGetNbLignes(), 20);
+    EXPECT_EQ(Row(5), L"6");
+    CValeur read;
+    list->GetProprieteParId(Property::Source, read);
+    CValeur holder;
+    EXPECT_STREQ(pszValeurEnChaine(read, holder), L"RETURNS");
+  }
+}
+
+// The browse item property with a leading "-" reads the rows in descending order of that item, bound or in memory;
+// the same item and order again reads nothing.
+TEST_F(BoundList, ADescendingBrowseItemReadsTheRowsFromTheLast) {
+  for (const int32_t mode : {kListRowsBound, kListRowsFromSource}) {
+    SCOPED_TRACE(mode);
+    list->m_nModeContenu = mode;
+    CValeur browse(L"-ID");
+    list->SetProprieteParId(Property::BrowseItem, browse);
+    list->ChargeLignesJusqua(-1);
+    EXPECT_EQ(list->nGetNbLignes(), 500);
+    EXPECT_EQ(Row(0), L"500");
+    EXPECT_EQ(Row(1), L"499");
+    list->SelectionneLigne(3);
+    window->codes.clear();
+    list->SetProprieteParId(Property::BrowseItem, browse);
+    EXPECT_EQ(Count(0x23), 0);
+    EXPECT_EQ(list->nGetLigneSelectionnee(0), 3);
+    CValeur ascending(L"ID");
+    list->SetProprieteParId(Property::BrowseItem, ascending);
+    list->ChargeLignesJusqua(-1);
+    EXPECT_EQ(Row(0), L"1");
   }
 }
 
@@ -319,6 +621,120 @@ TEST_F(BoundListFromRecord250, WithoutARowCountANewFirstRowMovesTheWindowOfRecor
   EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
   EXPECT_EQ(list->nGetNbLignes(), held);
   EXPECT_EQ(Row(held - 1), L"500");
+}
+
+// Keeping the position: the first row shown stays; the source standing on the selected record, that record is
+// selected again where it now is; the source elsewhere, the same row number is selected.
+class KeepingThePosition : public BoundList, public ::testing::WithParamInterface<int32_t> {};
+TEST_P(KeepingThePosition, SelectsTheSameRecordOrTheSameRow) {
+  list->m_nModeContenu = GetParam();
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  list->ChargeLignesJusqua(-1);
+  list->AffichePremiereLigne(20);
+  list->SelectionneEtMontre(30);
+  ASSERT_EQ(Row(30), L"31");
+  const int64_t first = list->m_nPremiereLigneVisible;
+  ASSERT_GT(first, 0);
+  for (int64_t record = 1; record <= 4; ++record) ASSERT_TRUE(data::DeleteRecord(L"ORDERS", record));
+
+  // The source stands on the selected record: it is selected four rows up.
+  ASSERT_TRUE(MakeCurrent(window->context, L"31"));
+  const int64_t current = CurrentRecord(window->context);
+  window->codes.clear();
+  list->RafraichitSelonMode(L"psztaCourantEnreg");
+  EXPECT_EQ(list->nGetNbLignes(), 496);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, first);
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 26);
+  EXPECT_EQ(Row(26), L"31");
+  EXPECT_EQ(CurrentRecord(window->context), current);
+  EXPECT_EQ(Count(14), 1);
+  EXPECT_GE(Count(0x21), 1);
+
+  // The source stands elsewhere: the same row number, now another record.
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", 5));
+  ASSERT_TRUE(MakeCurrent(window->context, L"400"));
+  list->RafraichitSelonMode(L"psztaCourantEnreg");
+  EXPECT_EQ(list->m_nPremiereLigneVisible, first);
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 26);
+  EXPECT_EQ(Row(26), L"32");
+  const int64_t elsewhere = CurrentRecord(window->context);
+  EXPECT_EQ(elsewhere, 400);
+
+  // Neither mode leaves the source anywhere else than where the application put it.
+  list->RafraichitSelonMode(L"P");
+  EXPECT_EQ(CurrentRecord(window->context), elsewhere);
+}
+// The selected record moved in the browse order: it is selected again at its new place, shown.
+TEST_P(KeepingThePosition, FollowsTheSelectedRecordToItsNewPlace) {
+  list->m_nModeContenu = GetParam();
+  list->m_sRubriqueAffichee.Affecte(L"CUSTOMER");
+  list->m_sRubriqueParcours.Affecte(L"CUSTOMER");
+  list->m_clLiaison.SetNoms(L"ORDERS", L"CUSTOMER");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  list->ChargeLignesJusqua(-1);
+  // The application selects its record, then changes the browse item of the record.
+  ASSERT_TRUE(MakeCurrent(window->context, L"42"));
+  list->RafraichitSelonMode(L"*");
+  const int64_t before = list->nGetLigneSelectionnee(0);
+  ASSERT_GE(before, 0);
+  ASSERT_LT(before, 499);
+  ASSERT_EQ(Row(before), data::ReadItem(L"ORDERS", 42, L"CUSTOMER"));
+  ASSERT_TRUE(data::ChangeItem(L"ORDERS", 42, L"CUSTOMER", L"C99999"));
+  ASSERT_TRUE(MakeCurrent(window->context, L"42"));
+  list->RafraichitSelonMode(L"psztaCourantEnreg");
+  list->ChargeLignesJusqua(-1);
+  const int64_t row = list->nGetLigneSelectionnee(0);
+  EXPECT_EQ(row, 499);
+  EXPECT_EQ(Row(row), L"C99999");
+  EXPECT_TRUE(list->bLigneVisible(row));
+  EXPECT_EQ(CurrentRecord(window->context), 42);
+}
+INSTANTIATE_TEST_SUITE_P(BoundAndMemoryRows, KeepingThePosition,
+                         ::testing::Values(kListRowsBound, kListRowsFromSource));
+
+// Memory rows read from the source are read again by "P" with the first row shown and the selected rows kept, and
+// the source left where it stood; a list that loads its rows progressively reads them as far as the rows it showed.
+TEST_F(BoundList, PositionReadsMemoryRowsAgainKeepingTheFirstRowAndTheSelection) {
+  list->m_nModeContenu = kListRowsFromSource;
+  list->m_bMultiSelection = 1;
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  list->ChargeLignesJusqua(-1);
+  list->AffichePremiereLigne(5);
+  list->SelectionneLigne(12);
+  list->AjouteSelection(8);
+  const int64_t first = list->m_nPremiereLigneVisible;
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", 1));
+  ASSERT_TRUE(MakeCurrent(window->context, L"77"));
+  const int64_t current = CurrentRecord(window->context);
+  list->RafraichitSelonMode(L"P");
+  list->ChargeLignesJusqua(-1);
+  EXPECT_EQ(list->nGetNbLignes(), 499);
+  EXPECT_EQ(Row(0), L"2");
+  EXPECT_EQ(list->m_nPremiereLigneVisible, first);
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 12);
+  EXPECT_EQ(list->nGetLigneSelectionnee(1), 8);
+  EXPECT_EQ(list->nGetLigneSelectionnee(2), -1);
+  EXPECT_EQ(CurrentRecord(window->context), current);
+}
+
+// "P" on a bound list whose first records shown went: the selected rows of a multiple selection stay on their
+// records, and the source stays where the application left it.
+TEST_F(BoundList, PositionKeepsTheSelectedRecordsOfAMultipleSelection) {
+  list->m_bMultiSelection = 1;
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  list->SelectionneLigne(3);
+  list->AjouteSelection(7);
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", 1));
+  ASSERT_TRUE(MakeCurrent(window->context, L"77"));
+  list->RafraichitSelonMode(L"P");
+  EXPECT_EQ(list->nGetNbLignes(), 499);
+  EXPECT_EQ(Row(0), L"2");
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 2);
+  EXPECT_EQ(list->nGetLigneSelectionnee(1), 6);
+  EXPECT_EQ(list->nGetLigneSelectionnee(2), -1);
+  EXPECT_EQ(Row(2), L"4");
+  EXPECT_EQ(Row(6), L"8");
+  EXPECT_EQ(CurrentRecord(window->context), 77);
 }
 
 TEST_F(BoundList, PositionKeepsTheFirstRowAndTheSelectedRecordOfASingleSelectionList) {

@@ -421,6 +421,19 @@ TEST_F(ListServices, AnElementOfTheBrowsedVariableAddsARowOfItsMembers) {
   EXPECT_STREQ(list->pszGetTexteLigne(0), L"Bali");
   EXPECT_STREQ(list->pszGetTexteLigne(1), L"Bali\x1BK42\x1BK");
   EXPECT_STREQ(list->pszGetTexteLigne(2), L"42");
+  // A stored value with backslashes or a line feed reads back as it was.
+  for (const wchar_t* stored : {L"C:\\new\\0", L"a\nb", L"\\\\"}) {
+    element.members[1] = stored;
+    list->m_sRubriqueAffichee.Affecte(L"Town");
+    ASSERT_TRUE(list->bAjouteLigneDepuisSource(&element, false));
+    CValeur value;
+    list->GetValeurLigne(list->nGetNbLignes() - 1, value, false, 0);
+    CValeur holder;
+    EXPECT_STREQ(pszValeurEnChaine(value, holder), stored);
+    CChaine shown;
+    list->GetTexteAfficheLigne(list->nGetNbLignes() - 1, shown);
+    EXPECT_STREQ(shown.pszOuVide(), L"Bali");
+  }
 }
 
 // Rows that all fit the page need the bar only while the list is scrolled down: back at the top, the bar goes.

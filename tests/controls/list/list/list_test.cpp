@@ -499,6 +499,25 @@ TEST_F(List, TheRowMaskTakesTheListsCodePageCurrencyTextAndReadingOrder) {
   EXPECT_FALSE(list->pclGetPeintre()->pclGetConvertisseur()->pclGetMasqueDate()->bDroiteAGauche());
 }
 
+// A mask that cannot be built is refused with its error and changes nothing: the list keeps the mask it had and
+// still shows its rows through it.
+TEST_F(List, ARefusedMaskLeavesTheMaskThatTheListHad) {
+  Set(Property::DisplayMask, CValeur(L"regexp:[0-9]+"));
+  CMasque* before = list->pclGetPeintre() ? list->pclGetPeintre()->pclGetConvertisseur() : nullptr;
+  ASSERT_NE(before, nullptr);
+  bool refused = false;
+  try {
+    Set(Property::DisplayMask, CValeur(L"regexp:[0-9"));
+  } catch (CXError&) {
+    refused = true;
+  }
+  EXPECT_TRUE(refused);
+  CValeur mask;
+  list->GetProprieteParId(Property::DisplayMask, mask);
+  EXPECT_EQ(Text(mask), L"regexp:[0-9]+");
+  EXPECT_EQ(list->pclGetPeintre()->pclGetConvertisseur(), before);
+}
+
 TEST_F(List, AMaskOfNoKindCountsOnlyWhenItIsAFilledTextOrANonZeroNumber) {
   EXPECT_FALSE(list->bAMasque());
   list->m_valMasque.SetChaine(L"");
