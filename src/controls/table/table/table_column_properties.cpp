@@ -12,6 +12,7 @@
 #include "controls/table/table/table_column_property_access.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
+#include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -214,8 +215,11 @@ void CColonne::SetVisibiliteInterne(bool bVisible) {
 CStyleTexte* CColonne::pclGetStylePropre() {
   if (m_pclStyle) return m_pclStyle;
   CChampTable* pclTable = pclTableDe(*this);
-  m_pclStyle = new CStyleTexte();
-  if (CStyleTexte* pclLigne = pclTable ? pclTable->pclGetStyleLigne(0) : nullptr) m_pclStyle->Copie(*pclLigne);
+  // The cells' display data as well: the background kind and fill that its cells take when they have none of their
+  // own.
+  m_pclStyle = new CInfoCellule(nullptr);
+  if (CStyleTexte* pclLigne = pclTable ? pclTable->pclGetStyleLigne(0) : nullptr)
+    m_pclStyle->CStyleTexte::Copie(*pclLigne);
   m_pclStyle->SetCouleur(kCouleurDefaut);
   m_pclStyle->SetCouleurFond(kCouleurDefaut);
   return m_pclStyle;

@@ -1,9 +1,13 @@
 // A column's properties that pass to its cell control or to its table, and those it keeps itself beyond its
-// geometry and texts: merging with the next column, ellipsis, colours, spacing and image name.
+// geometry and texts: merging with the next column, ellipsis, colours, background, spacing and image name.
 #include "controls/base/control_warnings.h"
 #include "controls/base/property_table.h"
 #include "controls/media/image/image.h"
 #include "controls/table/table/table_column_property_access.h"
+#include "controls/table/table/table_elements.h"
+#include "controls/table/table/table_painter.h"
+#include "draw/fills/fill.h"
+#include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -99,6 +103,25 @@ void LitMargeStyle(CColonne& colonne, CValeur& resultat) {
   else
     resultat.SetEntier(nMarge);
 }
+// Property 148: the background of the column's cells that have none of their own, kept in the column's own style.
+// A fill named by its description ("\x1B" "A(...)") covers the column's whole strip; any other value is a kind,
+// the hatches of 100 to 105 giving the button text colour to a style whose text colour is not set.
+void SetGenreFond(CColonne& colonne, CValeur& valeur) {
+  auto* pclStyle = static_cast<CInfoCellule*>(colonne.pclGetStylePropre());
+  CFond fond;
+  if (ox::bLitReferenceFond(valeur, fond)) {
+    pclStyle->SetFond(fond);
+    pclStyle->SetGenre(ox::kTableBackgroundWholeColumn);
+  } else {
+    pclStyle->SetGenre(nEntier(colonne, valeur));
+  }
+  RedessineTable(colonne);
+}
+
+int32_t nGenreFond(const CColonne& colonne) {
+  const auto* pclStyle = dynamic_cast<const CInfoCellule*>(colonne.m_pclStyle);
+  return pclStyle ? pclStyle->nGetGenre() : 0;
+}
 }  // namespace
 
 void CColonne::DeclareProprietesSecondes(ox::PropertyTable& table) {
@@ -178,8 +201,8 @@ void CColonne::DeclareProprietesSecondes(ox::PropertyTable& table) {
            pclTable->DemarqueColonne(nIndice);
          return PropertyChange::Changed;
        }},
-      // TODO(draw): property 148 is the fill kind of the column's own text style, or a gradient given as
-      // "\x1B" "A(...)", with the text style's fills.
+      {Property::TextMargin, [](CColonne& c, CValeur& r) { r.SetEntier(nGenreFond(c)); },
+       [](CColonne& c, CValeur& v) { SetGenreFond(c, v); }},
       {Property::StyleLength, [](CColonne& c, CValeur& r) { LitMargeStyle(c, r); },
        [](CColonne& c, CValeur& v) { SetMargeStyle(c, v); }},
       // TODO(table): property 340 answers, as an object value, a new column-reference element of the owning table

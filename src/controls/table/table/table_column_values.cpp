@@ -174,8 +174,13 @@ void CColonne::DonneValeurCellule(const CValeur& valeur, bool bSelection) {
       if (pclTable && pclTable->m_bEnSaisie && pclPeintre && !pclPeintre->bOccupe() &&
           pclSaisie->bVerificationAutomatique())
         pclSaisie->PlanifieVerificationDifferee();
-      if (bSelection && GetFocus() == pclSaisie->hGetHwnd() && pclSaisie->hGetHwnd())
-        pclSaisie->SetSelection(0, -1, false);
+      // An edit that selects its whole text on entry does so when it takes the focus: it is selected here only when
+      // it has the focus already. Any other edit has its whole text selected now.
+      if (bSelection && pclSaisie->bSelectionTotaleEnEntree()) {
+        if (GetFocus() == pclSaisie->hGetHwnd() && pclSaisie->hGetHwnd()) pclSaisie->SetSelection(0, -1, false);
+      } else if (bSelection) {
+        SetSelectionCellule(0, -1);
+      }
     }
   } else {
     if (m_nTypeCellule != ox::kColumnKindPlanning) {

@@ -549,6 +549,23 @@ TEST_F(TableEditedInPlace, F2AndEnterEditTheCurrentRowFromItsFirstColumn) {
   }
 }
 
+// The editor of a cell that the keyboard reaches holds the cell's whole text selected, so that typing replaces it.
+TEST_F(TableEditedInPlace, TabIntoACellSelectsItsWholeTextAndTypingReplacesIt) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  for (const wchar_t* row : {L"A1\tParis", L"B2\tLyon"}) t->nAjouteLigneTexte(row, 1);
+  Click(CellPoint(1, 20));
+  ASSERT_TRUE(EditorOver(1, 20));
+  Press(VK_TAB);
+  ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
+  DWORD start = 1, end = 0;
+  SendMessageW(GetFocus(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 4u) << "Lyon";
+  Type(L"Rome");
+  EXPECT_EQ(CellText(1, 1), L"Rome");
+}
+
 // A table edited in place row by row keeps editing while the focus is away: its editors stay over the row, and
 // Shift+Tab brings the keyboard back to the row's first cell.
 TEST_F(TableEditedInPlace, TabInTheLastCellGivesTheFocusToTheNextControl) {

@@ -234,6 +234,35 @@ TEST_F(TablePaintingOnAWindow, ARowOrACellGivenAFillByItsDescriptionIsFilledWith
   ox::test::SaveWindowSheet(hwnd, L"table-fills-by-description");
 }
 
+// A column given a fill by its description is filled with it under all its rows, and the background reads back as
+// the column-wide kind, while the other column keeps its stripes. A number is a kind: a hatch kind gives the column
+// the button text colour while it has none of its own.
+TEST_F(TablePaintingOnAWindow, AColumnGivenAFillByItsDescriptionIsFilledWithItUnderItsRows) {
+  ASSERT_NE(OpenTable(), nullptr);
+  constexpr COLORREF kFill = RGB(10, 200, 30);
+  constexpr int32_t kWholeColumn = 301;
+  constexpr int32_t kFirstHatch = 101;
+  constexpr uint32_t kButtonTextColour = 0xF4000000;
+  const std::wstring c = std::to_wstring(static_cast<int32_t>(kFill));
+  EXPECT_EQ(Get(Column(1), Property::kTextMargin).text, L"0");
+  host::HostValue fill(std::wstring(1, 0x1B) + L"A(" + c + L"," + c + L",0,2)");
+  Set(Column(1), Property::kTextMargin, fill);
+  EXPECT_EQ(Get(Column(1), Property::kTextMargin).text, std::to_wstring(kWholeColumn));
+  ox::test::Capture capture = Redrawn();
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(capture.Pixel(InCell(row, 1)), kFill) << "row " << row;
+    EXPECT_EQ(capture.Pixel(InCell(row, 0)), row % 2 == 0 ? kRowColour : kOddRowColour) << "row " << row;
+  }
+  ox::test::SaveWindowSheet(hwnd, L"table-column-fill");
+
+  Set(Column(0), Property::kTextMargin, kFirstHatch);
+  EXPECT_EQ(Get(Column(0), Property::kTextMargin).text, std::to_wstring(kFirstHatch));
+  EXPECT_EQ(Get(Column(0), Property::kTextColour).text, std::to_wstring(static_cast<int32_t>(kButtonTextColour)));
+  // A colour reset drops the column's own style, and its background with it.
+  Set(Column(0), Property::kTextColour, static_cast<int32_t>(kDefaultColour));
+  EXPECT_EQ(Get(Column(0), Property::kTextMargin).text, L"0");
+}
+
 // A click makes a row current: the focus rectangle goes round it, one pixel above its separator, and no other row
 // shows one.
 TEST_F(TablePaintingOnAWindow, TheFocusRectangleGoesRoundTheRowTheMouseMadeCurrent) {
