@@ -224,9 +224,15 @@ LRESULT CControleurCombo::OnTouche(WPARAM wParam, LPARAM lParam) {
     if ((wParam == VK_DOWN || wParam == VK_UP) && pclCombo->SurTouche(wParam, lParam, 0) != 0) return 0;
     return nProcDefaut(nMessage, wParam, lParam);
   }
+  const ox::KeepAlive alive(*pclCombo);
   if (pclCombo->bPreTraiteMessage(pclCombo->hGetHwnd(), nMessage, wParam, lParam, lResultat)) return lResultat;
-  // The system's own combo keys would move its selection behind the library's back.
-  if (nMessage == WM_KEYDOWN && !pclCombo->m_pclSaisie) return 0;
+  if (nMessage == WM_KEYDOWN && !pclCombo->m_pclSaisie) {
+    // The keys that the combo leaves are its window's (its shortcuts, Tab, Enter and Escape for its buttons), as
+    // they are from an edit part; the system's own combo keys would move its selection behind the library's back.
+    ox::KeyEvent evenement = ox::EvenementTouche(WM_KEYDOWN, wParam, lParam);
+    if (alive.HasNativeWindow()) bTraiteToucheParFenetre(evenement);
+    return 0;
+  }
   return nProcDefaut(nMessage, wParam, lParam);
 }
 

@@ -388,5 +388,50 @@ TEST_F(ComboDropDown, AnImageViewDropDownClosesByEscapeAndKeepsTheChosenCellUnde
   EXPECT_GT(SendMessageW(combo, CB_GETCURSEL, 0, 0), 0);
 }
 
+// The keys that a combo leaves are its window's: a button's shortcut, the cancel button's Escape and Tab reach the
+// window from a combo without typing as from an editable one.
+TEST_F(ComboDropDown, TheKeysThatTheComboLeavesReachItsWindowFromBothKinds) {
+  Control go = Button(L"Go").Caption(L"Go").At(16, 96, 80, 24);
+  go.Common().shortcut = 0x2000004B;  // Ctrl+K
+  OpenWindow& window = Open(Window(L"Keys")
+                                .Size(240, 160)
+                                .Add(Combo(L"Town", L"Bali\r\nBerne", true, 16))
+                                .Add(Combo(L"Pick", L"Bali\r\nBerne", false, 56))
+                                .Add(go)
+                                .Add(Button(L"Stop").Caption(L"Stop").Kind(ButtonKind::kCancel).At(110, 96, 80, 24)));
+  std::wstring log;
+  for (const wchar_t* button : {L"Go", L"Stop"}) {
+    const std::wstring name = button;
+    window[button].On(Event::kClick, [&log, name] { log += L"!" + name; });
+  }
+  struct Case {
+    const wchar_t* combo;
+    std::initializer_list<WORD> keys;
+    const wchar_t* clicked;
+  };
+  for (const Case& c : {Case{L"Pick", {VK_CONTROL, 'K'}, L"!Go"}, Case{L"Pick", {VK_ESCAPE}, L"!Stop"},
+                        Case{L"Town", {VK_CONTROL, 'K'}, L"!Go"}, Case{L"Town", {VK_ESCAPE}, L"!Stop"}}) {
+    const HWND combo = window[c.combo].Hwnd();
+    ClickInto(combo);
+    if (Dropped(combo)) {
+      keys_.Press(VK_ESCAPE);
+      ox::test::PumpFor(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(Dropped(combo)) << c.combo;
+    log.clear();
+    keys_.Chord(c.keys);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return log == c.clicked; })) << c.combo << " " << c.clicked << " " << log;
+  }
+  const HWND pick = window[L"Pick"].Hwnd();
+  ClickInto(pick);
+  if (Dropped(pick)) {
+    keys_.Press(VK_ESCAPE);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+  }
+  ASSERT_EQ(GetFocus(), pick);
+  keys_.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"Go"].Hwnd(); }));
+}
+
 }  // namespace
 }  // namespace ox::authoring
