@@ -338,6 +338,44 @@ TEST_F(ComboDropDown, LeavingAnEditableComboAfterTypingPutsTheTextFirstInItsHist
   EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXTLEN, 99, 0), CB_ERR);
 }
 
+// A typed text that the history holds already moves back to the first row, and a typed text that is an ordinary row
+// changes neither the rows nor the history.
+TEST_F(ComboDropDown, ATypedTextOfTheHistoryMovesFirstAndAnOrdinaryRowStaysWhereItIs) {
+  Control town = Combo(L"Town", L"Bali\r\nBerne", true, 16);
+  town.Own<ComboPart>().InputHistory(true);
+  OpenWindow& window =
+      Open(Window(L"History").Size(240, 120).Add(town).Add(Combo(L"Pick", L"Bali\r\nBerne", false, 56)));
+  const HWND combo = window[L"Town"].Hwnd();
+  const HWND edit = Info(combo).hwndItem;
+  const auto rows = [&] {
+    std::wstring all;
+    for (WPARAM i = 0; SendMessageW(combo, CB_GETLBTEXTLEN, i, 0) != CB_ERR; ++i) {
+      wchar_t text[64] = {};
+      SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+      all += (i ? L"," : L"") + std::wstring(text);
+    }
+    return all;
+  };
+  struct Case {
+    const wchar_t* typed;
+    const wchar_t* rows;
+  };
+  for (const Case& c : {Case{L"abc", L"abc,Bali,Berne"}, Case{L"xyz", L"xyz,abc,Bali,Berne"},
+                        Case{L"abc", L"abc,xyz,Bali,Berne"}, Case{L"Berne", L"abc,xyz,Bali,Berne"}}) {
+    ClickInto(combo);
+    SetWindowTextW(edit, L"");
+    keys_.Type(c.typed);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(Text(edit), c.typed);
+    ClickInto(window[L"Pick"].Hwnd());
+    if (Dropped(window[L"Pick"].Hwnd())) {
+      keys_.Press(VK_ESCAPE);
+      ox::test::PumpFor(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(rows(), c.rows) << c.typed;
+  }
+}
+
 // A combo whose drop-down is an image list view: Escape closes it on the chosen cell, whose record the combo keeps
 // as the image view's own; opened while the pointer rests over another cell, it keeps the chosen cell until the
 // pointer moves, then follows it, as a list box's drop-down does.
