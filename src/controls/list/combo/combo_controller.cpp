@@ -180,8 +180,10 @@ ox::Handled CControleurCombo::OnDeplacement(ox::SizeEvent& evenement) {
 LRESULT CControleurCombo::OnPositionEnCours(WPARAM wParam, LPARAM lParam) {
   auto* pPosition = reinterpret_cast<WINDOWPOS*>(lParam);
   CChampCombo* pclCombo = this->pclCombo();
-  // The combo keeps its own height whatever height it is given, within its limits and its frame's least inside.
-  if (pPosition && pclCombo && !(pPosition->flags & SWP_NOSIZE)) {
+  // A combo that its container places takes the place it is given: the base leaves the move alone.
+  const bool bPlaceParConteneur = pclCombo && (pclCombo->Geometrie().nDrapeauxPlacement & ox::kPlacedByContainer);
+  // Otherwise it keeps its own height whatever height it is given, within its limits and its frame's least inside.
+  if (pPosition && pclCombo && !bPlaceParConteneur && !(pPosition->flags & SWP_NOSIZE)) {
     RECT rect{pPosition->x, pPosition->y, pPosition->x + std::max(0, pPosition->cx),
               pPosition->y + std::max(kHauteurMin, pclCombo->Geometrie().nHauteur)};
     pclCombo->LimiteRectangle(rect);
