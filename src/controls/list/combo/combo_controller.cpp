@@ -180,8 +180,10 @@ ox::Handled CControleurCombo::OnDeplacement(ox::SizeEvent& evenement) {
 LRESULT CControleurCombo::OnPositionEnCours(WPARAM wParam, LPARAM lParam) {
   auto* pPosition = reinterpret_cast<WINDOWPOS*>(lParam);
   CChampCombo* pclCombo = this->pclCombo();
-  // The combo keeps its own height whatever height it is given, within its limits and its frame's least inside.
-  if (pPosition && pclCombo && !(pPosition->flags & SWP_NOSIZE)) {
+  // A combo that its container places takes the place it is given: the base leaves the move alone.
+  const bool bPlaceParConteneur = pclCombo && (pclCombo->Geometrie().nDrapeauxPlacement & ox::kPlacedByContainer);
+  // Otherwise it keeps its own height whatever height it is given, within its limits and its frame's least inside.
+  if (pPosition && pclCombo && !bPlaceParConteneur && !(pPosition->flags & SWP_NOSIZE)) {
     RECT rect{pPosition->x, pPosition->y, pPosition->x + std::max(0, pPosition->cx),
               pPosition->y + std::max(kHauteurMin, pclCombo->Geometrie().nHauteur)};
     pclCombo->LimiteRectangle(rect);
@@ -224,9 +226,15 @@ LRESULT CControleurCombo::OnTouche(WPARAM wParam, LPARAM lParam) {
     if ((wParam == VK_DOWN || wParam == VK_UP) && pclCombo->SurTouche(wParam, lParam, 0) != 0) return 0;
     return nProcDefaut(nMessage, wParam, lParam);
   }
+  const ox::KeepAlive alive(*pclCombo);
   if (pclCombo->bPreTraiteMessage(pclCombo->hGetHwnd(), nMessage, wParam, lParam, lResultat)) return lResultat;
-  // The system's own combo keys would move its selection behind the library's back.
-  if (nMessage == WM_KEYDOWN && !pclCombo->m_pclSaisie) return 0;
+  if (nMessage == WM_KEYDOWN && !pclCombo->m_pclSaisie) {
+    // The keys that the combo leaves are its window's (its shortcuts, Tab, Enter and Escape for its buttons), as
+    // they are from an edit part; the system's own combo keys would move its selection behind the library's back.
+    ox::KeyEvent evenement = ox::EvenementTouche(WM_KEYDOWN, wParam, lParam);
+    if (alive.HasNativeWindow()) bTraiteToucheParFenetre(evenement);
+    return 0;
+  }
   return nProcDefaut(nMessage, wParam, lParam);
 }
 

@@ -338,6 +338,44 @@ TEST_F(ComboDropDown, LeavingAnEditableComboAfterTypingPutsTheTextFirstInItsHist
   EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXTLEN, 99, 0), CB_ERR);
 }
 
+// A typed text that the history holds already moves back to the first row, and a typed text that is an ordinary row
+// changes neither the rows nor the history.
+TEST_F(ComboDropDown, ATypedTextOfTheHistoryMovesFirstAndAnOrdinaryRowStaysWhereItIs) {
+  Control town = Combo(L"Town", L"Bali\r\nBerne", true, 16);
+  town.Own<ComboPart>().InputHistory(true);
+  OpenWindow& window =
+      Open(Window(L"History").Size(240, 120).Add(town).Add(Combo(L"Pick", L"Bali\r\nBerne", false, 56)));
+  const HWND combo = window[L"Town"].Hwnd();
+  const HWND edit = Info(combo).hwndItem;
+  const auto rows = [&] {
+    std::wstring all;
+    for (WPARAM i = 0; SendMessageW(combo, CB_GETLBTEXTLEN, i, 0) != CB_ERR; ++i) {
+      wchar_t text[64] = {};
+      SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+      all += (i ? L"," : L"") + std::wstring(text);
+    }
+    return all;
+  };
+  struct Case {
+    const wchar_t* typed;
+    const wchar_t* rows;
+  };
+  for (const Case& c : {Case{L"abc", L"abc,Bali,Berne"}, Case{L"xyz", L"xyz,abc,Bali,Berne"},
+                        Case{L"abc", L"abc,xyz,Bali,Berne"}, Case{L"Berne", L"abc,xyz,Bali,Berne"}}) {
+    ClickInto(combo);
+    SetWindowTextW(edit, L"");
+    keys_.Type(c.typed);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(Text(edit), c.typed);
+    ClickInto(window[L"Pick"].Hwnd());
+    if (Dropped(window[L"Pick"].Hwnd())) {
+      keys_.Press(VK_ESCAPE);
+      ox::test::PumpFor(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(rows(), c.rows) << c.typed;
+  }
+}
+
 // A combo whose drop-down is an image list view: Escape closes it on the chosen cell, whose record the combo keeps
 // as the image view's own; opened while the pointer rests over another cell, it keeps the chosen cell until the
 // pointer moves, then follows it, as a list box's drop-down does.
@@ -386,6 +424,51 @@ TEST_F(ComboDropDown, AnImageViewDropDownClosesByEscapeAndKeepsTheChosenCellUnde
   keys_.Press(VK_RETURN);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return !Dropped(combo); }));
   EXPECT_GT(SendMessageW(combo, CB_GETCURSEL, 0, 0), 0);
+}
+
+// The keys that a combo leaves are its window's: a button's shortcut, the cancel button's Escape and Tab reach the
+// window from a combo without typing as from an editable one.
+TEST_F(ComboDropDown, TheKeysThatTheComboLeavesReachItsWindowFromBothKinds) {
+  Control go = Button(L"Go").Caption(L"Go").At(16, 96, 80, 24);
+  go.Common().shortcut = 0x2000004B;  // Ctrl+K
+  OpenWindow& window = Open(Window(L"Keys")
+                                .Size(240, 160)
+                                .Add(Combo(L"Town", L"Bali\r\nBerne", true, 16))
+                                .Add(Combo(L"Pick", L"Bali\r\nBerne", false, 56))
+                                .Add(go)
+                                .Add(Button(L"Stop").Caption(L"Stop").Kind(ButtonKind::kCancel).At(110, 96, 80, 24)));
+  std::wstring log;
+  for (const wchar_t* button : {L"Go", L"Stop"}) {
+    const std::wstring name = button;
+    window[button].On(Event::kClick, [&log, name] { log += L"!" + name; });
+  }
+  struct Case {
+    const wchar_t* combo;
+    std::initializer_list<WORD> keys;
+    const wchar_t* clicked;
+  };
+  for (const Case& c : {Case{L"Pick", {VK_CONTROL, 'K'}, L"!Go"}, Case{L"Pick", {VK_ESCAPE}, L"!Stop"},
+                        Case{L"Town", {VK_CONTROL, 'K'}, L"!Go"}, Case{L"Town", {VK_ESCAPE}, L"!Stop"}}) {
+    const HWND combo = window[c.combo].Hwnd();
+    ClickInto(combo);
+    if (Dropped(combo)) {
+      keys_.Press(VK_ESCAPE);
+      ox::test::PumpFor(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(Dropped(combo)) << c.combo;
+    log.clear();
+    keys_.Chord(c.keys);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return log == c.clicked; })) << c.combo << " " << c.clicked << " " << log;
+  }
+  const HWND pick = window[L"Pick"].Hwnd();
+  ClickInto(pick);
+  if (Dropped(pick)) {
+    keys_.Press(VK_ESCAPE);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+  }
+  ASSERT_EQ(GetFocus(), pick);
+  keys_.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"Go"].Hwnd(); }));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/image_view.h"
 #include "controls/list/combo/combo.h"
+#include "controls/list/combo/combo_controller.h"
 #include "controls/list/combo/combo_interface.h"
 #include "controls/list/combo/combo_view.h"
 #include "controls/list/imageview/image_view.h"
@@ -404,6 +405,20 @@ TEST_F(Combo, TheButtonWidthAndTheRememberedDropDownSizeFollowADpiChange) {
   EXPECT_EQ(combo->m_nLargeurBouton, 23);  // 22.5, rounded
   EXPECT_EQ(combo->m_tailleListe.nLargeurListeUtilisateur, 360);
   EXPECT_EQ(combo->m_tailleListe.nHauteurListeUtilisateur, 270);
+}
+
+// A move keeps the combo's own height whatever height it asks; a combo that its container places takes the place
+// it is given as it is.
+TEST_F(Combo, AMoveKeepsTheCombosHeightUnlessItsContainerPlacesIt) {
+  combo->Geometrie().nHauteur = 24;
+  CControleurCombo controller(combo);
+  for (bool placed : {false, true}) {
+    if (placed) combo->Geometrie().nDrapeauxPlacement |= kPlacedByContainer;
+    WINDOWPOS position{nullptr, nullptr, 5, 6, 120, 60, SWP_NOZORDER | SWP_NOACTIVATE};
+    controller.OnPositionEnCours(0, reinterpret_cast<LPARAM>(&position));
+    EXPECT_EQ(position.cx, 120) << placed;
+    EXPECT_EQ(position.cy, placed ? 60 : 24) << placed;
+  }
 }
 
 TEST_F(Combo, TheDropDownFollowsTheCombosOwnerWindowAndLendsItsScrollBars) {
