@@ -698,6 +698,46 @@ TEST_F(TreeTableWithWindow, AProcedureAnsweringFalseStaysPending) {
   EXPECT_EQ(procedure.runs, 3);
 }
 
+// A procedure may delete its own row, or give its row another procedure, while it runs: the call under way is not
+// destroyed, the deleted node is not touched again, and the procedure given during the run is the one left pending.
+ExpansionProcedure* gProchaine = nullptr;
+
+TEST_F(TreeTableWithWindow, AProcedureMayDeleteItsRowOrGiveItAnotherWhileItRuns) {
+  Add(-1, L"Doomed");
+  Add(-1, L"Paged");
+  gArbre = arbre;
+  procedure.fill = [](int64_t row) { gArbre->bSupprimeLigne(row, 0, nullptr); };
+  Attach(0, procedure);
+  arbre->DerouleNoeud(0, false);
+  EXPECT_EQ(procedure.runs, 1);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Paged"}));
+  EXPECT_EQ(procedure.released, 1) << "the holder let the procedure go once, after its run";
+
+  ExpansionProcedure first;
+  ExpansionProcedure next;
+  gProchaine = &next;
+  first.fill = [](int64_t row) {
+    gArbre->nAjouteFilsTexte(int32_t(row), L"Page 1");
+    CValeur valeur;
+    valeur.FixeType(kTreeProcedureType);
+    ISourceProcedureVM* source = gProchaine;
+    memcpy(valeur.pZone(), &source, sizeof(source));
+    gArbre->bSetProcedureExpansion(row, valeur);
+  };
+  Attach(0, first);
+  arbre->DerouleNoeud(0, false);
+  EXPECT_EQ(first.runs, 1);
+  EXPECT_EQ(first.released, 1);
+  ASSERT_TRUE(arbre->pclGetNoeudLigne(0)->bExpansionEnAttente()) << "the procedure given during the run";
+  EXPECT_EQ(next.released, 0);
+  arbre->EnrouleNoeud(0, false);
+  arbre->DerouleNoeud(0, false);
+  EXPECT_EQ(next.runs, 1);
+  EXPECT_EQ(first.runs, 1);
+  EXPECT_FALSE(arbre->pclGetNoeudLigne(0)->bExpansionEnAttente());
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Paged", L"Page 1"}));
+}
+
 // The code's toggle of a row without a break (break -1) opens and closes the row's node, as a click on its mark
 // does; a leaf and a row past the end stay as they are.
 TEST_F(TreeTableWithWindow, TheCodesToggleOfARowWithoutABreakOpensAndClosesItsNode) {
