@@ -334,6 +334,19 @@ TEST_F(TreeView, TheCheckBoxSwitchKeepsHomonymsApartWithTheirChildren) {
   EXPECT_FALSE(arbre->bModeLibelleNoeud());
 }
 
+// With the check boxes on, a child added from a text under a parent whose children were looked up already is
+// found by its path: its caption enters the parent's index of captions.
+TEST_F(TreeView, AChildAddedFromATextWithCheckBoxesIsFoundByItsPath) {
+  arbre->SetCaseACocher(1);
+  ASSERT_TRUE(arbre->bModeLibelleNoeud());
+  Add(L"P\tA");
+  ASSERT_EQ(Row(L"P\tA"), 1);
+  const int64_t row = arbre->nAjouteFilsTexte(int32_t(Row(L"P")), L"B");
+  ASSERT_EQ(row, 2);
+  EXPECT_EQ(Row(L"P\tB"), 2);
+  EXPECT_EQ(Row(L"P\tA"), 1);
+}
+
 TEST_F(TreeView, ANodeElementAnswersItsPath) {
   Add(L"A\tB");
   CObjet* element = arbre->pclChercheObjet(L"A\tB", 0);
