@@ -259,6 +259,14 @@ int32_t CChampArbre::bCopieElement(const wchar_t* pszSource, const wchar_t* pszD
                            sCheminCite(pszDestination).c_str());
       return 0;
     }
+    // A path written otherwise (another letter case, identifier markers) may name the branch too: a copy into it
+    // would copy its own copies without end.
+    const CNoeudTableHierarchique* pclCible = pclGetNoeudLigne(nDestination);
+    const CNoeudTableHierarchique* pclBranche = pclGetNoeudLigne(nSource);
+    if (pclCible && pclBranche && (pclCible == pclBranche || pclCible->bEstDescendantDe(pclBranche))) {
+      if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorTreeCopyIntoItself);
+      return 0;
+    }
   }
   const wchar_t* pszDernierTab = wcsrchr(pszSource, kTab);
   const wchar_t* pszNom = pszDernierTab ? pszDernierTab + 1 : pszSource;

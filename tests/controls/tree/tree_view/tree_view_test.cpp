@@ -171,6 +171,13 @@ TEST_F(TreeView, ABranchIsNotCopiedIntoItselfButBesideAPrefixOfItsCaption) {
   EXPECT_EQ(arbre->bCopieElement(L"A", L"A\tB", 0, &erreur), 0);
   EXPECT_EQ(erreur.nIdentifiant, uint32_t(kErrorTreeCopyIntoItself));
   EXPECT_EQ(arbre->bCopieElement(L"A", L"A", 0, &erreur), 0);
+  // The branch written in another letter case, or with identifier markers, is the branch still.
+  for (const wchar_t* destination : {L"a\tb", L"a", L"A\x1BI\x1BI\tB"}) {
+    erreur = CXError();
+    EXPECT_EQ(arbre->bCopieElement(L"A", destination, 0, &erreur), 0) << destination;
+    EXPECT_EQ(erreur.nIdentifiant, uint32_t(kErrorTreeCopyIntoItself)) << destination;
+  }
+  EXPECT_EQ(arbre->nGetNbLignes(), 3);
   EXPECT_EQ(arbre->bCopieElement(L"A", L"AB", 0, &erreur), 1);
   EXPECT_GE(Row(L"AB\tA\tB"), 0);
   EXPECT_EQ(arbre->bCopieElement(L"Q", nullptr, 0, &erreur), 0);
