@@ -41,7 +41,19 @@ void CChampTableHierarchique::RangeBlocs(int64_t nPremiere, const std::vector<in
   lignes.reserve(anciennes.size());
   for (const int64_t r : anciennes) lignes.push_back(m_tabLignes[static_cast<int32_t>(r)]);
   for (size_t i = 0; i < lignes.size(); ++i) m_tabLignes[static_cast<int32_t>(nPremiere + int64_t(i))] = lignes[i];
-  m_nLigneCurseur = nouvelle(m_nLigneCurseur);
+  // The caret, the edited row and the selected cells follow their rows, as they do when the list moves a row.
+  struct Region {
+    int64_t nPremiere;
+    int64_t nFin;
+    const int64_t* pnNouvelles;
+  };
+  const Region region{nPremiere, nFin, nouvelles.data()};
+  RenumeroteLignes(
+      [](const void* pContexte, int64_t r) {
+        const auto& z = *static_cast<const Region*>(pContexte);
+        return r >= z.nPremiere && r < z.nFin ? z.pnNouvelles[r - z.nPremiere] : r;
+      },
+      &region);
   if (avantReselection) avantReselection();
   if (selectionnees.size() == 1 && !bMultiSelectionPossible()) {
     SelectionneLigne(nouvelle(selectionnees.front()));

@@ -293,6 +293,27 @@ TEST_F(TreeTable, ChildrenAreSortedWithTheirBranchesAndRelinked) {
   EXPECT_FALSE(arbre->bTrieEnfants(99, byText));
 }
 
+// A selected cell follows its row when branches are sorted, moved or swapped, as the caret does.
+TEST_F(TreeTable, ASelectedCellFollowsItsRowWhenBranchesMove) {
+  const int64_t z = Add(-1, L"Z");
+  Add(z, L"Z1");
+  Add(-1, L"A");
+  arbre->SelectionneCellule(1, 0);  // Z1
+  const auto byText = [&](int64_t x, int64_t y) { return Row(x).compare(Row(y)); };
+  ASSERT_TRUE(arbre->bTrieEnfants(-1, byText));
+  ASSERT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"Z", L"Z1"}));
+  EXPECT_TRUE(arbre->bCelluleSelectionnee(2, 0, 0));
+  EXPECT_FALSE(arbre->bCelluleSelectionnee(1, 0, 0)) << "Z holds no selected cell";
+  ASSERT_TRUE(arbre->bEchangeBranches(0, 1, nullptr));
+  ASSERT_EQ(Rows(), (std::vector<std::wstring>{L"Z", L"Z1", L"A"}));
+  EXPECT_TRUE(arbre->bCelluleSelectionnee(1, 0, 0));
+  EXPECT_FALSE(arbre->bCelluleSelectionnee(2, 0, 0));
+  ASSERT_EQ(arbre->nDeplaceBranche(2, -1, false, nullptr), 0);
+  ASSERT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"Z", L"Z1"}));
+  EXPECT_TRUE(arbre->bCelluleSelectionnee(2, 0, 0));
+  EXPECT_FALSE(arbre->bCelluleSelectionnee(1, 0, 0));
+}
+
 TEST_F(TreeTable, TheTablesSortAndItsReplayKeepEachNodeWithItsBranch) {
   const int64_t z = Add(-1, L"Z");
   Add(z, L"Z2");
