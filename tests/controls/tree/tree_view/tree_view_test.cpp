@@ -6,14 +6,19 @@
 #include <ole2.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "bridge/context/context_fakes.h"
 #include "bridge/context/registered_formats.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/table/table/table_column.h"
 #include "controls/tree/tree_view/tree_node_element.h"
 #include "controls/tree/tree_view/tree_view.h"
@@ -282,7 +287,7 @@ TEST_F(TreeView, TheWalkWithAProcedureStopsAtAnAnswerThatReadsAsFalse) {
     size_t calls;
   };
   for (const Case& c : {Case{TypeCode::kBoolean, 2}, Case{TypeCode::kInt32, 2}, Case{TypeCode::kEmpty, 5}}) {
-    SCOPED_TRACE(testing::Message() << "answer type " << int(c.answer));
+    SCOPED_TRACE(::testing::Message() << "answer type " << int(c.answer));
     WalkProcedure procedure;
     procedure.stopAt = 2;
     procedure.answer = c.answer;
@@ -352,6 +357,59 @@ TEST_F(TreeView, AChildAddedFromATextWithCheckBoxesIsFoundByItsPath) {
   ASSERT_EQ(row, 2);
   EXPECT_EQ(Row(L"P\tB"), 2);
   EXPECT_EQ(Row(L"P\tA"), 1);
+}
+
+// The window of a tree view in the process, whose runtime runs the application's code for its controls' events.
+class RuntimeWithCode : public ox::testing::FakeRuntime {
+ public:
+  int32_t OXSTDCALL nExecuteCodeChamp(uint32_t, uint32_t, OXMOT nEvenement, OXMOT, OXMOT, OXMOT, OXMOT) override {
+    if (code) code(static_cast<int32_t>(nEvenement));
+    return 1;
+  }
+  std::function<void(int32_t)> code;
+};
+class WindowWithCode : public CChamp {
+ public:
+  int32_t nGetType() const override { return nIdType(ControlType::Window); }
+  int32_t nGetIdTexteType() const override { return 737; }
+  void* pclGetContexteExecution() override { return &runtime; }
+  RuntimeWithCode runtime;
+};
+
+// The code of the event before a branch opens or closes reads the item that changes as the tree's current one, and
+// only while it runs.
+TEST_F(TreeView, TheBranchEventsCodeReadsTheChangingItemAsTheCurrentOne) {
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
+  const bool bContexte = gpclContexteApplication == nullptr;
+  if (bContexte) CContexteApplication::pclCree();
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  auto* fenetre = new WindowWithCode;
+  fenetre->Attache(parent);
+  arbre->Hierarchie().pclFenetreMere = fenetre;
+  arbre->Geometrie().nLargeur96 = 200;
+  arbre->Geometrie().nHauteur96 = 100;
+  ASSERT_TRUE(arbre->bCreeFenetreSimple(parent, 1));
+  Add(L"A\tB");
+  Add(L"C");
+  arbre->bEnrouleTout(nullptr);
+  arbre->bSelectionne(L"C");
+  ASSERT_EQ(arbre->nGetLigneEnCours(), 2);
+  std::vector<int64_t> seen;
+  fenetre->runtime.code = [&](int32_t event) {
+    if (event == kEventBranchChanging) seen.push_back(arbre->nGetLigneEnCours());
+  };
+  arbre->DerouleNoeud(0, true);
+  EXPECT_EQ(seen, std::vector<int64_t>{0});
+  EXPECT_EQ(arbre->nGetLigneEnCours(), 2) << "the current item again after the event";
+  EXPECT_EQ(arbre->nGetEtatElement(L"A"), kTreeNodeExpanded);
+  fenetre->runtime.code = nullptr;
+  arbre->DetruitFenetre();
+  arbre->Hierarchie().pclFenetreMere = nullptr;
+  fenetre->Detache();
+  fenetre->nLibereReference();
+  DestroyWindow(parent);
+  if (bContexte) gpclContexteApplication->nLibereReference();
 }
 
 TEST_F(TreeView, ANodeElementAnswersItsPath) {
