@@ -759,6 +759,37 @@ TEST_F(TreeTableWithWindow, AProcedureMayDeleteItsRowOrGiveItAnotherWhileItRuns)
   EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Paged", L"Page 1"}));
 }
 
+// A tree table shown on its window, its caret row edited in place through the keys' way in.
+class TreeTableEditing : public TreeTableWithWindow {
+ protected:
+  void EditCaretRow(int64_t row) {
+    ShowWindow(parent, SW_SHOW);
+    arbre->m_bModeEdition = 1;
+    arbre->SetLigneCurseur(row, 0);
+    arbre->bOuvreSaisie(0, kTableEditByKeys);
+  }
+};
+// The first row deleted while a shown table edits a cell fills lazy caches of the drawing.
+class WarmUp : public TreeTableEditing {};
+TEST_F(WarmUp, AShownTreeTableDeletesARowWhileEditingAnother) {
+  Fill();
+  EditCaretRow(2);
+  ASSERT_TRUE(arbre->m_bEnSaisie);
+  arbre->bSupprimeLigne(4, 0, nullptr);
+  arbre->TermineSaisieCellule(0);
+}
+
+// Deleting a branch while a row inside it is edited in place ends that editing: the editor does not stay over the
+// row that takes the deleted row's number.
+TEST_F(TreeTableEditing, DeletingABranchEndsTheEditingOfARowInside) {
+  Fill();
+  EditCaretRow(2);  // A11
+  ASSERT_TRUE(arbre->m_bEnSaisie);
+  ASSERT_TRUE(arbre->bSupprimeLigne(0, 0, nullptr));
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"B", L"B1", L"C"}));
+  EXPECT_FALSE(arbre->m_bEnSaisie) << "the edited row went with the branch";
+}
+
 // The code's toggle of a row without a break (break -1) opens and closes the row's node, as a click on its mark
 // does; a leaf and a row past the end stay as they are.
 TEST_F(TreeTableWithWindow, TheCodesToggleOfARowWithoutABreakOpensAndClosesItsNode) {
