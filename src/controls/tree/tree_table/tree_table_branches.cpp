@@ -121,6 +121,7 @@ bool CChampTableHierarchique::bTrieEnfants(int64_t nParent, const ComparaisonLig
     pclParent->pclDernierFils = pclAvant;
     pclParent->LibereIndex();
   }
+  ApresDeplacementBranches();
   return true;
 }
 
@@ -255,6 +256,7 @@ int64_t CChampTableHierarchique::nDeplaceBranche(int64_t nSource, int64_t nCible
   CNoeudTableHierarchique* pclNoeud = pclNoeudMemoire(nSource);
   if (nCible == -1 && pclNoeud) {
     const int64_t nLigne = nDeplaceEnTete(nSource, *pclNoeud);
+    ApresDeplacementBranches();
     if (hGetHwnd()) Rafraichit();
     return nLigne;
   }
@@ -269,6 +271,7 @@ int64_t CChampTableHierarchique::nDeplaceBranche(int64_t nSource, int64_t nCible
   }
   const int64_t nLigne = bEnFils ? nDeplaceEnFils(nSource, nCible, *pclNoeud, *pclCible)
                                  : nDeplaceApres(nSource, nCible, *pclNoeud, *pclCible);
+  ApresDeplacementBranches();
   if (hGetHwnd()) Rafraichit();
   return nLigne;
 }
@@ -397,6 +400,7 @@ bool CChampTableHierarchique::bEchangeBranches(int64_t nLigne1, int64_t nLigne2,
   for (int64_t r = a; r < a + la; ++r) anciennes.push_back(r);
   // The nodes trade places before the rows are selected again, so that each row is redrawn where it now stands.
   RangeBlocs(a, anciennes, [pclA, pclB] { pclA->Echange(pclB); });
+  ApresDeplacementBranches();
   if (hGetHwnd()) Rafraichit();
   return true;
 }

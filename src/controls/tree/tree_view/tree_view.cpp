@@ -265,6 +265,11 @@ void CChampArbre::AdapteCellulesNoeud(CNoeudTableHierarchique* pclNoeud, int32_t
   CChampTableHierarchique::AdapteCellulesNoeud(pclNoeud, nAvant, nApres, nColonne, pclNouvelles);
 }
 
+void CChampArbre::ApresTexteNoeudModifie(CNoeudTableHierarchique& noeud) {
+  if (!noeud.pclParent) InvalideRacines();
+  CChampTableHierarchique::ApresTexteNoeudModifie(noeud);
+}
+
 void CChampArbre::DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) {
   InvalideRacines();
   CChampTableHierarchique::DeplaceLigne(nDe, nA, bMontre);

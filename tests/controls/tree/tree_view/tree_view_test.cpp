@@ -412,6 +412,30 @@ TEST_F(TreeView, TheBranchEventsCodeReadsTheChangingItemAsTheCurrentOne) {
   if (bContexte) gpclContexteApplication->nLibereReference();
 }
 
+// Items are found by their paths after the code writes a caption's cell, and after top-level branches are swapped
+// or moved: the indexes of the captions follow.
+TEST_F(TreeView, PathsFollowAWrittenCaptionAndMovedBranches) {
+  Add(L"A");
+  Add(L"C");
+  Add(L"P\tX");
+  ASSERT_EQ(Row(L"A"), 0);
+  CValeur texte;
+  texte.SetChaine(L"B");
+  arbre->SetValeurCellule(0, 0, texte);
+  EXPECT_EQ(Row(L"B"), 0);
+  EXPECT_EQ(Row(L"A"), -1);
+  texte.SetChaine(L"Y");
+  arbre->SetValeurCellule(0, 3, texte);
+  EXPECT_EQ(Row(L"P\tY"), 3);
+  ASSERT_TRUE(arbre->bEchangeBranches(0, 2, nullptr));
+  EXPECT_EQ(Row(L"P"), 0);
+  EXPECT_EQ(Row(L"P\tY"), 1);
+  EXPECT_EQ(Row(L"B"), 3);
+  EXPECT_EQ(arbre->nDeplaceBranche(3, -1, false, nullptr), 0);
+  EXPECT_EQ(Row(L"B"), 0);
+  EXPECT_EQ(Row(L"P"), 1);
+}
+
 TEST_F(TreeView, ANodeElementAnswersItsPath) {
   Add(L"A\tB");
   CObjet* element = arbre->pclChercheObjet(L"A\tB", 0);
