@@ -427,6 +427,8 @@ int32_t CChampArbre::bInsereElement(const wchar_t* pszReference, const wchar_t* 
   if (!pclNouveau) return 0;
   if (bModeLibelleNoeud()) pclNouveau->SetLibelle(sLibelle.c_str());
   if (!pclNouveau->pclParent) InvalideRacines();
+  // A child placed beside another is no longer in sorted order with its siblings.
+  if (CNoeudTableHierarchique* pclParent = pclNouveau->pclParent) pclParent->nDrapeaux &= ~ox::kNodeSorted;
   if (pclMembre) AjouteHomonyme(pclMembre, pclNouveau);
   if (pszIdentifiant) pclNouveau->sIdentifiant.Affecte(pszIdentifiant);
   SetSecondeImage(nLigne, pImage2, false);

@@ -436,6 +436,20 @@ TEST_F(TreeView, PathsFollowAWrittenCaptionAndMovedBranches) {
   EXPECT_EQ(Row(L"P"), 1);
 }
 
+// An item inserted at a place of its own leaves its siblings unsorted: adding its path again finds it, where a sorted
+// search would have passed it by and made a second one.
+TEST_F(TreeView, AnItemInsertedAtItsOwnPlaceIsFoundWhenItsPathIsAddedAgain) {
+  Add(L"P\tA");
+  Add(L"P\tC");
+  int64_t row = -1;
+  ASSERT_EQ(arbre->bInsereElement(L"P\tA", L"Z", nullptr, nullptr, nullptr, kTreeInsertBefore, nullptr, &row), 1);
+  ASSERT_EQ(row, 1);
+  EXPECT_EQ(Add(L"P\tZ"), 0);
+  EXPECT_EQ(arbre->nCompteElements(L"P", true), 3);
+  EXPECT_EQ(Add(L"P\tB"), 1);
+  EXPECT_EQ(arbre->nCompteElements(L"P", true), 4);
+}
+
 TEST_F(TreeView, ANodeElementAnswersItsPath) {
   Add(L"A\tB");
   CObjet* element = arbre->pclChercheObjet(L"A\tB", 0);
