@@ -282,7 +282,9 @@ int32_t CChampArbre::bAjouteFils(int64_t nParent, const wchar_t* pszLibelle, uin
     const int64_t nEnfants = pclParent ? pclParent->nNombreEnfants() : int64_t(m_racines.size());
     int32_t nComparaison = 0;
     nPlace = nPositionTriee(nEnfants, nParent, pclParent, sLibelle.c_str(), nComparaison);
-    if (nComparaison == 0) nExistant = chercheExact();
+    // The top level counts as sorted whatever was inserted into it: its index of captions, not the search, tells
+    // whether the caption is there.
+    if (nComparaison == 0 || !pclParent) nExistant = chercheExact();
   } else {
     nExistant = chercheExact();
   }

@@ -448,6 +448,13 @@ TEST_F(TreeView, AnItemInsertedAtItsOwnPlaceIsFoundWhenItsPathIsAddedAgain) {
   EXPECT_EQ(arbre->nCompteElements(L"P", true), 3);
   EXPECT_EQ(Add(L"P\tB"), 1);
   EXPECT_EQ(arbre->nCompteElements(L"P", true), 4);
+  // The same at the top level, which counts as sorted whatever was inserted into it.
+  Add(L"A");
+  Add(L"C");
+  ASSERT_EQ(arbre->bInsereElement(L"A", L"Z", nullptr, nullptr, nullptr, kTreeInsertBefore, nullptr, &row), 1);
+  ASSERT_EQ(row, 0);
+  EXPECT_EQ(Add(L"Z"), 0);
+  EXPECT_EQ(arbre->nCompteElements(nullptr, true), 4);
 }
 
 TEST_F(TreeView, ANodeElementAnswersItsPath) {
