@@ -244,6 +244,8 @@ std::wstring CIndexFilsNoeud::sCle(const wchar_t* pszTexte) {
 
 void CIndexFilsNoeud::Ajoute(const std::wstring& sCle, int64_t nDecalage) { m_cles.try_emplace(sCle, nDecalage); }
 
+void CIndexFilsNoeud::Remplace(const std::wstring& sCle, int64_t nDecalage) { m_cles[sCle] = nDecalage; }
+
 bool CIndexFilsNoeud::bRetire(const std::wstring& sCle, int64_t& nDecalage) {
   const auto it = m_cles.find(sCle);
   if (it == m_cles.end()) return false;
@@ -287,18 +289,30 @@ void CNoeudTableHierarchique::LibereIndexAscendants() {
 }
 
 void CNoeudTableHierarchique::SetLibelle(const wchar_t* pszLibelle) {
-  CIndexFilsNoeud* pclIndexParent = pclParent ? pclParent->pclIndex.get() : nullptr;
-  int64_t nDecalage = -1;
-  const bool bRetire = pclIndexParent && pclIndexParent->bLibelle() &&
-                       pclIndexParent->bRetire(CIndexFilsNoeud::sCle(sLibelle.pszOuVide()), nDecalage);
+  CIndexFilsNoeud* pclIndexParent =
+      pclParent && pclParent->pclIndex && pclParent->pclIndex->bLibelle() ? pclParent->pclIndex.get() : nullptr;
+  const std::wstring sAncienne = pclIndexParent ? CIndexFilsNoeud::sCle(sLibelle.pszOuVide()) : std::wstring();
   sLibelle.Affecte(pszLibelle ? pszLibelle : L"");
-  if (bRetire) {
-    // The entry belonged to this node only when it was the first of that caption: otherwise the index is rebuilt.
-    if (nDecalage == pclParent->nGetDecalageEnfant(this))
-      pclIndexParent->Ajoute(CIndexFilsNoeud::sCle(sLibelle.pszOuVide()), nDecalage);
-    else
-      pclParent->LibereIndex();
+  if (!pclIndexParent) return;
+  const std::wstring sNouvelle = CIndexFilsNoeud::sCle(sLibelle.pszOuVide());
+  if (sNouvelle == sAncienne) return;
+  const int64_t nDecalage = pclParent->nGetDecalageEnfant(this);
+  if (pclIndexParent->nCherche(sAncienne) == nDecalage) {
+    // The old caption now leads to the next sibling that bears it, when one does.
+    int64_t nRetire = -1;
+    pclIndexParent->bRetire(sAncienne, nRetire);
+    int64_t nSuivant = nDecalage + 1 + int64_t{nDescendants};
+    for (const CNoeudTableHierarchique* p = pclSuivant; p; p = p->pclSuivant) {
+      if (CIndexFilsNoeud::sCle(p->sLibelle.pszOuVide()) == sAncienne) {
+        pclIndexParent->Ajoute(sAncienne, nSuivant);
+        break;
+      }
+      nSuivant += 1 + int64_t{p->nDescendants};
+    }
   }
+  // The new caption leads to this node unless an earlier sibling bears it already.
+  const int64_t nPremier = pclIndexParent->nCherche(sNouvelle);
+  if (nPremier < 0 || nPremier > nDecalage) pclIndexParent->Remplace(sNouvelle, nDecalage);
 }
 
 void CNoeudTableHierarchique::AjouteAIndexParent(const LecteurTexte& lecteur) {

@@ -147,7 +147,8 @@ class CNoeudTableHierarchique {
   int64_t nTrouveEnfant(const wchar_t* pszCle, bool bLibelle, int32_t nColonne, const LecteurTexte& lecteur);
   void LibereIndex();
   void LibereIndexAscendants();
-  // Sets the caption, keeping the parent's caption index in step.
+  // Sets the caption, keeping the parent's caption index in step: each caption still leads to the first sibling
+  // that bears it.
   void SetLibelle(const wchar_t* pszLibelle);
   // The parent's index learns a child just appended as its last (nothing when the parent has none or another mode).
   void AjouteAIndexParent(const LecteurTexte& lecteur);
@@ -190,6 +191,7 @@ class CIndexFilsNoeud {
   int32_t nColonne() const { return m_nColonne; }
   // Keeps the first offset of a key: a later child with an equal key is not added.
   void Ajoute(const std::wstring& sCle, int64_t nDecalage);
+  void Remplace(const std::wstring& sCle, int64_t nDecalage);
   bool bRetire(const std::wstring& sCle, int64_t& nDecalage);
   int64_t nCherche(const std::wstring& sCle) const;
   // The key of a text: its upper-case form, so that two texts that differ in case meet.

@@ -189,6 +189,11 @@ class CChampTableHierarchique : public CChampTable {
   // The node of a row word: null for a bound tree's rows, whose word is their cells.
   CNoeudTableHierarchique* pclNoeudMot(void* pMot) const;
   void RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCellules) override;
+  // A cell written; a new text in the tree column leads the parent's index of its children there no longer
+  // (`ApresTexteNoeudModifie`).
+  void SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur) override;
+  // A node's text changed in its cells: its parent's index of children goes. The tree view forgets its roots too.
+  virtual void ApresTexteNoeudModifie(CNoeudTableHierarchique& noeud);
   // A row's cells after a change of columns: a node row's are its node's (`AdapteCellulesNoeud`); a bound tree's
   // rows are plain cells.
   void RedimensionneCellulesLigne(ox::RowRecord& ligne, int32_t nAvant, int32_t nApres, int32_t nColonne = -1,
@@ -283,6 +288,8 @@ class CChampTableHierarchique : public CChampTable {
   int64_t nDeplaceNoeud(int64_t nLigne, int64_t nParent, bool bPremier, CXError* pclErreur);
   // Swaps two branches, neither inside the other (10647, 10130 as for the move).
   bool bEchangeBranches(int64_t nLigne1, int64_t nLigne2, CXError* pclErreur);
+  // After branches were sorted, moved or swapped: nothing here; the tree view forgets its roots.
+  virtual void ApresDeplacementBranches() {}
 
   // ---- Paths and searches (tree_table_paths.cpp)
   // The row at the end of a path of texts separated by tabs, from the children of a parent row (-1: top level).

@@ -41,7 +41,19 @@ void CChampTableHierarchique::RangeBlocs(int64_t nPremiere, const std::vector<in
   lignes.reserve(anciennes.size());
   for (const int64_t r : anciennes) lignes.push_back(m_tabLignes[static_cast<int32_t>(r)]);
   for (size_t i = 0; i < lignes.size(); ++i) m_tabLignes[static_cast<int32_t>(nPremiere + int64_t(i))] = lignes[i];
-  m_nLigneCurseur = nouvelle(m_nLigneCurseur);
+  // The caret, the edited row and the selected cells follow their rows, as they do when the list moves a row.
+  struct Region {
+    int64_t nPremiere;
+    int64_t nFin;
+    const int64_t* pnNouvelles;
+  };
+  const Region region{nPremiere, nFin, nouvelles.data()};
+  RenumeroteLignes(
+      [](const void* pContexte, int64_t r) {
+        const auto& z = *static_cast<const Region*>(pContexte);
+        return r >= z.nPremiere && r < z.nFin ? z.pnNouvelles[r - z.nPremiere] : r;
+      },
+      &region);
   if (avantReselection) avantReselection();
   if (selectionnees.size() == 1 && !bMultiSelectionPossible()) {
     SelectionneLigne(nouvelle(selectionnees.front()));
@@ -109,6 +121,7 @@ bool CChampTableHierarchique::bTrieEnfants(int64_t nParent, const ComparaisonLig
     pclParent->pclDernierFils = pclAvant;
     pclParent->LibereIndex();
   }
+  ApresDeplacementBranches();
   return true;
 }
 
@@ -243,6 +256,7 @@ int64_t CChampTableHierarchique::nDeplaceBranche(int64_t nSource, int64_t nCible
   CNoeudTableHierarchique* pclNoeud = pclNoeudMemoire(nSource);
   if (nCible == -1 && pclNoeud) {
     const int64_t nLigne = nDeplaceEnTete(nSource, *pclNoeud);
+    ApresDeplacementBranches();
     if (hGetHwnd()) Rafraichit();
     return nLigne;
   }
@@ -257,6 +271,7 @@ int64_t CChampTableHierarchique::nDeplaceBranche(int64_t nSource, int64_t nCible
   }
   const int64_t nLigne = bEnFils ? nDeplaceEnFils(nSource, nCible, *pclNoeud, *pclCible)
                                  : nDeplaceApres(nSource, nCible, *pclNoeud, *pclCible);
+  ApresDeplacementBranches();
   if (hGetHwnd()) Rafraichit();
   return nLigne;
 }
@@ -385,6 +400,7 @@ bool CChampTableHierarchique::bEchangeBranches(int64_t nLigne1, int64_t nLigne2,
   for (int64_t r = a; r < a + la; ++r) anciennes.push_back(r);
   // The nodes trade places before the rows are selected again, so that each row is redrawn where it now stands.
   RangeBlocs(a, anciennes, [pclA, pclB] { pclA->Echange(pclB); });
+  ApresDeplacementBranches();
   if (hGetHwnd()) Rafraichit();
   return true;
 }

@@ -56,11 +56,14 @@ bool CChampTableHierarchique::bExecuteExpansion(CNoeudTableHierarchique* pclNoeu
     return true;
   }
   if (!pclNoeud->pclProcedure) return true;
-  // The procedure may close the window or delete the row: the control is held, the node checked afterwards.
+  // The procedure may close the window or delete the row: the control is held, the node checked afterwards. The
+  // holder leaves the node while its procedure runs, so that neither the row's deletion nor a new procedure given
+  // to the row destroys the call under way.
   const ox::KeepAlive alive(*this);
   pclNoeud->SetDeplie(false);
   PrepareAppelExpansion(pclNoeud, nLigne);
-  CProcedureExpansion& procedure = *pclNoeud->pclProcedure;
+  std::unique_ptr<CProcedureExpansion> pclProcedure = std::move(pclNoeud->pclProcedure);
+  CProcedureExpansion& procedure = *pclProcedure;
   CXError erreur;
   CValeur resultat;
   bool bReussi = false;
@@ -73,11 +76,18 @@ bool CChampTableHierarchique::bExecuteExpansion(CNoeudTableHierarchique* pclNoeu
                                      : appel.bAjouteEntier(static_cast<int32_t>(procedure.nGetParametre())));
     bReussi = bArgument && appel.nExecute(&erreur, &resultat) != 0;
   }
-  if (!alive.Continue() || !alive.HasNativeWindow()) return false;
-  // A boolean result must be true; any other result counts as a success.
-  if (!bReussi || (resultat.nCode() == uint8_t(ox::TypeCode::kBoolean) && !bValeurBooleen(resultat))) return false;
-  pclNoeud->pclProcedure.reset();
-  return bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, nullptr) && pclGetNoeudLigne(nLigne) == pclNoeud;
+  if (alive.ObjectGone()) return false;
+  const bool bMemeNoeud =
+      bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, nullptr) && pclGetNoeudLigne(nLigne) == pclNoeud;
+  // A boolean result must be true; any other result counts as a success. The procedure then runs once; a failed
+  // one stays with its node for the next attempt, unless the run gave the node another.
+  const bool bSucces = bReussi && alive.Continue() && alive.HasNativeWindow() &&
+                       !(resultat.nCode() == uint8_t(ox::TypeCode::kBoolean) && !bValeurBooleen(resultat));
+  if (!bSucces) {
+    if (bMemeNoeud && !pclNoeud->pclProcedure) pclNoeud->pclProcedure = std::move(pclProcedure);
+    return false;
+  }
+  return bMemeNoeud;
 }
 
 int64_t CChampTableHierarchique::nGetNbDescendants(int64_t nLigne) {

@@ -162,10 +162,12 @@ bool CChampTableHierarchique::bSupprimeBranche(int64_t nLigne, bool bCurseur, in
     for (int64_t r = nLigne + pclNoeud->nDescendants; r > nLigne; --r)
       if (!bSupprimeBranche(r, false, nGenre, pclErreur)) return false;
   }
-  // An in-place edit on the caret row ends first; a check box being edited opens again afterwards.
+  // An in-place edit on the caret row, or on a row of the branch that goes with it, ends first; a check box being
+  // edited opens again afterwards.
   bool bCaseEditee = false;
   int32_t nColonneEditee = -1;
-  if (m_bEnSaisie && m_nLigneCurseur == nLigne) {
+  const int64_t nDerniere = nLigne + (pclNoeud ? int64_t{pclNoeud->nDescendants} : 0);
+  if (m_bEnSaisie && m_nLigneCurseur >= nLigne && m_nLigneCurseur <= nDerniere) {
     nColonneEditee = m_nColonneSaisie;
     bCaseEditee = bIndiceColonneValide(nColonneEditee) &&
                   pclGetColonne(nColonneEditee)->nGetTypeCellule() == ox::kColumnKindCheckBox;

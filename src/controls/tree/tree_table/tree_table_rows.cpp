@@ -55,6 +55,16 @@ void CChampTableHierarchique::RemplaceCellulesMot(ox::RowRecord& ligne, CCellule
   if (pclNoeud->pclParent) pclNoeud->pclParent->LibereIndex();
 }
 
+void CChampTableHierarchique::SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur) {
+  CChampTable::SetValeurCellule(nColonne, nLigne, valeur);
+  if (nColonne != m_nColonneArbre) return;
+  if (CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne)) ApresTexteNoeudModifie(*pclNoeud);
+}
+
+void CChampTableHierarchique::ApresTexteNoeudModifie(CNoeudTableHierarchique& noeud) {
+  if (noeud.pclParent) noeud.pclParent->LibereIndex();
+}
+
 void CChampTableHierarchique::RedimensionneCellulesLigne(ox::RowRecord& ligne, int32_t nAvant, int32_t nApres,
                                                          int32_t nColonne, CCelluleTable* pclNouvelles) {
   if (m_nModeContenu == ox::kListRowsBound) {

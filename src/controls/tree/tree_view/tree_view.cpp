@@ -234,11 +234,11 @@ void* CChampArbre::pclCreeMotLigne(CCelluleTable* pclCellules, int64_t nLigne) {
   auto* pclNoeud = static_cast<CNoeudTableHierarchique*>(CChampTableHierarchique::pclCreeMotLigne(pclCellules, nLigne));
   if (!pclNoeud) return nullptr;
   if (bModeLibelleNoeud() && pclNoeud->pclCellules && m_nNbColonnes > 0) {
-    // The first value is the caption; the cell holds the check state.
+    // The first value is the caption, which enters the parent's index of captions; the cell holds the check state.
     CValeur& cellule = pclNoeud->pclCellules[0].valeur;
     CValeur porteur;
     const wchar_t* psz = cellule.bEstChaine() ? pszValeurEnChaine(cellule, porteur) : nullptr;
-    pclNoeud->sLibelle.Affecte(psz);
+    pclNoeud->SetLibelle(psz);
     cellule.SetEntier(0);
   }
   if (!pclNoeud->pclParent && !m_bAjoutRacineSuivi) InvalideRacines();
@@ -263,6 +263,11 @@ void CChampArbre::AdapteCellulesNoeud(CNoeudTableHierarchique* pclNoeud, int32_t
                                       int32_t nColonne, CCelluleTable* pclNouvelles) {
   if (pclNoeud && !pclNoeud->pclParent) InvalideRacines();
   CChampTableHierarchique::AdapteCellulesNoeud(pclNoeud, nAvant, nApres, nColonne, pclNouvelles);
+}
+
+void CChampArbre::ApresTexteNoeudModifie(CNoeudTableHierarchique& noeud) {
+  if (!noeud.pclParent) InvalideRacines();
+  CChampTableHierarchique::ApresTexteNoeudModifie(noeud);
 }
 
 void CChampArbre::DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) {

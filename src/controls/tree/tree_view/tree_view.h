@@ -154,6 +154,8 @@ class CChampArbre : public CChampTableHierarchique {
                            CCelluleTable* pclNouvelles = nullptr) override;
   void DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) override;
   void EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) override;
+  void ApresTexteNoeudModifie(CNoeudTableHierarchique& noeud) override;
+  void ApresDeplacementBranches() override { InvalideRacines(); }
   void ApresChangementLignesFiltre() override;
   int64_t nGetLigneEnPoint(int32_t x, int32_t y) override;
   // The n-th shown item from 1, and the item of a path in lookup mode 0, as item elements (tree_node_element.cpp).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bridge/calls/procedure_call.h"
@@ -257,6 +258,14 @@ int32_t CChampArbre::bCopieElement(const wchar_t* pszSource, const wchar_t* pszD
       if (pclErreur)
         CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorTreePathNotFound,
                            sCheminCite(pszDestination).c_str());
+      return 0;
+    }
+    // A path written otherwise (another letter case, identifier markers) may name the branch too: a copy into it
+    // would copy its own copies without end.
+    const CNoeudTableHierarchique* pclCible = pclGetNoeudLigne(nDestination);
+    const CNoeudTableHierarchique* pclBranche = pclGetNoeudLigne(nSource);
+    if (pclCible && pclBranche && (pclCible == pclBranche || pclCible->bEstDescendantDe(pclBranche))) {
+      if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorTreeCopyIntoItself);
       return 0;
     }
   }
@@ -556,8 +565,12 @@ bool CChampArbre::bAvantChangementEtat(int64_t nLigne) {
   const OXMOT arguments[] = {reinterpret_cast<OXMOT>(&chemin), reinterpret_cast<OXMOT>(&deplie),
                              reinterpret_cast<OXMOT>(&identifiant)};
   ox::ReponseEvenement reponse(*this);
+  // The event's code reads the item that changes as the current one, and only while it runs.
+  const int64_t nAvant = std::exchange(m_nLigneEnAttente, nLigne);
   bNotifie(ox::kEventBranchChanging, 0, 3, arguments);
   reponse.Rend();
+  if (alive.ObjectGone()) return false;
+  m_nLigneEnAttente = nAvant;
   if (!alive.Continue() || !hArbre || !IsWindow(hArbre)) return false;
   if (!reponse.bAccepte()) return false;
   Rafraichit();

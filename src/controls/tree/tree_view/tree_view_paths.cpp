@@ -282,7 +282,9 @@ int32_t CChampArbre::bAjouteFils(int64_t nParent, const wchar_t* pszLibelle, uin
     const int64_t nEnfants = pclParent ? pclParent->nNombreEnfants() : int64_t(m_racines.size());
     int32_t nComparaison = 0;
     nPlace = nPositionTriee(nEnfants, nParent, pclParent, sLibelle.c_str(), nComparaison);
-    if (nComparaison == 0) nExistant = chercheExact();
+    // The top level counts as sorted whatever was inserted into it: its index of captions, not the search, tells
+    // whether the caption is there.
+    if (nComparaison == 0 || !pclParent) nExistant = chercheExact();
   } else {
     nExistant = chercheExact();
   }
@@ -427,6 +429,8 @@ int32_t CChampArbre::bInsereElement(const wchar_t* pszReference, const wchar_t* 
   if (!pclNouveau) return 0;
   if (bModeLibelleNoeud()) pclNouveau->SetLibelle(sLibelle.c_str());
   if (!pclNouveau->pclParent) InvalideRacines();
+  // A child placed beside another is no longer in sorted order with its siblings.
+  if (CNoeudTableHierarchique* pclParent = pclNouveau->pclParent) pclParent->nDrapeaux &= ~ox::kNodeSorted;
   if (pclMembre) AjouteHomonyme(pclMembre, pclNouveau);
   if (pszIdentifiant) pclNouveau->sIdentifiant.Affecte(pszIdentifiant);
   SetSecondeImage(nLigne, pImage2, false);

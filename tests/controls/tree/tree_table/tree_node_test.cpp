@@ -162,5 +162,28 @@ TEST_F(TreeNode, TheChildIndexFindsTheFirstOfATextWithoutRegardToCase) {
   EXPECT_EQ(p.pclGetIndex(), nullptr);
 }
 
+// Renaming a child with the index built: each caption still leads to the first child that bears it, the old one to
+// the next sibling of that caption, the new one to the renamed child unless an earlier sibling has it.
+TEST_F(TreeNode, ARenamedChildLeavesEachCaptionToTheFirstChildThatBearsIt) {
+  a.SetLibelle(L"Alpha");
+  b.SetLibelle(L"alpha");
+  c.SetLibelle(L"Gamma");
+  const Noeud::LecteurTexte aucun;
+  ASSERT_EQ(p.nTrouveEnfant(L"alpha", true, 0, aucun), 1);
+  a.SetLibelle(L"GAMMA");
+  ASSERT_NE(p.pclGetIndex(), nullptr);
+  EXPECT_EQ(p.nTrouveEnfant(L"alpha", true, 0, aucun), 4) << "the next child of the old caption";
+  EXPECT_EQ(p.nTrouveEnfant(L"gamma", true, 0, aucun), 1) << "the renamed child comes before C";
+  a.SetLibelle(L"Beta");
+  EXPECT_EQ(p.nTrouveEnfant(L"gamma", true, 0, aucun), 5);
+  EXPECT_EQ(p.nTrouveEnfant(L"beta", true, 0, aucun), 1);
+  c.SetLibelle(L"beta");
+  EXPECT_EQ(p.nTrouveEnfant(L"beta", true, 0, aucun), 1) << "an earlier child keeps its caption";
+  EXPECT_EQ(p.nTrouveEnfant(L"gamma", true, 0, aucun), -1);
+  b.SetLibelle(L"Beta");
+  EXPECT_EQ(p.nTrouveEnfant(L"alpha", true, 0, aucun), -1);
+  EXPECT_EQ(p.nTrouveEnfant(L"beta", true, 0, aucun), 1);
+}
+
 }  // namespace
 }  // namespace ox::test

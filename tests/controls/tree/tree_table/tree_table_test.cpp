@@ -293,6 +293,27 @@ TEST_F(TreeTable, ChildrenAreSortedWithTheirBranchesAndRelinked) {
   EXPECT_FALSE(arbre->bTrieEnfants(99, byText));
 }
 
+// A selected cell follows its row when branches are sorted, moved or swapped, as the caret does.
+TEST_F(TreeTable, ASelectedCellFollowsItsRowWhenBranchesMove) {
+  const int64_t z = Add(-1, L"Z");
+  Add(z, L"Z1");
+  Add(-1, L"A");
+  arbre->SelectionneCellule(1, 0);  // Z1
+  const auto byText = [&](int64_t x, int64_t y) { return Row(x).compare(Row(y)); };
+  ASSERT_TRUE(arbre->bTrieEnfants(-1, byText));
+  ASSERT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"Z", L"Z1"}));
+  EXPECT_TRUE(arbre->bCelluleSelectionnee(2, 0, 0));
+  EXPECT_FALSE(arbre->bCelluleSelectionnee(1, 0, 0)) << "Z holds no selected cell";
+  ASSERT_TRUE(arbre->bEchangeBranches(0, 1, nullptr));
+  ASSERT_EQ(Rows(), (std::vector<std::wstring>{L"Z", L"Z1", L"A"}));
+  EXPECT_TRUE(arbre->bCelluleSelectionnee(1, 0, 0));
+  EXPECT_FALSE(arbre->bCelluleSelectionnee(2, 0, 0));
+  ASSERT_EQ(arbre->nDeplaceBranche(2, -1, false, nullptr), 0);
+  ASSERT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"Z", L"Z1"}));
+  EXPECT_TRUE(arbre->bCelluleSelectionnee(2, 0, 0));
+  EXPECT_FALSE(arbre->bCelluleSelectionnee(1, 0, 0));
+}
+
 TEST_F(TreeTable, TheTablesSortAndItsReplayKeepEachNodeWithItsBranch) {
   const int64_t z = Add(-1, L"Z");
   Add(z, L"Z2");
@@ -696,6 +717,77 @@ TEST_F(TreeTableWithWindow, AProcedureAnsweringFalseStaysPending) {
   EXPECT_EQ(arbre->nGetEtatNoeud(0), kTreeNodeExpanded);
   arbre->DerouleNoeud(0, false);
   EXPECT_EQ(procedure.runs, 3);
+}
+
+// A procedure may delete its own row, or give its row another procedure, while it runs: the call under way is not
+// destroyed, the deleted node is not touched again, and the procedure given during the run is the one left pending.
+ExpansionProcedure* gProchaine = nullptr;
+
+TEST_F(TreeTableWithWindow, AProcedureMayDeleteItsRowOrGiveItAnotherWhileItRuns) {
+  Add(-1, L"Doomed");
+  Add(-1, L"Paged");
+  gArbre = arbre;
+  procedure.fill = [](int64_t row) { gArbre->bSupprimeLigne(row, 0, nullptr); };
+  Attach(0, procedure);
+  arbre->DerouleNoeud(0, false);
+  EXPECT_EQ(procedure.runs, 1);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Paged"}));
+  EXPECT_EQ(procedure.released, 1) << "the holder let the procedure go once, after its run";
+
+  ExpansionProcedure first;
+  ExpansionProcedure next;
+  gProchaine = &next;
+  first.fill = [](int64_t row) {
+    gArbre->nAjouteFilsTexte(int32_t(row), L"Page 1");
+    CValeur valeur;
+    valeur.FixeType(kTreeProcedureType);
+    ISourceProcedureVM* source = gProchaine;
+    memcpy(valeur.pZone(), &source, sizeof(source));
+    gArbre->bSetProcedureExpansion(row, valeur);
+  };
+  Attach(0, first);
+  arbre->DerouleNoeud(0, false);
+  EXPECT_EQ(first.runs, 1);
+  EXPECT_EQ(first.released, 1);
+  ASSERT_TRUE(arbre->pclGetNoeudLigne(0)->bExpansionEnAttente()) << "the procedure given during the run";
+  EXPECT_EQ(next.released, 0);
+  arbre->EnrouleNoeud(0, false);
+  arbre->DerouleNoeud(0, false);
+  EXPECT_EQ(next.runs, 1);
+  EXPECT_EQ(first.runs, 1);
+  EXPECT_FALSE(arbre->pclGetNoeudLigne(0)->bExpansionEnAttente());
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Paged", L"Page 1"}));
+}
+
+// A tree table shown on its window, its caret row edited in place through the keys' way in.
+class TreeTableEditing : public TreeTableWithWindow {
+ protected:
+  void EditCaretRow(int64_t row) {
+    ShowWindow(parent, SW_SHOW);
+    arbre->m_bModeEdition = 1;
+    arbre->SetLigneCurseur(row, 0);
+    arbre->bOuvreSaisie(0, kTableEditByKeys);
+  }
+};
+// The first row deleted while a shown table edits a cell fills lazy caches of the drawing.
+class WarmUp : public TreeTableEditing {};
+TEST_F(WarmUp, AShownTreeTableDeletesARowWhileEditingAnother) {
+  Fill();
+  EditCaretRow(2);
+  ASSERT_TRUE(arbre->m_bEnSaisie);
+  arbre->bSupprimeLigne(4, 0, nullptr);
+  arbre->TermineSaisieCellule(0);
+}
+
+// Deleting a branch while a row inside it is edited in place ends that editing: the editor does not stay over the
+// row that takes the deleted row's number.
+TEST_F(TreeTableEditing, DeletingABranchEndsTheEditingOfARowInside) {
+  Fill();
+  EditCaretRow(2);  // A11
+  ASSERT_TRUE(arbre->m_bEnSaisie);
+  ASSERT_TRUE(arbre->bSupprimeLigne(0, 0, nullptr));
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"B", L"B1", L"C"}));
+  EXPECT_FALSE(arbre->m_bEnSaisie) << "the edited row went with the branch";
 }
 
 // The code's toggle of a row without a break (break -1) opens and closes the row's node, as a click on its mark

@@ -6,14 +6,19 @@
 #include <ole2.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "bridge/context/context_fakes.h"
 #include "bridge/context/registered_formats.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/table/table/table_column.h"
 #include "controls/tree/tree_view/tree_node_element.h"
 #include "controls/tree/tree_view/tree_view.h"
@@ -171,6 +176,13 @@ TEST_F(TreeView, ABranchIsNotCopiedIntoItselfButBesideAPrefixOfItsCaption) {
   EXPECT_EQ(arbre->bCopieElement(L"A", L"A\tB", 0, &erreur), 0);
   EXPECT_EQ(erreur.nIdentifiant, uint32_t(kErrorTreeCopyIntoItself));
   EXPECT_EQ(arbre->bCopieElement(L"A", L"A", 0, &erreur), 0);
+  // The branch written in another letter case, or with identifier markers, is the branch still.
+  for (const wchar_t* destination : {L"a\tb", L"a", L"A\x1BI\x1BI\tB"}) {
+    erreur = CXError();
+    EXPECT_EQ(arbre->bCopieElement(L"A", destination, 0, &erreur), 0) << destination;
+    EXPECT_EQ(erreur.nIdentifiant, uint32_t(kErrorTreeCopyIntoItself)) << destination;
+  }
+  EXPECT_EQ(arbre->nGetNbLignes(), 3);
   EXPECT_EQ(arbre->bCopieElement(L"A", L"AB", 0, &erreur), 1);
   EXPECT_GE(Row(L"AB\tA\tB"), 0);
   EXPECT_EQ(arbre->bCopieElement(L"Q", nullptr, 0, &erreur), 0);
@@ -275,7 +287,7 @@ TEST_F(TreeView, TheWalkWithAProcedureStopsAtAnAnswerThatReadsAsFalse) {
     size_t calls;
   };
   for (const Case& c : {Case{TypeCode::kBoolean, 2}, Case{TypeCode::kInt32, 2}, Case{TypeCode::kEmpty, 5}}) {
-    SCOPED_TRACE(testing::Message() << "answer type " << int(c.answer));
+    SCOPED_TRACE(::testing::Message() << "answer type " << int(c.answer));
     WalkProcedure procedure;
     procedure.stopAt = 2;
     procedure.answer = c.answer;
@@ -332,6 +344,117 @@ TEST_F(TreeView, TheCheckBoxSwitchKeepsHomonymsApartWithTheirChildren) {
   arbre->SetEdition(1);
   arbre->SetCaseACocher(1);
   EXPECT_FALSE(arbre->bModeLibelleNoeud());
+}
+
+// With the check boxes on, a child added from a text under a parent whose children were looked up already is
+// found by its path: its caption enters the parent's index of captions.
+TEST_F(TreeView, AChildAddedFromATextWithCheckBoxesIsFoundByItsPath) {
+  arbre->SetCaseACocher(1);
+  ASSERT_TRUE(arbre->bModeLibelleNoeud());
+  Add(L"P\tA");
+  ASSERT_EQ(Row(L"P\tA"), 1);
+  const int64_t row = arbre->nAjouteFilsTexte(int32_t(Row(L"P")), L"B");
+  ASSERT_EQ(row, 2);
+  EXPECT_EQ(Row(L"P\tB"), 2);
+  EXPECT_EQ(Row(L"P\tA"), 1);
+}
+
+// The window of a tree view in the process, whose runtime runs the application's code for its controls' events.
+class RuntimeWithCode : public ox::testing::FakeRuntime {
+ public:
+  int32_t OXSTDCALL nExecuteCodeChamp(uint32_t, uint32_t, OXMOT nEvenement, OXMOT, OXMOT, OXMOT, OXMOT) override {
+    if (code) code(static_cast<int32_t>(nEvenement));
+    return 1;
+  }
+  std::function<void(int32_t)> code;
+};
+class WindowWithCode : public CChamp {
+ public:
+  int32_t nGetType() const override { return nIdType(ControlType::Window); }
+  int32_t nGetIdTexteType() const override { return 737; }
+  void* pclGetContexteExecution() override { return &runtime; }
+  RuntimeWithCode runtime;
+};
+
+// The code of the event before a branch opens or closes reads the item that changes as the tree's current one, and
+// only while it runs.
+TEST_F(TreeView, TheBranchEventsCodeReadsTheChangingItemAsTheCurrentOne) {
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
+  const bool bContexte = gpclContexteApplication == nullptr;
+  if (bContexte) CContexteApplication::pclCree();
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  auto* fenetre = new WindowWithCode;
+  fenetre->Attache(parent);
+  arbre->Hierarchie().pclFenetreMere = fenetre;
+  arbre->Geometrie().nLargeur96 = 200;
+  arbre->Geometrie().nHauteur96 = 100;
+  ASSERT_TRUE(arbre->bCreeFenetreSimple(parent, 1));
+  Add(L"A\tB");
+  Add(L"C");
+  arbre->bEnrouleTout(nullptr);
+  arbre->bSelectionne(L"C");
+  ASSERT_EQ(arbre->nGetLigneEnCours(), 2);
+  std::vector<int64_t> seen;
+  fenetre->runtime.code = [&](int32_t event) {
+    if (event == kEventBranchChanging) seen.push_back(arbre->nGetLigneEnCours());
+  };
+  arbre->DerouleNoeud(0, true);
+  EXPECT_EQ(seen, std::vector<int64_t>{0});
+  EXPECT_EQ(arbre->nGetLigneEnCours(), 2) << "the current item again after the event";
+  EXPECT_EQ(arbre->nGetEtatElement(L"A"), kTreeNodeExpanded);
+  fenetre->runtime.code = nullptr;
+  arbre->DetruitFenetre();
+  arbre->Hierarchie().pclFenetreMere = nullptr;
+  fenetre->Detache();
+  fenetre->nLibereReference();
+  DestroyWindow(parent);
+  if (bContexte) gpclContexteApplication->nLibereReference();
+}
+
+// Items are found by their paths after the code writes a caption's cell, and after top-level branches are swapped
+// or moved: the indexes of the captions follow.
+TEST_F(TreeView, PathsFollowAWrittenCaptionAndMovedBranches) {
+  Add(L"A");
+  Add(L"C");
+  Add(L"P\tX");
+  ASSERT_EQ(Row(L"A"), 0);
+  CValeur texte;
+  texte.SetChaine(L"B");
+  arbre->SetValeurCellule(0, 0, texte);
+  EXPECT_EQ(Row(L"B"), 0);
+  EXPECT_EQ(Row(L"A"), -1);
+  texte.SetChaine(L"Y");
+  arbre->SetValeurCellule(0, 3, texte);
+  EXPECT_EQ(Row(L"P\tY"), 3);
+  ASSERT_TRUE(arbre->bEchangeBranches(0, 2, nullptr));
+  EXPECT_EQ(Row(L"P"), 0);
+  EXPECT_EQ(Row(L"P\tY"), 1);
+  EXPECT_EQ(Row(L"B"), 3);
+  EXPECT_EQ(arbre->nDeplaceBranche(3, -1, false, nullptr), 0);
+  EXPECT_EQ(Row(L"B"), 0);
+  EXPECT_EQ(Row(L"P"), 1);
+}
+
+// An item inserted at a place of its own leaves its siblings unsorted: adding its path again finds it, where a sorted
+// search would have passed it by and made a second one.
+TEST_F(TreeView, AnItemInsertedAtItsOwnPlaceIsFoundWhenItsPathIsAddedAgain) {
+  Add(L"P\tA");
+  Add(L"P\tC");
+  int64_t row = -1;
+  ASSERT_EQ(arbre->bInsereElement(L"P\tA", L"Z", nullptr, nullptr, nullptr, kTreeInsertBefore, nullptr, &row), 1);
+  ASSERT_EQ(row, 1);
+  EXPECT_EQ(Add(L"P\tZ"), 0);
+  EXPECT_EQ(arbre->nCompteElements(L"P", true), 3);
+  EXPECT_EQ(Add(L"P\tB"), 1);
+  EXPECT_EQ(arbre->nCompteElements(L"P", true), 4);
+  // The same at the top level, which counts as sorted whatever was inserted into it.
+  Add(L"A");
+  Add(L"C");
+  ASSERT_EQ(arbre->bInsereElement(L"A", L"Z", nullptr, nullptr, nullptr, kTreeInsertBefore, nullptr, &row), 1);
+  ASSERT_EQ(row, 0);
+  EXPECT_EQ(Add(L"Z"), 0);
+  EXPECT_EQ(arbre->nCompteElements(nullptr, true), 4);
 }
 
 TEST_F(TreeView, ANodeElementAnswersItsPath) {
