@@ -444,9 +444,9 @@ TEST_F(WindowSearch, AnOccurrenceInAListBelowTheWindowsClientAreaScrollsTheWindo
   EXPECT_LE(list.bottom, client.bottom) << "the list lies whole in the client area";
 }
 
-// A table searches its shown columns' cell controls before its rows: the first occurrence is the column's, and the
-// table keeps its place until the step to its row. A hidden column's control and cells are not searched.
-TEST_F(WindowSearch, ATableSearchesItsShownColumnsBeforeItsRows) {
+// A table searches its shown cells, not the controls that edit its columns: such a control holds only the text of
+// the cell it edits, which the rows count. A hidden column's cells are not searched.
+TEST_F(WindowSearch, ATableSearchesItsShownCellsNotTheControlsOfItsColumns) {
   Control grid = Table(L"Grid").At(10, 10, 160, 80);
   grid.Own<TablePart>()
       .Column(L"Code", Edit(L"cellCode"), 50)
@@ -462,10 +462,9 @@ TEST_F(WindowSearch, ATableSearchesItsShownColumnsBeforeItsRows) {
   const auto reference = Argument::Object(ReferenceOf(Face(window[L"Grid"].Hwnd())), arg::kControlReference);
   const auto found = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
   ASSERT_FALSE(found.Failed());
-  EXPECT_EQ(found.integer, 2);
-  EXPECT_EQ(functions->Call(kFirstShownRow, {reference}).integer, 1) << "the column's occurrence comes first";
-  functions->Call(kNext, {Designation(window.Self().Object())});
-  EXPECT_GT(functions->Call(kFirstShownRow, {reference}).integer, 20) << "then the row's";
+  EXPECT_EQ(found.integer, 1) << "only the shown cell of row 30";
+  ox::test::PumpPending();
+  EXPECT_GT(functions->Call(kFirstShownRow, {reference}).integer, 20) << "the row's occurrence comes into view";
 }
 
 // A cell's occurrence in a column out of the table's view scrolls the table across to the column.
