@@ -2,7 +2,9 @@
 // the VM opens it and scrolled from top to bottom a page at a time, each page shown with its pictures; against a
 // system list view in icon mode whose image list is made from the same files, at the same cell pitch, scrolled the
 // same way. Both sides make their pictures from the files in the work timed: the view loads the rows it shows in
-// the background, the reference fills its image list first.
+// the background, the reference fills its image list first. The first sample of each side prints where its time
+// went: ours splits the scroll into the time at work (the messages handled: the loading ticks and the paints) and
+// the time waiting for the next tick of the loading timer.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -73,6 +75,13 @@ void WritePictures() {
   (void)written;
 }
 
+double Now() {
+  LARGE_INTEGER count, frequency;
+  QueryPerformanceCounter(&count);
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
 void Pump() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -126,10 +135,15 @@ void ScrollingTheImageView(ox::bench::State& state) {
   Ours& ours = TheView();
   std::vector<std::unique_ptr<ox::host::HostValue>> sources;
   for (int32_t i = 0; i < kPictures; ++i) sources.push_back(std::make_unique<ox::host::HostValue>(PictureFile(i)));
+  static bool printed = false;
   while (state.Next()) {
+    const double start = Now();
     ours.face->SupprimeTout();
     for (int32_t i = 0; i < kRows; ++i)
       ours.face->nAjouteLigneImage(L"Picture", static_cast<const CValeur*>(sources[i % kPictures]->Raw()));
+    const double filled = Now();
+    double waiting = 0;
+    int32_t waits = 0;
     // A page at a time, each shown with the pictures of its last whole line.
     for (int32_t page = 0; page * 12 < kRows; ++page) {
       if (page) SendMessageW(ours.view, WM_VSCROLL, SB_PAGEDOWN, 0);
@@ -138,8 +152,20 @@ void ScrollingTheImageView(ox::bench::State& state) {
         UpdateWindow(ours.view);
         const int32_t left = kRows - page * 12;
         if (left < 12 || ShowsPicture(ours.view, 3, 2, 0)) break;
+        const double before = Now();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+        waiting += Now() - before;
+        ++waits;
       }
+    }
+    if (!printed) {
+      printed = true;
+      const double scrolled = Now() - filled;
+      printf(
+          "  image-view-scroll ours: fill %.1fms, scroll %.1fms (at work %.1fms, waiting for the loading timer "
+          "%.1fms in %d waits, %.2fms a picture)\n",
+          (filled - start) * 1e3, scrolled * 1e3, (scrolled - waiting) * 1e3, waiting * 1e3, waits,
+          scrolled * 1e3 / kRows);
     }
   }
 }
@@ -167,7 +193,9 @@ HWND NativeView() {
 void ScrollingASystemListView(ox::bench::State& state) {
   WritePictures();
   const HWND view = NativeView();
+  static bool printed = false;
   while (state.Next()) {
+    const double start = Now();
     SendMessageW(view, LVM_DELETEALLITEMS, 0, 0);
     HIMAGELIST images = ImageList_Create(kImage, kImage, ILC_COLOR24, kRows, 0);
     const HDC screen = GetDC(nullptr);
@@ -204,10 +232,16 @@ void ScrollingASystemListView(ox::bench::State& state) {
       item.iImage = i;
       SendMessageW(view, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
     }
+    const double filled = Now();
     for (int32_t page = 0; page * 12 < kRows; ++page) {
       if (page) SendMessageW(view, WM_VSCROLL, SB_PAGEDOWN, 0);
       UpdateWindow(view);
       Pump();
+    }
+    if (!printed) {
+      printed = true;
+      printf("  image-view-scroll reference: fill with the image list %.1fms, scroll %.1fms\n", (filled - start) * 1e3,
+             (Now() - filled) * 1e3);
     }
   }
 }
