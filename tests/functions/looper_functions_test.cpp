@@ -432,14 +432,32 @@ TEST_F(LooperFunctions, BoundWithThreeRowsALineTheFirstDisplayedRowIsItsLinesSta
   host::data::ResetDatabase();
 }
 
-// Three rows a line, every row is selected: not only the first of each line, as the down key steps.
+// Three rows a line, every row is selected, by the function and by Ctrl+A: not only the first of each line, as the
+// down key steps, nor the rectangle from the first row to the last.
 TEST_F(LooperFunctions, WithThreeRowsALineEveryRowIsSelected) {
   OpenPeople(true);
   face->SetNbRepetitionsParLigne(3);
   for (int i = 1; i <= 8; ++i) Fill({(L"P" + std::to_wstring(i) + L"\tTown\tC").c_str()});
+  const auto selected = [&] {
+    std::vector<int64_t> rows;
+    for (int n = 1; n <= Call(kSelectedCount, {looper}).integer; ++n)
+      rows.push_back(Call(kSelection, {looper, Int(n)}).integer);
+    return rows;
+  };
+  const std::vector<int64_t> every{1, 2, 3, 4, 5, 6, 7, 8};
   ASSERT_FALSE(Call(kSelect, {looper}).Failed());
-  EXPECT_EQ(Call(kSelectedCount, {looper}).integer, 8);
-  EXPECT_EQ(Call(kSelection, {looper, Int(8)}).integer, 8);
+  EXPECT_EQ(selected(), every) << "by the function";
+  Call(kDeselect, {looper});
+  ASSERT_FALSE(Call(kSelect, {looper, Int(1)}).Failed());
+  SetFocus(hwnd);
+  ox::test::PumpFor(std::chrono::milliseconds(20));
+  ox::test::Keyboard keyboard;
+  keyboard.Down(VK_CONTROL);
+  keyboard.Press('A');
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  keyboard.Up(VK_CONTROL);
+  ox::test::PumpFor(std::chrono::milliseconds(20));
+  EXPECT_EQ(selected(), every) << "by Ctrl+A";
 }
 
 // Three rows a line, a Shift+click on a row left of the first row's place, on the next line, selects every row from
