@@ -25,6 +25,7 @@
 #include "controls/table.h"
 #include "data/data_engine.h"
 #include "host/authoring/running_code_fixture.h"
+#include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -46,11 +47,12 @@ constexpr int kLine96 = 30;
 class LooperFunctions : public RunningCodeTest {
  protected:
   // A window with the looper "People" (a label, an edit and a second edit a row), the table "Grid" of one column and
-  // a button.
-  void OpenPeople() {
+  // a button; with `several`, several rows can be selected.
+  void OpenPeople(bool several = false) {
     Control people = Looper(L"People").At(16, 16, 300, 200);
     auto& part = people.Own<LooperPart>();
     part.LineHeight(kLine96);
+    if (several) part.MultiSelection();
     part.tableStyle.layout[0] = 0;
     part.Add(Label(L"Name").At(4, 4, 100, 20))
         .Add(Edit(L"Town").At(110, 4, 90, 22))
@@ -428,6 +430,64 @@ TEST_F(LooperFunctions, BoundWithThreeRowsALineTheFirstDisplayedRowIsItsLinesSta
     EXPECT_EQ(Call(kFirstDisplayed, {looper}).integer, shown) << "asked for " << asked;
   }
   host::data::ResetDatabase();
+}
+
+// Three rows a line, every row is selected, by the function and by Ctrl+A: not only the first of each line, as the
+// down key steps, nor the rectangle from the first row to the last.
+TEST_F(LooperFunctions, WithThreeRowsALineEveryRowIsSelected) {
+  OpenPeople(true);
+  face->SetNbRepetitionsParLigne(3);
+  for (int i = 1; i <= 8; ++i) Fill({(L"P" + std::to_wstring(i) + L"\tTown\tC").c_str()});
+  const auto selected = [&] {
+    std::vector<int64_t> rows;
+    for (int n = 1; n <= Call(kSelectedCount, {looper}).integer; ++n)
+      rows.push_back(Call(kSelection, {looper, Int(n)}).integer);
+    return rows;
+  };
+  const std::vector<int64_t> every{1, 2, 3, 4, 5, 6, 7, 8};
+  ASSERT_FALSE(Call(kSelect, {looper}).Failed());
+  EXPECT_EQ(selected(), every) << "by the function";
+  Call(kDeselect, {looper});
+  ASSERT_FALSE(Call(kSelect, {looper, Int(1)}).Failed());
+  SetFocus(hwnd);
+  ox::test::PumpFor(std::chrono::milliseconds(20));
+  ox::test::Keyboard keyboard;
+  keyboard.Down(VK_CONTROL);
+  keyboard.Press('A');
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  keyboard.Up(VK_CONTROL);
+  ox::test::PumpFor(std::chrono::milliseconds(20));
+  EXPECT_EQ(selected(), every) << "by Ctrl+A";
+}
+
+// Three rows a line, a Shift+click on a row left of the first row's place, on the next line, selects every row from
+// the first row to it.
+TEST_F(LooperFunctions, WithThreeRowsALineAShiftClickLeftOfTheFirstRowsPlaceSelectsEveryRowBetween) {
+  OpenPeople(true);
+  face->SetNbRepetitionsParLigne(3);
+  for (int i = 1; i <= 8; ++i) Fill({(L"P" + std::to_wstring(i) + L"\tTown\tC").c_str()});
+  ox::test::PumpPending();
+  // A point on a row's label, in 96-dpi lengths of the looper, and in its pixels.
+  const auto at = [](int row) { return POINT{row % 3 * 100 + 20, row / 3 * kLine96 + 14}; };
+  const auto pixels = [&](int row) {
+    return MAKELPARAM(ox::test::Screen::Scaled(at(row).x), ox::test::Screen::Scaled(at(row).y));
+  };
+  for (const int row : {1, 3})
+    ASSERT_EQ(Call(kPointInfo, {looper, Int(1), Int(at(row).x), Int(at(row).y)}).value.text, std::to_wstring(row + 1));
+  PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, pixels(1));
+  PostMessageW(hwnd, WM_LBUTTONUP, 0, pixels(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Call(kSelection, {looper}).integer == 2; }));
+  ox::test::Keyboard keyboard;
+  keyboard.Down(VK_SHIFT);
+  ox::test::PumpFor(std::chrono::milliseconds(20));
+  PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, pixels(3));
+  PostMessageW(hwnd, WM_LBUTTONUP, MK_SHIFT, pixels(3));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  keyboard.Up(VK_SHIFT);
+  std::vector<int64_t> selected;
+  for (int n = 1; n <= Call(kSelectedCount, {looper}).integer; ++n)
+    selected.push_back(Call(kSelection, {looper, Int(n)}).integer);
+  EXPECT_EQ(selected, (std::vector<int64_t>{2, 3, 4}));
 }
 
 }  // namespace

@@ -599,7 +599,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void ChargeLigneLieeAvantSelection(int64_t nLigne);
   void SelectionnePlage(int64_t a, int64_t b, uint32_t nDrapeaux) override;
   void SelectionneRectangle(int64_t a, int64_t b);
-  void SelectionneTout(uint32_t nDrapeaux);
+  // The list's range selection over every row from a to b, stepping row by row whatever the layout.
+  void SelectionnePlageParRepetitions(int64_t a, int64_t b, uint32_t nDrapeaux);
+  void SelectionneTout(uint32_t nDrapeaux) override;
   // The grip across the flow at a shown row's edge (its right side, its bottom when the rows run across), which
   // drags the repetition's extent.
   bool bSurPoigneeRedimension(POINT point, int64_t& nLigne) { return bSurBord(point, false, nLigne); }

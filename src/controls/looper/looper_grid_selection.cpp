@@ -1,6 +1,7 @@
 // Selection in a looper laid out as a grid: a range from one repetition to another selects the rectangle of the
 // repetitions between them, and selecting all fetches the first bound row first.
 #include <algorithm>
+#include <utility>
 
 #include "controls/looper/looper.h"
 
@@ -10,7 +11,15 @@ void CChampZoneRepetee::SelectionnePlage(int64_t a, int64_t b, uint32_t nDrapeau
     SelectionneRectangle(a, b);
     return;
   }
+  SelectionnePlageParRepetitions(a, b, nDrapeaux);
+}
+
+void CChampZoneRepetee::SelectionnePlageParRepetitions(int64_t a, int64_t b, uint32_t nDrapeaux) {
+  // The list's range steps from row to row: its step is no move across the lines of repetitions, which would pass
+  // over the rows between and, from a row left of the end's place, never reach the end.
+  const int32_t bAvant = std::exchange(m_bPasRepetition, 1);
   CChampTable::SelectionnePlage(a, b, nDrapeaux);
+  m_bPasRepetition = bAvant;
 }
 
 void CChampZoneRepetee::ChargeLigneLieeAvantSelection(int64_t nLigne) {
@@ -44,5 +53,5 @@ void CChampZoneRepetee::SelectionneTout(uint32_t nDrapeaux) {
   DeselectionneTout();
   ChargeLigneLieeAvantSelection(0);
   SelectionneLigne(0);
-  CChampTable::SelectionnePlage(0, nNombre - 1, nDrapeaux);
+  SelectionnePlageParRepetitions(0, nNombre - 1, nDrapeaux);
 }

@@ -450,9 +450,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void AjouteSelection(int64_t nLigne);
   void DeselectionneLigne(int64_t nLigne);
   void DeselectionneTout();
-  // The looper selects a rectangle of repetitions when several share a line.
+  // The looper selects a rectangle of repetitions when several share a line, and every row on select all.
   virtual void SelectionnePlage(int64_t nDe, int64_t nA, uint32_t nOptions);
-  void SelectionneTout(uint32_t nOptions);
+  virtual void SelectionneTout(uint32_t nOptions);
   bool bEstLigneSelectionnee(int64_t nLigne);
   bool bEstLigneMarquee(int64_t nLigne);
   void MarqueLigne(int64_t nLigne, bool bMarque);
