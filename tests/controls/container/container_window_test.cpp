@@ -454,10 +454,14 @@ TEST_F(CollapsibleZoneOnAWindow, AnAnimatedZoneThatResizesItsWindowTakesTheWindo
     int32_t between = 0, outOfStep = 0;
     std::thread sampler([&] {
       while (!done) {
+        // The zone's height is read on both sides of the window's, and a sample counts only when the zone did not
+        // move between them: a step taken between two reads is no step out of line.
+        const int32_t zoneBefore = ZoneHeight();
         const int32_t h = clientHeight();
-        if (h > folded && h < unfolded) {
+        const int32_t zoneAfter = ZoneHeight();
+        if (h > folded && h < unfolded && zoneBefore == zoneAfter) {
           ++between;
-          if (std::abs((h - folded) - (ZoneHeight() - Px(24))) > Px(20)) ++outOfStep;
+          if (std::abs((h - folded) - (zoneAfter - Px(24))) > Px(20)) ++outOfStep;
         }
         Sleep(1);
       }
