@@ -28,7 +28,9 @@
 #include "draw/images/image_parameters.h"
 #include "ox220obj/events.h"
 #include "ox220obj/image_editor_module.h"
+#include "ox220obj/image_interface.h"
 #include "ox220obj/module_manager.h"
+#include "support/bmp_file.h"
 #include "support/fake_picture.h"
 #include "support/memory_bitmap.h"
 
@@ -683,5 +685,82 @@ TEST_F(ImageHooks, TheRenderingCopiesToADeviceContextAndStretchesForASizeChange)
   image->LibereRenduImage();
 }
 
+// The host's pictures, with the flags that each was made with noted.
+class NotedPictures final : public IFabriquePeintre {
+ public:
+  void OXSTDCALL Libere() override {}
+  IPeintre* OXSTDCALL pclCreePeintre(HDC hdc, uint32_t flags) override {
+    return WithHost([&](IFabriquePeintre& host) { return host.pclCreePeintre(hdc, flags); });
+  }
+  IPeintre* OXSTDCALL pclCreePeintreDouble(HDC hdc, HDC hdc2, uint32_t flags) override {
+    return WithHost([&](IFabriquePeintre& host) { return host.pclCreePeintreDouble(hdc, hdc2, flags); });
+  }
+  IImagePeintre* OXSTDCALL pclCreeImage(uint32_t flags) override {
+    made.push_back(flags);
+    return WithHost([&](IFabriquePeintre& host) { return host.pclCreeImage(flags); });
+  }
+  IClasseElement* OXSTDCALL pclGetClasse(const wchar_t* key, int32_t zero) override {
+    return WithHost([&](IFabriquePeintre& host) { return host.pclGetClasse(key, zero); });
+  }
+
+  static IFabriquePeintre* Source() { return &noted; }
+  static NotedPictures noted;
+  std::vector<uint32_t> made;
+
+ private:
+  template <typename F>
+  static auto WithHost(F call) -> decltype(call(std::declval<IFabriquePeintre&>())) {
+    IFabriquePeintre* host = HostDrawingModule();
+    if (!host) return nullptr;
+    auto result = call(*host);
+    host->Libere();
+    return result;
+  }
+};
+NotedPictures NotedPictures::noted;
+
+// A picture loaded in the background is decoded in the mode of one given at once: a PNG file shown in quality is
+// smoothed, a bitmap file is not.
+TEST_F(ImageHooks, ABackgroundLoadDecodesInTheModeOfALoadAtOnce) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  // A window that runs (the test's window is only described), and the application's background worker.
+  struct RunningWindow : TestWindow {
+    bool bModeInerte() override { return false; }
+  };
+  auto* running = new RunningWindow;
+  CContexteApplication* own = gpclContexteApplication ? nullptr : CContexteApplication::pclCree();
+  RemplaceSourceModuleDessin(&NotedPictures::Source);
+  CChampImage* image = Place(nullptr, 10);
+  struct Restore {
+    CChampImage* image;
+    TestWindow* described;
+    RunningWindow* running;
+    CContexteApplication* own;
+    ~Restore() {
+      // The loads still running are stale: nothing of them is shown.
+      image->AbandonneChargementAsynchrone();
+      image->Hierarchie().pclFenetreMere = described;
+      RemplaceSourceModuleDessin(nullptr);
+      running->nLibereReference();
+      if (own) own->nLibereReference();
+    }
+  } restore{image, window, running, own};
+  image->Hierarchie().pclFenetreMere = running;
+  auto* slots = static_cast<IInterfaceChampImage*>(static_cast<IInterfaceChampType*>(image->pclGetInterface()));
+  slots->SetChargementAsynchrone(OXTRUE);
+  slots->nLibere();
+  image->ParamImage().SetOptions(uint32_t(kDisplayNatural) | kImageFlagQuality);
+  static const std::vector<uint8_t> kPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  const std::wstring png = WriteTemporaryFile(L"ox_image_background_mode.png", kPng);
+  const std::wstring bmp = WriteTemporaryFile(L"ox_image_background_mode.bmp", kPng);
+  for (const auto& [path, mode] : {std::pair{png, 1u}, std::pair{bmp, 0u}}) {
+    NotedPictures::noted.made.clear();
+    ASSERT_TRUE(image->bLanceChargementAsynchrone(CValeur(path.c_str()))) << mode;
+    ASSERT_EQ(NotedPictures::noted.made.size(), 1u) << mode;
+    EXPECT_EQ(NotedPictures::noted.made[0], mode);
+  }
+  DeleteFileW(png.c_str());
+  DeleteFileW(bmp.c_str());
+}
 }  // namespace
 }  // namespace ox::test
