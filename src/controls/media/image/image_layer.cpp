@@ -225,6 +225,8 @@ bool CChampImage::bDeposeFichiers(HDROP hDepot) {
     // A file that holds no picture leaves the shown one and its name as they were.
     const CChaine sAvant(m_sNomImage);
     if (SetImage(nom.data(), false)) {
+      // The dropped picture is newer than any still loading in the background.
+      if (m_bChargementAsynchrone) AbandonneChargementAsynchrone();
       Invalide(nullptr, ox::kRepaintWhole);
       return true;
     }

@@ -597,6 +597,24 @@ TEST_F(ImageOnAWindow, ADroppedPictureFileShows) {
   EXPECT_EQ(image.Text(Property::kValue), small);
 }
 
+// A picture file dropped while an earlier value's picture loads in the background stays: the load is dropped.
+TEST_F(ImageOnAWindow, ADroppedPictureIsNotReplacedByAnEarlierBackgroundLoad) {
+  const std::wstring large =
+      ox::test::WriteTemporaryFile(L"ox_image_drop_large.png", ox::host::test::MakePng(1200, 1200, &Halves));
+  const std::wstring small =
+      ox::test::WriteTemporaryFile(L"ox_image_drop_small.bmp", ox::host::test::MakeBmp24(50, 40, &Small));
+  Control design = Picture(L"Photo", 20, 20, 100, 100, 3);
+  design.Own<ImagePart>().backgroundLoading = 1;
+  OpenWindow& window = OpenWith({std::move(design)});
+  ControlHandle image = window[L"Photo"];
+  image.Set(Property::kValue, large);
+  DropFiles(image.Hwnd(), {small});
+  EXPECT_TRUE(Shows(image, 80, 50, kGreen));
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  EXPECT_TRUE(Shows(image, 80, 50, kGreen));
+  EXPECT_EQ(image.Text(Property::kValue), small);
+}
+
 // Descriptions of the oldest version read and of the newest make the control; one past it is refused (the record's
 // error, 10084), and the window, which reads its controls tolerantly, opens without that control.
 TEST_F(ImageOnAWindow, RecordsUpToTheNewestVersionOpenAndALaterOneIsLeftOut) {
