@@ -205,6 +205,8 @@ void CChampImage::LibereImage() {
 
 void CChampImage::SetImageObjet(IImagePeintre* pclImage) {
   if (pclImage) pclImage->nAjouteReference();
+  // The picture given replaces the image value kept to be taken again under a new display mode.
+  OublieValeurConservee();
   LibereImage();
   m_pclImage = pclImage;
   AttacheCadre();
@@ -296,8 +298,7 @@ bool CChampImage::SetImageMemoire(const void* pOctets, uint32_t nTaille) {
 bool CChampImage::bConvertitValeur(bool bLibereSiEchec, CValeur valeur) {
   // Any value given replaces the image value kept to be taken again, an adopted picture too: a new display mode
   // would bring the former picture back.
-  m_vValeurConservee.Vide();
-  m_bValeurConservee = false;
+  OublieValeurConservee();
   // An image value: its picture is taken as it is when it may be, else it stands for the name it was loaded from.
   if (const CImageValeur* pclObjet = CImageValeur::pclDepuisValeur(valeur)) {
     if (bAdopteObjetImage(valeur)) return true;
@@ -368,6 +369,11 @@ bool CChampImage::bAdopteObjetImage(const CValeur& valeur) {
   pclImage->nAjouteReference();
   AdopteImage(pclImage, pclObjet->pszGetNom());
   return true;
+}
+
+void CChampImage::OublieValeurConservee() {
+  m_vValeurConservee.Vide();
+  m_bValeurConservee = false;
 }
 
 void CChampImage::SetImageDepuisObjet(const CValeur& valeur) {
