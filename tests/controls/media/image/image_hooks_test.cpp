@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <shlobj.h>
+
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "support/bmp_file.h"
 #include "support/fake_picture.h"
 #include "support/memory_bitmap.h"
+#include "windows/window/image_value.h"
 
 // After the paint fixture, whose names of the test framework it would otherwise hide.
 #include "bridge/context/context_fakes.h"
@@ -762,5 +765,44 @@ TEST_F(ImageHooks, ABackgroundLoadDecodesInTheModeOfALoadAtOnce) {
   DeleteFileW(png.c_str());
   DeleteFileW(bmp.c_str());
 }
+// A picture file dropped on the control replaces the image value kept to be taken again: a new display mode keeps
+// the dropped picture.
+TEST_F(ImageHooks, ADroppedPictureLetsTheKeptImageValueGo) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  const WithHostPictures pictures;
+  CContexteApplication* own = gpclContexteApplication ? nullptr : CContexteApplication::pclCree();
+  CChampImage* image = Place(nullptr, 10);
+  // The value that the described window keeps holds the picture until the control goes.
+  static SizedPicture kept(30, 30);
+  {
+    auto* object = new CImageValeur(nullptr);
+    object->SetImage(&kept);
+    CValeur value;
+    object->StockeDans(value);
+    object->Release();
+    image->SetProprieteParId(Property::Value, value);
+  }
+  ASSERT_EQ(image->pclGetImage(), &kept);
+  const std::wstring bmp = WriteTemporaryFile(L"ox_image_dropped_kept.bmp", BmpFile(20, 10, RGB(0, 128, 0)));
+  // The shell's drop: a DROPFILES block of wide names.
+  const HGLOBAL block = GlobalAlloc(GHND, sizeof(DROPFILES) + (bmp.size() + 2) * sizeof(wchar_t));
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(block));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  memcpy(drop + 1, bmp.c_str(), bmp.size() * sizeof(wchar_t));
+  GlobalUnlock(block);
+  EXPECT_TRUE(image->bDeposeFichiers(static_cast<HDROP>(block)));
+  GlobalFree(block);
+  IImagePeintre* dropped = image->pclGetImage();
+  ASSERT_NE(dropped, nullptr);
+  ASSERT_NE(dropped, &kept);
+  CValeur mode(int32_t((image->ParamImage().nGetOptions() & 0xFFFF) == 4 ? 5 : 4));
+  image->SetProprieteParId(Property::ImageMode, mode);
+  EXPECT_EQ(image->pclGetImage(), dropped) << "the kept picture does not come back";
+  image->LibereImage();
+  DeleteFileW(bmp.c_str());
+  if (own) own->nLibereReference();
+}
+
 }  // namespace
 }  // namespace ox::test
