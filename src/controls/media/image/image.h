@@ -276,6 +276,8 @@ class CChampImage : public CChampWin32 {
   // Takes the picture of an image value given as the control's value (a reference added), and keeps the value to
   // take it again when the display mode changes.
   void SetImageDepuisObjet(const CValeur& valeur);
+  // The image value kept to be taken again goes: a picture given otherwise replaces it.
+  void OublieValeurConservee();
   // An adoptable image value's picture becomes the control's as it is, with its name; true when taken.
   bool bAdopteObjetImage(const CValeur& valeur);
   // Decodes bytes into a picture: the one given (an empty picture), or a new one for null; null on failure (the

@@ -177,7 +177,10 @@ bool CChampImage::bLanceChargementAsynchrone(const CValeur& valeur) {
       return false;
     }
   }
-  IImagePeintre* pclImage = pclCreeImagePeintre();
+  // The picture is decoded as one given at once would be: a PNG shown in quality is smoothed.
+  const int32_t nMode = copie.bOctets ? nGetModeChargementOctets(copie.octets.data(), uint32_t(copie.octets.size()))
+                                      : nGetModeChargement(copie.sNom.pszOuVide());
+  IImagePeintre* pclImage = pclCreeImagePeintre(uint32_t(nMode));
   if (!pclImage) return false;
   SetChargementEnCours(true);
   EnterCriticalSection(&m_csValeurAsynchrone);

@@ -225,6 +225,10 @@ bool CChampImage::bDeposeFichiers(HDROP hDepot) {
     // A file that holds no picture leaves the shown one and its name as they were.
     const CChaine sAvant(m_sNomImage);
     if (SetImage(nom.data(), false)) {
+      // The dropped picture is newer than any still loading in the background, and than an image value kept to be
+      // taken again under a new display mode.
+      if (m_bChargementAsynchrone) AbandonneChargementAsynchrone();
+      OublieValeurConservee();
       Invalide(nullptr, ox::kRepaintWhole);
       return true;
     }

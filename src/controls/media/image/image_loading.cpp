@@ -205,6 +205,8 @@ void CChampImage::LibereImage() {
 
 void CChampImage::SetImageObjet(IImagePeintre* pclImage) {
   if (pclImage) pclImage->nAjouteReference();
+  // The picture given replaces the image value kept to be taken again under a new display mode.
+  OublieValeurConservee();
   LibereImage();
   m_pclImage = pclImage;
   AttacheCadre();
@@ -294,14 +296,15 @@ bool CChampImage::SetImageMemoire(const void* pOctets, uint32_t nTaille) {
 // ---- Values
 
 bool CChampImage::bConvertitValeur(bool bLibereSiEchec, CValeur valeur) {
+  // Any value given replaces the image value kept to be taken again, an adopted picture too: a new display mode
+  // would bring the former picture back.
+  OublieValeurConservee();
   // An image value: its picture is taken as it is when it may be, else it stands for the name it was loaded from.
   if (const CImageValeur* pclObjet = CImageValeur::pclDepuisValeur(valeur)) {
     if (bAdopteObjetImage(valeur)) return true;
     const wchar_t* pszNom = pclObjet->pszGetNom();
     if (pszNom && *pszNom && !bEstURL(pszNom)) valeur = CValeur(pszNom);
   }
-  m_vValeurConservee.Vide();
-  m_bValeurConservee = false;
   const uint8_t nCode = valeur.nCode();
   if (nCode != uint8_t(ox::TypeCode::kVmBytes) && m_pclImageRendue) {
     // A named picture given while a rendering exists is drawn over that rendering, which stays. Its 8-bit text is
@@ -366,6 +369,11 @@ bool CChampImage::bAdopteObjetImage(const CValeur& valeur) {
   pclImage->nAjouteReference();
   AdopteImage(pclImage, pclObjet->pszGetNom());
   return true;
+}
+
+void CChampImage::OublieValeurConservee() {
+  m_vValeurConservee.Vide();
+  m_bValeurConservee = false;
 }
 
 void CChampImage::SetImageDepuisObjet(const CValeur& valeur) {

@@ -76,6 +76,8 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
                CChampWin32::ProprietesClasse().Ecrit(image, Property::Caption, valeur);
                return;
              }
+             // A picture taken at once is newer than any still loading in the background.
+             if (image.bChargementAsynchroneDemande()) image.AbandonneChargementAsynchrone();
              image.AfficheImagePrise();
            }},
           // The alignments of a named picture's marked-up text in the control.

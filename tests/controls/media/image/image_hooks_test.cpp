@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <shlobj.h>
+
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -28,9 +30,12 @@
 #include "draw/images/image_parameters.h"
 #include "ox220obj/events.h"
 #include "ox220obj/image_editor_module.h"
+#include "ox220obj/image_interface.h"
 #include "ox220obj/module_manager.h"
+#include "support/bmp_file.h"
 #include "support/fake_picture.h"
 #include "support/memory_bitmap.h"
+#include "windows/window/image_value.h"
 
 // After the paint fixture, whose names of the test framework it would otherwise hide.
 #include "bridge/context/context_fakes.h"
@@ -681,6 +686,122 @@ TEST_F(ImageHooks, TheRenderingCopiesToADeviceContextAndStretchesForASizeChange)
   EXPECT_EQ(GetPixel(hdc, client.cx / 2 - 2, client.cy / 2 - 2) & 0xFFFFFF, RGB(255, 0, 0));
   EXPECT_NE(GetPixel(hdc, client.cx - 2, client.cy - 2) & 0xFFFFFF, RGB(255, 0, 0));
   image->LibereRenduImage();
+}
+
+// The host's pictures, with the flags that each was made with noted.
+class NotedPictures final : public IFabriquePeintre {
+ public:
+  void OXSTDCALL Libere() override {}
+  IPeintre* OXSTDCALL pclCreePeintre(HDC hdc, uint32_t flags) override {
+    return WithHost([&](IFabriquePeintre& host) { return host.pclCreePeintre(hdc, flags); });
+  }
+  IPeintre* OXSTDCALL pclCreePeintreDouble(HDC hdc, HDC hdc2, uint32_t flags) override {
+    return WithHost([&](IFabriquePeintre& host) { return host.pclCreePeintreDouble(hdc, hdc2, flags); });
+  }
+  IImagePeintre* OXSTDCALL pclCreeImage(uint32_t flags) override {
+    made.push_back(flags);
+    return WithHost([&](IFabriquePeintre& host) { return host.pclCreeImage(flags); });
+  }
+  IClasseElement* OXSTDCALL pclGetClasse(const wchar_t* key, int32_t zero) override {
+    return WithHost([&](IFabriquePeintre& host) { return host.pclGetClasse(key, zero); });
+  }
+
+  static IFabriquePeintre* Source() { return &noted; }
+  static NotedPictures noted;
+  std::vector<uint32_t> made;
+
+ private:
+  template <typename F>
+  static auto WithHost(F call) -> decltype(call(std::declval<IFabriquePeintre&>())) {
+    IFabriquePeintre* host = HostDrawingModule();
+    if (!host) return nullptr;
+    auto result = call(*host);
+    host->Libere();
+    return result;
+  }
+};
+NotedPictures NotedPictures::noted;
+
+// A picture loaded in the background is decoded in the mode of one given at once: a PNG file shown in quality is
+// smoothed, a bitmap file is not.
+TEST_F(ImageHooks, ABackgroundLoadDecodesInTheModeOfALoadAtOnce) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  // A window that runs (the test's window is only described), and the application's background worker.
+  struct RunningWindow : TestWindow {
+    bool bModeInerte() override { return false; }
+  };
+  auto* running = new RunningWindow;
+  CContexteApplication* own = gpclContexteApplication ? nullptr : CContexteApplication::pclCree();
+  RemplaceSourceModuleDessin(&NotedPictures::Source);
+  CChampImage* image = Place(nullptr, 10);
+  struct Restore {
+    CChampImage* image;
+    TestWindow* described;
+    RunningWindow* running;
+    CContexteApplication* own;
+    ~Restore() {
+      // The loads still running are stale: nothing of them is shown.
+      image->AbandonneChargementAsynchrone();
+      image->Hierarchie().pclFenetreMere = described;
+      RemplaceSourceModuleDessin(nullptr);
+      running->nLibereReference();
+      if (own) own->nLibereReference();
+    }
+  } restore{image, window, running, own};
+  image->Hierarchie().pclFenetreMere = running;
+  auto* slots = static_cast<IInterfaceChampImage*>(static_cast<IInterfaceChampType*>(image->pclGetInterface()));
+  slots->SetChargementAsynchrone(OXTRUE);
+  slots->nLibere();
+  image->ParamImage().SetOptions(uint32_t(kDisplayNatural) | kImageFlagQuality);
+  static const std::vector<uint8_t> kPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  const std::wstring png = WriteTemporaryFile(L"ox_image_background_mode.png", kPng);
+  const std::wstring bmp = WriteTemporaryFile(L"ox_image_background_mode.bmp", kPng);
+  for (const auto& [path, mode] : {std::pair{png, 1u}, std::pair{bmp, 0u}}) {
+    NotedPictures::noted.made.clear();
+    ASSERT_TRUE(image->bLanceChargementAsynchrone(CValeur(path.c_str()))) << mode;
+    ASSERT_EQ(NotedPictures::noted.made.size(), 1u) << mode;
+    EXPECT_EQ(NotedPictures::noted.made[0], mode);
+  }
+  DeleteFileW(png.c_str());
+  DeleteFileW(bmp.c_str());
+}
+// A picture file dropped on the control replaces the image value kept to be taken again: a new display mode keeps
+// the dropped picture.
+TEST_F(ImageHooks, ADroppedPictureLetsTheKeptImageValueGo) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  const WithHostPictures pictures;
+  CContexteApplication* own = gpclContexteApplication ? nullptr : CContexteApplication::pclCree();
+  CChampImage* image = Place(nullptr, 10);
+  // The value that the described window keeps holds the picture until the control goes.
+  static SizedPicture kept(30, 30);
+  {
+    auto* object = new CImageValeur(nullptr);
+    object->SetImage(&kept);
+    CValeur value;
+    object->StockeDans(value);
+    object->Release();
+    image->SetProprieteParId(Property::Value, value);
+  }
+  ASSERT_EQ(image->pclGetImage(), &kept);
+  const std::wstring bmp = WriteTemporaryFile(L"ox_image_dropped_kept.bmp", BmpFile(20, 10, RGB(0, 128, 0)));
+  // The shell's drop: a DROPFILES block of wide names.
+  const HGLOBAL block = GlobalAlloc(GHND, sizeof(DROPFILES) + (bmp.size() + 2) * sizeof(wchar_t));
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(block));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  memcpy(drop + 1, bmp.c_str(), bmp.size() * sizeof(wchar_t));
+  GlobalUnlock(block);
+  EXPECT_TRUE(image->bDeposeFichiers(static_cast<HDROP>(block)));
+  GlobalFree(block);
+  IImagePeintre* dropped = image->pclGetImage();
+  ASSERT_NE(dropped, nullptr);
+  ASSERT_NE(dropped, &kept);
+  CValeur mode(int32_t((image->ParamImage().nGetOptions() & 0xFFFF) == 4 ? 5 : 4));
+  image->SetProprieteParId(Property::ImageMode, mode);
+  EXPECT_EQ(image->pclGetImage(), dropped) << "the kept picture does not come back";
+  image->LibereImage();
+  DeleteFileW(bmp.c_str());
+  if (own) own->nLibereReference();
 }
 
 }  // namespace

@@ -596,7 +596,7 @@ CValeur ImageValue(IImagePeintre* picture, const wchar_t* name, uint32_t flags) 
 
 // An adoptable image value gives the control its very picture and its name; one that is not stands for its name,
 // unless it has none: then its picture is shown and kept, to be shown again under a new display mode. A later
-// value lets the kept one go.
+// value, adoptable or not, or a picture object given, lets the kept one go.
 TEST_F(Image, AnImageValueGivesItsPictureOrItsName) {
   CountedPicture picture;
   Set(Property::Value, ImageValue(&picture, L"taken.png", kImageValueAdoptable));
@@ -615,9 +615,26 @@ TEST_F(Image, AnImageValueGivesItsPictureOrItsName) {
   image->LibereImage();
   Set(Property::ImageMode, CValeur(int32_t((image->ParamImage().nGetOptions() & 0xFFFF) == 4 ? 5 : 4)));
   EXPECT_EQ(image->pclGetImage(), &picture) << "taken again";
+  // An adoptable value lets the kept one go as well: a new display mode keeps the adopted picture.
+  CountedPicture adopted;
+  Set(Property::Value, ImageValue(&adopted, L"adopted.png", kImageValueAdoptable));
+  EXPECT_EQ(image->pclGetImage(), &adopted);
+  Set(Property::ImageMode, CValeur(int32_t((image->ParamImage().nGetOptions() & 0xFFFF) == 4 ? 5 : 4)));
+  EXPECT_EQ(image->pclGetImage(), &adopted) << "the former picture does not come back";
+  // So does a picture object given to the control.
+  {
+    CValeur kept = ImageValue(&picture, nullptr, 0);
+    Set(Property::Value, kept);
+  }
+  CountedPicture given;
+  image->SetImageObjet(&given);
+  Set(Property::ImageMode, CValeur(int32_t((image->ParamImage().nGetOptions() & 0xFFFF) == 4 ? 5 : 4)));
+  EXPECT_EQ(image->pclGetImage(), &given) << "the kept picture does not come back";
   Set(Property::Value, CValeur(L"missing-picture.png"));
   EXPECT_EQ(image->pclGetImage(), nullptr);
   EXPECT_EQ(picture.references, 1) << "nothing holds the picture any more";
+  EXPECT_EQ(adopted.references, 1) << "nothing holds the adopted picture any more";
+  EXPECT_EQ(given.references, 1) << "nothing holds the given picture any more";
 }
 
 // A text longer than a name can be holds the picture's bytes, even when it holds the escape that marks a named

@@ -444,6 +444,25 @@ TEST_F(ImageOnAWindow, BackgroundLoadingShowsOnlyTheLatestValue) {
   EXPECT_TRUE(Shows(image, 125, 125, kWindowColour));
 }
 
+// A picture given as the caption is shown at once, and a picture still loading in the background for an earlier
+// value does not come over it.
+TEST_F(ImageOnAWindow, APictureGivenAsTheCaptionIsNotReplacedByAnEarlierBackgroundLoad) {
+  const std::wstring first =
+      ox::test::WriteTemporaryFile(L"ox_image_caption_first.png", ox::host::test::MakePng(1200, 1200, &Halves));
+  const std::wstring second =
+      ox::test::WriteTemporaryFile(L"ox_image_caption_second.png", ox::host::test::MakePng(400, 400, &Wide));
+  Control design = Picture(L"Photo", 20, 20, 250, 250, 3);
+  design.Own<ImagePart>().backgroundLoading = 1;
+  OpenWindow& window = OpenWith({std::move(design)});
+  ControlHandle image = window[L"Photo"];
+  image.Set(Property::kValue, first);
+  image.Set(Property::kCaption, second);
+  EXPECT_TRUE(Shows(image, 20, 125, kGreen));
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  EXPECT_TRUE(Near(PixelAt(image, 230, 125), kGreen, kTolerance)) << std::hex << PixelAt(image, 230, 125);
+  EXPECT_TRUE(Near(PixelAt(image, 20, 125), kGreen, kTolerance)) << std::hex << PixelAt(image, 20, 125);
+}
+
 // While a picture loads in the background, the loading window of the application's libraries lies centred in the
 // control at its designed size; it is hidden once the picture shows.
 TEST_F(ImageOnAWindow, BackgroundLoadingShowsTheLoadingWindowMeanwhile) {
@@ -574,6 +593,24 @@ TEST_F(ImageOnAWindow, ADroppedPictureFileShows) {
   EXPECT_TRUE(Shows(image, 80, 50, kBlue));
   EXPECT_EQ(image.Text(Property::kValue), halves);
   DropFiles(image.Hwnd(), {text, small});
+  EXPECT_TRUE(Shows(image, 80, 50, kGreen));
+  EXPECT_EQ(image.Text(Property::kValue), small);
+}
+
+// A picture file dropped while an earlier value's picture loads in the background stays: the load is dropped.
+TEST_F(ImageOnAWindow, ADroppedPictureIsNotReplacedByAnEarlierBackgroundLoad) {
+  const std::wstring large =
+      ox::test::WriteTemporaryFile(L"ox_image_drop_large.png", ox::host::test::MakePng(1200, 1200, &Halves));
+  const std::wstring small =
+      ox::test::WriteTemporaryFile(L"ox_image_drop_small.bmp", ox::host::test::MakeBmp24(50, 40, &Small));
+  Control design = Picture(L"Photo", 20, 20, 100, 100, 3);
+  design.Own<ImagePart>().backgroundLoading = 1;
+  OpenWindow& window = OpenWith({std::move(design)});
+  ControlHandle image = window[L"Photo"];
+  image.Set(Property::kValue, large);
+  DropFiles(image.Hwnd(), {small});
+  EXPECT_TRUE(Shows(image, 80, 50, kGreen));
+  ox::test::PumpFor(std::chrono::milliseconds(300));
   EXPECT_TRUE(Shows(image, 80, 50, kGreen));
   EXPECT_EQ(image.Text(Property::kValue), small);
 }
