@@ -72,8 +72,10 @@ void CChampTable::sGetTexteCellule(int64_t nLigne, int32_t nColonne, CChaine& sT
     const wchar_t* psz = pszValeurEnChaine(pclCellule->valeur, porteur);
     sCellule.Affecte(psz ? psz : L"");
   }
-  // TODO(draw): with option 0x01 a rich text cell's RTF becomes plain text through the window's converter, and
-  // with option 0x04 a multilingual text the current language's, once the drawing services convert them.
+  // A rich text column's cell holding RTF reads as the text that the user sees, without its codes.
+  if ((nOptions & ox::kTableTextRichToPlain) && colonne.bEstSaisieRTF()) bTexteBrutDeRTF(sCellule);
+  // TODO(draw): with option 0x04 a multilingual text gives the current language's, once the drawing services
+  // resolve the languages of a text.
   std::wstring s = sCellule.pszOuVide();
   if (nOptions & ox::kTableTextEscaped) Echappe(s);
   if ((nOptions & ox::kTableTextTrimSpaces) && gpclContexteApplication &&
