@@ -424,9 +424,9 @@ struct CFiltreTable {
   // One a condition, in their order; a condition without its context compares the cells' values as they stand.
   std::vector<ContexteConditionFiltre> tabContextes;
   int32_t nGetNbConditions() const { return static_cast<int32_t>(tabConditions.size()); }
-  // The condition on that one column, or null.
+  // The condition whose first column that is, or null.
   CConditionFiltre* pclCherche(int32_t nColonne);
-  // Removes the condition on that column; false when there is none.
+  // Removes the condition whose first column that is; false when there is none.
   bool bSupprime(int32_t nColonne);
   // Appends the condition after removing any other whose first column is its own: one condition a column.
   void AjouteCondition(const CConditionFiltre& condition);
