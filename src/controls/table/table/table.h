@@ -2053,6 +2053,8 @@ class CChampTable : public CChampListe,
   // One line per column, of the cells of those rows.
   void sGetTexteTranspose(const std::vector<int64_t>& lignes, CChaine& sTexte, uint32_t nOptions);
   void sGetTexteColonne(int32_t nColonne, CChaine& sTexte);
+  // A cell for a text of the rows: a bound table reads the row's record when the rows that it holds lack it.
+  const CCelluleTable* pclGetCelluleTexte(int32_t nColonne, int64_t nLigne);
   // The columns that a text takes, in display order (creation order with the escaped texts).
   std::vector<int32_t> tabColonnesTexte(uint32_t nOptions);
   void CopieSelection() override;

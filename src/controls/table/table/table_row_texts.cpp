@@ -56,12 +56,20 @@ std::vector<int32_t> CChampTable::tabColonnesTexte(uint32_t nOptions) {
   return colonnes;
 }
 
+const CCelluleTable* CChampTable::pclGetCelluleTexte(int32_t nColonne, int64_t nLigne) {
+  const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
+  // A bound table holds the records of the rows around those shown: another row's record is read from the source.
+  if (!pclCellule && m_nModeContenu == ox::kListRowsBound && nLigne >= 0 && CacheLignes(nLigne))
+    pclCellule = pclGetCellule(nColonne, nLigne, 1);
+  return pclCellule;
+}
+
 void CChampTable::sGetTexteCellule(int64_t nLigne, int32_t nColonne, CChaine& sTexte, uint32_t nOptions) {
   sTexte.Vide();
   if (!bIndiceColonneValide(nColonne)) return;
   // TODO(sheet): a pivot table gives the pivot's column of the cell, with the pivot table.
   CColonne& colonne = *m_tabColonnes[nColonne];
-  const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
+  const CCelluleTable* pclCellule = pclGetCelluleTexte(nColonne, nLigne);
   if (!pclCellule) return;
   CChaine sCellule;
   if (nOptions & ox::kTableTextShown) {
