@@ -404,8 +404,9 @@ void CChampTable::RempliMenuFiltre(CMenu* pclMenu, int32_t nZone) {
     AjouteOptionMenu(pclMenu, kTextRemoveFilter, kIdSupprimeFiltre, bCondition, 0, false);
     AjouteOptionMenu(pclMenu, kTextRememberFilter, kIdMemoFiltre, true, 0, m_bMemoriseFiltres != 0);
   }
-  // Step 5: the values, or a check-box column's options.
-  if (nZone == kZoneBoutonFiltre && bValeurs && !bSurGroupe) {
+  // Step 5: the values, or a check-box column's options. A check-box column's first two options are checked then
+  // unchecked, whatever its rows hold first: its button offers them rather than the values met.
+  if (nZone == kZoneBoutonFiltre && bValeurs && !bSurGroupe && !bCaseACocher) {
     AjouteMenuValeurs(pclMenu, nColonne);
   } else if (bCaseACocher) {
     AjouteMenuFiltreInterrupteur(pclMenu, nColonne, !bVide && bFiltreAutorise);
