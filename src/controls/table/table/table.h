@@ -424,9 +424,9 @@ struct CFiltreTable {
   // One a condition, in their order; a condition without its context compares the cells' values as they stand.
   std::vector<ContexteConditionFiltre> tabContextes;
   int32_t nGetNbConditions() const { return static_cast<int32_t>(tabConditions.size()); }
-  // The condition on that one column, or null.
+  // The condition whose first column that is, or null.
   CConditionFiltre* pclCherche(int32_t nColonne);
-  // Removes the condition on that column; false when there is none.
+  // Removes the condition whose first column that is; false when there is none.
   bool bSupprime(int32_t nColonne);
   // Appends the condition after removing any other whose first column is its own: one condition a column.
   void AjouteCondition(const CConditionFiltre& condition);
@@ -2053,6 +2053,8 @@ class CChampTable : public CChampListe,
   // One line per column, of the cells of those rows.
   void sGetTexteTranspose(const std::vector<int64_t>& lignes, CChaine& sTexte, uint32_t nOptions);
   void sGetTexteColonne(int32_t nColonne, CChaine& sTexte);
+  // A cell for a text of the rows: a bound table reads the row's record when the rows that it holds lack it.
+  const CCelluleTable* pclGetCelluleTexte(int32_t nColonne, int64_t nLigne);
   // The columns that a text takes, in display order (creation order with the escaped texts).
   std::vector<int32_t> tabColonnesTexte(uint32_t nOptions);
   void CopieSelection() override;

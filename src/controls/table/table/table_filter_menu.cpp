@@ -12,7 +12,12 @@
 #include <string>
 #include <unordered_set>
 
+#include <ox220obj/vm_runtime.h>
+#include <ox220obj/window_description_request.h>
+
+#include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_services.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
@@ -26,6 +31,7 @@
 #include "core/strings/text_compare.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
+#include "windows/templates/style_templates.h"
 
 namespace {
 using namespace ox::table_menu;
@@ -41,6 +47,13 @@ constexpr wchar_t kMarqueCochee[] = L"\t\u2611";
 constexpr wchar_t kMarqueDecochee[] = L"\t\u2610";
 // One star of a rating option.
 constexpr wchar_t kEtoile[] = L"\u272D ";
+// The between window of the automatic features, under its English name (taken when the project knows it) and its
+// French one, and the runtime's built-in that opens a window modally.
+constexpr wchar_t kFenetreBornes[] = L"OmbrixXev_Between2Bounds";
+constexpr wchar_t kFenetreBornesFrancais[] = L"OmbrixXev_Entre2Bornes";
+constexpr int32_t kFamilleFenetres = 1;
+constexpr int32_t kFonctionOuvreModale = 1;
+constexpr int32_t kModeOuvertureBornes = 0;
 // The header zones that open the filter menu.
 constexpr int32_t kZoneBoutonFiltre = ox::kTableZoneTitleButton;
 
@@ -272,9 +285,34 @@ int32_t CChampTable::nGetNbColonnesGroupe(int32_t nColonne, int32_t nLigneEntete
 void CChampTable::FiltreEntreDeuxBornes() {
   const int32_t nColonne = nGetColonneMenu(m_tabEtatMenuXev[0]);
   if (!bIndiceColonneValide(nColonne)) return;
-  // TODO(bridge): the between window of the automatic features' compiled library opens modally with the column's
-  // input mask and display format and answers the two bounds, once the library's windows can be run; until then the
-  // filter does not change, as when that window cannot be opened.
+  // The window takes the bounds as the column's edit takes its values: with its input mask and display format.
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  CValeur masque, format;
+  colonne.GetMasqueSaisie(masque);
+  colonne.GetFormatAffichage(format);
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  if (!pclVM || !gpclContexteApplication || !gpclContexteApplication->bChargeRessourceBibliotheque()) return;
+  const int32_t nInterne = static_cast<int32_t>(ox::DescriptionKind::kInternalWindow);
+  CValeur fenetre(hGetFenetreProprietaire() && ox::bFenetreRuntimeExiste(*pclVM, kFenetreBornes, nInterne)
+                      ? kFenetreBornes
+                      : kFenetreBornesFrancais);
+  const ox::KeepAlive alive(*this);
+  void* pclInterface = pclGetInterface();
+  pclVM->SetObjetAppelant(pclInterface);
+  CXError erreur;
+  for (const CValeur* pValeur : {&fenetre, &masque, &format}) pclVM->bEmpileParametre(pValeur, &erreur);
+  CValeur bornes;
+  pclVM->PrepareResultat(&bornes);
+  // The window is modal: it answers the two bounds, the lower one, a tab, the upper one.
+  const bool bOuverte =
+      pclVM->nAppelleFonction(kFamilleFenetres, kFonctionOuvreModale, kModeOuvertureBornes, 3, &erreur) == 0 &&
+      !erreur.bEchec();
+  pclVM->SetObjetAppelant(nullptr);
+  // The interface object's reference, which the guard outlives.
+  if (pclInterface) nLibereReference();
+  if (!alive.Continue() || !bOuverte || bornes.nCode() == 0 || bValeurTexteVide(bornes)) return;
+  if (!bIndiceColonneValide(nColonne)) return;
+  FiltrePlageColonnes(nColonne, nColonne, ox::kFilterBetween, bornes);
 }
 
 void CChampTable::CocheTout(bool bCoche) {
@@ -366,8 +404,9 @@ void CChampTable::RempliMenuFiltre(CMenu* pclMenu, int32_t nZone) {
     AjouteOptionMenu(pclMenu, kTextRemoveFilter, kIdSupprimeFiltre, bCondition, 0, false);
     AjouteOptionMenu(pclMenu, kTextRememberFilter, kIdMemoFiltre, true, 0, m_bMemoriseFiltres != 0);
   }
-  // Step 5: the values, or a check-box column's options.
-  if (nZone == kZoneBoutonFiltre && bValeurs && !bSurGroupe) {
+  // Step 5: the values, or a check-box column's options. A check-box column's first two options are checked then
+  // unchecked, whatever its rows hold first: its button offers them rather than the values met.
+  if (nZone == kZoneBoutonFiltre && bValeurs && !bSurGroupe && !bCaseACocher) {
     AjouteMenuValeurs(pclMenu, nColonne);
   } else if (bCaseACocher) {
     AjouteMenuFiltreInterrupteur(pclMenu, nColonne, !bVide && bFiltreAutorise);

@@ -150,16 +150,17 @@ bool bCellulePasse(const CValeur& cellule, const ox::CConditionFiltre& condition
 // ---- The filter's conditions
 
 namespace ox {
+// A condition belongs to its first column, also when it was typed over a group's header and covers the group: that
+// column's menu and title show it, and remove it.
 CConditionFiltre* CFiltreTable::pclCherche(int32_t nColonne) {
   for (CConditionFiltre& condition : tabConditions)
-    if (condition.nPremiereColonne == nColonne && condition.nDerniereColonne == nColonne) return &condition;
+    if (condition.nPremiereColonne == nColonne) return &condition;
   return nullptr;
 }
 
 bool CFiltreTable::bSupprime(int32_t nColonne) {
-  const auto it = std::find_if(tabConditions.begin(), tabConditions.end(), [&](const CConditionFiltre& c) {
-    return c.nPremiereColonne == nColonne && c.nDerniereColonne == nColonne;
-  });
+  const auto it = std::find_if(tabConditions.begin(), tabConditions.end(),
+                               [&](const CConditionFiltre& c) { return c.nPremiereColonne == nColonne; });
   if (it == tabConditions.end()) return false;
   tabConditions.erase(it);
   return true;

@@ -56,12 +56,20 @@ std::vector<int32_t> CChampTable::tabColonnesTexte(uint32_t nOptions) {
   return colonnes;
 }
 
+const CCelluleTable* CChampTable::pclGetCelluleTexte(int32_t nColonne, int64_t nLigne) {
+  const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
+  // A bound table holds the records of the rows around those shown: another row's record is read from the source.
+  if (!pclCellule && m_nModeContenu == ox::kListRowsBound && nLigne >= 0 && CacheLignes(nLigne))
+    pclCellule = pclGetCellule(nColonne, nLigne, 1);
+  return pclCellule;
+}
+
 void CChampTable::sGetTexteCellule(int64_t nLigne, int32_t nColonne, CChaine& sTexte, uint32_t nOptions) {
   sTexte.Vide();
   if (!bIndiceColonneValide(nColonne)) return;
   // TODO(sheet): a pivot table gives the pivot's column of the cell, with the pivot table.
   CColonne& colonne = *m_tabColonnes[nColonne];
-  const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
+  const CCelluleTable* pclCellule = pclGetCelluleTexte(nColonne, nLigne);
   if (!pclCellule) return;
   CChaine sCellule;
   if (nOptions & ox::kTableTextShown) {
@@ -72,8 +80,10 @@ void CChampTable::sGetTexteCellule(int64_t nLigne, int32_t nColonne, CChaine& sT
     const wchar_t* psz = pszValeurEnChaine(pclCellule->valeur, porteur);
     sCellule.Affecte(psz ? psz : L"");
   }
-  // TODO(draw): with option 0x01 a rich text cell's RTF becomes plain text through the window's converter, and
-  // with option 0x04 a multilingual text the current language's, once the drawing services convert them.
+  // A rich text column's cell holding RTF reads as the text that the user sees, without its codes.
+  if ((nOptions & ox::kTableTextRichToPlain) && colonne.bEstSaisieRTF()) bTexteBrutDeRTF(sCellule);
+  // TODO(draw): with option 0x04 a multilingual text gives the current language's, once the drawing services
+  // resolve the languages of a text.
   std::wstring s = sCellule.pszOuVide();
   if (nOptions & ox::kTableTextEscaped) Echappe(s);
   if ((nOptions & ox::kTableTextTrimSpaces) && gpclContexteApplication &&

@@ -904,7 +904,7 @@ void CChampTable::GetValeurLigne(int64_t nLigne, CValeur& resultat, uint32_t nOp
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CColonne* pclColonne = pclGetColonne(c);
     if (nOptions != 0 && (!pclColonne || !pclColonne->bEstAffichee() || !pclColonne->pclGetChampCellule())) continue;
-    const CCelluleTable* pclCellule = pclGetCellule(c, nLigne, 1);
+    const CCelluleTable* pclCellule = pclGetCelluleTexte(c, nLigne);
     // A column beyond the row's cells: the row has no value.
     if (!pclCellule) return;
     if (!std::exchange(bPremiere, false)) sLigne += kSeparateurCellules;

@@ -23,6 +23,7 @@
 #include "controls/table.h"
 #include "data/data_engine.h"
 #include "runtime/host_runtime.h"
+#include "support/clipboard.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -183,6 +184,28 @@ TEST_F(TableBoundRecords, TheWidthFitMeasuresTheFirstTenRecordsOnly) {
   ASSERT_GT(narrow, 0);
   EXPECT_GT(fitted(10), narrow + ox::test::Screen::Scaled(200)) << "the tenth record is measured";
   EXPECT_EQ(fitted(11), narrow) << "the eleventh is not";
+}
+
+// Copied whole, or all selected and copied with Ctrl+C, a bound table gives every record, those that it has not shown
+// yet too, one line each.
+TEST_F(TableBoundRecords, TheCopiesOfABoundTableHoldEveryRecord) {
+  constexpr UINT kCopyAll = 31911;
+  std::vector<std::wstring> names;
+  std::wstring expected;
+  for (int i = 1; i <= 40; ++i) {
+    names.push_back(L"N" + std::to_wstring(100000 + i));
+    expected += (i > 1 ? L"\r\n" : L"") + names.back();
+  }
+  NamesFile(names);
+  ASSERT_NE(OpenNames(true), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"N100001"; })) << CellText(0, 0);
+  ox::test::EmptyTheClipboard();
+  SendMessageW(hwnd, WM_COMMAND, kCopyAll, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(ox::test::ClipboardText(), expected);
+  ClickTheFirstRowAndSelectAll();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return SelectedRows() == 40; })) << SelectedRows();
+  EXPECT_EQ(CopiedWithCtrlC(), expected);
 }
 
 }  // namespace

@@ -148,6 +148,25 @@ TEST_F(TableFiltering, ColumnsChangedWhileFilteredKeepTheStoredRowsAndTheRowsSho
   EXPECT_STREQ(pszValeurTexte(cellules[2].valeur, porteur, nullptr), L"");
 }
 
+// A condition typed over a group's header covers the group's columns and belongs to its first column: that column's
+// menu finds it and removes it, and so does the removal of the column.
+TEST_F(TableFiltering, AConditionOverAGroupOfColumnsIsFoundAndRemovedByItsFirstColumn) {
+  CValeur value;
+  value.SetChaine(L"ari");
+  table->FiltrePlageColonnes(0, 1, kFilterContains, value);
+  ASSERT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Zoe", L"Lea"}));
+  EXPECT_NE(table->m_filtre.pclCherche(0), nullptr);
+  EXPECT_EQ(table->m_filtre.pclCherche(1), nullptr);
+  table->SupprimeFiltreColonne(0);
+  EXPECT_EQ(table->m_filtre.nGetNbConditions(), 0);
+  EXPECT_EQ(Names().size(), 6u);
+  table->FiltrePlageColonnes(0, 1, kFilterContains, value);
+  ASSERT_EQ(Names().size(), 3u);
+  ASSERT_TRUE(table->bSupprimeColonne(0));
+  EXPECT_EQ(table->m_filtre.nGetNbConditions(), 0) << "no condition moves over to the next column";
+  EXPECT_EQ(table->nGetNbLignes(), 6);
+}
+
 TEST_F(TableFiltering, AFilterEmptiesTheSelectionThenSelectsTheFirstRowShownAndTheLastConditionGoneRestoresTheRows) {
   table->SetModeSelection(kTableSelectionMultiple);
   const int32_t columns[] = {0};

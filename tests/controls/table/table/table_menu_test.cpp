@@ -30,10 +30,10 @@ constexpr UINT kFirstValue = 29900;
 
 const std::map<uint32_t, std::wstring>& Texts() {
   static const std::map<uint32_t, std::wstring> texts = {
-      {3937, L"Columns"},       {4101, L"Copy the row"},   {4166, L"Copy the rows"}, {2639, L"Copy all"},
-      {5567, L"= %1"},          {5556, L"starts with %1"}, {1949, L"To a sheet"},    {1950, L"To a document"},
-      {4873, L"In the writer"}, {2110, L"To XML"},         {1947, L"Cut"},           {7663, L"Colours"},
-      {7664, L"Default colour"}};
+      {3937, L"Columns"},        {4101, L"Copy the row"},   {4166, L"Copy the rows"}, {2639, L"Copy all"},
+      {5567, L"= %1"},           {5556, L"starts with %1"}, {1949, L"To a sheet"},    {1950, L"To a document"},
+      {4873, L"In the writer"},  {2110, L"To XML"},         {1947, L"Cut"},           {7663, L"Colours"},
+      {7664, L"Default colour"}, {5535, L"Filter"},         {7670, L"Checked"},       {7669, L"Unchecked"}};
   return texts;
 }
 
@@ -214,6 +214,23 @@ TEST_F(TableMenu, MarkedUpAndRichTextsShowTheirPlainTextInTheMenus) {
   ASSERT_NE(first, nullptr);
   EXPECT_NE(std::wstring(first->pszGetTexte()).find(L"Old port"), std::wstring::npos) << first->pszGetTexte();
   EXPECT_EQ(std::wstring(first->pszGetTexte()).find(L"rtf"), std::wstring::npos);
+}
+
+// The filter button of a check-box column offers its checked and unchecked options, not a list of the values met:
+// the first option filters on the checked boxes whatever the first row holds.
+TEST_F(TableMenu, TheFilterButtonOfACheckBoxColumnOffersCheckedThenUnchecked) {
+  table->AjouteNouvelleColonne(L"Done", kColumnKindCheckBox);
+  table->nAjouteLignesTexte(L"0\r\n1\r\n0", -1);
+  table->InitColonneMenu(0);
+  table->RempliMenuFiltre(&NewMenu(), kTableZoneTitleButton);
+  const COptionMenu* first = Find(*menu, kFirstValue);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(std::wstring(first->pszGetTexte()).find(L"Checked"), 0u) << first->pszGetTexte();
+  table->FiltreValeurListe(int32_t(kFirstValue));
+  ASSERT_EQ(table->nGetNbLignes(), 1);
+  CChaine text;
+  table->sGetTexteCellule(0, 0, text, 0);
+  EXPECT_STREQ(text.pszOuVide(), L"1");
 }
 
 // A combo column whose rows hold values apart from their texts offers the texts, and filters on the one chosen.

@@ -526,6 +526,55 @@ TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRows
   EXPECT_EQ(face->nGetNbLignes(), 40);
 }
 
+// The between option of a date column's filter opens the automatic features' window of the two bounds, with the
+// column's mask and display format; the bounds that it answers keep the rows from the one to the other, and a window
+// that answers nothing leaves the rows. The project's English window is taken when it knows one.
+TEST_F(TableMenus, TheBetweenOptionOfADateColumnFiltersOnTheBoundsThatItsWindowAnswers) {
+  constexpr UINT kBetween = 32082;
+  std::map<uint32_t, std::wstring> texts = kTexts;
+  texts[7671] = L"Between";
+  TheHost().Library().UseHostTexts(texts);
+  Control design = Table(L"Orders").At(16, 16, 320, 160);
+  Control day = Edit(L"cellDay");
+  day.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
+  design.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), 80).Column(L"Day", std::move(day), 100);
+  ASSERT_NE(OpenOrders(std::move(design), 380, 220), nullptr);
+  for (const wchar_t* row : {L"1\t20270101", L"2\t20270115", L"3\t20270120", L"4\t20270201"})
+    face->nAjouteLigneTexte(row, 0);
+  SetForegroundWindow(window->Hwnd());
+  ox::test::PumpPending();
+  std::vector<host::VmWindowRun> runs;
+  std::wstring answer;
+  const auto between = [&](const host::VmWindowRun& run) {
+    runs.push_back(run);
+    host::VmWindowAnswer reply;
+    reply.opened = reply.returned = true;
+    reply.text = answer;
+    return reply;
+  };
+  host::SetVmWindow(L"OmbrixXev_Entre2Bornes", between);
+  host::SetVmWindow(L"OmbrixXev_Between2Bounds", between);
+  // Nothing answered: the rows stay.
+  ASSERT_TRUE(Choose(Title(1), kBetween, 0));
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].name, L"OmbrixXev_Entre2Bornes");
+  EXPECT_TRUE(runs[0].modal);
+  ASSERT_EQ(runs[0].arguments.size(), 2u);
+  EXPECT_EQ(runs[0].arguments[0], L"JJ/MM/AAAA");
+  EXPECT_EQ(face->nGetNbLignes(), 4);
+  answer = L"20270110\t20270131";
+  host::RegisterDescription(L"OmbrixXev_Between2Bounds", {0}, host::kInternalWindow);
+  host::Answers().messageOwner = window->Hwnd();
+  ASSERT_TRUE(Choose(Title(1), kBetween, 0));
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[1].name, L"OmbrixXev_Between2Bounds");
+  EXPECT_EQ(face->nGetNbLignes(), 2);
+  host::UnregisterDescription(L"OmbrixXev_Between2Bounds");
+  host::Answers().messageOwner = nullptr;
+  host::SetVmWindow(L"OmbrixXev_Entre2Bornes", nullptr);
+  host::SetVmWindow(L"OmbrixXev_Between2Bounds", nullptr);
+}
+
 // The typed "starts with" reads the rows as the user does: "evry" keeps the town written with its accent.
 TEST_F(TableMenus, TheHeadersStartsWithIgnoresTheAccentsOfTheRows) {
   OpenTable(3);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controls/base/control_factory.h"
+#include "controls/base/property.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 
@@ -15,6 +16,15 @@ namespace {
 
 class TableTexts : public ::testing::Test {
  protected:
+  // The first rich text read in the process leaves the system's rich-edit window behind: not a test's leak.
+  static void SetUpTestSuite() {
+    CObjet* object = nullptr;
+    if (pclCreeChampParType(kTableType, &object) != S_OK) return;
+    CChampTable* warm = object->pclGetChamp()->pclGetChampTable();
+    CChaine text(L"{\\rtf1\\ansi warm}");
+    warm->bTexteBrutDeRTF(text);
+    warm->nLibereReference();
+  }
   void SetUp() override {
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
@@ -69,6 +79,25 @@ TEST_F(TableTexts, TheSelectionGivesItsRowsInTheOrderChosenOrItsCellsRowByRow) {
   // A first cell with an empty text adds no separator before the next one.
   table->SetValeurCellule(0, 0, CValeur(L""));
   EXPECT_EQ(Selected(kTableTextCopy), L"B1\r\nA2");
+}
+
+// A rich text column copies the text that its cells show, not their RTF codes; a text column that is not rich keeps
+// an RTF-looking text as it stands, and the plain value texts keep the codes.
+TEST_F(TableTexts, ARichTextColumnCopiesItsPlainText) {
+  CColonne* rich = table->AjouteNouvelleColonne(L"Notes", kColumnKindEdit);
+  ASSERT_NE(rich, nullptr);
+  CValeur yes(1);
+  ASSERT_TRUE(rich->pclGetChampCellule()->bSetProprieteParId(Property::RichText, yes, nullptr));
+  const wchar_t* rtf = L"{\\rtf1\\ansi Old {\\i port}}";
+  table->SetValeurCellule(2, 0, CValeur(rtf));
+  table->SetValeurCellule(1, 0, CValeur(rtf));
+  CChaine text;
+  table->sGetTexteCellule(0, 2, text, kTableTextCopy);
+  EXPECT_STREQ(text.pszOuVide(), L"Old port");
+  table->sGetTexteLigne(0, text, kTableTextCopy);
+  EXPECT_EQ(std::wstring(text.pszOuVide()), std::wstring(L"A1\t") + rtf + L"\tOld port");
+  table->sGetTexteCellule(0, 2, text, 0);
+  EXPECT_STREQ(text.pszOuVide(), rtf);
 }
 
 }  // namespace
