@@ -5,9 +5,11 @@
 
 #include <wchar.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/keep_alive.h"
@@ -98,19 +100,43 @@ bool bCouleurFondDansSource(const wchar_t* pszSource, uint32_t& nCouleur) {
 bool bRetireCouleursHTML(std::string& donnees) {
   static constexpr char kAttribut[] = "style=\"COLOR:";
   static constexpr size_t kAvantCouleur = sizeof("style=\"") - 1;
-  std::string resultat = donnees;
-  int nRetirees = 0;
+  // The removed ranges, as positions in the data given.
+  std::vector<std::pair<size_t, size_t>> retraits;
+  std::string resultat;
+  resultat.reserve(donnees.size());
   size_t nDepart = 0;
-  for (size_t nTrouve; (nTrouve = resultat.find(kAttribut, nDepart)) != std::string::npos;) {
-    if (nRetirees == kHtmlCouleursMax) return false;
+  for (size_t nTrouve; (nTrouve = donnees.find(kAttribut, nDepart)) != std::string::npos;) {
+    if (retraits.size() == static_cast<size_t>(kHtmlCouleursMax)) return false;
     const size_t nCouleur = nTrouve + kAvantCouleur;
-    const size_t nPointVirgule = resultat.find(';', nCouleur);
+    const size_t nPointVirgule = donnees.find(';', nCouleur);
     if (nPointVirgule == std::string::npos) return false;
-    resultat.erase(nCouleur, nPointVirgule + 1 - nCouleur);
-    ++nRetirees;
-    nDepart = nCouleur;
+    resultat.append(donnees, nDepart, nCouleur - nDepart);
+    retraits.emplace_back(nCouleur, nPointVirgule + 1 - nCouleur);
+    nDepart = nPointVirgule + 1;
   }
-  if (nRetirees == 0) return false;
+  if (retraits.empty()) return false;
+  resultat.append(donnees, nDepart, std::string::npos);
+  // The clipboard's description gives the byte offsets of the page and of its fragment: each moves back by what
+  // went before it, written over the same digits so that the description keeps its length.
+  const size_t nFinDescription = std::min(resultat.find('<'), resultat.size());
+  for (const char* pszCle :
+       {"StartHTML:", "EndHTML:", "StartFragment:", "EndFragment:", "StartSelection:", "EndSelection:"}) {
+    const size_t nCle = resultat.find(pszCle);
+    if (nCle == std::string::npos || nCle >= nFinDescription) continue;
+    const size_t nChiffres = nCle + strlen(pszCle);
+    size_t nFinChiffres = nChiffres;
+    while (nFinChiffres < nFinDescription && resultat[nFinChiffres] >= '0' && resultat[nFinChiffres] <= '9')
+      ++nFinChiffres;
+    const size_t nLargeur = nFinChiffres - nChiffres;
+    if (nLargeur == 0 || nLargeur > 18) continue;
+    const unsigned long long nAncien = std::stoull(resultat.substr(nChiffres, nLargeur));
+    unsigned long long nNouveau = nAncien;
+    for (const auto& [nPosition, nLongueur] : retraits)
+      if (nPosition < nAncien) nNouveau -= std::min<unsigned long long>(nLongueur, nAncien - nPosition);
+    char szChiffres[24] = "";
+    snprintf(szChiffres, sizeof szChiffres, "%0*llu", static_cast<int>(nLargeur), nNouveau);
+    resultat.replace(nChiffres, nLargeur, szChiffres);
+  }
   donnees = std::move(resultat);
   return true;
 }

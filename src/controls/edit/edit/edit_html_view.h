@@ -67,7 +67,8 @@ int32_t nPointsDepuisTailleHTML(int32_t nTaille);
 bool bCouleurFondDansSource(const wchar_t* pszSource, uint32_t& nCouleur);
 // Removes from clipboard HTML data every inline colour declaration (from "COLOR:" up to and including its
 // semicolon) of a `style="COLOR:` attribute; true when at least one went. A declaration without its semicolon, or
-// more than kHtmlCouleursMax of them, leaves the data as it was and answers false.
+// more than kHtmlCouleursMax of them, leaves the data as it was and answers false. The byte offsets of the data's
+// description (its page, fragment and selection) follow the bytes removed before them.
 inline constexpr int kHtmlCouleursMax = 10000;
 bool bRetireCouleursHTML(std::string& donnees);
 }  // namespace ox

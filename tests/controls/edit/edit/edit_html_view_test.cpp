@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -248,6 +249,34 @@ TEST(HtmlColourRemoval, InlineColourDeclarationsGoUpToTheirSemicolon) {
   data = many + "<b style=\"COLOR:red;\">a</b>";
   EXPECT_FALSE(bRetireCouleursHTML(data));
   EXPECT_EQ(data, many + "<b style=\"COLOR:red;\">a</b>");
+}
+
+// Clipboard HTML data as the browser copies it: a description of byte offsets, then the page around the fragment.
+std::string ClipboardHtml(const std::string& fragment) {
+  const std::string before = "<html><body>\r\n<!--StartFragment-->";
+  const std::string after = "<!--EndFragment-->\r\n</body></html>";
+  const std::string layout =
+      "Version:0.9\r\nStartHTML:%010llu\r\nEndHTML:%010llu\r\nStartFragment:%010llu\r\nEndFragment:%010llu\r\n";
+  char header[200] = "";
+  const size_t length = static_cast<size_t>(snprintf(header, sizeof header, layout.c_str(), 0ull, 0ull, 0ull, 0ull));
+  const size_t start = length + before.size(), end = start + fragment.size();
+  snprintf(header, sizeof header, layout.c_str(), 1ull * length, 1ull * (end + after.size()), 1ull * start, 1ull * end);
+  return header + before + fragment + after;
+}
+
+size_t Offset(const std::string& data, const std::string& key) {
+  return std::stoul(data.substr(data.find(key) + key.size(), 10));
+}
+
+TEST(HtmlColourRemoval, TheDescriptionsOffsetsFollowTheRemovedBytes) {
+  std::string data = ClipboardHtml("<b style=\"COLOR: red;\">a</b> and <i style=\"COLOR: #00ff00;\">b</i>");
+  ASSERT_TRUE(bRetireCouleursHTML(data));
+  const std::string fragment = "<b style=\"\">a</b> and <i style=\"\">b</i>";
+  EXPECT_EQ(data, ClipboardHtml(fragment));
+  EXPECT_EQ(data.substr(Offset(data, "StartFragment:"), fragment.size()), fragment);
+  EXPECT_EQ(data.substr(Offset(data, "EndFragment:")), "<!--EndFragment-->\r\n</body></html>");
+  EXPECT_EQ(Offset(data, "EndHTML:"), data.size());
+  EXPECT_EQ(data.substr(Offset(data, "StartHTML:"), 6), "<html>");
 }
 
 TEST(HtmlViewWithoutBrowser, EveryOperationDoesNothing) {
