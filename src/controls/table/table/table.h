@@ -417,6 +417,7 @@ struct ContexteConditionFiltre {
   int32_t nColonne = -1;  // the condition's first column, which the context was prepared for
   CChamp* pclCombo = nullptr;
   CChampTable* pclTableRiche = nullptr;  // the table that makes a rich text cell plain, or null
+  int32_t nLongueurFixe = 0;  // a time column's: the length of its storage format, which its cells are brought to
 };
 // The table's filter: its conditions, all of which a row must satisfy.
 struct CFiltreTable {

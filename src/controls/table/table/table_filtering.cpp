@@ -13,6 +13,7 @@
 #include "bridge/values/value_result.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "controls/base/keep_alive.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -183,6 +184,11 @@ void CFiltreTable::PrepareContextes(CChampTable& table) {
       if (pclColonne->bComboAvecTextes() && !pclColonne->bComboListeLiee())
         contexte.pclCombo = pclColonne->pclGetChampCellule();
       if (pclColonne->bEstSaisieRTF()) contexte.pclTableRiche = &table;
+      // A time compares in the form that its column stores: as many characters as the storage format has.
+      CChampSaisie* pclSaisie = nullptr;
+      if (pclColonne->bGetSaisieCellule(&pclSaisie) && pclSaisie->eGetTypeSaisie() == ox::kEditTime)
+        if (const wchar_t* pszFormat = pclSaisie->pszGetFormatStockage())
+          contexte.nLongueurFixe = static_cast<int32_t>(wcslen(pszFormat));
     }
     tabContextes.push_back(contexte);
   }
@@ -200,6 +206,17 @@ bool CFiltreTable::bLignePasse(const CCelluleTable* pclCellules, int32_t nColonn
          c <= condition.nDerniereColonne && c < nColonnes && !bPasse; ++c) {
       bTestee = true;
       const CValeur& cellule = pclCellules[c].valeur;
+      if (pclContexte && pclContexte->nLongueurFixe > 0 && cellule.nCode() != 0) {
+        // A shorter time is completed with zeros, a longer one cut.
+        CValeur porteur;
+        const wchar_t* pszTemps = pszValeurTexte(cellule, porteur, nullptr);
+        std::wstring sTemps(pszTemps != nullptr ? pszTemps : L"");
+        sTemps.resize(static_cast<size_t>(pclContexte->nLongueurFixe), L'0');
+        CValeur temps;
+        temps.SetChaine(sTemps.c_str());
+        bPasse = bCellulePasse(temps, condition);
+        continue;
+      }
       if (!pclContexte || cellule.nCode() == 0 || (!pclContexte->pclCombo && !pclContexte->pclTableRiche)) {
         bPasse = bCellulePasse(cellule, condition);
         continue;

@@ -83,6 +83,31 @@ TEST_F(TableFiltering, EachOperatorKeepsItsRowsIgnoringCase) {
   }
 }
 
+// A time column's cells compare in the length of its storage format: a shorter time is completed with zeros, a
+// longer one cut, before any test.
+TEST_F(TableFiltering, ATimeColumnComparesItsCellsInTheLengthOfItsStorageFormat) {
+  for (const wchar_t* row : {L"Ines\t0930", L"Theo\t09300059", L"Hugo\t1015"}) table->nAjouteLigneTexte(row, 0);
+  auto* times = dynamic_cast<CChampSaisie*>(table->pclGetColonne(1)->pclGetChampCellule());
+  ASSERT_NE(times, nullptr);
+  times->SetTypeSaisie(kEditTime);
+  CValeur mask;
+  mask.SetChaine(L"HH:MM:SS");
+  times->AppliqueMasque(mask, nullptr, L"HHMMSS", 0);
+  ASSERT_STREQ(times->pszGetFormatStockage(), L"HHMMSS");
+  const std::vector<std::tuple<int32_t, const wchar_t*, std::vector<std::wstring>>> cases{
+      {kFilterEqual, L"093000", {L"Ines", L"Theo"}},
+      {kFilterEndsWith, L"00", {L"Ines", L"Theo", L"Hugo"}},
+      {kFilterGreaterOrEqual, L"101500", {L"Hugo"}},
+  };
+  for (const auto& [op, value, names] : cases) {
+    Filter(1, op, value);
+    std::vector<std::wstring> kept = Names();
+    std::erase_if(kept, [](const std::wstring& name) { return name != L"Ines" && name != L"Theo" && name != L"Hugo"; });
+    EXPECT_EQ(kept, names) << op << " " << value;
+    table->SupprimeFiltreColonne(1);
+  }
+}
+
 // The text tests read as "=" does: accents are ignored as well as case, at every position of the cell.
 TEST_F(TableFiltering, TheTextTestsIgnoreAccentsAsEqualDoes) {
   table->nAjouteLigneTexte(L"\u00C9lo\u00EFse\t\u00C9vry", 0);
