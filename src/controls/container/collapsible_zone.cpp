@@ -261,6 +261,13 @@ const ox::PropertyTable& CChampZoneRepliable::ProprietesClasse() {
              z.SetReferenceTaille(g.nLargeurReference, nReference + nHauteur - nAvant,
                                   ox::kKeepFirst | ox::kReferenceChildrenToo);
            }},
+          // The width as every control takes it; the children anchored to it follow.
+          {Property::Width, nullptr,
+           [](CChampZoneRepliable& z, Property propriete, CValeur& valeur) {
+             const int32_t nAvant = z.Geometrie().nLargeur;
+             CChampStandard::ProprietesClasse().Ecrit(z, propriete, valeur);
+             z.AncreEnfantsLargeur(z.Geometrie().nLargeur - nAvant);
+           }},
           {Property::UserValue,
            [](CChampZoneRepliable& z, CValeur& resultat) { resultat.SetType1(z.m_bDeplieeInitiale ? 1 : 0); },
            [](CChampZoneRepliable& z, CValeur& valeur) { z.m_bDeplieeInitiale = bValeurBooleen(valeur) != 0; }},

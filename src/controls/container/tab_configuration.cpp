@@ -187,9 +187,12 @@ bool CChampOnglet::bAppliqueConfiguration(const wchar_t* pszTexte, CXError* pclE
       return false;
     }
     DemandeVolet demande;
-    // The pane floats only where the tab lets its panes float, in a window, and where its title can be grabbed.
+    // The pane floats only where the tab lets its panes float, in a window, and where its title can be grabbed. A tab
+    // floats none of its panes while it holds a single one: a pane that comes first in a tab without any other stays
+    // on the page, as the user could not have floated it.
     CChamp* pclFenetre = pclGetChampFenetreMere();
-    if (_wtoi(champs[kChampFlottant].c_str()) != 0 && m_bFlottantPermis && pclFenetre) {
+    const bool bDetachableAvecLui = m_bFlottantPermis && m_bModeDynamique && nGetNombreVoletsListe() >= 1;
+    if (_wtoi(champs[kChampFlottant].c_str()) != 0 && bDetachableAvecLui && pclFenetre) {
       int32_t nombres[kNombresRectangle] = {};
       LitNombresRectangle(champs[kChampRectangle], nombres);
       RECT rect{nombres[0], nombres[1], nombres[2], nombres[3]};

@@ -660,6 +660,42 @@ TEST_F(CollapsibleZoneOnAWindow, AZoneThatStretchesInWidthUnfoldsAtTheWidthItsWi
   }
 }
 
+// The zone's width and height written by the program: its children anchored at its right side follow the width, and
+// the height becomes the height of the state that the zone is in, the other state's staying as it was.
+TEST_F(CollapsibleZoneOnAWindow, AWrittenWidthMovesTheChildrenAnchoredAtTheRightAndAWrittenHeightIsTheStatesHeight) {
+  Control side = Button(L"Side").Caption(L"Side").At(180, 100, 60, 24).AnchorRight();
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false).Add(side);
+  window_ = &Open(Window(L"Written").Size(400, 300).Add(zone));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  ControlHandle handle = (*window_)[L"Zone"];
+  const HWND button = Child(*window_, side).Hwnd();
+  ASSERT_NE(button, nullptr);
+  const int32_t sideLeft = RectInParent(button).left;
+  handle.Set(Property::kWidth, Px(320));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Read(handle, Property::kWidth), Px(320));
+  EXPECT_EQ(RectInParent(button).left, sideLeft + Px(60)) << "the child anchored at the right follows the width";
+
+  struct Step {
+    const char* what;
+    int32_t value;   // -1: the height is written instead
+    int32_t height;  // the height written, then the zone's height, at 96 dpi
+  };
+  const Step steps[] = {
+      {"unfolded, written", -1, 150}, {"folded", 0, 24},    {"unfolded again", 1, 150}, {"folded again", 0, 24},
+      {"folded, written", -1, 40},    {"unfolded", 1, 150}, {"folded last", 0, 40},
+  };
+  for (const Step& step : steps) {
+    if (step.value < 0)
+      handle.Set(Property::kHeight, Px(step.height));
+    else
+      handle.Set(Property::kValue, step.value);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return ZoneHeight() == Px(step.height); }))
+        << step.what << ": " << ZoneHeight();
+  }
+}
+
 // Folding a zone that resizes its window moves the controls below it up while the window shrinks under them: they
 // paint again at their new places, nothing of the zone's unfolded picture stays in them.
 TEST_F(CollapsibleZoneOnAWindow, TheControlsBelowAZoneThatResizesItsWindowPaintAgainAfterTheFold) {

@@ -100,7 +100,7 @@ class FloatingTab : public AuthoredWindowTest {
     part.defaultWindow = L"IW_Pane";
     part.defaultCaption = kNewCaption;
     part.transitionKind = transitionKind_;
-    part.AddPane(kLong, {Button(L"Home").At(12, 12, 100, 26)});
+    if (homePane_) part.AddPane(kLong, {Button(L"Home").At(12, 12, 100, 26)});
     tab.Common().rememberedValueMode = 1;
     tab.Common().base.identifier = kTabIdentifier;
     return Window(L"FloatingTabs").Size(380, 240).Add(tab);
@@ -175,6 +175,7 @@ class FloatingTab : public AuthoredWindowTest {
 
   int32_t floatingAllowed_ = 1;
   int32_t transitionKind_ = 0;
+  bool homePane_ = true;  // the pane of the description
   OpenWindow* window_ = nullptr;
   HWND tab_ = nullptr;
   Control paneButton_ = Button(L"PaneButton");
@@ -596,6 +597,26 @@ TEST_F(FloatingTab, AFloatingRecordWrittenByHandFloatsItsPaneAtItsRectangleRelat
   EXPECT_EQ(frame.bottom - frame.top, 240);
   EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), Frame());
   EXPECT_EQ(Alias(), L"") << "the pane of the description keeps the page";
+}
+
+// A tab floats none of its panes while it holds a single one: the only pane of a tab without a pane of its own
+// comes back on the page, even where its record says that it floated.
+TEST_F(FloatingTab, AFloatingRecordOfATabWithoutAnyOtherPaneComesBackOnThePage) {
+  homePane_ = false;
+  OpenTabs();
+  mouse.Click(AddButton(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  ASSERT_NO_FATAL_FAILURE(CloseAndWait());
+  const std::wstring record = std::wstring(L"IW_Pane\t") + kNewCaption + L"\t\t1\t40,50,360,290,1\tALIAS_79\t";
+  const std::wstring key = SettingKey(store_, L"Configuration");
+  ASSERT_FALSE(key.empty());
+  host::SetPersistedSetting(key, L"Configuration", record);
+
+  OpenTabs();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias() == L"ALIAS_79"; })) << Alias();
+  ox::test::PumpFor(milliseconds(50));
+  EXPECT_EQ(Frame(), nullptr);
+  EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), window_->Hwnd());
 }
 
 TEST_F(FloatingTab, AFloatingRectangleWithoutItsFlagIsReadInScreenCoordinates) {
