@@ -623,6 +623,14 @@ TEST_F(Edit, AnEightBitMaskTextReadsInTheControlsCodePage) {
     EXPECT_EQ(Text(read->m_clMasqueSaisie), expected) << page;
     read->nLibereReference();
   }
+  // An edit given a code page of its own reads the text in it, whatever the application's.
+  nPageCodeApplication = 1252;
+  CChampSaisie* own8 = NewEdit();
+  own8->SetPageCodeSaisie(1251);
+  EXPECT_EQ(own8->nGetPageCode(), 1251u);
+  EXPECT_EQ(Load(*own8, own), 0u);
+  EXPECT_EQ(Text(own8->m_clMasqueSaisie), L"\x0416\x0416");
+  own8->nLibereReference();
   nPageCodeApplication = before;
 }
 
