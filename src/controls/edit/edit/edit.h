@@ -698,6 +698,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bIncrementeValeur(CValeur& valeur, bool bHaut);
   void CreeConvertisseurMonetaire();
   void SetConversionMonetaire(bool bActive);
+  // Before the window is first shown, and whenever the display rules run again from the start: a currency
+  // conversion gives the mask its entry currency's symbol and the value is shown again, then the rules run.
+  void PrepareAffichage() override;
   // The edit's currency conversion when it names a linked control, else null: the edit's link.
   CConvertisseurMonetaire* pclGetConversionLiee();
   // The value from an amount in another currency; the chain names the edits that the amount went through.
