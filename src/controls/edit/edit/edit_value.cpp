@@ -23,6 +23,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
 #include "controls/edit/edit/edit_view.h"
+#include "core/time/duration.h"
 #include "draw/markup/markup_drawing.h"
 #include "masks/date_mask.h"
 #include "masks/duration_mask.h"
@@ -417,7 +418,9 @@ void CChampSaisie::GetValeur(CValeur& valeur) {
     if (auto* pclDuree = dynamic_cast<CMasqueDuree*>(m_pclMasque)) {
       CChaine sStockage;
       pclDuree->sLitSaisie(sTexte.pszOuVide(), sStockage);
-      const int64_t nDuree = _wcstoi64(sStockage.pszOuVide(), nullptr, 10);
+      // The stored form is days and HHMMSSmmm, not a count of milliseconds; a text that reads as none is 0.
+      int64_t nDuree = 0;
+      if (nTexteVersDuree(nDuree, sStockage.pszOuVide()) != 0) nDuree = 0;
       uint8_t abZone[ox::kVmTemporaryAreaSize] = {};
       memcpy(abZone, &nDuree, sizeof(nDuree));
       valeur.AdopteValeurVM(Code(TypeCode::kDuration), abZone);
