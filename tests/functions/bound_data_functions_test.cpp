@@ -12,6 +12,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/containers.h"
 #include "controls/looper.h"
 #include "data/data_engine.h"
 #include "support/leak_check.h"
@@ -280,6 +281,58 @@ TEST_F(BoundDataFunctions, OneControlWritesAloneAndValuesAreReset) {
   const host::CallResult refused =
       functions_->Call(kResetControls, {Argument::Object(nullptr, arg::kControlReference), Argument::Boolean(true)});
   EXPECT_EQ(refused.error.number, 10144u);
+  CloseAndWait(window);
+}
+
+// Resetting a control through a reference: an internal window or a plain container resets the controls it holds.
+// Any other control resets itself as its own reset says: tabs, a collapsible zone or a group give their controls
+// their initial values with their own, while a looper's reset leaves the controls of its rows alone.
+TEST_F(BoundDataFunctions, AResetThroughAReferenceResetsAnInternalWindowsControlsOrTheControlItself) {
+  TheHost().Register(
+      InternalWindowOf(L"IW_Reset", 200, 40, {Label(L"IN_WINDOW").InitialValue(L"?").At(4, 4, 180, 20)}));
+  const auto inside = [](const wchar_t* name) { return Label(name).InitialValue(L"?").At(4, 4, 180, 20); };
+  Window design = Window(L"Holders").Size(460, 420);
+  design.Add(InternalWindow(L"H_WINDOW", L"IW_Reset").At(8, 8, 210, 60));
+  Control box = Container(L"H_BOX").At(230, 8, 210, 60);
+  box.Own<ContainerPart>().Add(inside(L"IN_BOX"));
+  design.Add(std::move(box));
+  Control tab = Tab(L"H_TAB").At(8, 80, 210, 90);
+  tab.Own<TabPart>().AddPane(L"One", {inside(L"IN_TAB")});
+  design.Add(std::move(tab));
+  Control zone = CollapsibleZone(L"H_ZONE").At(230, 80, 210, 90);
+  zone.Own<CollapsibleZonePart>().Animated(false).Add(inside(L"IN_ZONE"));
+  design.Add(std::move(zone));
+  Control group = Group(L"H_GROUP").At(8, 180, 210, 60);
+  group.Own<ContainerPart>().Add(inside(L"IN_GROUP"));
+  design.Add(std::move(group));
+  Control looper = Looper(L"H_LOOPER").At(230, 180, 210, 140);
+  looper.Own<LooperPart>().Add(inside(L"IN_LOOPER"));
+  design.Add(std::move(looper));
+  OpenWindow window = TheHost().Open(design);
+  ASSERT_TRUE(window.IsOpen());
+
+  struct Case {
+    const wchar_t* holder;
+    const wchar_t* inner;
+    bool innerReset;
+  };
+  const Case cases[] = {
+      {L"H_WINDOW", L"IN_WINDOW", true}, {L"H_BOX", L"IN_BOX", true},     {L"H_TAB", L"IN_TAB", true},
+      {L"H_ZONE", L"IN_ZONE", true},     {L"H_GROUP", L"IN_GROUP", true}, {L"H_LOOPER", L"IN_LOOPER", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.holder);
+    // The inner controls are named members of the window, not controls that its design lists.
+    ControlHandle inner = window.Member(c.inner);
+    inner.Set(Property::kValue, L"changed");
+    ASSERT_EQ(inner.Text(Property::kValue), L"changed");
+    void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window[c.holder].Hwnd()));
+    ASSERT_NE(face, nullptr);
+    auto* reference = reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1);
+    EXPECT_FALSE(functions_->Call(kResetControls, {Argument::Object(reference, arg::kControlReference)}).Failed());
+    TheHost().Module()->LibereObjet(face);
+    EXPECT_EQ(inner.Text(Property::kValue), c.innerReset ? L"?" : L"changed");
+  }
   CloseAndWait(window);
 }
 

@@ -35,6 +35,12 @@ bool bEstFenetreInterne(CChamp& champ) {
          nType == ox::nIdType(ox::ControlType::InternalWindowLocked);
 }
 
+// The controls whose reset through a reference resets the controls they hold: internal windows (named or embedded)
+// and the plain container.
+bool bReinitialiseSesControles(CChamp& champ) {
+  return bEstFenetreInterne(champ) || champ.nGetTypeChamp() == ox::nIdType(ox::ControlType::ContainerBase);
+}
+
 // Code of an internal-window control, or of a control that one holds: the controls of that internal window read
 // their bound data, and the window's others are left as they are. False when the code runs in neither.
 bool bLitDansFenetreInterne(CObjetComposante& appelant, const wchar_t* pszSelection, int32_t nDrapeau) {
@@ -114,9 +120,11 @@ void ReinitialiseChampsDe(CObjetComposante& appelant, IReferenceChamp* pclRefere
       CXError::SetErreur(pclErreur, &gstDescripteurModule, kErreurReferenceVide, pszNom && pszNom[0] ? pszNom : L"?");
     return;
   }
-  // An internal window or a container resets every control that it holds (not those of the container that holds
-  // it); any other control resets itself.
-  if (CConteneurChamps* pclConteneur = pclChamp->pclGetConteneurEnfants()) {
+  // An internal window or a plain container resets every control that it holds (not those of the container that
+  // holds it). Any other control resets itself, as its own reset says, even when it holds controls: a looper, tabs or
+  // a collapsible zone decide themselves what a reset of theirs means.
+  CConteneurChamps* pclConteneur = bReinitialiseSesControles(*pclChamp) ? pclChamp->pclGetConteneurEnfants() : nullptr;
+  if (pclConteneur) {
     ox::ReferenceSnapshot<CChamp> champs;
     pclConteneur->CopieListeChamps(champs);
     for (CChamp* pclEnfant : champs) pclEnfant->ReinitialiseValeur(nMode);

@@ -270,8 +270,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // The text, or a copy in `sCourt` cut to the maximum length.
   const wchar_t* LimiteLongueur(const wchar_t* pszTexte, CChaine& sCourt);
   uint16_t nGetTypeVMEffectif();
-  // The code page of the edit's texts: UTF-8, the edit's own, else its window's or the application's.
-  uint32_t nGetPageCodeSaisie();
+  // The code page of the edit's texts: UTF-8, the edit's own, else its window's or the application's. Every
+  // caller that asks the control for its code page gets this one.
+  uint32_t nGetPageCode() override;
   // Whether the window may work with 8-bit texts.
   bool bFenetreAnsi();
   // The numeric mask's decimals for the form, two more for a percentage.
@@ -697,6 +698,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bIncrementeValeur(CValeur& valeur, bool bHaut);
   void CreeConvertisseurMonetaire();
   void SetConversionMonetaire(bool bActive);
+  // Before the window is first shown, and whenever the display rules run again from the start: a currency
+  // conversion gives the mask its entry currency's symbol and the value is shown again, then the rules run.
+  void PrepareAffichage() override;
   // The edit's currency conversion when it names a linked control, else null: the edit's link.
   CConvertisseurMonetaire* pclGetConversionLiee();
   // The value from an amount in another currency; the chain names the edits that the amount went through.

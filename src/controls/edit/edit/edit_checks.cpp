@@ -266,11 +266,19 @@ bool CChampSaisie::bBorneDefinie(const CValeur& borne) {
 
 bool CChampSaisie::bHorsBornes(const CValeur& valeur, int32_t nMode) {
   CValeur v(valeur);
+  // A duration and its bounds may each be a text of the stored form, a number or a duration: all are compared as
+  // durations, never as texts of different lengths. What cannot be read as one is compared as it is.
+  const bool bDuree = m_eTypeSaisie == ox::kEditDuration;
+  if (bDuree) v.nConvertitType(static_cast<uint16_t>(ox::TypeCode::kDuration));
   const uint16_t nTypeValeur = static_cast<uint16_t>(v.nType() & ox::kTypeCodeMask);
+  const auto VersTypeValeur = [&](CValeur& borne) {
+    if (bDuree) borne.nConvertitType(static_cast<uint16_t>(ox::TypeCode::kDuration));
+    if (nTypeValeur) borne.nConvertitType(nTypeValeur);
+  };
   int32_t nReponse = 0;
   if (bBorneDefinie(m_clValeurMin)) {
     CValeur minimum(m_clValeurMin);
-    if (nTypeValeur) minimum.nConvertitType(nTypeValeur);
+    VersTypeValeur(minimum);
     if (nSuperieurValeurs(minimum, v, &nReponse) == 0 && nReponse) return true;
   }
   CMasque* pclMasque = nullptr;
@@ -285,7 +293,7 @@ bool CChampSaisie::bHorsBornes(const CValeur& valeur, int32_t nMode) {
   }
   if (bBorneDefinie(m_clValeurMax)) {
     CValeur maximum(m_clValeurMax);
-    if (nTypeValeur) maximum.nConvertitType(nTypeValeur);
+    VersTypeValeur(maximum);
     if (nInferieurValeurs(maximum, v, &nReponse) == 0 && nReponse) return true;
   }
   return false;

@@ -55,7 +55,7 @@ void CChampSaisie::LitTextePressePapier(CChaine& sTexte) {
   } else if (const HANDLE hOctets = GetClipboardData(CF_TEXT)) {
     if (const ox::LockedGlobal<char> pOctets(hOctets); pOctets) {
       const int nOctets = static_cast<int>(strnlen(pOctets.get(), GlobalSize(hOctets)));
-      const UINT nPageCode = nGetPageCodeSaisie();
+      const UINT nPageCode = nGetPageCode();
       const int nUnites = MultiByteToWideChar(nPageCode, 0, pOctets.get(), nOctets, nullptr, 0);
       if (nUnites > 0) {
         sTexte.Redimensionne(nUnites);

@@ -188,7 +188,7 @@ void CChampSaisie::LitValeurFenetre(CValeur& valeur) {
   valeur.SetChaine(sTexte.pszOuVide());
   const uint16_t nType = nGetTypeVMEffectif();
   if (valeur.nCode() == static_cast<uint8_t>(nType)) return;
-  uint32_t anOptions[4] = {nGetPageCodeSaisie(), 0, 0, 0};
+  uint32_t anOptions[4] = {nGetPageCode(), 0, 0, 0};
   valeur.nConvertitType(nType, anOptions, 1);
 }
 

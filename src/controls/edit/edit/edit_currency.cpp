@@ -463,6 +463,15 @@ void CChampSaisie::CreeConvertisseurMonetaire() {
   if (m_pclMasque != nullptr) m_pclConversion->AppliqueSymbole(*m_pclMasque);
 }
 
+void CChampSaisie::PrepareAffichage() {
+  // The window's initialisation code may have changed the conversion's currencies since the mask was built.
+  if (m_nConversion != 0 && m_pclConversion != nullptr) {
+    if (m_pclMasque != nullptr) m_pclConversion->AppliqueSymbole(*m_pclMasque);
+    if (hGetHwnd() && !bEnDestruction()) AfficheValeur(bAFocus(), false);
+  }
+  CChampWin32::PrepareAffichage();
+}
+
 void CChampSaisie::SetConversionMonetaire(bool bActive) {
   if ((m_nConversion != 0) == bActive) return;
   m_nConversion = bActive ? 1 : 0;

@@ -436,8 +436,9 @@ void CChampSaisie::LitBlocSaisie(CFluxMemoire& flux) {
     // The mask the edit had goes first: its storage format would otherwise replace the one read.
     LibereMasque();
   }
-  // Descriptions before 626 let the numeric mask choose a decimal edit's VM type.
-  AppliqueMasque(m_clMasqueSaisie, nullptr, m_sFormatStockage.pszOuVide(),
+  // Descriptions before 626 let the numeric mask choose a decimal edit's VM type. A mask code brings its own storage
+  // form: the storage format read goes only with a mask text.
+  AppliqueMasque(m_clMasqueSaisie, nullptr, b.bMasqueEntier ? nullptr : m_sFormatStockage.pszOuVide(),
                  v >= kVersionModeMasque ? kModeMasqueDescription : kModeMasqueAncien);
   // Before the path completion had its own setting, a text edit completed paths under the path mask.
   if (v < kVersionCompletionChemin)

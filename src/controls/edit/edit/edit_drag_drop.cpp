@@ -40,7 +40,7 @@ void CChampSaisie::DonneDonneesGlisser(CSourceDonnees* pclDonnees) {
   if (!pclDonnees) return;
   CChaine sTexte;
   GetTexteSelectionBrut(sTexte, false);
-  AjouteTexteHGlobal(pclDonnees, sTexte.pszOuVide(), bFenetreAnsi(), nGetPageCodeSaisie());
+  AjouteTexteHGlobal(pclDonnees, sTexte.pszOuVide(), bFenetreAnsi(), nGetPageCode());
 }
 
 void CChampSaisie::RemplitDonneesGlisser(CSourceDonnees* pclDonnees, POINT /*point*/, DWORD& nEffets) {
@@ -196,7 +196,7 @@ bool CChampSaisie::bLitTexteDepose(IDataObject* pclDonnees, CChaine& sTexte) {
     return true;
   }
   const auto nLongueur = static_cast<int32_t>(strnlen(pOctets.get(), nOctets));
-  const UINT nPage = nGetPageCodeSaisie();
+  const UINT nPage = nGetPageCode();
   const int32_t nUnites = MultiByteToWideChar(nPage, 0, pOctets.get(), nLongueur, nullptr, 0);
   std::wstring s(static_cast<size_t>(std::max(nUnites, 0)), L'\0');
   if (nUnites > 0) MultiByteToWideChar(nPage, 0, pOctets.get(), nLongueur, s.data(), nUnites);

@@ -168,7 +168,7 @@ int32_t CChampSaisie::nCompleteSaisie() {
     return -1;
   }
   CValeur porteur;
-  const wchar_t* pszTrouve = pszValeurEnChaine(trouvee, porteur, static_cast<int32_t>(nGetPageCodeSaisie()));
+  const wchar_t* pszTrouve = pszValeurEnChaine(trouvee, porteur, static_cast<int32_t>(nGetPageCode()));
   if (!pszTrouve) return -1;
   // A rich-text value completes with its plain text, which is also what the edit takes.
   CChaine sValeur(pszTrouve);

@@ -555,7 +555,7 @@ bool CChampSaisie::bFondNonUni() {
 
 // ---- Display answers
 
-bool CChampSaisie::bTexteUnicode() { return bEstHTML() || nGetPageCodeSaisie() == kPageCodeUtf8 || m_bTextesUTF8; }
+bool CChampSaisie::bTexteUnicode() { return bEstHTML() || nGetPageCode() == kPageCodeUtf8 || m_bTextesUTF8; }
 
 bool CChampSaisie::bFondTransparent() {
   uint32_t nCouleur = ox::kCouleurDefaut;

@@ -94,7 +94,7 @@ int32_t CChampSaisie::AppliqueMasque(const CValeur& valeur, CXError* pclErreur, 
     m_clMasqueSaisie = valeur;
     return 1;
   }
-  nReponse = bInitMasque(valeur, pclErreur, pszFormatStockage, nMode, nGetPageCodeSaisie()) ? 1 : 0;
+  nReponse = bInitMasque(valeur, pclErreur, pszFormatStockage, nMode, nGetPageCode()) ? 1 : 0;
   if (m_pszOptionMasque && *m_pszOptionMasque && m_eTypeSaisie != ox::kEditText && m_pclMasque)
     m_pclMasque->SetMasques(pszValeurEnChaine(valeur, porteur), m_pszOptionMasque);
   return nReponse;
@@ -237,7 +237,7 @@ void CChampSaisie::RafraichitTexteMasque() {
 
 uint32_t CChampSaisie::nGetPageCodeMasque() {
   if (bMasqueAccepteFichiers() && !bFenetreActive(this)) return ox::kPageCodeUtf8;
-  return nGetPageCodeSaisie();
+  return nGetPageCode();
 }
 
 // ---- The mask's set-up for the edit
@@ -285,7 +285,7 @@ void CChampSaisie::SetFormatMasque(void*) {
   uint32_t nOptions = kOptionsMasque;
   if (m_nConversion != 0) nOptions += kOptionConversion;
   if (m_eTypeSaisie == ox::kEditNumeric && m_wTypeVM == ox::kVmTypeCurrency) nOptions += kOptionMonnaie;
-  const uint32_t nPageCode = bFenetreActive(this) ? nGetPageCodeSaisie() : ox::kPageCodeUtf8;
+  const uint32_t nPageCode = bFenetreActive(this) ? nGetPageCode() : ox::kPageCodeUtf8;
   // TODO(windows): the format object of the grouped edit's window replaces the mask's own regional settings.
   m_pclMasque->SetContexte(m_pclMasque->pclGetContexte(), nOptions, nPageCode);
   if (hGetHwnd()) AfficheValeur(bAFocus(), false);

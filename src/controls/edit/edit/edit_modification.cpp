@@ -118,8 +118,9 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     }
   }
 
-  // Only a masked edit ever puts a refused text back: a plain text is not copied at every key.
-  if (pclMasqueSaisie()) SauveTexteEtSelection();
+  // The text and selection that a refused change goes back to, and the selection that the edit answers while it has
+  // no focus, follow every change (not a rich text's).
+  SauveTexteEtSelection();
   ActualiseLiens(bUtilisateur, nFinSelection);
   if (m_bCorrectionAuto && !bEstMotDePasse()) PlanifieVerificationOrthographe(false);
 
@@ -144,6 +145,8 @@ void CChampSaisie::EffaceModification() {
 void CChampSaisie::ActualiseBoutonMotDePasse(bool bUtilisateur, const wchar_t* pszAvant) {
   // A password in its mask-display state leaves its reveal button alone.
   if (!bEstMotDePasse() || EtatAffichage().bAffichageMasque || !bEstAutorise(kCommandeRevelation)) return;
+  // A program change that says no text before and leaves the field empty brings the placement up to date anyway.
+  const bool bVideMaintenant = !pszAvant && !bUtilisateur && bEstVide();
   const bool bAvant = bBoutonRevelation(pszAvant ? pszAvant : L"");
   // A text put by the program never shows the reveal button; the user typing into an empty field may.
   if (!bUtilisateur)
@@ -151,7 +154,7 @@ void CChampSaisie::ActualiseBoutonMotDePasse(bool bUtilisateur, const wchar_t* p
   else if (pszAvant && !*pszAvant)
     m_bRevelationPermise = true;
   // The button takes or gives back its room beside the text.
-  if (bAvant != bBoutonRevelation() || (!bUtilisateur && bEstVide())) {
+  if (bAvant != bBoutonRevelation() || bVideMaintenant) {
     ActualisePlacement();
     InvalideBouton();
   }

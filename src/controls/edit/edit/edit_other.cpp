@@ -125,7 +125,7 @@ void CChampSaisie::LitValeur(CRecepteurValeur& recepteur) {
   if (bTexteUnicode && !m_bTextesUTF8 && (bFenetreActive(this) || bEstTexteMisEnForme())) {
     CValeur porteur;
     const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
-    const UINT nPageCode = nGetPageCodeSaisie();
+    const UINT nPageCode = nGetPageCode();
     const int nOctets = WideCharToMultiByte(nPageCode, 0, pszTexte, -1, nullptr, 0, nullptr, nullptr);
     std::string octets(static_cast<size_t>(std::max(nOctets, 1)), '\0');
     if (nOctets > 0) WideCharToMultiByte(nPageCode, 0, pszTexte, -1, octets.data(), nOctets, nullptr, nullptr);

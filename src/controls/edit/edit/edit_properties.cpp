@@ -230,7 +230,7 @@ void EcritValeur(CChampSaisie& saisie, CValeur& valeur) {
     // The bytes of an 8-bit window are a text in the edit's code page.
     CValeur porteur;
     CValeur texte;
-    texte.SetChaine(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(saisie.nGetPageCodeSaisie()), 1));
+    texte.SetChaine(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(saisie.nGetPageCode()), 1));
     EcritValeur(saisie, texte);
     return;
   }

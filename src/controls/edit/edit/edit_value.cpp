@@ -10,17 +10,20 @@
 #include <string>
 
 #include "bridge/context/application_context.h"
+#include "bridge/context/display_services.h"
 #include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
 #include "bridge/vm/vm_string.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/formatting_effects.h"
 #include "controls/base/property.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
 #include "controls/edit/edit/edit_view.h"
+#include "core/time/duration.h"
 #include "draw/markup/markup_drawing.h"
 #include "masks/date_mask.h"
 #include "masks/duration_mask.h"
@@ -131,17 +134,21 @@ uint16_t CChampSaisie::nGetTypeVMEffectif() {
   return m_wTypeVM;
 }
 
-uint32_t CChampSaisie::nGetPageCodeSaisie() {
+uint32_t CChampSaisie::nGetPageCode() {
   if (m_bTextesUTF8) return ox::kPageCodeUtf8;
   if (m_nPageCode != -1) return static_cast<uint32_t>(m_nPageCode);
-  return nGetPageCodeParent();
+  // A window that names no code page of its own, or names 0, leaves it to the application.
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  const int32_t nFenetre = pclFenetre && pclFenetre != this ? pclFenetre->nGetPageCodePropre() : ox::kCodePageNone;
+  if (nFenetre != ox::kCodePageNone && nFenetre != 0) return static_cast<uint32_t>(nFenetre);
+  return nPageCodeApplication;
 }
 
 bool CChampSaisie::bFenetreAnsi() {
   if (m_bTextesUTF8) return false;
   // A rich-text edit on the newer rich-edit library works in UTF-16.
   if (bEstRTF() && !m_bRichEditAncien) return false;
-  const uint32_t nPageCode = nGetPageCodeSaisie();
+  const uint32_t nPageCode = nGetPageCode();
   return (nPageCode == 0 || nPageCode == kPageCodeOccidental) && bFenetreActive(this);
 }
 
@@ -267,12 +274,12 @@ void CChampSaisie::ConvertitEtStockeValeur(const CValeur& valeur, CValeur& desti
       bUnicodeAutorise())
     nCible = nCode;
   if (destination.nCode() != static_cast<uint8_t>(nCible)) {
-    uint32_t anOptions[4] = {nGetPageCodeSaisie(), 0, 0, 0};
+    uint32_t anOptions[4] = {nGetPageCode(), 0, 0, 0};
     destination.nConvertitType(nCible, bTexte(static_cast<uint8_t>(nCible)) ? anOptions : nullptr, 1);
   }
   if (m_eTypeSaisie == ox::kEditText && m_pclMasque && m_pclMasque->bReformateTexte()) {
     CValeur porteur;
-    const wchar_t* pszTexte = pszValeurEnChaine(destination, porteur, static_cast<int32_t>(nGetPageCodeSaisie()));
+    const wchar_t* pszTexte = pszValeurEnChaine(destination, porteur, static_cast<int32_t>(nGetPageCode()));
     if (*pszTexte) {
       CChaine sFormate;
       m_pclMasque->bFormateAffichage(pszTexte, sFormate, nullptr);
@@ -284,7 +291,7 @@ void CChampSaisie::ConvertitEtStockeValeur(const CValeur& valeur, CValeur& desti
 void CChampSaisie::SetValeurTexte(const CValeur& valeur) {
   if (!m_bTextesUTF8 && bFenetreActive(this) && valeur.nCode() == Code(TypeCode::kVmBytes)) {
     CValeur texte;
-    DecodeOctets(valeur, nGetPageCodeSaisie(), texte);
+    DecodeOctets(valeur, nGetPageCode(), texte);
     SetValeurTexte(texte);
     return;
   }
@@ -293,7 +300,7 @@ void CChampSaisie::SetValeurTexte(const CValeur& valeur) {
   if (!bCodeUnicode(valeur.nCode())) {
     copie = valeur;
     if (copie.nCode() == Code(TypeCode::kLibraryObject)) copie.nConvertitType(Code(TypeCode::kHeapText8));
-    uint32_t nPageCode = bEstRTF() ? 0 : nGetPageCodeSaisie();
+    uint32_t nPageCode = bEstRTF() ? 0 : nGetPageCode();
     if (bEstHTML() && (copie.nCode() == Code(TypeCode::kHeapText8) || copie.nCode() == Code(TypeCode::kVmString8))) {
       CChaineVMA octets;
       CValeur porteur(copie);
@@ -411,7 +418,9 @@ void CChampSaisie::GetValeur(CValeur& valeur) {
     if (auto* pclDuree = dynamic_cast<CMasqueDuree*>(m_pclMasque)) {
       CChaine sStockage;
       pclDuree->sLitSaisie(sTexte.pszOuVide(), sStockage);
-      const int64_t nDuree = _wcstoi64(sStockage.pszOuVide(), nullptr, 10);
+      // The stored form is days and HHMMSSmmm, not a count of milliseconds; a text that reads as none is 0.
+      int64_t nDuree = 0;
+      if (nTexteVersDuree(nDuree, sStockage.pszOuVide()) != 0) nDuree = 0;
       uint8_t abZone[ox::kVmTemporaryAreaSize] = {};
       memcpy(abZone, &nDuree, sizeof(nDuree));
       valeur.AdopteValeurVM(Code(TypeCode::kDuration), abZone);
@@ -432,7 +441,7 @@ void CChampSaisie::ValeurVersTexte(const CValeur& valeur, CChaine& sTexte, bool 
     sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
     return;
   }
-  const uint32_t nPageCode = nGetPageCodeSaisie();
+  const uint32_t nPageCode = nGetPageCode();
   CValeur copie(valeur);
   const uint8_t nCode = valeur.nCode();
   if (m_eTypeSaisie != ox::kEditText && nCode >= Code(TypeCode::kCurrency) && nCode <= Code(TypeCode::kNumberObject)) {

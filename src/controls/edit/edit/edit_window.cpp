@@ -182,9 +182,10 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   if (bPremiereFenetre) ProcDefaut(hGetHwnd(), WM_CREATE, wPremier, lSecond);
   DonnePoliceVue(5);
   MetAJourZoneTexteVue();
-  // The mask waits for the end of the load of the window that holds the edit.
+  // The mask waits for the end of the load of the window that holds the edit; an edit in no window of the library
+  // counts as one in a window still loading.
   const CFenetre* pclFenetre = pclGetFenetreMere();
-  if (!pclFenetre || pclFenetre->Ouverture().bChargee()) {
+  if (pclFenetre && pclFenetre->Ouverture().bChargee()) {
     AppliqueMasqueSaisie();
     // An edit without a mask object builds the one that its mask value gives, if any.
     if (!m_pclMasque) AppliqueMasque(m_clMasqueSaisie, nullptr, nullptr, kModeMasqueFenetre);

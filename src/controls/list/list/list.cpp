@@ -211,7 +211,7 @@ int32_t CChampListe::nEstimeTailleLigne(int64_t nLigne) {
 
 uint32_t CChampListe::nGetPageCodeListe() {
   if (m_pclComboProprietaire) return m_pclComboProprietaire->nGetPageCode();
-  if (m_pclSaisieProprietaire) return m_pclSaisieProprietaire->nGetPageCodeSaisie();
+  if (m_pclSaisieProprietaire) return m_pclSaisieProprietaire->nGetPageCode();
   CChamp* pclProprietaire = Hierarchie().pclProprietaire;
   if (pclProprietaire && pclProprietaire != this &&
       pclProprietaire->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::Window))

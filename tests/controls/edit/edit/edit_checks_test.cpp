@@ -157,6 +157,35 @@ TEST_F(EditChecks, AValueOutOfItsBoundsIsRefusedWithTheMessageOfTheBoundsThatAre
   }
 }
 
+// A duration is compared with its bounds as durations, whatever form each is given in: a bound written with a day
+// digit bounds a value in the stored form without one.
+TEST_F(EditChecks, ADurationIsComparedWithBoundsGivenInAnotherForm) {
+  struct Case {
+    const wchar_t* value;
+    bool refused;
+  };
+  // Five minutes, then twenty, against ten.
+  for (const Case& c : {Case{L"000500000", false}, Case{L"002000000", true}}) {
+    SCOPED_TRACE(c.value);
+    EditPart part;
+    part.Kind(EditKind::kDuration).Mask(L"HH:MM");
+    part.maximum = L"0001000000";
+    OpenWindow& window = OpenWith(part);
+    window[L"Input"].Set(Property::kValue, c.value);
+    ASSERT_EQ(window[L"Input"].Text(Property::kValue), c.value);
+    Enter(window);
+    const auto boxes = TabOut(window, !c.refused);
+    if (c.refused) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_NE(boxes[0].find(L"at most"), std::wstring::npos) << boxes[0];
+    } else {
+      EXPECT_TRUE(boxes.empty()) << boxes.front();
+    }
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+}
+
 // A refused date or time beeps and says so in a balloon on the field, where the system shows one; no box.
 TEST_F(EditChecks, AnImpossibleDateOrTimeKeepsTheFocusAndARealOneIsAccepted) {
   struct Case {

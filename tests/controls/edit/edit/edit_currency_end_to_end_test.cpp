@@ -102,6 +102,30 @@ TEST_F(CurrencyEdit, TheMaskShowsTheSymbolOfTheEntryCurrencyFromTheRuntimesRates
   }
 }
 
+// The window's initialisation code changes the entry currency through the conversion's interface: when the window
+// is first shown, the mask takes the new currency's symbol and the value shows in it.
+TEST_F(CurrencyEdit, AnEntryCurrencyChangedByTheInitialisationShowsWhenTheWindowOpens) {
+  Control edit = test::CurrencyField(L"Price", L"999 999,99 $", test::CurrencyConversion(1));
+  edit.At(20, 20, 240, 24);
+  const uint64_t identifier = edit.Identifier();
+  Window design = Window(L"PricesAtOpening").Size(300, 110).Add(Button(L"OK").At(20, 60, 80, 26)).Add(std::move(edit));
+  bool changed = false;
+  design.On(Event::kInitialise, [&] {
+    ControlHandle price(TheHost(), L"PricesAtOpening", L"Price", identifier);
+    price.Set(Property::kValue, L"12");
+    IInterfaceConvertisseurMonetaire* conversion = ConversionOf(price);
+    if (!conversion) return;
+    conversion->SetDeviseSaisie(3);
+    conversion->Libere();
+    changed = true;
+  });
+  OpenWindow& window = Open(design);
+  ASSERT_TRUE(changed);
+  const std::wstring shown = WindowText(window[L"Price"].Hwnd());
+  EXPECT_NE(shown.find(L"JPY"), std::wstring::npos) << std::string(shown.begin(), shown.end());
+  EXPECT_EQ(shown.find(L"USD"), std::wstring::npos) << std::string(shown.begin(), shown.end());
+}
+
 // Two edits linked to each other: an amount typed in euros into the first shows in dollars in the second, which
 // does not write it back.
 TEST_F(CurrencyEdit, AnAmountTypedIntoAnEditFollowsIntoItsLinkedEditOnce) {

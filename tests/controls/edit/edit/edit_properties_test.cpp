@@ -223,6 +223,24 @@ TEST_F(EditProperties, TheCaretAndTheSelectionEndAreOneBased) {
   EXPECT_EQ(WindowText(edit.Hwnd()), L"hello world");
 }
 
+// Without the focus, the edit answers the selection it saved; a value that the program puts in saves the selection
+// anew, so that the end answered never lies past the new text.
+TEST_F(EditProperties, AValuePutInWithoutTheFocusSavesTheSelectionAnew) {
+  Window design = Window(L"Props").Size(320, 140);
+  design.Add(Field(L"Other").At(20, 20, 200, 24)).Add(Field(L"Name").At(20, 60, 200, 24));
+  OpenWindow& window = Open(std::move(design));
+  ControlHandle edit = window[L"Name"];
+  SetFocus(window[L"Other"].Hwnd());
+  ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == window[L"Other"].Hwnd(); }));
+  edit.Set(Property::kValue, L"hello world");
+  edit.Set(Property::kBlankFill, 99);
+  ASSERT_EQ(edit.Text(Property::kBlankFill), L"13");
+  edit.Set(Property::kValue, L"ab");
+  const int end = std::stoi(edit.Text(Property::kBlankFill));
+  EXPECT_LE(end, 3);
+  EXPECT_EQ(end, int(Selection(edit.Hwnd()).second) + 1);
+}
+
 // A caret placed from another thread lands where the window's own thread would put it.
 TEST_F(EditProperties, ACaretPlacedFromAnotherThreadLandsOnTheSameCharacter) {
   // The worker's call takes and drops references on the edit while this thread's messages do.

@@ -455,6 +455,29 @@ TEST_F(Edit, OlderRecordsLoadWithTheirConversions) {
   }
 }
 
+// A mask given as a code builds its mask with the storage form of its own: a storage format beside it in the record
+// changes nothing.
+TEST_F(Edit, AMaskCodeLoadsWithoutTheStorageFormatBesideIt) {
+  const auto formatLoaded = [](const wchar_t* storageFormat) {
+    EditPart part;
+    part.kind = kEditDate;
+    part.maskIsCode = true;
+    part.maskCode = 3;
+    part.storageFormat = storageFormat;
+    CChampSaisie* read = NewEdit();
+    EXPECT_EQ(Load(*read, OwnPart(part)), 0u);
+    std::wstring format = L"(no date mask)";
+    if (read->m_pclMasque && read->m_pclMasque->pclGetMasqueDate())
+      format = read->m_pclMasque->pclGetMasqueDate()->pszGetFormatStockage();
+    read->nLibereReference();
+    return format;
+  };
+  const std::wstring plain = formatLoaded(L"");
+  EXPECT_NE(plain, L"(no date mask)");
+  EXPECT_NE(plain, L"JJMMAAAA");
+  EXPECT_EQ(formatLoaded(L"JJMMAAAA"), plain);
+}
+
 // A description loaded into a date edit takes its own storage format, not the one of the mask the edit had.
 TEST_F(Edit, ALoadedDateEditTakesTheStorageFormatItHolds) {
   CChampSaisie* read = NewEdit();
@@ -623,6 +646,14 @@ TEST_F(Edit, AnEightBitMaskTextReadsInTheControlsCodePage) {
     EXPECT_EQ(Text(read->m_clMasqueSaisie), expected) << page;
     read->nLibereReference();
   }
+  // An edit given a code page of its own reads the text in it, whatever the application's.
+  nPageCodeApplication = 1252;
+  CChampSaisie* own8 = NewEdit();
+  own8->SetPageCodeSaisie(1251);
+  EXPECT_EQ(own8->nGetPageCode(), 1251u);
+  EXPECT_EQ(Load(*own8, own), 0u);
+  EXPECT_EQ(Text(own8->m_clMasqueSaisie), L"\x0416\x0416");
+  own8->nLibereReference();
   nPageCodeApplication = before;
 }
 
