@@ -202,11 +202,10 @@ LRESULT CFenetreVoletFlottant::nTraiteDeplacement(WPARAM, LPARAM) {
   m_dernierCurseur = curseur;
   const bool bSurLeBandeau = bSurBandeau(curseur);
   if (bSurLeBandeau && !m_bApercu) {
-    // A one-shot wait: the preview starts only if the cursor still rests over the strip when it ends.
-    if (!m_hFenetreMinuterie) {
-      m_hFenetreMinuterie = hGetHwnd();
-      SetTimer(m_hFenetreMinuterie, ox::kFloatingPaneHoverTimer, ox::kFloatingPaneHoverMs, nullptr);
-    }
+    // A one-shot wait that each move over the strip starts again: the preview starts only once the cursor has
+    // rested over the strip for the whole wait.
+    m_hFenetreMinuterie = hGetHwnd();
+    SetTimer(m_hFenetreMinuterie, ox::kFloatingPaneHoverTimer, ox::kFloatingPaneHoverMs, nullptr);
     m_pclVolet->SurligneCible(true);
   } else if (!bSurLeBandeau) {
     m_pclVolet->SurligneCible(false);

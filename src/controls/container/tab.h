@@ -566,6 +566,9 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
  public:
   // One header alone, for the tear-off preview: at (0, 0) of the context, as long as it is in the strip.
   void DessineOngletSeul(HDC hdc, int32_t n, const RECT& rect);
+  // The close button of a header, in pixels: as wide as one state of the style's close-button picture and as high
+  // as that picture, or the drawn cross's square without one.
+  SIZE TailleBoutonFermeture();
 
  private:
   // The strip.
@@ -620,6 +623,7 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   CChaine m_sImageFermetureChargee;
   CChaine m_sImageFondNouveauChargee;
   SIZE m_tailleImageFondNouveau{};
+  SIZE m_tailleImageFermeture{};
   CChampBouton* m_pclBoutonNouveau = nullptr;
   // The swipe navigator with the tab's page source, made at the first swipe or selection that it follows.
   std::unique_ptr<CSourcePagesOnglet> m_pclPages;

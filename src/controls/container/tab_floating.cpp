@@ -149,13 +149,15 @@ bool CVoletOnglet::bFermable() {
 bool CVoletOnglet::bRectBoutonFermeture(const RECT& entete, RECT& rect) {
   CChampOnglet* pclOnglet = pclOngletDynamique();
   if (!pclOnglet || !bFermable()) return false;
-  const int32_t nTaille = pclOnglet->nDpiDepuis96(ox::kCloseCrossWidth);
+  // As wide as one state of the style's picture and centred by that picture's height; a square either way.
+  const SIZE bouton = pclOnglet->TailleBoutonFermeture();
+  const int32_t nTaille = bouton.cx;
   CElementStyleOngletBase* pclStyle = pclOnglet->pclGetStyleOnglet();
   const int32_t nMarge = std::max(pclOnglet->nDpiDepuis96(pclStyle ? pclStyle->nMargeHorizontale : 0), 0) +
                          pclOnglet->nDpiDepuis96(ox::kCloseCrossGap);
   rect.left = entete.right - nTaille - nMarge;
   rect.right = rect.left + nTaille;
-  rect.top = entete.top + (entete.bottom - entete.top - nTaille) / 2;
+  rect.top = entete.top + (entete.bottom - entete.top - bouton.cy) / 2;
   rect.bottom = rect.top + nTaille;
   return true;
 }

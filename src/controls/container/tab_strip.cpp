@@ -57,7 +57,7 @@ int32_t CChampOnglet::nMargeOngletFermeture(int32_t n) {
   // A dynamic pane's header keeps room for its close cross and the gap after it.
   CVoletOnglet* pclVolet = pclGetVoletDynamique(n);
   if (!pclVolet || !pclVolet->bFermable()) return 0;
-  return nDpiDepuis96(ox::kCloseCrossWidth + ox::kCloseCrossGap);
+  return TailleBoutonFermeture().cx + nDpiDepuis96(ox::kCloseCrossGap);
 }
 
 int32_t CChampOnglet::nLongueurBandeau() {

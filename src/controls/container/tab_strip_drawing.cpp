@@ -304,7 +304,7 @@ RECT CChampOnglet::RectLibelleOnglet(int32_t n, const RECT& rectOnglet) {
   if (m_nOrientation != ox::kStripTop) texte.bottom -= nRetrait;
   // A closable pane's caption stops before its cross.
   if (CVoletOnglet* pclDynamique = pclGetVoletDynamique(n); pclDynamique && pclDynamique->bFermable())
-    texte.right -= nDpiDepuis96(ox::kCloseCrossWidth + kEcartLibelleCroix);
+    texte.right -= TailleBoutonFermeture().cx + nDpiDepuis96(kEcartLibelleCroix);
   if (texte.right < texte.left) texte.right = texte.left;
   if (texte.bottom < texte.top) texte.bottom = texte.top;
   return texte;
@@ -320,8 +320,8 @@ void CChampOnglet::DessineBoutonFermeture(HDC hdc, POINT origine, int32_t n, con
   const bool bSurvol = m_etatBoutons.survol.nGenre == ox::kTabPartCloseButton && m_etatBoutons.survol.nIndice == n;
   CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
   if (pclStyle) {
-    if (IImagePeintre* pclImage =
-            pclImageStyle(pclStyle->sImageFermeture, m_sImageFermetureChargee, m_pclImageFermeture)) {
+    if (IImagePeintre* pclImage = pclImageStyle(pclStyle->sImageFermeture, m_sImageFermetureChargee,
+                                                m_pclImageFermeture, &m_tailleImageFermeture)) {
       DessineImageBouton(hdc, pclImage, pclStyle->nEtatsFermeture,
                          nEtatImageBouton(bPresse, bSurvol, bGrise, pclStyle->nEtatsFermeture), croix);
       return;
@@ -359,6 +359,19 @@ IImagePeintre* CChampOnglet::pclImageStyle(const CChaine& sNom, CChaine& sCharge
     if (pTaille) *pTaille = pclImage ? taille : SIZE{};
   }
   return pclImage;
+}
+
+SIZE CChampOnglet::TailleBoutonFermeture() {
+  const int32_t nCroix = nDpiDepuis96(ox::kCloseCrossWidth);
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (!pclStyle ||
+      !pclImageStyle(pclStyle->sImageFermeture, m_sImageFermetureChargee, m_pclImageFermeture, &m_tailleImageFermeture))
+    return SIZE{nCroix, nCroix};
+  const int32_t nEtats = std::max(pclStyle->nEtatsFermeture, 1);
+  const int32_t nLargeur = nDpiDepuis96(m_tailleImageFermeture.cx / nEtats);
+  const int32_t nHauteur = nDpiDepuis96(m_tailleImageFermeture.cy);
+  if (nLargeur <= 0 || nHauteur <= 0) return SIZE{nCroix, nCroix};
+  return SIZE{nLargeur, nHauteur};
 }
 
 void CChampOnglet::MetAJourBoutonNouveau() {

@@ -206,6 +206,25 @@ TEST_F(FloatingPaneFrame, CrossingTheStripWithoutRestingNeitherPreviewsNorDocks)
   EXPECT_GT(pane.moves, 0) << "the pane's controls heard that their window moved";
 }
 
+// The wait starts again at each move: moving along the strip for longer than the wait, never resting for all of
+// it, previews nothing; resting at the end of such a move does.
+TEST_F(FloatingPaneFrame, MovingAlongTheStripWithoutRestingPreviewsNothingUntilTheMouseRests) {
+  const HWND hwnd = Open();
+  ASSERT_NE(hwnd, nullptr);
+  std::vector<Step> along;
+  for (int32_t x = 320; x <= 580; x += 40) along.push_back(Step{POINT{x, 315}, milliseconds(100)});
+  along.push_back(Step{POINT{700, 500}, milliseconds(400)});
+  Drag(along);
+  EXPECT_EQ(pane.calls, std::vector<std::wstring>{}) << "seven moves of 100 ms each over the strip";
+  EXPECT_TRUE(IsWindowVisible(hwnd));
+
+  pane.calls.clear();
+  along.back() = Step{POINT{580, 315}, milliseconds(700)};
+  Drag(along);
+  EXPECT_EQ(pane.calls, (std::vector<std::wstring>{L"preview 2 hidden", L"end preview hidden", L"dock 2"}))
+      << "a rest of the whole wait at the end of the strip";
+}
+
 // Resting over the strip, then leaving it, played by the move loop's own messages (the real mouse does it in the
 // tab's own tests): the hover timer judges by the cursor of the frame's last move.
 TEST_F(FloatingPaneFrame, RestingOverTheStripPreviewsThePaneAndLeavingShowsTheFrameAgain) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../draw/frames/frame_fixture.h"
+#include "bridge/context/application_context.h"
 #include "bridge/context/display_services.h"
 #include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
@@ -19,6 +20,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_images.h"
 #include "controls/base/control_panes.h"
 #include "controls/container/tab.h"
 #include "controls/container/tab_header_positions.h"
@@ -809,6 +811,42 @@ TEST_F(TabConfiguration, ADynamicPaneMarksEveryControlInsideItWhateverItsDepth) 
   group->nLibereReference();
   deep->SetMarque(true);
   EXPECT_FALSE(plain->bUnChampMarque());
+}
+
+// A header's close button is a cross of 16 pixels; with a close-button picture it is one state of that picture
+// wide, centred in the header by the picture's height, and the hit test finds it there.
+TEST_F(TabConfiguration, TheCloseButtonTakesTheSizeOfOneStateOfTheStylesPicture) {
+  CVoletOnglet* pane = AddDynamic(L"P", L"A");
+  CElementStyleOngletBase* style = tab->pclGetStyleOnglet();
+  ASSERT_NE(style, nullptr);
+  style->nMargeHorizontale = 2;
+  const RECT header{0, 0, 100, 30};
+  RECT button{};
+  ASSERT_TRUE(pane->bRectBoutonFermeture(header, button));
+  EXPECT_EQ(button.left, 100 - 16 - 4);
+  EXPECT_EQ(button.right - button.left, 16);
+  EXPECT_EQ(button.top, (30 - 16) / 2);
+  EXPECT_EQ(button.bottom - button.top, 16);
+
+  // The style's pictures load through the application's services.
+  gpclContexteApplication = new CContexteApplication();
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  const std::wstring file = WriteTemporaryFile(L"tab_close_button.bmp", BmpFile(66, 22, RGB(200, 0, 0)));
+  SIZE size{};
+  IImagePeintre* probe = ChargeImagePeintre(file.c_str(), 0, size);
+  if (probe) probe->nLibere();
+  style->sImageFermeture.Affecte(file.c_str());
+  style->nEtatsFermeture = 3;
+  const bool found = pane->bRectBoutonFermeture(header, button);
+  RemplaceSourceModuleDessin(nullptr);
+  DeleteFileW(file.c_str());
+  std::exchange(gpclContexteApplication, nullptr)->nLibereReference();
+  if (!probe) GTEST_SKIP() << "no drawing module";
+  ASSERT_TRUE(found);
+  EXPECT_EQ(button.right - button.left, 22) << "one of the picture's three states";
+  EXPECT_EQ(button.left, 100 - 22 - 4);
+  EXPECT_EQ(button.top, (30 - 22) / 2) << "centred by the picture's height";
+  EXPECT_EQ(button.bottom - button.top, 22);
 }
 
 TEST_F(TabConfiguration, EachDynamicPaneIsARecordOfSixFieldsEachEndedByATab) {
