@@ -432,6 +432,41 @@ TEST_F(LooperFunctions, BoundWithThreeRowsALineTheFirstDisplayedRowIsItsLinesSta
   host::data::ResetDatabase();
 }
 
+// A looper bound to 300 orders, three rows a line, several rows to select: from the first row, Shift+End selects
+// every row up to the last one, whose record is read only then.
+TEST_F(LooperFunctions, BoundWithThreeRowsALineShiftEndSelectsUpToTheLastRecord) {
+  host::data::ResetDatabase();
+  ASSERT_TRUE(host::data::GenerateOrders(L"ORDERS", 300, 3));
+  Control people = Looper(L"People").At(16, 16, 300, 200);
+  auto& part = people.Own<LooperPart>();
+  part.Content(ListContent::kBound);
+  part.source = L"ORDERS";
+  part.LineHeight(kLine96);
+  part.MultiSelection();
+  part.Add(Label(L"Id").At(4, 4, 60, 20).DataLink(L"ORDERS.ID"));
+  OpenWindow& window = Open(Window(L"Orders").Size(340, 240).Add(std::move(people)));
+  RunIn(window.Hwnd());
+  hwnd = window[L"People"].Hwnd();
+  face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(Face(hwnd)));
+  looper = Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kControlDesignation);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
+  face->SetNbRepetitionsParLigne(3);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_FALSE(Call(kSelect, {looper, Int(1)}).Failed());
+  SetFocus(hwnd);
+  ox::test::PumpFor(std::chrono::milliseconds(20));
+  ox::test::Keyboard keyboard;
+  keyboard.Down(VK_SHIFT);
+  keyboard.Press(VK_END);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  keyboard.Up(VK_SHIFT);
+  ox::test::PumpFor(std::chrono::milliseconds(20));
+  const int64_t count = Call(kSelectedCount, {looper}).integer;
+  EXPECT_EQ(count, 300);
+  EXPECT_EQ(Call(kSelection, {looper, Int(static_cast<int32_t>(count))}).integer, 300) << "the last record";
+  host::data::ResetDatabase();
+}
+
 // Three rows a line, every row is selected, by the function and by Ctrl+A: not only the first of each line, as the
 // down key steps, nor the rectangle from the first row to the last.
 TEST_F(LooperFunctions, WithThreeRowsALineEveryRowIsSelected) {

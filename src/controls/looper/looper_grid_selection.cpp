@@ -43,6 +43,7 @@ void CChampZoneRepetee::SelectionneRectangle(int64_t a, int64_t b) {
     AjouteSelection(r);
     RedessineLigne(r, 0);
   }
+  ChargeLigneLieeAvantSelection(b);
   AjouteSelection(b);
   RedessineLigne(b, 0);
 }

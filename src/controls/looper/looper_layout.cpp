@@ -402,7 +402,9 @@ void CChampZoneRepetee::DeplaceAuClavier(UINT nTouche, bool bCtrl) {
 
 int64_t CChampZoneRepetee::nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) {
   // The page down looks for the row after the one before the last row shown: that row, not the row a line below.
-  if (m_bPasRepetition || (nDrapeaux & ox::kLooperPageProbe)) nDrapeaux &= ~ox::kLooperAcrossLines;
+  // Home and End step along the rows: the first row and the last one, not a line away from the ends.
+  if (m_bPasRepetition || (nDrapeaux & (ox::kLooperPageProbe | ox::kRowStepAlongRows)))
+    nDrapeaux &= ~ox::kLooperAcrossLines;
   const int64_t n = m_nRepetitionsParLigne;
   if (!(nDrapeaux & ox::kLooperAcrossLines) || n <= 1) return CChampTable::nLigneSuivante(nLigne, nDrapeaux);
   if (!bPlusieursParLigneAvecRuptures()) return nLigne + n;
@@ -414,7 +416,7 @@ int64_t CChampZoneRepetee::nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) {
 }
 
 int64_t CChampZoneRepetee::nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) {
-  if (m_bPasRepetition) nDrapeaux &= ~ox::kLooperAcrossLines;
+  if (m_bPasRepetition || (nDrapeaux & ox::kRowStepAlongRows)) nDrapeaux &= ~ox::kLooperAcrossLines;
   const int64_t n = m_nRepetitionsParLigne;
   if (!(nDrapeaux & ox::kLooperAcrossLines) || n <= 1) return CChampTable::nLignePrecedente(nLigne, nDrapeaux);
   if (!bPlusieursParLigneAvecRuptures()) return nLigne - n;

@@ -314,6 +314,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
   }
   std::vector<int64_t> records;
   void ScrollsUnderBreaks(int perLine);
+  void GoesToTheEndsWithThreeRowsALine(bool grouped);
   void FollowsNewRecordsUnderBreaks();
   void DragsARowsBottomEdgeUnderBreaks();
   void CollapsesGroupBByItsBox(int perLine, bool pinned, bool windowsPerRow);
@@ -2796,6 +2797,26 @@ TEST_F(LooperOnAWindow, ThreeRowsALineAsDesignedStepAcrossLinesWithTheArrows) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
   Key(VK_DOWN);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 7; }));
+}
+
+// End goes to the last row and Home to the first: not a line away from either end.
+void LooperOnAWindow::GoesToTheEndsWithThreeRowsALine(bool grouped) {
+  OpenPeople(3, false, 0, grouped);
+  const int top = grouped ? Screen::Scaled(kHeader96) : 0;
+  ClickAt(POINT{Screen::Scaled(20), top + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  Key(VK_END);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == kRows - 1; })) << Current();
+  Key(VK_HOME);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+}
+
+TEST_F(LooperOnAWindow, WithThreeRowsALineEndAndHomeGoToTheLastAndTheFirstRow) {
+  GoesToTheEndsWithThreeRowsALine(false);
+}
+
+TEST_F(LooperOnAWindow, UnderBreaksWithThreeRowsALineEndAndHomeGoToTheLastAndTheFirstRow) {
+  GoesToTheEndsWithThreeRowsALine(true);
 }
 
 TEST_F(LooperOnAWindow, TheFocusIsDrawnAroundTheCaretRepetitionWhereTheLooperLaysItOut) {

@@ -97,6 +97,8 @@ inline constexpr uint32_t kRowStepPlain = 0x1;
 inline constexpr uint32_t kRowStepSkipAttributes = 0x2;
 inline constexpr uint32_t kRowStepSkipAttributesToo = 0x4;
 inline constexpr uint32_t kRowStepSkipRange = 0x80;
+// The step of Home and End: along the rows, never a whole line of a control that lays several rows on a line.
+inline constexpr uint32_t kRowStepAlongRows = 0x8;
 // Option of `CChampListe::SelectionnePlage`: the rows flagged `kRowSkippedByRange` are left out.
 inline constexpr uint32_t kRangeSkipFlagged = 0x40;
 // Kinds of `CChampListe::bVerifieIndiceLigne`.

@@ -241,7 +241,7 @@ void CChampListe::PremiereLigne(uint32_t nDrapeaux) {
     return;
   }
   DefileDebut();
-  const int64_t nCible = nLigneSuivante(-1, nDrapeauxPas(nDrapeaux));
+  const int64_t nCible = nLigneSuivante(-1, nDrapeauxPas(nDrapeaux) | ox::kRowStepAlongRows);
   if (nCible >= 0) SetLigneCurseur(nCible, nDrapeaux | ox::kNavigationScrolled);
 }
 
@@ -255,7 +255,7 @@ void CChampListe::DerniereLigne(uint32_t nDrapeaux) {
     SetLigneCurseur(nGetNbLignes() - 1, nDrapeaux);
     return;
   }
-  const int64_t nCible = nLignePrecedente(nGetNbLignes(), nDrapeauxPas(nDrapeaux, true));
+  const int64_t nCible = nLignePrecedente(nGetNbLignes(), nDrapeauxPas(nDrapeaux, true) | ox::kRowStepAlongRows);
   DefileFin(true, false);
   if (nCible >= 0) SetLigneCurseur(nCible, nDrapeaux | ox::kNavigationScrolled);
 }
