@@ -71,6 +71,8 @@ void CChampTable::SetEtatChargement(int32_t nEtat) {
       m_bFinChargementAffichee = 0;
       break;
     default:
+      // The filling has ended: the first row shown starts at the top of the rows again, window or not.
+      m_nDecalagePixels = 0;
       if (!bEstVide()) {
         FermeFenetreChargement();
         return;

@@ -8,8 +8,9 @@ namespace {
 constexpr uint32_t kRedessinMarquesColonnes = 0x80;
 }  // namespace
 
+// A greyed table, or one in a greyed holder, marks nothing; a table that only takes no input still marks its cells.
 bool CChampTable::bMarquageCellulesPossible() {
-  return m_nOptionMarquageCellules != 0 && !bEstSansSaisie() && !bEstLiee();
+  return m_nOptionMarquageCellules != 0 && !bEstInactif() && !bEstLiee();
 }
 
 // ---- Cells

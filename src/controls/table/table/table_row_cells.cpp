@@ -256,10 +256,15 @@ bool CChampTable::bCelluleAEviter(int64_t nLigne, int32_t nColonne, uint32_t nDr
 
 int64_t CChampTable::nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) {
   ++nLigne;
-  // The rows that a collapsed break group hides are stepped over.
+  // The rows that a collapsed break group hides are stepped over; a group that hides the last rows leaves no row.
   if (!(nDrapeaux & (kNavigationMasquees | kNavigationInactives))) {
-    if (m_bGroupes && bRupturesActives())
-      while (nLigne < nGetNbLignes() && bLigneMasqueeRupture(nLigne)) ++nLigne;
+    if (m_bGroupes && bRupturesActives()) {
+      const int64_t nDerniere = nGetNbLignes() - 1;
+      while (bLigneMasqueeRupture(nLigne)) {
+        if (nLigne >= nDerniere) return -1;
+        ++nLigne;
+      }
+    }
     return nLigne;
   }
   const int64_t nDerniere = nGetNbLignes() - 1;
@@ -276,7 +281,10 @@ int64_t CChampTable::nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) {
   // The rows that a collapsed break group hides are stepped over.
   if (!(nDrapeaux & (kNavigationMasquees | kNavigationInactives))) {
     if (m_bGroupes && bRupturesActives())
-      while (nLigne >= 0 && bLigneMasqueeRupture(nLigne)) --nLigne;
+      while (bLigneMasqueeRupture(nLigne)) {
+        if (nLigne <= 0) return -1;
+        --nLigne;
+      }
     return nLigne;
   }
   if (nLigne < 0) return -1;

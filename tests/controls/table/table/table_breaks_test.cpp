@@ -150,6 +150,13 @@ TEST_F(TableBreaks, ACollapsedGroupMarksItsRowsAndHidesAllButItsFirst) {
   EXPECT_FALSE(bResultat);
   EXPECT_EQ(table->nGetNbLignesDefilement(), 20) << "the rows shown again";
   for (int64_t r = 10; r <= 14; ++r) EXPECT_EQ(Marks(r), 0u) << r;
+  // A collapsed group at the end leaves no row after its first: the step answers none, not a row past the end.
+  table->ChangeEtatGroupe(15, 0, true, 0, &bResultat);
+  EXPECT_EQ(table->nLigneSuivante(15, 0), -1);
+  EXPECT_EQ(table->nLigneSuivante(14, 0), 15);
+  EXPECT_EQ(table->nLignePrecedente(15, 0), 14);
+  table->InverseEtatGroupe(15, 0, &bResultat);
+  EXPECT_EQ(table->nLigneSuivante(15, 0), 16);
   // Every group collapses, walking up from the last row.
   table->ReplieTout();
   EXPECT_TRUE(table->bEstReplie(0, 0) && table->bEstReplie(10, 0) && table->bEstReplie(15, 0));

@@ -203,6 +203,28 @@ TEST_F(TableRowOperations, RowsGivenToAnEmptyTableBeforeItsWindowOpensAreALoadin
   window->nLibereReference();
 }
 
+// The end of a loading brings the first row shown back to the top of the rows, whether the table got rows (the
+// loading window closes) or not (no window can be made here); a loading that starts leaves the offset alone, and so
+// does the end of a loading while the feature is off.
+TEST_F(TableRowOperations, TheEndOfALoadingClearsThePixelOffsetOfTheFirstRow) {
+  table->nAjouteLigneTexte(L"A", 0);
+  table->SetEtatChargement(kTableLoadingNone);
+  table->m_nDecalagePixels = 7;
+  table->SetEtatChargement(kTableLoadingEnded);
+  EXPECT_EQ(table->m_nDecalagePixels, 7) << "the feature is off";
+  table->m_nOptionChargement = 1;
+  ASSERT_TRUE(table->bEtatChargementActif());
+  table->SetEtatChargement(kTableLoadingRunning);
+  EXPECT_EQ(table->m_nDecalagePixels, 7);
+  table->SetEtatChargement(kTableLoadingEnded);
+  EXPECT_EQ(table->m_nDecalagePixels, 0) << "rows arrived";
+  table->SupprimeTout();
+  table->m_nDecalagePixels = 5;
+  table->SetEtatChargement(kTableLoadingEnded);
+  EXPECT_EQ(table->m_nDecalagePixels, 0) << "the table stayed empty";
+  EXPECT_EQ(table->nGetEtatChargement(), kTableLoadingEnded);
+}
+
 // A table on a window, short enough that 30 rows fill more than its height.
 class TableRowOperationsOnAWindow : public TableRowOperations {
  protected:

@@ -9,11 +9,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../base/standard_fixture.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
@@ -161,6 +163,13 @@ TEST_F(TableSupport, AMarkedColumnOrASelectedRowCountsOnlyWithItsOption) {
   EXPECT_FALSE(table->bMarquageCellulesPossible());
   table->SetOptionMarquageCellules(1);
   EXPECT_TRUE(table->bMarquageCellulesPossible());
+  // A greyed table marks nothing; a table that only takes no input, greyed or not, is another matter.
+  const std::pair<int32_t, bool> states[] = {
+      {kStateNoInput, true}, {kStateNoInputGreyed, false}, {kStateGreyed, false}, {kStateActive, true}};
+  for (const auto& [state, possible] : states) {
+    table->SetEtat(state);
+    EXPECT_EQ(table->bMarquageCellulesPossible(), possible) << state;
+  }
 }
 
 // ---- Search in every column
