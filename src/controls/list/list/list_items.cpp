@@ -168,8 +168,9 @@ void CElementListe::LitValeur(CRecepteurValeur& recepteur) {
       recepteur.SetTexte(L"");
     return;
   }
+  // The row's own value: its text, or its hidden value where the list's rows keep one.
   CValeur valeur;
-  pclListe->GetValeurDeLigne(m_nLigne, valeur, 0);
+  pclListe->GetValeurLigne(m_nLigne, valeur, false, 0);
   recepteur.Affecte(valeur, 0);
 }
 

@@ -86,6 +86,19 @@ TEST_F(ListItems, AnItemIsNamedAfterItsListAndItsOneBasedRow) {
   EXPECT_FALSE(orphan->bEstVisible());
 }
 
+// The value of an item is its row's value, the text of a row of memory; an item of no row reads the empty text.
+TEST_F(ListItems, AnItemsValueIsItsRowsValueAndNoRowReadsTheEmptyText) {
+  Item item(list, 3);
+  EXPECT_EQ(Text(*item, Property::Value), L"Dublin");
+  WriteText(*item, Property::Value, L"Derry");
+  EXPECT_EQ(Text(*item, Property::Value), L"Derry");
+  for (const int64_t row : {ox::kListItemNoRow, ox::kListItemAppend}) {
+    Item none(list, row);
+    EXPECT_EQ(Text(*none, Property::Value), L"") << row;
+  }
+  EXPECT_EQ(list->nGetNbLignes(), 5);
+}
+
 TEST_F(ListItems, TheAppendMarkerAddsItsRowOnTheFirstWriteOnly) {
   Item item(list, ox::kListItemAppend);
   // Reading adds nothing.
