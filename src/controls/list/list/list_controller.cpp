@@ -363,7 +363,8 @@ void CControleurListe::DemarreDefilementAuto(int32_t x, int32_t y) {
         nHaut = -((proprietaire.bottom - proprietaire.top) + (origine.y - fenetre.top));
     }
     if (y < nHaut && pclListe->m_nPremiereLigneVisible > 0) {
-      nDistance = -(nHaut + y);
+      // Measured from that top, as a drag below is measured from the bottom of the rows.
+      nDistance = nHaut - y;
       m_nSensDefilement = kAutoScrollUp;
     } else {
       ArreteMinuterie();
