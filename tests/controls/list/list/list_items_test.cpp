@@ -99,6 +99,24 @@ TEST_F(ListItems, AnItemsValueIsItsRowsValueAndNoRowReadsTheEmptyText) {
   EXPECT_EQ(list->nGetNbLignes(), 5);
 }
 
+// The stored value of an item of a memory list is its row's hidden value, as the list's own stored value of that
+// row reads it.
+TEST_F(ListItems, AnItemsStoredValueIsItsRowsHiddenValueAsTheListReadsIt) {
+  CChaine text(L"Florence");
+  ox::AjouteValeurCachee(text, L"FI");
+  list->AjouteLigne(text.pszOuVide());
+  Item item(list, 5);
+  EXPECT_EQ(Text(*item, Property::StoredValue), L"FI");
+  for (const int64_t row : {0, 5}) {
+    list->SelectionneLigne(row);
+    CValeur listed;
+    list->GetValeurMemoriseeCourante(listed);
+    CValeur holder;
+    Item same(list, row);
+    EXPECT_EQ(Text(*same, Property::StoredValue), pszValeurEnChaine(listed, holder)) << row;
+  }
+}
+
 TEST_F(ListItems, TheAppendMarkerAddsItsRowOnTheFirstWriteOnly) {
   Item item(list, ox::kListItemAppend);
   // Reading adds nothing.
