@@ -2,6 +2,8 @@
 // hands such objects out.
 #include "controls/list/list/list_items.h"
 
+#include <utility>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
@@ -168,8 +170,9 @@ void CElementListe::LitValeur(CRecepteurValeur& recepteur) {
       recepteur.SetTexte(L"");
     return;
   }
+  // The row's own value: its text, or its hidden value where the list's rows keep one.
   CValeur valeur;
-  pclListe->GetValeurDeLigne(m_nLigne, valeur, 0);
+  pclListe->GetValeurLigne(m_nLigne, valeur, false, 0);
   recepteur.Affecte(valeur, 0);
 }
 
@@ -340,9 +343,22 @@ const ox::PropertyTable& CElementListe::ProprietesClasse() {
                                                      {Property::StoredValue,
                                                       [](CElementListe& element, CValeur& resultat) {
                                                         CChampListe* pclListe = element.m_liste.Get();
-                                                        if (!element.bARangee() || !pclListe->bGetValeurMemoriseeLigne(
-                                                                                       element.m_nLigne, resultat))
+                                                        if (!element.bARangee()) {
                                                           resultat.SetChaine(L"");
+                                                          return;
+                                                        }
+                                                        // A memory row keeps its stored value hidden in its text:
+                                                        // read with the hidden-value option on for this read only.
+                                                        if (pclListe->nGetModeContenu() == ox::kListRowsInMemory) {
+                                                          const int32_t bCachee =
+                                                              std::exchange(pclListe->m_bValeurCachee, 1);
+                                                          pclListe->GetValeurLigne(element.m_nLigne, resultat, false,
+                                                                                   0);
+                                                          pclListe->m_bValeurCachee = bCachee;
+                                                        } else if (!pclListe->bGetValeurMemoriseeLigne(element.m_nLigne,
+                                                                                                       resultat)) {
+                                                          resultat.SetChaine(L"");
+                                                        }
                                                       },
                                                       nullptr},
                                                      {Property::Selected,

@@ -110,7 +110,8 @@ void CChampListe::AjouteHistoriqueSelection(int64_t nLigne, int32_t nPosition) {
   }
   if (!m_pclHistoriqueSelection) m_pclHistoriqueSelection = new CBandeHistoriqueListe(*this);
   m_pclHistoriqueSelection->Insere(nLigne, nPosition);
-  SelectionneDepuisHistorique(nLigne, nPosition);
+  // A position beyond the band puts the row at its end: the current entry is where the row went.
+  SelectionneDepuisHistorique(nLigne, m_pclHistoriqueSelection->nIndexDe(nLigne));
 }
 
 void CChampListe::SelectionneDepuisHistorique(int64_t nLigne, int32_t nIndex) {

@@ -45,8 +45,9 @@ void CChampListe::ReporteSelectionDansCombo() {
     pclSaisie->GetTexteFenetre(sTexte, 0);
     pclSaisie->GetSelection(nDebut, nFin);
   }
-  RafraichitDepuisSource(kDeferredRefresh);
-  if (!alive.HasNativeWindow()) return;
+  // A source that cannot be read (the refresh reports why) leaves the pending values: the combo's value stays.
+  const bool bLu = RafraichitDepuisSource(kDeferredRefresh);
+  if (!bLu || !alive.HasNativeWindow()) return;
   SetValeur(m_valEnAttente);
   if (pclCombo) pclCombo->MajLigneCourante();
   if (pclSaisie && pclSaisie->hGetHwnd()) {

@@ -16,6 +16,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/paint_fixture.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_controller.h"
 #include "controls/list/list/list_trace.h"
@@ -203,6 +204,49 @@ TEST(ListAutoScroll, ThePeriodFollowsTheDistanceBeyondTheRows) {
     int32_t distance, period;
   } cases[] = {{0, 200}, {10, 200}, {40, 50}, {4000, 1}, {100000, 1}};
   for (const auto& c : cases) EXPECT_EQ(CControleurListe::nPeriodeDefilementAuto(c.distance), c.period) << c.distance;
+}
+
+// A controller that shows how fast its automatic scrolling runs.
+class AutoScrollProbe : public CControleurListe {
+ public:
+  using CControleurListe::CControleurListe;
+  UINT Period() const { return m_bMinuterieActive ? m_nPeriode : 0; }
+  int32_t Direction() const { return m_nSensDefilement; }
+};
+
+// Above a combo's drop-down lies the combo: a drag over it does not scroll, and a drag above it scrolls up at the
+// speed of its distance beyond the combo's top, as a drag below the rows does at its distance beyond their bottom.
+TEST(ListAutoScroll, AboveADropDownTheDistanceCountsFromTheTopOfItsCombo) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kComboType, &object), S_OK);
+  auto* combo = static_cast<CChampCombo*>(object->pclGetChamp());
+  CChampListe* dropDown = combo->pclGetListe();
+  ASSERT_NE(dropDown, nullptr);
+  const int comboHeight = 24;
+  const HWND hCombo =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 50, 50, 120, comboHeight, nullptr, nullptr, nullptr, nullptr);
+  const HWND hList =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 50, 50 + comboHeight, 120, 100, nullptr, nullptr, nullptr, nullptr);
+  combo->Attache(hCombo);
+  dropDown->Attache(hList);
+  for (int i = 0; i < 30; ++i) dropDown->AjouteLigne(L"row");
+  dropDown->m_nPremiereLigneVisible = 5;
+  {
+    AutoScrollProbe probe(dropDown);
+    probe.DemarreDefilementAuto(10, -comboHeight + 5);
+    EXPECT_EQ(probe.Period(), 0u) << "over the combo itself";
+    probe.DemarreDefilementAuto(10, -comboHeight - 10);
+    EXPECT_EQ(probe.Period(), 200u) << "10 pixels above the combo";
+    EXPECT_EQ(probe.Direction(), 1);
+    probe.DemarreDefilementAuto(10, -comboHeight - 40);
+    EXPECT_EQ(probe.Period(), 50u) << "40 pixels above the combo";
+    probe.ArreteMinuterie();
+  }
+  dropDown->Detache();
+  combo->Detache();
+  DestroyWindow(hList);
+  DestroyWindow(hCombo);
+  combo->nLibereReference();
 }
 
 // A list whose rows lie as items of a grid, four to a line of 10-pixel squares, as the image list view lays them out.

@@ -86,6 +86,37 @@ TEST_F(ListItems, AnItemIsNamedAfterItsListAndItsOneBasedRow) {
   EXPECT_FALSE(orphan->bEstVisible());
 }
 
+// The value of an item is its row's value, the text of a row of memory; an item of no row reads the empty text.
+TEST_F(ListItems, AnItemsValueIsItsRowsValueAndNoRowReadsTheEmptyText) {
+  Item item(list, 3);
+  EXPECT_EQ(Text(*item, Property::Value), L"Dublin");
+  WriteText(*item, Property::Value, L"Derry");
+  EXPECT_EQ(Text(*item, Property::Value), L"Derry");
+  for (const int64_t row : {ox::kListItemNoRow, ox::kListItemAppend}) {
+    Item none(list, row);
+    EXPECT_EQ(Text(*none, Property::Value), L"") << row;
+  }
+  EXPECT_EQ(list->nGetNbLignes(), 5);
+}
+
+// The stored value of an item of a memory list is its row's hidden value, as the list's own stored value of that
+// row reads it.
+TEST_F(ListItems, AnItemsStoredValueIsItsRowsHiddenValueAsTheListReadsIt) {
+  CChaine text(L"Florence");
+  ox::AjouteValeurCachee(text, L"FI");
+  list->AjouteLigne(text.pszOuVide());
+  Item item(list, 5);
+  EXPECT_EQ(Text(*item, Property::StoredValue), L"FI");
+  for (const int64_t row : {0, 5}) {
+    list->SelectionneLigne(row);
+    CValeur listed;
+    list->GetValeurMemoriseeCourante(listed);
+    CValeur holder;
+    Item same(list, row);
+    EXPECT_EQ(Text(*same, Property::StoredValue), pszValeurEnChaine(listed, holder)) << row;
+  }
+}
+
 TEST_F(ListItems, TheAppendMarkerAddsItsRowOnTheFirstWriteOnly) {
   Item item(list, ox::kListItemAppend);
   // Reading adds nothing.

@@ -594,6 +594,23 @@ TEST_F(Rows, TheRowsOfTheRecentBandCountAndAreInViewWhileTheBandShowsThem) {
   EXPECT_TRUE(list->bLigneAffichee(2, 0));
 }
 
+// A row added at a position outside the band goes to its nearest end, and the entry that holds the caret is the
+// one where it went, so that the keys walk the band's entries from there.
+TEST_F(Rows, ARowAddedToTheBandOutsideItsPositionsIsTheCurrentEntryWhereItWent) {
+  FillNumbered(20);
+  struct Case {
+    int64_t row;
+    int32_t position;
+    int32_t entry;
+  };
+  for (const Case c : {Case{7, 5, 0}, Case{3, 9, 1}, Case{9, -4, 0}, Case{7, 0, 1}}) {
+    list->AjouteHistoriqueSelection(c.row, c.position);
+    EXPECT_EQ(list->nGetEntreeHistoriqueCourante(), c.entry) << c.row << " at " << c.position;
+    EXPECT_EQ(list->m_pclHistoriqueSelection->nGetEntree(c.entry), c.row);
+  }
+  EXPECT_EQ(list->nNbEntreesHistorique(), 3);
+}
+
 // A list laid out in a grid, as the derived controls lay theirs out, with a vertical bar of its own when given one.
 class GridList : public CChampListe {
  public:

@@ -10,6 +10,7 @@
 #include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/imageview/image_view.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
@@ -262,6 +263,48 @@ TEST_F(ListFromSource, TheRecentBandKeepsTheRecordsOfItsBoundRowsWhileTheyAreInI
 }
 
 // A list whose execution context is given, a runtime in or out of its checking mode.
+// A window whose controls reach the stand-in host's data engine.
+class WindowWithData : public FenetreTest {
+ public:
+  explicit WindowWithData(CContexteQF* data) : FenetreTest(L"WIN", nullptr), m_data(data) {}
+  void* pclGetContexteDonnees() override { return static_cast<IContexteDonnees*>(m_data); }
+
+ private:
+  CContexteQF* m_data;
+};
+
+// A bound drop-down that has not read its rows and cannot read them now keeps its pending values: the combo's value
+// stays what it was, rather than becoming no value.
+TEST_F(ListFromSource, ADropDownWhoseDeferredReadingFailsKeepsItsPendingValues) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kComboType, &object), S_OK);
+  auto* combo = static_cast<CChampCombo*>(object->pclGetChamp());
+  CChampListe* dropDown = combo->pclGetListe();
+  ASSERT_NE(dropDown, nullptr);
+  auto* window = new WindowWithData(context);
+  dropDown->SetFenetreMere(window);
+  const HWND hWnd = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  dropDown->Attache(hWnd);
+  dropDown->m_nModeContenu = kListRowsBound;
+  dropDown->m_sSource.Affecte(L"NO_SUCH_FILE");
+  dropDown->m_sRubriqueMemorisee.Affecte(L"CUSTOMER");
+  dropDown->m_sRubriqueAffichee.Affecte(L"ID");
+  dropDown->m_valEnAttente.SetChaine(L"C42");
+  dropDown->m_valAfficheEnAttente.SetChaine(L"42");
+  ASSERT_TRUE(dropDown->bLectureDiffereeEnAttente());
+  dropDown->ReporteSelectionDansCombo();
+  EXPECT_EQ(Text(dropDown->m_valEnAttente), L"C42");
+  EXPECT_EQ(Text(dropDown->m_valAfficheEnAttente), L"42");
+  CValeur value;
+  dropDown->GetValeur(value);
+  EXPECT_EQ(Text(value), L"C42");
+  dropDown->Detache();
+  DestroyWindow(hWnd);
+  dropDown->SetFenetreMere(nullptr);
+  combo->nLibereReference();
+  window->nLibereReference();
+}
+
 class ListInContext : public CChampListe {
  public:
   void* pclGetContexteExecution() override { return runtime; }
