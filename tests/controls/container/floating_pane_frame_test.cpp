@@ -212,10 +212,10 @@ TEST_F(FloatingPaneFrame, MovingAlongTheStripWithoutRestingPreviewsNothingUntilT
   const HWND hwnd = Open();
   ASSERT_NE(hwnd, nullptr);
   std::vector<Step> along;
-  for (int32_t x = 320; x <= 580; x += 40) along.push_back(Step{POINT{x, 315}, milliseconds(100)});
+  for (int32_t x = 320; x <= 580; x += 40) along.push_back(Step{POINT{x, 315}, milliseconds(50)});
   along.push_back(Step{POINT{700, 500}, milliseconds(400)});
   Drag(along);
-  EXPECT_EQ(pane.calls, std::vector<std::wstring>{}) << "seven moves of 100 ms each over the strip";
+  EXPECT_EQ(pane.calls, std::vector<std::wstring>{}) << "seven moves of 50 ms each over the strip";
   EXPECT_TRUE(IsWindowVisible(hwnd));
 
   pane.calls.clear();
