@@ -3725,6 +3725,7 @@ class CChampTable : public CChampListe,
   int32_t m_bPositionRestauree = 0;
   int32_t m_bFiltreRestaure = 0;         // the saved filter was applied before the window's code added its rows
   int32_t m_bResumeFiltreEnAttente = 0;  // the restored filter's summary shows as a toast once the table shows
+  int32_t m_bFenetreTraiteTable = 0;     // the window is hearing of a change typed in a cell's control
   bool m_bChangementCouche = false;      // a plane change runs the show or hide steps itself, after the window's
   int32_t m_bRestaurationLargeurs = 0;
   int32_t m_nLargeurRendue = 0;

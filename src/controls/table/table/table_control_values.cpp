@@ -17,6 +17,7 @@
 #include "controls/edit/edit/edit_currency.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "windows/window/window.h"
 
 namespace {
 // The two change notices of a cell control.
@@ -208,6 +209,15 @@ bool CChampTable::bEvenementColonneApres(int32_t nColonne, int32_t nCode) {
   const ox::Reference<CChamp> champ(pclChamp);
   pclChamp->bNotifie(nCode, 0, 0, nullptr);
   if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
+  // The window hears of the user's change of the table (a cell's control tells it nothing itself), once: a change
+  // that the window's own code makes in a cell meanwhile does not tell it again.
+  if (CFenetre* pclFenetre = pclGetFenetreMere(); pclFenetre && !m_bFenetreTraiteTable) {
+    {
+      const ox::Restaure<int32_t> garde(alive, m_bFenetreTraiteTable, 1);
+      pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);
+    }
+    if (!alive.Continue() || !IsWindow(hTable)) return false;
+  }
   // The code may have moved to another row or ended the editing: the change goes no further.
   return m_nLigneCurseur == nLigne && m_bEnSaisie;
 }

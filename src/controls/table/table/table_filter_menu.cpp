@@ -156,8 +156,9 @@ void CChampTable::SupprimeFiltreColonne() {
   if (!bIndiceColonneValide(nColonne)) return;
   bool bSansReserve = false;
   if (m_filtre.bSupprime(nColonne)) {
-    // A bound table never sets rows aside.
-    bSansReserve = nGetModeContenu() == ox::kListRowsBound || !m_bReserveActive;
+    // A bound table never sets rows aside; the store of a memory table holds every row, the visible ones too.
+    bSansReserve = nGetModeContenu() == ox::kListRowsBound || !m_bReserveActive ||
+                   m_tabLignesEcartees.nNombre() <= m_tabLignes.nNombre();
     AppliqueFiltre();
     if (hGetHwnd()) InvalideTout(0);
   }

@@ -171,6 +171,10 @@ void CChampTable::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
          {&pclStyle->ligne.styleNormal, &ox::styleLigne(*pclStyle), &ox::styleLigneImpaire(*pclStyle)})
       pclTexte->SetCouleurFond(nCouleur);
   if (!hGetHwnd()) return;
+  // The rows that fit their cells take the new font's lines; the rows shown and the bars follow.
+  RecalculeHauteursLignes(0);
+  InvalideHauteurTotale();
+  RecalculeAffichage(0, nullptr);
   Invalide(nullptr, 0);
   DemandeRedessin();
 }

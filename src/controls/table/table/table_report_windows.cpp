@@ -52,7 +52,7 @@ void CChampTable::OuvreJournalQF() {
     pclVM->bEmpileParametre(pValeur, &erreur);
   // The window's own errors are the runtime's to report.
   pclVM->nAppelleFonction(kFamilleFenetres, kFonctionOuvre, pclVM->nGetModeChaine(), 5, &erreur);
-  if (alive.ObjectGone()) return;
+  // Also when the window's code let the table go: the guard still holds it, and the runtime must not keep it.
   pclVM->SetObjetAppelant(nullptr);
   if (pclInterface) nLibereReference();
 }

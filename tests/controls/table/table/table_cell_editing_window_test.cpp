@@ -1660,6 +1660,23 @@ TEST_F(TableEditedInPlace, EachKeyTypedInACellControlReachesTheCellAtOnceAndRais
   EXPECT_EQ(CellText(1, 1), L"Romexy");
 }
 
+// The window hears of each change typed in a cell's control, after the column: its own modification event runs
+// with the cell already holding the text.
+TEST_F(TableEditedInPlace, EachKeyTypedInACellControlRaisesTheWindowsModificationAfterTheColumns) {
+  ASSERT_TRUE(EditTheLastTown());
+  std::vector<std::wstring> seen;
+  const uint64_t windowId = window->Self().Identifier();
+  host::SetEventCode(townId, static_cast<int32_t>(Event::kModified), [&] { seen.push_back(L"column"); });
+  host::SetEventCode(windowId, static_cast<int32_t>(Event::kModified),
+                     [this, &seen] { seen.push_back(L"window " + CellText(1, 1)); });
+  Press(VK_END);
+  Type(L"x");
+  EXPECT_EQ(seen, (std::vector<std::wstring>{L"column", L"window Romex"}));
+  host::ClearEventCode(townId);
+  host::ClearEventCode(windowId);
+  Press(VK_ESCAPE);
+}
+
 // A cell that the program writes while its editor stands over it shows the new text in the editor, which the user
 // then edits; writing another row's cell leaves the editor as it is. The program's writes are no typing: the
 // column raises no modification.

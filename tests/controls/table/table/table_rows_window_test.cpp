@@ -277,6 +277,28 @@ constexpr RowBorderDoubleClick kRowBorderDoubleClicks[] = {
     {"EightAbove", 8, true, false}, {"RowsNotResizable", 2, false, false},
 };
 
+// A larger font given to the table fits its rows again: a row of three lines grows by their new height.
+TEST_F(TableRowsOnAWindow, ALargerFontFitsTheRowsOfSeveralLinesAgain) {
+  IInterfaceChampTable* t = OpenTable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tone\ntwo\nthree", 1);
+  t->nAjouteLigneTexte(L"B2\tfour", 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const auto height = [this](int32_t row) {
+    CObjet* element = Common()->pclGetElementIndice(row + 1);
+    const int32_t h = element ? std::stoi(Get(reinterpret_cast<CChamp*>(element), Property::kHeight).text) : -1;
+    if (element) reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    return h;
+  };
+  const int32_t three = height(0), one = height(1);
+  ASSERT_GT(three, one);
+  host::HostValue points(24);
+  Set(reinterpret_cast<CChamp*>((*window)[L"Orders"].Object()), Property::kFontSize, points);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_GT(height(0) - three, 2 * (height(1) - one)) << "three lines grow where one line grows";
+  EXPECT_GT(height(0), three);
+}
+
 class RowBorderDoubleClickTest : public TableRowsOnAWindow,
                                  public ::testing::WithParamInterface<RowBorderDoubleClick> {};
 

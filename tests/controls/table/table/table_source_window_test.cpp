@@ -1209,6 +1209,25 @@ TEST_F(TableBoundTitles, TheHeadersFilterShowsTheMatchingRecordsAndRemovingItSho
   EXPECT_EQ(Names(3), L"P1 P2 P3");
 }
 
+// A table filled from its source whose filter set no row aside reads its rows from the source again when that
+// filter is removed: a record added meanwhile shows.
+TEST_F(TableBoundTitles, RemovingAFilterThatSetNoRowAsideReadsTheSourceAgain) {
+  ASSERT_NE(OpenBound(true, nullptr, ListContent::kFromSource), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+  SetForegroundWindow(window->Hwnd());
+  ASSERT_TRUE(Choose(Title(0), kStartsWith, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([] { return GetFocus() != nullptr; }));
+  // The entry completes "P" with the first name: the completion goes.
+  ox::test::Keyboard().Type(L"P");
+  ox::test::Keyboard().Press(VK_DELETE);
+  ox::test::Keyboard().Press(VK_RETURN);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(face->nGetNbLignes(), 30) << "every row passes";
+  ASSERT_TRUE(data::AddRecord(L"PEOPLE", {L"P31", L"Town31"}));
+  ASSERT_TRUE(Choose(Title(0), kRemoveFilter));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 31; })) << face->nGetNbLignes();
+}
+
 // A column linked to an item that the file lacks: showing the records again under a filter is refused with the
 // column, its link and the source named, and the rows stay as they were.
 TEST_F(TableBoundTitles, AFilterOnATableWithAColumnLinkedToAMissingItemIsRefusedWithTheColumnNamed) {
