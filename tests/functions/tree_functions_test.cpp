@@ -443,9 +443,10 @@ TEST_F(TreeViewFunctions, ItemsByFunctionAreTheItemsMadeThroughTheTreeViewItself
 
 constexpr int32_t kNodeAdd = 307, kNodeInsert = 308, kNodeDeleteChildren = 315, kNodeCollapse = 319, kNodeExpand = 320,
                   kNodeKind = 321, kNodeChild = 322, kNodeParent = 323, kNodeState = 325;
-constexpr int32_t kNodeSort = 326, kNodeSearch = 334, kNodeSwap = 547, kNodeMove = 548, kSwapRows = 552;
+constexpr int32_t kNodeSort = 326, kNodeSearch = 334, kNodeSwap = 547, kNodeMove = 548, kSwapRows = 552,
+                  kNodeSearchColumns = 582;
 constexpr uint32_t kNodeInvalidValue = 10042, kNotATreeTable = 10300, kNoNode = 10301, kRowWithoutNode = 10647,
-                   kNoSuchColumn = 10028, kNotAColumn = 10035;
+                   kNoSuchColumn = 10028, kNotAColumn = 10035, kNoPair = 10051;
 constexpr int32_t kNodeWithChildren = 13, kNodeLeaf = 14, kNodeExpanded = 1, kNodeCollapsed = 2, kNodeFirst = 0x1000,
                   kNodeNext = 4;
 
@@ -606,6 +607,79 @@ TEST_F(TreeTableFunctions, AValueIsSearchedAmongTheChildrenOfANode) {
   EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Review"), exact, Word(L"Nowhere")}).error.number, kNoNode);
 }
 
+TEST_F(TreeTableFunctions, RowsAreSearchedBySeveralColumnsAmongTheDescendantsOfANode) {
+  OpenPlan();
+  const auto Search = [&](int32_t start, int32_t mode, const std::wstring& pairs) {
+    return Call(kNodeSearchColumns, {table, Int(start), Int(mode), Word(pairs), Argument::Text(L"-", arg::kString82)});
+  };
+  EXPECT_EQ(Search(0, 2, L"Task\tX").integer, 1) << "an empty table places anything first";
+  EXPECT_EQ(Search(0, 3, L"Task\tX").integer, -1);
+  Fill();
+  ASSERT_EQ(AddUnder(3, L"Notes", L"Ben"), 4);  // Design (Sketches, Review (Notes)), Launch
+  struct Case {
+    int32_t start, mode;
+    const wchar_t* pairs;
+    int32_t row;
+  };
+  const Case cases[] = {
+      // Mode 0: the cells start with the values, case ignored, at any depth below the node.
+      {0, 0, L"Task\tre\tOwner\tB", 3},
+      {0, 0, L"Owner\tBen", 3},
+      {3, 0, L"Owner\tBen", 4},
+      {1, 0, L"Task\tNo", 4},
+      {2, 0, L"Owner\tBen", -1},
+      {5, 0, L"Task\tLaunch", -1},
+      {40, 0, L"Task\tLaunch", -1},
+      // Mode 1: the whole cells.
+      {0, 1, L"Task\tRe\tOwner\tBen", -1},
+      {0, 1, L"Task\treview\tOwner\tben", 3},
+      {0, 1, L"Task\tReview\tOwner\tAnna", -1},
+      {1, 1, L"Owner\tAnna", 2},
+      // Mode 2: the sorted place among the node's children, from 1, the columns in turn as the keys.
+      {0, 2, L"Task\tA", 1},
+      {0, 2, L"Task\tE", 2},
+      {0, 2, L"Task\tLaunch\tOwner\tA", 2},
+      {0, 2, L"Task\tLaunch\tOwner\tZ", 3},
+      {1, 2, L"Task\tA", 1},
+      {2, 2, L"Task\tZ", 1},
+      {2, 3, L"Task\tZ", -1},
+      // Mode 3: the child that equals the values in the sorted order, or -1.
+      {0, 3, L"Task\tLaunch\tOwner\tFrank", 5},
+      {0, 3, L"Task\tLaunch\tOwner\tAnna", -1},
+      {0, 3, L"Task\tReview", -1},
+      {1, 3, L"Task\tSketches\tOwner\tAnna", 2},
+  };
+  for (const Case& c : cases) {
+    const CallResult result = Search(c.start, c.mode, c.pairs);
+    EXPECT_EQ(result.integer, c.row) << c.start << " " << c.mode << " " << std::wstring(c.pairs).c_str();
+    EXPECT_FALSE(result.Failed()) << c.start << " " << c.mode;
+  }
+  // Sixteen pairs at most: a seventeenth is never read.
+  std::wstring many;
+  for (int i = 0; i < 16; ++i) many += L"Task\tReview\t";
+  EXPECT_EQ(Search(0, 1, many + L"Colour\tX").integer, 3);
+
+  // Refusals: another control, another mode, a column without a value or no pair, a column that names none (no
+  // message).
+  const CallResult other =
+      Call(kNodeSearchColumns, {button, Int(0), Int(0), Word(L"Task\tX"), Argument::Text(L"", arg::kString82)});
+  EXPECT_EQ(other.error.number, kNotATreeTable);
+  EXPECT_EQ(other.integer, -1);
+  for (const int32_t mode : {-1, 4}) {
+    const CallResult refused = Search(0, mode, L"Task\tReview");
+    EXPECT_EQ(refused.error.number, kNodeInvalidValue) << mode;
+    EXPECT_EQ(refused.integer, -1) << mode;
+  }
+  for (const wchar_t* pairs : {L"Task", L"", L"Task\tReview\tOwner"}) {
+    const CallResult refused = Search(0, 1, pairs);
+    EXPECT_EQ(refused.error.number, kNoPair) << std::wstring(pairs).c_str();
+    EXPECT_EQ(refused.integer, -1);
+  }
+  const CallResult quiet = Search(0, 1, L"Colour\tReview");
+  EXPECT_EQ(quiet.integer, -1);
+  EXPECT_FALSE(quiet.Failed());
+}
+
 TEST_F(TreeTableFunctions, SortsKeepEachNodeWithItsBranch) {
   OpenPlan();
   Fill();  // Design (Sketches, Review), Launch
@@ -670,6 +744,14 @@ TEST_F(TreeTableFunctions, ABoundTableSortsItsRecordsInTheOrderOfOneColumn) {
     EXPECT_TRUE(ox::test::PumpUntil([&] { return host::data::EngineCounts().reads > 0; }));
     EXPECT_EQ(face->nGetNbLignes(), 3);
   };
+
+  // Its sorted place is the source's to give: the search by several columns answers the first, unlike the others.
+  const auto SearchColumns = [&](int32_t mode) {
+    return Call(kNodeSearchColumns, {table, Int(0), Int(mode), Word(L"Code\tZZ"), Argument::Text(L"", arg::kString82)})
+        .integer;
+  };
+  EXPECT_EQ(SearchColumns(2), 1);
+  EXPECT_EQ(SearchColumns(1), -1);
 
   host::data::ResetCounts();
   reread(Call(kNodeSort, {table, Int(0), Word(L"-Code")}));

@@ -377,6 +377,7 @@ enum class Fonction : int32_t {
   kOpenModelessTwin = 570,
   kEditAddZoneToo = 576,
   kScrollBarPosition = 581,
+  kTreeTableSearchColumns = 582,
   kTableRefreshRunning = 591,
   kLooperRefreshRunning = 592,
   kTabOpenPane = 606,

@@ -1,8 +1,8 @@
 // The language functions of the hierarchical table: nodes added and inserted under a parent row or path, the
 // descendants of a node deleted, a node's kind, state, parent and children in turn, a value searched among the
-// children of a node, the children of a node sorted, branches swapped and moved. Each
-// first checks that its control is a hierarchical table. Rows are 1-based in the language; a parent row 0 is the top
-// level.
+// children of a node or by several columns among its descendants, the children of a node sorted, branches swapped
+// and moved. Each first checks that its control is a hierarchical table. Rows are 1-based in the language; a parent
+// row 0 is the top level.
 #include <ox220obj/control_reference.h>
 #include <ox220obj/vm_runtime.h>
 
@@ -454,6 +454,55 @@ int32_t nChercheCheminTableHier1(CObjetComposante& a, IReferenceChamp* r, CValeu
   return nChercheCheminTableHier(a, r, v, b, c, 1);
 }
 
+// ---- Searching by several columns (582)
+
+// The search flags of the modes: the start of the texts, the whole texts, the sorted place among the children
+// (counted from the first child), the sorted row that equals the values.
+constexpr uint32_t kDrapeauxModes[] = {0, 0x2001, 0x4001, 0x8001};
+
+// Pairs of a column and its value separated by tabs ("+" or "-" before a column gives its direction in the sorted
+// modes), searched among the descendants of row r (0: the whole tree); the row found from 1, or -1. The last
+// string is not used.
+int32_t nChercheMulticolonneTableHier(CObjetComposante& appelant, CObjet* pclObjet, int32_t r, int32_t nMode,
+                                      const wchar_t* pszTexte, const wchar_t* /*pszInutilise*/) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable == nullptr) return -1;
+  if (nMode < 0 || nMode >= static_cast<int32_t>(std::size(kDrapeauxModes))) {
+    SignaleErreur(appelant, kErrorInvalidValue, nMode);
+    return -1;
+  }
+  const uint32_t nDrapeaux = kDrapeauxModes[nMode];
+  // An empty table, or one whose rows its source gives, has its sorted place at the first row.
+  if ((nDrapeaux & kTreeSortedEmptyRow) && (pclTable->bEstVide() || pclTable->nGetModeContenu() == kListRowsBound))
+    return 1;
+  CleTriTable cles[kClesTriMax];
+  CValeur valeurs[kClesTriMax];
+  int32_t nCles = 0;
+  const wchar_t* p = pszOuVide(pszTexte);
+  while (*p != 0 && nCles < kClesTriMax) {
+    const wchar_t* pFin = wcschr(p, L'\t');
+    const std::wstring sColonne(p, pFin != nullptr ? static_cast<size_t>(pFin - p) : wcslen(p));
+    // A piece that names no column ends the search, without a message.
+    if (!bLitColonneTri(appelant, *pclTable, sColonne.c_str(), cles[nCles].nColonne, cles[nCles].bCroissant)) return -1;
+    if (pFin == nullptr) {
+      SignaleErreur(appelant, kErrorArgumentMissing);
+      return -1;
+    }
+    p = pFin + 1;
+    pFin = wcschr(p, L'\t');
+    valeurs[nCles].SetChaine(std::wstring(p, pFin != nullptr ? static_cast<size_t>(pFin - p) : wcslen(p)).c_str());
+    ++nCles;
+    if (pFin == nullptr) break;
+    p = pFin + 1;
+  }
+  if (nCles == 0) {
+    SignaleErreur(appelant, kErrorArgumentMissing);
+    return -1;
+  }
+  const int64_t nLigne = pclTable->nChercheMulticolonne(cles, nCles, valeurs, nDrapeaux, int64_t{r} - 1);
+  return nLigne < 0 ? -1 : static_cast<int32_t>(nLigne + 1);
+}
+
 // ---- Swapping and moving branches (547, 548, 552)
 
 // The row of a path from the top level, -1 when it names no node (no error).
@@ -590,6 +639,9 @@ constexpr DescSyntaxe k548[] = {
     Syntaxe<Fonction::kTreeTableMove, nDeplaceVersCheminTableHier, kEnt, kDes, kEnt, kTxt, kBool>(),
     Syntaxe<Fonction::kTreeTableMove, nDeplaceCheminsTableHier, kEnt, kDes, kTxt, kTxt, kBool>()};
 
+constexpr DescSyntaxe k582[] = {Syntaxe<Fonction::kTreeTableSearchColumns, nChercheMulticolonneTableHier, kEnt, kDes,
+                                        kEnt, kEnt, kTxt, arg::kString82>()};
+
 constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kTreeTableAdd, k307),
     ox::fn::Ligne(Fonction::kTreeTableInsert, k308),
@@ -603,6 +655,7 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kTreeTableSwap, k547),
     ox::fn::Ligne(Fonction::kTreeTableMove, k548),
     ox::fn::Ligne(Fonction::kTreeTableChildCount, k543),
+    ox::fn::Ligne(Fonction::kTreeTableSearchColumns, k582),
 };
 
 }  // namespace

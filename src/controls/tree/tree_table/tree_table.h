@@ -306,6 +306,16 @@ class CChampTableHierarchique : public CChampTable {
   // else the tree column ascending): with `kTreeSortedExactRow` the row that equals them or -1, else the number of
   // siblings before them; an empty range answers the first row with `kTreeSortedEmptyRow`, else -1.
   int64_t nPositionTrieeFils(const CValeur* pValeurs, uint32_t nDrapeaux, int64_t nPremiere, int64_t nFin);
+  // The same with sort keys of the caller's; an empty range answers its first row with `kTreeSortedEmptyRow`.
+  int64_t nPositionTrieeFilsCles(const ox::CleTriTable* pclCles, int32_t nCles, const CValeur* pValeurs,
+                                 uint32_t nDrapeaux, int64_t nPremiere, int64_t nFin);
+  // A row among the descendants of a node (-1: the whole tree) whose cells in the keys' columns hold the values (one
+  // per key, in the keys' order): with `ox::kTreeSortedEmptyRow` or `ox::kTreeSortedExactRow` the sorted place among
+  // the node's children as `nPositionTrieeFilsCles` answers it, the keys' columns and directions as the order;
+  // else the first row whose every cell matches, by its whole text with mode 1, by its start otherwise. -1 when
+  // none, for a row without node or a key without column.
+  int64_t nChercheMulticolonne(const ox::CleTriTable* pclCles, int32_t nCles, const CValeur* pValeurs,
+                               uint32_t nDrapeaux, int64_t nNoeud);
   // The text of a row for the searches: its node's caption, or the displayed text of its cell.
   std::wstring sTexteLigne(int64_t nLigne, int32_t nColonne, bool bLibelle);
   // The list's type-ahead: the first row from the start (or after the current row, then again from row 0) whose

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "bridge/values/value_readers.h"
 #include "controls/list/combo/combo.h"
@@ -176,20 +177,77 @@ int64_t CChampTableHierarchique::nPositionTrieeFils(const CValeur* pValeurs, uin
   if (!pValeurs) return -1;
   CTableau<ox::CleTriTable> cles(4);
   if (!bGetTriConserve(cles)) cles.Ajoute(ox::CleTriTable{m_nColonneArbre, 1});
+  return nPositionTrieeFilsCles(cles.begin(), cles.nNombre(), pValeurs, nDrapeaux, nPremiere, nFin);
+}
+
+int64_t CChampTableHierarchique::nPositionTrieeFilsCles(const ox::CleTriTable* pclCles, int32_t nCles,
+                                                        const CValeur* pValeurs, uint32_t nDrapeaux, int64_t nPremiere,
+                                                        int64_t nFin) {
+  if (nFin <= nPremiere) return (nDrapeaux & ox::kTreeSortedEmptyRow) ? nPremiere : -1;
+  if (!pValeurs || nCles <= 0) return -1;
   // A positive comparison: the row sorts after the key values. The walk goes from sibling to sibling.
   int64_t r = nPremiere;
   int64_t nPas = 0;
-  int64_t c = nCompareLigneCriteres(cles.begin(), cles.nNombre(), pValeurs, r);
+  int64_t c = nCompareLigneCriteres(pclCles, nCles, pValeurs, r);
   for (;;) {
     const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(r);
     const int64_t nSuivant = r + (pclNoeud ? int64_t{pclNoeud->nDescendants} : 0) + 1;
     if (c >= 0 || nSuivant >= nFin) break;
     r = nSuivant;
     ++nPas;
-    c = nCompareLigneCriteres(cles.begin(), cles.nNombre(), pValeurs, r);
+    c = nCompareLigneCriteres(pclCles, nCles, pValeurs, r);
   }
   if (nDrapeaux & ox::kTreeSortedExactRow) return c == 0 ? r : -1;
   return nPas + (c < 0 ? 1 : 0);
+}
+
+int64_t CChampTableHierarchique::nChercheMulticolonne(const ox::CleTriTable* pclCles, int32_t nCles,
+                                                      const CValeur* pValeurs, uint32_t nDrapeaux, int64_t nNoeud) {
+  if (!pclCles || !pValeurs || nCles <= 0) return -1;
+  for (int32_t k = 0; k < nCles; ++k)
+    if (!bIndiceColonneValide(pclCles[k].nColonne)) return -1;
+  // The descendants of the node, or the whole tree under the top level.
+  int64_t nPremiere = 0;
+  int64_t nFin = nGetNbLignes();
+  if (nNoeud >= 0) {
+    const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nNoeud);
+    if (!pclNoeud) return -1;
+    nPremiere = nNoeud + 1;
+    nFin = std::min(nFin, nPremiere + pclNoeud->nDescendants);
+  }
+  if (nDrapeaux & (ox::kTreeSortedEmptyRow | ox::kTreeSortedExactRow)) {
+    // A node without children places anything first.
+    if (nFin <= nPremiere) return (nDrapeaux & ox::kTreeSortedEmptyRow) ? 0 : -1;
+    // The sorted place among the node's children, the listed columns as the sort keys: each value as its column
+    // stores it.
+    std::vector<CValeur> cles(static_cast<size_t>(m_nNbColonnes));
+    for (int32_t k = 0; k < nCles; ++k)
+      pclGetColonne(pclCles[k].nColonne)
+          ->ConvertitValeurCellule(cles[static_cast<size_t>(pclCles[k].nColonne)], pValeurs[k]);
+    return nPositionTrieeFilsCles(pclCles, nCles, cles.data(), nDrapeaux, nPremiere, nFin);
+  }
+  // Else the first descendant whose every listed cell holds its value: its whole text with mode 1, its start
+  // otherwise, case ignored.
+  const bool bEntier = (nDrapeaux & ~kDrapeauxRecherche) == ox::kTreeSearchWhole;
+  std::vector<std::wstring> cherches;
+  cherches.reserve(static_cast<size_t>(nCles));
+  for (int32_t k = 0; k < nCles; ++k) {
+    CValeur porteur;
+    cherches.emplace_back(pszSansEspacesDebut(pszValeurEnChaine(pValeurs[k], porteur)));
+  }
+  for (int64_t r = nPremiere; r < nFin; ++r) {
+    bool bTrouve = true;
+    for (int32_t k = 0; k < nCles && bTrouve; ++k) {
+      const std::wstring sTexte = sTexteLigne(r, pclCles[k].nColonne, false);
+      const wchar_t* pszTexte = pszSansEspacesDebut(sTexte.c_str());
+      const wchar_t* pszCherche = cherches[static_cast<size_t>(k)].c_str();
+      bTrouve = bEntier ? nCompareTexteVM(pszTexte, pszCherche, kCompareRecherche) == 0
+                        : nCompareTextes(pszTexte, pszCherche, static_cast<int32_t>(wcslen(pszCherche)),
+                                         kCompareRecherche) == 0;
+    }
+    if (bTrouve) return r;
+  }
+  return -1;
 }
 
 int64_t CChampTableHierarchique::nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis, uint32_t nOptions) {
