@@ -36,6 +36,15 @@ bool bEvenementEnCoursSur(const CFenetre* pclFenetre) {
   return false;
 }
 
+// An edit field holds an input that was not validated yet: the user changed its text and the keyboard focus is
+// still in it.
+bool bSaisieEnAttente(CChamp& champ) {
+  if (!bEstDeType(&champ, ox::ControlType::Edit) || !champ.bEstModifie()) return false;
+  const HWND hWnd = champ.hGetHwnd();
+  const HWND hFocus = GetFocus();
+  return hWnd && hFocus && (hFocus == hWnd || IsChild(hWnd, hFocus));
+}
+
 }  // namespace
 
 const wchar_t* CChampFenInterne::pszNomFenetrePropriete() const {
@@ -223,6 +232,13 @@ bool CChampFenInterne::bLibereFenetre() {
       if (alive.ObjectGone()) return false;
       pclChamp->SauveValeur();
     }
+    // The text that the user typed into an edit field and has not left yet is validated before its field goes:
+    // the field's exit checks and exit event run as if the user had left it.
+    for (CChamp* pclChamp : descendants) {
+      if (alive.ObjectGone()) return false;
+      if (bSaisieEnAttente(*pclChamp)) pclChamp->bEvenementSortie();
+    }
+    if (alive.ObjectGone()) return false;
   }
   ox::ReferenceSnapshot<CChamp> enfants;
   Conteneur().CopieListeChamps(enfants);

@@ -258,6 +258,48 @@ TEST_F(InternalWindowOnAWindow, AChangeClosesTheOldWindowAndInitialisesTheNewOne
   EXPECT_EQ(Child(window, other).Object(), nullptr);
 }
 
+TEST_F(InternalWindowOnAWindow, TextTypedIntoAFieldOfTheOldWindowIsValidatedBeforeTheChange) {
+  OpenWindow& window = OpenHolder();
+  Control other = Button(L"Other").Caption(L"Other").At(10, 10, 90, 26);
+  TheHost().Register(InternalWindowOf(L"IW_C", 200, 90, {other}));
+  ControlHandle inner = window[L"Inner"];
+  ControlHandle edit = Child(window, edit_);
+  std::wstring valueAtExit;
+  int exits = 0;
+  edit.On(Event::kExit, [&] {
+    ++exits;
+    valueAtExit = edit.Text(Property::kValue);
+  });
+  mouse.Click(Centre(edit.Hwnd()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit.Hwnd(); }));
+  keys.Type(L"kept");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return edit.Text(Property::kValue) == L"kept"; }));
+  ASSERT_EQ(exits, 0);
+
+  inner.Set(Property::kLoadedWindow, L"IW_C");
+  EXPECT_EQ(exits, 1) << "the field's exit code runs once before the field goes";
+  EXPECT_EQ(valueAtExit, L"kept") << "with the text that the user typed";
+  EXPECT_EQ(edit.Object(), nullptr);
+  const HWND shown = Child(window, other).Hwnd();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == shown; })) << "the focus goes into the new window";
+
+  // A field that was left already is not validated a second time.
+  inner.Set(Property::kLoadedWindow, L"IW_A");
+  ControlHandle again = Child(window, edit_);
+  ASSERT_NE(again.Hwnd(), nullptr);
+  int laterExits = 0;
+  again.On(Event::kExit, [&] { ++laterExits; });
+  mouse.Click(Centre(again.Hwnd()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == again.Hwnd(); }));
+  keys.Type(L"x");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return again.Text(Property::kValue).find(L"x") != std::wstring::npos; }));
+  mouse.Click(Centre(Child(window, button_).Hwnd()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return laterExits == 1; })) << "leaving the field runs its exit code";
+  inner.Set(Property::kLoadedWindow, L"IW_C");
+  EXPECT_EQ(laterExits, 1) << "the focus was no longer in the field";
+}
+
 // A window shown in a control larger than its design: a control anchored on the right moves by the difference, a
 // control anchored nowhere stays, when the host window opens and after a change.
 TEST_F(InternalWindowOnAWindow, ControlsAnchoredOnTheRightFollowTheControlsExtraWidthOnOpenAndAfterAChange) {

@@ -414,7 +414,7 @@ struct CConditionFiltre {
 // What a condition's cells are compared by, prepared by the table for one application of the filter: the texts
 // that a combo column shows for its values, the plain text of a rich text column's cells.
 struct ContexteConditionFiltre {
-  int32_t nColonne = -1;  // the condition's first column, which the context was prepared for
+  int32_t nColonne = -1;  // the column that the context was prepared for
   CChamp* pclCombo = nullptr;
   CChampTable* pclTableRiche = nullptr;  // the table that makes a rich text cell plain, or null
   int32_t nLongueurFixe = 0;  // a time column's: the length of its storage format, which its cells are brought to
@@ -422,7 +422,8 @@ struct ContexteConditionFiltre {
 // The table's filter: its conditions, all of which a row must satisfy.
 struct CFiltreTable {
   std::vector<CConditionFiltre> tabConditions;
-  // One a condition, in their order; a condition without its context compares the cells' values as they stand.
+  // One a column of each condition's range, conditions and columns in order; a column without its context compares
+  // the cells' values as they stand.
   std::vector<ContexteConditionFiltre> tabContextes;
   int32_t nGetNbConditions() const { return static_cast<int32_t>(tabConditions.size()); }
   // The condition whose first column that is, or null.

@@ -175,36 +175,43 @@ void CFiltreTable::AjouteCondition(const CConditionFiltre& condition) {
 
 void CFiltreTable::PrepareContextes(CChampTable& table) {
   tabContextes.clear();
-  for (const CConditionFiltre& condition : tabConditions) {
-    ContexteConditionFiltre contexte;
-    contexte.nColonne = condition.nPremiereColonne;
-    if (table.bIndiceColonneValide(condition.nPremiereColonne)) {
-      CColonne* pclColonne = table.pclGetColonne(condition.nPremiereColonne);
-      // A combo filled by the program compares the texts it shows; one filled from a source, its values.
-      if (pclColonne->bComboAvecTextes() && !pclColonne->bComboListeLiee())
-        contexte.pclCombo = pclColonne->pclGetChampCellule();
-      if (pclColonne->bEstSaisieRTF()) contexte.pclTableRiche = &table;
-      // A time compares in the form that its column stores: as many characters as the storage format has.
-      CChampSaisie* pclSaisie = nullptr;
-      if (pclColonne->bGetSaisieCellule(&pclSaisie) && pclSaisie->eGetTypeSaisie() == ox::kEditTime)
-        if (const wchar_t* pszFormat = pclSaisie->pszGetFormatStockage())
-          contexte.nLongueurFixe = static_cast<int32_t>(wcslen(pszFormat));
+  // A condition over a range of columns tests each column as that column shows its cells.
+  for (const CConditionFiltre& condition : tabConditions)
+    for (int32_t c = condition.nPremiereColonne; c <= std::max(condition.nPremiereColonne, condition.nDerniereColonne);
+         ++c) {
+      ContexteConditionFiltre contexte;
+      contexte.nColonne = c;
+      if (table.bIndiceColonneValide(c)) {
+        CColonne* pclColonne = table.pclGetColonne(c);
+        // A combo filled by the program compares the texts it shows; one filled from a source, its values.
+        if (pclColonne->bComboAvecTextes() && !pclColonne->bComboListeLiee())
+          contexte.pclCombo = pclColonne->pclGetChampCellule();
+        if (pclColonne->bEstSaisieRTF()) contexte.pclTableRiche = &table;
+        // A time compares in the form that its column stores: as many characters as the storage format has.
+        CChampSaisie* pclSaisie = nullptr;
+        if (pclColonne->bGetSaisieCellule(&pclSaisie) && pclSaisie->eGetTypeSaisie() == ox::kEditTime)
+          if (const wchar_t* pszFormat = pclSaisie->pszGetFormatStockage())
+            contexte.nLongueurFixe = static_cast<int32_t>(wcslen(pszFormat));
+      }
+      tabContextes.push_back(contexte);
     }
-    tabContextes.push_back(contexte);
-  }
 }
 
 bool CFiltreTable::bLignePasse(const CCelluleTable* pclCellules, int32_t nColonnes) const {
   if (!pclCellules) return false;
-  for (size_t i = 0; i < tabConditions.size(); ++i) {
-    const CConditionFiltre& condition = tabConditions[i];
-    const ContexteConditionFiltre* pclContexte =
-        i < tabContextes.size() && tabContextes[i].nColonne == condition.nPremiereColonne ? &tabContextes[i] : nullptr;
+  size_t nContexte = 0;  // the context of the condition's first column
+  for (const CConditionFiltre& condition : tabConditions) {
+    const size_t nPremierContexte = nContexte;
+    nContexte += static_cast<size_t>(std::max(condition.nPremiereColonne, condition.nDerniereColonne) -
+                                     condition.nPremiereColonne + 1);
     // A condition over a range of columns holds when one of its cells passes.
     bool bPasse = false, bTestee = false;
     for (int32_t c = std::max(0, condition.nPremiereColonne);
          c <= condition.nDerniereColonne && c < nColonnes && !bPasse; ++c) {
       bTestee = true;
+      const size_t nIndice = nPremierContexte + static_cast<size_t>(c - condition.nPremiereColonne);
+      const ContexteConditionFiltre* pclContexte =
+          nIndice < tabContextes.size() && tabContextes[nIndice].nColonne == c ? &tabContextes[nIndice] : nullptr;
       const CValeur& cellule = pclCellules[c].valeur;
       if (pclContexte && pclContexte->nLongueurFixe > 0 && cellule.nCode() != 0) {
         // A shorter time is completed with zeros, a longer one cut.

@@ -108,6 +108,28 @@ TEST_F(TableFiltering, ATimeColumnComparesItsCellsInTheLengthOfItsStorageFormat)
   }
 }
 
+// Each column of a range compares its cells as that column shows them: the time column of the range in its storage
+// length, the text column before it as its text stands.
+TEST_F(TableFiltering, EachColumnOfARangeComparesItsCellsAsItsOwnColumnDoes) {
+  for (const wchar_t* row : {L"Ines\t0930", L"093000\tNoon", L"Hugo\t1015"}) table->nAjouteLigneTexte(row, 0);
+  auto* times = dynamic_cast<CChampSaisie*>(table->pclGetColonne(1)->pclGetChampCellule());
+  ASSERT_NE(times, nullptr);
+  times->SetTypeSaisie(kEditTime);
+  CValeur mask;
+  mask.SetChaine(L"HH:MM:SS");
+  times->AppliqueMasque(mask, nullptr, L"HHMMSS", 0);
+  CValeur value;
+  value.SetChaine(L"093000");
+  table->FiltrePlageColonnes(0, 1, kFilterEqual, value);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Ines", L"093000"}))
+      << "the short time of the second column is completed; the first column's text is not";
+  value.SetChaine(L"0930");
+  table->FiltrePlageColonnes(0, 1, kFilterEqual, value);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{})) << "no time of the range is shorter than its storage format";
+  table->SupprimeFiltreColonne(0);
+  EXPECT_EQ(Names().size(), 9u);
+}
+
 // The text tests read as "=" does: accents are ignored as well as case, at every position of the cell.
 TEST_F(TableFiltering, TheTextTestsIgnoreAccentsAsEqualDoes) {
   table->nAjouteLigneTexte(L"\u00C9lo\u00EFse\t\u00C9vry", 0);
