@@ -2,7 +2,7 @@
 // controls of a window that the library opened by name: a tree view's items added, inserted, changed, moved, copied,
 // deleted, counted, walked through, searched, expanded and selected by path; a hierarchical table's nodes added and
 // inserted under rows and paths, their kinds, states, parents and children in turn, descendants deleted, nodes
-// collapsed and expanded by path; and the refusals of other controls.
+// collapsed and expanded by path, the nodes below a node visited by a procedure; and the refusals of other controls.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -28,6 +28,7 @@
 #include "data/data_engine.h"
 #include "designated_pictures.h"
 #include "host/authoring/running_code_fixture.h"
+#include "runtime/host_runtime.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -846,6 +847,104 @@ TEST_F(TreeTableFunctions, AControlThatIsNoHierarchicalTableIsRefused) {
   EXPECT_EQ(Call(kNodeAdd, {button, Int(0)}, {Value(L"X")}).error.number, kNotATreeTable);
   EXPECT_EQ(Call(kNodeChild, {button, Int(0), Int(kNodeFirst)}).error.number, kNotATreeTable);
   EXPECT_EQ(Call(kNodeExpand, {button, Word(L"X")}).error.number, kNotATreeTable);
+}
+
+// ---- Visiting the nodes below a node
+
+// Design (1) with Sketches (2) holding Draft (3), and Review (4); Launch (5). The procedure handed by value records
+// its arguments (control, path, text, depth, value) and answers false at the call `stopAt`.
+class TreeTableVisit : public TreeTableFunctions {
+ protected:
+  static constexpr int32_t kVisit = 646;
+  static constexpr int32_t kVisitor = 0x4646;
+  void SetUp() override {
+    TreeTableFunctions::SetUp();
+    host::SetDesignatedProcedure(static_cast<OXMOT>(kVisitor), [this](const std::vector<std::wstring>& arguments) {
+      calls.push_back(arguments);
+      return static_cast<int32_t>(calls.size()) == stopAt ? 0 : 1;
+    });
+    OpenPlan();
+    ASSERT_EQ(AddUnder(0, L"Design", L"Anna"), 1);
+    ASSERT_EQ(AddUnder(1, L"Sketches", L"Anna"), 2);
+    ASSERT_EQ(AddUnder(2, L"Draft", L"Ben"), 3);
+    ASSERT_EQ(AddUnder(1, L"Review", L"Ben"), 4);
+    ASSERT_EQ(AddUnder(0, L"Launch", L"Frank"), 5);
+  }
+  void TearDown() override {
+    host::SetDesignatedProcedure(static_cast<OXMOT>(kVisitor), {});
+    TreeTableFunctions::TearDown();
+  }
+  CallResult Visit(Argument start, std::vector<Argument> value = {}) {
+    calls.clear();
+    std::vector<Argument> arguments{table, std::move(start), Argument::Integer(kVisitor, 0x8D)};
+    for (Argument& a : value) arguments.push_back(std::move(a));
+    return Call(kVisit, std::move(arguments));
+  }
+  std::vector<std::wstring> Paths() const {
+    std::vector<std::wstring> paths;
+    for (const auto& c : calls) paths.push_back(c.size() > 1 ? c[1] : L"?");
+    return paths;
+  }
+
+  std::vector<std::vector<std::wstring>> calls;
+  int32_t stopAt = 0;
+};
+
+TEST_F(TreeTableVisit, EveryNodeComesBeforeItsChildrenWithItsPath) {
+  const std::vector<std::wstring> all{L"Design", L"Design\tSketches", L"Design\tSketches\tDraft", L"Design\tReview",
+                                      L"Launch"};
+  // Row 0 and the empty path are the whole table; the value is 0 unless given.
+  CallResult visited = Visit(Int(0));
+  EXPECT_EQ(visited.error.number, 0u) << visited.error.message;
+  EXPECT_EQ(visited.integer, 5);
+  EXPECT_EQ(Paths(), all);
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(_wcsicmp(calls[0][0].c_str(), L"Plan"), 0) << calls[0][0];
+  EXPECT_EQ(calls[2][2], L"Draft");
+  EXPECT_EQ(calls[2][3], L"3") << "the depth below the start";
+  EXPECT_EQ(calls[0][4], L"0");
+  visited = Visit(Value(L""), {Int(9)});
+  EXPECT_EQ(visited.integer, 5);
+  EXPECT_EQ(Paths(), all);
+  EXPECT_EQ(calls.back()[4], L"9");
+  // From a node, by path and by row: its descendants only, the node itself left out.
+  struct Case {
+    Argument start;
+    std::vector<std::wstring> paths;
+  };
+  for (const Case& c : {Case{Value(L"Design"), {all[1], all[2], all[3]}}, Case{Int(1), {all[1], all[2], all[3]}},
+                        Case{Value(L"Design\tSketches"), {all[2]}}, Case{Int(2), {all[2]}}, Case{Int(3), {}},
+                        Case{Value(L"Launch"), {}}}) {
+    visited = Visit(c.start, {Int(4)});
+    EXPECT_EQ(visited.error.number, 0u) << visited.error.message;
+    EXPECT_EQ(visited.integer, static_cast<int64_t>(c.paths.size()));
+    EXPECT_EQ(Paths(), c.paths);
+  }
+  EXPECT_EQ(calls.size(), 0u);
+  visited = Visit(Int(1));
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0][3], L"1");
+  EXPECT_EQ(calls[1][3], L"2");
+}
+
+TEST_F(TreeTableVisit, AFalseAnswerStopsAndBadStartsVisitNothing) {
+  stopAt = 3;
+  CallResult visited = Visit(Int(0));
+  EXPECT_EQ(visited.integer, 3);
+  EXPECT_EQ(calls.size(), 3u);
+  stopAt = 0;
+  // A path that names no node is refused; a row without a node visits nothing.
+  visited = Visit(Value(L"Nowhere"));
+  EXPECT_EQ(visited.integer, -1);
+  EXPECT_EQ(visited.error.number, kNoNode);
+  visited = Visit(Int(40), {Int(1)});
+  EXPECT_EQ(visited.error.number, 0u);
+  EXPECT_EQ(visited.integer, 0);
+  EXPECT_TRUE(calls.empty());
+  const CallResult refused = Call(kVisit, {button, Int(0), Argument::Integer(kVisitor, 0x8D)});
+  EXPECT_EQ(refused.error.number, kNotATreeTable);
+  EXPECT_EQ(refused.integer, -1);
+  EXPECT_TRUE(calls.empty());
 }
 
 // Nodes added, selected and deleted through the functions, rows counted from 1, end as the same nodes added,

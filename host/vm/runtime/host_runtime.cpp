@@ -228,6 +228,11 @@ class DesignatedProcedure final : public ISourceProcedureVM {
   IAppelVM* OXTHISCALL pclCreeAppel(CXError*) override { return nullptr; }
 };
 
+// The designated procedures that a test set live among the windows' procedures, under no window.
+std::wstring DesignatedProcedureName(OXMOT designation) {
+  return L"#" + std::to_wstring(static_cast<uint64_t>(designation));
+}
+
 class HostRuntime final : public IMachineVirtuelle {
  public:
   // The runtime itself, or a separate context that runs the calls of a thread of its own (only the web's fetch
@@ -311,7 +316,9 @@ class HostRuntime final : public IMachineVirtuelle {
   // window and those that a test set for a window of the runtime.
   ISourceProcedureVM* OXSTDCALL pclResoutDesignation(OXMOT designation, const wchar_t* library, CXError*) override {
     if (library != nullptr) return FindPrintingProcedure(library, reinterpret_cast<const wchar_t*>(designation));
-    return designation != 0 ? new DesignatedProcedure : nullptr;
+    if (designation == 0) return nullptr;
+    if (ISourceProcedureVM* set = FindWindowProcedure(L"", DesignatedProcedureName(designation).c_str())) return set;
+    return new DesignatedProcedure;
   }
 
   int32_t OXSTDCALL nOperation3() override { return {}; }
@@ -723,6 +730,10 @@ std::vector<int32_t> LoadedLibraries() {
 std::vector<OXMOT> RunTasks() {
   std::lock_guard guard(TheState().lock);
   return TheState().tasks;
+}
+
+void SetDesignatedProcedure(OXMOT designation, WindowProcedure code) {
+  SetWindowProcedure(L"", DesignatedProcedureName(designation), std::move(code));
 }
 
 }  // namespace ox::host

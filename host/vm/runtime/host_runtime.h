@@ -144,6 +144,10 @@ using WindowProcedure = std::function<int32_t(const std::vector<std::wstring>& a
 OX_HOST_API void SetWindowProcedure(const std::wstring& window, const std::wstring& procedure, WindowProcedure code);
 // How many times the procedure ran.
 OX_HOST_API int32_t WindowProcedureRuns(const std::wstring& window, const std::wstring& procedure);
+// A procedure handed to a language function as a value (type 0x8D): the designation value that names it, and its
+// code as above (the arguments as texts, the answer the result, 0 reading as false). An empty function withdraws it;
+// a designation without code gives a procedure that runs nothing.
+OX_HOST_API void SetDesignatedProcedure(OXMOT designation, WindowProcedure code);
 
 // The procedures that the library runs by name for a control (a button's associated procedure), the name compared
 // without regard to case; the code is given the control's interface object. An empty function withdraws it.

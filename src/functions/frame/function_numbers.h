@@ -392,6 +392,7 @@ enum class Fonction : int32_t {
   kLooperExtraRowsLoading = 635,
   kScrollBarUsable = 638,
   kMarkupLink = 645,
+  kTreeTableVisitChildren = 646,
   kLooperPositionSelection = 647,
   kLooperApplyPositionSelection = 648,
   kScrollBarPositions = 649,

@@ -1,8 +1,8 @@
 // The language functions of the hierarchical table: nodes added and inserted under a parent row or path, the
 // descendants of a node deleted, a node's kind, state, parent and children in turn, a value searched among the
 // children of a node or by several columns among its descendants, the children of a node sorted, branches swapped
-// and moved. Each first checks that its control is a hierarchical table. Rows are 1-based in the language; a parent
-// row 0 is the top level.
+// and moved, the nodes below a node visited by a procedure. Each first checks that its control is a hierarchical
+// table. Rows are 1-based in the language; a parent row 0 is the top level.
 #include <ox220obj/control_reference.h>
 #include <ox220obj/vm_runtime.h>
 
@@ -577,6 +577,39 @@ int32_t nDeplaceCheminsTableHier(CObjetComposante& a, CObjet* o, const wchar_t* 
   return nLigne < 0 || nParent == -2 ? -1 : nDeplaceTableHier(a, *pclTable, nLigne, nParent, b);
 }
 
+// ---- Visiting the nodes below a node (646)
+
+// The procedure runs for every node below the start row (-1: every node), each node before its children, until it
+// answers false; the number of nodes visited.
+int32_t nVisiteFils(CObjetComposante& appelant, CChampTableHierarchique& table, int64_t nLigne, OXMOT nProcedure,
+                    int32_t nValeur) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  ISourceProcedureVM* pclProcedure =
+      pclVM != nullptr ? pclVM->pclResoutDesignation(nProcedure, nullptr, appelant.pclGetErreur()) : nullptr;
+  if (pclProcedure == nullptr) return 0;
+  return static_cast<int32_t>(table.nEnumereFils(nLigne, pclProcedure, nValeur));
+}
+int32_t nGetFilsEnPositionTableHier(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszChemin,
+                                    OXMOT nProcedure, int32_t nValeur) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  int64_t nLigne = -1;
+  if (pclTable == nullptr || !bParentChemin(appelant, *pclTable, pszChemin, nLigne)) return -1;
+  return nVisiteFils(appelant, *pclTable, nLigne, nProcedure, nValeur);
+}
+int32_t nGetFilsEnPositionTableHier1(CObjetComposante& a, CObjet* o, const wchar_t* c, OXMOT pr) {
+  return nGetFilsEnPositionTableHier(a, o, c, pr, 0);
+}
+// Row 0 (or below) is the whole table.
+int32_t nGetFilsEnPositionLigneTableHier(CObjetComposante& appelant, CObjet* pclObjet, int32_t n, OXMOT nProcedure,
+                                         int32_t nValeur) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable == nullptr) return -1;
+  return nVisiteFils(appelant, *pclTable, n > 0 ? int64_t{n} - 1 : -1, nProcedure, nValeur);
+}
+int32_t nGetFilsEnPositionLigneTableHier1(CObjetComposante& a, CObjet* o, int32_t n, OXMOT pr) {
+  return nGetFilsEnPositionLigneTableHier(a, o, n, pr, 0);
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
@@ -585,6 +618,8 @@ using ox::fn::SyntaxeVariable;
 constexpr uint32_t kAucun = arg::kNone, kBool = arg::kBoolean, kEnt = arg::kInteger, kRef = arg::kControlReference,
                    kValeur = arg::kTypedValue, kDes = arg::kControlDesignation, kTxt = arg::kText,
                    kVal = arg::kTextValue;
+// A procedure handed by value.
+constexpr uint32_t kProc = 0x8D;
 
 constexpr DescSyntaxe k307[] = {SyntaxeVariable<Fonction::kTreeTableAdd, nAjouteTableHier, kEnt, kDes, kEnt>(),
                                 SyntaxeVariable<Fonction::kTreeTableAdd, nAjouteCheminTableHier, kEnt, kDes, kTxt>()};
@@ -638,6 +673,11 @@ constexpr DescSyntaxe k548[] = {
     Syntaxe<Fonction::kTreeTableMove, nDeplaceCheminTableHier, kEnt, kDes, kTxt, kEnt, kBool>(),
     Syntaxe<Fonction::kTreeTableMove, nDeplaceVersCheminTableHier, kEnt, kDes, kEnt, kTxt, kBool>(),
     Syntaxe<Fonction::kTreeTableMove, nDeplaceCheminsTableHier, kEnt, kDes, kTxt, kTxt, kBool>()};
+constexpr DescSyntaxe k646[] = {
+    Syntaxe<Fonction::kTreeTableVisitChildren, nGetFilsEnPositionTableHier1, kEnt, kDes, kVal, kProc>(),
+    Syntaxe<Fonction::kTreeTableVisitChildren, nGetFilsEnPositionTableHier, kEnt, kDes, kVal, kProc, kEnt>(),
+    Syntaxe<Fonction::kTreeTableVisitChildren, nGetFilsEnPositionLigneTableHier1, kEnt, kDes, kEnt, kProc>(),
+    Syntaxe<Fonction::kTreeTableVisitChildren, nGetFilsEnPositionLigneTableHier, kEnt, kDes, kEnt, kProc, kEnt>()};
 
 constexpr DescSyntaxe k582[] = {Syntaxe<Fonction::kTreeTableSearchColumns, nChercheMulticolonneTableHier, kEnt, kDes,
                                         kEnt, kEnt, kTxt, arg::kString82>()};
@@ -656,6 +696,7 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kTreeTableMove, k548),
     ox::fn::Ligne(Fonction::kTreeTableChildCount, k543),
     ox::fn::Ligne(Fonction::kTreeTableSearchColumns, k582),
+    ox::fn::Ligne(Fonction::kTreeTableVisitChildren, k646),
 };
 
 }  // namespace

@@ -370,6 +370,9 @@ class CChampTableHierarchique : public CChampTable {
   // control's name (its full name with `nNommage`), the node's path, its text, its depth below the row (from 1) and
   // the user value, until it answers false; the count of nodes looked at.
   int64_t nParcourtBranche(int64_t nLigne, ISourceProcedureVM* pclProcedure, const CValeur* pValeur, int32_t nNommage);
+  // The walk of the language's visit of the nodes below a row (-1: the whole tree): the control's own name, the
+  // integer as the user value; the number of nodes visited, 0 for a row without a node.
+  int64_t nEnumereFils(int64_t nLigne, ISourceProcedureVM* pclProcedure, int32_t nValeur);
   // A value in a column among the children of a parent row: the row (its index among the children with
   // `ox::kTreeSortedEmptyRow`), -1 when not found, without a node or without children.
   int64_t nChercheDansFils(const CValeur& valeur, int32_t nColonne, uint32_t nDrapeaux, int64_t nParent);

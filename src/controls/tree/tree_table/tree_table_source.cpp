@@ -311,6 +311,12 @@ int64_t CChampTableHierarchique::nParcourtBranche(int64_t nLigne, ISourceProcedu
   return nParcourtEnfants(parcours, pclPremier, 1);
 }
 
+int64_t CChampTableHierarchique::nEnumereFils(int64_t nLigne, ISourceProcedureVM* pclProcedure, int32_t nValeur) {
+  CValeur valeur;
+  valeur.SetEntier(nValeur);
+  return nParcourtBranche(nLigne, pclProcedure, &valeur, 0);
+}
+
 // ---- The search among a parent's children
 
 int64_t CChampTableHierarchique::nChercheDansFils(const CValeur& valeur, int32_t nColonne, uint32_t nDrapeaux,
