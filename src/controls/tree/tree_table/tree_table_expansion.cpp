@@ -131,6 +131,10 @@ void CChampTableHierarchique::DefileApresDeroulement(CNoeudTableHierarchique* pc
   }
   int32_t nDepassement = std::min(nBas - Geometrie().nHauteurClient, nHaut);
   if (nDepassement <= 0) return;
+  // The scroll may hand the focus to another window (an editor it moves or hides): the control takes it back when
+  // it had it.
+  const HWND hwnd = hGetHwnd();
+  const bool bFocus = GetFocus() == hwnd;
   int64_t r = nPremiere;
   while (nDepassement > 0 && r < nLigne) {
     nDepassement -= nHauteurLigne(r);
@@ -138,6 +142,7 @@ void CChampTableHierarchique::DefileApresDeroulement(CNoeudTableHierarchique* pc
   }
   SetPremiereLigne(r, 0);
   m_nAfficheesAuDessus = -1;
+  if (bFocus && hGetHwnd() == hwnd && GetFocus() != hwnd) SetFocus(hwnd);
 }
 
 // ---- One node

@@ -276,6 +276,22 @@ TEST_F(TreeViewOnAWindow, TheKeysOpenCloseAndClimb) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 5; })) << "keypad star opens A";
 }
 
+// A branch near the bottom opened by a press on its mark: the tree scrolls its items into view and keeps the focus.
+TEST_F(TreeViewOnAWindow, TheScrollAfterABranchOpensLeavesTheFocusOnTheTree) {
+  OpenTree();
+  for (const wchar_t* path : {L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"H"}) Add(path);
+  for (int child = 1; child <= 12; ++child) Add((L"Z\tZ" + std::to_wstring(child)).c_str());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != 0; }));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(RowShownAt(ShownCount() - 1), 8) << "Z is the last item shown";
+  mouse.Click(TextOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+  mouse.Click(MarkOf(8, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RowShownAt(0) > 0; })) << "the opened branch scrolls into view";
+  EXPECT_EQ(face->nGetEtatElement(L"Z"), 1);
+  EXPECT_EQ(GetFocus(), hwnd);
+}
+
 // A caption edited in place, in edit mode: the press that opens the editor raises the click once; Escape gives the
 // caption back, renames nothing and leaves the editor open; Enter renames the item, which its new path finds with its
 // children, and ends the entry: the editor goes. A press on the item opens it again on the new caption, and leaving
