@@ -47,8 +47,6 @@ constexpr int32_t kHorizontalLine = 10;
 // Directions of the automatic scrolling.
 constexpr int32_t kAutoScrollDown = 0;
 constexpr int32_t kAutoScrollUp = 1;
-// The rows measured when a drop-down sized by its grip shrinks to them.
-constexpr int64_t kResizeRowsLimit = 1024;
 
 // A right press or release that a drop-down hands to its owner: the point moves from the list's window to the
 // target's, and the target's controller takes the button as if it had been pressed there.
@@ -504,29 +502,7 @@ void CControleurListe::Redimensionne(int32_t x, int32_t y) {
     const int32_t dx = ecran.x - m_ptDebutRedimension.x;
     nLargeur = std::max(nMin, int32_t(m_szDebutRedimension.cx + (pclListe->bEstDroiteAGauche() ? -dx : dx)));
   }
-  // Never narrower than the field that owns the drop-down, nor smaller than the control's least size.
-  CChamp* pclProprietaire = pclListe->m_pclComboProprietaire ? static_cast<CChamp*>(pclListe->m_pclComboProprietaire)
-                                                             : static_cast<CChamp*>(pclListe->m_pclSaisieProprietaire);
-  RECT proprietaire{};
-  if (m_nZoneRedimension == ox::kListZoneGrip) {
-    nLargeur = std::max(nLargeur, pclListe->nGetLargeurMin());
-    if (pclProprietaire && pclProprietaire->hGetHwnd() && GetWindowRect(pclProprietaire->hGetHwnd(), &proprietaire))
-      nLargeur = std::max(nLargeur, int32_t(proprietaire.right - proprietaire.left));
-  }
-  int32_t nHauteur =
-      std::max({nMin, pclListe->nGetHauteurMin(), int32_t(m_szDebutRedimension.cy + ecran.y - m_ptDebutRedimension.y)});
-  // A height that holds every row shrinks to the rows: no empty band below the last one.
-  RECT fenetreAvant{}, client{};
-  GetWindowRect(hWnd, &fenetreAvant);
-  ::GetClientRect(hWnd, &client);
-  // The frame, and the room that the grip keeps under rows that all show.
-  const int32_t nCadre =
-      (fenetreAvant.bottom - fenetreAvant.top) - (client.bottom - client.top) + pclListe->nHauteurReserveePoignee();
-  if (pclListe->nGetNbLignes() > 0 && !pclListe->bLignesDepassent(nHauteur - nCadre)) {
-    const int64_t nLignes =
-        pclListe->nHauteurLignes(0, std::min<int64_t>(pclListe->nGetNbLignes(), kResizeRowsLimit), 0);
-    nHauteur = std::max(nMin, int32_t(std::min<int64_t>(nLignes + nCadre, nHauteur)));
-  }
+  const int32_t nHauteur = std::max(nMin, int32_t(m_szDebutRedimension.cy + ecran.y - m_ptDebutRedimension.y));
   pclListe->m_nLargeurUtilisateur = nLargeur;
   pclListe->m_nHauteurUtilisateur = nHauteur;
   // An edit's pop-up list tells its edit the size that the user gave it, which the edit remembers.
