@@ -78,6 +78,27 @@ class LooperFunctions : public RunningCodeTest {
     button = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
     EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
   }
+  // A window with the looper "People" bound to 300 fresh orders (a label on the order's id a row), three rows a
+  // line; with `several`, several rows can be selected.
+  void OpenOrdersThreeALine(bool several) {
+    host::data::ResetDatabase();
+    ASSERT_TRUE(host::data::GenerateOrders(L"ORDERS", 300, 3));
+    Control people = Looper(L"People").At(16, 16, 300, 200);
+    auto& part = people.Own<LooperPart>();
+    part.Content(ListContent::kBound);
+    part.source = L"ORDERS";
+    part.LineHeight(kLine96);
+    if (several) part.MultiSelection();
+    part.Add(Label(L"Id").At(4, 4, 60, 20).DataLink(L"ORDERS.ID"));
+    OpenWindow& window = Open(Window(L"Orders").Size(340, 240).Add(std::move(people)));
+    RunIn(window.Hwnd());
+    hwnd = window[L"People"].Hwnd();
+    face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(Face(hwnd)));
+    looper = Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kControlDesignation);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
+    face->SetNbRepetitionsParLigne(3);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  }
   CallResult Call(int32_t number, std::vector<Argument> arguments, std::vector<Argument> further = {}) {
     return functions->Call(number, arguments, further);
   }
@@ -408,22 +429,7 @@ TEST_F(LooperFunctions, ItsAutomaticMenuCopiesTheRowsAndNeitherRemembersNorSorts
 // the line that holds it (rows 6 and 5 give the line of rows 6 to 8 and that of rows 3 to 5), not a row as many
 // lines down.
 TEST_F(LooperFunctions, BoundWithThreeRowsALineTheFirstDisplayedRowIsItsLinesStart) {
-  host::data::ResetDatabase();
-  ASSERT_TRUE(host::data::GenerateOrders(L"ORDERS", 300, 3));
-  Control people = Looper(L"People").At(16, 16, 300, 200);
-  auto& part = people.Own<LooperPart>();
-  part.Content(ListContent::kBound);
-  part.source = L"ORDERS";
-  part.LineHeight(kLine96);
-  part.Add(Label(L"Id").At(4, 4, 60, 20).DataLink(L"ORDERS.ID"));
-  OpenWindow& window = Open(Window(L"Orders").Size(340, 240).Add(std::move(people)));
-  RunIn(window.Hwnd());
-  hwnd = window[L"People"].Hwnd();
-  face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(Face(hwnd)));
-  looper = Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kControlDesignation);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
-  face->SetNbRepetitionsParLigne(3);
-  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_NO_FATAL_FAILURE(OpenOrdersThreeALine(false));
   // (Rows are given 1-based.)
   for (const auto& [asked, shown] : {std::pair{7, 7}, std::pair{1, 1}, std::pair{6, 4}}) {
     ASSERT_FALSE(Call(kFirstDisplayed, {looper, Int(asked)}).Failed());
@@ -435,23 +441,7 @@ TEST_F(LooperFunctions, BoundWithThreeRowsALineTheFirstDisplayedRowIsItsLinesSta
 // A looper bound to 300 orders, three rows a line, several rows to select: from the first row, Shift+End selects
 // every row up to the last one, whose record is read only then.
 TEST_F(LooperFunctions, BoundWithThreeRowsALineShiftEndSelectsUpToTheLastRecord) {
-  host::data::ResetDatabase();
-  ASSERT_TRUE(host::data::GenerateOrders(L"ORDERS", 300, 3));
-  Control people = Looper(L"People").At(16, 16, 300, 200);
-  auto& part = people.Own<LooperPart>();
-  part.Content(ListContent::kBound);
-  part.source = L"ORDERS";
-  part.LineHeight(kLine96);
-  part.MultiSelection();
-  part.Add(Label(L"Id").At(4, 4, 60, 20).DataLink(L"ORDERS.ID"));
-  OpenWindow& window = Open(Window(L"Orders").Size(340, 240).Add(std::move(people)));
-  RunIn(window.Hwnd());
-  hwnd = window[L"People"].Hwnd();
-  face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(Face(hwnd)));
-  looper = Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kControlDesignation);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
-  face->SetNbRepetitionsParLigne(3);
-  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_NO_FATAL_FAILURE(OpenOrdersThreeALine(true));
   ASSERT_FALSE(Call(kSelect, {looper, Int(1)}).Failed());
   SetFocus(hwnd);
   ox::test::PumpFor(std::chrono::milliseconds(20));

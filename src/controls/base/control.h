@@ -368,6 +368,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // The window that holds the control (the window itself has none).
   CFenetre* pclGetFenetreMere();
   CChamp* pclGetChampFenetreMere() const;
+  // Whether the control's updates are held back: its window's withheld-updates flag (the runtime sets it while it
+  // builds the window), and true for a control with no parent window. An internal tool window withholds nothing.
+  bool bMiseAJourRetenue() const;
   // The window's answers to its controls (null for a control); `pclGetServicesAffichageMere` asks the parent window.
   virtual ox::WindowDisplayServices* pclGetServicesAffichage() { return nullptr; }
   ox::WindowDisplayServices* pclGetServicesAffichageMere();

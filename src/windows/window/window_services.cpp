@@ -57,6 +57,13 @@ CFenetre* CChamp::pclGetFenetreMere() {
   return dynamic_cast<CFenetre*>(pclFenetre);
 }
 
+bool CChamp::bMiseAJourRetenue() const {
+  const CChamp* pclMere = m_hierarchie.pclFenetreMere;
+  if (!pclMere) return true;
+  const auto* pclFenetre = dynamic_cast<const CFenetre*>(pclMere);
+  return pclFenetre && pclFenetre->bAnimationsInactives();
+}
+
 // ---- The window as a control
 
 int32_t CFenetre::nGetDpi(int32_t /*nMode*/) {

@@ -25,6 +25,7 @@
 #include "draw/elements/style_element.h"
 #include "draw/fonts/dpi_source.h"
 #include "test_control.h"
+#include "windows/window/window.h"
 
 using ox::test::ControleTest;
 
@@ -676,4 +677,26 @@ TEST(AnimationSettings, TheControlsOwnReplaceTheApplicationsAndMinusOneIsNone) {
   gpclContexteApplication = nullptr;
   EXPECT_EQ(champ->nGenreAnimation(3, nullptr), -1);
   champ->nLibereReference();
+}
+
+// A control's updates are held back while its window withholds them, and always when it has no window; a parent
+// that is no window object (an internal tool window) holds nothing back.
+TEST(HeldBackUpdates, FollowTheWindowsFlagAndAreHeldWithoutAWindow) {
+  ox::test::Allocateur();
+  ControleTest* champ = new ControleTest;
+  EXPECT_TRUE(champ->bMiseAJourRetenue()) << "no window";
+  auto* window = new CFenetre(true);
+  champ->Hierarchie().pclFenetreMere = window;
+  EXPECT_FALSE(champ->bMiseAJourRetenue());
+  window->SetAnimationsInactives(true);
+  EXPECT_TRUE(champ->bMiseAJourRetenue());
+  window->SetAnimationsInactives(false);
+  EXPECT_FALSE(champ->bMiseAJourRetenue());
+  ControleTest* tool = new ControleTest;
+  champ->Hierarchie().pclFenetreMere = tool;
+  EXPECT_FALSE(champ->bMiseAJourRetenue()) << "a tool window";
+  champ->Hierarchie().pclFenetreMere = nullptr;
+  champ->nLibereReference();
+  tool->nLibereReference();
+  window->nLibereReference();
 }

@@ -113,13 +113,11 @@ void CChampJaugeInfinie::RedemarreBande() {
 }
 
 bool CChampJaugeInfinie::bPrendMinuterie(UINT_PTR nIdentifiant) {
-  // A hidden gauge, one whose drawing is suspended or whose window withholds its updates (the runtime is building
-  // it), or any gauge while the application has switched their refresh off, lets every tick go.
+  // A hidden gauge, one whose drawing is suspended or whose updates are held back (no window, or one the runtime
+  // is building), or any gauge while the application has switched their refresh off, lets every tick go.
   const CContexteApplication* pclContexte = gpclContexteApplication;
-  const CFenetre* pclFenetre = pclGetFenetreMere();
-  const bool bMiseAJourRetenue = pclFenetre && pclFenetre->bAnimationsInactives();
   if ((pclContexte && !pclContexte->bJaugesInfiniesAnimees()) || !bEstVisible() || bDessinSuspendu() ||
-      bMiseAJourRetenue)
+      bMiseAJourRetenue())
     return true;
   if (!m_nMinuterie || nIdentifiant != m_nMinuterie) return false;
   Invalide(nullptr, 0);
@@ -134,7 +132,7 @@ void CChampJaugeInfinie::SignaleBarreTaches(uint32_t nDrapeaux) {
   if (!pclFenetre || pclFenetre->nGetType() != static_cast<int32_t>(ox::ControlType::Window)) return;
   // Nothing while the window withholds its updates: it is still being built, or the runtime holds them back.
   auto* pclFenetreMere = static_cast<CFenetre*>(pclFenetre);
-  if (!pclFenetreMere->hGetHwnd() || pclFenetreMere->bAnimationsInactives()) return;
+  if (!pclFenetreMere->hGetHwnd() || bMiseAJourRetenue()) return;
   pclFenetreMere->MetAJourJaugeBarreTaches(this, nDrapeaux);
 }
 

@@ -17,7 +17,6 @@
 #include "controls/simple/button/button_view.h"
 #include "draw/drag_drop/drag_control.h"
 #include "draw/elements/button_element.h"
-#include "windows/window/window.h"
 
 namespace {
 // What the dialog code answers for the button's window.
@@ -74,10 +73,8 @@ const CControleur::Carte& CControleurBouton::CarteMessages() const {
 
 void CControleurBouton::OnInitialisation() {
   CChampBouton& bouton = Bouton();
-  // A window whose updates the runtime withholds leaves its buttons' animations off.
-  CChamp* pclMere = bouton.pclGetChampFenetreMere();
-  const auto* pclFenetre = dynamic_cast<const CFenetre*>(pclMere);
-  bouton.SetAnimationActive(pclMere && !(pclFenetre && pclFenetre->bAnimationsInactives()));
+  // A window whose updates are held back leaves its buttons' animations off.
+  bouton.SetAnimationActive(!bouton.bMiseAJourRetenue());
   bouton.ChargeImages(1);
   bouton.SetCurseurHandle(LoadCursorW(nullptr, IDC_ARROW));
   if (bouton.bEstBoutonValidation()) bouton.DevientBoutonDefaut();

@@ -43,7 +43,6 @@
 #include "masks/mask.h"
 #include "masks/mask_choice.h"
 #include "masks/numeric_mask.h"
-#include "windows/window/window.h"
 
 namespace {
 // The animation setting of a change of the label's value.
@@ -768,9 +767,8 @@ const ox::PropertyTable& CChampLibelle::ProprietesClasse() {
                const bool bRiche = bValeurBooleen(valeur) != 0;
                if (bRiche == libelle.bTexteRiche()) return;
                pclStyle->cadre().styleLibelle.SetRTF(bRiche ? 1 : 0, &libelle);
-               // A window whose updates the runtime withholds (or no window) keeps the label's native window.
-               auto* pclFenetre = dynamic_cast<CFenetre*>(libelle.pclGetChampFenetreMere());
-               if (!libelle.bAFenetreSysteme() || !pclFenetre || pclFenetre->bAnimationsInactives()) return;
+               // A window whose updates are held back (or no window) keeps the label's native window.
+               if (!libelle.bAFenetreSysteme() || libelle.bMiseAJourRetenue()) return;
                CValeur libelleCourant(libelle.pszGetLibelle());
                libelle.RecreeFenetre(nullptr);
                libelle.Description().sTexteAffiche.Vide();

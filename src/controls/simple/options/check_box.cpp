@@ -19,7 +19,6 @@
 #include "draw/elements/check_box_element.h"
 #include "draw/images/image_parameters.h"
 #include "draw/text/text_style.h"
-#include "windows/window/window.h"
 
 namespace {
 // The events the check box declares: change, entry, exit and the option change.
@@ -110,14 +109,6 @@ COptionInterrupteur* CChampInterrupteur::pclCreeOption(int32_t nIndice) {
   auto* pclOption = new COptionInterrupteur(this, nIndice, ox::kOptionActive, ox::kOptionUnchecked);
   pclOption->SetTroisEtats(m_bTroisEtats);
   return pclOption;
-}
-
-bool CChampInterrupteur::bMiseAJourRetenue() {
-  // A window that is still being built has no native window yet: its updates wait as if the runtime withheld them.
-  CChamp* pclMere = pclGetChampFenetreMere();
-  if (!pclMere || !pclMere->hGetHwnd()) return true;
-  const CFenetre* pclFenetre = pclGetFenetreMere();
-  return pclFenetre && pclFenetre->bAnimationsInactives();
 }
 
 bool CChampInterrupteur::bAvecTheme() { return bUtiliseThemeSysteme() && bThemeActif(); }

@@ -126,9 +126,6 @@ class CChampInterrupteur : public CChampWin32 {
   // The radio button moves its selection away from an option that is no longer selectable.
   virtual void VerifieSelection() {}
 
-  // The withheld-updates query: no parent window, one that is still being built, or one whose updates the runtime
-  // withholds.
-  bool bMiseAJourRetenue();
   // Whether the control is drawn with the system theme.
   bool bAvecTheme();
 

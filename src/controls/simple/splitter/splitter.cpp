@@ -136,7 +136,7 @@ void CChampSeparateur::OnFenetreCreee() {
   CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideBefore);
   CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideAfter);
   m_nDeplacement = 0;
-  if (!bFenetreSuspendue()) CalculeLimites(0);
+  if (!bMiseAJourRetenue()) CalculeLimites(0);
   // TODO(windows): in a window that remembers its layout, a bar that moves with the window along its axis
   // remembers its place.
 }
@@ -148,7 +148,7 @@ const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
   // A bound reads as the fixed one while the bar has no window to move in, else as the one its window computed;
   // -1 is no bound. Both are given in the application's length units, as the bar's position and size are.
   const auto borne = [](CChampSeparateur& barre, int32_t nFixe, int32_t nCalcule, CValeur& resultat) {
-    const int32_t n = (!barre.pclGetFenetreMere() || barre.bFenetreSuspendue()) ? nFixe : nCalcule;
+    const int32_t n = (!barre.pclGetFenetreMere() || barre.bMiseAJourRetenue()) ? nFixe : nCalcule;
     if (n == -1)
       resultat.SetEntier(-1);
     else
@@ -234,7 +234,7 @@ CCadre* CChampSeparateur::pclCadreImage() const {
 
 void CChampSeparateur::Rattache() {
   CConteneurChamps* pclConteneur = pclGetConteneur();
-  if (!hGetHwnd() || bFenetreSuspendue() || !pclConteneur) return;
+  if (!hGetHwnd() || bMiseAJourRetenue() || !pclConteneur) return;
   // Everything starts again from where it stands: the controls and the window take their current places and sizes
   // as the base of anchoring, and the bar's own move is forgotten.
   for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
@@ -271,7 +271,7 @@ void CChampSeparateur::ChangeEchelle(const stEchelle& changement) {
 
 void CChampSeparateur::SetPosition(int32_t x, int32_t y, bool bMaintenant, bool bForce) {
   const HWND hWnd = hGetHwnd();
-  if (!pclGetFenetreMere() || bFenetreSuspendue() || !hWnd) {
+  if (!pclGetFenetreMere() || bMiseAJourRetenue() || !hWnd) {
     CChamp::SetPosition(x, y);
     return;
   }

@@ -132,7 +132,6 @@ class CChampSeparateur : public CChampWin32 {
   void DeplaceControles();
   int32_t nMargeMin(int32_t nCote, uint32_t nDrapeaux);
   int32_t nMarge(CChamp& c, int32_t nCote, uint32_t nDrapeaux, int32_t nCroissance, int32_t nTaille);
-  bool bFenetreSuspendue();
   void GetCroissance(int32_t& gx, int32_t& gy);
   int32_t nPositionInitiale() const;
 

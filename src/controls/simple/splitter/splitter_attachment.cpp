@@ -33,13 +33,6 @@ RECT RectActuel(CChamp& c) {
 }
 }  // namespace
 
-bool CChampSeparateur::bFenetreSuspendue() {
-  // The window's withheld-updates flag (its animations switched off), which the runtime sets through the window's
-  // interface object.
-  const CFenetre* pclFenetre = pclGetFenetreMere();
-  return pclFenetre && pclFenetre->bAnimationsInactives();
-}
-
 int32_t CChampSeparateur::nGetPosition() const { return bVertical() ? Geometrie().nX : Geometrie().nY; }
 
 int32_t CChampSeparateur::nPositionInitiale() const {
@@ -150,7 +143,7 @@ CChamp* CChampSeparateur::pclVoisin(int32_t nCote) {
 void CChampSeparateur::CollecteControles(int32_t nMode) {
   CConteneurChamps* pclConteneur = pclGetConteneur();
   if (!pclConteneur || !pclGetFenetreMere()) return;
-  if (bFenetreSuspendue() && !(nMode & ox::kCollectForced)) return;
+  if (bMiseAJourRetenue() && !(nMode & ox::kCollectForced)) return;
   const int32_t nCote = nMode & 1;
   const RECT a = RegionCote(nCote);
   const RECT b = RegionCote(1 - nCote);
@@ -199,7 +192,7 @@ void CChampSeparateur::FinInitialisation() {
   if (ConteneursCandidats().size() < 2) return;
   CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideBefore);
   CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideAfter);
-  if (!bFenetreSuspendue()) CalculeLimites(0);
+  if (!bMiseAJourRetenue()) CalculeLimites(0);
 }
 
 void CChampSeparateur::OublieControle(CChamp* pclChamp) {
@@ -337,7 +330,7 @@ int32_t CChampSeparateur::nMargeMin(int32_t nCote, uint32_t nDrapeaux) {
 
 int32_t CChampSeparateur::nPositionMax(uint32_t nDrapeaux) {
   if (m_nMaximumFixe != -1) return m_nMaximumFixe;
-  if (!pclGetFenetreMere() || bFenetreSuspendue()) return ox::kSplitterRoom;
+  if (!pclGetFenetreMere() || bMiseAJourRetenue()) return ox::kSplitterRoom;
   CConteneurChamps* pclConteneur = pclGetConteneur();
   if (!pclConteneur) return ox::kSplitterRoom;
   const ox::ControlGeometry& parent = pclConteneur->ChampProprietaire().Geometrie();
@@ -354,7 +347,7 @@ int32_t CChampSeparateur::nPositionMax(uint32_t nDrapeaux) {
 
 int32_t CChampSeparateur::nPositionMin(uint32_t nDrapeaux) {
   if (m_nMinimumFixe != -1) return m_nMinimumFixe;
-  if (!pclGetFenetreMere() || bFenetreSuspendue()) return 0;
+  if (!pclGetFenetreMere() || bMiseAJourRetenue()) return 0;
   const RECT r = RegionCote(ox::kSplitterSideBefore);
   int32_t nMin = std::max<int32_t>(0, bVertical() ? r.left : r.top);
   if (!m_lstAvant.empty()) nMin = std::max(nMin, nPositionInitiale() - nMargeMin(ox::kSplitterSideBefore, nDrapeaux));

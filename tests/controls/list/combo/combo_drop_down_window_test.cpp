@@ -81,6 +81,13 @@ class ComboDropDown : public AuthoredWindowTest {
                     .Add(Combo(L"Pick", rows, false, 56))
                     .Add(Combo(L"Other", L"", true, 96)));
   }
+  // The editable combo "Town" that keeps an input history, and the combo "Pick" that takes no typing, both of the
+  // rows Bali and Berne.
+  OpenWindow& OpenHistory() {
+    Control town = Combo(L"Town", L"Bali\r\nBerne", true, 16);
+    town.Own<ComboPart>().InputHistory(true);
+    return Open(Window(L"History").Size(240, 120).Add(town).Add(Combo(L"Pick", L"Bali\r\nBerne", false, 56)));
+  }
   // Gives the focus to a combo by a click on its edit part, or on its field for a combo without typing.
   void ClickInto(HWND combo) {
     const COMBOBOXINFO info = Info(combo);
@@ -321,10 +328,7 @@ TEST_F(ComboDropDown, ALongDropDownScrollsByItsBarsArrowTrackAndThumb) {
 }
 
 TEST_F(ComboDropDown, LeavingAnEditableComboAfterTypingPutsTheTextFirstInItsHistory) {
-  Control town = Combo(L"Town", L"Bali\r\nBerne", true, 16);
-  town.Own<ComboPart>().InputHistory(true);
-  OpenWindow& window =
-      Open(Window(L"History").Size(240, 120).Add(town).Add(Combo(L"Pick", L"Bali\r\nBerne", false, 56)));
+  OpenWindow& window = OpenHistory();
   const HWND combo = window[L"Town"].Hwnd();
   ClickInto(combo);
   keys_.Type(L"abc");
@@ -341,10 +345,7 @@ TEST_F(ComboDropDown, LeavingAnEditableComboAfterTypingPutsTheTextFirstInItsHist
 // A typed text that the history holds already moves back to the first row, and a typed text that is an ordinary row
 // changes neither the rows nor the history.
 TEST_F(ComboDropDown, ATypedTextOfTheHistoryMovesFirstAndAnOrdinaryRowStaysWhereItIs) {
-  Control town = Combo(L"Town", L"Bali\r\nBerne", true, 16);
-  town.Own<ComboPart>().InputHistory(true);
-  OpenWindow& window =
-      Open(Window(L"History").Size(240, 120).Add(town).Add(Combo(L"Pick", L"Bali\r\nBerne", false, 56)));
+  OpenWindow& window = OpenHistory();
   const HWND combo = window[L"Town"].Hwnd();
   const HWND edit = Info(combo).hwndItem;
   const auto rows = [&] {

@@ -91,6 +91,13 @@ class ImageOnAWindow : public AuthoredWindowTest {
     for (Control& image : images) design.Add(std::move(image));
     return Open(design);
   }
+  // The picture "Photo", a square of that side at (20, 20) that reads its pictures in the background, alone on its
+  // window.
+  ControlHandle OpenLoadingInBackground(int side) {
+    Control design = Picture(L"Photo", 20, 20, side, side, 3);
+    design.Own<ImagePart>().backgroundLoading = 1;
+    return OpenWith({std::move(design)})[L"Photo"];
+  }
   static Control Picture(const wchar_t* name, int x, int y, int w, int h, uint32_t mode, bool scrolling = false) {
     Control image = Image(name).At(x, y, w, h);
     image.Own<ImagePart>().Mode(mode).Scrolling(scrolling);
@@ -311,10 +318,7 @@ TEST_F(ImageOnAWindow, ABackgroundLoadFetchesItsWebAddressOnASeparateContext) {
       ox::test::WriteTemporaryFile(L"ox_image_web_bg.png", ox::host::test::MakePng(400, 400, &Halves));
   const std::wstring address = L"https://pictures.example/background.png";
   ox::host::ServeWebAddress(address, path);
-  Control design = Picture(L"Photo", 20, 20, 250, 250, 3);
-  design.Own<ImagePart>().backgroundLoading = 1;
-  OpenWindow& window = OpenWith({std::move(design)});
-  ControlHandle image = window[L"Photo"];
+  ControlHandle image = OpenLoadingInBackground(250);
   const int32_t separate = ox::host::SeparateWebFetches();
   image.Set(Property::kValue, address);
   EXPECT_TRUE(Shows(image, 20, 125, kRed));
@@ -427,10 +431,7 @@ TEST_F(ImageOnAWindow, BackgroundLoadingShowsOnlyTheLatestValue) {
       ox::test::WriteTemporaryFile(L"ox_image_first.png", ox::host::test::MakePng(1200, 1200, &Halves));
   const std::wstring second =
       ox::test::WriteTemporaryFile(L"ox_image_second.png", ox::host::test::MakePng(400, 400, &Wide));
-  Control design = Picture(L"Photo", 20, 20, 250, 250, 3);
-  design.Own<ImagePart>().backgroundLoading = 1;
-  OpenWindow& window = OpenWith({std::move(design)});
-  ControlHandle image = window[L"Photo"];
+  ControlHandle image = OpenLoadingInBackground(250);
   image.Set(Property::kValue, first);
   image.Set(Property::kValue, second);
   // The second picture is green all over (its blue part lies beyond its width).
@@ -451,10 +452,7 @@ TEST_F(ImageOnAWindow, APictureGivenAsTheCaptionIsNotReplacedByAnEarlierBackgrou
       ox::test::WriteTemporaryFile(L"ox_image_caption_first.png", ox::host::test::MakePng(1200, 1200, &Halves));
   const std::wstring second =
       ox::test::WriteTemporaryFile(L"ox_image_caption_second.png", ox::host::test::MakePng(400, 400, &Wide));
-  Control design = Picture(L"Photo", 20, 20, 250, 250, 3);
-  design.Own<ImagePart>().backgroundLoading = 1;
-  OpenWindow& window = OpenWith({std::move(design)});
-  ControlHandle image = window[L"Photo"];
+  ControlHandle image = OpenLoadingInBackground(250);
   image.Set(Property::kValue, first);
   image.Set(Property::kCaption, second);
   EXPECT_TRUE(Shows(image, 20, 125, kGreen));
@@ -470,10 +468,7 @@ TEST_F(ImageOnAWindow, BackgroundLoadingShowsTheLoadingWindowMeanwhile) {
   TheHost().Register(InternalWindowOf(kLoading, 100, 40, {Label(L"Wait").Caption(L"Loading").At(4, 4, 90, 20)}));
   const std::wstring path =
       ox::test::WriteTemporaryFile(L"ox_image_loading.png", ox::host::test::MakePng(1200, 1200, &Halves));
-  Control design = Picture(L"Photo", 20, 20, 250, 250, 3);
-  design.Own<ImagePart>().backgroundLoading = 1;
-  OpenWindow& window = OpenWith({std::move(design)});
-  ControlHandle image = window[L"Photo"];
+  ControlHandle image = OpenLoadingInBackground(250);
   auto shownChild = [&]() -> HWND {
     for (HWND child = GetWindow(image.Hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
       if (IsWindowVisible(child)) return child;
@@ -603,10 +598,7 @@ TEST_F(ImageOnAWindow, ADroppedPictureIsNotReplacedByAnEarlierBackgroundLoad) {
       ox::test::WriteTemporaryFile(L"ox_image_drop_large.png", ox::host::test::MakePng(1200, 1200, &Halves));
   const std::wstring small =
       ox::test::WriteTemporaryFile(L"ox_image_drop_small.bmp", ox::host::test::MakeBmp24(50, 40, &Small));
-  Control design = Picture(L"Photo", 20, 20, 100, 100, 3);
-  design.Own<ImagePart>().backgroundLoading = 1;
-  OpenWindow& window = OpenWith({std::move(design)});
-  ControlHandle image = window[L"Photo"];
+  ControlHandle image = OpenLoadingInBackground(100);
   image.Set(Property::kValue, large);
   DropFiles(image.Hwnd(), {small});
   EXPECT_TRUE(Shows(image, 80, 50, kGreen));

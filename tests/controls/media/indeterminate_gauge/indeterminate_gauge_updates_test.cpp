@@ -112,6 +112,18 @@ TEST_F(GaugeOnALibraryWindow, TheMarqueeStandsStillWhileItsWindowWithholdsUpdate
   EXPECT_GT(again.repainting, 0) << again.all << " ticks";
 }
 
+// A gauge that no window holds (its window is gone, or it was never given one) counts its updates as held back.
+TEST_F(GaugeOnALibraryWindow, TheMarqueeStandsStillWithoutAWindow) {
+  const HWND hwnd = gauge->hGetHwnd();
+  gauge->Hierarchie().pclFenetreMere = nullptr;
+  const Ticks alone = TicksOver(hwnd, std::chrono::milliseconds(300));
+  gauge->Hierarchie().pclFenetreMere = window;
+  EXPECT_GT(alone.all, 0) << "the timers still run";
+  EXPECT_EQ(alone.repainting, 0);
+  const Ticks again = TicksOver(hwnd, std::chrono::milliseconds(300));
+  EXPECT_GT(again.repainting, 0) << again.all << " ticks";
+}
+
 TEST_F(GaugeOnALibraryWindow, TheMarqueeStandsStillWhileTheGaugeIsHidden) {
   const HWND hwnd = gauge->hGetHwnd();
   gauge->SetVisibiliteFenetre(SW_HIDE, nullptr, window->hGetHwnd());

@@ -180,13 +180,6 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     ox::test::PumpFor(std::chrono::milliseconds(50));
     return GetFocus() == hwnd;
   }
-  // The screen point in a cell of a 0-based row, at x96 from the table's left at 96 dpi (the rows start at the
-  // client area's top).
-  POINT CellPoint(int row, int x96) const {
-    POINT point{ox::test::Screen::Scaled(x96), row * RowPitch() + RowPitch() / 2};
-    ClientToScreen(hwnd, &point);
-    return point;
-  }
   // Opens the table with the rows A1 Paris and B2 Rome, and clicks Rome: its edit stands over the cell.
   bool EditTheLastTown() {
     IInterfaceChampTable* t = OpenEditable();
@@ -238,10 +231,6 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     GetWindowRect(control, &rc);
     return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
   }
-  void Click(POINT point) {
-    ox::test::InputBatch().MoveTo(point).Click().Send();
-    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
-  }
   void Type(const std::wstring& text) {
     ox::test::Keyboard().Type(text);
     ox::test::PumpFor(std::chrono::milliseconds(50));
@@ -278,15 +267,6 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     GetWindowTextW(GetFocus(), text, 32);
     return std::wstring(text);
   }
-  // The edit that has the focus is a child of the table standing over the cell of that row and x position.
-  bool EditorOver(int row, int x96) const {
-    const HWND focus = GetFocus();
-    if (!focus || GetParent(focus) != hwnd || !IsWindowVisible(focus)) return false;
-    RECT rc{};
-    GetWindowRect(focus, &rc);
-    const POINT p = CellPoint(row, x96);
-    return PtInRect(&rc, p) != 0;
-  }
   // The focused editor's rectangle in the table's client area; empty when no column control has the focus.
   RECT FocusedEditor() const {
     RECT rc{};
@@ -317,6 +297,16 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     return Orders().Text(Property::kSelectedText);
   }
   uint64_t tableId = 0;
+  void TearDown() override {
+    functions.reset();
+    ColumnsOnAWindowBase::TearDown();
+  }
+  // The library's function table, taken on first use.
+  host::Functions& Functions() {
+    if (!functions) functions = std::make_unique<host::Functions>(TheHost().Library());
+    return *functions;
+  }
+  std::unique_ptr<host::Functions> functions;
   uint64_t codeId = 0;
   uint64_t townId = 0;
 };
@@ -1164,16 +1154,6 @@ class EntryCodeThatDeletesAColumn : public TableEditedInPlace {
     EXPECT_FALSE(Functions().Call(kFocusNow, {host::Argument::Object(reference, arg::kControlReference)}).Failed());
     reference->nLibere();
   }
-  void TearDown() override {
-    functions.reset();
-    TableEditedInPlace::TearDown();
-  }
-  // The library's function table, taken on first use.
-  host::Functions& Functions() {
-    if (!functions) functions = std::make_unique<host::Functions>(TheHost().Library());
-    return *functions;
-  }
-  std::unique_ptr<host::Functions> functions;
 };
 
 // The town's column gone, no editor is left over the row; the code and the note keep their cells, and a press edits
@@ -1808,15 +1788,6 @@ class TableTextHighlight : public TableEditedInPlace {
         host::Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kWindowOrControlDesignation);
     return Functions().Call(kHighlightText, {table, host::Argument::Text(text, arg::kTextValue)}).integer;
   }
-  void TearDown() override {
-    functions.reset();
-    TableEditedInPlace::TearDown();
-  }
-  host::Functions& Functions() {
-    if (!functions) functions = std::make_unique<host::Functions>(TheHost().Library());
-    return *functions;
-  }
-  std::unique_ptr<host::Functions> functions;
 };
 
 TEST_F(TableTextHighlight, CountsAnEditedCellOnceWhileAndAfterItIsEdited) {

@@ -55,6 +55,27 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
         if (capture.Pixel(POINT{x, y}) != stripe) ++ink;
     return ink;
   }
+  // The screen point in a cell of a 0-based row, at x96 from the table's left at 96 dpi (the rows start at the
+  // client area's top).
+  POINT CellPoint(int row, int x96) const {
+    POINT point{ox::test::Screen::Scaled(x96), row * RowPitch() + RowPitch() / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  // A click with the real mouse, then the time of a double click goes by, so that the next click is one of its own.
+  static void Click(POINT point) {
+    ox::test::InputBatch().MoveTo(point).Click().Send();
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  }
+  // The edit that has the focus is a shown child of the table standing over the cell of that row and x position.
+  bool EditorOver(int row, int x96) const {
+    const HWND focus = GetFocus();
+    if (!focus || GetParent(focus) != hwnd || !IsWindowVisible(focus)) return false;
+    RECT rc{};
+    GetWindowRect(focus, &rc);
+    const POINT p = CellPoint(row, x96);
+    return PtInRect(&rc, p) != 0;
+  }
   // The table's client area after it painted itself again.
   ox::test::Capture Repainted() const {
     InvalidateRect(hwnd, nullptr, TRUE);

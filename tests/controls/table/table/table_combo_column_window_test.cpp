@@ -58,11 +58,6 @@ class ComboColumn : public ColumnsOnAWindowBase {
     keyboard.Type(L"Oslo");
     return combo;
   }
-  POINT CellPoint(int row, int x96) const {
-    POINT point{ox::test::Screen::Scaled(x96), row * RowPitch() + RowPitch() / 2};
-    ClientToScreen(hwnd, &point);
-    return point;
-  }
   // Whether the town column's entry (exit) event was raised since the events were last cleared.
   bool TownEntered() const {
     for (const host::RaisedEvent& e : host::RaisedEvents())

@@ -54,6 +54,17 @@ class TableFiltering : public ::testing::Test {
     table->FiltreColonne(column, op, value);
   }
 
+  // The second column becomes a time column shown "HH:MM:SS" and stored "HHMMSS".
+  void MakeCityATimeColumn() {
+    auto* times = dynamic_cast<CChampSaisie*>(table->pclGetColonne(1)->pclGetChampCellule());
+    ASSERT_NE(times, nullptr);
+    times->SetTypeSaisie(kEditTime);
+    CValeur mask;
+    mask.SetChaine(L"HH:MM:SS");
+    times->AppliqueMasque(mask, nullptr, L"HHMMSS", 0);
+    ASSERT_STREQ(times->pszGetFormatStockage(), L"HHMMSS");
+  }
+
   // A table sorts and filters its own rows only in a window out of window mode; the window outlives the table.
   CFenetre* window = nullptr;
   CChampTable* table = nullptr;
@@ -87,13 +98,7 @@ TEST_F(TableFiltering, EachOperatorKeepsItsRowsIgnoringCase) {
 // longer one cut, before any test.
 TEST_F(TableFiltering, ATimeColumnComparesItsCellsInTheLengthOfItsStorageFormat) {
   for (const wchar_t* row : {L"Ines\t0930", L"Theo\t09300059", L"Hugo\t1015"}) table->nAjouteLigneTexte(row, 0);
-  auto* times = dynamic_cast<CChampSaisie*>(table->pclGetColonne(1)->pclGetChampCellule());
-  ASSERT_NE(times, nullptr);
-  times->SetTypeSaisie(kEditTime);
-  CValeur mask;
-  mask.SetChaine(L"HH:MM:SS");
-  times->AppliqueMasque(mask, nullptr, L"HHMMSS", 0);
-  ASSERT_STREQ(times->pszGetFormatStockage(), L"HHMMSS");
+  ASSERT_NO_FATAL_FAILURE(MakeCityATimeColumn());
   const std::vector<std::tuple<int32_t, const wchar_t*, std::vector<std::wstring>>> cases{
       {kFilterEqual, L"093000", {L"Ines", L"Theo"}},
       {kFilterEndsWith, L"00", {L"Ines", L"Theo", L"Hugo"}},
@@ -112,12 +117,7 @@ TEST_F(TableFiltering, ATimeColumnComparesItsCellsInTheLengthOfItsStorageFormat)
 // length, the text column before it as its text stands.
 TEST_F(TableFiltering, EachColumnOfARangeComparesItsCellsAsItsOwnColumnDoes) {
   for (const wchar_t* row : {L"Ines\t0930", L"093000\tNoon", L"Hugo\t1015"}) table->nAjouteLigneTexte(row, 0);
-  auto* times = dynamic_cast<CChampSaisie*>(table->pclGetColonne(1)->pclGetChampCellule());
-  ASSERT_NE(times, nullptr);
-  times->SetTypeSaisie(kEditTime);
-  CValeur mask;
-  mask.SetChaine(L"HH:MM:SS");
-  times->AppliqueMasque(mask, nullptr, L"HHMMSS", 0);
+  ASSERT_NO_FATAL_FAILURE(MakeCityATimeColumn());
   CValeur value;
   value.SetChaine(L"093000");
   table->FiltrePlageColonnes(0, 1, kFilterEqual, value);

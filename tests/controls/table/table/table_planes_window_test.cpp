@@ -89,25 +89,6 @@ class TableOnAPlane : public ColumnsOnAWindowBase {
     }
     return nullptr;
   }
-  // The screen point in a cell of a 0-based row, at x96 from the table's left.
-  POINT CellPoint(int row, int x96) const {
-    POINT point{ox::test::Screen::Scaled(x96), row * RowPitch() + RowPitch() / 2};
-    ClientToScreen(hwnd, &point);
-    return point;
-  }
-  void Click(POINT point) {
-    ox::test::InputBatch().MoveTo(point).Click().Send();
-    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
-  }
-  // The edit that has the focus is a shown child of the table over the cell of that row and x position.
-  bool EditorOver(int row, int x96) const {
-    const HWND focus = GetFocus();
-    if (!focus || GetParent(focus) != hwnd || !IsWindowVisible(focus)) return false;
-    RECT rc{};
-    GetWindowRect(focus, &rc);
-    const POINT p = CellPoint(row, x96);
-    return PtInRect(&rc, p) != 0;
-  }
 };
 
 class WarmUp : public TableOnAPlane {};

@@ -14,6 +14,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "table_rich_text_warm_up.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -21,15 +22,7 @@ namespace {
 
 class TableSearch : public ::testing::Test {
  protected:
-  // The first rich text read in the process leaves the system's rich-edit window behind: not a test's leak.
-  static void SetUpTestSuite() {
-    CObjet* object = nullptr;
-    if (pclCreeChampParType(kTableType, &object) != S_OK) return;
-    CChampTable* warm = object->pclGetChamp()->pclGetChampTable();
-    CChaine text(L"{\\rtf1\\ansi warm}");
-    warm->bTexteBrutDeRTF(text);
-    warm->nLibereReference();
-  }
+  static void SetUpTestSuite() { WarmUpTableRichText(); }
   void SetUp() override {
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);

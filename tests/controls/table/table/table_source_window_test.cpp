@@ -88,15 +88,6 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
     Stripe(part);
     return FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
   }
-  POINT CellPoint(int row, int x96) const {
-    POINT point{ox::test::Screen::Scaled(x96), row * RowPitch() + RowPitch() / 2};
-    ClientToScreen(hwnd, &point);
-    return point;
-  }
-  void Click(POINT point) {
-    ox::test::InputBatch().MoveTo(point).Click().Send();
-    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
-  }
 };
 
 // A check box of a bound table clicked with the real mouse: its value goes into the row's record at once, and only
