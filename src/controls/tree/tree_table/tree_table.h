@@ -350,6 +350,10 @@ class CChampTableHierarchique : public CChampTable {
   // row's record: whether it read it (true without a tree column); false, the column unbound, when the level shows
   // no item. A variable's level is kept as the current level's source.
   bool LieColonneArbreNiveau(int64_t nLigne, const CValeur& valeur, int32_t nOption) override;
+  // The binding names the file and shown item of the row's level (level 0 for row -1 and in a recursive source), as
+  // its walk over the levels does: what it deletes or reads again for the row then lies in that level's file. Its
+  // walks leave it on level 0.
+  void NommeNiveauLiaison(int64_t nLigne);
   // The tree column's link for a level: "File.Item" from the level's file (or `pszSource`, the variable that the
   // binding walks) and its shown item (field 2), whose "Other:Item" form names another file's item; empty when the
   // level shows none.

@@ -196,6 +196,15 @@ void CCibleParcoursTableHierarchique::AttacheDeveloppement(int64_t nLigne, CDeve
 
 // ---- The table's side
 
+void CChampTableHierarchique::NommeNiveauLiaison(int64_t nLigne) {
+  // The tree view's binding reads one file as a flat table's does.
+  if (nGetTypeChamp() != ox::kTreeTableType) return;
+  const int32_t nNiveau = nLigne < 0 || bSourceRecursive() ? 0 : nGetNiveau(nLigne);
+  CChaine sFichier, sRubrique;
+  if (nNiveau < 0 || !bGetChampsNiveau(nNiveau, &sFichier, nullptr, &sRubrique, nullptr, nullptr)) return;
+  m_clLiaison.SetNoms(sFichier.pszOuVide(), sRubriqueSeule(sRubrique).pszOuVide());
+}
+
 CCibleParcoursListe* CChampTableHierarchique::pclCreeCibleParcours() {
   return new CCibleParcoursTableHierarchique(*this);
 }

@@ -174,7 +174,14 @@ bool CChampTableHierarchique::bSupprimeBranche(int64_t nLigne, bool bCurseur, in
     TermineSaisieCellule(0);
   }
   if (bSurFichier) {
-    if (!CChampTable::bSupprimeLigne(nLigne, nGenre, pclErreur)) return false;
+    // Each level's records lie in the level's own file: the binding deletes the row's record there, then goes back
+    // to level 0.
+    const ox::KeepAlive alive(*this);
+    NommeNiveauLiaison(nLigne);
+    const bool bSupprimee = CChampTable::bSupprimeLigne(nLigne, nGenre, pclErreur);
+    if (!alive.Continue()) return bSupprimee;
+    NommeNiveauLiaison(-1);
+    if (!bSupprimee) return false;
   } else {
     if (pclNoeud) SupprimeDescendants(nLigne, *pclNoeud);
     if (!bSupprimeLigneMemoire(nLigne)) return false;
