@@ -93,8 +93,15 @@ void CCibleParcoursTableHierarchique::LitValeurs(CTableauValeurs& valeurs, CCont
 }
 
 void CCibleParcoursTableHierarchique::PrepareRelecture(int64_t nLigne) {
-  // The row's record is read again through the tree column bound to the row's level.
-  if (bNiveaux() && m_arbre.nGetNiveau(nLigne) >= 0) m_arbre.LieColonneArbreNiveau(nLigne, CValeur(), 0);
+  // The row's record is read again from its level's file, through the tree column bound to the row's level.
+  if (!bNiveaux() || m_arbre.nGetNiveau(nLigne) < 0) return;
+  m_arbre.NommeNiveauLiaison(nLigne);
+  m_arbre.LieColonneArbreNiveau(nLigne, CValeur(), 0);
+}
+
+void CCibleParcoursTableHierarchique::RemplaceDonnees(int64_t nLigne, void* pDonnees) {
+  CCibleParcoursTable::RemplaceDonnees(nLigne, pDonnees);
+  if (bNiveaux()) m_arbre.NommeNiveauLiaison(-1);
 }
 
 const wchar_t* CCibleParcoursTableHierarchique::pszGetRubriqueParcours() {

@@ -249,6 +249,16 @@ TEST_F(CountryRowsDeleted, ATownsRowTakesItsOwnRecordAndNoCountrys) {
   EXPECT_EQ(face->nGetNbLignes(), 4) << Rows();
 }
 
+// The caret row reads its record again from the towns' file once a row goes, a town's or a country's: the name
+// that the engine gave it meanwhile, and not an empty row.
+TEST_F(CountryRowsDeleted, TheCaretTownReadsItsOwnRecordAgain) {
+  DeleteWithLyonCurrent(4, {{L"TOWN", L"Lyon", L"Lugdunum"}});
+  EXPECT_EQ(Rows(), L"France:FR/0 Lugdunum:/1 Paris:/1 Italy:IT/0");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France");
+  face->SupprimeLigne32(2);
+  EXPECT_EQ(Rows(), L"France:FR/0 Lugdunum:/1 Italy:IT/0");
+}
+
 // A country's row takes its towns' records, then its own.
 TEST_F(CountryRowsDeleted, ACountrysRowTakesItsTownsRecordsThenItsOwn) {
   DeleteWithLyonCurrent(0);
