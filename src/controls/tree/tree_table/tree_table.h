@@ -255,6 +255,10 @@ class CChampTableHierarchique : public CChampTable {
   // The row with its whole branch; false for the table's own rows and at the first row that cannot go.
   bool bSupprimeBranche(int64_t nLigne, bool bCurseur, int32_t nGenre, CXError* pclErreur);
   bool bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErreur) override;
+  // After a row's record was deleted, the engine may have changed the records above the caret row: each ancestor of
+  // the caret row reads its record again, from its parent up (not in a file linked to itself). The table's deletion
+  // has read the caret row's own record again.
+  void RelitAscendantsLigneEnCours();
   // After the selected rows moved out by a drag: each selected branch goes whole, never a row without its children.
   void FinDeplacementSource() override;
   // Every row of the branch below a row goes in one move, the row itself stays; nothing for a row without a node,

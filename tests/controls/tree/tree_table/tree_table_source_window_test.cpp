@@ -259,6 +259,12 @@ TEST_F(CountryRowsDeleted, TheCaretTownReadsItsOwnRecordAgain) {
   EXPECT_EQ(Rows(), L"France:FR/0 Lugdunum:/1 Italy:IT/0");
 }
 
+// The caret row's country reads its record again too, from the countries' file.
+TEST_F(CountryRowsDeleted, TheCaretTownsCountryReadsItsRecordAgain) {
+  DeleteWithLyonCurrent(2, {{L"COUNTRY", L"France", L"Francia"}});
+  EXPECT_EQ(Rows(), L"Francia:FR/0 Lyon:/1 Italy:IT/0 Norway:NO/0");
+}
+
 // A country's row takes its towns' records, then its own.
 TEST_F(CountryRowsDeleted, ACountrysRowTakesItsTownsRecordsThenItsOwn) {
   DeleteWithLyonCurrent(0);
