@@ -255,6 +255,10 @@ class CChampTableHierarchique : public CChampTable {
   // The row with its whole branch; false for the table's own rows and at the first row that cannot go.
   bool bSupprimeBranche(int64_t nLigne, bool bCurseur, int32_t nGenre, CXError* pclErreur);
   bool bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErreur) override;
+  // After a row's record was deleted, the engine may have changed the records above the caret row: each ancestor of
+  // the caret row reads its record again, from its parent up (not in a file linked to itself). The table's deletion
+  // has read the caret row's own record again.
+  void RelitAscendantsLigneEnCours();
   // After the selected rows moved out by a drag: each selected branch goes whole, never a row without its children.
   void FinDeplacementSource() override;
   // Every row of the branch below a row goes in one move, the row itself stays; nothing for a row without a node,
@@ -350,6 +354,10 @@ class CChampTableHierarchique : public CChampTable {
   // row's record: whether it read it (true without a tree column); false, the column unbound, when the level shows
   // no item. A variable's level is kept as the current level's source.
   bool LieColonneArbreNiveau(int64_t nLigne, const CValeur& valeur, int32_t nOption) override;
+  // The binding names the file and shown item of the row's level (level 0 for row -1 and in a recursive source), as
+  // its walk over the levels does: what it deletes or reads again for the row then lies in that level's file. Its
+  // walks leave it on level 0.
+  void NommeNiveauLiaison(int64_t nLigne);
   // The tree column's link for a level: "File.Item" from the level's file (or `pszSource`, the variable that the
   // binding walks) and its shown item (field 2), whose "Other:Item" form names another file's item; empty when the
   // level shows none.

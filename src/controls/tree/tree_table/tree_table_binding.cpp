@@ -93,8 +93,15 @@ void CCibleParcoursTableHierarchique::LitValeurs(CTableauValeurs& valeurs, CCont
 }
 
 void CCibleParcoursTableHierarchique::PrepareRelecture(int64_t nLigne) {
-  // The row's record is read again through the tree column bound to the row's level.
-  if (bNiveaux() && m_arbre.nGetNiveau(nLigne) >= 0) m_arbre.LieColonneArbreNiveau(nLigne, CValeur(), 0);
+  // The row's record is read again from its level's file, through the tree column bound to the row's level.
+  if (!bNiveaux() || m_arbre.nGetNiveau(nLigne) < 0) return;
+  m_arbre.NommeNiveauLiaison(nLigne);
+  m_arbre.LieColonneArbreNiveau(nLigne, CValeur(), 0);
+}
+
+void CCibleParcoursTableHierarchique::RemplaceDonnees(int64_t nLigne, void* pDonnees) {
+  CCibleParcoursTable::RemplaceDonnees(nLigne, pDonnees);
+  if (bNiveaux()) m_arbre.NommeNiveauLiaison(-1);
 }
 
 const wchar_t* CCibleParcoursTableHierarchique::pszGetRubriqueParcours() {
@@ -195,6 +202,15 @@ void CCibleParcoursTableHierarchique::AttacheDeveloppement(int64_t nLigne, CDeve
 }
 
 // ---- The table's side
+
+void CChampTableHierarchique::NommeNiveauLiaison(int64_t nLigne) {
+  // The tree view's binding reads one file as a flat table's does.
+  if (nGetTypeChamp() != ox::kTreeTableType) return;
+  const int32_t nNiveau = nLigne < 0 || bSourceRecursive() ? 0 : nGetNiveau(nLigne);
+  CChaine sFichier, sRubrique;
+  if (nNiveau < 0 || !bGetChampsNiveau(nNiveau, &sFichier, nullptr, &sRubrique, nullptr, nullptr)) return;
+  m_clLiaison.SetNoms(sFichier.pszOuVide(), sRubriqueSeule(sRubrique).pszOuVide());
+}
 
 CCibleParcoursListe* CChampTableHierarchique::pclCreeCibleParcours() {
   return new CCibleParcoursTableHierarchique(*this);

@@ -130,6 +130,26 @@ void CChampTableHierarchique::SupprimeDescendants(int64_t nLigne, CNoeudTableHie
   noeud.AjouteAuxAscendants(-nDescendants);
 }
 
+void CChampTableHierarchique::RelitAscendantsLigneEnCours() {
+  if (m_nModeContenu == ox::kListRowsInMemory || !m_clLiaison.bEstLiee() || m_sSource.pszOuVide()[0] == L':' ||
+      bSourceRecursive())
+    return;
+  const int64_t nLigne = m_nLigneCurseur;
+  if (nLigne < 0 || nLigne >= nGetNbLignes() || bEstLigneEnAjout(nLigne) || bEstLigneSaisie(nLigne)) return;
+  const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
+  if (!pclNoeud) return;
+  // The rows are taken first: a re-read replaces a row's cells, never its node.
+  std::vector<int64_t> ancetres;
+  for (const CNoeudTableHierarchique* p = pclNoeud->pclParent; p; p = p->pclParent)
+    if (const int64_t nParent = nLigneNoeud(p); nParent >= 0) ancetres.push_back(nParent);
+  const ox::KeepAlive alive(*this);
+  for (const int64_t nParent : ancetres) {
+    const bool bRelue = m_clLiaison.bRelitLigne(nParent, 0);
+    if (!alive.Continue()) return;
+    if (bRelue && hGetHwnd()) RedessineLigne(nParent, 0);
+  }
+}
+
 bool CChampTableHierarchique::bSupprimeDescendantsLigne(int64_t nLigne) {
   if (m_nModeContenu == ox::kListRowsBound) return false;
   CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
@@ -174,7 +194,16 @@ bool CChampTableHierarchique::bSupprimeBranche(int64_t nLigne, bool bCurseur, in
     TermineSaisieCellule(0);
   }
   if (bSurFichier) {
-    if (!CChampTable::bSupprimeLigne(nLigne, nGenre, pclErreur)) return false;
+    // Each level's records lie in the level's own file: the binding deletes the row's record there, then goes back
+    // to level 0.
+    const ox::KeepAlive alive(*this);
+    NommeNiveauLiaison(nLigne);
+    const bool bSupprimee = CChampTable::bSupprimeLigne(nLigne, nGenre, pclErreur);
+    if (!alive.Continue()) return bSupprimee;
+    NommeNiveauLiaison(-1);
+    if (!bSupprimee) return false;
+    RelitAscendantsLigneEnCours();
+    if (!alive.Continue()) return true;
   } else {
     if (pclNoeud) SupprimeDescendants(nLigne, *pclNoeud);
     if (!bSupprimeLigneMemoire(nLigne)) return false;

@@ -213,6 +213,77 @@ TEST_F(TreeTableOfCountries, ABoundTreeTableReadsAClickedRowAgainInTheBindingsWi
   EXPECT_EQ(Orders().Get(Property::kValue).text, L"1");
 }
 
+// The names that a file's records hold, in the order of their record numbers, between commas.
+std::wstring Names(const wchar_t* file) {
+  std::wstring names;
+  for (const int64_t record : data::RecordNumbers(file))
+    names += (names.empty() ? L"" : L",") + data::ReadItem(file, record, L"NAME");
+  return names;
+}
+
+// France opened and Lyon made the caret row, then a row deleted.
+class CountryRowsDeleted : public TreeTableOfCountries {
+ protected:
+  // With `renamed`, records renamed in the engine once the rows are read: {file, name, new name}.
+  void DeleteWithLyonCurrent(int32_t row,
+                             std::vector<std::tuple<const wchar_t*, const wchar_t*, const wchar_t*>> renamed = {}) {
+    OpenCountries(L"COUNTRY;;:NAME;CODE\tTOWN;COUNTRY;:NAME");
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << Rows();
+    OpenRow(0);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 5; })) << Rows();
+    ClickRow(1);
+    for (const auto& [file, name, newName] : renamed)
+      for (const int64_t record : data::RecordNumbers(file))
+        if (data::ReadItem(file, record, L"NAME") == name)
+          ASSERT_TRUE(data::ChangeItem(file, record, L"NAME", newName));
+    ASSERT_EQ(Rows(), L"France:FR/0 Lyon:/1 Paris:/1 Italy:IT/0 Norway:NO/0") << "nothing is read before the deletion";
+    face->SupprimeLigne32(row);
+  }
+};
+
+// A town's row takes its record out of the towns' file, and no country's record goes with it.
+TEST_F(CountryRowsDeleted, ATownsRowTakesItsOwnRecordAndNoCountrys) {
+  DeleteWithLyonCurrent(2);
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Milan,Lyon");
+  EXPECT_EQ(face->nGetNbLignes(), 4) << Rows();
+}
+
+// The caret row reads its record again from the towns' file once a row goes, a town's or a country's: the name
+// that the engine gave it meanwhile, and not an empty row.
+TEST_F(CountryRowsDeleted, TheCaretTownReadsItsOwnRecordAgain) {
+  DeleteWithLyonCurrent(4, {{L"TOWN", L"Lyon", L"Lugdunum"}});
+  EXPECT_EQ(Rows(), L"France:FR/0 Lugdunum:/1 Paris:/1 Italy:IT/0");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France");
+  face->SupprimeLigne32(2);
+  EXPECT_EQ(Rows(), L"France:FR/0 Lugdunum:/1 Italy:IT/0");
+}
+
+// The caret row's country reads its record again too, from the countries' file.
+TEST_F(CountryRowsDeleted, TheCaretTownsCountryReadsItsRecordAgain) {
+  DeleteWithLyonCurrent(2, {{L"COUNTRY", L"France", L"Francia"}});
+  EXPECT_EQ(Rows(), L"Francia:FR/0 Lyon:/1 Italy:IT/0 Norway:NO/0");
+}
+
+// A country's row takes its towns' records, then its own.
+TEST_F(CountryRowsDeleted, ACountrysRowTakesItsTownsRecordsThenItsOwn) {
+  DeleteWithLyonCurrent(0);
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,Norway");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Milan");
+  EXPECT_EQ(Rows(), L"Italy:IT/0 Norway:NO/0");
+}
+
+// The engine refuses the second town's deletion: the town deleted first stays deleted, the other and their country
+// keep their records and rows.
+TEST_F(CountryRowsDeleted, ARefusedTownKeepsItsCountry) {
+  data::FailCall(L"bSupprime", kQfErrorInjected, L"", 1);
+  DeleteWithLyonCurrent(0);
+  data::ClearFailures();
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Milan,Lyon");
+  EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Italy:IT/0 Norway:NO/0");
+}
+
 // A folder's name typed into and the cell left: the row, read again from its record, keeps its node, and so its
 // place and level in the tree and the subfolders that open under it.
 TEST_F(TreeTableOfCountries, ARowReadAgainAfterAnEditKeepsItsNode) {
