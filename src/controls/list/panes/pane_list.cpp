@@ -803,7 +803,8 @@ void CElementStyleListePanneaux::Ecrit(CFluxMemoire& flux) {
 
 void CElementStyleListePanneaux::Lit(CFluxMemoire& flux) {
   CElementStyleListe::Lit(flux);
-  panneaux.Lit(flux);
+  // A record older than the panes' frame and background is given a new control's look whole: the list's part too.
+  if (panneaux.Lit(flux) < ox::kPaneStyleVersionDefaults) AppliqueDefautsNouveau();
 }
 
 void CElementStyleListePanneaux::PourChaqueCadre(const std::function<void(CCadre&)>& visit) {
