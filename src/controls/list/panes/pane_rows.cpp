@@ -58,14 +58,21 @@ void CRangeesPanneaux::InsereRangee(int32_t nLigne, const ox::RangeePanneau& ran
   if (m_bModele && nLigne <= m_nPositionModele) ++m_nPositionModele;
 }
 
-void CRangeesPanneaux::EchangeRangees(int32_t nLigneA, int32_t nLigneB) {
-  if (nLigneA < 0 || nLigneB < 0 || nLigneA >= nGetNbLignes() || nLigneB >= nGetNbLignes()) return;
-  std::swap(m_rangees[size_t(nLigneA)], m_rangees[size_t(nLigneB)]);
+void CRangeesPanneaux::Renumerote(const std::vector<int32_t>& nouvelles) {
+  const size_t n = m_rangees.size();
+  if (nouvelles.size() != n) return;
+  std::vector<ox::RangeePanneau> rangees(n);
+  std::vector<bool> prises(n, false);
+  for (size_t i = 0; i < n; ++i) {
+    const int32_t r = nouvelles[i];
+    // Anything but a permutation leaves the rows as they were.
+    if (r < 0 || size_t(r) >= n || prises[size_t(r)]) return;
+    prises[size_t(r)] = true;
+    rangees[size_t(r)] = m_rangees[i];
+  }
+  m_rangees = std::move(rangees);
   // The template stays with its pane.
-  if (m_nPositionModele == nLigneA)
-    m_nPositionModele = nLigneB;
-  else if (m_nPositionModele == nLigneB)
-    m_nPositionModele = nLigneA;
+  if (m_nPositionModele >= 0 && size_t(m_nPositionModele) < n) m_nPositionModele = nouvelles[size_t(m_nPositionModele)];
 }
 
 void CRangeesPanneaux::Vide() {
@@ -169,7 +176,7 @@ void CRangeesPanneaux::SupprimePanneauxDynamiques() {
 void CRangeesPanneaux::SupprimeLigne(int32_t nLigne, int32_t nMode) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
   const ox::RangeePanneau rangee = m_rangees[size_t(nLigne)];
-  m_proprietaire.SupprimeLigne(nLigne, nMode);
+  m_proprietaire.RetireLigne(nLigne, nMode);
   m_rangees.erase(m_rangees.begin() + nLigne);
   const bool bEdition = m_proprietaire.bEdition();
   if (!rangee.bDecrit && m_nNbDynamiques > 0) --m_nNbDynamiques;

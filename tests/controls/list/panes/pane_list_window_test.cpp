@@ -232,6 +232,43 @@ TEST_F(PaneListWindow, DeletingPanesShrinksTheListAndOnlyAddedPanesGo) {
   EXPECT_EQ(Add(), 3) << "the template's place is free again";
 }
 
+// The list box's own operations of the host's interface object, on a list of panes: a row deleted takes an added
+// pane with its controls and the room it held and leaves a designed one, so that the language's deletions afterwards
+// still know which panes were added; every row deleted takes every pane's controls with their windows.
+TEST_F(PaneListWindow, TheListBoxDeletionsOfTheHostKeepThePanesInStep) {
+  OpenWindow& window = OpenList();
+  const HWND list = window[L"Orders"].Hwnd();
+  const HWND below = window[L"Below"].Hwnd();
+  ox::test::PumpPending();
+  const int32_t belowTop = Top(below);
+  const HWND first = window.Member(L"First").Hwnd();
+  ASSERT_NE(first, nullptr);
+  for (int i = 0; i < 3; ++i) Add();
+  auto* rows = static_cast<IInterfaceChampListePanneaux*>(static_cast<IInterfaceChampType*>(Face(list)));
+
+  rows->SupprimeLigne(3);
+  ox::test::PumpPending();
+  EXPECT_EQ(rows->nGetNbLignesPanneaux(), 4);
+  EXPECT_EQ(Buttons(list).size(), 2u) << "the pane's button went with it";
+  EXPECT_EQ(Top(below) - belowTop, 2 * Px(kTemplate)) << "and the room it held";
+  rows->SupprimeLigne(0);
+  ox::test::PumpPending();
+  EXPECT_EQ(rows->nGetNbLignesPanneaux(), 4) << "a designed pane stays";
+  EXPECT_TRUE(IsWindowVisible(first));
+  EXPECT_EQ(Call(kDelete, {Argument::Integer(2)}).error.number, kDescribed);
+  EXPECT_FALSE(Call(kDelete, {Argument::Integer(4)}).Failed()) << "the last added pane";
+  EXPECT_EQ(Call(kDelete, {Argument::Integer(4)}).error.number, kNoSuchRow);
+  ox::test::PumpPending();
+  EXPECT_EQ(Buttons(list).size(), 1u);
+  EXPECT_EQ(Top(below) - belowTop, Px(kTemplate));
+
+  rows->SupprimeTout();
+  ox::test::PumpPending();
+  EXPECT_EQ(rows->nGetNbLignesPanneaux(), 0);
+  EXPECT_FALSE(IsWindow(first)) << "every row's controls went with their windows";
+  EXPECT_TRUE(Buttons(list).empty());
+}
+
 // A list designed with its template alone opens as its frame, whatever height it was drawn at, and its first pane
 // makes it as high as the pane. The frame's border is reserved at the list's DPI.
 TEST_F(PaneListWindow, AListWithoutPanesOpensAsItsFrameAndGrowsByItsFirstPane) {

@@ -32,7 +32,7 @@ class Owner : public ox::ProprietairePanneaux {
     log.push_back(L"copy " + std::to_wstring(nLigne));
     return copies;
   }
-  void SupprimeLigne(int32_t nLigne, int32_t nMode) override {
+  void RetireLigne(int32_t nLigne, int32_t nMode) override {
     log.push_back(L"delete " + std::to_wstring(nLigne) + L" mode " + std::to_wstring(nMode));
   }
   void ModifieHauteur(int32_t nDelta) override {
