@@ -386,8 +386,15 @@ void CChampListePanneaux::RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const
     const CElementPanneauListe* pclPanneau = pclGetPanneau(r);
     if (pclPanneau && !m_rangees.Rangee(i).bCache) nHaut += nDpiDepuis96(pclPanneau->nGetHauteurLigne96());
   }
+  const int32_t nPositionAvant = m_rangees.nGetPositionModele();
+  const int32_t nHautModeleAvant =
+      nPositionAvant >= 0 && nPositionAvant < n ? hautsAvant[size_t(nPositionAvant)] : nHaut;
   m_rangees.Renumerote(nouvelles);
   InvalideHauteurTotale();
+  // The template held apart stands where its place is now: the copies made from it land in their rows.
+  const int32_t nPositionApres = m_rangees.nGetPositionModele();
+  if (!bEdition() && m_pclModele && m_pclModele->nGetLigne() < 0 && nPositionApres >= 0)
+    DeplaceModele(nHautLigneContenu(nPositionApres) - nHautModeleAvant, ox::kPaneMoveWindows);
   for (int32_t i = 0; i < n; ++i) {
     const int32_t r = nouvelles[size_t(i)];
     CElementPanneauListe* pclPanneau = pclGetPanneau(r);

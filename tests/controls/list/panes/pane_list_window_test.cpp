@@ -269,6 +269,28 @@ TEST_F(PaneListWindow, TheListBoxDeletionsOfTheHostKeepThePanesInStep) {
   EXPECT_TRUE(Buttons(list).empty());
 }
 
+// The host's swap of two rows moves the template's place with the row that stood there: a pane added afterwards
+// stands in its own row with its copies of the template's controls.
+TEST_F(PaneListWindow, APaneAddedAfterTheHostSwapsRowsStandsInItsRow) {
+  OpenWindow& window = OpenList();
+  const HWND list = window[L"Orders"].Hwnd();
+  EXPECT_EQ(Add(), 3);
+  ox::test::PumpPending();
+  auto* rows = static_cast<IInterfaceChampListePanneaux*>(static_cast<IInterfaceChampType*>(Face(list)));
+  // The added pane, the second designed one, the first: the added panes' place is the first row.
+  rows->EchangeLignesPanneaux(0, 2);
+  EXPECT_EQ(Add(), 2);
+  ox::test::PumpPending();
+  const std::vector<HWND> buttons = Buttons(list);
+  ASSERT_EQ(buttons.size(), 2u);
+  POINT origin{};
+  ClientToScreen(list, &origin);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_TRUE(IsWindowVisible(buttons[i])) << i;
+    EXPECT_NEAR(Top(buttons[i]) - origin.y, static_cast<int32_t>(i) * Px(kTemplate) + Px(8), 1) << i;
+  }
+}
+
 // A list designed with its template alone opens as its frame, whatever height it was drawn at, and its first pane
 // makes it as high as the pane. The frame's border is reserved at the list's DPI.
 TEST_F(PaneListWindow, AListWithoutPanesOpensAsItsFrameAndGrowsByItsFirstPane) {
