@@ -191,10 +191,12 @@ void CRangeesPanneaux::SupprimeLigne(int32_t nLigne, int32_t nMode) {
       --m_nPositionModele;
     }
   }
-  int32_t nRetrait = rangee.nHauteur;
+  // A hidden pane's row held no room: the list shrank when it was hidden.
+  const int32_t nHauteur = rangee.bCache ? 0 : rangee.nHauteur;
+  int32_t nRetrait = nHauteur;
   if (m_rangees.empty() && !m_bDebutVide) nRetrait -= nHauteurVideListe();
   if (nMode == ox::kPaneDeleteForGood && !bEdition && nRetrait != 0) m_proprietaire.ModifieHauteur(-nRetrait);
-  DeplacePanneaux(nLigne, -rangee.nHauteur, 0);
+  if (nHauteur != 0) DeplacePanneaux(nLigne, -nHauteur, 0);
 }
 
 void CRangeesPanneaux::ChangeHauteurLigne(int32_t nLigne, int32_t nNouvelle, ox::RaisonHauteur raison) {

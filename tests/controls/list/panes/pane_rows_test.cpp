@@ -263,6 +263,20 @@ TEST_F(PaneRowsTest, HidingAPaneShrinksTheListOnceAndNotWhileEdited) {
   EXPECT_FALSE(rows.Rangee(1).bCache);
 }
 
+// A hidden added pane gave its room back when it was hidden: deleting it then moves nothing and shrinks nothing.
+TEST_F(PaneRowsTest, DeletingAHiddenPaneGivesBackNoRoomAgain) {
+  Design(2, 2);
+  rows.nAjoutePanneau(&error);
+  rows.nAjoutePanneau(&error);
+  rows.MontrePanneau(2, false);
+  ASSERT_EQ(owner.growth, kPaneHeight);
+  owner.log.clear();
+  EXPECT_TRUE(rows.bSupprimePanneau(2, &error));
+  EXPECT_EQ(owner.growth, kPaneHeight) << "the shown pane's room stays";
+  EXPECT_EQ(owner.log, (std::vector<std::wstring>{L"delete 2 mode 2"}));
+  EXPECT_FALSE(rows.Rangee(2).bDecrit) << "the shown added pane is row 2 now";
+}
+
 TEST(ControlsBelowAPaneList, FollowWhenBelowItsFirstHeightAndFreeToMove) {
   // The list stands at (100, 50) with a first-display height of 80: the zone starts at y 130.
   struct Case {
