@@ -647,6 +647,9 @@ int32_t CChampListePanneaux::nPlacePanneau(int32_t nLigne, CElementPanneauListe*
   m_rangees.InsereRangee(nLigne, ox::RangeePanneau{pclPanneau->bDecrit(), nHauteur, false});
   if (hGetHwnd()) pclPanneau->CreeFenetres(hGetHwnd());
   DeplacePanneauxApres(nLigne + 1, nHauteur, ox::kPaneMoveWindows);
+  // A row before the added panes' place moves the template held apart down with that place.
+  if (!bEdition() && m_pclModele && m_pclModele->nGetLigne() < 0 && nLigne < m_rangees.nGetPositionModele())
+    DeplaceModele(nHauteur, ox::kPaneMoveWindows);
   if (!bEdition()) ModifieHauteur(nHauteur);
   ApresChangementLigne(nLigne, true);
   return nLigne;

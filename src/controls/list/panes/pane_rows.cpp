@@ -150,7 +150,8 @@ void CRangeesPanneaux::DeplacePanneaux(int32_t nPremiere, int32_t nDelta, uint32
   // The panes' controls live in the list's client area: their windows move with their rows, at run time too.
   const bool bEdition = m_proprietaire.bEdition();
   m_proprietaire.DeplacePanneauxApres(nPremiere, nDelta, nDrapeaux | ox::kPaneMoveWindows);
-  if (!bEdition && m_bModele && nPremiere < m_nPositionModele)
+  // The template's place is the top of the row at its position: it moves when that row does.
+  if (!bEdition && m_bModele && nPremiere <= m_nPositionModele)
     m_proprietaire.DeplaceModele(nDelta, ox::kPaneMoveWindows);
 }
 
@@ -176,6 +177,8 @@ void CRangeesPanneaux::SupprimePanneauxDynamiques() {
 void CRangeesPanneaux::SupprimeLigne(int32_t nLigne, int32_t nMode) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
   const ox::RangeePanneau rangee = m_rangees[size_t(nLigne)];
+  // A row before the template's place: the detached template's place rises with the rows after it.
+  const bool bAvantModele = m_bModele && nLigne < m_nPositionModele;
   m_proprietaire.RetireLigne(nLigne, nMode);
   m_rangees.erase(m_rangees.begin() + nLigne);
   const bool bEdition = m_proprietaire.bEdition();
@@ -196,7 +199,10 @@ void CRangeesPanneaux::SupprimeLigne(int32_t nLigne, int32_t nMode) {
   int32_t nRetrait = nHauteur;
   if (m_rangees.empty() && !m_bDebutVide) nRetrait -= nHauteurVideListe();
   if (nMode == ox::kPaneDeleteForGood && !bEdition && nRetrait != 0) m_proprietaire.ModifieHauteur(-nRetrait);
-  if (nHauteur != 0) DeplacePanneaux(nLigne, -nHauteur, 0);
+  if (nHauteur != 0) {
+    m_proprietaire.DeplacePanneauxApres(nLigne, -nHauteur, ox::kPaneMoveWindows);
+    if (!bEdition && bAvantModele) m_proprietaire.DeplaceModele(-nHauteur, ox::kPaneMoveWindows);
+  }
 }
 
 void CRangeesPanneaux::ChangeHauteurLigne(int32_t nLigne, int32_t nNouvelle, ox::RaisonHauteur raison) {

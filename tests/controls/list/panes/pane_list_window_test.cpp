@@ -269,9 +269,10 @@ TEST_F(PaneListWindow, TheListBoxDeletionsOfTheHostKeepThePanesInStep) {
   EXPECT_TRUE(Buttons(list).empty());
 }
 
-// The host's swap of two rows moves the template's place with the row that stood there: a pane added afterwards
-// stands in its own row with its copies of the template's controls.
-TEST_F(PaneListWindow, APaneAddedAfterTheHostSwapsRowsStandsInItsRow) {
+// The host's swap of two rows moves the template's place with the row that stood there, and a row that it inserts
+// before that place moves the place down: a pane added afterwards stands in its own row with its copies of the
+// template's controls.
+TEST_F(PaneListWindow, APaneAddedAfterTheHostSwapsOrInsertsRowsStandsInItsRow) {
   OpenWindow& window = OpenList();
   const HWND list = window[L"Orders"].Hwnd();
   EXPECT_EQ(Add(), 3);
@@ -288,6 +289,20 @@ TEST_F(PaneListWindow, APaneAddedAfterTheHostSwapsRowsStandsInItsRow) {
   for (size_t i = 0; i < buttons.size(); ++i) {
     EXPECT_TRUE(IsWindowVisible(buttons[i])) << i;
     EXPECT_NEAR(Top(buttons[i]) - origin.y, static_cast<int32_t>(i) * Px(kTemplate) + Px(8), 1) << i;
+  }
+
+  // A new designed pane first: the added panes follow it, and so does the next one.
+  void* inserted = rows->pclInserePanneau(0);
+  ASSERT_NE(inserted, nullptr);
+  static_cast<IReferenceChamp*>(inserted)->nLibere();
+  EXPECT_EQ(Add(), 4);
+  ox::test::PumpPending();
+  const std::vector<HWND> after = Buttons(list);
+  ASSERT_EQ(after.size(), 3u);
+  for (size_t i = 0; i < after.size(); ++i) {
+    EXPECT_TRUE(IsWindowVisible(after[i])) << i;
+    EXPECT_NEAR(Top(after[i]) - origin.y, Px(kPaneListRowHeight96) + static_cast<int32_t>(i) * Px(kTemplate) + Px(8), 2)
+        << i;
   }
 }
 

@@ -216,6 +216,18 @@ TEST_F(PaneRowsTest, ARowsNewHeightGrowsTheListByItsReason) {
 }
 
 TEST_F(PaneRowsTest, ARowBeforeTheTemplatesPlaceMovesTheDetachedTemplateToo) {
+  // The row just before the place, deleted by the host: the template rises with the place.
+  Design(2, 2);
+  rows.SupprimeLigne(1, ox::kPaneDeleteByHost);
+  EXPECT_EQ(rows.nGetPositionModele(), 1);
+  EXPECT_EQ(owner.log, (std::vector<std::wstring>{L"delete 1 mode 1", L"move 1 -40", L"template -40"}));
+  rows.Vide();
+  owner.log.clear();
+  Design(2, 2);
+  rows.ChangeHauteurLigne(1, kPaneHeight + 10, ox::RaisonHauteur::Hote);
+  EXPECT_EQ(owner.log, (std::vector<std::wstring>{L"grow 10", L"move 2 10", L"template 10", L"relayout 1 controls"}));
+  rows.Vide();
+  owner.log.clear();
   Design(2, 2);
   rows.ChangeHauteurLigne(0, kPaneHeight + 10, ox::RaisonHauteur::Hote);
   EXPECT_EQ(owner.log, (std::vector<std::wstring>{L"grow 10", L"move 1 10", L"template 10", L"relayout 0 controls"}));
