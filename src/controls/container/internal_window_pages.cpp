@@ -19,6 +19,7 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "draw/context/drawing_context.h"
+#include "draw/frames/frame_style.h"
 #include "windows/window/window.h"
 
 // ---- The records
@@ -91,6 +92,11 @@ bool CPageFenInterne::bChargeFenetre(int32_t nIndice, CXError* pclErreur) {
   m_pclCopie = pclCopie;
   pclCopie->SetHotePagination(&m_proprietaire);
   pclCopie->SetChargement(true);
+  // The page is the control's content: the control draws its border once, the copy none of its own.
+  if (CCadre* pclCadre = pclCopie->pclGetCadre()) {
+    pclCadre->SetGenre(ox::kFrameBackground);
+    pclCopie->RafraichitCadre();
+  }
   pclCopie->DeplaceFenetreControle(position.x, position.y);
   pclCopie->DefilementPages().SetEnAttente(nIndice);
 

@@ -127,6 +127,31 @@ TEST_F(PagedInternalWindow, TheFirstPageShowsTheControlsWindowAndItsButtonTakesC
   EXPECT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; }));
 }
 
+// A paged control with a border of its own draws it once: its pages are borderless copies whose content starts at
+// its client area's origin.
+TEST_F(PagedInternalWindow, APageOfABorderedControlHasNoBorderOfItsOwn) {
+  Control pages = InternalWindow(L"Pages", L"IW_A").At(20, 20, 240, 120);
+  InternalWindowPart& part = pages.Own<InternalWindowPart>();
+  part.paged = 1;
+  part.style.element.frame.frame.kind = static_cast<int32_t>(FrameKind::kLine);
+  part.style.element.frame.frame.width = 4;
+  OpenWindow& window = Open(Window(L"Holder").Size(300, 180).Add(pages));
+  RunIn(window.Hwnd());
+  ASSERT_EQ(Shown(window), 0);
+  const HWND control = window[L"Pages"].Hwnd();
+  RECT frame{};
+  GetWindowRect(control, &frame);
+  POINT origin{};
+  ClientToScreen(control, &origin);
+  ASSERT_GT(origin.x, frame.left) << "the control has its border";
+  RECT button{};
+  GetWindowRect(PageButton(window, 0), &button);
+  EXPECT_EQ(button.left - origin.x, Px(10)) << "the page's content starts at the control's client origin";
+  POINT pageOrigin{};
+  ClientToScreen(GetParent(PageButton(window, 0)), &pageOrigin);
+  EXPECT_EQ(pageOrigin.y, origin.y);
+}
+
 TEST_F(PagedInternalWindow, PagesAreAddedCountedAndGoneToByNumberClampedToThePages) {
   OpenWindow& window = OpenPaged();
   const uint64_t pages = window[L"Pages"].Identifier();

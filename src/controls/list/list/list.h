@@ -428,7 +428,15 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   virtual void LibereLigne(ox::RowRecord& ligne, int32_t nMode);
   void LibereLigneLiee(ox::RowRecord& ligne, int32_t nMode);
   void LibereLignes(bool bTout, bool bGarde);
+  // A row deleted: from the list's thread, by the list itself when its rows hold more than their records (then
+  // `SupprimeLigneElleMeme`), else its record freed with that mode and taken out (`RetireLigneMemoire`).
   void SupprimeLigne(int64_t nLigne, int32_t nMode);
+  void RetireLigneMemoire(int64_t nLigne, int32_t nMode);
+  // A list whose rows hold more than their records (the list of panes: a pane of controls, its place and what
+  // moves below it) deletes each row itself, the program's, the keys' and a drop's deletions alike, the selected
+  // rows one by one from the last; it may keep a row.
+  virtual bool bSupprimeLignesElleMeme() const { return false; }
+  virtual void SupprimeLigneElleMeme(int64_t /*nLigne*/, int32_t /*nMode*/) {}
   // A memory row is gone (the later rows moved up one), before the row listener hears of it: a looper moves the
   // windows of the rows after it.
   virtual void LigneMemoireSupprimee(int64_t /*nLigne*/) {}

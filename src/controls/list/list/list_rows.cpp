@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
@@ -206,6 +208,14 @@ void CChampListe::SupprimeLigne(int64_t nLigne, int32_t nMode) {
                        static_cast<LPARAM>(static_cast<int32_t>(nLigne)), this);
     return;
   }
+  if (bSupprimeLignesElleMeme()) {
+    SupprimeLigneElleMeme(nLigne, nMode);
+    return;
+  }
+  RetireLigneMemoire(nLigne, nMode);
+}
+
+void CChampListe::RetireLigneMemoire(int64_t nLigne, int32_t nMode) {
   if (m_nModeContenu == ox::kListRowsBound || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return;
   const int64_t n = nGetNbLignes();
   LibereLigne(m_tabLignes[static_cast<int32_t>(nLigne)], nMode);
@@ -309,6 +319,15 @@ void CChampListe::ReinitialiseValeur(int32_t nMode) {
 
 void CChampListe::SupprimeSelection(bool bSelectionneSuivante) {
   if (m_lstSelection.nNombre() == 0) return;
+  if (bSupprimeLignesElleMeme() && m_nModeContenu != ox::kListRowsBound) {
+    // Each selected row is the list's to delete, from the last, so that the rows before it keep their numbers.
+    std::vector<int64_t> lignes;
+    for (int32_t i = 0; i < m_tabLignes.nNombre(); ++i)
+      if (m_tabLignes[i].nDrapeaux & ox::kRowSelected) lignes.push_back(i);
+    const ox::KeepAlive vivante(*this);
+    for (auto it = lignes.rbegin(); it != lignes.rend() && !vivante.ObjectGone(); ++it) SupprimeLigneElleMeme(*it, 0);
+    return;
+  }
   const bool bCurseurSelectionne = m_nLigneCurseur >= 0 && bEstLigneSelectionnee(m_nLigneCurseur);
   // The last row handled is the first one chosen.
   int64_t nDerniere = *m_lstSelection.begin();

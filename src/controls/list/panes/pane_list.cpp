@@ -184,6 +184,8 @@ int64_t CChampListePanneaux::nInsereTexteLignes(const wchar_t* pszTexte, int64_t
 }
 
 void CChampListePanneaux::SupprimeTout() {
+  // The panes' controls leave the window with their windows before the panes go, whoever empties the list.
+  PourChaquePanneau([](CElementPanneauListe& panneau) { panneau.RetireControles(ox::kPaneDeleteByHost); }, false);
   m_rangees.Vide();
   CChampListe::SupprimeTout();
 }
@@ -355,12 +357,52 @@ bool CChampListePanneaux::bCopieModele(int32_t nLigne) {
   return true;
 }
 
-void CChampListePanneaux::SupprimeLigne(int32_t nLigne, int32_t nMode) {
+void CChampListePanneaux::RetireLigne(int32_t nLigne, int32_t nMode) {
   CElementPanneauListe* pclPanneau = pclGetPanneau(nLigne);
   if (!pclPanneau) return;
   pclPanneau->RetireControles(nMode);
-  CChampListe::SupprimeLigne(int64_t{nLigne}, nMode);
+  RetireLigneMemoire(int64_t{nLigne}, nMode);
   InvalideHauteurTotale();
+}
+
+void CChampListePanneaux::SupprimeLigneElleMeme(int64_t nLigne, int32_t /*nMode*/) {
+  if (nLigne < 0 || nLigne >= m_rangees.nGetNbLignes()) return;
+  if (bSupprimePanneau(int32_t(nLigne), nullptr)) Redessine();
+}
+
+void CChampListePanneaux::RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const void* pContexte) {
+  CChampListe::RenumeroteLignes(pfnNouvelle, pContexte);
+  const int32_t n = m_rangees.nGetNbLignes();
+  if (n == 0 || n != nGetNbLignes()) return;
+  // Where each row stood: the bookkeeping is still in the former order, the panes are in their new rows.
+  std::vector<int32_t> nouvelles(static_cast<size_t>(n));
+  std::vector<int32_t> hautsAvant(static_cast<size_t>(n));
+  int32_t nHaut = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    const int64_t r = pfnNouvelle(pContexte, i);
+    if (r < 0 || r >= n) return;
+    nouvelles[size_t(i)] = int32_t(r);
+    hautsAvant[size_t(i)] = nHaut;
+    const CElementPanneauListe* pclPanneau = pclGetPanneau(r);
+    if (pclPanneau && !m_rangees.Rangee(i).bCache) nHaut += nDpiDepuis96(pclPanneau->nGetHauteurLigne96());
+  }
+  const int32_t nPositionAvant = m_rangees.nGetPositionModele();
+  const int32_t nHautModeleAvant =
+      nPositionAvant >= 0 && nPositionAvant < n ? hautsAvant[size_t(nPositionAvant)] : nHaut;
+  m_rangees.Renumerote(nouvelles);
+  InvalideHauteurTotale();
+  // The template held apart stands where its place is now: the copies made from it land in their rows.
+  const int32_t nPositionApres = m_rangees.nGetPositionModele();
+  if (!bEdition() && m_pclModele && m_pclModele->nGetLigne() < 0 && nPositionApres >= 0)
+    DeplaceModele(nHautLigneContenu(nPositionApres) - nHautModeleAvant, ox::kPaneMoveWindows);
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t r = nouvelles[size_t(i)];
+    CElementPanneauListe* pclPanneau = pclGetPanneau(r);
+    if (!pclPanneau) continue;
+    pclPanneau->SetLigneCache(r);
+    pclPanneau->DeplaceControles(nHautLigneContenu(r) - hautsAvant[size_t(i)], ox::kPaneMoveWindows);
+  }
+  ReplaceControlesLignes();
 }
 
 bool CChampListePanneaux::bSupprimePanneau(int32_t nLigne, CXError* pclErreur) {
@@ -605,6 +647,9 @@ int32_t CChampListePanneaux::nPlacePanneau(int32_t nLigne, CElementPanneauListe*
   m_rangees.InsereRangee(nLigne, ox::RangeePanneau{pclPanneau->bDecrit(), nHauteur, false});
   if (hGetHwnd()) pclPanneau->CreeFenetres(hGetHwnd());
   DeplacePanneauxApres(nLigne + 1, nHauteur, ox::kPaneMoveWindows);
+  // A row before the added panes' place moves the template held apart down with that place.
+  if (!bEdition() && m_pclModele && m_pclModele->nGetLigne() < 0 && nLigne < m_rangees.nGetPositionModele())
+    DeplaceModele(nHauteur, ox::kPaneMoveWindows);
   if (!bEdition()) ModifieHauteur(nHauteur);
   ApresChangementLigne(nLigne, true);
   return nLigne;
@@ -639,26 +684,14 @@ bool CChampListePanneaux::bSupprimeLigneHote(int32_t nLigne) {
 }
 
 void CChampListePanneaux::SupprimeToutesLignes() {
-  // The panes' controls leave the window with their windows before the panes go.
-  PourChaquePanneau([](CElementPanneauListe& panneau) { panneau.RetireControles(ox::kPaneDeleteByHost); }, false);
   SupprimeTout();
   Redessine();
 }
 
 void CChampListePanneaux::EchangeLignesPanneaux(int32_t nLigneA, int32_t nLigneB) {
   if (!pclGetPanneau(nLigneA) || !pclGetPanneau(nLigneB) || nLigneA == nLigneB) return;
-  const int32_t nPremiere = std::min(nLigneA, nLigneB), nDerniere = std::max(nLigneA, nLigneB);
-  // Every pane between the two stands where the rows before it end: each one's move is its new top less its old.
-  std::vector<std::pair<CElementPanneauListe*, int32_t>> hauts;
-  for (int32_t i = nPremiere; i <= nDerniere; ++i) hauts.emplace_back(pclGetPanneau(i), nHautLigneContenu(i));
-  CChampListe::EchangeLignes(nLigneA, nLigneB, false);
-  m_rangees.EchangeRangees(nLigneA, nLigneB);
-  InvalideHauteurTotale();
-  for (auto& [pclPanneau, nAncienHaut] : hauts) {
-    const int64_t nLigne = pclPanneau->nGetLigne();
-    if (nLigne >= 0) pclPanneau->DeplaceControles(nHautLigneContenu(nLigne) - nAncienHaut, ox::kPaneMoveWindows);
-  }
-  ReplaceControlesLignes();
+  // The rows' renumbering moves the bookkeeping and the panes' controls.
+  EchangeLignes(nLigneA, nLigneB, false);
   Redessine();
 }
 
@@ -803,7 +836,8 @@ void CElementStyleListePanneaux::Ecrit(CFluxMemoire& flux) {
 
 void CElementStyleListePanneaux::Lit(CFluxMemoire& flux) {
   CElementStyleListe::Lit(flux);
-  panneaux.Lit(flux);
+  // A record older than the panes' frame and background is given a new control's look whole: the list's part too.
+  if (panneaux.Lit(flux) < ox::kPaneStyleVersionDefaults) AppliqueDefautsNouveau();
 }
 
 void CElementStyleListePanneaux::PourChaqueCadre(const std::function<void(CCadre&)>& visit) {

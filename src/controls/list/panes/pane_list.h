@@ -154,7 +154,14 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   int32_t nHauteurLigneDefaut() override { return CChampListe::nHauteurLigneDefaut(); }
   bool bInsereLigne(int32_t nLigne, int32_t nHauteur) override;
   bool bCopieModele(int32_t nLigne) override;
-  void SupprimeLigne(int32_t nLigne, int32_t nMode) override;
+  void RetireLigne(int32_t nLigne, int32_t nMode) override;
+  // The list box's deletions (the program's list functions, the keys, a drop, the list's interface object) delete
+  // an added pane as the language's deletion does; a designed pane stays.
+  bool bSupprimeLignesElleMeme() const override { return true; }
+  void SupprimeLigneElleMeme(int64_t nLigne, int32_t nMode) override;
+  // The list box moved, swapped or sorted its rows: the bookkeeping follows the panes, and each pane's controls
+  // move to its new row.
+  void RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const void* pContexte) override;
   void ModifieHauteur(int32_t nDelta) override;
   // The parent window grows by the delta below the list, unless a container places the list or the list stands in
   // a pane; nothing before the window has its native window. The window grows no lower than its monitor's work

@@ -58,14 +58,21 @@ void CRangeesPanneaux::InsereRangee(int32_t nLigne, const ox::RangeePanneau& ran
   if (m_bModele && nLigne <= m_nPositionModele) ++m_nPositionModele;
 }
 
-void CRangeesPanneaux::EchangeRangees(int32_t nLigneA, int32_t nLigneB) {
-  if (nLigneA < 0 || nLigneB < 0 || nLigneA >= nGetNbLignes() || nLigneB >= nGetNbLignes()) return;
-  std::swap(m_rangees[size_t(nLigneA)], m_rangees[size_t(nLigneB)]);
+void CRangeesPanneaux::Renumerote(const std::vector<int32_t>& nouvelles) {
+  const size_t n = m_rangees.size();
+  if (nouvelles.size() != n) return;
+  std::vector<ox::RangeePanneau> rangees(n);
+  std::vector<bool> prises(n, false);
+  for (size_t i = 0; i < n; ++i) {
+    const int32_t r = nouvelles[i];
+    // Anything but a permutation leaves the rows as they were.
+    if (r < 0 || size_t(r) >= n || prises[size_t(r)]) return;
+    prises[size_t(r)] = true;
+    rangees[size_t(r)] = m_rangees[i];
+  }
+  m_rangees = std::move(rangees);
   // The template stays with its pane.
-  if (m_nPositionModele == nLigneA)
-    m_nPositionModele = nLigneB;
-  else if (m_nPositionModele == nLigneB)
-    m_nPositionModele = nLigneA;
+  if (m_nPositionModele >= 0 && size_t(m_nPositionModele) < n) m_nPositionModele = nouvelles[size_t(m_nPositionModele)];
 }
 
 void CRangeesPanneaux::Vide() {
@@ -143,7 +150,8 @@ void CRangeesPanneaux::DeplacePanneaux(int32_t nPremiere, int32_t nDelta, uint32
   // The panes' controls live in the list's client area: their windows move with their rows, at run time too.
   const bool bEdition = m_proprietaire.bEdition();
   m_proprietaire.DeplacePanneauxApres(nPremiere, nDelta, nDrapeaux | ox::kPaneMoveWindows);
-  if (!bEdition && m_bModele && nPremiere < m_nPositionModele)
+  // The template's place is the top of the row at its position: it moves when that row does.
+  if (!bEdition && m_bModele && nPremiere <= m_nPositionModele)
     m_proprietaire.DeplaceModele(nDelta, ox::kPaneMoveWindows);
 }
 
@@ -169,7 +177,9 @@ void CRangeesPanneaux::SupprimePanneauxDynamiques() {
 void CRangeesPanneaux::SupprimeLigne(int32_t nLigne, int32_t nMode) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
   const ox::RangeePanneau rangee = m_rangees[size_t(nLigne)];
-  m_proprietaire.SupprimeLigne(nLigne, nMode);
+  // A row before the template's place: the detached template's place rises with the rows after it.
+  const bool bAvantModele = m_bModele && nLigne < m_nPositionModele;
+  m_proprietaire.RetireLigne(nLigne, nMode);
   m_rangees.erase(m_rangees.begin() + nLigne);
   const bool bEdition = m_proprietaire.bEdition();
   if (!rangee.bDecrit && m_nNbDynamiques > 0) --m_nNbDynamiques;
@@ -184,10 +194,15 @@ void CRangeesPanneaux::SupprimeLigne(int32_t nLigne, int32_t nMode) {
       --m_nPositionModele;
     }
   }
-  int32_t nRetrait = rangee.nHauteur;
+  // A hidden pane's row held no room: the list shrank when it was hidden.
+  const int32_t nHauteur = rangee.bCache ? 0 : rangee.nHauteur;
+  int32_t nRetrait = nHauteur;
   if (m_rangees.empty() && !m_bDebutVide) nRetrait -= nHauteurVideListe();
   if (nMode == ox::kPaneDeleteForGood && !bEdition && nRetrait != 0) m_proprietaire.ModifieHauteur(-nRetrait);
-  DeplacePanneaux(nLigne, -rangee.nHauteur, 0);
+  if (nHauteur != 0) {
+    m_proprietaire.DeplacePanneauxApres(nLigne, -nHauteur, ox::kPaneMoveWindows);
+    if (!bEdition && bAvantModele) m_proprietaire.DeplaceModele(-nHauteur, ox::kPaneMoveWindows);
+  }
 }
 
 void CRangeesPanneaux::ChangeHauteurLigne(int32_t nLigne, int32_t nNouvelle, ox::RaisonHauteur raison) {

@@ -49,7 +49,7 @@ class ProprietairePanneaux {
   // The template's controls copied into the pane of that row; false when a copy failed.
   virtual bool bCopieModele(int32_t nLigne) = 0;
   // The row's controls leave the window (by mode), then the row leaves the list.
-  virtual void SupprimeLigne(int32_t nLigne, int32_t nMode) = 0;
+  virtual void RetireLigne(int32_t nLigne, int32_t nMode) = 0;
   // The list grows (or shrinks, negative) and moves the controls below it (run time only).
   virtual void ModifieHauteur(int32_t nDelta) = 0;
   // The controls of the panes from that row on move vertically.
@@ -104,9 +104,11 @@ class CRangeesPanneaux {
   void SetPositionModele(int32_t nPosition);
   // The host names the row that holds the template (-1: none); the list holds that row's pane as the template.
   void DesigneModele(int32_t nPosition);
-  // The host's rows: one inserted at a row (the template's place follows it down), two rows trading places.
+  // The host's rows: one inserted at a row (the template's place follows it down).
   void InsereRangee(int32_t nLigne, const ox::RangeePanneau& rangee);
-  void EchangeRangees(int32_t nLigneA, int32_t nLigneB);
+  // The list's rows moved, swapped or sorted: row i is row `nouvelles[i]` now (a permutation of the rows). The
+  // template's place follows the row that stood there.
+  void Renumerote(const std::vector<int32_t>& nouvelles);
   // Everything goes: the rows, the template, the count of added panes.
   void Vide();
 

@@ -24,7 +24,7 @@ void CStyleListePanneaux::Ecrit(CFluxMemoire& flux) const {
   bloc.Ferme();
 }
 
-void CStyleListePanneaux::Lit(CFluxMemoire& flux) {
+uint32_t CStyleListePanneaux::Lit(CFluxMemoire& flux) {
   const uint32_t nVersion = ox::nLitMot(flux);
   ox::BlocLu bloc(flux);
   bloc.Ouvre();
@@ -33,6 +33,7 @@ void CStyleListePanneaux::Lit(CFluxMemoire& flux) {
   if (nVersion >= ox::kPaneStyleVersionBackground) nCouleurFondPanneau = ox::nLitMot(flux);
   bloc.Ferme();
   if (nVersion < ox::kPaneStyleVersionDefaults) AppliqueDefauts();
+  return nVersion;
 }
 
 namespace ox {

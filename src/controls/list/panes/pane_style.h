@@ -38,7 +38,8 @@ struct CStyleListePanneaux {
   void AppliqueDefauts();
   // Written after the list style's own record.
   void Ecrit(CFluxMemoire& flux) const;
-  void Lit(CFluxMemoire& flux);
+  // Answers the version read; below 2 the panes' own defaults of a new control are applied.
+  uint32_t Lit(CFluxMemoire& flux);
 
   uint32_t nCouleurSeparateur = ox::kPaneSeparatorColour;
   CCadre cadreSelection;

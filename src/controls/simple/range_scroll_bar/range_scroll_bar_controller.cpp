@@ -71,7 +71,8 @@ void CControleurType72::ArreteGlisse() {
 }
 
 bool CControleurType72::bCurseurEnPoint(int32_t x, int32_t y) {
-  if (!m_pclChamp) return false;
+  // A bar that takes no input offers no handle to drag: the control's own cursor shows.
+  if (!bSaisiePermise()) return false;
   LPCWSTR pszCurseur = IDC_ARROW;
   if (m_nMode != ox::kHandleDragNone || nTestPoignees(x, y) != ox::kHandleDragNone)
     pszCurseur = Plage().bEstVerticale() ? IDC_SIZENS : IDC_SIZEWE;

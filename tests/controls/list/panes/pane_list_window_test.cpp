@@ -232,6 +232,80 @@ TEST_F(PaneListWindow, DeletingPanesShrinksTheListAndOnlyAddedPanesGo) {
   EXPECT_EQ(Add(), 3) << "the template's place is free again";
 }
 
+// The list box's own operations of the host's interface object, on a list of panes: a row deleted takes an added
+// pane with its controls and the room it held and leaves a designed one, so that the language's deletions afterwards
+// still know which panes were added; every row deleted takes every pane's controls with their windows.
+TEST_F(PaneListWindow, TheListBoxDeletionsOfTheHostKeepThePanesInStep) {
+  OpenWindow& window = OpenList();
+  const HWND list = window[L"Orders"].Hwnd();
+  const HWND below = window[L"Below"].Hwnd();
+  ox::test::PumpPending();
+  const int32_t belowTop = Top(below);
+  const HWND first = window.Member(L"First").Hwnd();
+  ASSERT_NE(first, nullptr);
+  for (int i = 0; i < 3; ++i) Add();
+  auto* rows = static_cast<IInterfaceChampListePanneaux*>(static_cast<IInterfaceChampType*>(Face(list)));
+
+  rows->SupprimeLigne(3);
+  ox::test::PumpPending();
+  EXPECT_EQ(rows->nGetNbLignesPanneaux(), 4);
+  EXPECT_EQ(Buttons(list).size(), 2u) << "the pane's button went with it";
+  EXPECT_EQ(Top(below) - belowTop, 2 * Px(kTemplate)) << "and the room it held";
+  rows->SupprimeLigne(0);
+  ox::test::PumpPending();
+  EXPECT_EQ(rows->nGetNbLignesPanneaux(), 4) << "a designed pane stays";
+  EXPECT_TRUE(IsWindowVisible(first));
+  EXPECT_EQ(Call(kDelete, {Argument::Integer(2)}).error.number, kDescribed);
+  EXPECT_FALSE(Call(kDelete, {Argument::Integer(4)}).Failed()) << "the last added pane";
+  EXPECT_EQ(Call(kDelete, {Argument::Integer(4)}).error.number, kNoSuchRow);
+  ox::test::PumpPending();
+  EXPECT_EQ(Buttons(list).size(), 1u);
+  EXPECT_EQ(Top(below) - belowTop, Px(kTemplate));
+
+  rows->SupprimeTout();
+  ox::test::PumpPending();
+  EXPECT_EQ(rows->nGetNbLignesPanneaux(), 0);
+  EXPECT_FALSE(IsWindow(first)) << "every row's controls went with their windows";
+  EXPECT_TRUE(Buttons(list).empty());
+}
+
+// The host's swap of two rows moves the template's place with the row that stood there, and a row that it inserts
+// before that place moves the place down: a pane added afterwards stands in its own row with its copies of the
+// template's controls.
+TEST_F(PaneListWindow, APaneAddedAfterTheHostSwapsOrInsertsRowsStandsInItsRow) {
+  OpenWindow& window = OpenList();
+  const HWND list = window[L"Orders"].Hwnd();
+  EXPECT_EQ(Add(), 3);
+  ox::test::PumpPending();
+  auto* rows = static_cast<IInterfaceChampListePanneaux*>(static_cast<IInterfaceChampType*>(Face(list)));
+  // The added pane, the second designed one, the first: the added panes' place is the first row.
+  rows->EchangeLignesPanneaux(0, 2);
+  EXPECT_EQ(Add(), 2);
+  ox::test::PumpPending();
+  const std::vector<HWND> buttons = Buttons(list);
+  ASSERT_EQ(buttons.size(), 2u);
+  POINT origin{};
+  ClientToScreen(list, &origin);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_TRUE(IsWindowVisible(buttons[i])) << i;
+    EXPECT_NEAR(Top(buttons[i]) - origin.y, static_cast<int32_t>(i) * Px(kTemplate) + Px(8), 1) << i;
+  }
+
+  // A new designed pane first: the added panes follow it, and so does the next one.
+  void* inserted = rows->pclInserePanneau(0);
+  ASSERT_NE(inserted, nullptr);
+  static_cast<IReferenceChamp*>(inserted)->nLibere();
+  EXPECT_EQ(Add(), 4);
+  ox::test::PumpPending();
+  const std::vector<HWND> after = Buttons(list);
+  ASSERT_EQ(after.size(), 3u);
+  for (size_t i = 0; i < after.size(); ++i) {
+    EXPECT_TRUE(IsWindowVisible(after[i])) << i;
+    EXPECT_NEAR(Top(after[i]) - origin.y, Px(kPaneListRowHeight96) + static_cast<int32_t>(i) * Px(kTemplate) + Px(8), 2)
+        << i;
+  }
+}
+
 // A list designed with its template alone opens as its frame, whatever height it was drawn at, and its first pane
 // makes it as high as the pane. The frame's border is reserved at the list's DPI.
 TEST_F(PaneListWindow, AListWithoutPanesOpensAsItsFrameAndGrowsByItsFirstPane) {

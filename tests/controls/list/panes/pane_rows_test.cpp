@@ -32,7 +32,7 @@ class Owner : public ox::ProprietairePanneaux {
     log.push_back(L"copy " + std::to_wstring(nLigne));
     return copies;
   }
-  void SupprimeLigne(int32_t nLigne, int32_t nMode) override {
+  void RetireLigne(int32_t nLigne, int32_t nMode) override {
     log.push_back(L"delete " + std::to_wstring(nLigne) + L" mode " + std::to_wstring(nMode));
   }
   void ModifieHauteur(int32_t nDelta) override {
@@ -216,6 +216,18 @@ TEST_F(PaneRowsTest, ARowsNewHeightGrowsTheListByItsReason) {
 }
 
 TEST_F(PaneRowsTest, ARowBeforeTheTemplatesPlaceMovesTheDetachedTemplateToo) {
+  // The row just before the place, deleted by the host: the template rises with the place.
+  Design(2, 2);
+  rows.SupprimeLigne(1, ox::kPaneDeleteByHost);
+  EXPECT_EQ(rows.nGetPositionModele(), 1);
+  EXPECT_EQ(owner.log, (std::vector<std::wstring>{L"delete 1 mode 1", L"move 1 -40", L"template -40"}));
+  rows.Vide();
+  owner.log.clear();
+  Design(2, 2);
+  rows.ChangeHauteurLigne(1, kPaneHeight + 10, ox::RaisonHauteur::Hote);
+  EXPECT_EQ(owner.log, (std::vector<std::wstring>{L"grow 10", L"move 2 10", L"template 10", L"relayout 1 controls"}));
+  rows.Vide();
+  owner.log.clear();
   Design(2, 2);
   rows.ChangeHauteurLigne(0, kPaneHeight + 10, ox::RaisonHauteur::Hote);
   EXPECT_EQ(owner.log, (std::vector<std::wstring>{L"grow 10", L"move 1 10", L"template 10", L"relayout 0 controls"}));
@@ -261,6 +273,20 @@ TEST_F(PaneRowsTest, HidingAPaneShrinksTheListOnceAndNotWhileEdited) {
   rows.MontrePanneau(1, false);
   EXPECT_EQ(owner.growth, 20);
   EXPECT_FALSE(rows.Rangee(1).bCache);
+}
+
+// A hidden added pane gave its room back when it was hidden: deleting it then moves nothing and shrinks nothing.
+TEST_F(PaneRowsTest, DeletingAHiddenPaneGivesBackNoRoomAgain) {
+  Design(2, 2);
+  rows.nAjoutePanneau(&error);
+  rows.nAjoutePanneau(&error);
+  rows.MontrePanneau(2, false);
+  ASSERT_EQ(owner.growth, kPaneHeight);
+  owner.log.clear();
+  EXPECT_TRUE(rows.bSupprimePanneau(2, &error));
+  EXPECT_EQ(owner.growth, kPaneHeight) << "the shown pane's room stays";
+  EXPECT_EQ(owner.log, (std::vector<std::wstring>{L"delete 2 mode 2"}));
+  EXPECT_FALSE(rows.Rangee(2).bDecrit) << "the shown added pane is row 2 now";
 }
 
 TEST(ControlsBelowAPaneList, FollowWhenBelowItsFirstHeightAndFreeToMove) {

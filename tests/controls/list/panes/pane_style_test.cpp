@@ -80,6 +80,29 @@ TEST(PaneStyle, ReadsBackWhatItWritesAndOlderVersionsKeepOrRestoreTheDefaults) {
   }
 }
 
+// A whole element's record whose panes' part is of version 1 predates the list of panes' own look: the element
+// reads as a new control's, its list part too; from version 2 the list part stays as written.
+TEST(PaneStyle, AnElementOfVersionOneTakesANewControlsLookWhole) {
+  for (const uint32_t version : {1u, 2u}) {
+    CElementStyleListePanneaux written(nullptr);
+    written.ligne.nHauteur = 40;
+    written.cadreLigne.nGenre = 1;
+    CFluxMemoire flux;
+    written.CElementStyleListe::Ecrit(flux);
+    flux.EcritEntier(version);
+    flux.EcritEntier(8);
+    flux.EcritEntier(0x654321);
+    flux.EcritEntier(0x5151);
+    flux.nRembobine();
+    CElementStyleListePanneaux read(nullptr);
+    read.Lit(flux);
+    EXPECT_EQ(ox::nLitMot(flux), 0x5151u) << version;
+    EXPECT_EQ(read.ligne.nHauteur, version == 1 ? 23 : 40) << version;
+    EXPECT_EQ(read.cadreLigne.nGenre, version == 1 ? 29 : 1) << version;
+    EXPECT_EQ(read.panneaux.nCouleurSeparateur, version == 1 ? 0xCACACAu : 0x654321u) << version;
+  }
+}
+
 TEST(PaneStyle, ARowIsFilledFramedAndSeparatedByItsStateAndPlace) {
   struct Case {
     const char* what;

@@ -451,6 +451,20 @@ TEST(RangeScrollBar, DraggingTheStartHandleMovesTheStartAndKeepsTheEnd) {
   controleur.ArreteGlisse();
 }
 
+// Over a handle the cursor shows the resize arrows of the bar's direction, unless the bar takes no input.
+TEST(RangeScrollBar, OnlyABarThatTakesInputShowsTheResizeCursorOverAHandle) {
+  auto plage = Barre<CChampAscenseurPlage>(ox::kRangeScrollBarType, false, 200, 20);
+  plage->SetZone(ox::kBandFirstInner, RECT{40, 0, 48, 20});
+  CControleurType72 controleur(plage.get());
+  ASSERT_EQ(controleur.nTestPoignees(44, 10), ox::kHandleDragStart);
+  EXPECT_TRUE(controleur.bCurseurEnPoint(44, 10));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_SIZEWE));
+  SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+  plage->SetEtat(ox::kStateGreyed);
+  EXPECT_FALSE(controleur.bCurseurEnPoint(44, 10));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW)) << "left to the control";
+}
+
 TEST(RangeScrollBar, ADoubleClickOnTheThumbSwitchesBetweenTheWholeRangeAndTheWindowBefore) {
   auto plage = Barre<CChampAscenseurPlage>(ox::kRangeScrollBarType, false, 200, 20);
   plage->SetBornes(0, 99, 100);
