@@ -7,6 +7,8 @@
 
 #include <ole2.h>
 
+#include <string>
+
 #include "controls/base/control_factory.h"
 #include "controls/base/drag_fixture.h"
 #include "controls/list/combo/combo.h"
@@ -110,12 +112,14 @@ TEST_F(WarmUp, ALooperDragRuns) {
   DragThroughDragLoop(Row(1), Target());
 }
 
-// A drop-down that its user sizes draws its grip: the first one drawn makes the pens and region that the process
-// keeps.
+// A drop-down that its user sizes draws its grip, and with more rows than it shows its scroll bar: the first ones
+// drawn make the pens, bitmaps and regions that the process keeps.
 TEST_F(WarmUp, ADropDownsGripDrawn) {
   CChampCombo* combo = NewCombo();
   ASSERT_NE(combo, nullptr);
   zone->m_pclComboProprietaire = combo;
+  for (int r = 0; r < 4; ++r) zone->nAjouteLigneTexte(L"", 0);
+  zone->Rafraichit();
   zone->SetLigneCurseur(0, 0);
   zone->SelectionneLigne(0);
   RedrawWindow(zone->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
@@ -184,8 +188,12 @@ class LooperAsDropDown : public LooperDrag {
 
 // The pointer over its grip, a press starts resizing the drop-down, for the combo to remember; the pointer moved with
 // the button down sizes it, and the release ends the resizing, the pointer over the grip again. Off the grip the
-// pointer leaves that state, and a press there is the list's.
+// pointer leaves that state, and a press there is the list's. Eight rows do not all show: the height follows the
+// mouse.
 TEST_F(LooperAsDropDown, APressOverItsGripStartsResizingTheDropDownAndTheReleaseEndsIt) {
+  for (int r = 0; r < 4; ++r) zone->nAjouteLigneTexte(L"", 0);
+  zone->Rafraichit();
+  PumpPending();
   RECT before{};
   GetWindowRect(zone->hGetHwnd(), &before);
   Move(ClientRow(1));
@@ -215,6 +223,52 @@ TEST_F(LooperAsDropDown, APressOverItsGripStartsResizingTheDropDownAndTheRelease
   EXPECT_EQ(zone->m_nEtatSouris, 0) << "the release ended the resizing";
   GetWindowRect(zone->hGetHwnd(), &before);
   EXPECT_EQ(before.right - before.left, after.right - after.left) << "no resizing after the release";
+}
+
+// A drop-down whose rows all show, dragged by its grip far below them, stops at its last line: the looper's lines as
+// it lays them out, one row each, three rows side by side, or three a line in groups that each start a line under
+// their header, not its rows counted as a list's.
+TEST_F(LooperAsDropDown, DraggedFarBelowItsRowsItStopsAtItsLastLine) {
+  int32_t group = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &group, false), nullptr);
+  struct Case {
+    const wchar_t* groups;  // a row's group each, when the rows are grouped
+    int perLine;
+  };
+  for (const Case c : {Case{L"....", 1}, Case{L"......", 3}, Case{L"AABBBB", 3}}) {
+    const bool grouped = c.groups[0] != L'.';
+    SCOPED_TRACE(testing::Message() << c.groups << ", " << c.perLine << " a line");
+    zone->SupprimeTout();
+    const int rows = int(wcslen(c.groups));
+    for (int r = 0; r < rows; ++r) zone->nAjouteTexte(std::wstring(1, c.groups[r]).c_str(), 0);
+    if (grouped) {
+      const int32_t level = zone->nAjouteRupture();
+      zone->SetColonneRupture(level, group);
+      zone->SetPiedVisible(level, false);
+    }
+    zone->SetNbLignesParLigne(c.perLine);
+    ASSERT_EQ(zone->bPlusieursParLigneAvecRuptures(), grouped);
+    zone->Rafraichit();
+    PumpPending();
+    RECT before{};
+    GetWindowRect(zone->hGetHwnd(), &before);
+    const POINT press = ClientGrip();
+    Move(press);
+    Send(WM_LBUTTONDOWN, press);
+    const POINT below{press.x, press.y + 300};
+    SendMessageW(zone->hGetHwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(below.x, below.y));
+    PumpPending();
+    Send(WM_LBUTTONUP, below);
+    RECT after{};
+    GetWindowRect(zone->hGetHwnd(), &after);
+    EXPECT_LT(after.bottom - after.top, before.bottom - before.top + 300) << "short of the pointer";
+    // The rows' area ends where the last line does, and every line shows whole.
+    RECT area{}, last{};
+    zone->GetRectClient(area);
+    zone->GetRectangleLigne(rows - 1, last);
+    EXPECT_EQ(last.bottom, area.bottom);
+    EXPECT_FALSE(zone->bLignesDepassent(area.bottom - area.top)) << "no line cut";
+  }
 }
 
 // Elsewhere a press on a row is the drop-down's as a list's: the press chooses no row, and the drop-down takes no

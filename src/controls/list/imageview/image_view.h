@@ -329,6 +329,8 @@ class CChampListeImage : public CChampListe {
   void RectangleCellule(int64_t nLigne, RECT& rect);
   bool bCelluleEntiere(int64_t nLigne);
   bool bGetTailleIdealeImages(SIZE& taille, int32_t nLimite);
+  // The cells' lines at the client width; cells filled down the columns go across and stop at no height.
+  bool bHauteurLignesSiToutesTiennent(int32_t nHauteur, int64_t& nHauteurLignes) override;
   // Fills with the control's background what the cells do not cover.
   void EffaceFond(CContexteDessin& contexte);
   bool bAscenseurDefilementNecessaire(int32_t nEtendue);

@@ -119,6 +119,14 @@ bool CChampListeImage::bGetTailleIdealeImages(SIZE& taille, int32_t nLimite) {
   return true;
 }
 
+bool CChampListeImage::bHauteurLignesSiToutesTiennent(int32_t nHauteur, int64_t& nHauteurLignes) {
+  SIZE taille{};
+  if (!m_bRemplissageHorizontal || nHauteur <= 0 || !bGetTailleIdealeImages(taille, nHauteur)) return false;
+  if (taille.cy > nHauteur) return false;
+  nHauteurLignes = taille.cy;
+  return true;
+}
+
 // ---- The scroll bars
 
 bool CChampListeImage::bAscenseurDefilementNecessaire(int32_t nEtendue) {

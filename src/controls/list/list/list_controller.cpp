@@ -502,7 +502,27 @@ void CControleurListe::Redimensionne(int32_t x, int32_t y) {
     const int32_t dx = ecran.x - m_ptDebutRedimension.x;
     nLargeur = std::max(nMin, int32_t(m_szDebutRedimension.cx + (pclListe->bEstDroiteAGauche() ? -dx : dx)));
   }
-  const int32_t nHauteur = std::max(nMin, int32_t(m_szDebutRedimension.cy + ecran.y - m_ptDebutRedimension.y));
+  // Never narrower than the field that owns the drop-down, nor smaller than the control's least size.
+  CChamp* pclProprietaire = pclListe->m_pclComboProprietaire ? static_cast<CChamp*>(pclListe->m_pclComboProprietaire)
+                                                             : static_cast<CChamp*>(pclListe->m_pclSaisieProprietaire);
+  RECT proprietaire{};
+  if (m_nZoneRedimension == ox::kListZoneGrip) {
+    nLargeur = std::max(nLargeur, pclListe->nGetLargeurMin());
+    if (pclProprietaire && pclProprietaire->hGetHwnd() && GetWindowRect(pclProprietaire->hGetHwnd(), &proprietaire))
+      nLargeur = std::max(nLargeur, int32_t(proprietaire.right - proprietaire.left));
+  }
+  const int32_t nHauteurMin = std::max(nMin, pclListe->nGetHauteurMin());
+  int32_t nHauteur = std::max(nHauteurMin, int32_t(m_szDebutRedimension.cy + ecran.y - m_ptDebutRedimension.y));
+  if (m_bHauteurBloquee) nHauteur = m_szDebutRedimension.cy;
+  // A height that holds every row shrinks to the rows: no empty band below the last one.
+  RECT fenetreAvant{}, client{};
+  GetWindowRect(hWnd, &fenetreAvant);
+  ::GetClientRect(hWnd, &client);
+  // The frame, and the room that the grip keeps under rows that all show, as when the drop-down opened.
+  const int32_t nCadre =
+      (fenetreAvant.bottom - fenetreAvant.top) - (client.bottom - client.top) + pclListe->nHauteurReserveePoignee();
+  if (int64_t nLignes = 0; !m_bHauteurBloquee && pclListe->bHauteurLignesSiToutesTiennent(nHauteur - nCadre, nLignes))
+    nHauteur = std::max(nHauteurMin, int32_t(std::min<int64_t>(nLignes + nCadre, nHauteur)));
   pclListe->m_nLargeurUtilisateur = nLargeur;
   pclListe->m_nHauteurUtilisateur = nHauteur;
   // An edit's pop-up list tells its edit the size that the user gave it, which the edit remembers.
@@ -525,6 +545,9 @@ void CControleurListe::Redimensionne(int32_t x, int32_t y) {
   } else {
     SetWindowPos(hWnd, nullptr, 0, 0, nLargeur, nHauteur, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  // A themed frame is drawn by the theme at the new size: the whole control is drawn again at once.
+  if (pclListe->bThemeActif()) pclListe->InvalideTout(ox::kUpdateWhole);
+  UpdateWindow(hWnd);
 }
 
 // ---- The wheel

@@ -576,6 +576,16 @@ bool CChampListe::bGetTailleIdeale(SIZE& taille, int32_t nLimite) {
   return true;
 }
 
+bool CChampListe::bHauteurLignesSiToutesTiennent(int32_t nHauteur, int64_t& nHauteurLignes) {
+  // Past this many rows the measure stops: a drop-down that holds them all is far higher than any screen.
+  constexpr int64_t kLignesMesurees = 1024;
+  if (nGetNbLignes() <= 0 || bLignesDepassent(nHauteur)) return false;
+  // The height above the row past the last one measured: a looper's lines of several rows and its break zones count
+  // as it lays them out, a list's as its rows.
+  nHauteurLignes = nHauteurAvant(std::min(nGetNbLignes(), kLignesMesurees));
+  return true;
+}
+
 int64_t CChampListe::nCompteLignesEnFin(int64_t n) {
   if (bParcoursSansFinActif() || n <= 0) return 0;
   // Step i shows min(page, N - first - i) rows: it shows one row fewer than step i - 1 once the rows end before the

@@ -179,6 +179,9 @@ bool CChampListe::bLignesDepassent(int32_t nHauteur) {
   bool bPartielle = false;
   CalculeLignesVisibles(nHauteur, m_nPremiereLigneVisible, nAffichees, nPage, bPartielle);
   if (m_nPremiereLigneVisible > 0 || m_nDecalagePixels != 0) return true;
+  // Rows that the list places itself (lines of several rows, each group starting a line under its header) are not
+  // counted against a page of rows: their laid-out height is.
+  if (bPlaceSesLignes()) return nHauteurAvant(-1) > nHauteur;
   const int64_t N = nGetNbLignesDefilement();
   // The page counts every row it spans, hidden ones too; the rows counted for scrolling are the rows shown.
   const int64_t nDansPage = bAvecGroupes() ? nLignesDansHauteur(m_nPremiereLigneVisible) : nPage;

@@ -222,7 +222,7 @@ TEST_F(EditHistory, TheListDropsBelowTheEditAtTheRememberedWidth) {
 
 // The user sizes the open list by its grip: it opens again at that size in the same window, the window writes the
 // size as it closes, and the next opening of the window drops the list at least as wide as that. Under its rows the
-// list shows the edit's background.
+// list shows the edit's background, and a list whose rows all show stops at them.
 TEST_F(EditHistory, TheSizeGivenByTheGripIsKeptAndRemembered) {
   constexpr COLORREF kCream = RGB(255, 244, 200);
   Control coloured = Edit(L"Field").At(20, 20, 240, 28).Background(Rgb(255, 244, 200));
@@ -251,11 +251,13 @@ TEST_F(EditHistory, TheSizeGivenByTheGripIsKeptAndRemembered) {
     GetWindowRect(VisiblePopup(), &after);
     dragged = SIZE{after.right - after.left, after.bottom - after.top};
     EXPECT_EQ(dragged.cx, before.right - before.left + 90);
-    EXPECT_EQ(dragged.cy, before.bottom - before.top + 40);
+    // Its three rows all show, so the height stops at them: no empty band below the last one.
+    EXPECT_EQ(dragged.cy, before.bottom - before.top);
     RECT client{};
     GetClientRect(VisiblePopup(), &client);
     const ox::test::Capture rows = ox::test::Capture::Window(VisiblePopup());
-    EXPECT_TRUE(rows.RegionIs(RECT{4, client.bottom - 24, client.right / 2, client.bottom - 12}, kCream, 8));
+    EXPECT_TRUE(
+        rows.RegionIs(RECT{client.right / 2, client.bottom - 24, client.right - 24, client.bottom - 12}, kCream, 8));
     keyboard.Press(VK_ESCAPE);
     ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() == nullptr; }));
     keyboard.Press(VK_DOWN);

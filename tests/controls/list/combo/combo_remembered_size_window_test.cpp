@@ -194,7 +194,8 @@ TEST_F(RememberedSize, RightToLeftTheGripAtTheBottomLeftGrowsTheDropDownLeftward
   const RECT grown = drag(POINT{before.left + inset, before.bottom - inset});
   EXPECT_EQ(grown.right, before.right) << "the right edge stays";
   EXPECT_EQ(grown.right - grown.left, before.right - before.left + dx);
-  EXPECT_EQ(grown.bottom - grown.top, before.bottom - before.top + dy);
+  // The fourteen rows all show already: the drop-down grows no higher than they are.
+  EXPECT_EQ(grown.bottom - grown.top, before.bottom - before.top);
   // The physical bottom-right corner holds no grip: a drag from there sizes nothing.
   const RECT same = drag(POINT{grown.right - inset, grown.bottom - inset});
   EXPECT_TRUE(EqualRect(&same, &grown) != FALSE)
@@ -233,6 +234,41 @@ TEST_F(RememberedSize, AGripResizeIsSavedAndUsedAgainButNotOnceTheDesignedSizeCh
     keyboard.Press(VK_ESCAPE);
     CloseAndWait(window);
   }
+}
+
+// The grip sizes the drop-down within bounds: never narrower than its combo, and, while every row fits, never
+// higher than its rows and its frame; with more rows than fit, the height follows the mouse.
+TEST_F(RememberedSize, TheGripKeepsTheDropDownAsWideAsItsComboAndNoHigherThanItsRows) {
+  Control design = ComboBox(L"Few").At(16, 16, 160, 24);
+  design.Own<ComboPart>().Rows(L"A\r\nB\r\nC\r\nD\r\nE").Editable(false);
+  design.Own<ComboPart>().List().RowHeight(kRowHeight);
+  design.Own<ComboPart>().style.list.rowHeight = kRowHeight;
+  OpenWindow& window = Open(Window(L"Few rows").Size(320, 120).Add(design));
+  const HWND combo = window[L"Few"].Hwnd();
+  const HWND list = Drop(combo);
+  // Opened, the drop-down shows its five rows, its frame and the grip's room under them.
+  const SIZE opened = SizeOf(list);
+  DragGripTo(list, SIZE{Screen::Scaled(100), opened.cy + Screen::Scaled(200)});
+  EXPECT_EQ(SizeOf(list).cx, SizeOf(combo).cx) << "no narrower than the combo";
+  EXPECT_EQ(SizeOf(list).cy, opened.cy) << "five rows and the frame";
+  RECT client{};
+  GetClientRect(list, &client);
+  EXPECT_LT(client.bottom - client.top, 6 * Screen::Scaled(kRowHeight)) << "no room for a sixth row";
+  keyboard.Press(VK_ESCAPE);
+  CloseAndWait(window);
+
+  // Fourteen rows, all shown when the drop-down opens: a smaller height follows the mouse, a larger one stops at the
+  // rows again.
+  OpenWindow& many = Open(Sizes(160));
+  const HWND manyList = Drop(many[L"Pick"].Hwnd());
+  const SIZE all = SizeOf(manyList);
+  const SIZE wanted{Screen::Scaled(220), all.cy - Screen::Scaled(60)};
+  DragGripTo(manyList, wanted);
+  EXPECT_EQ(SizeOf(manyList).cy, wanted.cy) << "the rows do not fit: the height follows the mouse";
+  DragGripTo(manyList, SIZE{wanted.cx, all.cy + Screen::Scaled(100)});
+  EXPECT_EQ(SizeOf(manyList).cy, all.cy) << "back to the fourteen rows and the frame";
+  keyboard.Press(VK_ESCAPE);
+  CloseAndWait(many);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/paint_fixture.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/imageview/image_view.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/streams/memory_stream.h"
@@ -94,6 +95,42 @@ class ImageViewMouse : public PaintTest {
       view->nAjouteLigne(name.c_str(), &source, ox::kAddRedraw);
     }
     PumpPending();
+  }
+  // The left view as a combo's drop-down that its user sizes, holding that many cells, dragged by its grip far below
+  // them: its outer height before and after, and the height of its cells' area after.
+  struct GripDrag {
+    int before = 0;
+    int after = 0;
+    int area = 0;
+  };
+  GripDrag DragDropDownGripFarBelow(int cells) {
+    GripDrag result;
+    CObjet* pclObjet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(kComboType, &pclObjet), S_OK);
+    auto* combo = pclObjet ? dynamic_cast<CChampCombo*>(pclObjet->pclGetChamp()) : nullptr;
+    if (!combo) return result;
+    left->m_pclComboProprietaire = combo;
+    EXPECT_TRUE(left->bEstEnPopup());
+    Fill(left, cells, L"p");
+    const HWND view = left->hGetHwnd();
+    RECT rect{};
+    GetWindowRect(view, &rect);
+    result.before = rect.bottom - rect.top;
+    POINT grip{rect.right - 2, rect.bottom - 2};
+    ScreenToClient(view, &grip);
+    const LPARAM below = MAKELPARAM(grip.x, grip.y + Screen::Scaled(200));
+    SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(grip.x, grip.y));
+    SendMessageW(view, WM_MOUSEMOVE, MK_LBUTTON, below);
+    SendMessageW(view, WM_LBUTTONUP, 0, below);
+    PumpPending();
+    GetWindowRect(view, &rect);
+    result.after = rect.bottom - rect.top;
+    left->GetRectClient(rect);
+    result.area = rect.bottom - rect.top;
+    if (GetCapture() == view) ReleaseCapture();
+    left->m_pclComboProprietaire = nullptr;
+    combo->nLibereReference();
+    return result;
   }
   static std::vector<std::wstring> Captions(CChampListeImage* view) {
     std::vector<std::wstring> rows;
@@ -204,6 +241,8 @@ TEST_F(WarmUp, ALassoAndADragRun) {
   ShowInThreeDimensions(right);
   right->Set3D(false);
 }
+// The first drop-down grip drawn makes the pens and regions that the process keeps.
+TEST_F(WarmUp, ADropDownsGripDrawn) { DragDropDownGripFarBelow(6); }
 
 // Pressed beside the picture of cell 5 and dragged to cell 14 of a grid four cells wide, the lasso selects the
 // block 5, 6, 9, 10, 13, 14; with Shift pressed during the drag, every row from 5 to 14.
@@ -507,6 +546,15 @@ TEST_F(ImageViewMouse, TheKeysMoveTheCaretByCellsLinesAndPagesOfTheGrid) {
   EXPECT_EQ(key(VK_RIGHT), 1);
   EXPECT_EQ(key(VK_END), 15);
   EXPECT_EQ(Selection(left), (std::vector<int64_t>{15}));
+}
+
+// The view as a combo's drop-down that its user sizes: dragged by its grip far below its cells, it stops at its last
+// line of cells, counted as the view lays its cells out, four a line, not one a row.
+TEST_F(ImageViewMouse, AsADropDownDraggedFarBelowItsCellsItStopsAtItsLastLine) {
+  const GripDrag drag = DragDropDownGripFarBelow(6);
+  ASSERT_EQ(left->nGetParLigne(), 4);
+  EXPECT_LT(drag.after, drag.before) << "the band under the cells is gone";
+  EXPECT_EQ(drag.area, 2 * left->nPasDefilement()) << "two lines of cells";
 }
 
 // A view of 64 pictures whose cells fill its lines across, the first row and the bar's position that two lines down
