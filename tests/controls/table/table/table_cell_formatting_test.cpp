@@ -105,6 +105,19 @@ TEST_F(CellFormatting, AWrittenCellMeetsTheRuleAndTheControlKeepsItsValue) {
   EXPECT_EQ(ControlValue(), shown) << "the cell control shows what it showed before the cell was formatted";
 }
 
+TEST_F(CellFormatting, TheValueThatTheCellControlWritesBackMeetsTheRule) {
+  MakeRulesLive();
+  ASSERT_EQ(AddRow(L"in stock"), 0);
+  ASSERT_EQ(AddRow(L"low"), 1);
+  table->SelectionneLigne(1);
+  ASSERT_EQ(table->nGetLigneEnCours(), 1);
+  CValeur typed(L"sold out");
+  control->bSetProprieteParId(Property::Value, typed, nullptr);
+  table->pclGetColonne(0)->EcritValeurCellule();
+  EXPECT_EQ(TextColour(1), std::to_wstring(kRed));
+  EXPECT_EQ(ControlValue(), L"sold out") << "the control keeps what it wrote";
+}
+
 TEST_F(CellFormatting, TheRulesBecomeLiveWithTheTablesDisplayAndFormatTheRowsItHolds) {
   const std::wstring plain = TextColour(AddRow(L"in stock"));
   ASSERT_EQ(TextColour(AddRow(L"sold out")), plain) << "rules that are not live change no cell";
