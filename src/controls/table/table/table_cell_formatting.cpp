@@ -75,7 +75,8 @@ void CChampTable::MetEnRouteReglesCellules() {
     pclControle->AppliqueReglesMef(ox::kRaisonMiseEnRoute);
     bRegles = true;
   }
-  // The rows of a source come and go with the source's records: only the rows that the table holds are formatted.
-  if (!bRegles || !alive.Continue() || nGetModeContenu() != ox::kListRowsInMemory) return;
+  // The rows of a browsed source come and go with the source's records: only the rows that the table holds are
+  // formatted.
+  if (!bRegles || !alive.Continue() || nGetModeContenu() == ox::kListRowsBound) return;
   for (int64_t nLigne = 0; nLigne < nGetNbLignes() && alive.Continue(); ++nLigne) MetEnFormeLigne(nLigne);
 }
