@@ -97,7 +97,8 @@ int32_t nGetEntier64(const CValeur& valeur, int64_t* pnEntier) {
 
 int32_t nGetReel(const CValeur& valeur, double* prReel) {
   if (valeur.bNull()) return ox::kResultNullValue;
-  if (valeur.nType() != 12) return ox::kResultNoView;
+  // A real shown blank is a real all the same.
+  if (valeur.nCode() != uint8_t(ox::TypeCode::kReal64)) return ox::kResultNoView;
   return valeur.Conv().nLitStockage(prReel);
 }
 

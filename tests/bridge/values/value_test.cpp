@@ -114,6 +114,20 @@ TEST_F(ValeurTest, SixtyFourBitIntegersAndObjectsAreStoredWithoutTheNullFlags) {
   EXPECT_EQ(valeur.nGetObjet6C(&objet6C), 103);
 }
 
+TEST_F(ValeurTest, ARealIsReadWhetherOrNotItIsShownBlank) {
+  CValeur valeur;
+  valeur.SetType12(2.5);
+  valeur.AjouteDrapeaux(VAL_BLANC);
+  double r = 0.0;
+  EXPECT_EQ(nGetReel(valeur, &r), 0);
+  EXPECT_EQ(r, 2.5);
+  EXPECT_EQ(rValeurReel(valeur), 2.5);
+  valeur.AjouteDrapeaux(VAL_NULL);
+  EXPECT_EQ(nGetReel(valeur, &r), 103);
+  CValeur entier(7);
+  EXPECT_EQ(nGetReel(entier, &r), 105) << "no conversion is tried";
+}
+
 TEST_F(ValeurTest, ChangeTypeKeepsTheContentOnlyWhenTheWholeTypeWordMatches) {
   CValeur valeur(41);
   valeur.ChangeType(8);

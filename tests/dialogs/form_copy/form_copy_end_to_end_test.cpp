@@ -9,6 +9,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/combo.h"
 #include "controls/options.h"
 #include "controls/sliders.h"
 #include "host/authoring/running_code_fixture.h"
@@ -27,6 +28,7 @@ constexpr wchar_t kHeader[] = L"_COPIEFORMULAIREOX_1";
 constexpr uint64_t kNewsId = 0xA1B2C3D4E5F60718ull;
 constexpr uint64_t kVolumeId = 0x0000000000ABCDEFull;
 constexpr uint64_t kHiddenId = 0x77ull;
+constexpr uint64_t kTownId = 0x5151ull, kSizeId = 0x6262ull;
 constexpr int32_t kCopyFunction = 421, kPasteFunction = 422;
 constexpr int32_t kStateGreyed = 4;
 
@@ -68,12 +70,26 @@ class FormCopyEndToEnd : public RunningCodeTest {
     ox::test::Keyboard().Chord({VK_CONTROL, VK_MENU, static_cast<WORD>(key)});
     ox::test::PumpPending();
   }
+  // A combo that takes typing and one without typing.
+  OpenWindow& Combos() {
+    Control town = ComboBox(L"Town").At(16, 16, 200, 24);
+    town.Own<ComboPart>().Rows(L"Lyon").Rows(L"Nantes");
+    town.Common().base.identifier = kTownId;
+    Control size = ComboBox(L"Size").At(16, 50, 200, 24);
+    size.Own<ComboPart>().Editable(false).Rows(L"Small").Rows(L"Large");
+    size.Common().base.identifier = kSizeId;
+    return Open(Window(L"Delivery").Size(300, 120).Add(town).Add(size));
+  }
   void Call(int32_t function, const wchar_t* window) {
     const auto result =
         window ? functions->Call(function, {Argument::Text(window, arg::kWindowName)}) : functions->Call(function, {});
     EXPECT_FALSE(result.Failed()) << result.error.number;
   }
 };
+
+// The system keeps what it made for the first combo box of each kind that a window shows.
+class WarmUp : public FormCopyEndToEnd {};
+TEST_F(WarmUp, AFirstComboOfEachKind) { Combos(); }
 
 TEST_F(FormCopyEndToEnd, TheKeysCopyTheVisibleInputControlsAndPasteThemBack) {
   OpenWindow& window = Form();
@@ -108,6 +124,20 @@ TEST_F(FormCopyEndToEnd, TheKeysCopyTheVisibleInputControlsAndPasteThemBack) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return window[L"Volume"].Text(Property::kValue) == L"42"; }));
   EXPECT_EQ(window[L"News"].Text(Property::kValue), L"1");
   EXPECT_EQ(window[L"Secret"].Text(Property::kValue), L"0") << "a hidden control is not pasted";
+}
+
+TEST_F(FormCopyEndToEnd, AComboThatTakesTypingCarriesItsTextAndOneWithoutTypingTakesNoPart) {
+  OpenWindow& window = Combos();
+  window[L"Town"].Set(Property::kValue, L"Grenoble");
+  Call(kCopyFunction, nullptr);
+  const std::wstring copy = ClipboardText(PrivateFormat());
+  EXPECT_NE(copy.find(L"[Champ]" + Hex(kTownId) + L"[Valeur]"), std::wstring::npos) << copy;
+  EXPECT_EQ(copy.find(L"[Champ]" + Hex(kSizeId)), std::wstring::npos) << copy;
+  EXPECT_EQ(copy.substr(copy.size() - 8), L"Grenoble") << copy;
+
+  window[L"Town"].Set(Property::kValue, L"Brest");
+  Call(kPasteFunction, nullptr);
+  EXPECT_EQ(window[L"Town"].Text(Property::kValue), L"Grenoble");
 }
 
 TEST_F(FormCopyEndToEnd, TheAutomaticMenusOptionsCopyAndPaste) {

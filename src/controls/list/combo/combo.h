@@ -159,6 +159,10 @@ class CChampCombo : public CChampWin32 {
   static bool bEstModeSaisissable(int32_t nRaison);
   // A combo-specific test: 1 for a combo without typing.
   bool bSansSaisie() const { return m_bSaisissable == 0; }
+  // Only a combo that takes typing passes the focus messages on to its default procedure and carries its value in
+  // a copy of its window's form.
+  bool bFiltreFocus(UINT) override { return bEstSaisissable(); }
+  bool bValeurCopiable() override { return bEstSaisissable(); }
 
   // ---- Drop-down: opening, closing and placement (combo_drop_down.cpp)
   void OuvreListeDeroulante(int32_t nRaison);

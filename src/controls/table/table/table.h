@@ -2561,6 +2561,14 @@ class CChampTable : public CChampListe,
   int64_t nAjouteLigneLiee(const CValeur* pValeurs, uint32_t nOptions);
   // What follows every added or inserted row.
   void ApresAjoutLigne(const CValeur* pValeurs, int64_t nLigne);
+  // The formatting rules of a column's cell control, run on the cell of one row: the cell is loaded into the
+  // control, and what the rules change goes to the cell itself and stays there (nothing is taken back). Each
+  // column's cell, for the row (table_cell_formatting.cpp). `bChargee`: the control shows that cell already (its
+  // editor's value was just written to it).
+  void MetEnFormeCellule(int64_t nLigne, int32_t nColonne, bool bChargee = false);
+  void MetEnFormeLigne(int64_t nLigne);
+  // As the table's display is prepared, its columns' rules become live and format the rows that the table holds.
+  void MetEnRouteReglesCellules();
   // Deletes a row; kind 1 deletes it as one of a selection. False when nothing was deleted.
   virtual bool bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErreur);
   // Deletes the selected rows, the last first, in one pass over the records.

@@ -425,6 +425,8 @@ class CColonne : public CObjetElement, public ox::follow::FollowedColumn {
   // as a text, where any other value is the combo's own type (its row, or what its edit part takes).
   static uint16_t nTypeStockageCombo(const CValeur& source, CChamp* pclChamp, uint16_t nTypeCombo);
   void DonneValeurCellule(const CValeur& valeur, bool bSelection);
+  // The value last handed to the cell control.
+  const CValeur& valGetValeurDonnee() const { return m_valCellule; }
   // Shows the current row's value in the cell control again, its selection kept (and saved when asked).
   void RafraichitValeurCellule(ox::ColumnCellSnapshot* pclSauvegarde);
   // The cell of a row as the language sees it; the empty text in the column's type for no cell.

@@ -286,6 +286,9 @@ void CColonne::EcritValeurCellule() {
   pclTable->SetValeurCellule(nColonne, nLigne, valeur);
   // The table refreshes the row for the cell: its display event, its height, its totals and its redraw.
   const ox::KeepAlive alive(*pclTable);
+  // The cell meets the column's formatting rules with the value that the control holds.
+  pclTable->MetEnFormeCellule(nLigne, nColonne, true);
+  if (alive.ObjectGone()) return;
   pclTable->RafraichitLigne(nLigne, nColonne, ox::kTableRefreshHeightFlag4 | ox::kTableRefreshCellOnly);
   if (!alive.ObjectGone()) pclTable->RedessineLigne(nLigne, 0);
 }

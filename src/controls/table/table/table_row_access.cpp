@@ -140,6 +140,8 @@ void CChampTable::SetValeurElement(int32_t nColonne, int64_t nLigne, const CVale
   RemplitValeurLiee(nColonne, valeur);
   m_nLigneForcee = nForcee;
   const ox::KeepAlive alive(*this);
+  MetEnFormeCellule(nLigne, nColonne);
+  if (!alive.Continue()) return;
   RafraichitLigne(nLigne, nColonne, ox::kTableRefreshRedraw | ox::kTableRefreshHeightFlag4 | ox::kTableRefreshCellOnly);
   if (!alive.Continue() || !hGetHwnd()) return;
   // A gauge shows its new value at once, even in a loop of the program that leaves no time to paint.

@@ -381,6 +381,7 @@ void CChampTable::ApresAjoutLigne(const CValeur* pValeurs, int64_t nLigne) {
   if (ox::RowRecord* pclLigne = pclGetLigne(nLigne)) pclLigne->nReserve = 0;
   m_bTotauxPerimes = 1;
   ActualiseEtatChargement();
+  MetEnFormeLigne(nLigne);
 }
 
 // ---- Inserting rows
@@ -475,6 +476,10 @@ int64_t CChampTable::nModifieLigne(const CValeur* pValeurs, int64_t nLigne) {
   RemplaceCellulesMot(*pclLigne, pclCellules);
   pclLigne->nReserve = 0;  // measured again
   MajLigneReserve(nLigne, nIndiceReserve);
+  // The new values meet their columns' formatting rules before the row is shown again.
+  const ox::KeepAlive alive(*this);
+  MetEnFormeLigne(nLigne);
+  if (!alive.Continue()) return nLigne;
   LigneModifiee(nLigne, ox::kRowChangeText);
   return nLigne;
 }

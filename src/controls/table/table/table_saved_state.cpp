@@ -11,6 +11,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
@@ -371,6 +372,9 @@ void CChampTable::RestaurePositionEtSelection() {
 
 void CChampTable::PrepareAffichage() {
   CChampListe::PrepareAffichage();
+  const ox::KeepAlive alive(*this);
+  MetEnRouteReglesCellules();
+  if (!alive.Continue()) return;
   // The rows that the window's code added since the saved filter was restored are filtered too: a new row shows
   // whatever the filter, and the user left the table filtered.
   if (std::exchange(m_bFiltreRestaure, 0) && bFiltreActif() && nGetNbLignes() > 0) AppliqueFiltre();

@@ -287,6 +287,15 @@ TEST_F(Combo, TheInterfaceObjectSetsTheOptionsAndMakesTheEditPartWhenTypingIsSwi
   face->nLibere();
 }
 
+TEST_F(Combo, OnlyAComboThatTakesTypingPassesItsFocusOnAndCarriesItsValueInAFormCopy) {
+  ASSERT_TRUE(combo->bEstSaisissable());
+  EXPECT_TRUE(combo->bValeurCopiable());
+  EXPECT_TRUE(combo->bFiltreFocus(WM_SETFOCUS));
+  combo->SetSaisissable(false);
+  EXPECT_FALSE(combo->bValeurCopiable());
+  EXPECT_FALSE(combo->bFiltreFocus(WM_KILLFOCUS));
+}
+
 TEST_F(Combo, RowsMoveTheCurrentRowWhenAnEarlierRowIsInsertedOrDeleted) {
   for (const wchar_t* row : {L"Bali", L"Berne", L"Cork", L"Dax"}) combo->AjouteLigneTexte(row);
   struct Case {
