@@ -169,8 +169,11 @@ void CPeintreTable::DessineTitresColonnes(CContexteDessin& contexte, int32_t nCo
     if (!bDefilee && !pclColonne->m_bFigee) {
       bDefilee = true;
       if (table.m_nPositionHorizontale > 0) {
-        const RECT reste =
-            bTransposee ? RECT{zone.left, p, zone.right, zone.bottom} : RECT{p, zone.top, zone.right, zone.bottom};
+        // The mover's picture of its title takes the part past the table's edge too, up to the title's width.
+        const int32_t nBord = pclDeplaceur && pclDeplaceur->bPeintEnCours() && nColonne >= 0
+                                  ? nFin + table.nGetLargeurTitre(nColonne)
+                                  : nFin;
+        const RECT reste = bTransposee ? RECT{zone.left, p, zone.right, nBord} : RECT{p, zone.top, nBord, zone.bottom};
         nEtatClip = contexte.nRestreintRect(reste, 0);
         p -= table.m_nPositionHorizontale;
       }

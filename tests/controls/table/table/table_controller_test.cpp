@@ -441,6 +441,40 @@ TEST_F(TableControllerOnAWindow, ATitleDraggedUpToTheThresholdStaysAndOnePixelMo
   EXPECT_TRUE(Ghosts(mainThread).empty());
 }
 
+// The ghost is the title drawn whole: a title that runs past the table's right edge shows there too, in its green.
+TEST_F(TableControllerOnAWindow, TheGhostOfATitleRunningPastTheTablesEdgeShowsTheWholeTitle) {
+  Control design = Table(L"Orders").At(16, 16, 300, 160);
+  TablePart& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 80)
+      .Column(L"Town", Edit(L"cellTown"), 80)
+      .Column(L"Price", Edit(L"cellPrice"), 200);
+  part.tableStyle.headerFrame.frame.kind = static_cast<int32_t>(FrameKind::kBackground);
+  part.tableStyle.headerFrame.frame.background = RGB(0, 160, 0);
+  ASSERT_NE(OpenOrders(std::move(design), 420, 220), nullptr);
+  RECT table{};
+  GetWindowRect(hwnd, &table);
+  int pastEdge = 0, green = 0;
+  Gesture(mouse, Title(2, -Screen::Scaled(40)), [&] {
+    ox::test::Mouse other;
+    other.MoveTo(Title(2, -Screen::Scaled(60)));
+    Pause();
+    const std::vector<HWND> ghosts = Ghosts(mainThread);
+    if (!ghosts.empty()) {
+      RECT ghost{};
+      GetWindowRect(ghosts.front(), &ghost);
+      for (LONG y = ghost.top + 2; y < ghost.bottom - 2; y += 2)
+        for (LONG x = table.right + 2; x < ghost.right - 2; x += 2) {
+          const COLORREF c = Screen::Pixel(POINT{x, y});
+          ++pastEdge;
+          if (GetGValue(c) > GetRValue(c) + 50 && GetGValue(c) > GetBValue(c) + 50) ++green;
+        }
+    }
+    other.Release(Title(2, -Screen::Scaled(60)));
+  });
+  ASSERT_GT(pastEdge, 0) << "the ghost runs past the table's edge";
+  EXPECT_GT(2 * green, pastEdge) << green << " of " << pastEdge << " pixels green";
+}
+
 TEST_F(TableControllerOnAWindow, EscapeDuringATitleDragCancelsTheMove) {
   OpenTable();
   bool ghostSeen = false;
