@@ -194,6 +194,12 @@ void CPeintreTable::DessineTitresColonnes(CContexteDessin& contexte, int32_t nCo
     else
       DessineFinTitres(contexte, p);
   }
+  // Dropped past the last title, the column goes to the end: the mark runs from where the titles end to the end of
+  // the title row.
+  if (nColonne == -1 && bDeplacement && pclDeplaceur->bMarqueVisible(table.nGetNbColonnes()) && p < nFin) {
+    const RECT marque = bTransposee ? RECT{zone.left, p, zone.right, nFin} : RECT{p, zone.top, nFin, zone.bottom};
+    contexte.RemplitRect(marque, pclDeplaceur->nGetCouleurMarque());
+  }
   if (nEtatClip) contexte.RestaureDC(nEtatClip, 0);
   if (nColonne == -1) DessineBoutonMenu(contexte);
 }

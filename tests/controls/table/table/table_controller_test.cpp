@@ -786,6 +786,34 @@ TEST_F(TableControllerOnAWindow, ASilverMarkShowsBeforeTheTitleWhereTheDraggedCo
   EXPECT_EQ(Order(), (std::vector<int32_t>{0, 2, 1}));
 }
 
+// Dragged past the last title, the mark fills the title row after the titles, and the column goes to the end.
+TEST_F(TableControllerOnAWindow, AColumnDraggedPastTheLastTitleShowsTheMarkAfterTheTitlesAndGoesToTheEnd) {
+  OpenTable();
+  RECT price{};
+  face->GetRectangleTitreColonne(2, &price);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  ASSERT_GT(client.right - price.right, Screen::Scaled(40)) << "room after the last title";
+  auto screen = [&](int32_t x) {
+    POINT point{x, (price.top + price.bottom) / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  };
+  // At the row's end, clear of the ghost that follows the pointer.
+  COLORREF end = 0;
+  const POINT past = screen(price.right + Screen::Scaled(4));
+  Gesture(mouse, Title(0), [&] {
+    ox::test::Mouse other;
+    other.MoveTo(Title(0, Screen::Scaled(20)));
+    other.MoveTo(past);
+    Pause();
+    end = Screen::Pixel(screen(client.right - Screen::Scaled(4)));
+    other.Release(past);
+  });
+  EXPECT_TRUE(ox::test::Near(end, RGB(0xC0, 0xC0, 0xC0), 8)) << std::hex << end;
+  EXPECT_EQ(Order(), (std::vector<int32_t>{1, 2, 0}));
+}
+
 TEST_F(TableControllerOnAWindow, ADraggedColumnPartsTheRowsWhereItWouldLandAndGoesThereAtTheRelease) {
   OpenTable();
   for (int r = 0; r < 3; ++r) face->nAjouteLigneTexte(L"A1\tLyon\t7", 0);
