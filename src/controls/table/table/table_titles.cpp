@@ -262,6 +262,7 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
   }
   bool bTri = false;
   bool bCroissant = true;
+  int32_t nRang = 0;
   // Only a column whose rows may be sorted on it shows a sort mark.
   if (!bGroupe && c >= 0 && pclColonne && pclColonne->m_bTriable) {
     if (c == table.m_nColonneTri) {
@@ -274,6 +275,9 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
           bCroissant = cle.bCroissant != 0;
         }
     }
+    // In a sort on several columns, each key's title shows its rank beside its arrow.
+    const int32_t nCle = table.m_tabTriMultiple.nNombre() > 1 ? table.nChercheTriMultiple(c) : -1;
+    if (bTri && nCle >= 0) nRang = nCle + 1;
   }
   // A column title shows its search button, or the filter mark of a filtered column, in the button's state; a group
   // title shows neither.
@@ -282,8 +286,7 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
     int32_t bParDefaut = 0;
     nBouton = table.nGetEtatBoutonTitre(ox::ZoneTitreTable{c, 0, titre.nLigne}, bParDefaut);
   }
-  // The header frame draws no rank beside the arrows of a sort on several columns, and a column keeps no title
-  // colour of its own: every title takes the style's.
+  // A column keeps no title colour of its own: every title takes the style's.
   const uint32_t nFondSauve = cadre.nCouleurFond;
   if (rect.right >= zone.left) {
     const int32_t nGenreSauve = cadre.nGenre;
@@ -292,8 +295,10 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
     const ox::ColonneEnteteTable entete(table, c);
     const bool bPremier = (table.m_bTransposee ? rect.top <= zone.top : rect.left <= zone.left);
     // A column keeps no title options, so no title asks for its caption in styled runs: the caption is plain.
+    cadre.nRangTri = nRang;
     cadre.DessineEntete(contexte, titre.pszLibelle, nullptr, bTri, !bCroissant, bInactif, false, nBouton, bPremier,
                         &entete);
+    cadre.nRangTri = 0;
     cadre.nGenre = nGenreSauve;
   }
   (void)nPosition;

@@ -20,6 +20,7 @@
 #include <ox220obj/table_interface.h>
 
 #include "authoring.h"
+#include "calls/function_calls.h"
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "support/input.h"
@@ -341,6 +342,57 @@ TEST_F(TableControllerOnAWindow, TitleClicksSortUpThenDownCtrlAddsAKeyAndABefore
   EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"a,1", L"a,2"}));
   ClickTitle(0);
   EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"a,1", L"a,2", L"b,1"}));
+}
+
+// A sort on one column shows its arrow alone; a sort on several columns shows each key's rank beside its arrow.
+TEST_F(TableControllerOnAWindow, TheTitlesOfASortOnSeveralColumnsShowTheirRanksBesideTheirArrows) {
+  OpenTable();
+  for (const wchar_t* row : {L"a\t2", L"b\t1", L"a\t1"}) face->nAjouteLigneTexte(row, 0);
+  // The dark pixels of a title: its arrow, its caption and its rank.
+  auto ink = [&](int32_t column) {
+    RECT title{};
+    face->GetRectangleTitreColonne(column, &title);
+    int n = 0;
+    for (LONG y = title.top + 2; y < title.bottom - 2; ++y)
+      for (LONG x = title.left + 2; x < title.right - 2; ++x) {
+        POINT point{x, y};
+        ClientToScreen(hwnd, &point);
+        const COLORREF c = Screen::Pixel(point);
+        n += GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 0x90;
+      }
+    return n;
+  };
+  ClickTitle(1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const int townAlone = ink(1);
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  ClickTitle(0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const int codeAlone = ink(0);
+  // The language's sort on the code, descending, then the town.
+  constexpr int32_t kSortFunction = 59;
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  void* const code = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(GetAncestor(hwnd, GA_ROOT)));
+  host::SetRunningObject(code);
+  // The VM holds a control by the second table of its interface object.
+  void* const tableFace = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(hwnd));
+  ASSERT_NE(tableFace, nullptr);
+  const auto table =
+      host::Argument::Object(reinterpret_cast<IReferenceChamp*>(static_cast<void**>(tableFace) + 1)->pclGetElement(),
+                             arg::kControlDesignation);
+  const host::CallResult sorted = functions.Call(kSortFunction, {table, host::Argument::Text(L"-Code", arg::kText)},
+                                                 {host::Argument::Text(L"Town", arg::kText)});
+  EXPECT_FALSE(sorted.Failed()) << sorted.status;
+  host::SetRunningObject(nullptr);
+  if (code) TheHost().Module()->LibereObjet(code);
+  TheHost().Module()->LibereObjet(tableFace);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"a,1", L"a,2"}));
+  EXPECT_GT(ink(0), codeAlone + 3) << "rank 1 beside the code's arrow";
+  EXPECT_GT(ink(1), townAlone + 3) << "rank 2 beside the town's arrow";
 }
 
 TEST_F(TableControllerOnAWindow, ADoubleClickWithinThreePixelsOfARowsBottomFitsItsHeight) {
