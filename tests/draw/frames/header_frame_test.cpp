@@ -290,6 +290,23 @@ TEST_F(HeaderDrawing, ASortKeysRankStandsBesideItsArrowAndTheCaptionMakesRoomFor
   EXPECT_GT(dark(besideArrow), 5) << "the rank beside the arrow";
   frame.DessineEntete(context, L"Name", nullptr, true, false, false, false, 0, false, &column);
   EXPECT_GT(frame.styleLibelle.rect().left, captionLeft + 4) << "the caption after the rank";
+
+  // An arrow at the right has its rank before it, and a caption aligned right ends before both.
+  frame.placements[5] = kPlacementFin;
+  frame.styleLibelle.SetAlignement(kMilieu, kDroite);
+  const RECT beforeArrow{header.right - 26, header.top + 2, header.right - 14, header.bottom - 2};
+  frame.nRangTri = 0;
+  bitmap.Fill(kPaper);
+  frame.DessineEntete(context, L"", nullptr, true, false, false, false, 0, false, &column);
+  EXPECT_EQ(dark(beforeArrow), 0);
+  frame.DessineEntete(context, L"Name", nullptr, true, false, false, false, 0, false, &column);
+  const LONG captionRight = frame.styleLibelle.rect().right;
+  frame.nRangTri = 3;
+  bitmap.Fill(kPaper);
+  frame.DessineEntete(context, L"", nullptr, true, false, false, false, 0, false, &column);
+  EXPECT_GT(dark(beforeArrow), 5) << "the rank before the arrow";
+  frame.DessineEntete(context, L"Name", nullptr, true, false, false, false, 0, false, &column);
+  EXPECT_LT(frame.styleLibelle.rect().right, captionRight - 4) << "the caption before the rank";
 }
 
 TEST_F(HeaderDrawing, ThemeSheetsOfEachSize) {
