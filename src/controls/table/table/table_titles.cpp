@@ -210,7 +210,9 @@ void CPeintreTable::DessineTitresDisposes(CContexteDessin& contexte) {
   if (!pclDisposition) return;
   const RECT zone = table.rcGetZoneTitres();
   std::optional<CDoubleTampon> tampon;
-  if (bTamponPossible(contexte.hDC)) tampon.emplace(contexte, zone);
+  // The mover's picture of its title takes it whole, the part past the table's edge too: no buffer of the area.
+  const CDeplaceurColonne* pclDeplaceur = table.m_pclDeplaceurColonne;
+  if (bTamponPossible(contexte.hDC) && !(pclDeplaceur && pclDeplaceur->bPeintEnCours())) tampon.emplace(contexte, zone);
   const HDC hTampon = tampon ? tampon->hDC : nullptr;
   CContexteDessin contexteTampon(hTampon ? hTampon : contexte.hDC, POINT{}, contexte.nDrapeaux);
   CContexteDessin& cible = hTampon ? contexteTampon : contexte;
