@@ -305,6 +305,7 @@ void CCadreImages::CalculeRectLibelle(CContexteDessin& ctx, const wchar_t* capti
   reserve(glyphs.triable, ox::kGlypheTriable, kTriableH);
   reserve(glyphs.recherche, glyphs.filtre ? ox::kGlypheFiltre : ox::kGlypheRecherche, kRechercheH);
   reserve(glyphs.tri, ox::kGlypheTri, kTriH);
+  if (glyphs.tri && !bOblique(column)) (placements[kTriH] == ox::kPlacementFin ? right : left) += TailleRangTri(ctx).cx;
 
   const wchar_t* text = caption ? caption : L"";
   int32_t width = 0, height = 0;
@@ -476,6 +477,32 @@ void CCadreImages::DessineGlyphe(CContexteDessin& ctx, int32_t slot, int32_t dra
   display.SetDessinCourant(drawing);
   display.SetCouleurTransparente(kCleMagenta);
   painter->DessineImage(image, &display, &target);
+}
+
+SIZE CCadreImages::TailleRangTri(CContexteDessin& ctx) {
+  if (nRangTri <= 0) return SIZE{0, 0};
+  wchar_t text[12];
+  swprintf(text, 12, L"%d", nRangTri);
+  SIZE size{};
+  styleLibelle.MesureDC(&ctx, text, kMesureUneLigne, 0, &size);
+  return SIZE{size.cx + 2 * kEcartObjet, size.cy};
+}
+
+// Beside the arrow, on the caption's side: after an arrow at the left or the middle, before one at the right.
+void CCadreImages::DessineRangTri(CContexteDessin& ctx, const RECT& arrow, bool disabled) {
+  const SIZE size = TailleRangTri(ctx);
+  if (size.cx <= 0) return;
+  wchar_t text[12];
+  swprintf(text, 12, L"%d", nRangTri);
+  const int32_t width = size.cx - 2 * kEcartObjet;
+  const int32_t left =
+      placements[kTriH] == ox::kPlacementFin ? arrow.left - kEcartObjet - width : arrow.right + kEcartObjet;
+  const int32_t top = (arrow.top + arrow.bottom - size.cy) / 2;
+  CStyleTexte style(nullptr);
+  style.Copie(styleLibelle);
+  style.SetAlignement(ox::kHaut, ox::kGauche);
+  style.SetRect(RECT{left, top, left + width, top + size.cy});
+  style.Dessine(&ctx, text, disabled);
 }
 
 void CCadreImages::DessineBordsObliques(CContexteDessin& ctx, const RECT& o, int32_t d, bool firstHeader) {
@@ -669,7 +696,10 @@ void CCadreImages::DessineEntete(CContexteDessin& ctx, const wchar_t* caption, o
     const int32_t drawing = glyphs.filtre ? searchState - ox::kFiltrePremier + 1 : searchState;
     DessineGlyphe(ctx, glyphs.filtre ? ox::kGlypheFiltre : ox::kGlypheRecherche, drawing, boxes[0], column);
   }
-  if (glyphs.tri) DessineGlyphe(ctx, ox::kGlypheTri, descending ? 1 : 2, boxes[1], column);
+  if (glyphs.tri) {
+    DessineGlyphe(ctx, ox::kGlypheTri, descending ? 1 : 2, boxes[1], column);
+    if (!slanted) DessineRangTri(ctx, boxes[1], disabled);
+  }
 
   if (background) nCouleurFond = savedBackground;
   if (slantState) RestoreDC(ctx.hDC, slantState);

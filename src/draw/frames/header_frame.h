@@ -139,6 +139,9 @@ class CCadreImages : public CCadreLibelle {
   int32_t bThemeCharge = 0;
   int32_t bThemeEtendu = 0;
   uint32_t nCouleurFondEntete = ox::kCouleurDefaut;
+  // The column's rank among the keys of a sort on several columns, shown beside its sort arrow; 0 shows none. The
+  // table's title painting sets it for the title that it draws.
+  int32_t nRangTri = 0;
 
  private:
   double dDensiteGlypheRecherche(IImagePeintre* search) const;
@@ -166,6 +169,9 @@ class CCadreImages : public CCadreLibelle {
   int32_t m_nHauteurLibelle = 0;
   void DessineGlyphe(CContexteDessin& ctx, int32_t slot, int32_t drawing, const RECT& box,
                      const ox::ColonneEntete* column);
+  // The room that the sort rank takes beside the arrow (a gap either side), {0, 0} without a rank; and its drawing.
+  SIZE TailleRangTri(CContexteDessin& ctx);
+  void DessineRangTri(CContexteDessin& ctx, const RECT& arrow, bool disabled);
   void DessineLibelleGroupe(CContexteDessin& ctx, const wchar_t* caption, const ox::ColonneEntete* column);
   void DessineBordsObliques(CContexteDessin& ctx, const RECT& outer, int32_t slant, bool firstHeader);
   RECT RectTexteOblique(CContexteDessin& ctx, const wchar_t* caption, const RECT& outer, const RECT& inner,

@@ -258,6 +258,57 @@ TEST_F(HeaderDrawing, SortArrowPressedStateAndGlyphs) {
   EXPECT_NE(bitmap.Pixel(header.left, header.top), raisedCorner);
 }
 
+// In a sort on several columns the arrow has its key's rank beside it, on the caption's side, and the caption
+// keeps clear of both; without a rank nothing stands there.
+TEST_F(HeaderDrawing, ASortKeysRankStandsBesideItsArrowAndTheCaptionMakesRoomForIt) {
+  Owner owner(96);
+  Column column;
+  CCadreImages frame;
+  const RECT header{10, 10, 130, 32};
+  Prepare(frame, &owner, header);
+  frame.styleLibelle.SetAlignement(kMilieu, kGauche);
+  CContexteDessin context = Context();
+  auto dark = [&](const RECT& r) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        const COLORREF c = bitmap.Pixel(x, y);
+        n += GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 0x90;
+      }
+    return n;
+  };
+  // The arrow at the top left takes the first 11 pixels of the inner area; the rank comes after it.
+  const RECT besideArrow{header.left + 14, header.top + 2, header.left + 26, header.bottom - 2};
+  frame.DessineEntete(context, L"", nullptr, true, false, false, false, 0, false, &column);
+  EXPECT_EQ(dark(besideArrow), 0);
+  frame.DessineEntete(context, L"Name", nullptr, true, false, false, false, 0, false, &column);
+  const LONG captionLeft = frame.styleLibelle.rect().left;
+
+  bitmap.Fill(kPaper);
+  frame.nRangTri = 2;
+  frame.DessineEntete(context, L"", nullptr, true, false, false, false, 0, false, &column);
+  EXPECT_GT(dark(besideArrow), 5) << "the rank beside the arrow";
+  frame.DessineEntete(context, L"Name", nullptr, true, false, false, false, 0, false, &column);
+  EXPECT_GT(frame.styleLibelle.rect().left, captionLeft + 4) << "the caption after the rank";
+
+  // An arrow at the right has its rank before it, and a caption aligned right ends before both.
+  frame.placements[5] = kPlacementFin;
+  frame.styleLibelle.SetAlignement(kMilieu, kDroite);
+  const RECT beforeArrow{header.right - 26, header.top + 2, header.right - 14, header.bottom - 2};
+  frame.nRangTri = 0;
+  bitmap.Fill(kPaper);
+  frame.DessineEntete(context, L"", nullptr, true, false, false, false, 0, false, &column);
+  EXPECT_EQ(dark(beforeArrow), 0);
+  frame.DessineEntete(context, L"Name", nullptr, true, false, false, false, 0, false, &column);
+  const LONG captionRight = frame.styleLibelle.rect().right;
+  frame.nRangTri = 3;
+  bitmap.Fill(kPaper);
+  frame.DessineEntete(context, L"", nullptr, true, false, false, false, 0, false, &column);
+  EXPECT_GT(dark(beforeArrow), 5) << "the rank before the arrow";
+  frame.DessineEntete(context, L"Name", nullptr, true, false, false, false, 0, false, &column);
+  EXPECT_LT(frame.styleLibelle.rect().right, captionRight - 4) << "the caption before the rank";
+}
+
 TEST_F(HeaderDrawing, ThemeSheetsOfEachSize) {
   Owner owner(96);
   Column column;

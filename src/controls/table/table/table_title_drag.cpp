@@ -6,6 +6,7 @@
 
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
 #include "controls/table/table/table_titles_layout.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -321,7 +322,7 @@ void CDeplaceurColonne::DessineTitre(HDC hdc) {
   m_bPeinture = 1;
   const HWND hWnd = m_table.hGetHwnd();
   if (HDC hdcFenetre = hWnd ? GetWindowDC(hWnd) : nullptr) {
-    // The title lies in the table's frame: its window's own pixels there are the title as the table drew it.
+    // What lies under the title, for a title that lets it show: the table's window holds it in its frame.
     RECT fenetre{};
     GetWindowRect(hWnd, &fenetre);
     RECT titre = m_rcTitre;
@@ -329,6 +330,17 @@ void CDeplaceurColonne::DessineTitre(HDC hdc) {
     BitBlt(pclImage->hDC, 0, 0, nLargeur, nHauteur, hdcFenetre, titre.left - fenetre.left, titre.top - fenetre.top,
            SRCCOPY);
     ReleaseDC(hWnd, hdcFenetre);
+  }
+  // The painter draws the title whole, the part past the table's edge or under another window included: the titles
+  // lie in the control's outer coordinates, the title's corner at the picture's.
+  if (CPeintreTable* pclPeintre = m_table.pclGetPeintreTable()) {
+    POINT cadre{};
+    m_table.GetDecalageCadre(cadre);
+    POINT origine{};
+    SetWindowOrgEx(pclImage->hDC, m_rcTitre.left + cadre.x, m_rcTitre.top + cadre.y, &origine);
+    CContexteDessin contexte(pclImage->hDC, POINT{}, 0);
+    pclPeintre->DessineTitres(contexte, m_nColonne);
+    SetWindowOrgEx(pclImage->hDC, origine.x, origine.y, nullptr);
   }
   m_bPeinture = 0;
   pclImage->Copie(hdc, 0, 0, nLargeur, nHauteur);

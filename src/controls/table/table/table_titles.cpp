@@ -169,8 +169,11 @@ void CPeintreTable::DessineTitresColonnes(CContexteDessin& contexte, int32_t nCo
     if (!bDefilee && !pclColonne->m_bFigee) {
       bDefilee = true;
       if (table.m_nPositionHorizontale > 0) {
-        const RECT reste =
-            bTransposee ? RECT{zone.left, p, zone.right, zone.bottom} : RECT{p, zone.top, zone.right, zone.bottom};
+        // The mover's picture of its title takes the part past the table's edge too, up to the title's width.
+        const int32_t nBord = pclDeplaceur && pclDeplaceur->bPeintEnCours() && nColonne >= 0
+                                  ? nFin + table.nGetLargeurTitre(nColonne)
+                                  : nFin;
+        const RECT reste = bTransposee ? RECT{zone.left, p, zone.right, nBord} : RECT{p, zone.top, nBord, zone.bottom};
         nEtatClip = contexte.nRestreintRect(reste, 0);
         p -= table.m_nPositionHorizontale;
       }
@@ -191,6 +194,12 @@ void CPeintreTable::DessineTitresColonnes(CContexteDessin& contexte, int32_t nCo
     else
       DessineFinTitres(contexte, p);
   }
+  // Dropped past the last title, the column goes to the end: the mark runs from where the titles end to the end of
+  // the title row.
+  if (nColonne == -1 && bDeplacement && pclDeplaceur->bMarqueVisible(table.nGetNbColonnes()) && p < nFin) {
+    const RECT marque = bTransposee ? RECT{zone.left, p, zone.right, nFin} : RECT{p, zone.top, nFin, zone.bottom};
+    contexte.RemplitRect(marque, pclDeplaceur->nGetCouleurMarque());
+  }
   if (nEtatClip) contexte.RestaureDC(nEtatClip, 0);
   if (nColonne == -1) DessineBoutonMenu(contexte);
 }
@@ -201,7 +210,9 @@ void CPeintreTable::DessineTitresDisposes(CContexteDessin& contexte) {
   if (!pclDisposition) return;
   const RECT zone = table.rcGetZoneTitres();
   std::optional<CDoubleTampon> tampon;
-  if (bTamponPossible(contexte.hDC)) tampon.emplace(contexte, zone);
+  // The mover's picture of its title takes it whole, the part past the table's edge too: no buffer of the area.
+  const CDeplaceurColonne* pclDeplaceur = table.m_pclDeplaceurColonne;
+  if (bTamponPossible(contexte.hDC) && !(pclDeplaceur && pclDeplaceur->bPeintEnCours())) tampon.emplace(contexte, zone);
   const HDC hTampon = tampon ? tampon->hDC : nullptr;
   CContexteDessin contexteTampon(hTampon ? hTampon : contexte.hDC, POINT{}, contexte.nDrapeaux);
   CContexteDessin& cible = hTampon ? contexteTampon : contexte;
@@ -253,6 +264,7 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
   }
   bool bTri = false;
   bool bCroissant = true;
+  int32_t nRang = 0;
   // Only a column whose rows may be sorted on it shows a sort mark.
   if (!bGroupe && c >= 0 && pclColonne && pclColonne->m_bTriable) {
     if (c == table.m_nColonneTri) {
@@ -265,6 +277,9 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
           bCroissant = cle.bCroissant != 0;
         }
     }
+    // In a sort on several columns, each key's title shows its rank beside its arrow.
+    const int32_t nCle = table.m_tabTriMultiple.nNombre() > 1 ? table.nChercheTriMultiple(c) : -1;
+    if (bTri && nCle >= 0) nRang = nCle + 1;
   }
   // A column title shows its search button, or the filter mark of a filtered column, in the button's state; a group
   // title shows neither.
@@ -273,8 +288,7 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
     int32_t bParDefaut = 0;
     nBouton = table.nGetEtatBoutonTitre(ox::ZoneTitreTable{c, 0, titre.nLigne}, bParDefaut);
   }
-  // The header frame draws no rank beside the arrows of a sort on several columns, and a column keeps no title
-  // colour of its own: every title takes the style's.
+  // A column keeps no title colour of its own: every title takes the style's.
   const uint32_t nFondSauve = cadre.nCouleurFond;
   if (rect.right >= zone.left) {
     const int32_t nGenreSauve = cadre.nGenre;
@@ -283,8 +297,10 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
     const ox::ColonneEnteteTable entete(table, c);
     const bool bPremier = (table.m_bTransposee ? rect.top <= zone.top : rect.left <= zone.left);
     // A column keeps no title options, so no title asks for its caption in styled runs: the caption is plain.
+    cadre.nRangTri = nRang;
     cadre.DessineEntete(contexte, titre.pszLibelle, nullptr, bTri, !bCroissant, bInactif, false, nBouton, bPremier,
                         &entete);
+    cadre.nRangTri = 0;
     cadre.nGenre = nGenreSauve;
   }
   (void)nPosition;

@@ -20,6 +20,7 @@
 #include <ox220obj/table_interface.h>
 
 #include "authoring.h"
+#include "calls/function_calls.h"
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "support/input.h"
@@ -343,6 +344,57 @@ TEST_F(TableControllerOnAWindow, TitleClicksSortUpThenDownCtrlAddsAKeyAndABefore
   EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"a,1", L"a,2", L"b,1"}));
 }
 
+// A sort on one column shows its arrow alone; a sort on several columns shows each key's rank beside its arrow.
+TEST_F(TableControllerOnAWindow, TheTitlesOfASortOnSeveralColumnsShowTheirRanksBesideTheirArrows) {
+  OpenTable();
+  for (const wchar_t* row : {L"a\t2", L"b\t1", L"a\t1"}) face->nAjouteLigneTexte(row, 0);
+  // The dark pixels of a title: its arrow, its caption and its rank.
+  auto ink = [&](int32_t column) {
+    RECT title{};
+    face->GetRectangleTitreColonne(column, &title);
+    int n = 0;
+    for (LONG y = title.top + 2; y < title.bottom - 2; ++y)
+      for (LONG x = title.left + 2; x < title.right - 2; ++x) {
+        POINT point{x, y};
+        ClientToScreen(hwnd, &point);
+        const COLORREF c = Screen::Pixel(point);
+        n += GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 0x90;
+      }
+    return n;
+  };
+  ClickTitle(1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const int townAlone = ink(1);
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  ClickTitle(0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const int codeAlone = ink(0);
+  // The language's sort on the code, descending, then the town.
+  constexpr int32_t kSortFunction = 59;
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  void* const code = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(GetAncestor(hwnd, GA_ROOT)));
+  host::SetRunningObject(code);
+  // The VM holds a control by the second table of its interface object.
+  void* const tableFace = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(hwnd));
+  ASSERT_NE(tableFace, nullptr);
+  const auto table =
+      host::Argument::Object(reinterpret_cast<IReferenceChamp*>(static_cast<void**>(tableFace) + 1)->pclGetElement(),
+                             arg::kControlDesignation);
+  const host::CallResult sorted = functions.Call(kSortFunction, {table, host::Argument::Text(L"-Code", arg::kText)},
+                                                 {host::Argument::Text(L"Town", arg::kText)});
+  EXPECT_FALSE(sorted.Failed()) << sorted.status;
+  host::SetRunningObject(nullptr);
+  if (code) TheHost().Module()->LibereObjet(code);
+  TheHost().Module()->LibereObjet(tableFace);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"a,1", L"a,2"}));
+  EXPECT_GT(ink(0), codeAlone + 3) << "rank 1 beside the code's arrow";
+  EXPECT_GT(ink(1), townAlone + 3) << "rank 2 beside the town's arrow";
+}
+
 TEST_F(TableControllerOnAWindow, ADoubleClickWithinThreePixelsOfARowsBottomFitsItsHeight) {
   OpenTable();
   face->nAjouteLigneTexte(L"a\tb", 0);
@@ -439,6 +491,40 @@ TEST_F(TableControllerOnAWindow, ATitleDraggedUpToTheThresholdStaysAndOnePixelMo
   EXPECT_LT(2 * darkPixels, ghostPixels) << darkPixels << " of " << ghostPixels << " pixels dark";
   EXPECT_EQ(Order(), (std::vector<int32_t>{1, 0, 2}));
   EXPECT_TRUE(Ghosts(mainThread).empty());
+}
+
+// The ghost is the title drawn whole: a title that runs past the table's right edge shows there too, in its green.
+TEST_F(TableControllerOnAWindow, TheGhostOfATitleRunningPastTheTablesEdgeShowsTheWholeTitle) {
+  Control design = Table(L"Orders").At(16, 16, 300, 160);
+  TablePart& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 80)
+      .Column(L"Town", Edit(L"cellTown"), 80)
+      .Column(L"Price", Edit(L"cellPrice"), 200);
+  part.tableStyle.headerFrame.frame.kind = static_cast<int32_t>(FrameKind::kBackground);
+  part.tableStyle.headerFrame.frame.background = RGB(0, 160, 0);
+  ASSERT_NE(OpenOrders(std::move(design), 420, 220), nullptr);
+  RECT table{};
+  GetWindowRect(hwnd, &table);
+  int pastEdge = 0, green = 0;
+  Gesture(mouse, Title(2, -Screen::Scaled(40)), [&] {
+    ox::test::Mouse other;
+    other.MoveTo(Title(2, -Screen::Scaled(60)));
+    Pause();
+    const std::vector<HWND> ghosts = Ghosts(mainThread);
+    if (!ghosts.empty()) {
+      RECT ghost{};
+      GetWindowRect(ghosts.front(), &ghost);
+      for (LONG y = ghost.top + 2; y < ghost.bottom - 2; y += 2)
+        for (LONG x = table.right + 2; x < ghost.right - 2; x += 2) {
+          const COLORREF c = Screen::Pixel(POINT{x, y});
+          ++pastEdge;
+          if (GetGValue(c) > GetRValue(c) + 50 && GetGValue(c) > GetBValue(c) + 50) ++green;
+        }
+    }
+    other.Release(Title(2, -Screen::Scaled(60)));
+  });
+  ASSERT_GT(pastEdge, 0) << "the ghost runs past the table's edge";
+  EXPECT_GT(2 * green, pastEdge) << green << " of " << pastEdge << " pixels green";
 }
 
 TEST_F(TableControllerOnAWindow, EscapeDuringATitleDragCancelsTheMove) {
@@ -750,6 +836,34 @@ TEST_F(TableControllerOnAWindow, ASilverMarkShowsBeforeTheTitleWhereTheDraggedCo
   EXPECT_TRUE(ox::test::Near(mark, RGB(0xC0, 0xC0, 0xC0), 8)) << std::hex << mark;
   EXPECT_FALSE(ox::test::Near(beside, RGB(0xC0, 0xC0, 0xC0), 8)) << std::hex << beside;
   EXPECT_EQ(Order(), (std::vector<int32_t>{0, 2, 1}));
+}
+
+// Dragged past the last title, the mark fills the title row after the titles, and the column goes to the end.
+TEST_F(TableControllerOnAWindow, AColumnDraggedPastTheLastTitleShowsTheMarkAfterTheTitlesAndGoesToTheEnd) {
+  OpenTable();
+  RECT price{};
+  face->GetRectangleTitreColonne(2, &price);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  ASSERT_GT(client.right - price.right, Screen::Scaled(40)) << "room after the last title";
+  auto screen = [&](int32_t x) {
+    POINT point{x, (price.top + price.bottom) / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  };
+  // At the row's end, clear of the ghost that follows the pointer.
+  COLORREF end = 0;
+  const POINT past = screen(price.right + Screen::Scaled(4));
+  Gesture(mouse, Title(0), [&] {
+    ox::test::Mouse other;
+    other.MoveTo(Title(0, Screen::Scaled(20)));
+    other.MoveTo(past);
+    Pause();
+    end = Screen::Pixel(screen(client.right - Screen::Scaled(4)));
+    other.Release(past);
+  });
+  EXPECT_TRUE(ox::test::Near(end, RGB(0xC0, 0xC0, 0xC0), 8)) << std::hex << end;
+  EXPECT_EQ(Order(), (std::vector<int32_t>{1, 2, 0}));
 }
 
 TEST_F(TableControllerOnAWindow, ADraggedColumnPartsTheRowsWhereItWouldLandAndGoesThereAtTheRelease) {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -19,6 +20,7 @@
 #include "support/pump.h"
 #include "support/screen.h"
 #include "table_column_window_fixture.h"
+#include "title_drag_gesture.h"
 
 namespace ox::authoring {
 namespace {
@@ -81,7 +83,7 @@ class HeaderGrid : public ColumnsOnAWindowBase {
   }
   // Three edit columns, Code, Town and Zip, on a window; the grid's interface taken from the table's. The titles'
   // frame is raised, or a picture when one is given.
-  void OpenTable(const std::wstring& titlesPicture = {}, int32_t transposed = 0) {
+  void OpenTable(const std::wstring& titlesPicture = {}, int32_t transposed = 0, uint32_t background = 0xF2000000) {
     Control design = Table(L"Orders").At(16, 16, 300, 150);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), kWidths[0])
@@ -92,7 +94,7 @@ class HeaderGrid : public ColumnsOnAWindowBase {
       titles->vertical = Align::kCentre;
     CaptionFrameRecord& titles = part.tableStyle.headerFrame;
     titles.frame.kind = static_cast<int32_t>(FrameKind::kRaised3D);
-    titles.frame.background = 0xF2000000;
+    titles.frame.background = background;
     titles.captionMode = 3;  // inside the frame
     titles.caption.horizontal = Align::kCentre;
     titles.caption.vertical = Align::kCentre;
@@ -148,6 +150,13 @@ class HeaderGrid : public ColumnsOnAWindowBase {
     CloseOrders();
   }
 
+  // The layered windows of a thread that are shown: a dragged title's ghost among them.
+  static BOOL CALLBACK AddGhost(HWND window, LPARAM data) {
+    if (IsWindowVisible(window) && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED))
+      reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+    return TRUE;
+  }
+
   IInterfaceGrilleEntete* grid = nullptr;
   ox::test::Mouse mouse;
 };
@@ -171,6 +180,19 @@ TEST_F(WarmUp, AFirstGroupedTableUnderThePointer) {
   ox::test::PumpFor(std::chrono::milliseconds(80));
   mouse.MoveTo(OnScreen(POINT{group.left + 4, 40}));
   ox::test::PumpFor(std::chrono::milliseconds(30));
+  // And a first title of the grid dragged, with its ghost, once wider than the table, with the bar across.
+  face->SetLargeurColonne(2, ox::test::Screen::Scaled(250));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  const RECT zip = RectOf(2, 0);
+  const POINT press = OnScreen(POINT{zip.left + ox::test::Screen::Scaled(30), (zip.top + zip.bottom) / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  ox::authoring::Gesture(mouse, press, [&] {
+    ox::test::Mouse other;
+    other.MoveTo(POINT{press.x - 20, press.y});
+    ox::authoring::Pause();
+    other.Release(POINT{press.x - 20, press.y});
+  });
   // Transposed, the band stands on the rows' left.
   grid->Libere();
   grid = nullptr;
@@ -209,6 +231,46 @@ TEST_F(HeaderGrid, ATableMakesItsGridOnRequestWithOnePlainRowOverItsColumns) {
   again->Libere();
   EXPECT_EQ(std::wstring(HeaderCell(grid->pclGetCellule(0, 2))->pszGetTexte()), L"Bottom");
   EXPECT_EQ(std::wstring(HeaderCell(grid->pclGetCellule(0, 0))->pszGetTexte()), L"");
+}
+
+// Dragged, a title of the grid that runs past the table's edge is drawn whole in its ghost: in its green past the
+// edge too.
+TEST_F(HeaderGrid, TheGhostOfAGridTitleRunningPastTheTablesEdgeShowsTheWholeTitle) {
+  OpenTable({}, 0, RGB(0, 160, 0));
+  GroupPlace();
+  face->SetLargeurColonne(2, ox::test::Screen::Scaled(250));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const RECT zip = RectOf(2, 0);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  ASSERT_GT(zip.right, client.right + ox::test::Screen::Scaled(20)) << "Zip runs past the table's edge";
+  RECT table{};
+  GetWindowRect(hwnd, &table);
+  const POINT press = OnScreen(POINT{zip.left + ox::test::Screen::Scaled(30), (zip.top + zip.bottom) / 2});
+  const POINT moved{press.x - ox::test::Screen::Scaled(20), press.y};
+  const DWORD thread = GetCurrentThreadId();
+  int pastEdge = 0, green = 0;
+  ox::authoring::Gesture(mouse, press, [&] {
+    ox::test::Mouse other;
+    other.MoveTo(moved);
+    ox::authoring::Pause();
+    std::vector<HWND> ghosts;
+    EnumThreadWindows(thread, AddGhost, reinterpret_cast<LPARAM>(&ghosts));
+    if (!ghosts.empty()) {
+      RECT ghost{};
+      GetWindowRect(ghosts.front(), &ghost);
+      for (LONG y = ghost.top + 3; y < ghost.bottom - 3; y += 2)
+        for (LONG x = table.right + 3; x < std::min(ghost.right - 3, table.right + ox::test::Screen::Scaled(30));
+             x += 2) {
+          const COLORREF c = ox::test::Screen::Pixel(POINT{x, y});
+          ++pastEdge;
+          green += GetGValue(c) > GetRValue(c) + 50 && GetGValue(c) > GetBValue(c) + 50;
+        }
+    }
+    other.Release(moved);
+  });
+  ASSERT_GT(pastEdge, 0) << "the ghost runs past the table's edge";
+  EXPECT_GT(2 * green, pastEdge) << green << " of " << pastEdge << " pixels green";
 }
 
 TEST_F(HeaderGrid, MergedCellsShowAcrossTheColumnsAndLinesThatTheyCover) {
