@@ -331,6 +331,11 @@ class CChampListeImage : public CChampListe {
   bool bGetTailleIdealeImages(SIZE& taille, int32_t nLimite);
   // The cells' lines at the client width; cells filled down the columns go across and stop at no height.
   bool bHauteurLignesSiToutesTiennent(int32_t nHauteur, int64_t& nHauteurLignes) override;
+  // In image mode the grid's whole size: a combo box sizes its drop-down of images with it.
+  bool bGetTailleIdeale(SIZE& taille, int32_t nLimite) override;
+  // In image mode the last row of the last line shown whole, the rows laid out past the client edge left out: the
+  // view is at its end once the last row's line shows.
+  int64_t nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) override;
   // Fills with the control's background what the cells do not cover.
   void EffaceFond(CContexteDessin& contexte);
   bool bAscenseurDefilementNecessaire(int32_t nEtendue);

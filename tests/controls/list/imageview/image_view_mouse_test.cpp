@@ -191,6 +191,15 @@ class ImageViewMouse : public PaintTest {
     RedrawWindow(view->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     PumpPending();
   }
+  // A key pressed on a view with Ctrl held.
+  void WithCtrl(CChampListeImage* view, UINT code) {
+    keyboard.Down(VK_CONTROL);
+    PumpPending();
+    SendMessageW(view->hGetHwnd(), WM_KEYDOWN, code, 1);
+    SendMessageW(view->hGetHwnd(), WM_KEYUP, code, 1 | (3u << 30));
+    keyboard.Up(VK_CONTROL);
+    PumpPending();
+  }
   // The whole gesture is queued at once: the drag detection and the OLE drag loop take it as it comes.
   static void DragWithTheMouse(POINT from, POINT to) {
     InputBatch gesture;
@@ -243,6 +252,17 @@ TEST_F(WarmUp, ALassoAndADragRun) {
 }
 // The first drop-down grip drawn makes the pens and regions that the process keeps.
 TEST_F(WarmUp, ADropDownsGripDrawn) { DragDropDownGripFarBelow(6); }
+
+// The first bar along the bottom of a view, and the first scrolled with Ctrl, fill the system's caches too.
+TEST_F(WarmUp, ABarAlongTheBottomScrolledWithCtrl) {
+  left->SetTailleImage(kWidth + 20, kImage);
+  Fill(left, 16, L"p");
+  WithCtrl(left, VK_RIGHT);
+  left->SetRemplissageHorizontal(false);
+  left->SetTailleImage(kImage, kHeight + 20);
+  Fill(left, 1, L"q");
+  WithCtrl(left, VK_DOWN);
+}
 
 // Pressed beside the picture of cell 5 and dragged to cell 14 of a grid four cells wide, the lasso selects the
 // block 5, 6, 9, 10, 13, 14; with Shift pressed during the drag, every row from 5 to 14.
@@ -555,6 +575,98 @@ TEST_F(ImageViewMouse, AsADropDownDraggedFarBelowItsCellsItStopsAtItsLastLine) {
   ASSERT_EQ(left->nGetParLigne(), 4);
   EXPECT_LT(drag.after, drag.before) << "the band under the cells is gone";
   EXPECT_EQ(drag.area, 2 * left->nPasDefilement()) << "two lines of cells";
+}
+
+// In 3D mode a line of the caret is a band of the scene: five panels a band for fourteen rows, where the grid behind
+// it holds four cells a line.
+TEST_F(ImageViewMouse, InThreeDimensionsTheArrowsMoveTheCaretByTheScenesBands) {
+  Fill(left, 14, L"p");
+  ASSERT_EQ(left->nGetParLigne(), 4);
+  ShowInThreeDimensions(left);
+  const HWND view = left->hGetHwnd();
+  const auto key = [&](UINT code) {
+    SendMessageW(view, WM_KEYDOWN, code, 1);
+    SendMessageW(view, WM_KEYUP, code, 1 | (3u << 30));
+    return left->m_nLigneCurseur;
+  };
+  EXPECT_EQ(key(VK_RIGHT), 0);
+  EXPECT_EQ(key(VK_DOWN), 5);
+  EXPECT_EQ(key(VK_DOWN), 10);
+  EXPECT_EQ(key(VK_UP), 5);
+  left->Set3D(false);
+  PumpPending();
+}
+
+// With Ctrl the keys scroll the view by its bars. A cell wider than the client gives the view the window's bar
+// along the bottom across the fill axis, which Ctrl+Right moves when the cells fill the lines across; a cell taller
+// than the client, once they fill the columns downwards, gives the library's upright bar that role, with the grid's
+// figures, and Ctrl+Down moves it, the columns staying where they were.
+TEST_F(ImageViewMouse, WithCtrlTheKeysScrollByTheBarsAndTheBarAcrossTheFillAxisHasTheGridsFigures) {
+  left->SetTailleImage(kWidth + 20, kImage);
+  Fill(left, 16, L"p");
+  const HWND view = left->hGetHwnd();
+  SetFocus(view);
+  PumpPending();
+  RECT client{};
+  left->GetRectClient(client);
+  ASSERT_LT(client.right - client.left, left->nPasRemplissage());
+  SCROLLINFO across{sizeof across, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(GetScrollInfo(view, SB_HORZ, &across));
+  EXPECT_EQ(across.nMax, left->nPasRemplissage() - 1);
+  EXPECT_EQ(static_cast<int>(across.nPage), client.right - client.left);
+  WithCtrl(left, VK_RIGHT);
+  EXPECT_EQ(left->m_nDefilementTransversal, 10);
+  EXPECT_EQ(GetScrollPos(view, SB_HORZ), 10);
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 0);
+
+  left->SetRemplissageHorizontal(false);
+  left->SetTailleImage(kImage, kHeight + 20);
+  Fill(left, 1, L"q");
+  left->GetRectClient(client);
+  ASSERT_LT(client.bottom - client.top, left->nPasRemplissage());
+  auto* down = static_cast<CChampAscenseur*>(left->pclGetBarreDefilement(ox::kScrollBarVertical));
+  ASSERT_NE(down, nullptr);
+  EXPECT_EQ(down->Plage().Maximum(), left->nPasRemplissage() - 1);
+  EXPECT_EQ(down->Plage().Page(), client.bottom - client.top);
+  WithCtrl(left, VK_DOWN);
+  EXPECT_EQ(left->m_nDefilementTransversal, 10);
+  EXPECT_EQ(down->Plage().Valeur(), 10);
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(left->m_nDecalagePremiereLigne, 0);
+}
+
+// The view is at its end only once its last row's line shows whole, not while that line is among those laid out
+// past the client's edge: a lasso held below the grid scrolls on to the last line.
+TEST_F(ImageViewMouse, ALassoHeldBelowTheGridScrollsOnToItsLastLine) {
+  Fill(left, 24, L"p");  // six lines of four, four of them whole in the client
+  ASSERT_EQ(left->nGetParLigne(), 4);
+  const int64_t whole = left->nEtendueDefilement() / left->nPasDefilement();
+  ASSERT_LT(whole, 6);
+  EXPECT_EQ(left->nGetDerniereLigneVisible(), whole * 4 - 1);
+  EXPECT_FALSE(left->bEstEnBas());
+  RECT client{};
+  GetClientRect(left->hGetHwnd(), &client);
+  PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  mouse.Press(OnScreen(left, Beside(left, 1)));
+  PumpPending();
+  mouse.MoveTo(OnScreen(left, POINT{Beside(left, 1).x, client.bottom - Screen::Scaled(20)}));
+  mouse.MoveTo(OnScreen(left, POINT{Beside(left, 1).x, client.bottom + Screen::Scaled(40)}));
+  EXPECT_TRUE(PumpUntil([&] { return left->bLigneEntiereVisible(23); }, std::chrono::seconds(5)));
+  mouse.Release(OnScreen(left, POINT{Beside(left, 1).x, client.bottom + Screen::Scaled(40)}));
+  PumpPending();
+  EXPECT_TRUE(left->bEstEnBas());
+  EXPECT_EQ(left->nGetDerniereLigneVisible(), 23);
+}
+
+// A combo box sizes its drop-down of images by the grid: the cells a line of its width holds, and as many lines as
+// the rows fill.
+TEST_F(ImageViewMouse, TheWholeSizeOfTheGridIsItsLinesOfCells) {
+  Fill(left, 10, L"p");
+  SIZE size{};
+  ASSERT_TRUE(left->bGetTailleIdeale(size, 10000));
+  EXPECT_EQ(size.cx, 4 * left->nPasRemplissage());
+  EXPECT_EQ(size.cy, 3 * left->nPasDefilement());
+  EXPECT_FALSE(right->bGetTailleIdeale(size, 10000));  // no rows
 }
 
 // A view of 64 pictures whose cells fill its lines across, the first row and the bar's position that two lines down
