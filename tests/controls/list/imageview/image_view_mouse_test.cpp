@@ -658,6 +658,22 @@ TEST_F(ImageViewMouse, ALassoHeldBelowTheGridScrollsOnToItsLastLine) {
   EXPECT_EQ(left->nGetDerniereLigneVisible(), 23);
 }
 
+// A marked-up caption shows its runs: the green word of "\x1BTVgreen\x1BTN" is drawn green under the picture, and
+// none of its escape sequences shows as text beside it.
+TEST_F(ImageViewMouse, AMarkedUpCaptionShowsItsRunsInItsColours) {
+  left->nAjouteLigne(L"\x1BTVgreen\x1BTN", nullptr, ox::kAddRedraw);
+  left->nAjouteLigne(L"green", nullptr, ox::kAddRedraw);
+  PumpPending();
+  RedrawWindow(left->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT marked{};
+  RECT plain{};
+  left->RectangleCellule(0, marked);
+  left->RectangleCellule(1, plain);
+  const Capture capture = Capture::Window(left->hGetHwnd());
+  EXPECT_GT(capture.Count(marked, RGB(0, 255, 0), 40), 4);
+  EXPECT_EQ(capture.Count(plain, RGB(0, 255, 0), 40), 0);
+}
+
 // A combo box sizes its drop-down of images by the grid: the cells a line of its width holds, and as many lines as
 // the rows fill.
 TEST_F(ImageViewMouse, TheWholeSizeOfTheGridIsItsLinesOfCells) {
