@@ -620,6 +620,8 @@ void CChampListe::PlacePremiereLigne(int64_t nLigne, uint32_t /*nDrapeaux*/) {
     const int64_t k = std::max(nGetLignesParColonne(), 1);
     nLigne = nLigne / k * k;
   }
+  // A grid's first row starts a line of cells.
+  if (bEnGrille()) nLigne -= nLigne % std::max(nGetElementsParLigneGrille(), 1);
   m_nPremiereLigneVisible = nLigne;
 }
 

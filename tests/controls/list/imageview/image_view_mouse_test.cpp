@@ -731,7 +731,12 @@ TEST_F(ImageViewBar, AViewShownAgainOnItsLayerBringsItsBarToTheRowsItShows) {
 // A first row given to the view, and its way back to the top, take the bar of its scrolled axis with them, as the
 // bar's own requests do: the position the bar reads is that of the rows shown.
 TEST_F(ImageViewBar, AFirstRowGivenAndTheWayToTheTopMoveTheBarWithTheRows) {
-  // A row inside the first shown line counts as the line's start.
+  // A row inside the first shown line counts as the line's start, however the first row is set.
+  left->SetPremiereLigneVisible(first + 1, 0);
+  EXPECT_EQ(left->m_nPremiereLigneVisible, first);
+  left->PlacePremiereLigne(first + 3, 0);
+  EXPECT_EQ(left->m_nPremiereLigneVisible, first);
+  left->SetPremiereLigneVisible(0, 0);
   left->AffichePremiereLigne(first + 1);
   PumpPending();
   EXPECT_EQ(left->m_nPremiereLigneVisible, first);
