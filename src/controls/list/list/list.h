@@ -621,6 +621,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   virtual void MetAJourAscenseursGrille() {}
   virtual void MetAJourAscenseurVerticalGrille() { MetAJourAscenseursGrille(); }
   virtual void AmeneCelluleEnVue(int64_t /*nLigne*/, uint32_t /*nOptions*/) {}
+  // A scroll request of the window's bar codes (a line, a page, the end) along the grid's scrolled axis.
+  virtual void DefileGrille(int32_t /*nCode*/) {}
   virtual void RedessineDepuisCellule(int64_t /*nLigne*/) {}
 
   // ---- Visible rows and row geometry: the layout numbers, row heights and rectangles, columns (list_geometry.cpp)

@@ -253,6 +253,10 @@ bool CChampListe::bDefileLignePrecedente() {
 }
 
 void CChampListe::DefileHaut(int32_t nAnimation) {
+  if (bEnGrille()) {
+    DefileGrille(SB_LINEUP);
+    return;
+  }
   if (bMultiColonne()) {
     DefileColonne(false);
     return;
@@ -400,6 +404,10 @@ void CChampListe::DefileDebut() {
 
 void CChampListe::DefileFin(bool bSynchroLiaison, bool bSiPasEnFin) {
   if (bSiPasEnFin && bEstEnBas()) return;
+  if (bEnGrille()) {
+    DefileGrille(SB_BOTTOM);
+    return;
+  }
   ActualiseNbLignes(0);
   const int64_t N = nGetNbLignes();
   if (N <= 0) return;

@@ -674,6 +674,25 @@ TEST_F(ImageViewMouse, AMarkedUpCaptionShowsItsRunsInItsColours) {
   EXPECT_EQ(capture.Count(plain, RGB(0, 255, 0), 40), 0);
 }
 
+// The list's own ways of scrolling take the grid's lines: a row made visible stands whole on a line of cells, the
+// end shows the last row's line at the bottom, and a line down or up moves a line of cells.
+TEST_F(ImageViewMouse, TheListsScrollingMovesTheGridByItsLines) {
+  Fill(left, 64, L"p");
+  const auto lineStart = [&] { return left->m_nPremiereLigneVisible % left->nGetParLigne() == 0; };
+  left->AfficheLigne(40);
+  EXPECT_TRUE(left->bLigneEntiereVisible(40));
+  EXPECT_TRUE(lineStart());
+  left->DefileFin(false, false);
+  EXPECT_TRUE(left->bLigneEntiereVisible(63));
+  EXPECT_TRUE(lineStart());
+  EXPECT_TRUE(left->bEstEnBas());
+  left->DefileDebut();
+  left->DefileBas(0);
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 4);
+  left->DefileHaut(0);
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 0);
+}
+
 // A combo box sizes its drop-down of images by the grid: the cells a line of its width holds, and as many lines as
 // the rows fill.
 TEST_F(ImageViewMouse, TheWholeSizeOfTheGridIsItsLinesOfCells) {
