@@ -366,7 +366,7 @@ class CChampListeImage : public CChampListe {
   void DefileTransversal(int32_t nCode, int32_t nPosition);
   void SetDefilementTransversal(int32_t nPosition);
   void AmeneCelluleEnVue(int64_t nLigne, uint32_t nOptions) override;
-  void DefileGrille(int32_t nCode) override { Defile(nCode, 0); }
+  bool bDefileGrille(int32_t nCode) override;
   // ---- Image loading and cache (image_view_loading.cpp)
   void DemarreChargement();
   void ArreteChargement();

@@ -465,6 +465,13 @@ void CChampListeImage::Defile(int32_t nCode, int32_t nPosition) {
   DemarreChargement();
 }
 
+bool CChampListeImage::bDefileGrille(int32_t nCode) {
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  const int32_t nDecalage = m_nDecalagePremiereLigne;
+  Defile(nCode, 0);
+  return nPremiere != m_nPremiereLigneVisible || nDecalage != m_nDecalagePremiereLigne;
+}
+
 void CChampListeImage::DefileTransversal(int32_t nCode, int32_t nPosition) {
   constexpr int32_t kPasLigne = 10;
   const int32_t nEtendue = nEtendueRemplissage();

@@ -621,8 +621,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   virtual void MetAJourAscenseursGrille() {}
   virtual void MetAJourAscenseurVerticalGrille() { MetAJourAscenseursGrille(); }
   virtual void AmeneCelluleEnVue(int64_t /*nLigne*/, uint32_t /*nOptions*/) {}
-  // A scroll request of the window's bar codes (a line, a page, the end) along the grid's scrolled axis.
-  virtual void DefileGrille(int32_t /*nCode*/) {}
+  // A scroll request of the window's bar codes (a line, a page, the end) along the grid's scrolled axis; true when
+  // the view moved.
+  virtual bool bDefileGrille(int32_t /*nCode*/) { return false; }
   virtual void RedessineDepuisCellule(int64_t /*nLigne*/) {}
 
   // ---- Visible rows and row geometry: the layout numbers, row heights and rectangles, columns (list_geometry.cpp)

@@ -516,7 +516,7 @@ void CChampListe::DefileBas(int32_t nAnimation) {
   // A list just filled because its binding held nothing has nothing to scroll yet.
   if (bRemplitSiVide()) return;
   if (bEnGrille()) {
-    DefileGrille(SB_LINEDOWN);
+    bDefileGrille(SB_LINEDOWN);
     return;
   }
   if (bMultiColonne()) {

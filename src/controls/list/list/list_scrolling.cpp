@@ -168,6 +168,7 @@ int64_t CChampListe::nPasDefilementLigne(bool bSuivante, int32_t& nHauteur) {
 }
 
 bool CChampListe::bDefileLigneSuivante(int32_t nMode) {
+  if (bEnGrille()) return bDefileGrille(SB_LINEDOWN);
   int32_t h = 0;
   const auto d = static_cast<int32_t>(nPasDefilementLigne(true, h));
   // While the recent-selection band is shown, its first shown entry scrolls out first.
@@ -213,6 +214,7 @@ bool CChampListe::bDefileLigneSuivante(int32_t nMode) {
 }
 
 bool CChampListe::bDefileLignePrecedente() {
+  if (bEnGrille()) return bDefileGrille(SB_LINEUP);
   int32_t h = 0;
   const auto d = static_cast<int32_t>(nPasDefilementLigne(false, h));
   int32_t nPas = 0;
@@ -254,7 +256,7 @@ bool CChampListe::bDefileLignePrecedente() {
 
 void CChampListe::DefileHaut(int32_t nAnimation) {
   if (bEnGrille()) {
-    DefileGrille(SB_LINEUP);
+    bDefileGrille(SB_LINEUP);
     return;
   }
   if (bMultiColonne()) {
@@ -405,7 +407,7 @@ void CChampListe::DefileDebut() {
 void CChampListe::DefileFin(bool bSynchroLiaison, bool bSiPasEnFin) {
   if (bSiPasEnFin && bEstEnBas()) return;
   if (bEnGrille()) {
-    DefileGrille(SB_BOTTOM);
+    bDefileGrille(SB_BOTTOM);
     return;
   }
   ActualiseNbLignes(0);

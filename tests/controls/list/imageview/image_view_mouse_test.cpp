@@ -691,6 +691,11 @@ TEST_F(ImageViewMouse, TheListsScrollingMovesTheGridByItsLines) {
   EXPECT_EQ(left->m_nPremiereLigneVisible, 4);
   left->DefileHaut(0);
   EXPECT_EQ(left->m_nPremiereLigneVisible, 0);
+  EXPECT_TRUE(left->bDefileLigneSuivante(0));
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 4);
+  EXPECT_TRUE(left->bDefileLignePrecedente());
+  EXPECT_FALSE(left->bDefileLignePrecedente());
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 0);
 }
 
 // A combo box sizes its drop-down of images by the grid: the cells a line of its width holds, and as many lines as
