@@ -577,6 +577,50 @@ TEST_F(ImageViewMouse, AsADropDownDraggedFarBelowItsCellsItStopsAtItsLastLine) {
   EXPECT_EQ(drag.area, 2 * left->nPasDefilement()) << "two lines of cells";
 }
 
+// Near the end of the rows a line forward first moves the pixel offset so that the last line ends at the client's
+// edge; further requests leave the view at that end.
+TEST_F(ImageViewMouse, NearTheEndALineForwardBringsTheLastLineToTheEdgeAndStops) {
+  Fill(left, 64, L"p");
+  const int64_t n = left->nGetParLigne();
+  const int32_t pitch = left->nPasDefilement();
+  const int32_t extent = left->nEtendueDefilement();
+  ASSERT_NE(extent % pitch, 0);
+  // The first row of the end position: the last line ends at the edge, the first line shown cut.
+  const int64_t end = ((64 + n - 1) / n - extent / pitch - 1) * n;
+  const auto lineDown = [&] { SendMessageW(left->hGetHwnd(), WM_VSCROLL, SB_LINEDOWN, 0); };
+  for (int i = 0; i < 64 && left->m_nPremiereLigneVisible < end; ++i) lineDown();
+  EXPECT_EQ(left->m_nPremiereLigneVisible, end);
+  EXPECT_EQ(left->m_nDecalagePremiereLigne, 0);
+  EXPECT_FALSE(left->bLigneEntiereVisible(63));
+  lineDown();
+  EXPECT_EQ(left->m_nPremiereLigneVisible, end);
+  EXPECT_EQ(left->m_nDecalagePremiereLigne, pitch - extent % pitch);
+  RECT cell{};
+  left->RectangleCellule(63, cell);
+  EXPECT_EQ(cell.bottom, extent);
+  EXPECT_TRUE(left->bEstEnBas());
+  lineDown();
+  EXPECT_EQ(left->m_nPremiereLigneVisible, end);
+  EXPECT_EQ(left->m_nDecalagePremiereLigne, pitch - extent % pitch);
+}
+
+// In a right-to-left window the arrows run the other way: Left moves the caret to the next row, Right back.
+TEST_F(ImageViewMouse, InARightToLeftWindowTheLeftArrowMovesTheCaretToTheNextRow) {
+  Fill(left, 16, L"p");
+  const HWND view = left->hGetHwnd();
+  SetWindowLongW(view, GWL_EXSTYLE, GetWindowLongW(view, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  const auto key = [&](UINT code) {
+    SendMessageW(view, WM_KEYDOWN, code, 1);
+    SendMessageW(view, WM_KEYUP, code, 1 | (3u << 30));
+    return left->m_nLigneCurseur;
+  };
+  EXPECT_EQ(key(VK_LEFT), 0);  // no caret yet: the first row
+  EXPECT_EQ(key(VK_LEFT), 1);
+  EXPECT_EQ(key(VK_LEFT), 2);
+  EXPECT_EQ(key(VK_RIGHT), 1);
+  SetWindowLongW(view, GWL_EXSTYLE, GetWindowLongW(view, GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL);
+}
+
 // In 3D mode a line of the caret is a band of the scene: five panels a band for fourteen rows, where the grid behind
 // it holds four cells a line.
 TEST_F(ImageViewMouse, InThreeDimensionsTheArrowsMoveTheCaretByTheScenesBands) {
