@@ -29,6 +29,8 @@
 #include "draw/context/drawing_module_request.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_control.h"
+#include "draw/elements/list_element.h"
+#include "draw/frames/frame_caption.h"
 #include "draw/frames/frame_fixture.h"
 #include "functions/drag_drop/drag_drop_data.h"
 #include "support/input.h"
@@ -740,6 +742,26 @@ TEST_F(ImageViewMouse, TheListsScrollingMovesTheGridByItsLines) {
   EXPECT_TRUE(left->bDefileLignePrecedente());
   EXPECT_FALSE(left->bDefileLignePrecedente());
   EXPECT_EQ(left->m_nPremiereLigneVisible, 0);
+}
+
+// A press counts as on a row's picture where the cell draws it: at the foot of the cell when its frame puts the
+// caption above the picture, at the head otherwise.
+TEST_F(ImageViewMouse, ThePictureAPressFindsIsWhereTheCellDrawsIt) {
+  Fill(left, 4, L"p");
+  CElementStyleVueImages* style = left->pclGetStyleImages();
+  ASSERT_NE(style, nullptr);
+  RECT cell{};
+  left->RectangleCellule(1, cell);
+  const int32_t sp = left->nEspacement();
+  const int32_t x = cell.left + sp + left->m_nDecalageImageX + left->nLargeurImage() / 2;
+  const int32_t head = cell.top + sp + left->m_nDecalageImageY + 1;
+  const int32_t foot = cell.bottom - sp - left->m_nDecalageImageY - 1;
+  for (const int32_t mode : {ox::kCaptionAboveBelow, ox::kCaptionBeside}) {
+    for (CCadreLibelleVueImages* frame : {&style->tuile1, &style->tuile2, &style->tuile3}) frame->nModeLibelle = mode;
+    const bool above = mode == ox::kCaptionAboveBelow;
+    EXPECT_EQ(left->bPointSurImage(1, x, foot), above) << mode;
+    EXPECT_EQ(left->bPointSurImage(1, x, head), !above) << mode;
+  }
 }
 
 // A combo box sizes its drop-down of images by the grid: the cells a line of its width holds, and as many lines as
