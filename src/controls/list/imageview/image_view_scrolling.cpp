@@ -129,7 +129,10 @@ bool CChampListeImage::bHauteurLignesSiToutesTiennent(int32_t nHauteur, int64_t&
 
 bool CChampListeImage::bGetTailleIdeale(SIZE& taille, int32_t nLimite) {
   if (!bModeImage()) return CChampListe::bGetTailleIdeale(taille, nLimite);
-  return bGetTailleIdealeImages(taille, nLimite);
+  if (!bGetTailleIdealeImages(taille, nLimite)) return false;
+  // Cells that fill the columns downwards take the height they are given, the limit when they are given none.
+  if (!m_bRemplissageHorizontal && taille.cy <= 0) taille.cy = nLimite;
+  return true;
 }
 
 int64_t CChampListeImage::nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) {

@@ -773,6 +773,12 @@ TEST_F(ImageViewMouse, TheWholeSizeOfTheGridIsItsLinesOfCells) {
   EXPECT_EQ(size.cx, 4 * left->nPasRemplissage());
   EXPECT_EQ(size.cy, 3 * left->nPasDefilement());
   EXPECT_FALSE(right->bGetTailleIdeale(size, 10000));  // no rows
+  // Filled by columns downwards, the grid is as wide as its least cells a line and as tall as it may be.
+  left->SetRemplissageHorizontal(false);
+  size = SIZE{};
+  ASSERT_TRUE(left->bGetTailleIdeale(size, 500));
+  EXPECT_EQ(size.cx, left->m_nMinCellulesParLigne * left->nPasDefilement());
+  EXPECT_EQ(size.cy, 500);
 }
 
 // A view of 64 pictures whose cells fill its lines across, the first row and the bar's position that two lines down
