@@ -23,6 +23,7 @@
 #include "controls/base/paint_fixture.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/imageview/image_view.h"
+#include "controls/list/imageview/image_view_painter.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
@@ -32,6 +33,7 @@
 #include "draw/elements/list_element.h"
 #include "draw/frames/frame_caption.h"
 #include "draw/frames/frame_fixture.h"
+#include "draw/images/direct3d_renderer.h"
 #include "functions/drag_drop/drag_drop_data.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -639,6 +641,36 @@ TEST_F(ImageViewMouse, InThreeDimensionsTheArrowsMoveTheCaretByTheScenesBands) {
   EXPECT_EQ(key(VK_DOWN), 5);
   EXPECT_EQ(key(VK_DOWN), 10);
   EXPECT_EQ(key(VK_UP), 5);
+  left->Set3D(false);
+  PumpPending();
+}
+
+// The 3D view of fifty rows holds rows 0 to 19 as its panels; a row appended leaves them as they are, and a row
+// removed or inserted before them makes them again from the first row.
+TEST_F(ImageViewMouse, TheThreeDimensionalViewHoldsTheFirstTwentyRows) {
+  Fill(left, 50, L"p");
+  ShowInThreeDimensions(left);
+  CPeintreListeImage3D* painter = left->pclGetPeintre3D();
+  ASSERT_NE(painter, nullptr);
+  const auto panels = [&] {
+    std::vector<std::wstring> captions;
+    for (CGraphiqueGdiPlus* panel : painter->m_pclScene->m_elements)
+      captions.push_back(static_cast<CElementImageD3D*>(panel)->sLegende);
+    return captions;
+  };
+  std::vector<std::wstring> first;
+  for (int i = 0; i < 20; ++i) first.push_back(L"p" + std::to_wstring(i));
+  EXPECT_EQ(panels(), first);
+  const CValeur source(L"x.png");
+  left->nAjouteLigne(L"appended", &source, ox::kAddRedraw);
+  EXPECT_EQ(panels(), first);
+  left->InsereLigne(L"inserted", 0, &source);
+  std::vector<std::wstring> shifted{L"inserted"};
+  shifted.insert(shifted.end(), first.begin(), first.end() - 1);
+  EXPECT_EQ(panels(), shifted);
+  left->SupprimeLigne(0, 0);
+  RedrawWindow(left->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(panels(), first);
   left->Set3D(false);
   PumpPending();
 }
