@@ -195,12 +195,17 @@ class ImageViewMouse : public PaintTest {
     RedrawWindow(view->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     PumpPending();
   }
+  // A key pressed and let go on a view: the caret row it leaves.
+  static int64_t Key(CChampListeImage* view, UINT code) {
+    SendMessageW(view->hGetHwnd(), WM_KEYDOWN, code, 1);
+    SendMessageW(view->hGetHwnd(), WM_KEYUP, code, 1 | (3u << 30));
+    return view->m_nLigneCurseur;
+  }
   // A key pressed on a view with Ctrl held.
   void WithCtrl(CChampListeImage* view, UINT code) {
     keyboard.Down(VK_CONTROL);
     PumpPending();
-    SendMessageW(view->hGetHwnd(), WM_KEYDOWN, code, 1);
-    SendMessageW(view->hGetHwnd(), WM_KEYUP, code, 1 | (3u << 30));
+    Key(view, code);
     keyboard.Up(VK_CONTROL);
     PumpPending();
   }
@@ -547,12 +552,7 @@ TEST_F(ImageViewMouse, RowsDraggedWithTheMouseIntoTheViewOnTheLeftKeepTheirOrder
 TEST_F(ImageViewMouse, TheKeysMoveTheCaretByCellsLinesAndPagesOfTheGrid) {
   Fill(left, 16, L"p");
   ASSERT_EQ(left->nGetParLigne(), 4);
-  const HWND view = left->hGetHwnd();
-  const auto key = [&](UINT code) {
-    SendMessageW(view, WM_KEYDOWN, code, 1);
-    SendMessageW(view, WM_KEYUP, code, 1 | (3u << 30));
-    return left->m_nLigneCurseur;
-  };
+  const auto key = [&](UINT code) { return Key(left, code); };
   EXPECT_EQ(key(VK_RIGHT), 0);  // no caret yet: the first row
   EXPECT_EQ(key(VK_RIGHT), 1);
   EXPECT_EQ(key(VK_DOWN), 5);
@@ -613,11 +613,7 @@ TEST_F(ImageViewMouse, InARightToLeftWindowTheLeftArrowMovesTheCaretToTheNextRow
   Fill(left, 16, L"p");
   const HWND view = left->hGetHwnd();
   SetWindowLongW(view, GWL_EXSTYLE, GetWindowLongW(view, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
-  const auto key = [&](UINT code) {
-    SendMessageW(view, WM_KEYDOWN, code, 1);
-    SendMessageW(view, WM_KEYUP, code, 1 | (3u << 30));
-    return left->m_nLigneCurseur;
-  };
+  const auto key = [&](UINT code) { return Key(left, code); };
   EXPECT_EQ(key(VK_LEFT), 0);  // no caret yet: the first row
   EXPECT_EQ(key(VK_LEFT), 1);
   EXPECT_EQ(key(VK_LEFT), 2);
@@ -631,12 +627,7 @@ TEST_F(ImageViewMouse, InThreeDimensionsTheArrowsMoveTheCaretByTheScenesBands) {
   Fill(left, 14, L"p");
   ASSERT_EQ(left->nGetParLigne(), 4);
   ShowInThreeDimensions(left);
-  const HWND view = left->hGetHwnd();
-  const auto key = [&](UINT code) {
-    SendMessageW(view, WM_KEYDOWN, code, 1);
-    SendMessageW(view, WM_KEYUP, code, 1 | (3u << 30));
-    return left->m_nLigneCurseur;
-  };
+  const auto key = [&](UINT code) { return Key(left, code); };
   EXPECT_EQ(key(VK_RIGHT), 0);
   EXPECT_EQ(key(VK_DOWN), 5);
   EXPECT_EQ(key(VK_DOWN), 10);
