@@ -336,6 +336,9 @@ class CChampListeImage : public CChampListe {
   // In image mode the last row of the last line shown whole, the rows laid out past the client edge left out: the
   // view is at its end once the last row's line shows.
   int64_t nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) override;
+  // In image mode the line start that many whole lines before the row's own (one fewer when the client holds a whole
+  // number of lines); the grid's offset that puts the row on the last line is the end position's, not the list's.
+  int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage) override;
   // Fills with the control's background what the cells do not cover.
   void EffaceFond(CContexteDessin& contexte);
   bool bAscenseurDefilementNecessaire(int32_t nEtendue);

@@ -146,6 +146,18 @@ int64_t CChampListeImage::nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bD
   return std::min(nDerniere, std::max<int64_t>(nGetNbLignes() - 1, 0));
 }
 
+int64_t CChampListeImage::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage) {
+  if (!bModeImage()) return CChampListe::nPremiereLignePourDerniere(nLigne, nDecalage);
+  nDecalage = 0;
+  const int64_t n = nGetParLigne();
+  const int32_t nPas = std::max(nPasDefilement(), 1);
+  const int32_t nEtendue = std::max(nEtendueDefilement(), 0);
+  int64_t k = (nEtendue / nPas) * n;
+  if (nEtendue % nPas == 0) k -= n;
+  const int64_t nDebut = nBorneLigneGrille(nLigne);
+  return std::max<int64_t>(k > 0 ? nDebut - k : nDebut, 0);
+}
+
 // ---- The scroll bars
 
 bool CChampListeImage::bAscenseurDefilementNecessaire(int32_t nEtendue) {

@@ -765,6 +765,11 @@ TEST_F(ImageViewMouse, TheListsScrollingMovesTheGridByItsLines) {
   EXPECT_TRUE(left->bDefileLignePrecedente());
   EXPECT_FALSE(left->bDefileLignePrecedente());
   EXPECT_EQ(left->m_nPremiereLigneVisible, 0);
+  // The first row that leaves a row on the last line is a line start.
+  int32_t offset = -1;
+  const int64_t whole = left->nEtendueDefilement() / left->nPasDefilement();
+  EXPECT_EQ(left->nPremiereLignePourDerniere(63, offset), 60 - whole * 4);
+  EXPECT_EQ(offset, 0);
 }
 
 // A press counts as on a row's picture where the cell draws it: at the foot of the cell when its frame puts the
