@@ -331,6 +331,14 @@ class CChampListeImage : public CChampListe {
   bool bGetTailleIdealeImages(SIZE& taille, int32_t nLimite);
   // The cells' lines at the client width; cells filled down the columns go across and stop at no height.
   bool bHauteurLignesSiToutesTiennent(int32_t nHauteur, int64_t& nHauteurLignes) override;
+  // In image mode the grid's whole size: a combo box sizes its drop-down of images with it.
+  bool bGetTailleIdeale(SIZE& taille, int32_t nLimite) override;
+  // In image mode the last row of the last line shown whole, the rows laid out past the client edge left out: the
+  // view is at its end once the last row's line shows.
+  int64_t nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) override;
+  // In image mode the line start that many whole lines before the row's own (one fewer when the client holds a whole
+  // number of lines); the grid's offset that puts the row on the last line is the end position's, not the list's.
+  int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage) override;
   // Fills with the control's background what the cells do not cover.
   void EffaceFond(CContexteDessin& contexte);
   bool bAscenseurDefilementNecessaire(int32_t nEtendue);
@@ -361,6 +369,7 @@ class CChampListeImage : public CChampListe {
   void DefileTransversal(int32_t nCode, int32_t nPosition);
   void SetDefilementTransversal(int32_t nPosition);
   void AmeneCelluleEnVue(int64_t nLigne, uint32_t nOptions) override;
+  bool bDefileGrille(int32_t nCode) override;
   // ---- Image loading and cache (image_view_loading.cpp)
   void DemarreChargement();
   void ArreteChargement();

@@ -142,7 +142,16 @@ bool CChampListeImage::bPointSurImage(int64_t nLigne, int32_t x, int32_t y) {
   if (IsRectEmpty(&cellule) || !PtInRect(&cellule, point)) return false;
   const int32_t sp = nEspacement();
   const int32_t nGauche = cellule.left + sp + m_nDecalageImageX;
-  const int32_t nHaut = cellule.top + sp + m_nDecalageImageY;
+  // Where the cell draws it: under its caption when its frame puts the caption above the image.
+  const CElementStyleVueImages* pclStyle = pclGetStyleImages();
+  const CCadreLibelleVueImages* pclCadre =
+      !pclStyle
+          ? nullptr
+          : (bEstLigneSelectionnee(nLigne) ? &pclStyle->tuile3
+                                           : (nLigne == m_nLigneSurvolee ? &pclStyle->tuile2 : &pclStyle->tuile1));
+  const int32_t nHaut = pclCadre && pclCadre->nModeLibelle == ox::kCaptionAboveBelow
+                            ? cellule.bottom - sp - m_nDecalageImageY - nHauteurImage()
+                            : cellule.top + sp + m_nDecalageImageY;
   const RECT image{nGauche, nHaut, nGauche + nLargeurImage(), nHaut + nHauteurImage()};
   return PtInRect(&image, point) != 0;
 }

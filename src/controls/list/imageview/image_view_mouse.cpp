@@ -11,6 +11,7 @@
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/list/imageview/image_view.h"
+#include "controls/list/imageview/image_view_painter.h"
 
 namespace {
 // The keys that the event reports, or that were down when it was posted (a message's key state, which some
@@ -250,7 +251,10 @@ bool CChampListeImage::bGereToucheGrille(const ox::KeyEvent& evenement) {
   const int64_t nParLigne = nGetParLigne();
   // A cell across and a line down, by the fill direction.
   const int64_t nCellule = m_bRemplissageHorizontal ? 1 : m_nNbLignesGrille;
-  const int64_t nLigne = m_bRemplissageHorizontal ? m_nNbCellulesParLigne : 1;
+  // In 3D mode a line is one of the scene's bands.
+  CPeintreListeImage3D* pclScene = pclGetPeintre3D();
+  const int64_t nLigne =
+      m_bRemplissageHorizontal ? (pclScene ? pclScene->nElementsParLigne() : m_nNbCellulesParLigne) : 1;
   int64_t nLignesPage = nEtendueDefilement() / std::max(nPasDefilement(), 1);
   if (nLignesPage > 1 && m_bDerniereLignePartielle) --nLignesPage;
   const int64_t nPage = std::max<int64_t>(nLignesPage, 1) * nParLigne;
@@ -259,29 +263,37 @@ bool CChampListeImage::bGereToucheGrille(const ox::KeyEvent& evenement) {
     ExecuteAction(static_cast<ActionListe>(&CChampListeImage::ActionCurseurGrille), nPas, 0);
     m_nPasPageCurseur = 0;
   };
-  const bool bBarreDefilement = m_bRemplissageHorizontal ? bAscenseurVerticalNecessaire(nEtendueDefilement())
-                                                         : bAscenseurHorizontalNecessaire(nEtendueDefilement());
+  // Without input, or with Ctrl, the keys scroll by the window's bars: up and down the vertical one, which runs
+  // along the lines of cells filled across and along the cells of a column filled downwards; left and right the
+  // horizontal one. Each only when its bar has something to scroll.
+  RECT client{};
+  GetRectClient(client);
+  const bool bVerticale = bAscenseurVerticalNecessaire(client.bottom - client.top);
+  const bool bHorizontale = bAscenseurHorizontalNecessaire(client.right - client.left);
+  const auto defileVertical = [&](int32_t nCode) {
+    if (const HWND hWnd = hGetHwnd()) SendMessageW(hWnd, WM_VSCROLL, static_cast<WPARAM>(nCode), 0);
+  };
   switch (nTouche) {
     case VK_UP:
     case VK_DOWN:
       if (bSaisie)
         curseur(nTouche == VK_DOWN ? nLigne : -nLigne, false);
-      else if (bBarreDefilement)
-        Defile(nTouche == VK_DOWN ? SB_LINEDOWN : SB_LINEUP, 0);
+      else if (bVerticale)
+        defileVertical(nTouche == VK_DOWN ? SB_LINEDOWN : SB_LINEUP);
       break;
     case VK_LEFT:
     case VK_RIGHT:
       if (bSaisie)
         curseur(nTouche == VK_RIGHT ? nCellule : -nCellule, false);
-      else if (bContenuDepasse(nEtendueRemplissage()))
+      else if (bHorizontale)
         TransmetDefilementHorizontal(nTouche == VK_RIGHT ? SB_LINERIGHT : SB_LINELEFT, 0);
       break;
     case VK_PRIOR:
     case VK_NEXT:
       if (bSaisie)
         curseur(nTouche == VK_NEXT ? nPage : -nPage, true);
-      else if (bBarreDefilement)
-        Defile(nTouche == VK_NEXT ? SB_PAGEDOWN : SB_PAGEUP, 0);
+      else if (bVerticale)
+        defileVertical(nTouche == VK_NEXT ? SB_PAGEDOWN : SB_PAGEUP);
       break;
     case VK_HOME:
       if (bSaisie)

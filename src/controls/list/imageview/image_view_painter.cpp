@@ -16,6 +16,7 @@
 #include "draw/elements/list_element.h"
 #include "draw/frames/frame_caption.h"
 #include "draw/frames/frame_style.h"
+#include "draw/text/text_style.h"
 
 namespace {
 // The caption placement code that puts the caption above the image.
@@ -197,7 +198,8 @@ void CChampListeImage::DessineCellule(int64_t nLigne, HDC hdc, const RECT& cellu
     if (!bSelectionnee && !bSansCouleur(nLegende) && !(bSurvolee && bFondSurvolSet)) style.SetCouleur(nLegende);
     style.rect() = bande;
     const bool bGrise = !bEstActif() || (nGetDrapeauxLigne(nLigne) & ox::kRowSkippedByRange);
-    if (pszLegende && *pszLegende) style.Dessine(&contexte, pszLegende, bGrise);
+    // A marked-up caption draws its runs, not its escape sequences.
+    if (pszLegende && *pszLegende) style.DessineBalise(&contexte, pszLegende, 0, bGrise);
     style.SetCouleur(nCouleurAvant);
 
     IImagePeintre* pclImage = nullptr;

@@ -127,6 +127,37 @@ bool CChampListeImage::bHauteurLignesSiToutesTiennent(int32_t nHauteur, int64_t&
   return true;
 }
 
+bool CChampListeImage::bGetTailleIdeale(SIZE& taille, int32_t nLimite) {
+  if (!bModeImage()) return CChampListe::bGetTailleIdeale(taille, nLimite);
+  if (!bGetTailleIdealeImages(taille, nLimite)) return false;
+  // Cells that fill the columns downwards take the height they are given, the limit when they are given none.
+  if (!m_bRemplissageHorizontal && taille.cy <= 0) taille.cy = nLimite;
+  return true;
+}
+
+int64_t CChampListeImage::nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) {
+  if (!bModeImage()) return CChampListe::nDerniereLigneVisibleDepuis(nPremiere, bDispositionStockee);
+  // The lines that end within the client edge, the first one counted from where its pixel offset leaves it.
+  const int64_t n = nGetParLigne();
+  const int64_t nPas = std::max(nPasDefilement(), 1);
+  const int64_t nDecalage = nPremiere == m_nPremiereLigneVisible ? m_nDecalagePremiereLigne : 0;
+  const int64_t nLignesEntieres = (std::max(nEtendueDefilement(), 0) + nDecalage) / nPas;
+  const int64_t nDerniere = std::max<int64_t>(nPremiere + nLignesEntieres * n - 1, 0);
+  return std::min(nDerniere, std::max<int64_t>(nGetNbLignes() - 1, 0));
+}
+
+int64_t CChampListeImage::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage) {
+  if (!bModeImage()) return CChampListe::nPremiereLignePourDerniere(nLigne, nDecalage);
+  nDecalage = 0;
+  const int64_t n = nGetParLigne();
+  const int32_t nPas = std::max(nPasDefilement(), 1);
+  const int32_t nEtendue = std::max(nEtendueDefilement(), 0);
+  int64_t k = (nEtendue / nPas) * n;
+  if (nEtendue % nPas == 0) k -= n;
+  const int64_t nDebut = nBorneLigneGrille(nLigne);
+  return std::max<int64_t>(k > 0 ? nDebut - k : nDebut, 0);
+}
+
 // ---- The scroll bars
 
 bool CChampListeImage::bAscenseurDefilementNecessaire(int32_t nEtendue) {
@@ -251,8 +282,14 @@ void CChampListeImage::MetAJourAscenseursGrille() {
                   static_cast<UINT>(std::max(nEtendue, 0)),
                   m_nDefilementTransversal,
                   0};
-  PoseBarreFenetre(hWnd, nBarre, info,
-                   pclGetBarreDefilement(m_bRemplissageHorizontal ? ox::kScrollBarHorizontal : ox::kScrollBarVertical));
+  // The bar control across the fill axis is the one shown: it takes the same figures as the window's bar.
+  CChampAscenseur* pclBarre = static_cast<CChampAscenseur*>(
+      pclGetBarreDefilement(m_bRemplissageHorizontal ? ox::kScrollBarHorizontal : ox::kScrollBarVertical));
+  if (pclBarre) {
+    pclBarre->SetBornes(0, nMax, nEtendue);
+    pclBarre->SetPosition(m_nDefilementTransversal, false);
+  }
+  PoseBarreFenetre(hWnd, nBarre, info, pclBarre);
   ActiveBarresGrille();
 }
 
@@ -441,6 +478,13 @@ void CChampListeImage::Defile(int32_t nCode, int32_t nPosition) {
       break;
   }
   DemarreChargement();
+}
+
+bool CChampListeImage::bDefileGrille(int32_t nCode) {
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  const int32_t nDecalage = m_nDecalagePremiereLigne;
+  Defile(nCode, 0);
+  return nPremiere != m_nPremiereLigneVisible || nDecalage != m_nDecalagePremiereLigne;
 }
 
 void CChampListeImage::DefileTransversal(int32_t nCode, int32_t nPosition) {

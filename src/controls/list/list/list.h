@@ -621,6 +621,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   virtual void MetAJourAscenseursGrille() {}
   virtual void MetAJourAscenseurVerticalGrille() { MetAJourAscenseursGrille(); }
   virtual void AmeneCelluleEnVue(int64_t /*nLigne*/, uint32_t /*nOptions*/) {}
+  // A scroll request of the window's bar codes (a line, a page, the end) along the grid's scrolled axis; true when
+  // the view moved.
+  virtual bool bDefileGrille(int32_t /*nCode*/) { return false; }
   virtual void RedessineDepuisCellule(int64_t /*nLigne*/) {}
 
   // ---- Visible rows and row geometry: the layout numbers, row heights and rectangles, columns (list_geometry.cpp)
@@ -646,7 +649,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bDerniereLigneEntiere(int64_t nPremiere);
   bool bEspaceLibreEnBas(int32_t nAffichees);
   bool bEstDerniereLigne(int64_t nLigne);
-  bool bGetTailleIdeale(SIZE& taille, int32_t nLimite);
+  // Virtual: an image view in image mode answers with its grid of cells.
+  virtual bool bGetTailleIdeale(SIZE& taille, int32_t nLimite);
   // A drop-down sized by its grip: when every row fits in a height of the rows' area, the height that the rows take
   // (the lines of a list that places its rows itself, counted over the first rows up to a bound), and true; false when
   // some row does not fit, or the rows go across and have no height to stop at.

@@ -448,6 +448,10 @@ int64_t CChampListe::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecala
 }
 
 void CChampListe::AfficheLigne(int64_t nLigne) {
+  if (bEnGrille()) {
+    AmeneCelluleEnVue(nLigne, 0);
+    return;
+  }
   const int64_t nDerniere = nGetDerniereLigneVisible();
   if (bLigneVisible(nLigne) && nLigne <= nDerniere) return;
   // A row cut by the bottom edge (the last one shown, counted among the shown rows when the list ends on it) is
@@ -511,6 +515,10 @@ void CChampListe::DefileVersColonne(int64_t nLigne) {
 void CChampListe::DefileBas(int32_t nAnimation) {
   // A list just filled because its binding held nothing has nothing to scroll yet.
   if (bRemplitSiVide()) return;
+  if (bEnGrille()) {
+    bDefileGrille(SB_LINEDOWN);
+    return;
+  }
   if (bMultiColonne()) {
     DefileColonne(true);
     return;

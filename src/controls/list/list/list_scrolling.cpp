@@ -168,6 +168,7 @@ int64_t CChampListe::nPasDefilementLigne(bool bSuivante, int32_t& nHauteur) {
 }
 
 bool CChampListe::bDefileLigneSuivante(int32_t nMode) {
+  if (bEnGrille()) return bDefileGrille(SB_LINEDOWN);
   int32_t h = 0;
   const auto d = static_cast<int32_t>(nPasDefilementLigne(true, h));
   // While the recent-selection band is shown, its first shown entry scrolls out first.
@@ -213,6 +214,7 @@ bool CChampListe::bDefileLigneSuivante(int32_t nMode) {
 }
 
 bool CChampListe::bDefileLignePrecedente() {
+  if (bEnGrille()) return bDefileGrille(SB_LINEUP);
   int32_t h = 0;
   const auto d = static_cast<int32_t>(nPasDefilementLigne(false, h));
   int32_t nPas = 0;
@@ -253,6 +255,10 @@ bool CChampListe::bDefileLignePrecedente() {
 }
 
 void CChampListe::DefileHaut(int32_t nAnimation) {
+  if (bEnGrille()) {
+    bDefileGrille(SB_LINEUP);
+    return;
+  }
   if (bMultiColonne()) {
     DefileColonne(false);
     return;
@@ -400,6 +406,10 @@ void CChampListe::DefileDebut() {
 
 void CChampListe::DefileFin(bool bSynchroLiaison, bool bSiPasEnFin) {
   if (bSiPasEnFin && bEstEnBas()) return;
+  if (bEnGrille()) {
+    bDefileGrille(SB_BOTTOM);
+    return;
+  }
   ActualiseNbLignes(0);
   const int64_t N = nGetNbLignes();
   if (N <= 0) return;
@@ -620,6 +630,8 @@ void CChampListe::PlacePremiereLigne(int64_t nLigne, uint32_t /*nDrapeaux*/) {
     const int64_t k = std::max(nGetLignesParColonne(), 1);
     nLigne = nLigne / k * k;
   }
+  // A grid's first row starts a line of cells.
+  if (bEnGrille()) nLigne -= nLigne % std::max(nGetElementsParLigneGrille(), 1);
   m_nPremiereLigneVisible = nLigne;
 }
 

@@ -23,13 +23,17 @@
 #include "controls/base/paint_fixture.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/imageview/image_view.h"
+#include "controls/list/imageview/image_view_painter.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_control.h"
+#include "draw/elements/list_element.h"
+#include "draw/frames/frame_caption.h"
 #include "draw/frames/frame_fixture.h"
+#include "draw/images/direct3d_renderer.h"
 #include "functions/drag_drop/drag_drop_data.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -191,6 +195,20 @@ class ImageViewMouse : public PaintTest {
     RedrawWindow(view->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     PumpPending();
   }
+  // A key pressed and let go on a view: the caret row it leaves.
+  static int64_t Key(CChampListeImage* view, UINT code) {
+    SendMessageW(view->hGetHwnd(), WM_KEYDOWN, code, 1);
+    SendMessageW(view->hGetHwnd(), WM_KEYUP, code, 1 | (3u << 30));
+    return view->m_nLigneCurseur;
+  }
+  // A key pressed on a view with Ctrl held.
+  void WithCtrl(CChampListeImage* view, UINT code) {
+    keyboard.Down(VK_CONTROL);
+    PumpPending();
+    Key(view, code);
+    keyboard.Up(VK_CONTROL);
+    PumpPending();
+  }
   // The whole gesture is queued at once: the drag detection and the OLE drag loop take it as it comes.
   static void DragWithTheMouse(POINT from, POINT to) {
     InputBatch gesture;
@@ -243,6 +261,17 @@ TEST_F(WarmUp, ALassoAndADragRun) {
 }
 // The first drop-down grip drawn makes the pens and regions that the process keeps.
 TEST_F(WarmUp, ADropDownsGripDrawn) { DragDropDownGripFarBelow(6); }
+
+// The first bar along the bottom of a view, and the first scrolled with Ctrl, fill the system's caches too.
+TEST_F(WarmUp, ABarAlongTheBottomScrolledWithCtrl) {
+  left->SetTailleImage(kWidth + 20, kImage);
+  Fill(left, 16, L"p");
+  WithCtrl(left, VK_RIGHT);
+  left->SetRemplissageHorizontal(false);
+  left->SetTailleImage(kImage, kHeight + 20);
+  Fill(left, 1, L"q");
+  WithCtrl(left, VK_DOWN);
+}
 
 // Pressed beside the picture of cell 5 and dragged to cell 14 of a grid four cells wide, the lasso selects the
 // block 5, 6, 9, 10, 13, 14; with Shift pressed during the drag, every row from 5 to 14.
@@ -523,12 +552,7 @@ TEST_F(ImageViewMouse, RowsDraggedWithTheMouseIntoTheViewOnTheLeftKeepTheirOrder
 TEST_F(ImageViewMouse, TheKeysMoveTheCaretByCellsLinesAndPagesOfTheGrid) {
   Fill(left, 16, L"p");
   ASSERT_EQ(left->nGetParLigne(), 4);
-  const HWND view = left->hGetHwnd();
-  const auto key = [&](UINT code) {
-    SendMessageW(view, WM_KEYDOWN, code, 1);
-    SendMessageW(view, WM_KEYUP, code, 1 | (3u << 30));
-    return left->m_nLigneCurseur;
-  };
+  const auto key = [&](UINT code) { return Key(left, code); };
   EXPECT_EQ(key(VK_RIGHT), 0);  // no caret yet: the first row
   EXPECT_EQ(key(VK_RIGHT), 1);
   EXPECT_EQ(key(VK_DOWN), 5);
@@ -555,6 +579,234 @@ TEST_F(ImageViewMouse, AsADropDownDraggedFarBelowItsCellsItStopsAtItsLastLine) {
   ASSERT_EQ(left->nGetParLigne(), 4);
   EXPECT_LT(drag.after, drag.before) << "the band under the cells is gone";
   EXPECT_EQ(drag.area, 2 * left->nPasDefilement()) << "two lines of cells";
+}
+
+// Near the end of the rows a line forward first moves the pixel offset so that the last line ends at the client's
+// edge; further requests leave the view at that end.
+TEST_F(ImageViewMouse, NearTheEndALineForwardBringsTheLastLineToTheEdgeAndStops) {
+  Fill(left, 64, L"p");
+  const int64_t n = left->nGetParLigne();
+  const int32_t pitch = left->nPasDefilement();
+  const int32_t extent = left->nEtendueDefilement();
+  ASSERT_NE(extent % pitch, 0);
+  // The first row of the end position: the last line ends at the edge, the first line shown cut.
+  const int64_t end = ((64 + n - 1) / n - extent / pitch - 1) * n;
+  const auto lineDown = [&] { SendMessageW(left->hGetHwnd(), WM_VSCROLL, SB_LINEDOWN, 0); };
+  for (int i = 0; i < 64 && left->m_nPremiereLigneVisible < end; ++i) lineDown();
+  EXPECT_EQ(left->m_nPremiereLigneVisible, end);
+  EXPECT_EQ(left->m_nDecalagePremiereLigne, 0);
+  EXPECT_FALSE(left->bLigneEntiereVisible(63));
+  lineDown();
+  EXPECT_EQ(left->m_nPremiereLigneVisible, end);
+  EXPECT_EQ(left->m_nDecalagePremiereLigne, pitch - extent % pitch);
+  RECT cell{};
+  left->RectangleCellule(63, cell);
+  EXPECT_EQ(cell.bottom, extent);
+  EXPECT_TRUE(left->bEstEnBas());
+  lineDown();
+  EXPECT_EQ(left->m_nPremiereLigneVisible, end);
+  EXPECT_EQ(left->m_nDecalagePremiereLigne, pitch - extent % pitch);
+}
+
+// In a right-to-left window the arrows run the other way: Left moves the caret to the next row, Right back.
+TEST_F(ImageViewMouse, InARightToLeftWindowTheLeftArrowMovesTheCaretToTheNextRow) {
+  Fill(left, 16, L"p");
+  const HWND view = left->hGetHwnd();
+  SetWindowLongW(view, GWL_EXSTYLE, GetWindowLongW(view, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  const auto key = [&](UINT code) { return Key(left, code); };
+  EXPECT_EQ(key(VK_LEFT), 0);  // no caret yet: the first row
+  EXPECT_EQ(key(VK_LEFT), 1);
+  EXPECT_EQ(key(VK_LEFT), 2);
+  EXPECT_EQ(key(VK_RIGHT), 1);
+  SetWindowLongW(view, GWL_EXSTYLE, GetWindowLongW(view, GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL);
+}
+
+// In 3D mode a line of the caret is a band of the scene: five panels a band for fourteen rows, where the grid behind
+// it holds four cells a line.
+TEST_F(ImageViewMouse, InThreeDimensionsTheArrowsMoveTheCaretByTheScenesBands) {
+  Fill(left, 14, L"p");
+  ASSERT_EQ(left->nGetParLigne(), 4);
+  ShowInThreeDimensions(left);
+  const auto key = [&](UINT code) { return Key(left, code); };
+  EXPECT_EQ(key(VK_RIGHT), 0);
+  EXPECT_EQ(key(VK_DOWN), 5);
+  EXPECT_EQ(key(VK_DOWN), 10);
+  EXPECT_EQ(key(VK_UP), 5);
+  left->Set3D(false);
+  PumpPending();
+}
+
+// The 3D view of fifty rows holds rows 0 to 19 as its panels; a row appended leaves them as they are, and a row
+// removed or inserted before them makes them again from the first row.
+TEST_F(ImageViewMouse, TheThreeDimensionalViewHoldsTheFirstTwentyRows) {
+  Fill(left, 50, L"p");
+  ShowInThreeDimensions(left);
+  CPeintreListeImage3D* painter = left->pclGetPeintre3D();
+  ASSERT_NE(painter, nullptr);
+  const auto panels = [&] {
+    std::vector<std::wstring> captions;
+    for (CGraphiqueGdiPlus* panel : painter->m_pclScene->m_elements)
+      captions.push_back(static_cast<CElementImageD3D*>(panel)->sLegende);
+    return captions;
+  };
+  std::vector<std::wstring> first;
+  for (int i = 0; i < 20; ++i) first.push_back(L"p" + std::to_wstring(i));
+  EXPECT_EQ(panels(), first);
+  const CValeur source(L"x.png");
+  left->nAjouteLigne(L"appended", &source, ox::kAddRedraw);
+  EXPECT_EQ(panels(), first);
+  left->InsereLigne(L"inserted", 0, &source);
+  std::vector<std::wstring> shifted{L"inserted"};
+  shifted.insert(shifted.end(), first.begin(), first.end() - 1);
+  EXPECT_EQ(panels(), shifted);
+  left->SupprimeLigne(0, 0);
+  RedrawWindow(left->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(panels(), first);
+  left->Set3D(false);
+  PumpPending();
+}
+
+// With Ctrl the keys scroll the view by its bars. A cell wider than the client gives the view the window's bar
+// along the bottom across the fill axis, which Ctrl+Right moves when the cells fill the lines across; a cell taller
+// than the client, once they fill the columns downwards, gives the library's upright bar that role, with the grid's
+// figures, and Ctrl+Down moves it, the columns staying where they were.
+TEST_F(ImageViewMouse, WithCtrlTheKeysScrollByTheBarsAndTheBarAcrossTheFillAxisHasTheGridsFigures) {
+  left->SetTailleImage(kWidth + 20, kImage);
+  Fill(left, 16, L"p");
+  const HWND view = left->hGetHwnd();
+  SetFocus(view);
+  PumpPending();
+  RECT client{};
+  left->GetRectClient(client);
+  ASSERT_LT(client.right - client.left, left->nPasRemplissage());
+  SCROLLINFO across{sizeof across, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(GetScrollInfo(view, SB_HORZ, &across));
+  EXPECT_EQ(across.nMax, left->nPasRemplissage() - 1);
+  EXPECT_EQ(static_cast<int>(across.nPage), client.right - client.left);
+  WithCtrl(left, VK_RIGHT);
+  EXPECT_EQ(left->m_nDefilementTransversal, 10);
+  EXPECT_EQ(GetScrollPos(view, SB_HORZ), 10);
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 0);
+
+  left->SetRemplissageHorizontal(false);
+  left->SetTailleImage(kImage, kHeight + 20);
+  Fill(left, 1, L"q");
+  left->GetRectClient(client);
+  ASSERT_LT(client.bottom - client.top, left->nPasRemplissage());
+  auto* down = static_cast<CChampAscenseur*>(left->pclGetBarreDefilement(ox::kScrollBarVertical));
+  ASSERT_NE(down, nullptr);
+  EXPECT_EQ(down->Plage().Maximum(), left->nPasRemplissage() - 1);
+  EXPECT_EQ(down->Plage().Page(), client.bottom - client.top);
+  WithCtrl(left, VK_DOWN);
+  EXPECT_EQ(left->m_nDefilementTransversal, 10);
+  EXPECT_EQ(down->Plage().Valeur(), 10);
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(left->m_nDecalagePremiereLigne, 0);
+}
+
+// The view is at its end only once its last row's line shows whole, not while that line is among those laid out
+// past the client's edge: a lasso held below the grid scrolls on to the last line.
+TEST_F(ImageViewMouse, ALassoHeldBelowTheGridScrollsOnToItsLastLine) {
+  Fill(left, 24, L"p");  // six lines of four, four of them whole in the client
+  ASSERT_EQ(left->nGetParLigne(), 4);
+  const int64_t whole = left->nEtendueDefilement() / left->nPasDefilement();
+  ASSERT_LT(whole, 6);
+  EXPECT_EQ(left->nGetDerniereLigneVisible(), whole * 4 - 1);
+  EXPECT_FALSE(left->bEstEnBas());
+  RECT client{};
+  GetClientRect(left->hGetHwnd(), &client);
+  PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  mouse.Press(OnScreen(left, Beside(left, 1)));
+  PumpPending();
+  mouse.MoveTo(OnScreen(left, POINT{Beside(left, 1).x, client.bottom - Screen::Scaled(20)}));
+  mouse.MoveTo(OnScreen(left, POINT{Beside(left, 1).x, client.bottom + Screen::Scaled(40)}));
+  EXPECT_TRUE(PumpUntil([&] { return left->bLigneEntiereVisible(23); }, std::chrono::seconds(5)));
+  mouse.Release(OnScreen(left, POINT{Beside(left, 1).x, client.bottom + Screen::Scaled(40)}));
+  PumpPending();
+  EXPECT_TRUE(left->bEstEnBas());
+  EXPECT_EQ(left->nGetDerniereLigneVisible(), 23);
+}
+
+// A marked-up caption shows its runs: the green word of "\x1BTVgreen\x1BTN" is drawn green under the picture, and
+// none of its escape sequences shows as text beside it.
+TEST_F(ImageViewMouse, AMarkedUpCaptionShowsItsRunsInItsColours) {
+  left->nAjouteLigne(L"\x1BTVgreen\x1BTN", nullptr, ox::kAddRedraw);
+  left->nAjouteLigne(L"green", nullptr, ox::kAddRedraw);
+  PumpPending();
+  RedrawWindow(left->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT marked{};
+  RECT plain{};
+  left->RectangleCellule(0, marked);
+  left->RectangleCellule(1, plain);
+  const Capture capture = Capture::Window(left->hGetHwnd());
+  EXPECT_GT(capture.Count(marked, RGB(0, 255, 0), 40), 4);
+  EXPECT_EQ(capture.Count(plain, RGB(0, 255, 0), 40), 0);
+}
+
+// The list's own ways of scrolling take the grid's lines: a row made visible stands whole on a line of cells, the
+// end shows the last row's line at the bottom, and a line down or up moves a line of cells.
+TEST_F(ImageViewMouse, TheListsScrollingMovesTheGridByItsLines) {
+  Fill(left, 64, L"p");
+  const auto lineStart = [&] { return left->m_nPremiereLigneVisible % left->nGetParLigne() == 0; };
+  left->AfficheLigne(40);
+  EXPECT_TRUE(left->bLigneEntiereVisible(40));
+  EXPECT_TRUE(lineStart());
+  left->DefileFin(false, false);
+  EXPECT_TRUE(left->bLigneEntiereVisible(63));
+  EXPECT_TRUE(lineStart());
+  EXPECT_TRUE(left->bEstEnBas());
+  left->DefileDebut();
+  left->DefileBas(0);
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 4);
+  left->DefileHaut(0);
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 0);
+  EXPECT_TRUE(left->bDefileLigneSuivante(0));
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 4);
+  EXPECT_TRUE(left->bDefileLignePrecedente());
+  EXPECT_FALSE(left->bDefileLignePrecedente());
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 0);
+  // The first row that leaves a row on the last line is a line start.
+  int32_t offset = -1;
+  const int64_t whole = left->nEtendueDefilement() / left->nPasDefilement();
+  EXPECT_EQ(left->nPremiereLignePourDerniere(63, offset), 60 - whole * 4);
+  EXPECT_EQ(offset, 0);
+}
+
+// A press counts as on a row's picture where the cell draws it: at the foot of the cell when its frame puts the
+// caption above the picture, at the head otherwise.
+TEST_F(ImageViewMouse, ThePictureAPressFindsIsWhereTheCellDrawsIt) {
+  Fill(left, 4, L"p");
+  CElementStyleVueImages* style = left->pclGetStyleImages();
+  ASSERT_NE(style, nullptr);
+  RECT cell{};
+  left->RectangleCellule(1, cell);
+  const int32_t sp = left->nEspacement();
+  const int32_t x = cell.left + sp + left->m_nDecalageImageX + left->nLargeurImage() / 2;
+  const int32_t head = cell.top + sp + left->m_nDecalageImageY + 1;
+  const int32_t foot = cell.bottom - sp - left->m_nDecalageImageY - 1;
+  for (const int32_t mode : {ox::kCaptionAboveBelow, ox::kCaptionBeside}) {
+    for (CCadreLibelleVueImages* frame : {&style->tuile1, &style->tuile2, &style->tuile3}) frame->nModeLibelle = mode;
+    const bool above = mode == ox::kCaptionAboveBelow;
+    EXPECT_EQ(left->bPointSurImage(1, x, foot), above) << mode;
+    EXPECT_EQ(left->bPointSurImage(1, x, head), !above) << mode;
+  }
+}
+
+// A combo box sizes its drop-down of images by the grid: the cells a line of its width holds, and as many lines as
+// the rows fill.
+TEST_F(ImageViewMouse, TheWholeSizeOfTheGridIsItsLinesOfCells) {
+  Fill(left, 10, L"p");
+  SIZE size{};
+  ASSERT_TRUE(left->bGetTailleIdeale(size, 10000));
+  EXPECT_EQ(size.cx, 4 * left->nPasRemplissage());
+  EXPECT_EQ(size.cy, 3 * left->nPasDefilement());
+  EXPECT_FALSE(right->bGetTailleIdeale(size, 10000));  // no rows
+  // Filled by columns downwards, the grid is as wide as its least cells a line and as tall as it may be.
+  left->SetRemplissageHorizontal(false);
+  size = SIZE{};
+  ASSERT_TRUE(left->bGetTailleIdeale(size, 500));
+  EXPECT_EQ(size.cx, left->m_nMinCellulesParLigne * left->nPasDefilement());
+  EXPECT_EQ(size.cy, 500);
 }
 
 // A view of 64 pictures whose cells fill its lines across, the first row and the bar's position that two lines down
@@ -603,7 +855,12 @@ TEST_F(ImageViewBar, AViewShownAgainOnItsLayerBringsItsBarToTheRowsItShows) {
 // A first row given to the view, and its way back to the top, take the bar of its scrolled axis with them, as the
 // bar's own requests do: the position the bar reads is that of the rows shown.
 TEST_F(ImageViewBar, AFirstRowGivenAndTheWayToTheTopMoveTheBarWithTheRows) {
-  // A row inside the first shown line counts as the line's start.
+  // A row inside the first shown line counts as the line's start, however the first row is set.
+  left->SetPremiereLigneVisible(first + 1, 0);
+  EXPECT_EQ(left->m_nPremiereLigneVisible, first);
+  left->PlacePremiereLigne(first + 3, 0);
+  EXPECT_EQ(left->m_nPremiereLigneVisible, first);
+  left->SetPremiereLigneVisible(0, 0);
   left->AffichePremiereLigne(first + 1);
   PumpPending();
   EXPECT_EQ(left->m_nPremiereLigneVisible, first);
