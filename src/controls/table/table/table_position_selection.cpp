@@ -149,7 +149,10 @@ void CPositionEtSelection::Applique(CChampTable& table) const {
       const ox::CelluleSelectionnee cellule = table.m_tabCellulesSelectionnees[0];
       table.DeselectionneCellule(cellule.nLigne, cellule.nColonne);
     }
-    for (const Cellule& cellule : tabCellules) table.SelectionneCellule(cellule.nLigne, cellule.nColonne);
+    // A saved cell whose row or column the table no longer has is skipped, as a saved row is.
+    for (const Cellule& cellule : tabCellules)
+      if (nLigneValide(table, cellule.nLigne) >= 0 && table.bIndiceColonneValide(cellule.nColonne))
+        table.SelectionneCellule(cellule.nLigne, cellule.nColonne);
   }
 
   // The list's setter mirrors the position in a right-to-left table and keeps it within the scroll range.
