@@ -116,5 +116,27 @@ TEST(TablePositionApplied, RowsAndCellsThatTheTableNoLongerHasAreSkipped) {
   table->nLibereReference();
 }
 
+// The largest row that the text can hold, as the first row or a selected one, names no row of the table: applied, it
+// changes nothing.
+TEST(TablePositionApplied, TheLargestRowNumberNamesNoRow) {
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &objet), S_OK);
+  CChampTable* table = objet->pclGetChamp()->pclGetChampTable();
+  table->AjouteNouvelleColonne(L"Code", kColumnKindEdit);
+  for (const wchar_t* row : {L"A1", L"B2"}) table->nAjouteLigneTexte(row, 0);
+  table->SetModeSelection(kTableSelectionMultiple);
+  table->m_tabOptionsS[1] = 1;  // the table selects cells
+  const std::wstring text =
+      std::wstring(kMarker) + L"9223372036854775807,0\r\n99999999999999999999,1\r\n" + L"9223372036854775807:0,1:0";
+  EXPECT_TRUE(table->bAppliquePositionEtSelection(text.c_str(), nullptr));
+  EXPECT_EQ(table->m_nPremiereLigneVisible, 0);
+  std::vector<int64_t> rows;
+  for (int64_t i = 0; i < table->m_lstSelection.nNombre(); ++i) rows.push_back(table->nGetLigneSelectionnee(i));
+  EXPECT_EQ(rows, std::vector<int64_t>{1});
+  ASSERT_EQ(table->m_tabCellulesSelectionnees.nNombre(), 1);
+  EXPECT_EQ(table->m_tabCellulesSelectionnees[0].nLigne, 1);
+  table->nLibereReference();
+}
+
 }  // namespace
 }  // namespace ox::test
