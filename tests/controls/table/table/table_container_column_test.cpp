@@ -247,6 +247,16 @@ TEST_F(ContainerColumnRows, AMemberOfTheAppendMarkerWritesTheRowThatTheTableAdds
     if (member) member->nLibereReference();
     return Text(value);
   };
+  // Before its write the member has no row: its name is still made, and it adds none.
+  CObjet* unwritten = column->pclCreeMembre(L"cellNote", kMemberAppendRow);
+  ASSERT_NE(unwritten, nullptr);
+  CValeur name;
+  unwritten->GetProprieteParId(static_cast<Property>(0), name);
+  EXPECT_TRUE(Text(name).starts_with(L"Box[")) << Text(name);
+  EXPECT_TRUE(Text(name).ends_with(L"].cellNote")) << Text(name);
+  unwritten->nLibereReference();
+  EXPECT_EQ(table->nGetNbLignes(), 3);
+
   EXPECT_EQ(write(L"fragile"), 3);
   EXPECT_EQ(table->nGetNbLignes(), 4);
   EXPECT_EQ(read(3), L"fragile");
