@@ -543,6 +543,11 @@ TEST_F(TableRows, ARowMadeByTheFactoryOrWithoutARowAnswersDefaults) {
 
 TEST_F(TableRows, AWriteThroughTheAppendMarkerAddsOneRow) {
   CElementColonne row(table, kTableRowToAppend);
+  // Named before the write, the row and its cell still give their names and add no row.
+  EXPECT_TRUE(Text(row, Property::Name).starts_with(L"[")) << Text(row, Property::Name);
+  WithCell(kTableRowToAppend, 0,
+           [&](CElementCellule& cell) { EXPECT_TRUE(Text(cell, Property::Name).starts_with(L"Code[")); });
+  EXPECT_EQ(table->nGetNbLignes(), 0);
   Write(row, Property::Value, L"x\ty");
   EXPECT_EQ(table->nGetNbLignes(), 1);
   EXPECT_EQ(row.nGetLigne(), 0);
