@@ -224,7 +224,8 @@ const ox::PropertyTable& CChampJaugeInfinie::ProprietesClasse() {
            [](CChampJaugeInfinie& jauge, CValeur& valeur) {
              const int32_t n = nValeurEntier(valeur);
              if (n <= 0) return PropertyChange::Unchanged;
-             jauge.m_nDureeCycle = n * kMillisecondesParCentieme;
+             // The longest cycle is the longest that milliseconds hold.
+             jauge.m_nDureeCycle = std::min(n, INT32_MAX / kMillisecondesParCentieme) * kMillisecondesParCentieme;
              jauge.RedemarreBande();
              return PropertyChange::Changed;
            }},

@@ -311,7 +311,8 @@ void CZoneRupture::Lit(CFluxMemoire& flux) {
   const uint32_t nHaut = ox::nLitMot(flux);
   SetIdentifiant((uint64_t(nHaut) << 32) | nBas);
   m_conteneur.ChargeChamps(flux, true);
-  m_nHauteur = std::max(ox::nLitMotSigne(flux), 0);
+  // A damaged record's larger height reads as the widest length: the table adds the zones' heights up.
+  m_nHauteur = std::max(ox::nLitLongueur(flux), 0);
   const uint32_t nCouleur = ox::nLitMot(flux);
   if (v == ox::kBreakZoneVersionFrameBefore) Cadre().Lit(flux, kZoomNeutre, nullptr);
   ox::BlocLu bloc(flux);

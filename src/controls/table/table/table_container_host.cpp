@@ -77,8 +77,12 @@ CConteneurChamps* CColonneConteneur::pclGetConteneurTable() {
 int64_t CColonneConteneur::nAjouteLigneVide() {
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable) return -1;
-  pclTable->nAjoute(1);
-  return pclTable->nGetNbLignes() - 1;
+  // The new row's code may let the table go; the table answers -1 when it adds none (a bound table), else the row
+  // where it put the new one.
+  const ox::KeepAlive alive(*pclTable);
+  const int64_t nLigne = pclTable->nAjoute(ox::kAddRedraw);
+  if (!alive.Continue()) return -1;
+  return nLigne;
 }
 
 bool CColonneConteneur::bEstLigneAjout(int64_t nLigne) {

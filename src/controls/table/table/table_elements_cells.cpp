@@ -367,8 +367,10 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
                                                     resultat.SetChaine(L"");
                                                     return;
                                                   }
-                                                  const CChaine sNom(L"%s[%d]", pclColonne->pszGetNom(),
-                                                                     static_cast<int32_t>(cellule.nGetLigne() + 1));
+                                                  const CChaine sNom(
+                                                      L"%s[%d]", pclColonne->pszGetNom(),
+                                                      static_cast<int32_t>(static_cast<uint64_t>(cellule.nGetLigne()) +
+                                                                           1));
                                                   resultat.SetChaine(sNom.pszOuVide());
                                                 },
                                                 nullptr},

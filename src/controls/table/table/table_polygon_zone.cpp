@@ -6,12 +6,19 @@
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
+namespace {
+// A coordinate moved as 32-bit words add: a point read from a description may stand at the edge of the range.
+LONG nDecale(int32_t n, int32_t d) {
+  return static_cast<LONG>(static_cast<int32_t>(static_cast<uint32_t>(n) + static_cast<uint32_t>(d)));
+}
+}  // namespace
+
 HRGN CZoneTable::hCreeRegion(int32_t dx, int32_t dy) const {
   const int32_t n = nNombre();
   if (n == 0) return nullptr;
   // The first vertex is repeated at the end, which closes the polygon for the system.
   std::vector<POINT> points(size_t(n) + 1);
-  for (int32_t i = 0; i < n; ++i) points[size_t(i)] = POINT{(*this)[i].x + dx, (*this)[i].y + dy};
+  for (int32_t i = 0; i < n; ++i) points[size_t(i)] = POINT{nDecale((*this)[i].x, dx), nDecale((*this)[i].y, dy)};
   points[size_t(n)] = points[0];
   return CreatePolygonRgn(points.data(), n + 1, ALTERNATE);
 }

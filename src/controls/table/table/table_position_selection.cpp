@@ -43,6 +43,10 @@ bool bNombre(std::wstring_view element, int64_t& n) {
   return true;
 }
 
+// The count of rows that holds a row: one more than its number, short of the largest number, which the text may hold
+// and no table has.
+int64_t nLignesJusqua(int64_t nLigne) { return nLigne < INT64_MAX ? nLigne + 1 : nLigne; }
+
 bool bNombre32(std::wstring_view element, int32_t& n) {
   int64_t n64 = 0;
   if (!bNombre(element, n64)) return false;
@@ -115,7 +119,7 @@ bool CPositionEtSelection::bDepuisTexte(const wchar_t* pszTexte) {
 int64_t CPositionEtSelection::nLigneValide(CChampTable& table, int64_t nLigne) {
   if (nLigne < table.nGetNbLignes()) return nLigne;
   if (table.bChargementProgressif()) {
-    table.ChargeLignesJusqua(nLigne + 1);
+    table.ChargeLignesJusqua(nLignesJusqua(nLigne));
     if (nLigne < table.nGetNbLignes()) return nLigne;
   }
   return -1;
@@ -124,7 +128,7 @@ int64_t CPositionEtSelection::nLigneValide(CChampTable& table, int64_t nLigne) {
 void CPositionEtSelection::Applique(CChampTable& table) const {
   const bool bSuspendu = table.bEstSuspendu();
   table.SetSuspendu(true);
-  table.ChargeLignesJusqua(nPremiereLigne + 1);
+  table.ChargeLignesJusqua(nLignesJusqua(nPremiereLigne));
   if (nPremiereLigne < table.nGetNbLignes()) table.SetPremiereLigneVisible(nPremiereLigne, 0);
 
   if (table.bMultiSelectionPossible()) {
@@ -149,7 +153,10 @@ void CPositionEtSelection::Applique(CChampTable& table) const {
       const ox::CelluleSelectionnee cellule = table.m_tabCellulesSelectionnees[0];
       table.DeselectionneCellule(cellule.nLigne, cellule.nColonne);
     }
-    for (const Cellule& cellule : tabCellules) table.SelectionneCellule(cellule.nLigne, cellule.nColonne);
+    // A saved cell whose row or column the table no longer has is skipped, as a saved row is.
+    for (const Cellule& cellule : tabCellules)
+      if (nLigneValide(table, cellule.nLigne) >= 0 && table.bIndiceColonneValide(cellule.nColonne))
+        table.SelectionneCellule(cellule.nLigne, cellule.nColonne);
   }
 
   // The list's setter mirrors the position in a right-to-left table and keeps it within the scroll range.

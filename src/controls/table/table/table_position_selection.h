@@ -35,6 +35,7 @@ class CPositionEtSelection {
   // False when the text is not one: no marker, a malformed second line or no third line. The rows and cells are
   // read up to the first element that is missing or does not start with a digit; a negative number never does.
   bool bDepuisTexte(const wchar_t* pszTexte);
+  // Rows and cells that the table no longer has are skipped.
   void Applique(CChampTable& table) const;
   // The row when the table has it (a table that loads its rows progressively loads up to it first), else -1.
   static int64_t nLigneValide(CChampTable& table, int64_t nLigne);

@@ -41,9 +41,10 @@ int64_t CHoteValeursTable::nAjouteLigneVide() {
   if (!pclTable) return -1;
   // The new row's code may let the table go.
   const ox::KeepAlive alive(*pclTable);
-  pclTable->nAjoute(1);
+  // The table's answer: -1 when it adds none (a bound table), else the row where it put the new one.
+  const int64_t nLigne = pclTable->nAjoute(ox::kAddRedraw);
   if (!alive.Continue()) return -1;
-  return pclTable->nGetNbLignes() - 1;
+  return nLigne;
 }
 
 bool CHoteValeursTable::bEstLigneAjout(int64_t nLigne) {

@@ -214,11 +214,10 @@ int64_t CChampTable::nAjoute(uint32_t nOptions) {
   if (m_nModeContenu == ox::kListRowsBound) return -1;
   // A table that reads its source makes the new row current, whose code may let the table go.
   const ox::KeepAlive alive(*this);
-  nAjouteLigneTexte(L"", nOptions);
+  // The row is where the table put it: at the end, before the input row, or at its place in a sorted table.
+  const int64_t nLigne = nAjouteLigneTexte(L"", nOptions);
   if (!alive.Continue()) return -1;
-  // The last row, which the input row follows when it is shown.
-  const int64_t nDerniere = nGetNbLignesTotal() - 1;
-  return bEstLigneSaisie(nDerniere) ? nDerniere - 1 : nDerniere;
+  return nLigne;
 }
 
 int64_t CChampTable::nAjouteLigneTexte(const wchar_t* pszTexte, uint32_t nOptions) {

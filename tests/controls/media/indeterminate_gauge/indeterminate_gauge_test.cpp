@@ -70,6 +70,9 @@ TEST_F(GaugeOnAWindow, SettingsTakeSoundValuesAndIgnoreTheOthers) {
   EXPECT_EQ(gauge.Text(Property::kAnimationDuration), L"150");
   gauge.Set(Property::kAnimationDuration, 0);
   EXPECT_EQ(gauge.Text(Property::kAnimationDuration), L"150");
+  // The longest duration is the longest that milliseconds hold.
+  gauge.Set(Property::kAnimationDuration, 2147483647);
+  EXPECT_EQ(gauge.Text(Property::kAnimationDuration), L"214748364");
   gauge.Set(Property::kFrameCount, -2);
   EXPECT_EQ(gauge.Text(Property::kFrameCount), L"5");
   gauge.Set(Property::kAnimatedImageStrip, 7);

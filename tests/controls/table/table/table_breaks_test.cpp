@@ -578,6 +578,23 @@ TEST_F(TableBreaks, AZoneRecordIsReadBackAndOutOfRangeVersionsAreRefused) {
   EXPECT_EQ(pied.nGetEtatCalcul(), kBreakZoneNothingToCompute);
 }
 
+// A damaged record's height beyond the widest length reads as that length, so that the heights the table adds up
+// stay within a coordinate.
+TEST_F(TableBreaks, AZoneRecordsHeightBeyondTheWidestLengthReadsAsIt) {
+  Rows({L"A\ta"});
+  Breaks({0});
+  CZoneRupture& entete = *table->pclGetEntete(0);
+  entete.SetHauteur96(INT32_MAX);
+  CFluxMemoire flux;
+  entete.Ecrit(flux);
+  flux.nRembobine();
+  entete.Lit(flux);
+  EXPECT_EQ(entete.nGetHauteur96(), kStyleMostLength);
+  CValeur y;
+  ASSERT_TRUE(table->pclGetPied(0)->bGetProprieteParId(Property::Y, y, nullptr));
+  EXPECT_GT(nValeurEntier(y), 0);
+}
+
 TEST_F(TableBreaks, AZonesParentIsItsTableAndItsFullNameGoesThroughIt) {
   Breaks({0});
   table->SetNom(L"TABLE_Clients");

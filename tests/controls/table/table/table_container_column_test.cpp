@@ -226,6 +226,51 @@ TEST_F(ContainerColumnRows, AMemberInARowWritesThatRowOnlyAndIsNamedAfterTheColu
   other->nLibereReference();
 }
 
+// "Box[append].child": the write adds a row and goes to it, also where a table that keeps its rows sorted puts the
+// new row; the row that was last keeps its value.
+TEST_F(ContainerColumnRows, AMemberOfTheAppendMarkerWritesTheRowThatTheTableAdds) {
+  for (const wchar_t* row : {L"1", L"2", L"3"}) table->nAjouteLigneTexte(row, 0);
+  const auto write = [&](const wchar_t* text) {
+    CObjet* member = column->pclCreeMembre(L"cellNote", kMemberAppendRow);
+    EXPECT_NE(member, nullptr);
+    if (!member) return int64_t{-2};
+    CValeur written(text);
+    member->SetProprieteParId(Property::Value, written);
+    const int64_t row = static_cast<CElementMembreIndice*>(member)->nGetLigne();
+    member->nLibereReference();
+    return row;
+  };
+  const auto read = [&](int64_t row) {
+    CObjet* member = column->pclCreeMembre(L"cellNote", row);
+    CValeur value;
+    if (member) member->GetProprieteParId(Property::Value, value);
+    if (member) member->nLibereReference();
+    return Text(value);
+  };
+  // Before its write the member has no row: its name is still made, and it adds none.
+  CObjet* unwritten = column->pclCreeMembre(L"cellNote", kMemberAppendRow);
+  ASSERT_NE(unwritten, nullptr);
+  CValeur name;
+  unwritten->GetProprieteParId(static_cast<Property>(0), name);
+  EXPECT_TRUE(Text(name).starts_with(L"Box[")) << Text(name);
+  EXPECT_TRUE(Text(name).ends_with(L"].cellNote")) << Text(name);
+  unwritten->nLibereReference();
+  EXPECT_EQ(table->nGetNbLignes(), 3);
+
+  EXPECT_EQ(write(L"fragile"), 3);
+  EXPECT_EQ(table->nGetNbLignes(), 4);
+  EXPECT_EQ(read(3), L"fragile");
+  EXPECT_EQ(read(2), L"");
+
+  // Kept sorted on the column, the table puts the new, empty row first.
+  table->m_bTriMemorise = 1;
+  table->m_triMemorise.tabCles.Ajoute(CleTriTable{column->nGetIndice(), 1});
+  EXPECT_EQ(write(L"heavy"), 0);
+  ASSERT_EQ(table->nGetNbLignes(), 5);
+  EXPECT_EQ(read(0), L"heavy");
+  EXPECT_EQ(read(4), L"fragile") << "the last row keeps its own value";
+}
+
 // What a program reads through "Box[row].child": the row's own value where the column keeps one, else the
 // child's, the same on every row; nothing without the column's rows.
 TEST_F(ContainerColumnRows, AMemberReadsItsRowsValueElseTheChildsOwnAndNothingWithoutTheColumnsRows) {

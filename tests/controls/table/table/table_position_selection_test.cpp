@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table.h"
 #include "controls/table/table/table_position_selection.h"
 
 namespace ox::test {
@@ -88,6 +90,52 @@ TEST(TablePositionText, TheTextWrittenHasFourLinesAndNoLineEndAfterTheLast) {
   const Parsed parsed = Parse(text.pszOuVide());
   EXPECT_EQ(parsed.rows, (std::vector<int64_t>{12, 5000000000}));
   EXPECT_EQ(parsed.cells, (std::vector<std::pair<int64_t, int32_t>>{{2, 1}, {3, 0}}));
+}
+
+// A text kept from an earlier opening may name rows and cells that the table no longer has: applied, it selects only
+// the rows and cells that are still there.
+TEST(TablePositionApplied, RowsAndCellsThatTheTableNoLongerHasAreSkipped) {
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &objet), S_OK);
+  CChampTable* table = objet->pclGetChamp()->pclGetChampTable();
+  for (const wchar_t* name : {L"Code", L"Town"}) table->AjouteNouvelleColonne(name, kColumnKindEdit);
+  for (const wchar_t* row : {L"A1\tOslo", L"B2\tRiga", L"C3\tBern"}) table->nAjouteLigneTexte(row, 0);
+  table->SetModeSelection(kTableSelectionMultiple);
+  table->m_tabOptionsS[1] = 1;  // the table selects cells
+  EXPECT_TRUE(table->bSelectionCellules());
+  EXPECT_TRUE(table->bMultiSelectionPossible());
+  const std::wstring text = std::wstring(kMarker) + L"0,0\r\n1,7,2\r\n1:1,7:0,0:5,2:0";
+  EXPECT_TRUE(table->bAppliquePositionEtSelection(text.c_str(), nullptr));
+  std::vector<int64_t> rows;
+  for (int64_t i = 0; i < table->m_lstSelection.nNombre(); ++i) rows.push_back(table->nGetLigneSelectionnee(i));
+  EXPECT_EQ(rows, (std::vector<int64_t>{1, 2}));
+  std::vector<std::pair<int64_t, int32_t>> cells;
+  for (const CelluleSelectionnee& cell : table->m_tabCellulesSelectionnees)
+    cells.emplace_back(cell.nLigne, cell.nColonne);
+  EXPECT_EQ(cells, (std::vector<std::pair<int64_t, int32_t>>{{1, 1}, {2, 0}}));
+  table->nLibereReference();
+}
+
+// The largest row that the text can hold, as the first row or a selected one, names no row of the table: applied, it
+// changes nothing.
+TEST(TablePositionApplied, TheLargestRowNumberNamesNoRow) {
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &objet), S_OK);
+  CChampTable* table = objet->pclGetChamp()->pclGetChampTable();
+  table->AjouteNouvelleColonne(L"Code", kColumnKindEdit);
+  for (const wchar_t* row : {L"A1", L"B2"}) table->nAjouteLigneTexte(row, 0);
+  table->SetModeSelection(kTableSelectionMultiple);
+  table->m_tabOptionsS[1] = 1;  // the table selects cells
+  const std::wstring text =
+      std::wstring(kMarker) + L"9223372036854775807,0\r\n99999999999999999999,1\r\n" + L"9223372036854775807:0,1:0";
+  EXPECT_TRUE(table->bAppliquePositionEtSelection(text.c_str(), nullptr));
+  EXPECT_EQ(table->m_nPremiereLigneVisible, 0);
+  std::vector<int64_t> rows;
+  for (int64_t i = 0; i < table->m_lstSelection.nNombre(); ++i) rows.push_back(table->nGetLigneSelectionnee(i));
+  EXPECT_EQ(rows, std::vector<int64_t>{1});
+  ASSERT_EQ(table->m_tabCellulesSelectionnees.nNombre(), 1);
+  EXPECT_EQ(table->m_tabCellulesSelectionnees[0].nLigne, 1);
+  table->nLibereReference();
 }
 
 }  // namespace

@@ -543,12 +543,36 @@ TEST_F(TableRows, ARowMadeByTheFactoryOrWithoutARowAnswersDefaults) {
 
 TEST_F(TableRows, AWriteThroughTheAppendMarkerAddsOneRow) {
   CElementColonne row(table, kTableRowToAppend);
+  // Named before the write, the row and its cell still give their names and add no row.
+  EXPECT_TRUE(Text(row, Property::Name).starts_with(L"[")) << Text(row, Property::Name);
+  WithCell(kTableRowToAppend, 0,
+           [&](CElementCellule& cell) { EXPECT_TRUE(Text(cell, Property::Name).starts_with(L"Code[")); });
+  EXPECT_EQ(table->nGetNbLignes(), 0);
   Write(row, Property::Value, L"x\ty");
   EXPECT_EQ(table->nGetNbLignes(), 1);
   EXPECT_EQ(row.nGetLigne(), 0);
   Write(row, Property::Value, L"z");
   EXPECT_EQ(table->nGetNbLignes(), 1);
   EXPECT_EQ(CellText(0, 0), L"z");
+}
+
+// A table that keeps its rows sorted places the appended row where the sort puts it: the write through the append
+// marker goes to that row, and the rows that were there keep their values.
+TEST_F(TableRows, AWriteThroughTheAppendMarkerOfASortedTableGoesToTheRowItAdds) {
+  for (const wchar_t* row : {L"B2\tRome", L"C3\tLyon"}) table->nAjouteLigneTexte(row, 0);
+  // The rows stand sorted on their code, and the sort is kept.
+  table->m_bTriMemorise = 1;
+  table->m_triMemorise.tabCles.Ajoute(CleTriTable{0, 1});
+  CElementColonne row(table, kTableRowToAppend);
+  Write(row, Property::Value, L"A1\tParis");
+  ASSERT_EQ(table->nGetNbLignes(), 3);
+  EXPECT_EQ(row.nGetLigne(), 0) << "an empty code sorts first";
+  EXPECT_EQ(CellText(0, 1), L"Paris");
+  EXPECT_EQ(CellText(1, 1), L"Rome");
+  EXPECT_EQ(CellText(2, 1), L"Lyon");
+  // The table's own append answers that row too.
+  EXPECT_EQ(table->nAjoute(kAddRedraw), 0);
+  EXPECT_EQ(CellText(1, 0), L"A1");
 }
 
 // ---- The input row

@@ -383,6 +383,11 @@ TEST(PolygonZone, ARegionCoversTheMovedPolygonAndLeavesThePointsWhereTheyWere) {
   CZoneTable one;
   one.AjoutePoint(5, 5);
   if (HRGN single = one.hCreeRegion(0, 0)) DeleteObject(single);
+  // Points read from a description may stand at the edge of the coordinates: moved past it, they wrap round.
+  CZoneTable edge;
+  edge.AjoutePoint(INT32_MAX, INT32_MIN);
+  edge.AjoutePoint(INT32_MAX, 0);
+  if (HRGN wrapped = edge.hCreeRegion(1, -1)) DeleteObject(wrapped);
 }
 
 TEST(PolygonZone, ReadingRefusesACountThatTheBytesLeftCannotHold) {
