@@ -3401,6 +3401,9 @@ class CChampTable : public CChampListe,
   // The groups that start at a row change, the inner ones first when collapsing (the outer ones when expanding).
   void ChangeEtatGroupesALigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux);
   void ChangeEtatTousGroupes(bool bEnroule);
+  // Once every group is open again and no row is hidden, the rows are no longer counted one by one: the scroll
+  // bar's count, position and range go back to the row count.
+  void OublieGroupesSiTousOuverts();
   void DeplieTout() { ChangeEtatTousGroupes(false); }
   void ReplieTout() { ChangeEtatTousGroupes(true); }
   void MarqueGroupeReplie(int64_t nPremiere, int64_t nDerniere, int32_t nNiveau);
