@@ -20,6 +20,7 @@
 #include "controls/table/table/table_controller.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "title_drag_gesture.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -299,6 +300,35 @@ TEST_F(TableTitlesOnAWindow, ADoubleClickWithinThreePixelsOfARowsBottomFitsItsHe
   DoubleClick(POINT{40, table->rcGetLigneSansRuptures(0).bottom - 2});
   EXPECT_EQ(table->nGetHauteurLigneTotale(0, 1), 3 * fitted);
   table->EnsembleBloque().Retire(15);
+}
+
+// A title pressed and released over its neighbour's before the drag begins (a move shorter than the drag threshold)
+// moves its column there, unless either column is frozen: the frozen column stays first and frozen.
+TEST_F(TableTitlesOnAWindow, ATitleReleasedOverAFrozenNeighboursMovesNothing) {
+  Rows({L"a\tb\tc"});
+  for (const bool frozen : {true, false}) {
+    table->pclGetColonne(0)->SetFigee(frozen);
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    const RECT b = table->rcGetTitreColonne(1);
+    const int32_t y = (b.top + b.bottom) / 2;
+    // Past the border's tolerance of A's right edge, before B's grip; back over A by less than the threshold.
+    // The press waits in the table's drag loop: the move and the release come from another thread, well before the
+    // drag would begin by itself.
+    const POINT over = OnScreen(POINT{b.left - 2, y});
+    ox::authoring::Gesture(mouse, OnScreen(POINT{b.left + 4, y}), [&] {
+      ox::test::InputBatch().MoveTo(over).Send();
+      ox::authoring::Pause();
+      ox::test::InputBatch().Release().Send();
+    });
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+    if (frozen) {
+      EXPECT_EQ(table->nGetPositionAffichageColonne(1), 1) << "B stays after the frozen A";
+      EXPECT_EQ(table->nGetPositionAffichageColonne(0), 0);
+      EXPECT_TRUE(table->pclGetColonne(0)->m_bFigee) << "A stays frozen";
+    } else {
+      EXPECT_EQ(table->nGetPositionAffichageColonne(1), 0) << "B moves before A";
+    }
+  }
 }
 
 }  // namespace
