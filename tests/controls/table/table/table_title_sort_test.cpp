@@ -261,6 +261,16 @@ TEST_F(WarmUp, AFirstTableOnAWindowWithARowFitted) {
   DoubleClick(POINT{40, table->rcGetLigneSansRuptures(0).bottom - 2});
 }
 
+// And those of a first table with breaks whose column is widened.
+TEST_F(WarmUp, AFirstTableWithBreaksWidened) {
+  Rows({L"a\t1\tx", L"b\t2\ty"});
+  table->SetColonneRupture(table->nAjouteRupture(), 0);
+  UpdateWindow(table->hGetHwnd());
+  table->ChangeLargeurColonne(1, table->pclGetColonne(1)->nGetValeurZoom() + 20, 0);
+  UpdateWindow(table->hGetHwnd());
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+}
+
 TEST_F(TableTitlesOnAWindow, ClickingTitleBAfterASortsByBThenAAndBAgainByBAlone) {
   Rows({L"3\t1", L"1\t2", L"2\t1"});
   ClickTitle(0);
@@ -329,6 +339,38 @@ TEST_F(TableTitlesOnAWindow, ATitleReleasedOverAFrozenNeighboursMovesNothing) {
       EXPECT_EQ(table->nGetPositionAffichageColonne(1), 0) << "B moves before A";
     }
   }
+}
+
+// A column widened slides the pixels right of its border, where the table is partly hidden (a fully shown one is
+// redrawn whole); but a table with breaks, whose headers and footers span the rows, is redrawn whole, the columns
+// left of the border included.
+TEST_F(TableTitlesOnAWindow, AColumnWidenedRedrawsATableWithBreaksWhole) {
+  Rows({L"a\t1\tx", L"a\t2\ty", L"b\t3\tz"});
+  table->SetColonneRupture(table->nAjouteRupture(), 0);
+  const HWND hwnd = table->hGetHwnd();
+  // The window that holds the table hides its right part.
+  RECT shown{};
+  GetWindowRect(hwnd, &shown);
+  SetWindowPos(parent, nullptr, 0, 0, (shown.right - shown.left) * 2 / 3, shown.bottom - shown.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  UpdateWindow(hwnd);
+  // A mark painted over column A's first row, which only a redraw of that column takes away.
+  const RECT a = table->rcGetTitreColonne(0);
+  const RECT row = table->rcGetLigneSansRuptures(0);
+  const POINT inA{(a.left + a.right) / 2, (row.top + row.bottom) / 2};
+  constexpr COLORREF kMark = RGB(255, 0, 255);
+  const HDC dc = GetDC(hwnd);
+  const RECT mark{inA.x - 2, inA.y - 2, inA.x + 3, inA.y + 3};
+  const HBRUSH brush = CreateSolidBrush(kMark);
+  FillRect(dc, &mark, brush);
+  DeleteObject(brush);
+  ASSERT_EQ(GetPixel(dc, inA.x, inA.y), kMark);
+  table->ChangeLargeurColonne(1, table->pclGetColonne(1)->nGetValeurZoom() + 20, 0);
+  UpdateWindow(hwnd);
+  EXPECT_NE(GetPixel(dc, inA.x, inA.y), kMark) << "column A, left of the widened column, is drawn again";
+  ReleaseDC(hwnd, dc);
 }
 
 }  // namespace
