@@ -1,6 +1,7 @@
 // A table's title clicks, sorts, column moves and the steps of its Ctrl+wheel zoom, on tables made in the test: the
 // keys that a click on a title sorts on, where a moved column lands, and the zoom's steps; then, with the real
-// mouse on a table's window, clicks on its titles and double clicks on its rows' borders.
+// mouse on a table's window, clicks and releases on its titles, double clicks on its rows' borders, the redraw of a
+// widened column and the pointer leaving the rows.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -371,6 +372,21 @@ TEST_F(TableTitlesOnAWindow, AColumnWidenedRedrawsATableWithBreaksWhole) {
   UpdateWindow(hwnd);
   EXPECT_NE(GetPixel(dc, inA.x, inA.y), kMark) << "column A, left of the widened column, is drawn again";
   ReleaseDC(hwnd, dc);
+}
+
+// The pointer leaving the table leaves no cell hovered.
+TEST_F(TableTitlesOnAWindow, ThePointerLeavingTheTableLeavesNoCellHovered) {
+  Rows({L"a\tb\tc", L"d\te\tf"});
+  const RECT row = table->rcGetLigneSansRuptures(1);
+  const RECT b = table->rcGetTitreColonne(1);
+  mouse.MoveTo(OnScreen(POINT{(b.left + b.right) / 2, (row.top + row.bottom) / 2}));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return table->m_nLigneCelluleSurvolee == 1; }));
+  EXPECT_EQ(table->m_nColonneCelluleSurvolee, 1);
+  RECT outside{};
+  GetWindowRect(table->hGetHwnd(), &outside);
+  mouse.MoveTo(POINT{outside.right + 20, (outside.top + outside.bottom) / 2});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return table->m_nColonneCelluleSurvolee == -1; }));
+  EXPECT_EQ(table->m_nLigneCelluleSurvolee, -1);
 }
 
 }  // namespace
