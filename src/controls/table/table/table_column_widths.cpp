@@ -133,7 +133,9 @@ void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {
   RECT r{x, 0, x + nLargeur, client.bottom};
   const int32_t L = std::max(x + nLargeur, ox::nLargeurSelecteur(*this));
   if (CChamp* pclChargement = pclGetFenetreChargement()) pclChargement->Invalide(nullptr, 0);
-  if (!m_bTransposee && nGetZoom() == 100) {
+  // A cell given an object of its own keeps the pixels from sliding: the width from the column's left edge is drawn
+  // again.
+  if (!m_bTransposee && nGetZoom() == 100 && !m_bObjetCellule) {
     // The pixels right of the moved border slide over; only the strip at the border is drawn again.
     DefileFenetreHorizontal(d, L - std::max(d, 0), 0, client.bottom);
   } else {

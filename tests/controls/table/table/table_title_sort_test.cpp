@@ -374,6 +374,44 @@ TEST_F(TableTitlesOnAWindow, AColumnWidenedRedrawsATableWithBreaksWhole) {
   ReleaseDC(hwnd, dc);
 }
 
+// The pixels right of a widened column slide over with it, unless a cell was given an object of its own: then the
+// columns right of the border are drawn again in place.
+TEST_F(TableTitlesOnAWindow, AColumnWidenedWhereACellHoldsAnObjectRedrawsTheColumnsAfterIt) {
+  Rows({L"a\t1\tx", L"b\t2\ty"});
+  // No column stretches to take the width up, and the columns keep within the table's width.
+  table->m_nColonneEtiree = -1;
+  table->ChangeLargeurColonne(2, 40, 0);
+  const HWND hwnd = table->hGetHwnd();
+  // The window that holds the table hides its lower part, so that the table scrolls its pixels.
+  RECT shown{};
+  GetWindowRect(hwnd, &shown);
+  SetWindowPos(parent, nullptr, 0, 0, shown.right - shown.left + 20, (shown.bottom - shown.top) * 2 / 3,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  constexpr COLORREF kMark = RGB(255, 0, 255);
+  constexpr int32_t kWider = 20;
+  for (const bool object : {false, true}) {
+    if (object) table->SetObjetCellule(1, 0, nullptr);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    UpdateWindow(hwnd);
+    // A mark painted over column C's first row.
+    const RECT c = table->rcGetTitreColonne(2);
+    const RECT row = table->rcGetLigneSansRuptures(0);
+    const POINT inC{c.left + 5, (row.top + row.bottom) / 2};
+    const HDC dc = GetDC(hwnd);
+    const RECT mark{inC.x - 2, inC.y - 2, inC.x + 3, inC.y + 3};
+    const HBRUSH brush = CreateSolidBrush(kMark);
+    FillRect(dc, &mark, brush);
+    DeleteObject(brush);
+    ASSERT_EQ(GetPixel(dc, inC.x, inC.y), kMark);
+    table->ChangeLargeurColonne(1, table->pclGetColonne(1)->nGetValeurZoom() + kWider, 0);
+    UpdateWindow(hwnd);
+    EXPECT_EQ(GetPixel(dc, inC.x + kWider, inC.y) == kMark, !object)
+        << (object ? "drawn again in place" : "slid over with column C");
+    ReleaseDC(hwnd, dc);
+  }
+}
+
 // The pointer leaving the table leaves no cell hovered.
 TEST_F(TableTitlesOnAWindow, ThePointerLeavingTheTableLeavesNoCellHovered) {
   Rows({L"a\tb\tc", L"d\te\tf"});
