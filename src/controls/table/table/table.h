@@ -2645,6 +2645,9 @@ class CChampTable : public CChampListe,
   // Moves a column to a display position (the place before which it lands, the count for the end); false when
   // nothing moved.
   bool bDeplaceColonne(int32_t nColonne, int32_t nPosition);
+  // Whether the user may drag a column to another place, or another column onto its place: a column keeps no movable
+  // option nor lock bits, so only a frozen column stays where it is.
+  bool bColonneDeplacable(int32_t nColonne);
   void RedessineZoneTitres();
   // ---- Marked cells and marked columns
   // A marked cell carries the cell-selected flag, which the painter draws as selected, and an entry in the list of
@@ -3401,6 +3404,9 @@ class CChampTable : public CChampListe,
   // The groups that start at a row change, the inner ones first when collapsing (the outer ones when expanding).
   void ChangeEtatGroupesALigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux);
   void ChangeEtatTousGroupes(bool bEnroule);
+  // Once every group is open again and no row is hidden, the rows are no longer counted one by one: the scroll
+  // bar's count, position and range go back to the row count.
+  void OublieGroupesSiTousOuverts();
   void DeplieTout() { ChangeEtatTousGroupes(false); }
   void ReplieTout() { ChangeEtatTousGroupes(true); }
   void MarqueGroupeReplie(int64_t nPremiere, int64_t nDerniere, int32_t nNiveau);

@@ -244,6 +244,8 @@ void CChampTable::ChangeEtatGroupe(int64_t nLigne, int32_t nNiveau, bool bEnroul
   }
   // The caret leaves the rows that it can no longer show.
   if (bEnroule && m_nLigneCurseur > nLigne && m_nLigneCurseur < nFin) m_nLigneCurseur = nLigne;
+  // A walk over several groups looks once, at its end.
+  if (!bEnroule && !(nDrapeaux & ox::kBreakChangeNoLayout)) OublieGroupesSiTousOuverts();
   InvalideHauteurTotale();
   m_ruptures.pclZonePlacee = nullptr;
   if (!(nDrapeaux & ox::kBreakChangeNoLayout) && hGetHwnd()) RecalculeAffichage(0, nullptr);
@@ -351,11 +353,23 @@ void CChampTable::ChangeEtatTousGroupes(bool bEnroule) {
     ChangeEtatGroupesALigne(r, bEnroule, ox::kBreakChangeNoLayout);
     if (!alive.Continue()) return;
   }
+  if (!bEnroule) OublieGroupesSiTousOuverts();
+  InvalideHauteurTotale();
   if (hGetHwnd()) {
     RecalculeAffichage(0, nullptr);
     InvalideTout(0, 0);
   }
   ReplaceControlesZones();
+}
+
+void CChampTable::OublieGroupesSiTousOuverts() {
+  if (!m_bGroupes) return;
+  // Any mark that a collapsed group or a hidden row leaves keeps the rows counted one by one.
+  constexpr uint32_t kMarquesGroupes = ox::kRowCollapsedMarks | ox::kRowGroupBits | ox::kRowHiddenInGroup;
+  const int64_t N = nGetNbLignes();
+  for (int64_t r = 0; r < N; ++r)
+    if (const ox::RowRecord* pclLigne = pclGetLigne(r); pclLigne && (pclLigne->nDrapeaux & kMarquesGroupes)) return;
+  m_bGroupes = 0;
 }
 
 void CChampTable::MarqueGroupeReplie(int64_t nPremiere, int64_t nDerniere, int32_t nNiveau) {

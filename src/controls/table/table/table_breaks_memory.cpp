@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_breaks.h"
 #include "draw/elements/list_element.h"
@@ -79,6 +80,9 @@ void CChampTable::RestaureEtatRupture() {
   sGetCleSauvegarde(sCle);
   CChaine sTexte;
   if (!nChargeParametreTexte(sCle.pszOuVide(), ox::kSettingBreakState, sTexte) || sTexte.bVide()) return;
+  // Nothing is drawn between the groups opened and those collapsed again: the table shows once, as it was left.
+  const bool bBloque = (EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked) != 0;
+  SetRedessinBloque(true);
   DeplieTout();
   const std::wstring s = sTexte.psz();
   size_t nDebut = 0;
@@ -89,6 +93,7 @@ void CChampTable::RestaureEtatRupture() {
     if (nFin == std::wstring::npos) break;
     nDebut = nFin + 2;
   }
+  SetRedessinBloque(bBloque);
   RafraichitRuptures();
 }
 

@@ -124,14 +124,18 @@ void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {
   } else {
     MetAJourAscenseurs();
   }
-  if (nGetZoom() != 100) InvalidateRect(hWnd, nullptr, TRUE);
+  // Break headers and footers span the row: their pictures do not slide with the columns right of the border, and
+  // a zoomed table's do not line up with the scrolled pixels either.
+  if (nGetZoom() != 100 || bRupturesActives()) InvalidateRect(hWnd, nullptr, TRUE);
   DessineBandeEntete();
   RECT client{};
   GetRectClient(client);
   RECT r{x, 0, x + nLargeur, client.bottom};
   const int32_t L = std::max(x + nLargeur, ox::nLargeurSelecteur(*this));
   if (CChamp* pclChargement = pclGetFenetreChargement()) pclChargement->Invalide(nullptr, 0);
-  if (!m_bTransposee && nGetZoom() == 100) {
+  // A cell given an object of its own keeps the pixels from sliding: the width from the column's left edge is drawn
+  // again.
+  if (!m_bTransposee && nGetZoom() == 100 && !m_bObjetCellule) {
     // The pixels right of the moved border slide over; only the strip at the border is drawn again.
     DefileFenetreHorizontal(d, L - std::max(d, 0), 0, client.bottom);
   } else {

@@ -307,6 +307,8 @@ LRESULT CControleurTable::OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
   if (pclTable->m_nEtatSouris == ox::kTableMouseHeaderHot) pclTable->SetCurseur(ox::kTableMouseNone);
+  // No cell is under the pointer any more: coming back over the same cell counts as a new hover.
+  pclTable->SetCelluleSurvolee(-1, -1);
   pclTable->OublieCelluleChaude();
   CColonneConteneur::OublieSourisTable(*pclTable);
   return CControleurListe::OnSortieSourisPrive(wParam, lParam);

@@ -200,7 +200,8 @@ bool CChampTable::bRelacheEntete(int32_t nColonne, ox::MouseEvent& evenement) {
       // A running move ends and its column goes to its destination.
       if (bTermineDeplacementColonne(true)) return true;
       const int32_t nPressee = m_nColonneSouris2;
-      if (nColonne >= 0 && nColonne != nPressee && bIndiceColonneValide(nPressee)) {
+      // A title released over another one before the drag began moves its column there, when both may move.
+      if (nColonne >= 0 && nColonne != nPressee && bColonneDeplacable(nPressee) && bColonneDeplacable(nColonne)) {
         const int32_t t = nGetPositionAffichageColonne(nColonne);
         const int32_t s = nGetPositionAffichageColonne(nPressee);
         bDeplaceColonne(nPressee, t < s ? t : t + 1);
@@ -230,6 +231,10 @@ int32_t CChampTable::nGetPositionAffichageColonne(int32_t nColonne) const {
   for (int32_t p = 0; p < m_nNbColonnes; ++p)
     if (m_tabOrdreAffichage[p] == nColonne) return p;
   return 0;
+}
+
+bool CChampTable::bColonneDeplacable(int32_t nColonne) {
+  return bIndiceColonneValide(nColonne) && !m_tabColonnes[nColonne]->m_bFigee;
 }
 
 bool CChampTable::bDeplaceColonne(int32_t nColonne, int32_t nPosition) {

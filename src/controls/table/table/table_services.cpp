@@ -122,6 +122,13 @@ int32_t CChampTable::nGetLargeurContenu() {
 
 bool CChampTable::bGetTailleContenu(SIZE& taille) {
   if (bEstVide()) return false;
+  // A bound table that reads its records as they come into view reads those of the rows in view now: their texts
+  // are measured.
+  if (m_nModeContenu == ox::kListRowsBound && !bChargeToutesLignes()) {
+    const int64_t nFin = std::min(m_nPremiereLigneVisible + m_nNbLignesAffichees, nGetNbLignes());
+    for (int64_t r = std::max<int64_t>(m_nPremiereLigneVisible, 0); r < nFin; ++r)
+      if (!CacheLignes(r)) break;
+  }
   taille.cx = nGetLargeurContenu();
   taille.cy = static_cast<LONG>(std::min<int64_t>(nHauteurLignes(0, nGetNbLignes(), 0), INT32_MAX));
   return true;

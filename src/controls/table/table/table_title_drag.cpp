@@ -68,11 +68,7 @@ int32_t CDeplaceurColonne::nSeuilGlisser(CChampTable& table) {
   return gnSeuilGlisser;
 }
 
-bool CDeplaceurColonne::bColonneDeplacable(int32_t nColonne) const {
-  if (!m_table.bIndiceColonneValide(nColonne)) return false;
-  // A column keeps no movable option nor lock bits: only a frozen column stays in place.
-  return !m_table.pclGetColonne(nColonne)->m_bFigee;
-}
+bool CDeplaceurColonne::bColonneDeplacable(int32_t nColonne) const { return m_table.bColonneDeplacable(nColonne); }
 
 // ---- The gesture
 

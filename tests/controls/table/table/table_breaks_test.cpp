@@ -150,6 +150,19 @@ TEST_F(TableBreaks, ACollapsedGroupMarksItsRowsAndHidesAllButItsFirst) {
   EXPECT_FALSE(bResultat);
   EXPECT_EQ(table->nGetNbLignesDefilement(), 20) << "the rows shown again";
   for (int64_t r = 10; r <= 14; ++r) EXPECT_EQ(Marks(r), 0u) << r;
+  // With every group open again the bar's count, position and range no longer walk the rows; while one group stays
+  // collapsed they do.
+  EXPECT_FALSE(table->bRupturesEnCours()) << "every group open";
+  table->ChangeEtatGroupe(0, 0, true, 0, nullptr);
+  table->ChangeEtatGroupe(10, 0, true, 0, nullptr);
+  table->InverseEtatGroupe(0, 0, nullptr);
+  EXPECT_TRUE(table->bRupturesEnCours()) << "the group of row 10 is still collapsed";
+  EXPECT_EQ(table->nGetNbLignesDefilement(), 16);
+  EXPECT_EQ(table->nIndexVisibleDeLigne(15), 11);
+  table->InverseEtatGroupe(10, 0, nullptr);
+  EXPECT_FALSE(table->bRupturesEnCours());
+  EXPECT_EQ(table->nGetNbLignesDefilement(), 20);
+  EXPECT_EQ(table->nIndexVisibleDeLigne(15), 15);
   // A collapsed group at the end leaves no row after its first: the step answers none, not a row past the end.
   table->ChangeEtatGroupe(15, 0, true, 0, &bResultat);
   EXPECT_EQ(table->nLigneSuivante(15, 0), -1);
@@ -162,6 +175,8 @@ TEST_F(TableBreaks, ACollapsedGroupMarksItsRowsAndHidesAllButItsFirst) {
   EXPECT_TRUE(table->bEstReplie(0, 0) && table->bEstReplie(10, 0) && table->bEstReplie(15, 0));
   table->DeplieTout();
   EXPECT_FALSE(table->bEstReplie(0, 0) || table->bEstReplie(10, 0) || table->bEstReplie(15, 0));
+  EXPECT_FALSE(table->bRupturesEnCours()) << "every group opened at once";
+  EXPECT_EQ(table->nGetNbLignesDefilement(), 20);
 }
 
 // After a sort the collapsed group is marked again from its new rows: only its first and last rows keep its level,

@@ -131,6 +131,22 @@ TEST_P(TableOnSource, EveryRecordIsARowOfItsColumnsItems) {
   EXPECT_EQ(Cell(2, 45), L"Town46");
 }
 
+// The size of a table's content measures the rows in view, which a bound table reads first when its binding does not
+// hold their records yet: the same width as once they are held.
+TEST_P(TableOnSource, TheContentSizeMeasuresTheRowsInViewThoughTheBindingHadNotReadThem) {
+  Fill();
+  table->m_nPremiereLigneVisible = 40;
+  table->m_nNbLignesAffichees = 5;
+  SIZE before{};
+  ASSERT_TRUE(table->bGetTailleContenu(before));
+  if (Bound()) table->m_clLiaison.nDefile(30, nullptr, false);
+  EXPECT_EQ(Cell(0, 44), L"P45");
+  SIZE held{};
+  ASSERT_TRUE(table->bGetTailleContenu(held));
+  EXPECT_EQ(before.cx, held.cx);
+  EXPECT_EQ(before.cy, held.cy);
+}
+
 // Before a row is edited the source is put back on the row's record, wherever code moved it meanwhile; a table in
 // memory leaves it where it is.
 TEST_P(TableOnSource, EditingARowPutsTheSourceBackOnItsRecord) {

@@ -1,6 +1,7 @@
 // A table's title clicks, sorts, column moves and the steps of its Ctrl+wheel zoom, on tables made in the test: the
 // keys that a click on a title sorts on, where a moved column lands, and the zoom's steps; then, with the real
-// mouse on a table's window, clicks on its titles and double clicks on its rows' borders.
+// mouse on a table's window, clicks and releases on its titles, double clicks on its rows' borders, the redraw of a
+// widened column and the pointer leaving the rows.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "controls/table/table/table_controller.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "title_drag_gesture.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -260,6 +262,16 @@ TEST_F(WarmUp, AFirstTableOnAWindowWithARowFitted) {
   DoubleClick(POINT{40, table->rcGetLigneSansRuptures(0).bottom - 2});
 }
 
+// And those of a first table with breaks whose column is widened.
+TEST_F(WarmUp, AFirstTableWithBreaksWidened) {
+  Rows({L"a\t1\tx", L"b\t2\ty"});
+  table->SetColonneRupture(table->nAjouteRupture(), 0);
+  UpdateWindow(table->hGetHwnd());
+  table->ChangeLargeurColonne(1, table->pclGetColonne(1)->nGetValeurZoom() + 20, 0);
+  UpdateWindow(table->hGetHwnd());
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+}
+
 TEST_F(TableTitlesOnAWindow, ClickingTitleBAfterASortsByBThenAAndBAgainByBAlone) {
   Rows({L"3\t1", L"1\t2", L"2\t1"});
   ClickTitle(0);
@@ -299,6 +311,120 @@ TEST_F(TableTitlesOnAWindow, ADoubleClickWithinThreePixelsOfARowsBottomFitsItsHe
   DoubleClick(POINT{40, table->rcGetLigneSansRuptures(0).bottom - 2});
   EXPECT_EQ(table->nGetHauteurLigneTotale(0, 1), 3 * fitted);
   table->EnsembleBloque().Retire(15);
+}
+
+// A title pressed and released over its neighbour's before the drag begins (a move shorter than the drag threshold)
+// moves its column there, unless either column is frozen: the frozen column stays first and frozen.
+TEST_F(TableTitlesOnAWindow, ATitleReleasedOverAFrozenNeighboursMovesNothing) {
+  Rows({L"a\tb\tc"});
+  for (const bool frozen : {true, false}) {
+    table->pclGetColonne(0)->SetFigee(frozen);
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    const RECT b = table->rcGetTitreColonne(1);
+    const int32_t y = (b.top + b.bottom) / 2;
+    // Past the border's tolerance of A's right edge, before B's grip; back over A by less than the threshold.
+    // The press waits in the table's drag loop: the move and the release come from another thread, well before the
+    // drag would begin by itself.
+    const POINT over = OnScreen(POINT{b.left - 2, y});
+    ox::authoring::Gesture(mouse, OnScreen(POINT{b.left + 4, y}), [&] {
+      ox::test::InputBatch().MoveTo(over).Send();
+      ox::authoring::Pause();
+      ox::test::InputBatch().Release().Send();
+    });
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+    if (frozen) {
+      EXPECT_EQ(table->nGetPositionAffichageColonne(1), 1) << "B stays after the frozen A";
+      EXPECT_EQ(table->nGetPositionAffichageColonne(0), 0);
+      EXPECT_TRUE(table->pclGetColonne(0)->m_bFigee) << "A stays frozen";
+    } else {
+      EXPECT_EQ(table->nGetPositionAffichageColonne(1), 0) << "B moves before A";
+    }
+  }
+}
+
+// A column widened slides the pixels right of its border, where the table is partly hidden (a fully shown one is
+// redrawn whole); but a table with breaks, whose headers and footers span the rows, is redrawn whole, the columns
+// left of the border included.
+TEST_F(TableTitlesOnAWindow, AColumnWidenedRedrawsATableWithBreaksWhole) {
+  Rows({L"a\t1\tx", L"a\t2\ty", L"b\t3\tz"});
+  table->SetColonneRupture(table->nAjouteRupture(), 0);
+  const HWND hwnd = table->hGetHwnd();
+  // The window that holds the table hides its right part.
+  RECT shown{};
+  GetWindowRect(hwnd, &shown);
+  SetWindowPos(parent, nullptr, 0, 0, (shown.right - shown.left) * 2 / 3, shown.bottom - shown.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  UpdateWindow(hwnd);
+  // A mark painted over column A's first row, which only a redraw of that column takes away.
+  const RECT a = table->rcGetTitreColonne(0);
+  const RECT row = table->rcGetLigneSansRuptures(0);
+  const POINT inA{(a.left + a.right) / 2, (row.top + row.bottom) / 2};
+  constexpr COLORREF kMark = RGB(255, 0, 255);
+  const HDC dc = GetDC(hwnd);
+  const RECT mark{inA.x - 2, inA.y - 2, inA.x + 3, inA.y + 3};
+  const HBRUSH brush = CreateSolidBrush(kMark);
+  FillRect(dc, &mark, brush);
+  DeleteObject(brush);
+  ASSERT_EQ(GetPixel(dc, inA.x, inA.y), kMark);
+  table->ChangeLargeurColonne(1, table->pclGetColonne(1)->nGetValeurZoom() + 20, 0);
+  UpdateWindow(hwnd);
+  EXPECT_NE(GetPixel(dc, inA.x, inA.y), kMark) << "column A, left of the widened column, is drawn again";
+  ReleaseDC(hwnd, dc);
+}
+
+// The pixels right of a widened column slide over with it, unless a cell was given an object of its own: then the
+// columns right of the border are drawn again in place.
+TEST_F(TableTitlesOnAWindow, AColumnWidenedWhereACellHoldsAnObjectRedrawsTheColumnsAfterIt) {
+  Rows({L"a\t1\tx", L"b\t2\ty"});
+  // No column stretches to take the width up, and the columns keep within the table's width.
+  table->m_nColonneEtiree = -1;
+  table->ChangeLargeurColonne(2, 40, 0);
+  const HWND hwnd = table->hGetHwnd();
+  // The window that holds the table hides its lower part, so that the table scrolls its pixels.
+  RECT shown{};
+  GetWindowRect(hwnd, &shown);
+  SetWindowPos(parent, nullptr, 0, 0, shown.right - shown.left + 20, (shown.bottom - shown.top) * 2 / 3,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  constexpr COLORREF kMark = RGB(255, 0, 255);
+  constexpr int32_t kWider = 20;
+  for (const bool object : {false, true}) {
+    if (object) table->SetObjetCellule(1, 0, nullptr);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    UpdateWindow(hwnd);
+    // A mark painted over column C's first row.
+    const RECT c = table->rcGetTitreColonne(2);
+    const RECT row = table->rcGetLigneSansRuptures(0);
+    const POINT inC{c.left + 5, (row.top + row.bottom) / 2};
+    const HDC dc = GetDC(hwnd);
+    const RECT mark{inC.x - 2, inC.y - 2, inC.x + 3, inC.y + 3};
+    const HBRUSH brush = CreateSolidBrush(kMark);
+    FillRect(dc, &mark, brush);
+    DeleteObject(brush);
+    ASSERT_EQ(GetPixel(dc, inC.x, inC.y), kMark);
+    table->ChangeLargeurColonne(1, table->pclGetColonne(1)->nGetValeurZoom() + kWider, 0);
+    UpdateWindow(hwnd);
+    EXPECT_EQ(GetPixel(dc, inC.x + kWider, inC.y) == kMark, !object)
+        << (object ? "drawn again in place" : "slid over with column C");
+    ReleaseDC(hwnd, dc);
+  }
+}
+
+// The pointer leaving the table leaves no cell hovered.
+TEST_F(TableTitlesOnAWindow, ThePointerLeavingTheTableLeavesNoCellHovered) {
+  Rows({L"a\tb\tc", L"d\te\tf"});
+  const RECT row = table->rcGetLigneSansRuptures(1);
+  const RECT b = table->rcGetTitreColonne(1);
+  mouse.MoveTo(OnScreen(POINT{(b.left + b.right) / 2, (row.top + row.bottom) / 2}));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return table->m_nLigneCelluleSurvolee == 1; }));
+  EXPECT_EQ(table->m_nColonneCelluleSurvolee, 1);
+  RECT outside{};
+  GetWindowRect(table->hGetHwnd(), &outside);
+  mouse.MoveTo(POINT{outside.right + 20, (outside.top + outside.bottom) / 2});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return table->m_nColonneCelluleSurvolee == -1; }));
+  EXPECT_EQ(table->m_nLigneCelluleSurvolee, -1);
 }
 
 }  // namespace
