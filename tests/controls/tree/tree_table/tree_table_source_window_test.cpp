@@ -353,6 +353,37 @@ TEST_F(CountryRowsEdited, ASubfoldersNameTypedGoesIntoItsRecord) {
   EXPECT_EQ(Reported(), L"");
 }
 
+// Without the immediate write, a town's row goes into its record when it is left; Escape before that reads it again
+// from its own record.
+TEST_F(CountryRowsEdited, WithoutTheImmediateWriteATownsRowIsWrittenWhenLeftOrReadAgainOnEscape) {
+  OpenBranch();
+  face->SetEcritureImmediate(0);
+  TypeIntoCell(2, 60, L"Nice");
+  EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Nice:/1 Italy:IT/0 Norway:NO/0");
+  Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 0) == L"Paris"; })) << Rows();
+  TypeIntoCell(1, 60, L"Lugdunum");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lyon") << "the row is not left yet";
+  ClickRow(3, 60);
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lugdunum");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(Reported(), L"");
+}
+
+// A town that the program adds under France has no record, and a tree table adds none from a row: its row is
+// refused when it is written, and neither file gains a record.
+TEST_F(CountryRowsEdited, ATownThatTheProgramAddsGoesIntoNoFile) {
+  OpenBranch();
+  ASSERT_EQ(tree->nAjouteFilsTexte(0, L"Nice\t"), 3);
+  TypeIntoCell(3, 60, L"Nizza");
+  EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Paris:/1 Nizza:/1 Italy:IT/0 Norway:NO/0");
+  std::vector<uint32_t> reported;
+  for (const host::ReportedError& error : host::ReportedErrors()) reported.push_back(error.identifier);
+  EXPECT_EQ(reported, std::vector<uint32_t>{10437});
+  EXPECT_EQ(data::RecordCount(L"TOWN"), 4);
+  EXPECT_EQ(data::RecordCount(L"COUNTRY"), 3);
+}
+
 // A town's row has no item of the countries' file: what is typed into its Code cell goes into no record, and
 // France's code stays.
 TEST_F(CountryRowsEdited, ACodeTypedIntoATownsRowChangesNoCountry) {
