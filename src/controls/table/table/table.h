@@ -2775,7 +2775,8 @@ class CChampTable : public CChampListe,
   bool AjouteEnregistrement(CContexteQF* pclContexte, int64_t nLigne, bool bRapport, CXError* pclErreur);
   bool ModifieEnregistrement(CContexteQF* pclContexte, int64_t nLigne, CXError* pclErreur);
   // The row's cells go into the items of the record being written; false at the first value that its item refuses.
-  bool CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t nLigne);
+  // The hierarchical table puts its binding on the row's level first.
+  virtual bool CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t nLigne);
   // The item object of a row's cell (row -1: the column's item), with the field number; null for a column that is
   // not written to the source. The caller releases it.
   IRubriqueQF* pclGetRubriqueCellule(int64_t nLigne, int32_t nColonne, CColonne* pclColonne, CContexteQF* pclContexte,

@@ -238,7 +238,7 @@ IRubriqueQF* CChampTable::pclGetRubriqueCellule(int64_t nLigne, int32_t /*nColon
   const wchar_t* pszRubrique = pclColonne->pszGetRubriqueLiee(nLigne);
   if (!pszRubrique || !pszRubrique[0]) return nullptr;
   if (pnChamp) *pnChamp = pclColonne->m_clLien.nIndice();
-  return pclContexte->pclGetRubrique(pszGetSourceNom(), pszRubrique);
+  return pclContexte->pclGetRubrique(pszGetSourceLigne(nLigne), pszRubrique);
 }
 
 IRubriqueQF* CChampTable::pclGetDescriptionRubrique(const wchar_t* pszRubrique) {
@@ -347,7 +347,10 @@ bool CChampTable::EnregistreLigne(int32_t nMode, bool /*bDrapeau*/, CXError* pcl
     if (CCelluleTable* pclCellules = pclGetCellulesLigne(nLigne))
       for (size_t c = 0; c < saisies.size(); ++c) pclCellules[c].valeur = saisies[c];
   }
-  const wchar_t* pszSource = pszGetSourceNom();
+  // The record lies in the row's own source (a hierarchical table's row, in its level's file), whose name is kept:
+  // the copy of the cells asks for it again.
+  const CChaine sSource(L"%s", pszGetSourceLigne(nLigne));
+  const wchar_t* pszSource = sSource.pszOuVide();
   pclContexte->DonneFenetre(hGetHwnd(), nullptr);
   bool bEcrit = pclContexte->bDebutEcriture(pszSource, bAjout ? 1 : 0) != 0;
   if (!bEcrit) {
@@ -401,7 +404,8 @@ bool CChampTable::bEcritLigneSource(int64_t nLigne, CXError* pclErreur) {
   // The binding stands on the row's record already.
   CContexteQF* pclContexte = pclContexteSource();
   if (!pclContexte || m_nModeContenu == ox::kListRowsInMemory || !m_clLiaison.bEstLiee()) return true;
-  const wchar_t* pszSource = pszGetSourceNom();
+  const CChaine sSource(L"%s", pszGetSourceLigne(nLigne));
+  const wchar_t* pszSource = sSource.pszOuVide();
   pclContexte->DonneFenetre(hGetHwnd(), nullptr);
   bool bEcrit = pclContexte->bDebutEcriture(pszSource, 0) != 0;
   if (!bEcrit) {
@@ -419,7 +423,8 @@ bool CChampTable::bEcritLigneSource(int64_t nLigne, CXError* pclErreur) {
 }
 
 bool CChampTable::AjouteEnregistrement(CContexteQF* pclContexte, int64_t nLigne, bool bRapport, CXError* pclErreur) {
-  const wchar_t* pszSource = pszGetSourceNom();
+  const CChaine sSource(L"%s", pszGetSourceLigne(nLigne));
+  const wchar_t* pszSource = sSource.pszOuVide();
   if (bEstHierarchique()) {
     pclContexte->AnnuleEcriture(pszSource);
     if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorAddToHierarchicalTable);
@@ -482,7 +487,8 @@ bool CChampTable::AjouteEnregistrement(CContexteQF* pclContexte, int64_t nLigne,
 }
 
 bool CChampTable::ModifieEnregistrement(CContexteQF* pclContexte, int64_t nLigne, CXError* pclErreur) {
-  const wchar_t* pszSource = pszGetSourceNom();
+  const CChaine sSource(L"%s", pszGetSourceLigne(nLigne));
+  const wchar_t* pszSource = sSource.pszOuVide();
   if (!pclContexte->bModifie(pszSource)) {
     CopieErreurMoteur(pclContexte, pclErreur);
     pclContexte->AnnuleEcriture(pszSource);

@@ -358,6 +358,9 @@ class CChampTableHierarchique : public CChampTable {
   // its walk over the levels does: what it deletes or reads again for the row then lies in that level's file. Its
   // walks leave it on level 0.
   void NommeNiveauLiaison(int64_t nLigne);
+  // A row written back goes into the record of its own level: the binding and the tree column stand on the row's
+  // level while its cells are copied, and the binding goes back to level 0.
+  bool CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t nLigne) override;
   // The tree column's link for a level: "File.Item" from the level's file (or `pszSource`, the variable that the
   // binding walks) and its shown item (field 2), whose "Other:Item" form names another file's item; empty when the
   // level shows none.

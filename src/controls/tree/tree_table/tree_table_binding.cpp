@@ -212,6 +212,18 @@ void CChampTableHierarchique::NommeNiveauLiaison(int64_t nLigne) {
   m_clLiaison.SetNoms(sFichier.pszOuVide(), sRubriqueSeule(sRubrique).pszOuVide());
 }
 
+bool CChampTableHierarchique::CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t nLigne) {
+  const int32_t nNiveau = nGetNiveau(nLigne);
+  if (nGetTypeChamp() != ox::kTreeTableType || nNiveau < 0)
+    return CChampTable::CopieLigneVersEnregistrement(pclContexte, nLigne);
+  // The tree column writes the item that the row's level shows, whichever level it read last.
+  NommeNiveauLiaison(nLigne);
+  pclLieColonneArbre(sLienColonneNiveau(nNiveau, nullptr));
+  const bool bCopie = CChampTable::CopieLigneVersEnregistrement(pclContexte, nLigne);
+  NommeNiveauLiaison(-1);
+  return bCopie;
+}
+
 CCibleParcoursListe* CChampTableHierarchique::pclCreeCibleParcours() {
   return new CCibleParcoursTableHierarchique(*this);
 }

@@ -213,11 +213,13 @@ TEST_F(TreeTableOfCountries, ABoundTreeTableReadsAClickedRowAgainInTheBindingsWi
   EXPECT_EQ(Orders().Get(Property::kValue).text, L"1");
 }
 
-// The names that a file's records hold, in the order of their record numbers, between commas.
-std::wstring Names(const wchar_t* file) {
+// The values that an item of a file's records holds (their names by default), in the order of their record
+// numbers, between commas.
+std::wstring Names(const wchar_t* file, const wchar_t* item = L"NAME") {
   std::wstring names;
+  const wchar_t* comma = L"";
   for (const int64_t record : data::RecordNumbers(file))
-    names += (names.empty() ? L"" : L",") + data::ReadItem(file, record, L"NAME");
+    names += std::exchange(comma, L",") + data::ReadItem(file, record, item);
   return names;
 }
 
@@ -282,6 +284,115 @@ TEST_F(CountryRowsDeleted, ARefusedTownKeepsItsCountry) {
   EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
   EXPECT_EQ(Names(L"TOWN"), L"Rome,Milan,Lyon");
   EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Italy:IT/0 Norway:NO/0");
+}
+
+// A row opened with the keys (France by default), then the table's cells edited in place: a cell clicked, its text
+// replaced by typing into its editor, and Enter.
+class CountryRowsEdited : public TreeTableOfCountries {
+ protected:
+  void OpenBranch(const wchar_t* source = L"COUNTRY;;:NAME;CODE\tTOWN;COUNTRY;:NAME", const wchar_t* code = L"CODE",
+                  int32_t rows = 3, int32_t opened = 0, int32_t rowsOpen = 5) {
+    OpenCountries(source, code);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == rows; })) << Rows();
+    OpenRow(opened);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == rowsOpen; })) << Rows();
+    face->SetModeEdition(1);
+    host::Answers().warnings = true;
+    host::ClearReportedErrors();
+  }
+  void TearDown() override {
+    host::Answers().warnings = false;
+    host::ClearReportedErrors();
+    TreeTableOfCountries::TearDown();
+  }
+  // The messages of the errors reported, between bars.
+  static std::wstring Reported() {
+    std::wstring messages;
+    for (const host::ReportedError& error : host::ReportedErrors())
+      messages += std::to_wstring(error.identifier) + L" " + error.message + L"|";
+    return messages;
+  }
+  // At x, in 96-dpi pixels: the Name column's cells at 60, the Code column's at 190.
+  void TypeIntoCell(int32_t row, int32_t x, const wchar_t* text) {
+    ClickRow(row, x);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return EditorOver(row, x); })) << "row " << row;
+    ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+    ox::test::Keyboard().Type(text);
+    Press(VK_RETURN);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+};
+
+// A name typed into a row goes into the record of the row's own level: a town's into the towns' file, a country's
+// into the countries'. No other record changes, and no record is added.
+TEST_F(CountryRowsEdited, ANameTypedGoesIntoTheRecordOfItsRowsLevel) {
+  OpenBranch();
+  TypeIntoCell(2, 60, L"Nice");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Nice,Milan,Lyon");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  TypeIntoCell(0, 60, L"Gaul");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,Gaul,Norway");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Nice,Milan,Lyon");
+  TypeIntoCell(1, 60, L"Lugdunum");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Nice,Milan,Lugdunum");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,Gaul,Norway");
+  EXPECT_EQ(Names(L"TOWN", L"COUNTRY"), L"IT,FR,IT,FR") << "the towns stay France's";
+  EXPECT_EQ(Names(L"COUNTRY", L"CODE"), L"IT,FR,NO");
+  EXPECT_EQ(Rows(), L"Gaul:FR/0 Lugdunum:/1 Nice:/1 Italy:IT/0 Norway:NO/0");
+  EXPECT_EQ(Reported(), L"");
+}
+
+// A file linked to itself has one file at every level: a subfolder's name goes into its own record.
+TEST_F(CountryRowsEdited, ASubfoldersNameTypedGoesIntoItsRecord) {
+  MakeFolders();
+  OpenBranch(L"@FOLDER;PARENT;:NAME;ID", L"ID", 2, 1, 4);
+  ASSERT_EQ(Rows(), L"Music:D/0 Papers:A/0 Bills:C/1 Letters:B/1");
+  TypeIntoCell(3, 60, L"Mail");
+  EXPECT_EQ(Names(L"FOLDER"), L"Papers,Mail,Bills,Music,Old");
+  EXPECT_EQ(Names(L"FOLDER", L"PARENT"), L",A,A,,B");
+  EXPECT_EQ(Reported(), L"");
+}
+
+// Without the immediate write, a town's row goes into its record when it is left; Escape before that reads it again
+// from its own record.
+TEST_F(CountryRowsEdited, WithoutTheImmediateWriteATownsRowIsWrittenWhenLeftOrReadAgainOnEscape) {
+  OpenBranch();
+  face->SetEcritureImmediate(0);
+  TypeIntoCell(2, 60, L"Nice");
+  EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Nice:/1 Italy:IT/0 Norway:NO/0");
+  Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 0) == L"Paris"; })) << Rows();
+  TypeIntoCell(1, 60, L"Lugdunum");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lyon") << "the row is not left yet";
+  ClickRow(3, 60);
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lugdunum");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(Reported(), L"");
+}
+
+// A town that the program adds under France has no record, and a tree table adds none from a row: its row is
+// refused when it is written, and neither file gains a record.
+TEST_F(CountryRowsEdited, ATownThatTheProgramAddsGoesIntoNoFile) {
+  OpenBranch();
+  ASSERT_EQ(tree->nAjouteFilsTexte(0, L"Nice\t"), 3);
+  TypeIntoCell(3, 60, L"Nizza");
+  EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Paris:/1 Nizza:/1 Italy:IT/0 Norway:NO/0");
+  std::vector<uint32_t> reported;
+  for (const host::ReportedError& error : host::ReportedErrors()) reported.push_back(error.identifier);
+  EXPECT_EQ(reported, std::vector<uint32_t>{10437});
+  EXPECT_EQ(data::RecordCount(L"TOWN"), 4);
+  EXPECT_EQ(data::RecordCount(L"COUNTRY"), 3);
+}
+
+// A town's row has no item of the countries' file: what is typed into its Code cell goes into no record, and
+// France's code stays.
+TEST_F(CountryRowsEdited, ACodeTypedIntoATownsRowChangesNoCountry) {
+  OpenBranch();
+  TypeIntoCell(2, 190, L"XX");
+  EXPECT_EQ(Names(L"COUNTRY", L"CODE"), L"IT,FR,NO");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lyon");
+  EXPECT_EQ(Reported(), L"");
 }
 
 // A folder's name typed into and the cell left: the row, read again from its record, keeps its node, and so its
