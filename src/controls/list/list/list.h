@@ -382,6 +382,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   const wchar_t* pszGetMasqueDateHeure() const;
   bool bAMasque() const;
   bool bAppliqueMasque(const CValeur& valeur, CXError* pclErreur);
+  // Builds the painter's converter from a mask value; the texts of a date, time or duration are read in the
+  // storage form given, else in that of the converter replaced, else in the kind's own.
+  bool bConstruitConvertisseur(const CValeur& valeur, CXError* pclErreur, const wchar_t* pszFormatStockage = nullptr);
 
   // ---- Description record (list_description.cpp)
   void SauveDescriptionType(CFluxMemoire& flux) override;
