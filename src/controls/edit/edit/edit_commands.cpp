@@ -186,7 +186,13 @@ bool CChampSaisie::bGetColonne(CColonne** ppclColonne) {
   // A combo box's edit part has no column of its own: the combo box is the table's control.
   CChamp* pclCombo = nullptr;
   CChamp* pclControle = bEstPartieCombo(&pclCombo) && pclCombo ? pclCombo : this;
-  auto* pclTable = dynamic_cast<CChampTable*>(pclControle->Hierarchie().pclProprietaire);
+  // Tables, tree tables and tree views have columns of controls; a looper's controls stand for none of its columns.
+  CChamp* pclProprietaire = pclControle->Hierarchie().pclProprietaire;
+  if (!bEstDeType(pclProprietaire, ox::ControlType::Table) &&
+      !bEstDeType(pclProprietaire, ox::ControlType::HierarchicalTable) &&
+      !bEstDeType(pclProprietaire, ox::ControlType::TreeView))
+    return false;
+  auto* pclTable = dynamic_cast<CChampTable*>(pclProprietaire);
   const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonneDuChamp(pclControle) : -1;
   if (nColonne < 0) return false;
   if (ppclColonne) *ppclColonne = pclTable->pclGetColonne(nColonne);

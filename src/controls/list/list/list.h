@@ -357,8 +357,10 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bTailleListeMemorisable() const;
   // A value of the text family whose text is empty.
   static bool bEstTexteVide(const CValeur& valeur);
-  // Hands the notification's value to the row windows as a boolean.
+  // Hands the notification's value to the row windows: the offset of a row's slide.
   void SurNotificationFenetresLignes(const CValeur& valeur);
+  // The slide's offset, numbered as the notification that hands it on.
+  bool bSetValeurEtendue(int32_t nIdentifiant, const CValeur& valeur) override;
   int32_t nGetReglageExterne1() const { return m_nReglageExterne1; }
   int32_t nGetReglageExterne2() const { return m_nReglageExterne2; }
   void SetReglageExterne2(int32_t nReglage) { m_nReglageExterne2 = nReglage; }
@@ -382,6 +384,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   const wchar_t* pszGetMasqueDateHeure() const;
   bool bAMasque() const;
   bool bAppliqueMasque(const CValeur& valeur, CXError* pclErreur);
+  // Builds the painter's converter from a mask value; the texts of a date, time or duration are read in the
+  // storage form given, else in that of the converter replaced, else in the kind's own.
+  bool bConstruitConvertisseur(const CValeur& valeur, CXError* pclErreur, const wchar_t* pszFormatStockage = nullptr);
 
   // ---- Description record (list_description.cpp)
   void SauveDescriptionType(CFluxMemoire& flux) override;

@@ -55,11 +55,12 @@ void CChampListe::SetTypeSaisie(int32_t nGenre) {
 void CChampListe::SetMasqueDateHeure(const wchar_t* pszTexte) {
   if (!bGenreDateHeure(m_nTypeSaisie)) return;
   m_sMasqueDateHeure.Affecte(pszTexte ? pszTexte : L"");
-  // The converter shows the rows through the text: a duration mask for kind 5, else a date-and-time one.
+  // The text is the form in which the row texts hold their dates, times or durations: the converter is made again
+  // around it, its display mask kept.
   CPeintreListe* pclPeintre = pclGetPeintre();
-  if (CMasque* pclMasque = pclPeintre ? pclPeintre->pclGetConvertisseur() : nullptr)
-    pclMasque->SetMasques(m_sMasqueDateHeure.pszOuVide(), m_sMasqueDateHeure.pszOuVide());
-  if (hGetHwnd()) Invalide(nullptr, 0);
+  if (!pclPeintre || !pclPeintre->pclGetConvertisseur()) return;
+  pclPeintre->LacheConvertisseur();
+  bConstruitConvertisseur(m_valMasque, nullptr, m_sMasqueDateHeure.pszOuVide());
 }
 
 const wchar_t* CChampListe::pszGetMasqueDateHeure() const {
@@ -88,6 +89,16 @@ bool CChampListe::bAppliqueMasque(const CValeur& valeurDonnee, CXError* pclErreu
   m_valMasque = valeur;
   if (!pclGetVue()) CreeVue();
   if (!pclGetPeintre()) return false;
+  if (!bConstruitConvertisseur(valeur, pclErreur)) {
+    m_valMasque = ancien;
+    return false;
+  }
+  return true;
+}
+
+bool CChampListe::bConstruitConvertisseur(const CValeur& valeur, CXError* pclErreur, const wchar_t* pszFormatStockage) {
+  CPeintreListe* pclPeintre = pclGetPeintre();
+  if (!pclPeintre) return false;
   CValeur porteur;
   ox::MaskValue masque;
   if (valeur.bEstNumerique()) {
@@ -96,13 +107,11 @@ bool CChampListe::bAppliqueMasque(const CValeur& valeurDonnee, CXError* pclErreu
   } else {
     masque.text = valeur.nType() == 0 ? L"" : pszValeurEnChaine(valeur, porteur);
   }
-  const ox::MaskChoice choix =
-      ox::ChoisitMasque(GenreMasque(m_nTypeSaisie), masque, nullptr, nullptr, nullptr, true, pclErreur);
+  // A new mask reads the row texts in the form that the converter it replaces read them in, else in the one given.
+  const ox::MaskChoice choix = ox::ChoisitMasque(GenreMasque(m_nTypeSaisie), masque, pszFormatStockage,
+                                                 pclPeintre->pclGetConvertisseur(), nullptr, true, pclErreur);
   std::unique_ptr<CMasque> pclMasque(choix.mask);
-  if (!choix.ok || !pclMasque) {
-    m_valMasque = ancien;
-    return false;
-  }
+  if (!choix.ok || !pclMasque) return false;
   if (bDeroulanteEnTable()) return true;
   // The mask works with the list's settings, as an edit's with the edit's; the painter then shows each row text
   // through it.
@@ -112,7 +121,7 @@ bool CChampListe::bAppliqueMasque(const CValeur& valeurDonnee, CXError* pclErreu
                           .bMonnaie = m_nTypeSaisie == kGenreMonetaire,
                           .bDate = nGenre == kGenreDate,
                           .nPageCode = nGetPageCodeListe()});
-  pclGetPeintre()->SetConvertisseur(pclMasque.release());
+  pclPeintre->SetConvertisseur(pclMasque.release());
   if (hGetHwnd()) Invalide(nullptr, 0);
   return true;
 }

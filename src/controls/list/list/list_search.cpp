@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_warnings.h"
 #include "controls/base/value_conversion.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
@@ -199,7 +200,9 @@ void CChampListe::GetValeurVide(CValeur& valeur) {
     valeur.SetEntier(0);
     return;
   }
+  // An application that works with 8-bit strings gets an 8-bit empty text.
   valeur.SetChaine(L"");
+  ConvertitValeurSelonMode(this, valeur);
 }
 
 int32_t CChampListe::nGetTypeValeur() {

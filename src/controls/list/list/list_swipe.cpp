@@ -8,12 +8,17 @@
 #include <utility>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_animation.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "controls/container/internal_window.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table_details.h"
+#include "core/objects/counted_reference.h"
 #include "draw/effects/value_list.h"
+#include "draw/transitions/property_transition.h"
+#include "draw/transitions/transition_runner.h"
+#include "draw/transitions/transition_settings.h"
 
 namespace {
 // The anchoring that a row's window takes: it follows the row's width and keeps its height.
@@ -216,12 +221,23 @@ void CGestionFenetresLignes::Ouvre() {
 
 void CGestionFenetresLignes::AnimeVers(int32_t nCible) {
   int32_t nDuree = 0;
-  if (m_pclListe->nGenreAnimation(ox::kSwipeAnimationKind, &nDuree) != -1) {
+  if (m_pclListe->nGenreAnimation(ox::kSwipeAnimationKind, &nDuree) != ox::kTransitionNone) {
     const int32_t w = nLargeur();
     const int32_t nDistance = abs(abs(m_nDecalage) - abs(nCible));
     if (nDistance <= w && w > 0) nDuree = MulDiv(nDuree, nDistance, w);
-    // TODO(draw): the slide runs as a change animation of the list from the offset to the target over the
-    // duration, each step handing the offset through the list's notification 140019.
+    // The row slides over the duration before the swipe goes on; each step hands the offset to the list's row
+    // windows. A press or the wheel ends the slide at once.
+    if (nCible != m_nDecalage) {
+      auto* pclHote = new CHoteTransitionChamp(*m_pclListe, false);
+      CTransitionVue* pclTransition =
+          new CTransitionPropriete(pclHote, ox::kNotificationSwipeOffset, m_nDecalage, nCible, 0);
+      ox::Reference<CHoteTransitionChamp>::Adopt(pclHote).Reset();
+      const auto runner = ox::Reference<CMinuterieRappels>::Adopt(new CMinuterieRappels);
+      runner->SetHote(new CHoteTransitionChamp(*m_pclListe, false));
+      runner->SetDuree(static_cast<uint32_t>(nDuree));
+      runner->AjouteTransition(pclTransition);
+      runner->bJoue();
+    }
   }
   SetDecalage(nCible);
 }
@@ -255,6 +271,14 @@ bool CGestionFenetresLignes::bFermePourAutreLigne(int64_t nLigne) {
 // ---- The list's side
 
 void CChampListe::SurNotificationFenetresLignes(const CValeur& valeur) {
-  // Each step of a row's slide hands its offset.
+  // Each step of a row's slide hands its offset. The slide plays to its end before any message is read again: each
+  // step shows at once, with the part of the row window that it uncovers.
   m_clFenetresLignes.SetDecalage(nValeurEntier(valeur));
+  if (const HWND hWnd = hGetHwnd()) RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+bool CChampListe::bSetValeurEtendue(int32_t nIdentifiant, const CValeur& valeur) {
+  if (nIdentifiant != ox::kNotificationSwipeOffset) return CChampWin32::bSetValeurEtendue(nIdentifiant, valeur);
+  SurNotificationFenetresLignes(valeur);
+  return true;
 }

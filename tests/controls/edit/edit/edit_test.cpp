@@ -795,6 +795,31 @@ TEST(EditSettingsKey, AColumnsEditorUsesTheTablesKeyAndTheColumnsName) {
   table->nLibereReference();
 }
 
+// The editor of a column answers for that column in a table, a tree table or a tree view; a looper's controls stand
+// for none of its columns.
+TEST(EditColumn, AnEditorAnswersForItsColumnInATableOrATreeButNotInALooper) {
+  struct Case {
+    ControlType owner;
+    bool column;
+  };
+  for (const Case c : {Case{ControlType::Table, true}, Case{ControlType::HierarchicalTable, true},
+                       Case{ControlType::TreeView, true}, Case{ControlType::Looper, false}}) {
+    SCOPED_TRACE(nIdType(c.owner));
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(nIdType(c.owner), &pclObjet), S_OK);
+    CChampTable* owner = pclObjet->pclGetChamp()->pclGetChampTable();
+    ASSERT_NE(owner, nullptr);
+    CColonne* town = owner->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
+    ASSERT_NE(town, nullptr);
+    auto* cell = dynamic_cast<CChampSaisie*>(town->pclGetChampCellule());
+    ASSERT_NE(cell, nullptr);
+    CColonne* answered = nullptr;
+    EXPECT_EQ(cell->bGetColonne(&answered), c.column);
+    EXPECT_EQ(answered, c.column ? town : nullptr);
+    owner->nLibereReference();
+  }
+}
+
 TEST(EditTypedText, TheUsersCaseStaysWhereTheWindowAgrees) {
   struct Case {
     const wchar_t* typed;

@@ -241,6 +241,20 @@ TEST_F(ComboDropDown, AClickOnARowClosesTheDropDownWithThatRow) {
   EXPECT_EQ(window[L"Pick"].Text(Property::kValue), L"3");
 }
 
+// The open drop-down holds the mouse; closed by the system combo's own message, it lets the mouse go, so that a click
+// then reaches the window under it.
+TEST_F(ComboDropDown, ADropDownClosedByTheSystemMessageLetsTheMouseGo) {
+  OpenWindow& window = OpenTowns();
+  const HWND pick = window[L"Pick"].Hwnd();
+  ASSERT_TRUE(ClickAndDrop(pick));
+  const HWND list = Info(pick).hwndList;
+  ASSERT_EQ(GetCapture(), list);
+  SendMessageW(pick, CB_SHOWDROPDOWN, FALSE, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_FALSE(Dropped(pick));
+  EXPECT_NE(GetCapture(), list);
+}
+
 TEST_F(ComboDropDown, ARightClickOutsideTheOpenDropDownClosesIt) {
   OpenWindow& window = OpenTowns();
   const HWND pick = window[L"Pick"].Hwnd();

@@ -105,6 +105,23 @@ TEST_F(ListSettings, ARowItemsDisplayedValueIsAnEightBitTextForAnEightBitApplica
   }
 }
 
+// "No row" of a bound list whose stored item is a text is the empty text, an 8-bit one for an application that works
+// with 8-bit strings.
+TEST_F(ListSettings, TheEmptyValueOfAnEightBitApplicationsBoundListIsAnEightBitText) {
+  list->m_nModeContenu = kListRowsBound;
+  list->m_sRubriqueMemorisee.Affecte(L"CUSTOMER");
+  for (int32_t mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    fenetre->runtime.modeChaine = mode;
+    CValeur value;
+    list->GetValeurVide(value);
+    EXPECT_EQ(bTypeValeurGroupe11(value), mode != 0) << value.nCode();
+    CValeur holder;
+    const wchar_t* text = pszValeurEnChaine(value, holder);
+    EXPECT_STREQ(text ? text : L"", L"");
+  }
+}
+
 // Rows dragged out of the list of an application that works with 8-bit strings leave as 8-bit text in the list's
 // code page; with UTF-16 strings as UTF-16 text.
 TEST_F(ListSettings, AnEightBitApplicationsListDragsEightBitText) {

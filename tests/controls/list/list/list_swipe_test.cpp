@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_swipe.h"
@@ -106,6 +107,23 @@ TEST_F(ListSwipe, APanPastHalfTheWidthOpensTheWindowAndAShorterOneSlidesTheRowBa
     EXPECT_EQ(manager->log.closed, c.closed);
     EXPECT_EQ(manager->log.name, c.dx < 0 ? L"RowActions" : L"RowDelete");
   }
+}
+
+// With the application's animations on, the row slides to where it opens over the slide's duration: each step
+// reaches the list's row windows through the list, the last one ending where the row stays.
+TEST_F(ListSwipe, AnOpeningRowSlidesThroughTheListsRowWindowsOverTheAnimation) {
+  CContexteApplication::pclCree();
+  ASSERT_NE(gpclContexteApplication, nullptr);
+  // The list's own manager hears the steps; this one stands for it in every other way.
+  list->m_clFenetresLignes.m_nMode = ox::kSwipeOn;
+  Pan(-120);
+  EXPECT_TRUE(End(-120));
+  EXPECT_EQ(manager->nGetEtat(), ox::kSwipeLeftOpen);
+  EXPECT_EQ(manager->nGetDecalage(), kWidth);
+  const int32_t heard = list->m_clFenetresLignes.nGetDecalage();
+  EXPECT_GT(heard, 120);
+  EXPECT_LE(heard, kWidth);
+  gpclContexteApplication->nLibereReference();
 }
 
 TEST_F(ListSwipe, TheOffsetStaysOnTheSideItStartedOnAndStopsAtTheWidth) {

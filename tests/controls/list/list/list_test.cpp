@@ -499,6 +499,36 @@ TEST_F(List, TheRowMaskTakesTheListsCodePageCurrencyTextAndReadingOrder) {
   EXPECT_FALSE(list->pclGetPeintre()->pclGetConvertisseur()->pclGetMasqueDate()->bDroiteAGauche());
 }
 
+// The date-and-time text is the form in which the row texts hold their dates: the rows are read in it and shown
+// through the mask, which a later mask keeps.
+TEST_F(List, TheDateAndTimeTextIsTheFormThatTheRowsHoldTheirDatesIn) {
+  Set(Property::InputType, CValeur(3));
+  Set(Property::DisplayMask, CValeur(L"JJ/MM/AAAA"));
+  auto shown = [&](const wchar_t* row) {
+    CMasque* mask = list->pclGetPeintre() ? list->pclGetPeintre()->pclGetConvertisseur() : nullptr;
+    if (!mask) return std::wstring(L"(no mask)");
+    CChaine text;
+    if (!mask->bFormateAffichage(row, text, nullptr)) return std::wstring(L"(refused)");
+    return std::wstring(text.pszOuVide());
+  };
+  EXPECT_EQ(shown(L"20270104"), L"04/01/2027");
+  Set(Property::DisplayFormat, CValeur(L"JJMMAAAA"));
+  EXPECT_EQ(shown(L"04012027"), L"04/01/2027");
+  Set(Property::DisplayMask, CValeur(L"AAAA-MM-JJ"));
+  EXPECT_EQ(shown(L"04012027"), L"2027-01-04");
+  CValeur text;
+  list->GetProprieteParId(Property::DisplayFormat, text);
+  EXPECT_EQ(Text(text), L"JJMMAAAA");
+  // A list read from its description shows its rows the same way.
+  ListPart part;
+  part.mask = true;
+  part.maskKind = 3;
+  part.maskText = L"DD/MM/YYYY";
+  part.dateMask = L"DDMMYYYY";
+  ASSERT_EQ(Load(*list, OwnPart(part)), 0u);
+  EXPECT_EQ(shown(L"04012027"), L"04/01/2027");
+}
+
 // A mask that cannot be built is refused with its error and changes nothing: the list keeps the mask it had and
 // still shows its rows through it.
 TEST_F(List, ARefusedMaskLeavesTheMaskThatTheListHad) {
