@@ -20,6 +20,7 @@
 #include "controls/container/internal_window.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
+#include "windows/window/window_menus.h"
 
 namespace {
 
@@ -231,6 +232,15 @@ bool CChampFenInterne::bLibereFenetre() {
     for (CChamp* pclChamp : descendants) {
       if (alive.ObjectGone()) return false;
       pclChamp->SauveValeur();
+    }
+    // TODO(usermodif): the end-user modifications of the children are undone, their state saved under the control's
+    // key, and the modification set let go.
+    // The window's formatting bar lets go of the edit of this window that it serves, rather than keeping it and
+    // showing again for it when the window is next activated.
+    if (CFenetre* pclFenetre = pclGetFenetreMere()) {
+      CFenBarreRTF* pclBarre = pclFenetre->Menus().pclBarreRTF;
+      CChamp* pclServi = ox::pclChampBarreRTF(pclBarre);
+      if (pclServi && Conteneur().bContientDescendant(pclServi)) ox::DetacheBarreRTF(pclBarre);
     }
     // The text that the user typed into an edit field and has not left yet is validated before its field goes:
     // the field's exit checks and exit event run as if the user had left it.
