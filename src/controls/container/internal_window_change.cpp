@@ -17,6 +17,7 @@
 #include "controls/base/event_raising.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
+#include "controls/container/group.h"
 #include "controls/container/internal_window.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
@@ -166,6 +167,37 @@ bool CChampFenInterne::bInitialise(CXError* pclErreur) {
     m_bInitialisationNotifiee = true;
   }
   return alive.HasNativeWindow();
+}
+
+bool CChampFenInterne::bInitialiseAvecEnfants(std::unordered_set<CChamp*>& inities) {
+  const ox::KeepAlive alive(*this);
+  inities.insert(this);
+  if (m_fen.bIncorpore) {
+    CChampConteneurBase::ExecuteInitialisation();
+    return alive.HasNativeWindow();
+  }
+  ox::ReferenceSnapshot<CChamp> descendants;
+  Conteneur().CopieDescendants(descendants);
+  for (CChamp* pclChamp : descendants) {
+    if (!alive.HasNativeWindow()) return false;
+    // A group initialises its own children; one that an earlier one's code took away is not asked.
+    if (inities.count(pclChamp) || pclChamp->pclGetParentType42(true, nullptr)) continue;
+    if (!Conteneur().bContientDescendant(pclChamp)) continue;
+    bool bAccepte = true;
+    if (auto* pclGroupe = dynamic_cast<CChampType42*>(pclChamp)) {
+      inities.insert(pclChamp);
+      bAccepte = pclGroupe->bInitialise();
+    } else if (auto* pclFenetre = dynamic_cast<CChampFenInterne*>(pclChamp)) {
+      bAccepte = pclFenetre->bInitialiseAvecEnfants(inities);
+    } else {
+      inities.insert(pclChamp);
+      pclChamp->ExecuteInitialisation();
+    }
+    if (!bAccepte || alive.ObjectGone()) return false;
+  }
+  if (!alive.HasNativeWindow()) return false;
+  CXError erreur;
+  return bInitialise(&erreur);
 }
 
 void CChampFenInterne::ExecuteInitialisation() {

@@ -145,6 +145,20 @@ TEST_F(WarmUp, TheFirstFormattingBarLoadsTheRichEditAndTheBarsWindow) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return bold.Exists() && bold.Hwnd() && IsWindowVisible(bold.Hwnd()); }));
 }
 
+// As its window opens, the control initialises the controls of the window it shows before its own initialisation,
+// each once; the window then goes on with its own.
+TEST_F(InternalWindowOnAWindow, TheShownWindowsControlsAreInitialisedOnceBeforeTheControlAsItsWindowOpens) {
+  host::ClearRaisedEvents();
+  OpenWindow& window = OpenHolder();
+  const uint64_t inner = window[L"Inner"].Identifier();
+  std::vector<uint64_t> order;
+  for (const host::RaisedEvent& raised : host::RaisedEvents())
+    if (raised.event == 0 && (raised.identifier == inner || raised.identifier == button_.Identifier() ||
+                              raised.identifier == edit_.Identifier()))
+      order.push_back(raised.identifier);
+  EXPECT_EQ(order, (std::vector<uint64_t>{button_.Identifier(), edit_.Identifier(), inner}));
+}
+
 TEST_F(InternalWindowOnAWindow, TheDescribedWindowsControlsShowInsideTheControlAndTakeClicksAndKeys) {
   OpenWindow& window = OpenHolder();
   const HWND inner = window[L"Inner"].Hwnd();
