@@ -180,9 +180,12 @@ bool CChampFenInterne::bInitialiseAvecEnfants(std::unordered_set<CChamp*>& initi
   Conteneur().CopieDescendants(descendants);
   for (CChamp* pclChamp : descendants) {
     if (!alive.HasNativeWindow()) return false;
-    // A group initialises its own children; one that an earlier one's code took away is not asked.
-    if (inities.count(pclChamp) || pclChamp->pclGetParentType42(true, nullptr)) continue;
-    if (!Conteneur().bContientDescendant(pclChamp)) continue;
+    // A group of the shown window initialises its own children; one that an earlier one's code took away is not
+    // asked.
+    if (inities.count(pclChamp) || !Conteneur().bContientDescendant(pclChamp)) continue;
+    if (CChamp* pclGroupe = pclChamp->pclGetParentType42(true, nullptr);
+        pclGroupe && Conteneur().bContientDescendant(pclGroupe))
+      continue;
     bool bAccepte = true;
     if (auto* pclGroupe = dynamic_cast<CChampType42*>(pclChamp)) {
       inities.insert(pclChamp);

@@ -159,6 +159,25 @@ TEST_F(InternalWindowOnAWindow, TheShownWindowsControlsAreInitialisedOnceBeforeT
   EXPECT_EQ(order, (std::vector<uint64_t>{button_.Identifier(), edit_.Identifier(), inner}));
 }
 
+// The same inside a group, which initialises its own children and then itself.
+TEST_F(InternalWindowOnAWindow, InAGroupTheShownWindowsControlsAreInitialisedBeforeTheControlAndTheGroupLast) {
+  button_ = Button(L"B").Caption(L"Press").At(10, 10, 90, 26);
+  edit_ = Edit(L"E").At(10, 50, 160, 24);
+  TheHost().Register(InternalWindowOf(L"IW_A", 200, 90, {button_, edit_}));
+  Control inner = InternalWindow(L"Inner", L"IW_A").At(10, 10, 220, 110);
+  Control group = Group(L"Box").At(10, 10, 240, 130);
+  group.Own<ContainerPart>().Add(inner);
+  host::ClearRaisedEvents();
+  Open(Window(L"Holder").Size(280, 170).Add(group));
+  std::vector<uint64_t> order;
+  for (const host::RaisedEvent& raised : host::RaisedEvents())
+    if (raised.event == 0 && (raised.identifier == inner.Identifier() || raised.identifier == group.Identifier() ||
+                              raised.identifier == button_.Identifier() || raised.identifier == edit_.Identifier()))
+      order.push_back(raised.identifier);
+  EXPECT_EQ(order,
+            (std::vector<uint64_t>{button_.Identifier(), edit_.Identifier(), inner.Identifier(), group.Identifier()}));
+}
+
 TEST_F(InternalWindowOnAWindow, TheDescribedWindowsControlsShowInsideTheControlAndTakeClicksAndKeys) {
   OpenWindow& window = OpenHolder();
   const HWND inner = window[L"Inner"].Hwnd();
