@@ -178,6 +178,7 @@ void CChampConteneur::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* p
   const int32_t nType = nGetTypeChamp();
   if (!pclGetProprietaireLecture(kModeSansObjet, pclFenetreInterne) &&
       nType != static_cast<int32_t>(ox::ControlType::ContainerBase) &&
+      nType != static_cast<int32_t>(ox::ControlType::Type42Flagged) &&
       nType != static_cast<int32_t>(ox::ControlType::Type43))
     return;
   // The window's own plane change reaches the children that it lists itself, by their effective visibility: they
@@ -185,15 +186,21 @@ void CChampConteneur::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* p
   CFenetre* pclFenetre = (nDrapeaux & ox::kLayerOfTheWindow) ? pclGetFenetreMere() : nullptr;
   ox::ReferenceSnapshot<CChamp> enfants;
   m_conteneur.CopieListeChamps(enfants);
+  // The children's windows have this control's window as their parent, not the caller's: Windows wants one parent
+  // per deferred batch, so they move in a batch of their own, and show or hide together as it ends. A caller that
+  // moves each window at once has them moved at once too.
+  HDWP hLot = phDiffere ? BeginDeferWindowPos(std::max(enfants.Count(), 1)) : nullptr;
+  HDWP* phLot = hLot ? &hLot : nullptr;
   for (CChamp* pclEnfant : enfants) {
     if (pclFenetre) {
       const auto& liste = pclFenetre->FocusFenetre().lstChamps;
       if (std::find(liste.begin(), liste.end(), pclEnfant) != liste.end()) continue;
     }
     if (CChampWin32* pclWin32 = pclEnfant->pclGetChampWin32())
-      pclWin32->ChangeCouche(nAncienne, nNouvelle, phDiffere, nDrapeaux);
-    if (!alive.Continue()) return;
+      pclWin32->ChangeCouche(nAncienne, nNouvelle, phLot, nDrapeaux);
+    if (!alive.Continue()) break;
   }
+  if (hLot) EndDeferWindowPos(hLot);
 }
 
 // ---- Focus

@@ -2,12 +2,15 @@
 
 #include <string.h>
 
+#include <unordered_set>
+
 #include <ox220obj/byte_buffer.h>
 
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
+#include "controls/container/internal_window.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
@@ -58,12 +61,16 @@ bool CChampType42::bInitialise() {
   // tab); a group among them brings its own.
   ox::ReferenceSnapshot<CChamp> enfants;
   Conteneur().CopieDescendants(enfants);
+  // An internal window among them initialises the controls of the window it shows before itself.
+  std::unordered_set<CChamp*> inities;
   for (CChamp* pclEnfant : enfants) {
     if (!alive.HasNativeWindow()) return false;
     // One that an earlier one's code took away is not asked.
-    if (pclEnfant->pclGetParentType42(true, nullptr) != this) continue;
+    if (pclEnfant->pclGetParentType42(true, nullptr) != this || inities.count(pclEnfant)) continue;
     if (auto* pclGroupe = dynamic_cast<CChampType42*>(pclEnfant)) {
       if (!pclGroupe->bInitialise()) return false;
+    } else if (auto* pclFenetre = dynamic_cast<CChampFenInterne*>(pclEnfant)) {
+      if (!pclFenetre->bInitialiseAvecEnfants(inities)) return false;
     } else {
       pclEnfant->ExecuteInitialisation();
     }

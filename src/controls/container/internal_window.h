@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 #include <memory>
+#include <unordered_set>
 
 #include <ox220obj/container_interface.h>
 
@@ -260,6 +261,11 @@ class CChampFenInterne : public CChampConteneurBase,
   // stored parameters when a host gave some; false when the control lost its native window.
   bool bInitialise(CXError* pclErreur);
   void ExecuteInitialisation() override;
+  // The initialisation as its host window opens: the controls of the window it shows first, in the container's
+  // order (a group, or an internal window, among them with its own), then its own; it stops at the first of them
+  // that refuses, and then its own does not run. The set holds the controls initialised already: each one that it
+  // initialises joins it, and none in it is initialised again.
+  bool bInitialiseAvecEnfants(std::unordered_set<CChamp*>& inities);
   // The internal window's closing check: event 2 once it was initialised; the control stays initialised while an
   // event of its own window runs. It never refuses.
   bool bAutoriseFermeture();

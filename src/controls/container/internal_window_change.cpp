@@ -17,9 +17,11 @@
 #include "controls/base/event_raising.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
+#include "controls/container/group.h"
 #include "controls/container/internal_window.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
+#include "windows/window/window_menus.h"
 
 namespace {
 
@@ -167,6 +169,40 @@ bool CChampFenInterne::bInitialise(CXError* pclErreur) {
   return alive.HasNativeWindow();
 }
 
+bool CChampFenInterne::bInitialiseAvecEnfants(std::unordered_set<CChamp*>& inities) {
+  const ox::KeepAlive alive(*this);
+  inities.insert(this);
+  if (m_fen.bIncorpore) {
+    CChampConteneurBase::ExecuteInitialisation();
+    return alive.HasNativeWindow();
+  }
+  ox::ReferenceSnapshot<CChamp> descendants;
+  Conteneur().CopieDescendants(descendants);
+  for (CChamp* pclChamp : descendants) {
+    if (!alive.HasNativeWindow()) return false;
+    // A group of the shown window initialises its own children; one that an earlier one's code took away is not
+    // asked.
+    if (inities.count(pclChamp) || !Conteneur().bContientDescendant(pclChamp)) continue;
+    if (CChamp* pclGroupe = pclChamp->pclGetParentType42(true, nullptr);
+        pclGroupe && Conteneur().bContientDescendant(pclGroupe))
+      continue;
+    bool bAccepte = true;
+    if (auto* pclGroupe = dynamic_cast<CChampType42*>(pclChamp)) {
+      inities.insert(pclChamp);
+      bAccepte = pclGroupe->bInitialise();
+    } else if (auto* pclFenetre = dynamic_cast<CChampFenInterne*>(pclChamp)) {
+      bAccepte = pclFenetre->bInitialiseAvecEnfants(inities);
+    } else {
+      inities.insert(pclChamp);
+      pclChamp->ExecuteInitialisation();
+    }
+    if (!bAccepte || alive.ObjectGone()) return false;
+  }
+  if (!alive.HasNativeWindow()) return false;
+  CXError erreur;
+  return bInitialise(&erreur);
+}
+
 void CChampFenInterne::ExecuteInitialisation() {
   // The host window initialises each of the control's children itself; the control's own initialisation hands the
   // window the parameters that its host stored.
@@ -231,6 +267,15 @@ bool CChampFenInterne::bLibereFenetre() {
     for (CChamp* pclChamp : descendants) {
       if (alive.ObjectGone()) return false;
       pclChamp->SauveValeur();
+    }
+    // TODO(usermodif): the end-user modifications of the children are undone, their state saved under the control's
+    // key, and the modification set let go.
+    // The window's formatting bar lets go of the edit of this window that it serves, rather than keeping it and
+    // showing again for it when the window is next activated.
+    if (CFenetre* pclFenetre = pclGetFenetreMere()) {
+      CFenBarreRTF* pclBarre = pclFenetre->Menus().pclBarreRTF;
+      CChamp* pclServi = ox::pclChampBarreRTF(pclBarre);
+      if (pclServi && Conteneur().bContientDescendant(pclServi)) ox::DetacheBarreRTF(pclBarre);
     }
     // The text that the user typed into an edit field and has not left yet is validated before its field goes:
     // the field's exit checks and exit event run as if the user had left it.

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "controls/base/property.h"
 #include "controls/base/stream_group_element.h"
 #include "controls/container/group.h"
+#include "controls/container/internal_window.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/reference_snapshot.h"
@@ -353,12 +355,17 @@ void CFenetre::MetBarreEtatDessous() {
 void CFenetre::ExecuteInitialisation() {
   const ox::KeepAlive vivante(*this);
   ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+  // The controls initialised already: an internal window initialises those of the window it shows before itself.
+  std::unordered_set<CChamp*> inities;
   for (CChamp* pclChamp : champs) {
     if (!hGetHwnd()) return;
-    // A group initialises its own children before itself.
+    // A group initialises its own children before itself, and so does an internal window.
     if (pclChamp->pclGetParentType42(true, nullptr)) continue;
+    if (!inities.insert(pclChamp).second) continue;
     if (auto* pclGroupe = dynamic_cast<CChampType42*>(pclChamp))
       pclGroupe->bInitialise();
+    else if (auto* pclFenetreInterne = dynamic_cast<CChampFenInterne*>(pclChamp))
+      pclFenetreInterne->bInitialiseAvecEnfants(inities);
     else
       pclChamp->ExecuteInitialisation();
   }

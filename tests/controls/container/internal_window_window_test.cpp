@@ -17,6 +17,7 @@
 #include <ox220obj/window_interface.h>
 
 #include "authoring.h"
+#include "builtin_windows.h"
 #include "calls/function_calls.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
@@ -76,7 +77,8 @@ class InternalWindowOnAWindow : public AuthoredWindowTest {
  protected:
   void TearDown() override {
     AuthoredWindowTest::TearDown();
-    for (const wchar_t* name : {L"IW_A", L"IW_B", L"IW_C", L"IW_L", L"IW_Self"}) host::UnregisterDescription(name);
+    for (const wchar_t* name : {L"IW_A", L"IW_B", L"IW_C", L"IW_L", L"IW_R", L"IW_Self"})
+      host::UnregisterDescription(name);
   }
   // "IW_A": a button B and an edit E; shown by the control "Inner" of the window "Holder".
   OpenWindow& OpenHolder() {
@@ -115,6 +117,16 @@ class InternalWindowOnAWindow : public AuthoredWindowTest {
     TheHost().Register(described);
   }
 
+  // "IW_R": a rich edit "Letter" that always shows its formatting bar.
+  Control RegisterLetter() {
+    Control letter = Edit(L"Letter").At(10, 30, 180, 50).InitialValue(L"{\\rtf1\\ansi Some words}");
+    letter.Own<EditPart>().Multiline().richText = 1;
+    letter.Own<EditPart>().toolbar = 1;
+    letter.Own<EditPart>().keepToolbar = 1;
+    TheHost().Register(InternalWindowOf(L"IW_R", 200, 90, {letter}));
+    return letter;
+  }
+
   Control button_ = Button(L"B");
   Control left_ = Button(L"L");
   Control right_ = Button(L"R");
@@ -122,6 +134,49 @@ class InternalWindowOnAWindow : public AuthoredWindowTest {
   ox::test::Mouse mouse;
   ox::test::Keyboard keys;
 };
+
+// The first formatting bar of the process loads the rich edit's library and the bar's window, which stay.
+class WarmUp : public InternalWindowOnAWindow {};
+TEST_F(WarmUp, TheFirstFormattingBarLoadsTheRichEditAndTheBarsWindow) {
+  RegisterLetter();
+  OpenWindow& window =
+      Open(Window(L"Holder").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_R").At(20, 20, 220, 110)));
+  ControlHandle bold(window.GetHost(), window.Name(), kRichBarBold, 0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return bold.Exists() && bold.Hwnd() && IsWindowVisible(bold.Hwnd()); }));
+}
+
+// As its window opens, the control initialises the controls of the window it shows before its own initialisation,
+// each once; the window then goes on with its own.
+TEST_F(InternalWindowOnAWindow, TheShownWindowsControlsAreInitialisedOnceBeforeTheControlAsItsWindowOpens) {
+  host::ClearRaisedEvents();
+  OpenWindow& window = OpenHolder();
+  const uint64_t inner = window[L"Inner"].Identifier();
+  std::vector<uint64_t> order;
+  for (const host::RaisedEvent& raised : host::RaisedEvents())
+    if (raised.event == 0 && (raised.identifier == inner || raised.identifier == button_.Identifier() ||
+                              raised.identifier == edit_.Identifier()))
+      order.push_back(raised.identifier);
+  EXPECT_EQ(order, (std::vector<uint64_t>{button_.Identifier(), edit_.Identifier(), inner}));
+}
+
+// The same inside a group, which initialises its own children and then itself.
+TEST_F(InternalWindowOnAWindow, InAGroupTheShownWindowsControlsAreInitialisedBeforeTheControlAndTheGroupLast) {
+  button_ = Button(L"B").Caption(L"Press").At(10, 10, 90, 26);
+  edit_ = Edit(L"E").At(10, 50, 160, 24);
+  TheHost().Register(InternalWindowOf(L"IW_A", 200, 90, {button_, edit_}));
+  Control inner = InternalWindow(L"Inner", L"IW_A").At(10, 10, 220, 110);
+  Control group = Group(L"Box").At(10, 10, 240, 130);
+  group.Own<ContainerPart>().Add(inner);
+  host::ClearRaisedEvents();
+  Open(Window(L"Holder").Size(280, 170).Add(group));
+  std::vector<uint64_t> order;
+  for (const host::RaisedEvent& raised : host::RaisedEvents())
+    if (raised.event == 0 && (raised.identifier == inner.Identifier() || raised.identifier == group.Identifier() ||
+                              raised.identifier == button_.Identifier() || raised.identifier == edit_.Identifier()))
+      order.push_back(raised.identifier);
+  EXPECT_EQ(order,
+            (std::vector<uint64_t>{button_.Identifier(), edit_.Identifier(), inner.Identifier(), group.Identifier()}));
+}
 
 TEST_F(InternalWindowOnAWindow, TheDescribedWindowsControlsShowInsideTheControlAndTakeClicksAndKeys) {
   OpenWindow& window = OpenHolder();
@@ -298,6 +353,29 @@ TEST_F(InternalWindowOnAWindow, TextTypedIntoAFieldOfTheOldWindowIsValidatedBefo
   ASSERT_TRUE(ox::test::PumpUntil([&] { return laterExits == 1; })) << "leaving the field runs its exit code";
   inner.Set(Property::kLoadedWindow, L"IW_C");
   EXPECT_EQ(laterExits, 1) << "the focus was no longer in the field";
+}
+
+// The window's formatting bar serves a rich edit of the shown window: it lets go of the edit when that window goes.
+TEST_F(InternalWindowOnAWindow, TheFormattingBarOfARichEditInTheOldWindowGoesWithTheChange) {
+  const Control letter = RegisterLetter();
+  Control other = Button(L"Other").Caption(L"Other").At(10, 10, 90, 26);
+  TheHost().Register(InternalWindowOf(L"IW_C", 200, 90, {other}));
+  OpenWindow& window =
+      Open(Window(L"Holder").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_R").At(20, 20, 220, 110)));
+  ControlHandle bold(window.GetHost(), window.Name(), kRichBarBold, 0);
+  auto barUp = [&] { return bold.Exists() && bold.Hwnd() && IsWindowVisible(bold.Hwnd()); };
+  ASSERT_TRUE(ox::test::PumpUntil(barUp)) << "the edit always shows its bar";
+  const HWND popup = GetAncestor(bold.Hwnd(), GA_ROOT);
+
+  window[L"Inner"].Set(Property::kLoadedWindow, L"IW_C");
+  ASSERT_NE(Child(window, other).Hwnd(), nullptr);
+  EXPECT_EQ(Child(window, letter).Object(), nullptr);
+  EXPECT_FALSE(IsWindow(popup) && IsWindowVisible(popup)) << "the bar shows for an edit that went";
+  // Activating the window again brings back no bar for the edit that went.
+  SetActiveWindow(GetDesktopWindow());
+  SetForegroundWindow(window.Hwnd());
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_FALSE(barUp());
 }
 
 // A window shown in a control larger than its design: a control anchored on the right moves by the difference, a
