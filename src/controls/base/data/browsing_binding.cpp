@@ -5,6 +5,7 @@
 #include <ox220obj/error.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
@@ -48,6 +49,23 @@ bool bResoutParLaFenetre(CChamp* pclChamp, CChaine& sSource) {
   sSource.RemplacePlage(nDebut, sSource.nLongueur() - nDebut, pszForme);
   return true;
 }
+
+// Ends the re-read of a row that a list prepared, on every way out of it.
+class RelectureEnCours {
+ public:
+  RelectureEnCours(ox::BoundList* pclListe, int64_t nLigne) : m_pclListe(pclListe), m_nLigne(nLigne) {
+    if (m_pclListe) m_pclListe->PrepareRelecture(m_nLigne);
+  }
+  RelectureEnCours(const RelectureEnCours&) = delete;
+  RelectureEnCours& operator=(const RelectureEnCours&) = delete;
+  ~RelectureEnCours() {
+    if (m_pclListe) m_pclListe->FinRelecture(m_nLigne);
+  }
+
+ private:
+  ox::BoundList* m_pclListe;
+  int64_t m_nLigne;
+};
 
 }  // namespace
 
@@ -773,8 +791,10 @@ bool CLiaisonParcours::bRelitLigne(int64_t nLigne, uint32_t nOptions) {
   }
   int32_t nPosition = -1;
   ox::RowRecord* pclLigneMemoire = nullptr;
+  // A row of a list in memory is prepared for its re-read, and the list hears that it ended, read or not.
+  std::optional<RelectureEnCours> relecture;
   if (m_bModeMemoire) {
-    if (m_pclListe) m_pclListe->PrepareRelecture(nLigne);
+    relecture.emplace(m_pclListe, nLigne);
     pclLigneMemoire = m_pclListe ? m_pclListe->pclGetLigne(nLigne) : nullptr;
     if (!pclLigneMemoire) return false;
     nPosition = pclLigneMemoire->nPosition;

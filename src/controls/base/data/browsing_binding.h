@@ -99,6 +99,9 @@ class BoundList {
   // Told that the binding replaced the record of a row in its window.
   virtual void EnregistrementRemplace(int64_t nLigne) = 0;
   virtual void PrepareRelecture(int64_t nLigne) = 0;
+  // The re-read that the preparation began is over, the row read or not: a tree-like control puts back what the
+  // preparation changed.
+  virtual void FinRelecture(int64_t /*nLigne*/) {}
   // A tree-like control: the column that shows the records of the level being read takes the level's shown item,
   // in the level's file or in `pszSource` (the variable that the binding walks; null for the level's file). Flat
   // controls have no such column.

@@ -51,8 +51,7 @@ CChaine ox::sNomLigne(CChampListe& liste, int64_t nLigne) {
   // A combo box's drop-down names its rows after the combo.
   CObjet* pclNomme =
       liste.m_pclComboProprietaire ? static_cast<CObjet*>(liste.m_pclComboProprietaire) : static_cast<CObjet*>(&liste);
-  // The row from 1; the append marker, one past the largest row, wraps round as 64 bits do.
-  return CChaine(L"%s[%lld]", pclNomme->pszGetNom(), static_cast<long long>(static_cast<uint64_t>(nLigne) + 1));
+  return CChaine(L"%s[%lld]", pclNomme->pszGetNom(), static_cast<long long>(nNumeroNomLigne(nLigne)));
 }
 
 CElementListe::CElementListe(CChampListe* pclProprietaire, int64_t nLigne)

@@ -36,6 +36,8 @@ inline constexpr uint32_t kRowState5 = 0x100;
 // The name of a row as a program writes it, "Towns[3]" for the 0-based row 2: after the list, or after the combo
 // box whose drop-down the list is.
 CChaine sNomLigne(CChampListe& liste, int64_t nLigne);
+// A row's number in such a name, from 1; the append marker, one past the largest row, wraps round as 64 bits do.
+inline int64_t nNumeroNomLigne(int64_t nLigne) { return static_cast<int64_t>(static_cast<uint64_t>(nLigne) + 1); }
 }  // namespace ox
 
 // A list item (factory type 52): {owning list, 0-based row}. It holds no row data: each property reads or writes

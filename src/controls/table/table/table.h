@@ -2559,14 +2559,16 @@ class CChampTable : public CChampListe,
   // Adds a row at the end of a table that browses its source: the row begun there is shown and made current,
   // unless the options keep the current row. The row, or -1.
   int64_t nAjouteLigneLiee(const CValeur* pValeurs, uint32_t nOptions);
-  // What follows every added or inserted row.
+  // What follows every added or inserted row. The row meets its columns' formatting rules last, whose code may let
+  // the table go: the caller holds the table and looks before it goes on.
   void ApresAjoutLigne(const CValeur* pValeurs, int64_t nLigne);
   // The formatting rules of a column's cell control, run on the cell of one row: the cell is loaded into the
   // control, and what the rules change goes to the cell itself and stays there (nothing is taken back). Each
   // column's cell, for the row (table_cell_formatting.cpp). `bChargee`: the control shows that cell already (its
   // editor's value was just written to it).
   void MetEnFormeCellule(int64_t nLigne, int32_t nColonne, bool bChargee = false);
-  void MetEnFormeLigne(int64_t nLigne);
+  // False when the rules' code let the table go.
+  bool bMetEnFormeLigne(int64_t nLigne);
   // As the table's display is prepared, its columns' rules become live and format the rows that the table holds.
   void MetEnRouteReglesCellules();
   // Deletes a row; kind 1 deletes it as one of a selection. False when nothing was deleted.

@@ -21,13 +21,21 @@ CReglesMef* pclReglesColonne(const CColonne& colonne) {
   CReglesMef* pclRegles = pclStandard ? pclStandard->pclGetDecorations() : nullptr;
   return pclRegles && pclRegles->nGetNbRegles() > 0 ? pclRegles : nullptr;
 }
+
+// Whether the column's rules format its cells now: they have rules, made live by the table's display. Rules that
+// are not live change no cell, so the cell is not even loaded into the control for them.
+bool bReglesVivantes(const CColonne& colonne) {
+  if (!pclReglesColonne(colonne)) return false;
+  const CEffetsMefActifs* pclEffets = colonne.pclGetChampCellule()->pclGetSupport()->pclGetEffetsMef();
+  return pclEffets && pclEffets->bVivant;
+}
 }  // namespace
 
 void CChampTable::MetEnFormeCellule(int64_t nLigne, int32_t nColonne, bool bChargee) {
   if (!bIndiceColonneValide(nColonne) || nLigne < 0) return;
   CColonne* pclColonne = m_tabColonnes[nColonne];
   CChamp* pclControle = pclColonne->pclGetChampCellule();
-  if (!pclControle || !pclReglesColonne(*pclColonne)) return;
+  if (!pclControle || !bReglesVivantes(*pclColonne)) return;
   // The control is the editor of the cell being edited: what the user types there is not replaced by another
   // row's value.
   if (m_bEnSaisie && !bChargee) return;
@@ -59,10 +67,15 @@ void CChampTable::MetEnFormeCellule(int64_t nLigne, int32_t nColonne, bool bChar
     pclColonne->DonneValeurCellule(precedente, false);
 }
 
-void CChampTable::MetEnFormeLigne(int64_t nLigne) {
+bool CChampTable::bMetEnFormeLigne(int64_t nLigne) {
+  // Every row added or replaced comes here: a table whose columns have no live rules holds nothing and does nothing.
+  int32_t nColonne = 0;
+  while (nColonne < m_nNbColonnes && !bReglesVivantes(*m_tabColonnes[nColonne])) ++nColonne;
+  if (nColonne >= m_nNbColonnes) return true;
   const ox::KeepAlive alive(*this);
-  for (int32_t nColonne = 0; nColonne < m_nNbColonnes && alive.Continue(); ++nColonne)
-    if (pclReglesColonne(*m_tabColonnes[nColonne])) MetEnFormeCellule(nLigne, nColonne);
+  for (; nColonne < m_nNbColonnes && alive.Continue(); ++nColonne)
+    if (bReglesVivantes(*m_tabColonnes[nColonne])) MetEnFormeCellule(nLigne, nColonne);
+  return alive.Continue();
 }
 
 void CChampTable::MetEnRouteReglesCellules() {
@@ -78,5 +91,6 @@ void CChampTable::MetEnRouteReglesCellules() {
   // The rows of a browsed source come and go with the source's records: only the rows that the table holds are
   // formatted.
   if (!bRegles || !alive.Continue() || nGetModeContenu() == ox::kListRowsBound) return;
-  for (int64_t nLigne = 0; nLigne < nGetNbLignes() && alive.Continue(); ++nLigne) MetEnFormeLigne(nLigne);
+  for (int64_t nLigne = 0; nLigne < nGetNbLignes(); ++nLigne)
+    if (!bMetEnFormeLigne(nLigne)) return;
 }

@@ -9,6 +9,7 @@
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/list/list/list_items.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_container_row_host.h"
@@ -48,9 +49,6 @@ bool bTypeTexte(const CValeur& valeur) {
 }
 
 bool bAUneLigne(int64_t nLigne) { return nLigne != -1 && nLigne != ox::kMemberAppendRow; }
-
-// The row's number in the name, from 1; the append marker, one past the largest row, wraps round as 64 bits do.
-int64_t nNumeroLigne(int64_t nLigne) { return static_cast<int64_t>(static_cast<uint64_t>(nLigne) + 1); }
 }  // namespace
 
 CObjet* ox::pclCreeMembreIndice(CColonneConteneur& colonne, CChamp& membre, int64_t nLigne) {
@@ -183,7 +181,7 @@ void CElementMembreIndice::GetProprieteParId(Property nPropriete, CValeur& resul
     }
     wchar_t szNom[512];
     swprintf(szNom, std::size(szNom), L"%ls[%lld].%ls", m_pclHote->pszGetNomHote() ? m_pclHote->pszGetNomHote() : L"",
-             static_cast<long long>(nNumeroLigne(m_nLigne)), m_pclMembre->pszGetNom());
+             static_cast<long long>(ox::nNumeroNomLigne(m_nLigne)), m_pclMembre->pszGetNom());
     resultat.SetChaine(szNom);
     return;
   }

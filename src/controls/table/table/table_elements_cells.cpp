@@ -17,6 +17,7 @@
 #include "controls/base/object_creator.h"
 #include "controls/base/property.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/list/list/list_items.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_container_column.h"
@@ -369,8 +370,7 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
                                                   }
                                                   const CChaine sNom(
                                                       L"%s[%d]", pclColonne->pszGetNom(),
-                                                      static_cast<int32_t>(static_cast<uint64_t>(cellule.nGetLigne()) +
-                                                                           1));
+                                                      static_cast<int32_t>(ox::nNumeroNomLigne(cellule.nGetLigne())));
                                                   resultat.SetChaine(sNom.pszOuVide());
                                                 },
                                                 nullptr},

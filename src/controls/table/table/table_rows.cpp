@@ -322,6 +322,7 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
   const int64_t nLigne = nAjouteLigneMemoire(pValeurs, nOptions);
   if (!alive.Continue()) return nLigne;
   if (nLigne != -1) ApresAjoutLigne(pValeurs, nLigne);
+  if (!alive.Continue()) return nLigne;
   if (bReselectionne && nLigne != -1) {
     // The row made from the input row keeps its selection: the user types on in it.
     const int64_t nSelection = (nOptions & kDepuisLigneSaisie) ? nLigne : nLigne + 1;
@@ -380,7 +381,7 @@ void CChampTable::ApresAjoutLigne(const CValeur* pValeurs, int64_t nLigne) {
   if (ox::RowRecord* pclLigne = pclGetLigne(nLigne)) pclLigne->nReserve = 0;
   m_bTotauxPerimes = 1;
   ActualiseEtatChargement();
-  MetEnFormeLigne(nLigne);
+  bMetEnFormeLigne(nLigne);
 }
 
 // ---- Inserting rows
@@ -437,6 +438,7 @@ int64_t CChampTable::nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint3
   const int64_t nInseree = nInsereLigneMemoire(pValeurs, nLigne, nOptions);
   if (!alive.Continue()) return nInseree;
   if (nInseree != -1) ApresAjoutLigne(pValeurs, nInseree);
+  if (!alive.Continue()) return nInseree;
   // The break positions are found again, whether or not the row went in, and the zones' controls follow them.
   LibereCacheRuptures();
   ReplaceControlesZones();
@@ -476,9 +478,7 @@ int64_t CChampTable::nModifieLigne(const CValeur* pValeurs, int64_t nLigne) {
   pclLigne->nReserve = 0;  // measured again
   MajLigneReserve(nLigne, nIndiceReserve);
   // The new values meet their columns' formatting rules before the row is shown again.
-  const ox::KeepAlive alive(*this);
-  MetEnFormeLigne(nLigne);
-  if (!alive.Continue()) return nLigne;
+  if (!bMetEnFormeLigne(nLigne)) return nLigne;
   LigneModifiee(nLigne, ox::kRowChangeText);
   return nLigne;
 }

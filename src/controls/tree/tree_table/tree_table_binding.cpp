@@ -99,8 +99,7 @@ void CCibleParcoursTableHierarchique::PrepareRelecture(int64_t nLigne) {
   m_arbre.LieColonneArbreNiveau(nLigne, CValeur(), 0);
 }
 
-void CCibleParcoursTableHierarchique::RemplaceDonnees(int64_t nLigne, void* pDonnees) {
-  CCibleParcoursTable::RemplaceDonnees(nLigne, pDonnees);
+void CCibleParcoursTableHierarchique::FinRelecture(int64_t /*nLigne*/) {
   if (bNiveaux()) m_arbre.NommeNiveauLiaison(-1);
 }
 

@@ -40,8 +40,8 @@ class CCibleParcoursTableHierarchique : public CCibleParcoursTable, public CDesc
   void LitValeurs(CTableauValeurs& valeurs, CContexteQF* pclContexte) override;
   // A row read again reads its own level's items.
   void PrepareRelecture(int64_t nLigne) override;
-  // Once the row has its record's values again, the binding is back on level 0.
-  void RemplaceDonnees(int64_t nLigne, void* pDonnees) override;
+  // Once the row was read again, or could not be, the binding is back on level 0.
+  void FinRelecture(int64_t nLigne) override;
   // The order of a level that shows no item of its own: the table's browse item for level 0, the level's link item
   // below it.
   const wchar_t* pszGetRubriqueParcours() override;

@@ -61,6 +61,7 @@ int64_t CChampTableHierarchique::nInsereFils(const CValeur* pValeurs, int64_t nP
   const int64_t nLigne = nInsereLigneMemoire(pValeurs, nCible, nMode);
   if (!alive.Continue()) return nLigne;
   if (nLigne != -1) ApresAjoutLigne(pValeurs, nLigne);
+  if (!alive.Continue()) return nLigne;
   m_bInsertionEnCours = 0;
   m_bDefilementPixel = bDefilementPixel;
   m_nParentInsertion = nAncienParent;

@@ -139,6 +139,8 @@ int64_t CChampTableHierarchique::nAjouteLigneSource(int64_t nParent, const CVale
   // The record's values come one per column, as the table's add and insert take them: the table has no conversion
   // of its own for a source's values, nor an add-row flag to save around the call.
   const int64_t nPositionSauvee = SetPositionInsertion(-1);
+  // The new row's formatting rules may run code that lets the tree go.
+  const ox::KeepAlive alive(*this);
   int64_t nLigne = -1;
   try {
     // A row read from the source is no row that the program adds: the current row stays where it is while the
@@ -153,7 +155,7 @@ int64_t CChampTableHierarchique::nAjouteLigneSource(int64_t nParent, const CVale
     SetPositionInsertion(nPositionSauvee);
     throw;
   }
-  SetPositionInsertion(nPositionSauvee);
+  if (alive.Continue()) SetPositionInsertion(nPositionSauvee);
   return nLigne;
 }
 

@@ -163,7 +163,7 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   // BoundList
   CChamp& Champ() override { return *this; }
   CProprietaireLiaison& Proprietaire() override { return *this; }
-  int32_t nGetModeContenu() override { return ox::kContentModeFile; }
+  int32_t nGetModeContenu() override { return contentMode; }
   const wchar_t* pszGetSourceListe(int64_t) override { return source_.c_str(); }
   void SetSourceListe(const wchar_t* source) override { source_ = source ? source : L""; }
   void LitValeurs(CTableauValeurs& values, CContexteQF*) override {
@@ -208,7 +208,8 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   bool bRemplaceEnregistrement(ox::RowRecord&, void*) override { return false; }
   void RemplaceEnregistrement(int64_t, CEntreeParcours&, int32_t) override {}
   void EnregistrementRemplace(int64_t) override {}
-  void PrepareRelecture(int64_t) override {}
+  void PrepareRelecture(int64_t) override { ++rereadsPrepared; }
+  void FinRelecture(int64_t) override { ++rereadsEnded; }
   void ChargeBlocSuivant() override {
     const int32_t more = binding.nChargeBloc();
     ++blocks;
@@ -372,6 +373,10 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   std::vector<Report_> reported;
   int redraws = 0;
   int blocks = 0;
+  // How the rows are held (its rows in memory hold no record here), and the re-reads of a row begun and ended.
+  int32_t contentMode = ox::kContentModeFile;
+  int rereadsPrepared = 0;
+  int rereadsEnded = 0;
   int liveRows = 0;
 
  private:

@@ -106,6 +106,18 @@ TEST_F(BrowsingBinding, ShowsItsFirstPageAndScrollsToTheEndAndBackReadingOnlyWha
   EXPECT_GT(list.redraws, 0);
 }
 
+// A list that holds its rows in memory prepares a row for its re-read (a tree-like control names the row's level
+// for it) and hears that the re-read ended, also when the row could not be read: it puts its own state back.
+TEST_F(BrowsingBinding, AReReadOfARowInMemoryEndsWhatTheListPreparedEvenWhenItFails) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 30, 3));
+  BoundListControl& list =
+      Open(L"ORDERS", {L"ID", L"CUSTOMER"}, L"ID", [](BoundListControl& l) { l.contentMode = kContentModeMemory; });
+  list.rereadsPrepared = list.rereadsEnded = 0;
+  EXPECT_FALSE(list.binding.bRelitLigne(0, 0)) << "the list holds no row to read into";
+  EXPECT_EQ(list.rereadsPrepared, 1);
+  EXPECT_EQ(list.rereadsEnded, 1);
+}
+
 TEST_F(BrowsingBinding, FindsWhatASearchAsksAndPlacesTheWindowOnIt) {
   std::wstring error;
   ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;

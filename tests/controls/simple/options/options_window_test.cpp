@@ -253,5 +253,23 @@ TEST_F(OptionsOnAWindow, AThirdStateAndARadioSelectionSurviveReopening) {
   EXPECT_EQ(SendMessageW(flagsWindow, kOptionValue, 3, 0), -1);
 }
 
+// A check box described with more columns than it has options loads whole while the runtime builds its window:
+// it answers as many columns as it has options and is drawn as one described with a column for each.
+TEST_F(OptionsOnAWindow, ACheckBoxDescribedWithMoreColumnsThanOptionsHasAColumnForEachOption) {
+  std::vector<ox::test::Capture> drawn;
+  for (const int32_t columns : {2, 3}) {
+    SCOPED_TRACE(columns);
+    Control flags = CheckBox(L"Flags").At(16, 16, 300, 40);
+    flags.Own<OptionsPart>().Options({L"Bold", L"Italic"}).Columns(columns);
+    OpenWindow& window = Open(Window(L"Styles" + std::to_wstring(columns)).Size(340, 80).Add(flags));
+    ControlHandle box = window[L"Flags"];
+    EXPECT_EQ(box.Text(Property::kColumnCount), L"2");
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    drawn.push_back(ox::test::Capture::Window(box.Hwnd()));
+  }
+  ASSERT_EQ(drawn[0].Width(), drawn[1].Width());
+  EXPECT_TRUE(drawn[1].SameAs(RECT{0, 0, drawn[1].Width(), drawn[1].Height()}, drawn[0], POINT{0, 0}));
+}
+
 }  // namespace
 }  // namespace ox::authoring
