@@ -11,12 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/control_reference.h>
 #include <ox220obj/database_manager.h>
+#include <ox220obj/functions.h>
 #include <ox220obj/tree_table_interface.h>
 
 #include "../../table/table/table_column_window_fixture.h"
 #include "authoring.h"
+#include "calls/function_calls.h"
 #include "controls/edit.h"
+#include "controls/options.h"
 #include "controls/tree_table.h"
 #include "data/data_engine.h"
 #include "runtime/host_runtime.h"
@@ -35,13 +39,16 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
     data::ResetDatabase();
     ASSERT_TRUE(data::CreateDataFile(
         L"COUNTRY", {{.name = L"CODE", .key = QfKey::kUnique}, {.name = L"NAME", .key = QfKey::kUnique}}));
-    ASSERT_TRUE(data::CreateDataFile(
-        L"TOWN", {{.name = L"NAME", .key = QfKey::kUnique}, {.name = L"COUNTRY", .key = QfKey::kDuplicates}}));
+    std::vector<data::ItemSpec> towns{{.name = L"NAME", .key = QfKey::kUnique},
+                                      {.name = L"COUNTRY", .key = QfKey::kDuplicates}};
+    if (visited) towns.push_back({.name = L"VISITED", .type = QfType::kBoolean});
+    ASSERT_TRUE(data::CreateDataFile(L"TOWN", towns));
     for (const auto& [code, name] : {std::pair{L"IT", L"Italy"}, {L"FR", L"France"}, {L"NO", L"Norway"}})
       ASSERT_TRUE(data::AddRecord(L"COUNTRY", {code, name}));
     for (const auto& [name, country] :
          {std::pair{L"Rome", L"IT"}, {L"Paris", L"FR"}, {L"Milan", L"IT"}, {L"Lyon", L"FR"}})
-      ASSERT_TRUE(data::AddRecord(L"TOWN", {name, country}));
+      ASSERT_TRUE(visited ? data::AddRecord(L"TOWN", {name, country, L"0"})
+                          : data::AddRecord(L"TOWN", {name, country}));
   }
   void TearDown() override {
     ColumnsOnAWindowBase::TearDown();
@@ -90,6 +97,18 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
     Press(VK_ADD);
   }
 
+  // A row opened by the program's expand function, whatever the table's edit mode.
+  void Expand(int32_t row) {
+    constexpr int32_t kExpand = 320;
+    host::Functions functions(TheHost().Library());
+    ASSERT_TRUE(functions.Ready());
+    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+    const host::CallResult expanded =
+        functions.Call(kExpand, {host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation),
+                                 host::Argument::Integer(row + 1)});
+    ASSERT_FALSE(expanded.Failed()) << expanded.error.number;
+  }
+
   // Folders in a file linked to itself: Papers (Letters, with Old, and Bills) and Music.
   static void MakeFolders() {
     ASSERT_TRUE(data::CreateDataFile(L"FOLDER", {{.name = L"ID", .key = QfKey::kUnique},
@@ -103,7 +122,50 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
       ASSERT_TRUE(data::AddRecord(L"FOLDER", {id, parent, name}));
   }
 
+  // With `visited`: the tree table on countries and towns with a check box column Seen bound to the towns' VISITED,
+  // in edit mode, and France opened.
+  void OpenWithBoxes() {
+    Control design = TreeTable(L"Orders").At(16, 16, 260, 200);
+    auto& part = design.Own<TreeTablePart>();
+    part.Content(ListContent::kFromSource);
+    part.editMode = 1;
+    part.source = L"COUNTRY;;:NAME;CODE\tTOWN;COUNTRY;:NAME";
+    part.browseItem = L"CODE";
+    part.Column(L"Name", Edit(L"cellName"), 160).Column(L"Seen", CheckBox(L"cellSeen"), 60);
+    part.columns[0].link = L"NAME";
+    part.columns[1].link = L"TOWN.VISITED";
+    Stripe(part);
+    ASSERT_NE(FindOrders(Open(Window(L"Trees").Size(300, 240).Add(std::move(design)))), nullptr);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << face->nGetNbLignes();
+    Expand(0);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 5; })) << face->nGetNbLignes();
+    SetForegroundWindow(window->Hwnd());
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  // A cell's box on the screen: the first pixel of the row's middle line, across the cell, that differs from the
+  // background beside the box near the cell's right edge, a few pixels in.
+  POINT Box(int32_t column, int32_t row) {
+    const int32_t y = row * RowPitch() + RowPitch() / 2;
+    const RECT cell = ColumnRect(column);
+    const ox::test::Capture capture = Repainted();
+    const COLORREF background = capture.Pixel(POINT{cell.right - ox::test::Screen::Scaled(4), y});
+    const auto distance = [](int a, int b) { return a > b ? a - b : b - a; };
+    for (int32_t x = cell.left; x < cell.right - ox::test::Screen::Scaled(4); ++x) {
+      const COLORREF c = capture.Pixel(POINT{x, y});
+      if (distance(GetRValue(c), GetRValue(background)) + distance(GetGValue(c), GetGValue(background)) +
+              distance(GetBValue(c), GetBValue(background)) >
+          3 * 24) {
+        POINT point{x + ox::test::Screen::Scaled(5), y};
+        ClientToScreen(hwnd, &point);
+        return point;
+      }
+    }
+    return POINT{-1, -1};
+  }
+
   IInterfaceChampTableHierarchique* tree = nullptr;
+  // The towns' file has a yes/no item VISITED, no by default.
+  bool visited = false;
 };
 
 // Opening the countries one by one: each reads its towns under it the first time only.
@@ -131,8 +193,18 @@ class CountriesOpened : public TreeTableOfCountries {
 };
 
 // The first bound tree table opened and opened further draws its marks and its editor into the system's caches.
-class WarmUp : public CountriesOpened {};
+class WarmUp : public CountriesOpened {
+ protected:
+  void SetUp() override {
+    visited = true;
+    CountriesOpened::SetUp();
+  }
+};
 TEST_F(WarmUp, AFirstBoundTreeTableOpened) { OpenEachCountry(); }
+TEST_F(WarmUp, AFirstBoxOfATreeTableDrawn) {
+  OpenWithBoxes();
+  EXPECT_GE(Box(1, 2).x, 0);
+}
 
 TEST_F(CountriesOpened, ACountrysTownsAreReadUnderItWhenItFirstOpens) { OpenEachCountry(); }
 
@@ -286,6 +358,35 @@ TEST_F(CountryRowsDeleted, ARefusedTownKeepsItsCountry) {
   EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Italy:IT/0 Norway:NO/0");
 }
 
+// France and Italy opened, then a town of France and the country Italy selected and deleted by the program's
+// delete-row function without a row: each record goes from its own level's file, Italy's towns with it, and France
+// keeps its record and its other town.
+TEST_F(CountryRowsDeleted, SelectedRowsOfTwoLevelsTakeTheirRecordsFromTheirOwnFiles) {
+  constexpr int32_t kDeleteRow = 8, kSeveralRows = 4;
+  OpenCountries(L"COUNTRY;;:NAME;CODE\tTOWN;COUNTRY;:NAME");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << Rows();
+  OpenRow(0);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 5; })) << Rows();
+  OpenRow(3);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 7; })) << Rows();
+  ASSERT_EQ(Rows(), L"France:FR/0 Lyon:/1 Paris:/1 Italy:IT/0 Milan:/1 Rome:/1 Norway:NO/0");
+  face->SetModeSelection(kSeveralRows);
+  face->SelectionneLigne(2);
+  face->AjouteSelection(3);
+  {
+    host::Functions functions(TheHost().Library());
+    ASSERT_TRUE(functions.Ready());
+    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+    const host::CallResult deleted =
+        functions.Call(kDeleteRow, {host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation)});
+    ASSERT_FALSE(deleted.Failed()) << deleted.error.number;
+  }
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Names(L"COUNTRY"), L"France,Norway");
+  EXPECT_EQ(Names(L"TOWN"), L"Lyon");
+  EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Norway:NO/0");
+}
+
 // A row opened with the keys (France by default), then the table's cells edited in place: a cell clicked, its text
 // replaced by typing into its editor, and Enter.
 class CountryRowsEdited : public TreeTableOfCountries {
@@ -370,6 +471,25 @@ TEST_F(CountryRowsEdited, WithoutTheImmediateWriteATownsRowIsWrittenWhenLeftOrRe
   EXPECT_EQ(Reported(), L"");
 }
 
+// A branch read after a write, and written into in turn: Italy's towns come from the towns' file when Italy first
+// opens after a town of France was written, and a town of Italy and Italy itself then go into their own records.
+TEST_F(CountryRowsEdited, ABranchReadAfterAWriteIsWrittenIntoItsOwnRecords) {
+  OpenBranch();
+  TypeIntoCell(2, 60, L"Nice");
+  ASSERT_EQ(Names(L"TOWN"), L"Rome,Nice,Milan,Lyon");
+  Expand(3);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 7; })) << Rows();
+  EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Nice:/1 Italy:IT/0 Milan:/1 Rome:/1 Norway:NO/0");
+  TypeIntoCell(5, 60, L"Roma");
+  TypeIntoCell(3, 60, L"Italia");
+  EXPECT_EQ(Names(L"TOWN"), L"Roma,Nice,Milan,Lyon");
+  EXPECT_EQ(Names(L"TOWN", L"COUNTRY"), L"IT,FR,IT,FR");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italia,France,Norway");
+  EXPECT_EQ(Names(L"COUNTRY", L"CODE"), L"IT,FR,NO");
+  EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Nice:/1 Italia:IT/0 Milan:/1 Roma:/1 Norway:NO/0");
+  EXPECT_EQ(Reported(), L"");
+}
+
 // A town that the program adds under France has no record, and a tree table adds none from a row: its row is
 // refused when it is written, and neither file gains a record.
 TEST_F(CountryRowsEdited, ATownThatTheProgramAddsGoesIntoNoFile) {
@@ -393,6 +513,34 @@ TEST_F(CountryRowsEdited, ACodeTypedIntoATownsRowChangesNoCountry) {
   EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
   EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lyon");
   EXPECT_EQ(Reported(), L"");
+}
+
+// The towns' file has a yes/no item, shown in a check box column Seen beside the name: a click on a town's box
+// writes at once into the town's own record, and no country's record changes.
+class TownVisited : public TreeTableOfCountries {
+ protected:
+  void SetUp() override {
+    visited = true;
+    TreeTableOfCountries::SetUp();
+  }
+};
+
+TEST_F(TownVisited, ATownsBoxClickedGoesIntoItsOwnRecord) {
+  OpenWithBoxes();
+  ASSERT_EQ(CellText(2, 0), L"Paris");
+  ASSERT_EQ(CellText(2, 1), L"0");
+  face->SelectionneLigne(2);
+  const POINT box = Box(1, 2);
+  ASSERT_GE(box.x, 0);
+  ox::test::InputBatch().MoveTo(box).Click().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  EXPECT_EQ(CellText(2, 1), L"1");
+  EXPECT_EQ(Names(L"TOWN", L"VISITED"), L"0,1,0,0") << "Paris alone";
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lyon");
+  EXPECT_EQ(Names(L"TOWN", L"COUNTRY"), L"IT,FR,IT,FR");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(Names(L"COUNTRY", L"CODE"), L"IT,FR,NO");
+  EXPECT_EQ(data::RecordCount(L"TOWN"), 4);
 }
 
 // A folder's name typed into and the cell left: the row, read again from its record, keeps its node, and so its
