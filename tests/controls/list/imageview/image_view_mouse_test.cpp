@@ -809,6 +809,51 @@ TEST_F(ImageViewMouse, TheWholeSizeOfTheGridIsItsLinesOfCells) {
   EXPECT_EQ(size.cy, 500);
 }
 
+// What a row-drawing callback saw and does: while `recording`, the rows it is asked for, in order; on the row
+// `reselectOn` it fails and moves the selection from that row to row 2, on any other row it draws.
+struct SelectionChangingDrawing {
+  CChampListeImage* view = nullptr;
+  bool recording = false;
+  int32_t reselectOn = -1;
+  std::vector<int32_t> rows;
+};
+int32_t __cdecl DrawChangingTheSelection(HDC, const SIZE*, int32_t row, void* context) {
+  auto* drawing = static_cast<SelectionChangingDrawing*>(context);
+  if (!drawing->recording) return 0;
+  drawing->rows.push_back(row);
+  if (row != drawing->reselectOn) return 1;
+  drawing->view->DeselectionneLigne(row);
+  drawing->view->AjouteSelection(2);
+  return 0;
+}
+
+// A drawing callback that changes the selection while the loading tick walks the selected rows: the tick goes on
+// over the rows selected when it began, the next one drawn.
+TEST_F(ImageViewMouse, ADrawingCallbackThatChangesTheSelectionLeavesTheTickOnTheRowsSelectedBefore) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  SelectionChangingDrawing drawing;
+  drawing.view = left;
+  left->m_pfnDessinLigne = &DrawChangingTheSelection;
+  left->m_pDessinContexte = &drawing;
+  left->SetOptionsDessin(kImageDrawingLazy);
+  Fill(left, 12, L"p");
+  left->ArreteChargement();
+  for (int64_t i = 0; i < 12; ++i) left->pclGetLigneImage(i)->SetEtat(kImageToLoad);
+  Select(left, {5, 7, 9});
+  left->ArreteChargement();
+  drawing.recording = true;
+  drawing.reselectOn = 5;
+  left->ChargeImagesEnAttente();
+  left->ArreteChargement();
+  drawing.recording = false;
+  EXPECT_EQ(drawing.rows, (std::vector<int32_t>{5, 7}));
+  EXPECT_EQ(Selection(left), (std::vector<int64_t>{2, 7, 9}));
+  EXPECT_EQ(left->pclGetLigneImage(7)->nEtat(), kImageLoaded);
+  left->m_pfnDessinLigne = nullptr;
+  RemplaceSourceModuleDessin(nullptr);
+}
+
 // A view of 64 pictures whose cells fill its lines across, the first row and the bar's position that two lines down
 // give it noted, back at its top.
 class ImageViewBar : public ImageViewMouse {
