@@ -809,6 +809,45 @@ TEST_F(ImageViewMouse, TheWholeSizeOfTheGridIsItsLinesOfCells) {
   EXPECT_EQ(size.cy, 500);
 }
 
+// A combo's drop-down of images allows one selected row, whatever the view's own setting: a press between its cells
+// starts no lasso, a move there goes on to the lasso's corner rather than stopping, and a drag scroll's step selects
+// one row, not the block the lasso covers.
+TEST_F(ImageViewMouse, ADropDownOfImagesSelectsOneRowByPressMoveAndDragScroll) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kComboType, &pclObjet), S_OK);
+  auto* combo = dynamic_cast<CChampCombo*>(pclObjet->pclGetChamp());
+  ASSERT_NE(combo, nullptr);
+  left->m_pclComboProprietaire = combo;
+  ASSERT_TRUE(left->m_bMultiSelection);
+  Fill(left, 6, L"p");
+  const POINT between{Screen::Scaled(10), Screen::Scaled(kHeight - 20)};
+  ASSERT_EQ(left->nGetLigneEnPoint(between.x, between.y), -1);
+  MouseEvent event;
+  event.nMessage = WM_LBUTTONDOWN;
+  event.wParam = MK_LBUTTON;
+  event.x = between.x;
+  event.y = between.y;
+
+  EXPECT_TRUE(left->bClicLigne(event, false));
+  EXPECT_FALSE(left->m_bSuiviActif) << "no lasso starts between the cells";
+
+  left->SetLigneSuivie(-1);
+  left->m_ptLassoCourant = POINT{};
+  event.nMessage = WM_MOUSEMOVE;
+  left->DeplacementSourisImage(true, event, false);
+  EXPECT_EQ(left->m_ptLassoCourant.x, between.x) << "the move goes on to the lasso's corner";
+  EXPECT_EQ(left->m_ptLassoCourant.y, between.y);
+
+  left->m_ptLassoDebut = Beside(left, 0);
+  SetCursorPos(OnScreen(left, Beside(left, 5)).x, OnScreen(left, Beside(left, 5)).y);
+  left->PasDefilementAuto(0, false);
+  EXPECT_EQ(Selection(left).size(), 1u) << "one row, not the lasso's block";
+  left->FinLasso();
+  if (GetCapture() == left->hGetHwnd()) ReleaseCapture();
+  left->m_pclComboProprietaire = nullptr;
+  combo->nLibereReference();
+}
+
 // What a row-drawing callback saw and does: while `recording`, the rows it is asked for, in order; on the row
 // `reselectOn` it fails and moves the selection from that row to row 2, on any other row it draws.
 struct SelectionChangingDrawing {
