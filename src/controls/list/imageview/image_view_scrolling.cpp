@@ -336,6 +336,13 @@ void CChampListeImage::PlaceVue(int64_t nPremiere, int32_t nDecalage) {
   const ox::PositionGrille fin = PositionFin();
   nPremiere = std::max<int64_t>(nBorneLigneGrille(std::max<int64_t>(nPremiere, 0)), 0);
   nDecalage = std::max(nDecalage, 0);
+  // An offset of a whole line or more hides whole lines: the view starts past them (a line forward over an extent of
+  // whole lines asks for one).
+  const int32_t nPas = std::max(nPasDefilement(), 1);
+  if (nDecalage >= nPas) {
+    nPremiere += (nDecalage / nPas) * nGetParLigne();
+    nDecalage %= nPas;
+  }
   if (nPremiere > fin.nPremiere || (nPremiere == fin.nPremiere && nDecalage > fin.nDecalage)) {
     nPremiere = fin.nPremiere;
     nDecalage = fin.nDecalage;

@@ -893,6 +893,27 @@ TEST_F(ImageViewMouse, ADrawingCallbackThatChangesTheSelectionLeavesTheTickOnThe
   RemplaceSourceModuleDessin(nullptr);
 }
 
+// A client extent of whole lines needs no offset at the end: lines forward stop with the last line on the edge and
+// the first one whole.
+TEST_F(ImageViewMouse, LinesForwardOverAnExtentOfWholeLinesEndWithNoOffset) {
+  Fill(left, 60, L"p");
+  const int32_t pitch = left->nPasDefilement();
+  RECT frame{};
+  GetWindowRect(left->hGetHwnd(), &frame);
+  left->SetTaille(frame.right - frame.left, frame.bottom - frame.top + 3 * pitch - left->nEtendueDefilement());
+  PumpPending();
+  ASSERT_EQ(left->nEtendueDefilement(), 3 * pitch);
+  const int64_t n = left->nGetParLigne();
+  const int64_t end = ((60 + n - 1) / n - 3) * n;
+  for (int i = 0; i < 20; ++i) {
+    SendMessageW(left->hGetHwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(left->m_nDecalagePremiereLigne, 0) << i;
+  }
+  EXPECT_EQ(left->m_nPremiereLigneVisible, end);
+  EXPECT_TRUE(left->bEstEnBas());
+  EXPECT_TRUE(left->bLigneEntiereVisible(59));
+}
+
 // A view of 64 pictures whose cells fill its lines across, the first row and the bar's position that two lines down
 // give it noted, back at its top.
 class ImageViewBar : public ImageViewMouse {
