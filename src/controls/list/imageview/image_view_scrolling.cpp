@@ -155,7 +155,11 @@ int64_t CChampListeImage::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nD
   int64_t k = (nEtendue / nPas) * n;
   if (nEtendue % nPas == 0) k -= n;
   const int64_t nDebut = nBorneLigneGrille(nLigne);
-  return std::max<int64_t>(k > 0 ? nDebut - k : nDebut, 0);
+  const int64_t nPremiere = std::max<int64_t>(k > 0 ? nDebut - k : nDebut, 0);
+  // A bound view's row cache starts at that row, ready for the page that it begins.
+  if (m_nModeContenu == ox::kListRowsBound && !bParcoursSansFinActif())
+    m_clLiaison.PlaceDebut(bLigneSupplementaireAffichee() && nPremiere > 0 ? nPremiere - 1 : nPremiere);
+  return nPremiere;
 }
 
 // ---- The scroll bars

@@ -914,6 +914,33 @@ TEST_F(ImageViewMouse, LinesForwardOverAnExtentOfWholeLinesEndWithNoOffset) {
   EXPECT_TRUE(left->bLigneEntiereVisible(59));
 }
 
+// The first row that shows a row on the last whole line is the line start of the row less the lines above it; a
+// bound view's row cache is placed there, one record earlier when the extra first row is shown.
+TEST_F(ImageViewMouse, TheFirstRowForALastOneStartsItsPageAndABoundViewsCacheIsPlacedOnIt) {
+  Fill(left, 60, L"p");
+  const int64_t n = left->nGetParLigne();
+  const int32_t pitch = left->nPasDefilement();
+  const int32_t extent = left->nEtendueDefilement();
+  ASSERT_GT(extent, pitch);
+  int64_t k = (extent / pitch) * n;
+  if (extent % pitch == 0) k -= n;
+  const int64_t expected = (58 / n) * n - k;
+  ASSERT_GT(expected, 0);
+  int32_t offset = -1;
+  EXPECT_EQ(left->nPremiereLignePourDerniere(58, offset), expected);
+  EXPECT_EQ(offset, 0);
+  EXPECT_EQ(left->m_clLiaison.nGetPremiereLigne(), 0) << "rows in memory leave the binding alone";
+  left->m_nModeContenu = kListRowsBound;
+  EXPECT_EQ(left->nPremiereLignePourDerniere(58, offset), expected);
+  EXPECT_EQ(left->m_clLiaison.nGetPremiereLigne(), expected);
+  left->m_bLigneVide = 1;
+  EXPECT_EQ(left->nPremiereLignePourDerniere(58, offset), expected);
+  EXPECT_EQ(left->m_clLiaison.nGetPremiereLigne(), expected - 1);
+  left->m_bLigneVide = 0;
+  left->m_clLiaison.PlaceDebut(0);
+  left->m_nModeContenu = kListRowsInMemory;
+}
+
 // A view of 64 pictures whose cells fill its lines across, the first row and the bar's position that two lines down
 // give it noted, back at its top.
 class ImageViewBar : public ImageViewMouse {
