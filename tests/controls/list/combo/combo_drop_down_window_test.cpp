@@ -441,6 +441,32 @@ TEST_F(ComboDropDown, AnImageViewDropDownClosesByEscapeAndKeepsTheChosenCellUnde
   EXPECT_GT(SendMessageW(combo, CB_GETCURSEL, 0, 0), 0);
 }
 
+// A drop-down of images opens as high as its lines of cells: three 48 by 32 pictures, two cells of 72 by 66 pixels
+// a line across the combo's 160 pixels, take two lines, not three rows.
+TEST_F(ComboDropDown, AnImageViewDropDownOpensAsHighAsItsLinesOfCells) {
+  Control design = ComboBox(L"Pick").At(16, 16, 160, 24);
+  ComboPart& part = design.Own<ComboPart>();
+  part.dropDownKind = 1;
+  part.dropDown = ImageView(L"Pick");
+  part.List().horizontal = ListBars::kNever;
+  part.dropDown.Own<ImageViewPart>().ImageSize(48, 32);
+  part.Rows(Towns(3)).Editable(false);
+  OpenWindow& window = Open(Window(L"Combos").Size(300, 300).Add(design));
+  const HWND combo = window[L"Pick"].Hwnd();
+  SetFocus(combo);
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  const HWND list = Info(combo).hwndList;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(list) != FALSE; }));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  RECT client{};
+  GetClientRect(list, &client);
+  const int lines = ox::test::Screen::Scaled(2 * 66);
+  EXPECT_GE(client.bottom - client.top, lines) << "both lines show whole";
+  EXPECT_LT(client.bottom - client.top, lines + ox::test::Screen::Scaled(30)) << "and no more than their room";
+  keys_.Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !Dropped(combo); }));
+}
+
 // The keys that a combo leaves are its window's: a button's shortcut, the cancel button's Escape and Tab reach the
 // window from a combo without typing as from an editable one.
 TEST_F(ComboDropDown, TheKeysThatTheComboLeavesReachItsWindowFromBothKinds) {
