@@ -142,6 +142,8 @@ class CCadreImages : public CCadreLibelle {
   // The column's rank among the keys of a sort on several columns, shown beside its sort arrow; 0 shows none. The
   // table's title painting sets it for the title that it draws.
   int32_t nRangTri = 0;
+  // The room that the sort rank takes beside the arrow (a gap either side), {0, 0} without a rank.
+  SIZE TailleRangTri(CContexteDessin& ctx);
 
  private:
   double dDensiteGlypheRecherche(IImagePeintre* search) const;
@@ -169,8 +171,7 @@ class CCadreImages : public CCadreLibelle {
   int32_t m_nHauteurLibelle = 0;
   void DessineGlyphe(CContexteDessin& ctx, int32_t slot, int32_t drawing, const RECT& box,
                      const ox::ColonneEntete* column);
-  // The room that the sort rank takes beside the arrow (a gap either side), {0, 0} without a rank; and its drawing.
-  SIZE TailleRangTri(CContexteDessin& ctx);
+  // The sort rank drawn beside the arrow.
   void DessineRangTri(CContexteDessin& ctx, const RECT& arrow, bool disabled);
   void DessineLibelleGroupe(CContexteDessin& ctx, const wchar_t* caption, const ox::ColonneEntete* column);
   void DessineBordsObliques(CContexteDessin& ctx, const RECT& outer, int32_t slant, bool firstHeader);

@@ -4,6 +4,7 @@
 // could not be made.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
@@ -77,8 +78,13 @@ void CChampListeImage::ChargeImagesEnAttente() {
   };
   bool bFait = false;     // an image was made in this tick
   bool bTravail = false;  // a row was loaded (even in vain) or let go
-  // The selected rows first, in the order they were chosen; a failed one lets the walk go on.
-  for (const int64_t r : m_lstSelection) {
+  // The selected rows first, in the order they were chosen; a failed one lets the walk go on. A row's load can run
+  // the caller's drawing callback, which may change the selection: the walk goes over the rows selected when the
+  // tick began.
+  std::vector<int64_t> selection;
+  selection.reserve(static_cast<size_t>(m_lstSelection.nNombre()));
+  for (const int64_t r : m_lstSelection) selection.push_back(r);
+  for (const int64_t r : selection) {
     if (!visible(r) || !enAttente(r)) continue;
     bTravail = true;
     if ((bFait = bChargeImageLigne(r))) break;

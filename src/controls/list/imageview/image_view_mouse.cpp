@@ -51,7 +51,7 @@ bool CChampListeImage::bClicLigne(const ox::MouseEvent& evenement, bool bSansMul
   m_plgLassoApplique = PlageLasso{};
   const int64_t nLigne = nGetLigneEnPoint(x, y);
   m_nLigneClic = nLigne;
-  const bool bMulti = m_bMultiSelection && !bSansMulti;
+  const bool bMulti = bMultiSelectionPossible() && !bSansMulti;
   if ((nLigne < 0 && !bMulti) || (nLigne >= 0 && bLigneAvecAttributs(nLigne))) return true;
   if (m_nModeContenu == ox::kListRowsBound && !m_clLiaison.bFinAtteinte() && m_clLiaison.nGetHauteur() == 0) {
     const int64_t nPremiere = m_nPremiereLigneVisible;
@@ -118,8 +118,9 @@ void CChampListeImage::DeplacementSourisImage(bool bGlisse, const ox::MouseEvent
     m_bLassoFormeListe = 0;
   }
   if (!bEstActif()) return;
-  if (bEstDeroulanteOuPopup()) {
-    if (nLigne < 0 || (nLigne == m_nLigneSuivie && bEstLigneSelectionnee(nLigne))) return;
+  // A drop-down follows the row under the point; between its cells it goes on as the other lists do.
+  if (bEstDeroulanteOuPopup() && nLigne >= 0) {
+    if (nLigne == m_nLigneSuivie && bEstLigneSelectionnee(nLigne)) return;
     m_nLigneSuivie = nLigne;
     ExecuteAction(&CChampListe::SelectionneSeule, nLigne, 0);
     return;
@@ -129,7 +130,7 @@ void CChampListeImage::DeplacementSourisImage(bool bGlisse, const ox::MouseEvent
   if (bNonClient) return;
   m_nLigneSuivie = nLigne;
   m_bLassoFormeListe = bAvecShift;
-  if (m_bMultiSelection || nLigne < 0) {
+  if (bMultiSelectionPossible() || nLigne < 0) {
     ExecuteAction(bAvecShift ? &CChampListe::SelectionneLasso : &CChampListe::SelectionneLassoGrille, 0, 0);
   } else {
     ExecuteAction(&CChampListe::SelectionneSeule, nLigne, 0);
@@ -172,7 +173,7 @@ void CChampListeImage::PasDefilementAuto(int32_t nSens, bool bCtrl) {
   if (bCtrl) return;
   nCible = ox::nRameneDansGrille(nCible, n, nGetNbLignes());
   if (nCible < 0) return;
-  if (m_bMultiSelection) {
+  if (bMultiSelectionPossible()) {
     ExecuteAction(bToucheBas(VK_SHIFT) ? &CChampListe::SelectionneLasso : &CChampListe::SelectionneLassoGrille, nCible,
                   kAutoScrollAction);
   } else if (!bLigneAvecAttributs(nCible)) {

@@ -155,7 +155,11 @@ int64_t CChampListeImage::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nD
   int64_t k = (nEtendue / nPas) * n;
   if (nEtendue % nPas == 0) k -= n;
   const int64_t nDebut = nBorneLigneGrille(nLigne);
-  return std::max<int64_t>(k > 0 ? nDebut - k : nDebut, 0);
+  const int64_t nPremiere = std::max<int64_t>(k > 0 ? nDebut - k : nDebut, 0);
+  // A bound view's row cache starts at that row, ready for the page that it begins.
+  if (m_nModeContenu == ox::kListRowsBound && !bParcoursSansFinActif())
+    m_clLiaison.PlaceDebut(bLigneSupplementaireAffichee() && nPremiere > 0 ? nPremiere - 1 : nPremiere);
+  return nPremiere;
 }
 
 // ---- The scroll bars
@@ -336,6 +340,13 @@ void CChampListeImage::PlaceVue(int64_t nPremiere, int32_t nDecalage) {
   const ox::PositionGrille fin = PositionFin();
   nPremiere = std::max<int64_t>(nBorneLigneGrille(std::max<int64_t>(nPremiere, 0)), 0);
   nDecalage = std::max(nDecalage, 0);
+  // An offset of a whole line or more hides whole lines: the view starts past them (a line forward over an extent of
+  // whole lines asks for one).
+  const int32_t nPas = std::max(nPasDefilement(), 1);
+  if (nDecalage >= nPas) {
+    nPremiere += (nDecalage / nPas) * nGetParLigne();
+    nDecalage %= nPas;
+  }
   if (nPremiere > fin.nPremiere || (nPremiere == fin.nPremiere && nDecalage > fin.nDecalage)) {
     nPremiere = fin.nPremiere;
     nDecalage = fin.nDecalage;

@@ -275,6 +275,14 @@ int32_t CChampTable::nMesureTitre(CContexteMesureEcran& contexte, int32_t nColon
   nLargeur += nDpiDepuis96(kMargeTitre) + 2 * cadre.nEpaisseurEtat();
   // The table has no sort picture of its own: the default arrow's room.
   if (!bIncline && bColonneTriable(nColonne)) nLargeur += nDpiDepuis96(kLargeurFlecheTri);
+  // In a sort on several columns the title of each key shows its rank beside the arrow.
+  if (!bIncline && m_tabColonnes[nColonne]->m_bTriable && m_tabTriMultiple.nNombre() > 1) {
+    if (const int32_t nCle = nChercheTriMultiple(nColonne); nCle >= 0) {
+      cadre.nRangTri = nCle + 1;
+      nLargeur += cadre.TailleRangTri(contexte).cx;
+      cadre.nRangTri = 0;
+    }
+  }
   return nLargeur;
 }
 

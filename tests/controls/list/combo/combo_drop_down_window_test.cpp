@@ -103,6 +103,19 @@ class ComboDropDown : public AuthoredWindowTest {
     if (!Dropped(combo)) keys_.Press(VK_F4);
     return ox::test::PumpUntil([&] { return Dropped(combo); });
   }
+  // A window with the combo "Pick" without typing, 160 pixels wide, whose drop-down is an image view of 48 by 32
+  // pictures, one a town: the combo's window.
+  HWND OpenImageDropDown(int towns) {
+    Control design = ComboBox(L"Pick").At(16, 16, 160, 24);
+    ComboPart& part = design.Own<ComboPart>();
+    part.dropDownKind = 1;
+    part.dropDown = ImageView(L"Pick");
+    part.List().horizontal = ListBars::kNever;
+    part.dropDown.Own<ImageViewPart>().ImageSize(48, 32);
+    part.Rows(Towns(towns)).Editable(false);
+    OpenWindow& window = Open(Window(L"Combos").Size(300, 300).Add(design));
+    return window[L"Pick"].Hwnd();
+  }
   ox::test::Mouse mouse_;
   ox::test::Keyboard keys_;
 };
@@ -395,15 +408,7 @@ TEST_F(ComboDropDown, ATypedTextOfTheHistoryMovesFirstAndAnOrdinaryRowStaysWhere
 // as the image view's own; opened while the pointer rests over another cell, it keeps the chosen cell until the
 // pointer moves, then follows it, as a list box's drop-down does.
 TEST_F(ComboDropDown, AnImageViewDropDownClosesByEscapeAndKeepsTheChosenCellUnderAPointerAtRest) {
-  Control design = ComboBox(L"Pick").At(16, 16, 160, 24);
-  ComboPart& part = design.Own<ComboPart>();
-  part.dropDownKind = 1;
-  part.dropDown = ImageView(L"Pick");
-  part.List().horizontal = ListBars::kNever;
-  part.dropDown.Own<ImageViewPart>().ImageSize(48, 32);
-  part.Rows(Towns(30)).Editable(false);
-  OpenWindow& window = Open(Window(L"Combos").Size(300, 300).Add(design));
-  const HWND combo = window[L"Pick"].Hwnd();
+  const HWND combo = OpenImageDropDown(30);
   SendMessageW(combo, CB_SETCURSEL, 0, 0);
   ASSERT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 0);
   const auto open = [&] {
@@ -439,6 +444,24 @@ TEST_F(ComboDropDown, AnImageViewDropDownClosesByEscapeAndKeepsTheChosenCellUnde
   keys_.Press(VK_RETURN);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return !Dropped(combo); }));
   EXPECT_GT(SendMessageW(combo, CB_GETCURSEL, 0, 0), 0);
+}
+
+// A drop-down of images opens as high as its lines of cells: three 48 by 32 pictures, two cells of 72 by 66 pixels
+// a line across the combo's 160 pixels, take two lines, not three rows.
+TEST_F(ComboDropDown, AnImageViewDropDownOpensAsHighAsItsLinesOfCells) {
+  const HWND combo = OpenImageDropDown(3);
+  SetFocus(combo);
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  const HWND list = Info(combo).hwndList;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(list) != FALSE; }));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  RECT client{};
+  GetClientRect(list, &client);
+  const int lines = ox::test::Screen::Scaled(2 * 66);
+  EXPECT_GE(client.bottom - client.top, lines) << "both lines show whole";
+  EXPECT_LT(client.bottom - client.top, lines + ox::test::Screen::Scaled(30)) << "and no more than their room";
+  keys_.Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !Dropped(combo); }));
 }
 
 // The keys that a combo leaves are its window's: a button's shortcut, the cancel button's Escape and Tab reach the

@@ -809,6 +809,138 @@ TEST_F(ImageViewMouse, TheWholeSizeOfTheGridIsItsLinesOfCells) {
   EXPECT_EQ(size.cy, 500);
 }
 
+// A combo's drop-down of images allows one selected row, whatever the view's own setting: a press between its cells
+// starts no lasso, a move there goes on to the lasso's corner rather than stopping, and a drag scroll's step selects
+// one row, not the block the lasso covers.
+TEST_F(ImageViewMouse, ADropDownOfImagesSelectsOneRowByPressMoveAndDragScroll) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kComboType, &pclObjet), S_OK);
+  auto* combo = dynamic_cast<CChampCombo*>(pclObjet->pclGetChamp());
+  ASSERT_NE(combo, nullptr);
+  left->m_pclComboProprietaire = combo;
+  ASSERT_TRUE(left->m_bMultiSelection);
+  Fill(left, 6, L"p");
+  const POINT between{Screen::Scaled(10), Screen::Scaled(kHeight - 20)};
+  ASSERT_EQ(left->nGetLigneEnPoint(between.x, between.y), -1);
+  MouseEvent event;
+  event.nMessage = WM_LBUTTONDOWN;
+  event.wParam = MK_LBUTTON;
+  event.x = between.x;
+  event.y = between.y;
+
+  EXPECT_TRUE(left->bClicLigne(event, false));
+  EXPECT_FALSE(left->m_bSuiviActif) << "no lasso starts between the cells";
+
+  left->SetLigneSuivie(-1);
+  left->m_ptLassoCourant = POINT{};
+  event.nMessage = WM_MOUSEMOVE;
+  left->DeplacementSourisImage(true, event, false);
+  EXPECT_EQ(left->m_ptLassoCourant.x, between.x) << "the move goes on to the lasso's corner";
+  EXPECT_EQ(left->m_ptLassoCourant.y, between.y);
+
+  left->m_ptLassoDebut = Beside(left, 0);
+  SetCursorPos(OnScreen(left, Beside(left, 5)).x, OnScreen(left, Beside(left, 5)).y);
+  left->PasDefilementAuto(0, false);
+  EXPECT_EQ(Selection(left).size(), 1u) << "one row, not the lasso's block";
+  left->FinLasso();
+  if (GetCapture() == left->hGetHwnd()) ReleaseCapture();
+  left->m_pclComboProprietaire = nullptr;
+  combo->nLibereReference();
+}
+
+// What a row-drawing callback saw and does: while `recording`, the rows it is asked for, in order; on the row
+// `reselectOn` it fails and moves the selection from that row to row 2, on any other row it draws.
+struct SelectionChangingDrawing {
+  CChampListeImage* view = nullptr;
+  bool recording = false;
+  int32_t reselectOn = -1;
+  std::vector<int32_t> rows;
+};
+int32_t __cdecl DrawChangingTheSelection(HDC, const SIZE*, int32_t row, void* context) {
+  auto* drawing = static_cast<SelectionChangingDrawing*>(context);
+  if (!drawing->recording) return 0;
+  drawing->rows.push_back(row);
+  if (row != drawing->reselectOn) return 1;
+  drawing->view->DeselectionneLigne(row);
+  drawing->view->AjouteSelection(2);
+  return 0;
+}
+
+// A drawing callback that changes the selection while the loading tick walks the selected rows: the tick goes on
+// over the rows selected when it began, the next one drawn.
+TEST_F(ImageViewMouse, ADrawingCallbackThatChangesTheSelectionLeavesTheTickOnTheRowsSelectedBefore) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  SelectionChangingDrawing drawing;
+  drawing.view = left;
+  left->m_pfnDessinLigne = &DrawChangingTheSelection;
+  left->m_pDessinContexte = &drawing;
+  left->SetOptionsDessin(kImageDrawingLazy);
+  Fill(left, 12, L"p");
+  left->ArreteChargement();
+  for (int64_t i = 0; i < 12; ++i) left->pclGetLigneImage(i)->SetEtat(kImageToLoad);
+  Select(left, {5, 7, 9});
+  left->ArreteChargement();
+  drawing.recording = true;
+  drawing.reselectOn = 5;
+  left->ChargeImagesEnAttente();
+  left->ArreteChargement();
+  drawing.recording = false;
+  EXPECT_EQ(drawing.rows, (std::vector<int32_t>{5, 7}));
+  EXPECT_EQ(Selection(left), (std::vector<int64_t>{2, 7, 9}));
+  EXPECT_EQ(left->pclGetLigneImage(7)->nEtat(), kImageLoaded);
+  left->m_pfnDessinLigne = nullptr;
+  RemplaceSourceModuleDessin(nullptr);
+}
+
+// A client extent of whole lines needs no offset at the end: lines forward stop with the last line on the edge and
+// the first one whole.
+TEST_F(ImageViewMouse, LinesForwardOverAnExtentOfWholeLinesEndWithNoOffset) {
+  Fill(left, 60, L"p");
+  const int32_t pitch = left->nPasDefilement();
+  RECT frame{};
+  GetWindowRect(left->hGetHwnd(), &frame);
+  left->SetTaille(frame.right - frame.left, frame.bottom - frame.top + 3 * pitch - left->nEtendueDefilement());
+  PumpPending();
+  ASSERT_EQ(left->nEtendueDefilement(), 3 * pitch);
+  const int64_t n = left->nGetParLigne();
+  const int64_t end = ((60 + n - 1) / n - 3) * n;
+  for (int i = 0; i < 20; ++i) {
+    SendMessageW(left->hGetHwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(left->m_nDecalagePremiereLigne, 0) << i;
+  }
+  EXPECT_EQ(left->m_nPremiereLigneVisible, end);
+  EXPECT_TRUE(left->bEstEnBas());
+  EXPECT_TRUE(left->bLigneEntiereVisible(59));
+}
+
+// The first row that shows a row on the last whole line is the line start of the row less the lines above it; a
+// bound view's row cache is placed there, one record earlier when the extra first row is shown.
+TEST_F(ImageViewMouse, TheFirstRowForALastOneStartsItsPageAndABoundViewsCacheIsPlacedOnIt) {
+  Fill(left, 60, L"p");
+  const int64_t n = left->nGetParLigne();
+  const int32_t pitch = left->nPasDefilement();
+  const int32_t extent = left->nEtendueDefilement();
+  ASSERT_GT(extent, pitch);
+  int64_t k = (extent / pitch) * n;
+  if (extent % pitch == 0) k -= n;
+  const int64_t expected = (58 / n) * n - k;
+  ASSERT_GT(expected, 0);
+  int32_t offset = -1;
+  EXPECT_EQ(left->nPremiereLignePourDerniere(58, offset), expected);
+  EXPECT_EQ(offset, 0);
+  EXPECT_EQ(left->m_clLiaison.nGetPremiereLigne(), 0) << "rows in memory leave the binding alone";
+  left->m_nModeContenu = kListRowsBound;
+  EXPECT_EQ(left->nPremiereLignePourDerniere(58, offset), expected);
+  EXPECT_EQ(left->m_clLiaison.nGetPremiereLigne(), expected);
+  left->m_bLigneVide = 1;
+  EXPECT_EQ(left->nPremiereLignePourDerniere(58, offset), expected);
+  EXPECT_EQ(left->m_clLiaison.nGetPremiereLigne(), expected - 1);
+  left->m_bLigneVide = 0;
+  left->m_clLiaison.PlaceDebut(0);
+  left->m_nModeContenu = kListRowsInMemory;
+}
+
 // A view of 64 pictures whose cells fill its lines across, the first row and the bar's position that two lines down
 // give it noted, back at its top.
 class ImageViewBar : public ImageViewMouse {

@@ -133,6 +133,29 @@ class TableControllerOnAWindow : public ColumnsOnAWindowBase {
     mouse.Click(Title(column));
     ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   }
+  // A click on a title with Ctrl held. Under Wine a click sent with SendInput does not see a key held the same
+  // way, so the click is posted, its release with MK_CONTROL, while the thread's key state has Ctrl down. The
+  // titles lie in the window's frame: the press is a frame press, at a screen point, and the release comes to the
+  // client area that the press captured.
+  void CtrlClickTitle(int32_t column) {
+    const POINT screen = Title(column);
+    mouse.MoveTo(screen);
+    POINT client = screen;
+    ScreenToClient(hwnd, &client);
+    const LRESULT hit = SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const BYTE control = keys[VK_CONTROL];
+    keys[VK_CONTROL] |= 0x80;
+    SetKeyboardState(keys);
+    PostMessageW(hwnd, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), MAKELPARAM(screen.x, screen.y));
+    PostMessageW(hwnd, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(client.x, client.y));
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = control;
+    SetKeyboardState(keys);
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  }
   void DoubleClick(POINT client) {
     ClientToScreen(hwnd, &client);
     ox::test::InputBatch().MoveTo(client).Click().Click().Send();
@@ -317,16 +340,16 @@ TEST_F(TableControllerOnAWindow, ClickingTitleBAfterASortsByBThenAAndBAgainByBAl
 
 TEST_F(TableControllerOnAWindow, TitleClicksSortUpThenDownCtrlAddsAKeyAndABeforeSortAnswerOfFalseKeepsTheRows) {
   OpenTable();
-  for (const wchar_t* row : {L"a\t2", L"b\t1", L"a\t1"}) face->nAjouteLigneTexte(row, 0);
+  for (const wchar_t* row : {L"a\t2", L"b\t1", L"a\t1", L"b\t3"}) face->nAjouteLigneTexte(row, 0);
   ClickTitle(0);
-  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"a,2", L"a,1", L"b,1"})) << "ascending, equal codes in their order";
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"a,2", L"a,1", L"b,1", L"b,3"}))
+      << "ascending, equal codes in their order";
   ClickTitle(0);
-  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"a,2", L"a,1"})) << "then descending";
-  // Ctrl keeps the code's descending sort as the first key and adds the town, ascending.
-  keyboard.Down(VK_CONTROL);
-  ClickTitle(1);
-  keyboard.Up(VK_CONTROL);
-  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"a,1", L"a,2"}));
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"b,3", L"a,2", L"a,1"})) << "then descending";
+  // Ctrl keeps the code's descending sort as the first key and adds the town, ascending: the town alone would give
+  // b,1 a,1 a,2 b,3.
+  CtrlClickTitle(1);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"b,3", L"a,1", L"a,2"}));
   // The code column's event before the sort answers False: the rows stay as they were.
   int raised = 0;
   host::SetEventCode(codeId, static_cast<int32_t>(Event::kBeforeSort), [&] {
@@ -335,13 +358,13 @@ TEST_F(TableControllerOnAWindow, TitleClicksSortUpThenDownCtrlAddsAKeyAndABefore
   });
   ClickTitle(0);
   EXPECT_EQ(raised, 1);
-  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"a,1", L"a,2"}));
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"b,3", L"a,1", L"a,2"}));
   // The refused click still counts as ascending: the next one sorts descending, the one after ascending.
   host::ClearEventCode(codeId);
   ClickTitle(0);
-  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"a,1", L"a,2"}));
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"b,3", L"a,1", L"a,2"}));
   ClickTitle(0);
-  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"a,1", L"a,2", L"b,1"}));
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"a,1", L"a,2", L"b,1", L"b,3"}));
 }
 
 // A sort on one column shows its arrow alone; a sort on several columns shows each key's rank beside its arrow.

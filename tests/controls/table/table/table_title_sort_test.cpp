@@ -19,6 +19,9 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_controller.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/table_element.h"
+#include "draw/frames/header_frame.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "title_drag_gesture.h"
@@ -152,6 +155,24 @@ TEST_F(TableTitles, TheMultiColumnSortKeepsThePlainSortFirstAndAColumnAgainRever
   EXPECT_EQ(table->m_bDernierTriCroissant, 0);
   // Rows of the same B keep the order that they had.
   EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"1,b", L"2,b", L"1,a"}));
+}
+
+// A title fitted in a sort on several columns makes room for its key's rank beside the arrow as well.
+TEST_F(TableTitles, ATitleMeasuredInASortOnSeveralColumnsMakesRoomForItsRank) {
+  Rows({L"2\tb", L"1\tb", L"1\ta"});
+  table->m_nDerniereColonneTriee = 1;
+  table->m_bDernierTriCroissant = 1;
+  CContexteMesureEcran contexte;
+  const int32_t alone = table->nMesureTitre(contexte, 0);
+  ASSERT_GT(alone, 0);
+  table->AjouteTriMultiple(0);
+  ASSERT_EQ(table->m_tabTriMultiple.nNombre(), 2);
+  CCadreImages& cadre = table->pclGetStyleTable()->cadreEntete;
+  cadre.nRangTri = 2;
+  const int32_t rank = cadre.TailleRangTri(contexte).cx;
+  cadre.nRangTri = 0;
+  ASSERT_GT(rank, 0);
+  EXPECT_EQ(table->nMesureTitre(contexte, 0), alone + rank);
 }
 
 TEST_F(TableTitles, AColumnLandsBeforeThePositionItIsDroppedAtAndTheCountIsTheEnd) {
