@@ -2786,6 +2786,25 @@ TEST_F(Looper, AValuesTextForALabelIsAskedInTheLabelsCodePage) {
   gpfnConversionDepassementExt = conversion;
 }
 
+// The looper takes the mouse at a press. A release that the application's procedure kept from the looper lets
+// the mouse go; one that the procedure let through leaves that to the looper's own handling.
+TEST_F(Looper, ALeftReleaseKeptFromTheLooperByTheApplicationLetsTheMouseGo) {
+  const HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(owner, nullptr);
+  const struct {
+    UINT message;
+    bool kept;
+    bool released;
+  } cases[] = {{WM_LBUTTONUP, true, true}, {WM_LBUTTONUP, false, false}, {WM_RBUTTONUP, true, false}};
+  for (const auto& c : cases) {
+    SetCapture(owner);
+    zone->ApresInterception(c.message, 0, 0, c.kept);
+    EXPECT_EQ(GetCapture(), c.released ? nullptr : owner) << c.message << " " << c.kept;
+  }
+  ReleaseCapture();
+  DestroyWindow(owner);
+}
+
 TEST_F(Looper, AttributesAreFoundByNameAndCountedByValue) {
   int32_t a = -1, b = -1;
   ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Name", &a, false), nullptr);
