@@ -91,7 +91,8 @@ int32_t nValeurVersReel(const CValeur& valeur, double* prReel) {
 
 int32_t nGetEntier64(const CValeur& valeur, int64_t* pnEntier) {
   if (valeur.bNull()) return ox::kResultNullValue;
-  if (valeur.nType() != 9) return ox::kResultNoView;
+  // An integer shown blank is an integer all the same.
+  if (valeur.nCode() != uint8_t(ox::TypeCode::kInt64)) return ox::kResultNoView;
   return valeur.Conv().nLitStockage(pnEntier);
 }
 

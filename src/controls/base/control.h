@@ -484,8 +484,8 @@ class CChamp : public CObjet, public CFenetreWin {
                                            LPARAM lParam, LRESULT& lResultat);
   // A class whose unnamed controls still run interceptions answers true.
   virtual bool bInterceptionSansNom() { return false; }
-  // After an application procedure ran for a message.
-  void ApresInterception(UINT nMessage, WPARAM wParam, LPARAM lParam, bool bTraite);
+  // After an application procedure ran for a message (bTraite: its answer stops the control's own handling).
+  virtual void ApresInterception(UINT nMessage, WPARAM wParam, LPARAM lParam, bool bTraite);
   void MemorisePointDepot(HDROP hDepot);
   // The controller's first look at a mouse or cursor message: false when it is consumed before the controller
   // acts on it, as a left button press is while the window's end-user modification runs. The application's

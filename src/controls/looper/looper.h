@@ -895,6 +895,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   bool bClicPourLaLigne(CChamp* pclChamp);
   // In direct input, the control under the mouse in a painted row shows its own cursor, as it does once live.
   bool bAppliqueCurseurSouris(int32_t nZone) override;
+  // A release of the left button that the application's procedure kept from the looper lets the mouse go, which
+  // the looper took at the press.
+  void ApresInterception(UINT nMessage, WPARAM wParam, LPARAM lParam, bool bTraite) override;
   // A control that takes input in a row: an edit, a check box, a radio button, a list or a combo box, and any
   // other control in the tab order but an image.
   static bool bChampSaisissable(CChamp& champ, int32_t nDrapeau = 0);

@@ -565,3 +565,9 @@ void CChampZoneRepetee::SetLignePressee(int64_t nLigne) {
 void CChampZoneRepetee::NotifieSouris(UINT nMessage, int32_t x, int32_t y, const ox::MouseEvent& evenement) {
   RelaieBulle(nMessage, evenement.wParam, MAKELPARAM(static_cast<int16_t>(x), static_cast<int16_t>(y)));
 }
+
+void CChampZoneRepetee::ApresInterception(UINT nMessage, WPARAM wParam, LPARAM lParam, bool bTraite) {
+  CChampTable::ApresInterception(nMessage, wParam, lParam, bTraite);
+  // The press took the mouse; the release that would have let it go never reaches the looper's own handling.
+  if (nMessage == WM_LBUTTONUP && bTraite) ReleaseCapture();
+}

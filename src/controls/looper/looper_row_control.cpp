@@ -17,6 +17,7 @@ namespace {
 // The layout styles that follow the looper's, and the one a row never keeps of its own.
 constexpr DWORD kStylesDroiteAGauche = WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT;
 constexpr DWORD kStylesRetires = WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
+// Every mouse message of the client area is the looper's, the horizontal wheel's included.
 bool bMessageSouris(UINT nMessage) { return nMessage >= WM_MOUSEFIRST && nMessage <= WM_MOUSELAST; }
 // The looper's print under a row: shown only, its owned windows passed on, its background and client without its
 // child windows (the row's own follow), at its client corner.

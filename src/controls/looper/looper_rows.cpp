@@ -465,11 +465,15 @@ void CChampZoneRepetee::TexteValeurPourChamp(CChamp* pclChamp, const CValeur& va
         return;
       }
       break;
-    case kTypeImage:  // an image shows its value's text, as every other kind
+    case kTypeImage:
+      // An image shows its value's text as it stands.
+      sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
+      return;
     default:
       break;
   }
-  sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
+  // Every other kind shows the value's text, an 8-bit one read in the control's code page.
+  sTexte.Affecte(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(pclChamp->nGetPageCode())));
 }
 
 // ---- Size and anchoring of the repetition

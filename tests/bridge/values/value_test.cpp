@@ -128,6 +128,20 @@ TEST_F(ValeurTest, ARealIsReadWhetherOrNotItIsShownBlank) {
   EXPECT_EQ(nGetReel(entier, &r), 105) << "no conversion is tried";
 }
 
+TEST_F(ValeurTest, ASixtyFourBitIntegerIsReadWhetherOrNotItIsShownBlank) {
+  CValeur valeur;
+  valeur.SetEntier64(int64_t{1} << 40);
+  valeur.AjouteDrapeaux(VAL_BLANC);
+  int64_t n = 0;
+  EXPECT_EQ(nGetEntier64(valeur, &n), 0);
+  EXPECT_EQ(n, int64_t{1} << 40);
+  EXPECT_EQ(nValeurEntier64(valeur), int64_t{1} << 40);
+  valeur.AjouteDrapeaux(VAL_NULL);
+  EXPECT_EQ(nGetEntier64(valeur, &n), 103);
+  CValeur entier(7);
+  EXPECT_EQ(nGetEntier64(entier, &n), 105) << "no conversion is tried";
+}
+
 TEST_F(ValeurTest, ChangeTypeKeepsTheContentOnlyWhenTheWholeTypeWordMatches) {
   CValeur valeur(41);
   valeur.ChangeType(8);

@@ -19,10 +19,12 @@
 #include "../base/running_window.h"
 #include "../table/table/break_zone_places.h"
 #include "bridge/context/context_fakes.h"
+#include "bridge/context/display_services.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "bridge/values/vm_calc_binding.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
@@ -2741,6 +2743,66 @@ TEST_F(Looper, AValueReadsAsItsControlWouldShowIt) {
   EXPECT_EQ(std::wstring(text.pszOuVide()), L"Cork");
   edit->nLibereReference();
   combo->nLibereReference();
+}
+
+namespace {
+// A conversion to UTF-16 text (110) that keeps the code page it was asked in (-1 without options).
+int64_t gnPageDemandee = 0;
+int32_t OXCDECL ConversionEnTexte(const void*, int32_t, void* pDestination, int32_t nCode, int32_t, void* pOptions) {
+  gnPageDemandee = pOptions ? int64_t{*static_cast<const uint32_t*>(pOptions)} : -1;
+  if (nCode != 110) return 205;
+  static const wchar_t kTexte[] = L"text";
+  const wchar_t* p = kTexte;
+  memcpy(pDestination, &p, sizeof p);
+  return 0;
+}
+void OXCDECL FinConversionEnTexte(void*, int32_t) {}
+}  // namespace
+
+// The text that a row's label shows for a value other than a text is the virtual machine's in the label's code
+// page; an image's, in the current one.
+TEST_F(Looper, AValuesTextForALabelIsAskedInTheLabelsCodePage) {
+  const auto conversion = std::exchange(gpfnConversionDepassementExt, ConversionEnTexte);
+  const auto fin = std::exchange(gpfnFinConversion, FinConversionEnTexte);
+  const uint32_t page = std::exchange(nPageCodeApplication, 1251);
+  const struct {
+    ox::ControlType type;
+    int64_t expected;
+  } cases[] = {{ox::ControlType::Label, 1251}, {ox::ControlType::Image, -1}};
+  for (const auto& c : cases) {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(ox::nIdType(c.type), &pclObjet), S_OK);
+    CChamp* champ = pclObjet->pclGetChamp();
+    ASSERT_NE(champ, nullptr);
+    gnPageDemandee = 0;
+    CChaine text;
+    zone->TexteValeurPourChamp(champ, CValeur(7), text);
+    EXPECT_EQ(std::wstring(text.pszOuVide()), L"text");
+    EXPECT_EQ(gnPageDemandee, c.expected) << int(c.type);
+    champ->nLibereReference();
+  }
+  nPageCodeApplication = page;
+  gpfnFinConversion = fin;
+  gpfnConversionDepassementExt = conversion;
+}
+
+// The looper takes the mouse at a press. A release that the application's procedure kept from the looper lets
+// the mouse go; one that the procedure let through leaves that to the looper's own handling.
+TEST_F(Looper, ALeftReleaseKeptFromTheLooperByTheApplicationLetsTheMouseGo) {
+  const HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(owner, nullptr);
+  const struct {
+    UINT message;
+    bool kept;
+    bool released;
+  } cases[] = {{WM_LBUTTONUP, true, true}, {WM_LBUTTONUP, false, false}, {WM_RBUTTONUP, true, false}};
+  for (const auto& c : cases) {
+    SetCapture(owner);
+    zone->ApresInterception(c.message, 0, 0, c.kept);
+    EXPECT_EQ(GetCapture(), c.released ? nullptr : owner) << c.message << " " << c.kept;
+  }
+  ReleaseCapture();
+  DestroyWindow(owner);
 }
 
 TEST_F(Looper, AttributesAreFoundByNameAndCountedByValue) {
