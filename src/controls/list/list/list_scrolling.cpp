@@ -755,8 +755,10 @@ void CChampListe::AnnuleDecalagePixel(bool bMajAscenseur) {
 // ---- Across
 
 void CChampListe::SetPositionHorizontale(int32_t x) {
-  if (bLectureDroiteAGauche()) x = m_nLargeurDefilable - m_nLargeurVisibleH - x;
-  x = std::max(std::min(x, m_nLargeurDefilable - m_nLargeurVisibleH), 0);
+  // In 64 bits: a right-to-left position mirrored across a page wider than the range stays a number.
+  const int64_t nFin = std::clamp<int64_t>(int64_t{m_nLargeurDefilable} - m_nLargeurVisibleH, 0, INT32_MAX);
+  const int64_t nDemande = bLectureDroiteAGauche() ? int64_t{m_nLargeurDefilable} - m_nLargeurVisibleH - x : x;
+  x = static_cast<int32_t>(std::clamp<int64_t>(nDemande, 0, nFin));
   const int32_t nAncienne = m_nPositionHorizontale;
   m_nPositionHorizontale = x;
   if (x == nAncienne || bEstSuspendu()) return;

@@ -168,7 +168,8 @@ bool CChampTable::bDonneImageLigne(CChamp* pclChamp, int64_t nLigne, int32_t nCo
 }
 
 void CChampTable::PlanifieChargementImage(int64_t nLigne, int32_t nColonne, CChampImage* pclImage) {
-  if (!pclSiChargeEnFond(pclImage) || !hGetHwnd() || !gpclContexteApplication) return;
+  // A window in its window mode converts no cell in the background.
+  if (!pclSiChargeEnFond(pclImage) || bModeFenetre() || !hGetHwnd() || !gpclContexteApplication) return;
   if (!bIndiceColonneValide(nColonne) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
   if (bCelluleEnChargement(nLigne, nColonne) || m_nConversionsFond >= kConversionsFondLimite) return;
   const CValeur* pclValeur = pclGetValeurCellule(nColonne, nLigne, 1);

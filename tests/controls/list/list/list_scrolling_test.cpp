@@ -3,10 +3,12 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/list/list/list.h"
 #include "draw/elements/list_element.h"
 
@@ -170,6 +172,20 @@ TEST_F(ListScrolling, TheHorizontalPositionStaysWithinTheScrollableWidth) {
   for (const auto& [asked, kept] : {std::pair{400, 300}, std::pair{-5, 0}, std::pair{120, 120}}) {
     list->SetPositionHorizontale(asked);
     EXPECT_EQ(list->m_nPositionHorizontale, kept) << asked;
+  }
+  // Right to left, the position asked is mirrored across the scrollable width; a page wider than the width
+  // leaves no position however far the one asked lies.
+  list->Geometrie().nOrdreLecture = 2;
+  struct Cas {
+    int32_t nLargeur, nPage, nDemande, nGardee;
+  };
+  for (const Cas& c : {Cas{500, 200, 100, 200}, Cas{500, 200, 400, 0}, Cas{500, 200, -5, 300},
+                       Cas{100, 200, INT32_MAX, 0}, Cas{100, 200, INT32_MIN, 0},
+                       Cas{INT32_MAX, 0, INT32_MIN + 1, INT32_MAX}, Cas{INT32_MAX, 10, -20, INT32_MAX - 10}}) {
+    list->m_nLargeurDefilable = c.nLargeur;
+    list->m_nLargeurVisibleH = c.nPage;
+    list->SetPositionHorizontale(c.nDemande);
+    EXPECT_EQ(list->m_nPositionHorizontale, c.nGardee) << c.nLargeur << " " << c.nPage << " " << c.nDemande;
   }
 }
 

@@ -9,21 +9,26 @@
 
 #include <vector>
 
+#include <ox220obj/image_interface.h>
 #include <ox220obj/image_module.h>
 #include <ox220obj/painter_image.h>
 
 #include "../../base/standard_fixture.h"
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_result.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/media/image/image.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "drawing/drawing.h"
 #include "host/drawing/drawing_fixture.h"
 #include "runtime/host_runtime.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -119,6 +124,40 @@ TEST_F(ImageReduction, APictureThatCannotBeResizedIsKeptWholeAtItsOwnSize) {
   const SIZE size = SizeOf(kept);
   EXPECT_EQ(size.cx, 400);
   EXPECT_EQ(size.cy, 200);
+}
+
+// A cell of a column whose image control loads in the background gets its picture converted by the application's
+// worker, unless the window that holds the table is in its window mode: then the cell is not marked as loading and
+// no conversion starts.
+TEST_F(ImageReduction, AWindowInItsWindowModeConvertsNoCellInTheBackground) {
+  ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(parent, nullptr);
+  auto* slots = static_cast<IInterfaceChampImage*>(
+      static_cast<IInterfaceChampType*>(column->pclGetChampImage()->pclGetInterface()));
+  slots->SetChargementAsynchrone(OXTRUE);
+  slots->nLibere();
+  auto* window = new CFenetre(true);
+  table->Hierarchie().pclFenetreMere = window;
+  table->Geometrie().nLargeur96 = 300;
+  table->Geometrie().nHauteur96 = 200;
+  ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+  table->nAjouteLigneTexte(L"", 0);
+  table->nAjouteLigneTexte(L"", 0);
+  const std::vector<uint8_t> png = host::test::MakePng(8, 8, &Orange);
+  for (const bool mode : {true, false}) {
+    window->SetModeFenetre(mode);
+    const int64_t row = mode ? 0 : 1;
+    CValeur value;
+    SetBytes(value, png);
+    table->SetValeurCellule(0, row, value);
+    EXPECT_EQ(table->bCelluleEnChargement(row, 0), !mode) << "window mode " << mode;
+  }
+  table->DetruitFenetre();
+  table->Hierarchie().pclFenetreMere = nullptr;
+  window->nLibereReference();
+  DestroyWindow(parent);
 }
 
 // A picture that fits the cells in either direction is left as it is, encoding or not.
