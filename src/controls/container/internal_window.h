@@ -412,7 +412,9 @@ class CChampFenInterne : public CChampConteneurBase,
   // After a change: the children's initialisation and their native windows, event 14 unless the control skips its
   // own initialisation.
   void InitialiseEnfantsApresChangement();
-  void InitialiseDescendants();
+  // Before a change's own initialisation: each control of the new window runs its initialisation; false, with the
+  // error, when a nested internal window refuses or fails.
+  bool bInitialiseDescendants(CXError* pclErreur);
   // The remembered values of the window's controls, put back after a load.
   void RestaureValeursDescendants();
   void CreeFenetresDescendants();

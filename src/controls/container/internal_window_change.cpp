@@ -143,14 +143,28 @@ bool CChampFenInterne::bInitialiseAvecParametres(CObjetComposante* pclAppel, con
   return true;
 }
 
-void CChampFenInterne::InitialiseDescendants() {
+bool CChampFenInterne::bInitialiseDescendants(CXError* pclErreur) {
   const ox::KeepAlive alive(*this);
+  CXError erreurLocale;
+  CXError* pclCible = pclErreur ? pclErreur : &erreurLocale;
   ox::ReferenceSnapshot<CChamp> descendants;
   Conteneur().CopieDescendants(descendants);
   for (CChamp* pclChamp : descendants) {
-    if (!alive.Continue()) return;
-    pclChamp->ExecuteInitialisation();
+    if (!alive.Continue()) return false;
+    auto* pclFenetre = dynamic_cast<CChampFenInterne*>(pclChamp);
+    if (!pclFenetre || pclFenetre->m_fen.bIncorpore) {
+      pclChamp->ExecuteInitialisation();
+      continue;
+    }
+    // A nested internal window that refuses, fails or goes makes the change fail with its error. Its native window
+    // comes later, with the others': that it has none yet is no refusal, but losing the one it had is.
+    const ox::KeepAlive imbrique(*pclFenetre);
+    const bool bAvaitFenetre = imbrique.HasNativeWindow();
+    if (pclFenetre->bInitialise(pclCible)) continue;
+    if (!alive.Continue()) return false;
+    if (imbrique.ObjectGone() || !pclCible->bVide() || bAvaitFenetre) return false;
   }
+  return alive.Continue();
 }
 
 bool CChampFenInterne::bInitialise(CXError* pclErreur) {
@@ -394,8 +408,10 @@ bool CChampFenInterne::bChargeFenetre(const wchar_t* pszNom, CObjetComposante* p
   bool bInitialise = false;
   try {
     // The new window's controls run their initialisation before the window's own.
-    InitialiseDescendants();
-    if (!alive.Continue()) return false;
+    if (!bInitialiseDescendants(pclErreur)) {
+      if (!alive.ObjectGone()) m_fen.bCreationEnfants = false;
+      return false;
+    }
     if (pclAppel)
       bInitialise = bInitialiseAvecParametres(pclAppel, nullptr, pclErreur, ox::kFirstWindowParameter);
     else if (pclParametres)

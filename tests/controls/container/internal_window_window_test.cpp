@@ -313,6 +313,39 @@ TEST_F(InternalWindowOnAWindow, AChangeClosesTheOldWindowAndInitialisesTheNewOne
   EXPECT_EQ(Child(window, other).Object(), nullptr);
 }
 
+// A nested internal window whose initialisation refuses stops the change that brought it: the change does not go on
+// to initialise, create and announce the window that it loaded.
+TEST_F(InternalWindowOnAWindow, ANestedInternalWindowThatRefusesItsInitialisationStopsTheChange) {
+  OpenWindow& window = OpenHolder();
+  Control leaf = Button(L"Leaf").Caption(L"Leaf").At(5, 5, 60, 24);
+  TheHost().Register(InternalWindowOf(L"IW_L", 100, 40, {leaf}));
+  Control other = Button(L"Other").Caption(L"Other").At(10, 10, 90, 26);
+  Control deep = InternalWindow(L"Deep", L"IW_L").At(10, 40, 120, 44);
+  TheHost().Register(InternalWindowOf(L"IW_C", 200, 90, {other, deep}));
+  ControlHandle inner = window[L"Inner"];
+  // The nested window's initialisation code shows the first window again in the control: the nested window goes
+  // with the window that held it, and so refuses.
+  int runs = 0;
+  Child(window, deep).On(static_cast<Event>(0), [&] {
+    if (runs++ == 0) inner.Set(Property::kLoadedWindow, L"IW_A");
+  });
+  host::ClearRaisedEvents();
+  inner.Set(Property::kLoadedWindow, L"IW_C");
+
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(inner.Text(Property::kLoadedWindow), L"IW_A");
+  EXPECT_EQ(Child(window, other).Object(), nullptr) << "the window that held the nested one went";
+  EXPECT_EQ(Child(window, deep).Object(), nullptr);
+  const HWND shown = Child(window, button_).Hwnd();
+  ASSERT_NE(shown, nullptr) << "the window loaded from inside shows";
+  EXPECT_EQ(GetParent(shown), inner.Hwnd());
+  EXPECT_EQ(Count(inner.Identifier(), static_cast<Event>(173)), 1u) << "only the change made from inside announces";
+  EXPECT_EQ(Count(inner.Identifier(), static_cast<Event>(14)), 1u);
+  size_t buttons = 0;
+  for (HWND child = GetWindow(inner.Hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) ++buttons;
+  EXPECT_EQ(buttons, 2u) << "the first window's two controls, each created once";
+}
+
 TEST_F(InternalWindowOnAWindow, TextTypedIntoAFieldOfTheOldWindowIsValidatedBeforeTheChange) {
   OpenWindow& window = OpenHolder();
   Control other = Button(L"Other").Caption(L"Other").At(10, 10, 90, 26);
