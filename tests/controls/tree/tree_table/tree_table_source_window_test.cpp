@@ -100,13 +100,7 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
   // A row opened by the program's expand function, whatever the table's edit mode.
   void Expand(int32_t row) {
     constexpr int32_t kExpand = 320;
-    host::Functions functions(TheHost().Library());
-    ASSERT_TRUE(functions.Ready());
-    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
-    const host::CallResult expanded =
-        functions.Call(kExpand, {host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation),
-                                 host::Argument::Integer(row + 1)});
-    ASSERT_FALSE(expanded.Failed()) << expanded.error.number;
+    CallOnOrders(kExpand, {host::Argument::Integer(row + 1)});
   }
 
   // Folders in a file linked to itself: Papers (Letters, with Old, and Bills) and Music.
@@ -373,14 +367,7 @@ TEST_F(CountryRowsDeleted, SelectedRowsOfTwoLevelsTakeTheirRecordsFromTheirOwnFi
   face->SetModeSelection(kSeveralRows);
   face->SelectionneLigne(2);
   face->AjouteSelection(3);
-  {
-    host::Functions functions(TheHost().Library());
-    ASSERT_TRUE(functions.Ready());
-    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
-    const host::CallResult deleted =
-        functions.Call(kDeleteRow, {host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation)});
-    ASSERT_FALSE(deleted.Failed()) << deleted.error.number;
-  }
+  CallOnOrders(kDeleteRow);
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(Names(L"COUNTRY"), L"France,Norway");
   EXPECT_EQ(Names(L"TOWN"), L"Lyon");
