@@ -211,6 +211,11 @@ void CChampTableHierarchique::NommeNiveauLiaison(int64_t nLigne) {
   m_clLiaison.SetNoms(sFichier.pszOuVide(), sRubriqueSeule(sRubrique).pszOuVide());
 }
 
+bool CChampTableHierarchique::bNiveauxEnFichiers() {
+  return nGetTypeChamp() == ox::kTreeTableType && m_nModeContenu == ox::kListRowsFromSource && m_clLiaison.bEstLiee() &&
+         m_clLiaison.bLieeFichier() && !bSourceRecursive() && nGetNbSeparateursNiveaux() > 0;
+}
+
 bool CChampTableHierarchique::CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t nLigne) {
   const int32_t nNiveau = nGetNiveau(nLigne);
   if (nGetTypeChamp() != ox::kTreeTableType || nNiveau < 0)

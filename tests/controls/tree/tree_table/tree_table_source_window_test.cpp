@@ -502,6 +502,83 @@ TEST_F(CountryRowsEdited, ACodeTypedIntoATownsRowChangesNoCountry) {
   EXPECT_EQ(Reported(), L"");
 }
 
+// The program's functions on the rows of France and Italy opened: the record identifier of the current row, the
+// sort, the moves and the swaps of branches.
+class CountryRowsByProgram : public CountryRowsEdited {
+ protected:
+  static constexpr int32_t kRecordIdentifier = 79, kSortTree = 326, kSwapBranches = 547, kMoveBranch = 548;
+  // Italy opened too: France Lyon Paris Italy Milan Rome Norway.
+  void OpenBoth() {
+    OpenBranch();
+    Expand(3);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 7; })) << Rows();
+    ASSERT_EQ(Rows(), L"France:FR/0 Lyon:/1 Paris:/1 Italy:IT/0 Milan:/1 Rome:/1 Norway:NO/0");
+  }
+  // The record identifier that the program reads with the row made current.
+  int64_t IdentifierOf(int32_t row) {
+    face->SelectionneLigne(row);
+    EXPECT_EQ(Orders().Text(Property::kValue), std::to_wstring(row + 1));
+    return CallOnOrders(kRecordIdentifier).integer;
+  }
+  // A branch moved by the program under a parent (a 1-based row, 0 for the top level), after its last child; the
+  // new row from 1, or -1.
+  host::CallResult Move(int32_t row, int32_t parent) {
+    return TryOnOrders(kMoveBranch, {host::Argument::Integer(row + 1), host::Argument::Integer(parent),
+                                     host::Argument::Boolean(false)});
+  }
+  host::CallResult Swap(int32_t a, int32_t b) {
+    return TryOnOrders(kSwapBranches, {host::Argument::Integer(a + 1), host::Argument::Integer(b + 1)});
+  }
+};
+
+// Lyon moved under Italy, and swapped with Rome, stays a town: its row still reaches its own record, for a name
+// typed in as for its deletion, and no country's record changes.
+TEST_F(CountryRowsByProgram, ATownMovedUnderAnotherCountryKeepsItsRecord) {
+  OpenBoth();
+  const host::CallResult moved = Move(1, 4);
+  ASSERT_FALSE(moved.Failed()) << moved.error.number;
+  EXPECT_EQ(moved.integer, 6);
+  ASSERT_EQ(Rows(), L"France:FR/0 Paris:/1 Italy:IT/0 Milan:/1 Rome:/1 Lyon:/1 Norway:NO/0");
+  const host::CallResult swapped = Swap(5, 4);
+  ASSERT_FALSE(swapped.Failed()) << swapped.error.number;
+  ASSERT_EQ(Rows(), L"France:FR/0 Paris:/1 Italy:IT/0 Milan:/1 Lyon:/1 Rome:/1 Norway:NO/0");
+  EXPECT_EQ(IdentifierOf(4), 4);
+  TypeIntoCell(4, 60, L"Lugdunum");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lugdunum");
+  EXPECT_EQ(Names(L"TOWN", L"COUNTRY"), L"IT,FR,IT,FR") << "a move rewrites no link";
+  face->SupprimeLigne32(4);
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(Reported(), L"");
+}
+
+// A branch that a move or a swap would take to another level would hold records of one level's file on the rows of
+// another's, which the rows' writes and deletions would reach in the wrong file: the program's move of a town to
+// the top level or of a country under another, and its swap of a town with a country, are refused and change no
+// row and no record. A branch moved within its level is not.
+TEST_F(CountryRowsByProgram, ABranchIsNotMovedToAnotherLevelsFile) {
+  OpenBoth();
+  const std::wstring before = Rows();
+  for (const auto& [row, parent] : {std::pair{1, 0}, {3, 7}, {0, 4}}) {
+    const host::CallResult moved = Move(row, parent);
+    EXPECT_TRUE(moved.Failed()) << row << " under " << parent;
+    EXPECT_EQ(moved.error.number, 10016u);
+    EXPECT_EQ(moved.integer, -1);
+    EXPECT_EQ(Rows(), before);
+  }
+  const host::CallResult swapped = Swap(1, 6);
+  EXPECT_TRUE(swapped.Failed());
+  EXPECT_EQ(swapped.error.number, 10016u);
+  EXPECT_EQ(Rows(), before);
+  TypeIntoCell(1, 60, L"Lugdunum");
+  face->SupprimeLigne32(5);
+  EXPECT_EQ(Names(L"TOWN"), L"Paris,Milan,Lugdunum");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  const host::CallResult moved = Move(3, 0);
+  ASSERT_FALSE(moved.Failed()) << moved.error.number;
+  EXPECT_EQ(Rows(), L"France:FR/0 Lugdunum:/1 Paris:/1 Norway:NO/0 Italy:IT/0 Milan:/1");
+}
+
 // The towns' file has a yes/no item, shown in a check box column Seen beside the name: a click on a town's box
 // writes at once into the town's own record, and no country's record changes.
 class TownVisited : public TreeTableOfCountries {
