@@ -360,6 +360,8 @@ class CChampTableHierarchique : public CChampTable {
   // row's record: whether it read it (true without a tree column); false, the column unbound, when the level shows
   // no item. A variable's level is kept as the current level's source.
   bool LieColonneArbreNiveau(int64_t nLigne, const CValeur& valeur, int32_t nOption) override;
+  // The same binding without the read: false when the level shows no item; the column, null without a tree column.
+  bool bLieColonneArbreLigne(int64_t nLigne, CColonne*& pclColonne);
   // The binding names the file and shown item of the row's level (level 0 for row -1 and in a recursive source), as
   // its walk over the levels does: what it deletes or reads again for the row then lies in that level's file. Its
   // walks leave it on level 0.

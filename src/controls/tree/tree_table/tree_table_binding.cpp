@@ -93,10 +93,12 @@ void CCibleParcoursTableHierarchique::LitValeurs(CTableauValeurs& valeurs, CCont
 }
 
 void CCibleParcoursTableHierarchique::PrepareRelecture(int64_t nLigne) {
-  // The row's record is read again from its level's file, through the tree column bound to the row's level.
+  // The row's record is read again from its level's file, through the tree column bound to the row's level. The
+  // binding stands on the row's record only once the re-read positions it: the column reads nothing before.
   if (!bNiveaux() || m_arbre.nGetNiveau(nLigne) < 0) return;
   m_arbre.NommeNiveauLiaison(nLigne);
-  m_arbre.LieColonneArbreNiveau(nLigne, CValeur(), 0);
+  CColonne* pclColonne = nullptr;
+  m_arbre.bLieColonneArbreLigne(nLigne, pclColonne);
 }
 
 void CCibleParcoursTableHierarchique::FinRelecture(int64_t /*nLigne*/) {

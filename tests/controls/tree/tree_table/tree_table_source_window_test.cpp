@@ -502,6 +502,18 @@ TEST_F(CountryRowsEdited, ACodeTypedIntoATownsRowChangesNoCountry) {
   EXPECT_EQ(Reported(), L"");
 }
 
+// A town deleted while another town, whose name was typed in, is the caret row: the caret row is read again from its
+// own record, and nothing is reported about the deleted town's record, on which the towns' file then stands.
+TEST_F(CountryRowsEdited, ATownDeletedWhileAnotherIsCurrentReportsNothing) {
+  OpenBranch();
+  TypeIntoCell(1, 60, L"Lugdunum");
+  ASSERT_EQ(Orders().Text(Property::kValue), L"2");
+  face->SupprimeLigne32(2);
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Milan,Lugdunum");
+  EXPECT_EQ(Rows(), L"France:FR/0 Lugdunum:/1 Italy:IT/0 Norway:NO/0");
+  EXPECT_EQ(Reported(), L"");
+}
+
 // The program's functions on the rows of France and Italy opened: the record identifier of the current row, the
 // sort, the moves and the swaps of branches.
 class CountryRowsByProgram : public CountryRowsEdited {
