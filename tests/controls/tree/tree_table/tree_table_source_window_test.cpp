@@ -37,14 +37,17 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
   void SetUp() override {
     ColumnsOnAWindowBase::SetUp();
     data::ResetDatabase();
-    ASSERT_TRUE(data::CreateDataFile(
-        L"COUNTRY", {{.name = L"CODE", .key = QfKey::kUnique}, {.name = L"NAME", .key = QfKey::kUnique}}));
+    std::vector<data::ItemSpec> countries{{.name = L"CODE", .key = QfKey::kUnique},
+                                          {.name = L"NAME", .key = QfKey::kUnique}};
+    if (visited) countries.push_back({.name = L"VISITED", .type = QfType::kBoolean});
+    ASSERT_TRUE(data::CreateDataFile(L"COUNTRY", countries));
     std::vector<data::ItemSpec> towns{{.name = L"NAME", .key = QfKey::kUnique},
                                       {.name = L"COUNTRY", .key = QfKey::kDuplicates}};
     if (visited) towns.push_back({.name = L"VISITED", .type = QfType::kBoolean});
     ASSERT_TRUE(data::CreateDataFile(L"TOWN", towns));
     for (const auto& [code, name] : {std::pair{L"IT", L"Italy"}, {L"FR", L"France"}, {L"NO", L"Norway"}})
-      ASSERT_TRUE(data::AddRecord(L"COUNTRY", {code, name}));
+      ASSERT_TRUE(visited ? data::AddRecord(L"COUNTRY", {code, name, L"0"})
+                          : data::AddRecord(L"COUNTRY", {code, name}));
     for (const auto& [name, country] :
          {std::pair{L"Rome", L"IT"}, {L"Paris", L"FR"}, {L"Milan", L"IT"}, {L"Lyon", L"FR"}})
       ASSERT_TRUE(visited ? data::AddRecord(L"TOWN", {name, country, L"0"})
@@ -116,9 +119,9 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
       ASSERT_TRUE(data::AddRecord(L"FOLDER", {id, parent, name}));
   }
 
-  // With `visited`: the tree table on countries and towns with a check box column Seen bound to the towns' VISITED,
-  // in edit mode, and France opened.
-  void OpenWithBoxes() {
+  // With `visited`: the tree table on countries and towns with a check box column Seen bound to the towns' VISITED
+  // (or to the link given), in edit mode, and France opened.
+  void OpenWithBoxes(const wchar_t* link = L"TOWN.VISITED") {
     Control design = TreeTable(L"Orders").At(16, 16, 260, 200);
     auto& part = design.Own<TreeTablePart>();
     part.Content(ListContent::kFromSource);
@@ -127,7 +130,7 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
     part.browseItem = L"CODE";
     part.Column(L"Name", Edit(L"cellName"), 160).Column(L"Seen", CheckBox(L"cellSeen"), 60);
     part.columns[0].link = L"NAME";
-    part.columns[1].link = L"TOWN.VISITED";
+    part.columns[1].link = link;
     Stripe(part);
     ASSERT_NE(FindOrders(Open(Window(L"Trees").Size(300, 240).Add(std::move(design)))), nullptr);
     ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << face->nGetNbLignes();
@@ -158,7 +161,7 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
   }
 
   IInterfaceChampTableHierarchique* tree = nullptr;
-  // The towns' file has a yes/no item VISITED, no by default.
+  // Both files have a yes/no item VISITED, no in every record.
   bool visited = false;
 };
 
@@ -484,9 +487,7 @@ TEST_F(CountryRowsEdited, ATownThatTheProgramAddsGoesIntoNoFile) {
   ASSERT_EQ(tree->nAjouteFilsTexte(0, L"Nice\t"), 3);
   TypeIntoCell(3, 60, L"Nizza");
   EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Paris:/1 Nizza:/1 Italy:IT/0 Norway:NO/0");
-  std::vector<uint32_t> reported;
-  for (const host::ReportedError& error : host::ReportedErrors()) reported.push_back(error.identifier);
-  EXPECT_EQ(reported, std::vector<uint32_t>{10437});
+  EXPECT_EQ(Reported(), L"10437 <Trees.Orders> : \r\nA hierarchical table cannot add a record to its data source.|");
   EXPECT_EQ(data::RecordCount(L"TOWN"), 4);
   EXPECT_EQ(data::RecordCount(L"COUNTRY"), 3);
 }
@@ -542,6 +543,46 @@ class CountryRowsByProgram : public CountryRowsEdited {
     return TryOnOrders(kSwapBranches, {host::Argument::Integer(a + 1), host::Argument::Integer(b + 1)});
   }
 };
+
+// A town's row answers the number of its record in the towns' file, a country's row the number of its record in
+// the countries' file (Rome, Paris, Milan, Lyon and Italy, France, Norway are numbered in that order), and a town
+// that the program added under France, which has no record, 0. Reading them moves and changes no record, and a row
+// keeps its number once its name was typed in and written.
+TEST_F(CountryRowsByProgram, TheRecordIdentifierOfARowIsItsRecordInItsOwnLevelsFile) {
+  OpenBoth();
+  const std::pair<int32_t, int64_t> rows[] = {{1, 4}, {0, 2}, {2, 2}, {3, 1}, {4, 3}, {5, 1}, {6, 3}};
+  for (const auto& [row, identifier] : rows) EXPECT_EQ(IdentifierOf(row), identifier) << "row " << row;
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lyon");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  TypeIntoCell(1, 60, L"Lugdunum");
+  ASSERT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lugdunum");
+  EXPECT_EQ(IdentifierOf(1), 4);
+  ASSERT_EQ(tree->nAjouteFilsTexte(0, L"Nice\t"), 3);
+  EXPECT_EQ(IdentifierOf(3), 0);
+  EXPECT_EQ(data::RecordCount(L"TOWN"), 4);
+  EXPECT_EQ(Reported(), L"");
+}
+
+// The program's sort of the whole tree by name, descending, puts its countries in that order, each with its towns,
+// and moves the rows with their records: each row keeps its record's number, and a town's name typed in and a town
+// deleted afterwards reach that town's own record.
+TEST_F(CountryRowsByProgram, SortedRowsKeepTheirRecords) {
+  OpenBoth();
+  EXPECT_TRUE(
+      CallOnOrders(kSortTree, {host::Argument::Integer(0), host::Argument::Text(L"-Name", arg::kText)}).integer);
+  ASSERT_EQ(Rows(), L"Norway:NO/0 Italy:IT/0 Milan:/1 Rome:/1 France:FR/0 Lyon:/1 Paris:/1");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lyon") << "a sort writes nothing";
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(IdentifierOf(5), 4);
+  EXPECT_EQ(IdentifierOf(4), 2);
+  TypeIntoCell(6, 60, L"Lutetia");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Lutetia,Milan,Lyon");
+  face->SupprimeLigne32(2);
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Lutetia,Lyon");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(Rows(), L"Norway:NO/0 Italy:IT/0 Rome:/1 France:FR/0 Lyon:/1 Lutetia:/1");
+  EXPECT_EQ(Reported(), L"");
+}
 
 // Lyon moved under Italy, and swapped with Rome, stays a town: its row still reaches its own record, for a name
 // typed in as for its deletion, and no country's record changes.
@@ -617,6 +658,23 @@ TEST_F(TownVisited, ATownsBoxClickedGoesIntoItsOwnRecord) {
   EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
   EXPECT_EQ(Names(L"COUNTRY", L"CODE"), L"IT,FR,NO");
   EXPECT_EQ(data::RecordCount(L"TOWN"), 4);
+}
+
+// A Seen column linked by the item name VISITED alone names that item of the table's source, the countries' file, as
+// a column of any table does: on a town's row it names no item of the towns' file, and a click on the town's box
+// writes into no record of either file, although both have a VISITED.
+TEST_F(TownVisited, ABoxLinkedByTheItemAloneWritesNothingFromATownsRow) {
+  OpenWithBoxes(L"VISITED");
+  face->SelectionneLigne(2);
+  const POINT box = Box(1, 2);
+  ASSERT_GE(box.x, 0);
+  ox::test::InputBatch().MoveTo(box).Click().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  ASSERT_EQ(CellText(2, 1), L"1") << "the box was clicked";
+  EXPECT_EQ(Names(L"TOWN", L"VISITED"), L"0,0,0,0");
+  EXPECT_EQ(Names(L"COUNTRY", L"VISITED"), L"0,0,0");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lyon");
 }
 
 // A folder's name typed into and the cell left: the row, read again from its record, keeps its node, and so its
