@@ -519,7 +519,8 @@ TEST_F(CountryRowsEdited, ATownDeletedWhileAnotherIsCurrentReportsNothing) {
 // sort, the moves and the swaps of branches.
 class CountryRowsByProgram : public CountryRowsEdited {
  protected:
-  static constexpr int32_t kRecordIdentifier = 79, kSortTree = 326, kSwapBranches = 547, kMoveBranch = 548;
+  static constexpr int32_t kRecordIdentifier = 79, kSortTree = 326, kSwapBranches = 547, kMoveBranch = 548,
+                           kSearchColumns = 582;
   // Italy opened too: France Lyon Paris Italy Milan Rome Norway.
   void OpenBoth() {
     OpenBranch();
@@ -581,6 +582,27 @@ TEST_F(CountryRowsByProgram, SortedRowsKeepTheirRecords) {
   EXPECT_EQ(Names(L"TOWN"), L"Rome,Lutetia,Lyon");
   EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
   EXPECT_EQ(Rows(), L"Norway:NO/0 Italy:IT/0 Rome:/1 France:FR/0 Lyon:/1 Lutetia:/1");
+  EXPECT_EQ(Reported(), L"");
+}
+
+// The program's search by columns over the rows read from both files, for whole texts: a town by its name in the
+// whole tree and among Italy's descendants, a country by its code. It reads no record again and writes none.
+TEST_F(CountryRowsByProgram, ASearchFindsTheRowsOfBothFilesAndWritesNothing) {
+  OpenBoth();
+  const auto search = [&](int32_t below, const wchar_t* keys) {
+    constexpr int32_t kWholeTexts = 1;
+    return CallOnOrders(kSearchColumns,
+                        {host::Argument::Integer(below), host::Argument::Integer(kWholeTexts),
+                         host::Argument::Text(keys, arg::kText), host::Argument::String(L"", arg::kString82)})
+        .integer;
+  };
+  EXPECT_EQ(search(0, L"Name\tParis"), 3);
+  EXPECT_EQ(search(4, L"Name\tRome"), 6);
+  EXPECT_EQ(search(4, L"Name\tParis"), -1);
+  EXPECT_EQ(search(0, L"Code\tNO"), 7);
+  EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Paris:/1 Italy:IT/0 Milan:/1 Rome:/1 Norway:NO/0");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lyon");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
   EXPECT_EQ(Reported(), L"");
 }
 
