@@ -198,18 +198,20 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
   // The table's handle on its window.
   ControlHandle Orders() { return (*window)[L"Orders"]; }
   // The language function of that number called on the table "Orders", which comes first as the language designates
-  // a control, then the arguments given.
-  host::CallResult TryOnOrders(int32_t function, const std::vector<host::Argument>& arguments = {}) {
+  // a control, then the arguments given and the further arguments of a variable syntax.
+  host::CallResult TryOnOrders(int32_t function, const std::vector<host::Argument>& arguments = {},
+                               const std::vector<host::Argument>& further = {}) {
     host::Functions functions(TheHost().Library());
     EXPECT_TRUE(functions.Ready());
     auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
     std::vector<host::Argument> all{host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation)};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    return functions.Call(function, all);
+    return functions.Call(function, all, further);
   }
   // The same, which must report no error.
-  host::CallResult CallOnOrders(int32_t function, const std::vector<host::Argument>& arguments = {}) {
-    host::CallResult result = TryOnOrders(function, arguments);
+  host::CallResult CallOnOrders(int32_t function, const std::vector<host::Argument>& arguments = {},
+                                const std::vector<host::Argument>& further = {}) {
+    host::CallResult result = TryOnOrders(function, arguments, further);
     EXPECT_FALSE(result.Failed()) << "function " << function << ": error " << result.error.number;
     return result;
   }

@@ -519,8 +519,8 @@ TEST_F(CountryRowsEdited, ATownDeletedWhileAnotherIsCurrentReportsNothing) {
 // sort, the moves and the swaps of branches.
 class CountryRowsByProgram : public CountryRowsEdited {
  protected:
-  static constexpr int32_t kRecordIdentifier = 79, kSortTree = 326, kSwapBranches = 547, kMoveBranch = 548,
-                           kSearchColumns = 582;
+  static constexpr int32_t kRecordIdentifier = 79, kInsertChild = 308, kSortTree = 326, kSwapBranches = 547,
+                           kMoveBranch = 548, kSearchColumns = 582;
   // Italy opened too: France Lyon Paris Italy Milan Rome Norway.
   void OpenBoth() {
     OpenBranch();
@@ -562,6 +562,23 @@ TEST_F(CountryRowsByProgram, TheRecordIdentifierOfARowIsItsRecordInItsOwnLevelsF
   EXPECT_EQ(IdentifierOf(3), 0);
   EXPECT_EQ(data::RecordCount(L"TOWN"), 4);
   EXPECT_EQ(Reported(), L"");
+}
+
+// A town that the program inserts as France's first child has no record: its identifier is 0, what is typed into it
+// is refused with 10437, and neither file gains a record.
+TEST_F(CountryRowsByProgram, ATownInsertedByTheProgramHasNoRecord) {
+  OpenBoth();
+  EXPECT_EQ(CallOnOrders(kInsertChild, {host::Argument::Integer(1), host::Argument::Integer(1)},
+                         {host::Argument::Text(L"Nice")})
+                .integer,
+            2);
+  ASSERT_EQ(Rows(), L"France:FR/0 Nice:/1 Lyon:/1 Paris:/1 Italy:IT/0 Milan:/1 Rome:/1 Norway:NO/0");
+  EXPECT_EQ(IdentifierOf(1), 0);
+  TypeIntoCell(1, 60, L"Nizza");
+  EXPECT_NE(Reported().find(L"10437 "), std::wstring::npos) << Reported();
+  EXPECT_EQ(data::RecordCount(L"TOWN"), 4);
+  EXPECT_EQ(data::RecordCount(L"COUNTRY"), 3);
+  EXPECT_EQ(IdentifierOf(2), 4) << "Lyon's record is still its own";
 }
 
 // The program's sort of the whole tree by name, descending, puts its countries in that order, each with its towns,
