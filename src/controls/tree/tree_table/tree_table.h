@@ -284,14 +284,20 @@ class CChampTableHierarchique : public CChampTable {
   // In order when each top-level row is in order with the one before; the branches are not compared.
   bool bLignesTriees(int32_t nColonne) override;
   // Moves a row's branch to be the first child of the target row (`bEnFils`) or its next sibling, or the first
-  // top-level branch for the target -1; the node's new row, or -1 after error 10647 (a row without a node) or 10130
-  // (the target lies in the branch) in the error record.
+  // top-level branch for the target -1; the node's new row, or -1 after error 10647 (a row without a node), 10130
+  // (the target lies in the branch) or 10016 (`bNiveauxEnFichiers`: the branch would change its level) in the error
+  // record.
   int64_t nDeplaceBranche(int64_t nSource, int64_t nCible, bool bEnFils, CXError* pclErreur);
   // Moves a row's branch under a new parent row, as its first child or its last, or to the end of the top level for
-  // the parent -1 (10647, 10130 as above); the node's new row or -1.
+  // the parent -1 (10647, 10130, 10016 as above); the node's new row or -1.
   int64_t nDeplaceNoeud(int64_t nLigne, int64_t nParent, bool bPremier, CXError* pclErreur);
-  // Swaps two branches, neither inside the other (10647, 10130 as for the move).
+  // Swaps two branches, neither inside the other (10647, 10130, 10016 as for the move).
   bool bEchangeBranches(int64_t nLigne1, int64_t nLigne2, CXError* pclErreur);
+  // Whether the rows hold records of a data file per level, each level's records in its own level's file: a row's
+  // record is written, read again and deleted in the file of the level where the row stands, so a branch that
+  // changed its level would reach another file's records through its saved positions. A recursive source has one
+  // file at every level.
+  bool bNiveauxEnFichiers();
   // After branches were sorted, moved or swapped: nothing here; the tree view forgets its roots.
   virtual void ApresDeplacementBranches() {}
 
@@ -354,6 +360,8 @@ class CChampTableHierarchique : public CChampTable {
   // row's record: whether it read it (true without a tree column); false, the column unbound, when the level shows
   // no item. A variable's level is kept as the current level's source.
   bool LieColonneArbreNiveau(int64_t nLigne, const CValeur& valeur, int32_t nOption) override;
+  // The same binding without the read: false when the level shows no item; the column, null without a tree column.
+  bool bLieColonneArbreLigne(int64_t nLigne, CColonne*& pclColonne);
   // The binding names the file and shown item of the row's level (level 0 for row -1 and in a recursive source), as
   // its walk over the levels does: what it deletes or reads again for the row then lies in that level's file. Its
   // walks leave it on level 0.

@@ -93,10 +93,12 @@ void CCibleParcoursTableHierarchique::LitValeurs(CTableauValeurs& valeurs, CCont
 }
 
 void CCibleParcoursTableHierarchique::PrepareRelecture(int64_t nLigne) {
-  // The row's record is read again from its level's file, through the tree column bound to the row's level.
+  // The row's record is read again from its level's file, through the tree column bound to the row's level. The
+  // binding stands on the row's record only once the re-read positions it: the column reads nothing before.
   if (!bNiveaux() || m_arbre.nGetNiveau(nLigne) < 0) return;
   m_arbre.NommeNiveauLiaison(nLigne);
-  m_arbre.LieColonneArbreNiveau(nLigne, CValeur(), 0);
+  CColonne* pclColonne = nullptr;
+  m_arbre.bLieColonneArbreLigne(nLigne, pclColonne);
 }
 
 void CCibleParcoursTableHierarchique::FinRelecture(int64_t /*nLigne*/) {
@@ -209,6 +211,11 @@ void CChampTableHierarchique::NommeNiveauLiaison(int64_t nLigne) {
   CChaine sFichier, sRubrique;
   if (nNiveau < 0 || !bGetChampsNiveau(nNiveau, &sFichier, nullptr, &sRubrique, nullptr, nullptr)) return;
   m_clLiaison.SetNoms(sFichier.pszOuVide(), sRubriqueSeule(sRubrique).pszOuVide());
+}
+
+bool CChampTableHierarchique::bNiveauxEnFichiers() {
+  return nGetTypeChamp() == ox::kTreeTableType && m_nModeContenu == ox::kListRowsFromSource && m_clLiaison.bEstLiee() &&
+         m_clLiaison.bLieeFichier() && !bSourceRecursive() && nGetNbSeparateursNiveaux() > 0;
 }
 
 bool CChampTableHierarchique::CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t nLigne) {

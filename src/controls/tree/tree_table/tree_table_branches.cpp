@@ -19,6 +19,10 @@ struct Bloc {
 void SignaleErreur(CXError* pclErreur, uint32_t nErreur) {
   if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, nErreur);
 }
+// A branch that would change its level in a tree whose levels hold records of their own files (nothing moves).
+void SignaleAutreNiveau(CXError* pclErreur, const wchar_t* pszNom) {
+  if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNotAvailable, pszNom);
+}
 void SignaleLigneSansNoeud(CXError* pclErreur, int64_t nLigne) {
   if (pclErreur)
     CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorTreeNodeMissing, static_cast<int32_t>(nLigne + 1));
@@ -255,6 +259,10 @@ int64_t CChampTableHierarchique::nDeplaceBranche(int64_t nSource, int64_t nCible
   if (m_nModeContenu == ox::kListRowsBound) return -1;
   CNoeudTableHierarchique* pclNoeud = pclNoeudMemoire(nSource);
   if (nCible == -1 && pclNoeud) {
+    if (pclNoeud->pclParent && bNiveauxEnFichiers()) {
+      SignaleAutreNiveau(pclErreur, pszGetNom());
+      return -1;
+    }
     const int64_t nLigne = nDeplaceEnTete(nSource, *pclNoeud);
     ApresDeplacementBranches();
     if (hGetHwnd()) Rafraichit();
@@ -267,6 +275,10 @@ int64_t CChampTableHierarchique::nDeplaceBranche(int64_t nSource, int64_t nCible
   }
   if (pclCible->bEstDescendantDe(pclNoeud)) {
     SignaleErreur(pclErreur, ox::kErrorTreeCopyIntoItself);
+    return -1;
+  }
+  if (pclCible->nNiveau() + (bEnFils ? 1 : 0) != pclNoeud->nNiveau() && bNiveauxEnFichiers()) {
+    SignaleAutreNiveau(pclErreur, pszGetNom());
     return -1;
   }
   const int64_t nLigne = bEnFils ? nDeplaceEnFils(nSource, nCible, *pclNoeud, *pclCible)
@@ -389,6 +401,10 @@ bool CChampTableHierarchique::bEchangeBranches(int64_t nLigne1, int64_t nLigne2,
   if (a == b) return true;
   if (pclA->bEstDescendantDe(pclB) || pclB->bEstDescendantDe(pclA)) {
     SignaleErreur(pclErreur, ox::kErrorTreeCopyIntoItself);
+    return false;
+  }
+  if (pclA->nNiveau() != pclB->nNiveau() && bNiveauxEnFichiers()) {
+    SignaleAutreNiveau(pclErreur, pszGetNom());
     return false;
   }
   // B's block, the rows between, then A's block.

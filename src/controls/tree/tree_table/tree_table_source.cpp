@@ -186,6 +186,15 @@ CColonne* CChampTableHierarchique::pclLieColonneArbre(const CChaine& sLien) {
 // an empty item field ("Country;;:Name") stores none, and its rows, top-level ones first, would then leave the tree
 // column unbound although the level names the item they show.
 bool CChampTableHierarchique::LieColonneArbreNiveau(int64_t nLigne, const CValeur& /*valeur*/, int32_t /*nOption*/) {
+  CColonne* pclColonne = nullptr;
+  if (!bLieColonneArbreLigne(nLigne, pclColonne)) return false;
+  if (!pclColonne) return true;
+  CValeur lue;
+  return pclColonne->bLitValeurLiee(lue);
+}
+
+bool CChampTableHierarchique::bLieColonneArbreLigne(int64_t nLigne, CColonne*& pclColonne) {
+  pclColonne = nullptr;
   const int32_t nNiveau = nGetNiveau(nLigne);
   CChaine sSource;
   if (!bGetChampsNiveau(bSourceRecursive() ? 0 : nNiveau, &sSource, nullptr, nullptr, nullptr, nullptr)) sSource.Vide();
@@ -194,11 +203,11 @@ bool CChampTableHierarchique::LieColonneArbreNiveau(int64_t nLigne, const CValeu
   if (bVariable) m_sSourceNiveaux.Affecte(sSource.pszOuVide() + 1);
   if (!bIndiceColonneValide(m_nColonneArbre) || !pclGetColonne(m_nColonneArbre)) return true;
   const CChaine sLien = sLienColonneNiveau(nNiveau, bVariable ? sSource.pszOuVide() + 1 : nullptr);
-  CColonne* pclColonne = pclLieColonneArbre(sLien);
+  CColonne* pclLiee = pclLieColonneArbre(sLien);
   // A level that shows no item leaves the tree column unbound.
   if (sLien.bVide()) return false;
-  CValeur lue;
-  return pclColonne->bLitValeurLiee(lue);
+  pclColonne = pclLiee;
+  return true;
 }
 
 bool ox::bReponseFausse(const CValeur& resultat) {

@@ -14,11 +14,13 @@
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/exports.h>
+#include <ox220obj/functions.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
 #include "authoring.h"
+#include "calls/function_calls.h"
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -195,6 +197,24 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
   }
   // The table's handle on its window.
   ControlHandle Orders() { return (*window)[L"Orders"]; }
+  // The language function of that number called on the table "Orders", which comes first as the language designates
+  // a control, then the arguments given and the further arguments of a variable syntax.
+  host::CallResult TryOnOrders(int32_t function, const std::vector<host::Argument>& arguments = {},
+                               const std::vector<host::Argument>& further = {}) {
+    host::Functions functions(TheHost().Library());
+    EXPECT_TRUE(functions.Ready());
+    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+    std::vector<host::Argument> all{host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation)};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return functions.Call(function, all, further);
+  }
+  // The same, which must report no error.
+  host::CallResult CallOnOrders(int32_t function, const std::vector<host::Argument>& arguments = {},
+                                const std::vector<host::Argument>& further = {}) {
+    host::CallResult result = TryOnOrders(function, arguments, further);
+    EXPECT_FALSE(result.Failed()) << "function " << function << ": error " << result.error.number;
+    return result;
+  }
   // How many times the library raised that event of the table "Orders" since the raised events were last cleared.
   int RaisedByOrders(Event event) {
     const uint64_t table = Orders().Identifier();

@@ -247,14 +247,7 @@ TEST_F(TableBoundOnAWindow, SelectedRowsDeletedByTheProgramTakeTheirRecordsFromT
   face->SetModeSelection(kSeveralRows);
   face->SelectionneLigne(0);
   face->AjouteSelection(2);
-  {
-    host::Functions functions(TheHost().Library());
-    ASSERT_TRUE(functions.Ready());
-    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
-    const host::CallResult deleted =
-        functions.Call(kDeleteRow, {host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation)});
-    ASSERT_FALSE(deleted.Failed()) << deleted.error.number;
-  }
+  CallOnOrders(kDeleteRow);
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(face->nGetNbLignes(), 28);
   EXPECT_EQ(CellText(0, 0), L"P2");

@@ -37,14 +37,17 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
   void SetUp() override {
     ColumnsOnAWindowBase::SetUp();
     data::ResetDatabase();
-    ASSERT_TRUE(data::CreateDataFile(
-        L"COUNTRY", {{.name = L"CODE", .key = QfKey::kUnique}, {.name = L"NAME", .key = QfKey::kUnique}}));
+    std::vector<data::ItemSpec> countries{{.name = L"CODE", .key = QfKey::kUnique},
+                                          {.name = L"NAME", .key = QfKey::kUnique}};
+    if (visited) countries.push_back({.name = L"VISITED", .type = QfType::kBoolean});
+    ASSERT_TRUE(data::CreateDataFile(L"COUNTRY", countries));
     std::vector<data::ItemSpec> towns{{.name = L"NAME", .key = QfKey::kUnique},
                                       {.name = L"COUNTRY", .key = QfKey::kDuplicates}};
     if (visited) towns.push_back({.name = L"VISITED", .type = QfType::kBoolean});
     ASSERT_TRUE(data::CreateDataFile(L"TOWN", towns));
     for (const auto& [code, name] : {std::pair{L"IT", L"Italy"}, {L"FR", L"France"}, {L"NO", L"Norway"}})
-      ASSERT_TRUE(data::AddRecord(L"COUNTRY", {code, name}));
+      ASSERT_TRUE(visited ? data::AddRecord(L"COUNTRY", {code, name, L"0"})
+                          : data::AddRecord(L"COUNTRY", {code, name}));
     for (const auto& [name, country] :
          {std::pair{L"Rome", L"IT"}, {L"Paris", L"FR"}, {L"Milan", L"IT"}, {L"Lyon", L"FR"}})
       ASSERT_TRUE(visited ? data::AddRecord(L"TOWN", {name, country, L"0"})
@@ -100,13 +103,7 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
   // A row opened by the program's expand function, whatever the table's edit mode.
   void Expand(int32_t row) {
     constexpr int32_t kExpand = 320;
-    host::Functions functions(TheHost().Library());
-    ASSERT_TRUE(functions.Ready());
-    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
-    const host::CallResult expanded =
-        functions.Call(kExpand, {host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation),
-                                 host::Argument::Integer(row + 1)});
-    ASSERT_FALSE(expanded.Failed()) << expanded.error.number;
+    CallOnOrders(kExpand, {host::Argument::Integer(row + 1)});
   }
 
   // Folders in a file linked to itself: Papers (Letters, with Old, and Bills) and Music.
@@ -122,9 +119,9 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
       ASSERT_TRUE(data::AddRecord(L"FOLDER", {id, parent, name}));
   }
 
-  // With `visited`: the tree table on countries and towns with a check box column Seen bound to the towns' VISITED,
-  // in edit mode, and France opened.
-  void OpenWithBoxes() {
+  // With `visited`: the tree table on countries and towns with a check box column Seen bound to the towns' VISITED
+  // (or to the link given), in edit mode, and France opened.
+  void OpenWithBoxes(const wchar_t* link = L"TOWN.VISITED") {
     Control design = TreeTable(L"Orders").At(16, 16, 260, 200);
     auto& part = design.Own<TreeTablePart>();
     part.Content(ListContent::kFromSource);
@@ -133,7 +130,7 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
     part.browseItem = L"CODE";
     part.Column(L"Name", Edit(L"cellName"), 160).Column(L"Seen", CheckBox(L"cellSeen"), 60);
     part.columns[0].link = L"NAME";
-    part.columns[1].link = L"TOWN.VISITED";
+    part.columns[1].link = link;
     Stripe(part);
     ASSERT_NE(FindOrders(Open(Window(L"Trees").Size(300, 240).Add(std::move(design)))), nullptr);
     ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << face->nGetNbLignes();
@@ -164,7 +161,7 @@ class TreeTableOfCountries : public ColumnsOnAWindowBase {
   }
 
   IInterfaceChampTableHierarchique* tree = nullptr;
-  // The towns' file has a yes/no item VISITED, no by default.
+  // Both files have a yes/no item VISITED, no in every record.
   bool visited = false;
 };
 
@@ -373,14 +370,7 @@ TEST_F(CountryRowsDeleted, SelectedRowsOfTwoLevelsTakeTheirRecordsFromTheirOwnFi
   face->SetModeSelection(kSeveralRows);
   face->SelectionneLigne(2);
   face->AjouteSelection(3);
-  {
-    host::Functions functions(TheHost().Library());
-    ASSERT_TRUE(functions.Ready());
-    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
-    const host::CallResult deleted =
-        functions.Call(kDeleteRow, {host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation)});
-    ASSERT_FALSE(deleted.Failed()) << deleted.error.number;
-  }
+  CallOnOrders(kDeleteRow);
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(Names(L"COUNTRY"), L"France,Norway");
   EXPECT_EQ(Names(L"TOWN"), L"Lyon");
@@ -497,9 +487,7 @@ TEST_F(CountryRowsEdited, ATownThatTheProgramAddsGoesIntoNoFile) {
   ASSERT_EQ(tree->nAjouteFilsTexte(0, L"Nice\t"), 3);
   TypeIntoCell(3, 60, L"Nizza");
   EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Paris:/1 Nizza:/1 Italy:IT/0 Norway:NO/0");
-  std::vector<uint32_t> reported;
-  for (const host::ReportedError& error : host::ReportedErrors()) reported.push_back(error.identifier);
-  EXPECT_EQ(reported, std::vector<uint32_t>{10437});
+  EXPECT_EQ(Reported(), L"10437 <Trees.Orders> : \r\nA hierarchical table cannot add a record to its data source.|");
   EXPECT_EQ(data::RecordCount(L"TOWN"), 4);
   EXPECT_EQ(data::RecordCount(L"COUNTRY"), 3);
 }
@@ -513,6 +501,174 @@ TEST_F(CountryRowsEdited, ACodeTypedIntoATownsRowChangesNoCountry) {
   EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
   EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lyon");
   EXPECT_EQ(Reported(), L"");
+}
+
+// A town deleted while another town, whose name was typed in, is the caret row: the caret row is read again from its
+// own record, and nothing is reported about the deleted town's record, on which the towns' file then stands.
+TEST_F(CountryRowsEdited, ATownDeletedWhileAnotherIsCurrentReportsNothing) {
+  OpenBranch();
+  TypeIntoCell(1, 60, L"Lugdunum");
+  ASSERT_EQ(Orders().Text(Property::kValue), L"2");
+  face->SupprimeLigne32(2);
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Milan,Lugdunum");
+  EXPECT_EQ(Rows(), L"France:FR/0 Lugdunum:/1 Italy:IT/0 Norway:NO/0");
+  EXPECT_EQ(Reported(), L"");
+}
+
+// The program's functions on the rows of France and Italy opened: the record identifier of the current row, the
+// sort, the moves and the swaps of branches.
+class CountryRowsByProgram : public CountryRowsEdited {
+ protected:
+  static constexpr int32_t kRecordIdentifier = 79, kInsertChild = 308, kSortTree = 326, kSwapBranches = 547,
+                           kMoveBranch = 548, kSearchColumns = 582;
+  // Italy opened too: France Lyon Paris Italy Milan Rome Norway.
+  void OpenBoth() {
+    OpenBranch();
+    Expand(3);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 7; })) << Rows();
+    ASSERT_EQ(Rows(), L"France:FR/0 Lyon:/1 Paris:/1 Italy:IT/0 Milan:/1 Rome:/1 Norway:NO/0");
+  }
+  // The record identifier that the program reads with the row made current.
+  int64_t IdentifierOf(int32_t row) {
+    face->SelectionneLigne(row);
+    EXPECT_EQ(Orders().Text(Property::kValue), std::to_wstring(row + 1));
+    return CallOnOrders(kRecordIdentifier).integer;
+  }
+  // A branch moved by the program under a parent (a 1-based row, 0 for the top level), after its last child; the
+  // new row from 1, or -1.
+  host::CallResult Move(int32_t row, int32_t parent) {
+    return TryOnOrders(kMoveBranch, {host::Argument::Integer(row + 1), host::Argument::Integer(parent),
+                                     host::Argument::Boolean(false)});
+  }
+  host::CallResult Swap(int32_t a, int32_t b) {
+    return TryOnOrders(kSwapBranches, {host::Argument::Integer(a + 1), host::Argument::Integer(b + 1)});
+  }
+};
+
+// A town's row answers the number of its record in the towns' file, a country's row the number of its record in
+// the countries' file (Rome, Paris, Milan, Lyon and Italy, France, Norway are numbered in that order), and a town
+// that the program added under France, which has no record, 0. Reading them moves and changes no record, and a row
+// keeps its number once its name was typed in and written.
+TEST_F(CountryRowsByProgram, TheRecordIdentifierOfARowIsItsRecordInItsOwnLevelsFile) {
+  OpenBoth();
+  const std::pair<int32_t, int64_t> rows[] = {{1, 4}, {0, 2}, {2, 2}, {3, 1}, {4, 3}, {5, 1}, {6, 3}};
+  for (const auto& [row, identifier] : rows) EXPECT_EQ(IdentifierOf(row), identifier) << "row " << row;
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lyon");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  TypeIntoCell(1, 60, L"Lugdunum");
+  ASSERT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lugdunum");
+  EXPECT_EQ(IdentifierOf(1), 4);
+  ASSERT_EQ(tree->nAjouteFilsTexte(0, L"Nice\t"), 3);
+  EXPECT_EQ(IdentifierOf(3), 0);
+  EXPECT_EQ(data::RecordCount(L"TOWN"), 4);
+  EXPECT_EQ(Reported(), L"");
+}
+
+// A town that the program inserts as France's first child has no record: its identifier is 0, what is typed into it
+// is refused with 10437, and neither file gains a record.
+TEST_F(CountryRowsByProgram, ATownInsertedByTheProgramHasNoRecord) {
+  OpenBoth();
+  EXPECT_EQ(CallOnOrders(kInsertChild, {host::Argument::Integer(1), host::Argument::Integer(1)},
+                         {host::Argument::Text(L"Nice")})
+                .integer,
+            2);
+  ASSERT_EQ(Rows(), L"France:FR/0 Nice:/1 Lyon:/1 Paris:/1 Italy:IT/0 Milan:/1 Rome:/1 Norway:NO/0");
+  EXPECT_EQ(IdentifierOf(1), 0);
+  TypeIntoCell(1, 60, L"Nizza");
+  EXPECT_NE(Reported().find(L"10437 "), std::wstring::npos) << Reported();
+  EXPECT_EQ(data::RecordCount(L"TOWN"), 4);
+  EXPECT_EQ(data::RecordCount(L"COUNTRY"), 3);
+  EXPECT_EQ(IdentifierOf(2), 4) << "Lyon's record is still its own";
+}
+
+// The program's sort of the whole tree by name, descending, puts its countries in that order, each with its towns,
+// and moves the rows with their records: each row keeps its record's number, and a town's name typed in and a town
+// deleted afterwards reach that town's own record.
+TEST_F(CountryRowsByProgram, SortedRowsKeepTheirRecords) {
+  OpenBoth();
+  EXPECT_TRUE(
+      CallOnOrders(kSortTree, {host::Argument::Integer(0), host::Argument::Text(L"-Name", arg::kText)}).integer);
+  ASSERT_EQ(Rows(), L"Norway:NO/0 Italy:IT/0 Milan:/1 Rome:/1 France:FR/0 Lyon:/1 Paris:/1");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lyon") << "a sort writes nothing";
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(IdentifierOf(5), 4);
+  EXPECT_EQ(IdentifierOf(4), 2);
+  TypeIntoCell(6, 60, L"Lutetia");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Lutetia,Milan,Lyon");
+  face->SupprimeLigne32(2);
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Lutetia,Lyon");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(Rows(), L"Norway:NO/0 Italy:IT/0 Rome:/1 France:FR/0 Lyon:/1 Lutetia:/1");
+  EXPECT_EQ(Reported(), L"");
+}
+
+// The program's search by columns over the rows read from both files, for whole texts: a town by its name in the
+// whole tree and among Italy's descendants, a country by its code. It reads no record again and writes none.
+TEST_F(CountryRowsByProgram, ASearchFindsTheRowsOfBothFilesAndWritesNothing) {
+  OpenBoth();
+  const auto search = [&](int32_t below, const wchar_t* keys) {
+    constexpr int32_t kWholeTexts = 1;
+    return CallOnOrders(kSearchColumns,
+                        {host::Argument::Integer(below), host::Argument::Integer(kWholeTexts),
+                         host::Argument::Text(keys, arg::kText), host::Argument::String(L"", arg::kString82)})
+        .integer;
+  };
+  EXPECT_EQ(search(0, L"Name\tParis"), 3);
+  EXPECT_EQ(search(4, L"Name\tRome"), 6);
+  EXPECT_EQ(search(4, L"Name\tParis"), -1);
+  EXPECT_EQ(search(0, L"Code\tNO"), 7);
+  EXPECT_EQ(Rows(), L"France:FR/0 Lyon:/1 Paris:/1 Italy:IT/0 Milan:/1 Rome:/1 Norway:NO/0");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lyon");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(Reported(), L"");
+}
+
+// Lyon moved under Italy, and swapped with Rome, stays a town: its row still reaches its own record, for a name
+// typed in as for its deletion, and no country's record changes.
+TEST_F(CountryRowsByProgram, ATownMovedUnderAnotherCountryKeepsItsRecord) {
+  OpenBoth();
+  const host::CallResult moved = Move(1, 4);
+  ASSERT_FALSE(moved.Failed()) << moved.error.number;
+  EXPECT_EQ(moved.integer, 6);
+  ASSERT_EQ(Rows(), L"France:FR/0 Paris:/1 Italy:IT/0 Milan:/1 Rome:/1 Lyon:/1 Norway:NO/0");
+  const host::CallResult swapped = Swap(5, 4);
+  ASSERT_FALSE(swapped.Failed()) << swapped.error.number;
+  ASSERT_EQ(Rows(), L"France:FR/0 Paris:/1 Italy:IT/0 Milan:/1 Lyon:/1 Rome:/1 Norway:NO/0");
+  EXPECT_EQ(IdentifierOf(4), 4);
+  TypeIntoCell(4, 60, L"Lugdunum");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lugdunum");
+  EXPECT_EQ(Names(L"TOWN", L"COUNTRY"), L"IT,FR,IT,FR") << "a move rewrites no link";
+  face->SupprimeLigne32(4);
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(Reported(), L"");
+}
+
+// A branch that a move or a swap would take to another level would hold records of one level's file on the rows of
+// another's, which the rows' writes and deletions would reach in the wrong file: the program's move of a town to
+// the top level or of a country under another, and its swap of a town with a country, are refused and change no
+// row and no record. A branch moved within its level is not.
+TEST_F(CountryRowsByProgram, ABranchIsNotMovedToAnotherLevelsFile) {
+  OpenBoth();
+  const std::wstring before = Rows();
+  for (const auto& [row, parent] : {std::pair{1, 0}, {3, 7}, {0, 4}}) {
+    const host::CallResult moved = Move(row, parent);
+    EXPECT_TRUE(moved.Failed()) << row << " under " << parent;
+    EXPECT_EQ(moved.error.number, 10016u);
+    EXPECT_EQ(moved.integer, -1);
+    EXPECT_EQ(Rows(), before);
+  }
+  const host::CallResult swapped = Swap(1, 6);
+  EXPECT_TRUE(swapped.Failed());
+  EXPECT_EQ(swapped.error.number, 10016u);
+  EXPECT_EQ(Rows(), before);
+  TypeIntoCell(1, 60, L"Lugdunum");
+  face->SupprimeLigne32(5);
+  EXPECT_EQ(Names(L"TOWN"), L"Paris,Milan,Lugdunum");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  const host::CallResult moved = Move(3, 0);
+  ASSERT_FALSE(moved.Failed()) << moved.error.number;
+  EXPECT_EQ(Rows(), L"France:FR/0 Lugdunum:/1 Paris:/1 Norway:NO/0 Italy:IT/0 Milan:/1");
 }
 
 // The towns' file has a yes/no item, shown in a check box column Seen beside the name: a click on a town's box
@@ -541,6 +697,23 @@ TEST_F(TownVisited, ATownsBoxClickedGoesIntoItsOwnRecord) {
   EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
   EXPECT_EQ(Names(L"COUNTRY", L"CODE"), L"IT,FR,NO");
   EXPECT_EQ(data::RecordCount(L"TOWN"), 4);
+}
+
+// A Seen column linked by the item name VISITED alone names that item of the table's source, the countries' file, as
+// a column of any table does: on a town's row it names no item of the towns' file, and a click on the town's box
+// writes into no record of either file, although both have a VISITED.
+TEST_F(TownVisited, ABoxLinkedByTheItemAloneWritesNothingFromATownsRow) {
+  OpenWithBoxes(L"VISITED");
+  face->SelectionneLigne(2);
+  const POINT box = Box(1, 2);
+  ASSERT_GE(box.x, 0);
+  ox::test::InputBatch().MoveTo(box).Click().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  ASSERT_EQ(CellText(2, 1), L"1") << "the box was clicked";
+  EXPECT_EQ(Names(L"TOWN", L"VISITED"), L"0,0,0,0");
+  EXPECT_EQ(Names(L"COUNTRY", L"VISITED"), L"0,0,0");
+  EXPECT_EQ(Names(L"COUNTRY"), L"Italy,France,Norway");
+  EXPECT_EQ(Names(L"TOWN"), L"Rome,Paris,Milan,Lyon");
 }
 
 // A folder's name typed into and the cell left: the row, read again from its record, keeps its node, and so its
