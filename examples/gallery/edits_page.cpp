@@ -17,8 +17,13 @@ constexpr int32_t kFieldWidth = 240;
 constexpr int32_t kRowHeight = 24;
 constexpr int32_t kRowStep = 36;
 constexpr int32_t kTop = 92;
-// The letter's row leaves room above it for the formatting bar that floats over it.
+// The letter's row leaves room above it for the formatting bar that floats over it. The letter is as wide as the
+// bar, which would otherwise reach over the field beside it; the note of links has the row below.
 constexpr int32_t kLetterTop = kTop + 6 * kRowStep + 26;
+constexpr int32_t kLetterWidth = kWidth - kLabelWidth;
+constexpr int32_t kLetterHeight = 72;
+constexpr int32_t kLinksTop = kLetterTop + kLetterHeight + 12;
+constexpr int32_t kLinksHeight = 60;
 
 Control Caption(const wchar_t* name, const wchar_t* text, int32_t row) {
   return Label(name)
@@ -62,10 +67,10 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
   city.Own<EditPart>().keepHistory = 1;
   Control html = Edit(L"Page").At(kQuantityLeft, kTop + 3 * kRowStep, 204, 96);
   html.Own<EditPart>().Multiline().html = 1;
-  // Beside the letter, a note that underlines the addresses in its text and opens them when clicked.
-  Control links = Edit(L"Links").At(kQuantityLeft, kLetterTop, 204, 72);
+  // Below the letter, a note that underlines the addresses in its text and opens them when clicked.
+  Control links = Edit(L"Links").At(kFieldLeft, kLinksTop, kFieldWidth, kLinksHeight);
   links.Own<EditPart>().Multiline().links = 1;
-  Control letter = Field(L"Letter", 6, 72).At(kFieldLeft, kLetterTop, kFieldWidth, 72);
+  Control letter = Edit(L"Letter").At(kFieldLeft, kLetterTop, kLetterWidth, kLetterHeight);
   letter.Own<EditPart>().Multiline().richText = 1;
   // No links in the letter: under Wine every RTF stream whose last paragraph mark ends it leaves two heap blocks of
   // the system's rich edit behind, and a rich edit's links copy its RTF at each change.
@@ -83,7 +88,7 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
     field->Own<EditPart>().style.field.line = kShadeSecond;
   page.design = Window(L"GalleryEdits")
                     .Title(L"ox220obj gallery: edit fields")
-                    .Size(660, 420)
+                    .Size(660, kLinksTop + kLinksHeight + 20)
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Edit fields", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(L"Hint", L"Click a field and type.", kLeft, 56, kWidth))
@@ -102,9 +107,10 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
                     .Add(Caption(L"NoteCaption", L"Note", 3))
                     .Add(note)
                     .Add(html)
-                    .Add(links)
                     .Add(Caption(L"LetterCaption", L"Letter", 6).At(kLeft, kLetterTop, kLabelWidth, kRowHeight))
-                    .Add(letter);
+                    .Add(letter)
+                    .Add(Caption(L"LinksCaption", L"Links", 6).At(kLeft, kLinksTop, kLabelWidth, kRowHeight))
+                    .Add(links);
   page.events = [](OpenWindow& window) {
     // A field with text shows the cross that empties it.
     window[L"Amount"].Set(Property::kValue, std::wstring(L"1250.00"));

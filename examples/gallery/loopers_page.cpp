@@ -32,6 +32,8 @@ Control Countries() {
   part.Add(Label(L"Name").At(8, 13, 150, 20)).Add(Edit(L"OfficialName").At(168, 8, 300, 24)).Add(HasOfficialName());
   part.tableStyle.header.background = RGB(255, 255, 255);
   part.tableStyle.header2.background = RGB(240, 245, 252);
+  // The sunken frame's lower and right sides in the shadow shade, so that they show against the pale page.
+  part.style.element.frame.frame.line = kShadeSecond;
   return countries;
 }
 

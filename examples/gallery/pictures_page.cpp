@@ -123,6 +123,8 @@ constexpr Scene kFailureScene = {
 Control Photos() {
   Control photos = ImageView(L"Photos").At(kLeft, 88, kWidth, 250);
   photos.Own<ImageViewPart>().ImageSize(100, 75);
+  // The sunken frame's lower and right sides in the shadow shade, so that they show against the pale page.
+  photos.Own<ImageViewPart>().style.element.frame.frame.line = kShadeSecond;
   return photos;
 }
 

@@ -40,6 +40,17 @@ Control CountryTree() {
   return tree;
 }
 
+// The folders' tree view, in a sunken frame as the table beside it, its lower and right sides in the shadow shade
+// so that they show against the pale page. It has no caption: its rows start at the frame's top.
+Control Folders() {
+  Control folders = TreeView(L"Folders").At(kFolderLeft, 88, kWidth - kTreeWidth - 12, 240);
+  folders.Own<TreeViewPart>().style.frame.captionVisible = 0;
+  FrameRecord& frame = folders.Own<TreeViewPart>().style.frame.frame;
+  frame.kind = static_cast<int32_t>(FrameKind::kSunken3D);
+  frame.line = kShadeSecond;
+  return folders;
+}
+
 // The first letter of a name without its accents, the letter it is filed under: Åland Islands under A.
 wchar_t FiledUnder(const std::wstring& name) {
   if (name.empty()) return L'?';
@@ -94,7 +105,7 @@ OX_GALLERY_PAGE(trees, L"Trees") {
               L"Hint", L"A hierarchical table: the countries under their first letter; a tree view of folders.", kLeft,
               56, kWidth))
           .Add(CountryTree())
-          .Add(TreeView(L"Folders").At(kFolderLeft, 88, kWidth - kTreeWidth - 12, 240));
+          .Add(Folders());
   page.events = [](OpenWindow& window) {
     FillCountries(window);
     FillFolders(window);
