@@ -365,11 +365,14 @@ RECT CChampTable::rcGetZoneBandeEtBouton() {
 bool CChampTable::bBoutonMenuTitres() {
   if (!bEnteteAffichee() || !m_bBoutonMenuEntete || bMenuContextuelInterdit()) return false;
   if (m_bTransposee ? bBarreHorizontaleVisible() : bBarreVerticaleVisible()) return true;
-  // Without that bar, the button stands only when the columns do not fit the table.
+  // Without that bar, the button stands at the end of the band, past the last title: only where the columns leave it
+  // room, so that it never hides a title nor takes its clicks.
   RECT client{};
   GetRectClient(client);
-  const int32_t nDisponible = m_bTransposee ? client.bottom - client.top : client.right - client.left;
-  return nGetLargeurTotale() > nDisponible;
+  const RECT bouton = rcGetBoutonMenu();
+  const int32_t nDisponible = m_bTransposee ? (client.bottom - client.top) - (bouton.bottom - bouton.top)
+                                            : (client.right - client.left) - (bouton.right - bouton.left);
+  return nDisponible >= nGetLargeurTotale();
 }
 
 RECT CChampTable::rcGetBoutonMenu() {
