@@ -25,6 +25,7 @@
 #include "draw/frames/header_frame.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 #include "title_drag_gesture.h"
 #include "windows/window/window.h"
 
@@ -447,6 +448,34 @@ TEST_F(TableTitlesOnAWindow, AColumnWidenedWhereACellHoldsAnObjectRedrawsTheColu
         << (object ? "drawn again in place" : "slid over with column C");
     ReleaseDC(hwnd, dc);
   }
+}
+
+// Above a shown vertical scroll bar, at the end of the band, the menu button shows its picture. The bar is a window
+// inside the client area, under the band's end: the button had stood past it, outside the table.
+TEST_F(TableTitlesOnAWindow, TheMenuButtonAboveAShownVerticalBarShowsItsPicture) {
+  for (int32_t row = 0; row < 30; ++row) Rows({L"a\t1\tx"});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return table->bBarreVerticaleVisible(); }));
+  ASSERT_TRUE(table->bBoutonMenuTitres());
+  const HWND hwnd = table->hGetHwnd();
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const Capture capture = Capture::Window(hwnd, false);
+  const RECT button = table->rcGetBoutonMenu();
+  ASSERT_FALSE(IsRectEmpty(&button));
+  int dark = 0;
+  for (int y = button.top + 1; y < button.bottom - 1; ++y)
+    for (int x = button.left + 1; x < button.right - 1; ++x) {
+      const COLORREF c = capture.Pixel(POINT{x, y});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 100) ++dark;
+    }
+  EXPECT_GT(dark, 4) << "the picture's dark pages";
+  // In the bar's own column, inside the window.
+  RECT bar{};
+  table->GetRectBarreVerticale(bar);
+  POINT frame{};
+  table->GetDecalageCadre(frame);
+  EXPECT_EQ(button.left, frame.x + bar.left);
+  EXPECT_LE(button.right, capture.Width());
 }
 
 // The pointer leaving the table leaves no cell hovered.
