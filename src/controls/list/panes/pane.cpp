@@ -254,8 +254,8 @@ bool CElementPanneauListe::bSelectionnable() {
   for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i) {
     CChamp* pclChamp = m_conteneur.pclGetChampI(i);
     if (!pclChamp) continue;
-    // A control that takes the focus takes the click for itself.
-    controles.push_back({pclChamp->nGetType(), false, ox::bDansOrdreTab(*pclChamp)});
+    // A control that takes the focus takes the click for itself, unless the mouse passes through it.
+    controles.push_back({pclChamp->nGetType(), pclChamp->bAccepteSaisieContexte(), ox::bDansOrdreTab(*pclChamp)});
   }
   return ox::bPanneauSelectionnable(m_champs.nModeSelection, controles);
 }

@@ -124,9 +124,9 @@ void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {
   } else {
     MetAJourAscenseurs();
   }
-  // Break headers and footers span the row: their pictures do not slide with the columns right of the border, and
-  // a zoomed table's do not line up with the scrolled pixels either.
-  if (nGetZoom() != 100 || bRupturesActives()) InvalidateRect(hWnd, nullptr, TRUE);
+  // Break headers and footers span the row, and so does a picture behind the rows: their pixels do not slide with
+  // the columns right of the border, and a zoomed table's do not line up with the scrolled pixels either.
+  if (nGetZoom() != 100 || bRupturesActives() || bFondAvecTexte()) InvalidateRect(hWnd, nullptr, TRUE);
   DessineBandeEntete();
   RECT client{};
   GetRectClient(client);

@@ -365,27 +365,32 @@ RECT CChampTable::rcGetZoneBandeEtBouton() {
 bool CChampTable::bBoutonMenuTitres() {
   if (!bEnteteAffichee() || !m_bBoutonMenuEntete || bMenuContextuelInterdit()) return false;
   if (m_bTransposee ? bBarreHorizontaleVisible() : bBarreVerticaleVisible()) return true;
-  // Without that bar, the button stands only when the columns do not fit the table.
+  // Without that bar, the button stands at the end of the band, past the last title: only where the columns leave it
+  // room, so that it never hides a title nor takes its clicks.
   RECT client{};
   GetRectClient(client);
-  const int32_t nDisponible = m_bTransposee ? client.bottom - client.top : client.right - client.left;
-  return nGetLargeurTotale() > nDisponible;
+  const RECT bouton = rcGetBoutonMenu();
+  const int32_t nDisponible = m_bTransposee ? (client.bottom - client.top) - (bouton.bottom - bouton.top)
+                                            : (client.right - client.left) - (bouton.right - bouton.left);
+  return nDisponible >= nGetLargeurTotale();
 }
 
 RECT CChampTable::rcGetBoutonMenu() {
   const RECT bande = rcGetZoneTitres();
   RECT barre{};
   int32_t nLargeur = 0;
+  // A shown bar is a window inside the client area, under the end of the band: the button stands above it, in the
+  // bar's own place (the band's coordinates start at the client area's corner).
   if (m_bTransposee) {
     GetRectBarreHorizontale(barre);
     nLargeur = barre.bottom - barre.top;
     if (nLargeur <= 0) nLargeur = GetSystemMetrics(SM_CYHSCROLL);
-    const int32_t y = bBarreHorizontaleVisible() ? bande.bottom : bande.bottom - nLargeur;
+    const int32_t y = bBarreHorizontaleVisible() ? bande.top + barre.top : bande.bottom - nLargeur;
     return RECT{bande.left, y, bande.right, y + nLargeur};
   }
   GetRectBarreVerticale(barre);
   nLargeur = barre.right - barre.left;
   if (nLargeur <= 0) nLargeur = GetSystemMetrics(SM_CXVSCROLL);
-  const int32_t x = bBarreVerticaleVisible() ? bande.right : bande.right - nLargeur;
+  const int32_t x = bBarreVerticaleVisible() ? bande.left + barre.left : bande.right - nLargeur;
   return RECT{x, bande.top, x + nLargeur, bande.bottom};
 }

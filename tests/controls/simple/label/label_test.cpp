@@ -4,6 +4,7 @@
 
 #include "bridge/context/application_texts.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_formatting.h"
 #include "controls/simple/label/label_effects.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
@@ -49,6 +50,11 @@ TEST_F(LabelTest, ValueIsTheTextAndNullShowsTheApplicationsText) {
   CValeur lu;
   l->GetProprieteParId(Property::Value, lu);
   EXPECT_TRUE(lu.nType() & VAL_BLANC) << "the value reads back as NULL";
+  // A formatting rule reads the value without its NULL mark, so that its comparisons see the empty text.
+  CCibleMefChamp cible(*l);
+  CValeur regle;
+  ASSERT_TRUE(cible.bGetPropriete(static_cast<int32_t>(Property::Value), regle, 0));
+  EXPECT_FALSE(regle.nType() & VAL_BLANC);
   EXPECT_STREQ(l->pszGetTexte(), L"<null>");
   EXPECT_EQ(Texte(*l, Property::DisplayedValue), L"<null>");
 

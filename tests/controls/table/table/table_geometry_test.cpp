@@ -161,16 +161,27 @@ TEST_F(TableGeometry, TheHeaderRowFindsTheTitleThatSpansThePointAndARowItsOwnCel
   EXPECT_EQ(table->nGetColonneEnX(150, 5, 0), 1);
 }
 
-// The header's menu button stands above a shown vertical bar, or where the columns do not fit the table; never
-// for a table that has no context menu.
-TEST_F(TableGeometry, TheMenuButtonStandsOnlyWhereTheColumnsDoNotFitWithoutAVerticalBar) {
+// Without a shown vertical bar the header's menu button stands at the band's end, past the last title, only where
+// the columns leave it room: it never covers a title nor takes its clicks. Never for a table without a context menu.
+TEST_F(TableGeometry, TheMenuButtonStandsWithoutAVerticalBarOnlyWhereTheColumnsLeaveItRoom) {
   Columns({50, 50});
   OnAWindow();
   table->m_bBoutonMenuEntete = 1;
   ASSERT_TRUE(table->bEnteteAffichee());
-  EXPECT_FALSE(table->bBoutonMenuTitres());
-  table->pclGetColonne(1)->m_nLargeur = 250;
+  ASSERT_FALSE(table->bBarreVerticaleVisible());
   EXPECT_TRUE(table->bBoutonMenuTitres());
+  RECT client{};
+  table->GetRectClient(client);
+  const RECT button = table->rcGetBoutonMenu();
+  const int32_t room = (client.right - client.left) - (button.right - button.left);
+  ASSERT_GT(room, 100);
+  // The last title ends where the button begins; then one pixel under it; then far past the table's edge.
+  const std::pair<int32_t, bool> cases[] = {{room - 50, true}, {room - 49, false}, {250 + room, false}};
+  for (const auto& [last, shown] : cases) {
+    table->pclGetColonne(1)->m_nLargeur = last;
+    EXPECT_EQ(table->bBoutonMenuTitres(), shown) << "titles " << 50 + last << " wide, room " << room;
+  }
+  table->pclGetColonne(1)->m_nLargeur = 50;
   CValeur none(L"<NO CONTEXT MENU>");
   table->SetMenuContextuel(none);
   EXPECT_FALSE(table->bBoutonMenuTitres());

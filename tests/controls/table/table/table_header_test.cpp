@@ -327,7 +327,7 @@ TEST_F(TableHeader, TheSortArrowStandsLevelWithItsCaptionAndTheBandsPicturesFoll
     titles.captionMode = 3;
     titles.caption.horizontal = Align::kCentre;
     titles.caption.vertical = Align::kCentre;
-    part.columns[1].width = 200;  // the columns do not fit: the band ends on the menu button
+    // The columns leave room past the last title: the band ends on the menu button.
   };
   ControlHandle table = OpenTable();
   ASSERT_NE(face, nullptr);
@@ -394,7 +394,6 @@ TEST_F(TableHeader, ARaisedTitlesBackgroundReachesItsBevelAtEveryResolution) {
 // The menu button's picture is drawn inactive while the table refuses input or is greyed: the button's background is
 // washed over its dark pages, and it comes back when the table takes input again.
 TEST_F(TableHeader, TheMenuButtonsPictureIsInactiveWhileTheTableRefusesInput) {
-  configure = [&](TablePart& part) { part.columns[1].width = 200; };
   ControlHandle table = OpenTable();
   ASSERT_NE(face, nullptr);
   const auto chooser = [&] {

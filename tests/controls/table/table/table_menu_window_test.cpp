@@ -145,11 +145,10 @@ class TableMenus : public ColumnsOnAWindowBase {
     SetForegroundWindow(window->Hwnd());
     ox::test::PumpPending();
   }
-  // A table of three rows whose columns no longer fit, so that its header band ends on the menu button: the
-  // button's place on the screen.
+  // A table of three rows whose columns leave room past the last title, so that its header band ends on the menu
+  // button: the button's place on the screen.
   POINT OpenTableEndingOnTheMenuButton() {
     OpenTable(3);
-    Set(Column(1), Property::kWidth, 300);
     ox::test::PumpFor(std::chrono::milliseconds(30));
     RECT client{};
     GetClientRect(hwnd, &client);

@@ -19,11 +19,13 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_controller.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/table_element.h"
 #include "draw/frames/header_frame.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 #include "title_drag_gesture.h"
 #include "windows/window/window.h"
 
@@ -364,35 +366,50 @@ TEST_F(TableTitlesOnAWindow, ATitleReleasedOverAFrozenNeighboursMovesNothing) {
 }
 
 // A column widened slides the pixels right of its border, where the table is partly hidden (a fully shown one is
-// redrawn whole); but a table with breaks, whose headers and footers span the rows, is redrawn whole, the columns
-// left of the border included.
-TEST_F(TableTitlesOnAWindow, AColumnWidenedRedrawsATableWithBreaksWhole) {
+// redrawn whole); but a table with breaks, whose headers and footers span the rows, or with a picture behind its
+// rows, is redrawn whole, the columns left of the border included.
+TEST_F(TableTitlesOnAWindow, AColumnWidenedRedrawsATableWithBreaksOrAPictureBehindItsRowsWhole) {
   Rows({L"a\t1\tx", L"a\t2\ty", L"b\t3\tz"});
-  table->SetColonneRupture(table->nAjouteRupture(), 0);
   const HWND hwnd = table->hGetHwnd();
   // The window that holds the table hides its right part.
   RECT shown{};
   GetWindowRect(hwnd, &shown);
   SetWindowPos(parent, nullptr, 0, 0, (shown.right - shown.left) * 2 / 3, shown.bottom - shown.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(hwnd, nullptr, TRUE);
-  ox::test::PumpFor(std::chrono::milliseconds(50));
-  UpdateWindow(hwnd);
-  // A mark painted over column A's first row, which only a redraw of that column takes away.
-  const RECT a = table->rcGetTitreColonne(0);
-  const RECT row = table->rcGetLigneSansRuptures(0);
-  const POINT inA{(a.left + a.right) / 2, (row.top + row.bottom) / 2};
-  constexpr COLORREF kMark = RGB(255, 0, 255);
-  const HDC dc = GetDC(hwnd);
-  const RECT mark{inA.x - 2, inA.y - 2, inA.x + 3, inA.y + 3};
-  const HBRUSH brush = CreateSolidBrush(kMark);
-  FillRect(dc, &mark, brush);
-  DeleteObject(brush);
-  ASSERT_EQ(GetPixel(dc, inA.x, inA.y), kMark);
-  table->ChangeLargeurColonne(1, table->pclGetColonne(1)->nGetValeurZoom() + 20, 0);
-  UpdateWindow(hwnd);
-  EXPECT_NE(GetPixel(dc, inA.x, inA.y), kMark) << "column A, left of the widened column, is drawn again";
-  ReleaseDC(hwnd, dc);
+  // Whether column A, left of the widened column B, is drawn again: a mark painted over A's first row, which only a
+  // redraw of that column takes away.
+  const auto widenedRedrawsA = [&] {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    UpdateWindow(hwnd);
+    const RECT a = table->rcGetTitreColonne(0);
+    const RECT row = table->rcGetLigneSansRuptures(0);
+    const POINT inA{(a.left + a.right) / 2, (row.top + row.bottom) / 2};
+    constexpr COLORREF kMark = RGB(255, 0, 255);
+    const HDC dc = GetDC(hwnd);
+    const RECT mark{inA.x - 2, inA.y - 2, inA.x + 3, inA.y + 3};
+    const ox::GdiObject<HBRUSH> brush(CreateSolidBrush(kMark));
+    FillRect(dc, &mark, brush.get());
+    const bool marked = GetPixel(dc, inA.x, inA.y) == kMark;
+    table->ChangeLargeurColonne(1, table->pclGetColonne(1)->nGetValeurZoom() + 20, 0);
+    UpdateWindow(hwnd);
+    const bool redrawn = marked && GetPixel(dc, inA.x, inA.y) != kMark;
+    ReleaseDC(hwnd, dc);
+    return redrawn;
+  };
+  // The first widening brings the horizontal scroll bar, which redraws every table whole.
+  widenedRedrawsA();
+  EXPECT_FALSE(widenedRedrawsA()) << "a plain table slides the pixels right of the border";
+  // The picture behind the rows: the style's image frame with a picture's name.
+  CCadre& picture = table->pclGetStyleTable()->cadre4;
+  const int32_t kind = picture.nGenre;
+  picture.nGenre = kFrameImage;
+  picture.sNomImage.Affecte(L"behind.png");
+  EXPECT_TRUE(widenedRedrawsA()) << "a picture behind the rows";
+  picture.nGenre = kind;
+  picture.sNomImage.Affecte(L"");
+  table->SetColonneRupture(table->nAjouteRupture(), 0);
+  EXPECT_TRUE(widenedRedrawsA()) << "breaks";
 }
 
 // The pixels right of a widened column slide over with it, unless a cell was given an object of its own: then the
@@ -431,6 +448,34 @@ TEST_F(TableTitlesOnAWindow, AColumnWidenedWhereACellHoldsAnObjectRedrawsTheColu
         << (object ? "drawn again in place" : "slid over with column C");
     ReleaseDC(hwnd, dc);
   }
+}
+
+// Above a shown vertical scroll bar, at the end of the band, the menu button shows its picture. The bar is a window
+// inside the client area, under the band's end: the button had stood past it, outside the table.
+TEST_F(TableTitlesOnAWindow, TheMenuButtonAboveAShownVerticalBarShowsItsPicture) {
+  for (int32_t row = 0; row < 30; ++row) Rows({L"a\t1\tx"});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return table->bBarreVerticaleVisible(); }));
+  ASSERT_TRUE(table->bBoutonMenuTitres());
+  const HWND hwnd = table->hGetHwnd();
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const Capture capture = Capture::Window(hwnd, false);
+  const RECT button = table->rcGetBoutonMenu();
+  ASSERT_FALSE(IsRectEmpty(&button));
+  int dark = 0;
+  for (int y = button.top + 1; y < button.bottom - 1; ++y)
+    for (int x = button.left + 1; x < button.right - 1; ++x) {
+      const COLORREF c = capture.Pixel(POINT{x, y});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 100) ++dark;
+    }
+  EXPECT_GT(dark, 4) << "the picture's dark pages";
+  // In the bar's own column, inside the window.
+  RECT bar{};
+  table->GetRectBarreVerticale(bar);
+  POINT frame{};
+  table->GetDecalageCadre(frame);
+  EXPECT_EQ(button.left, frame.x + bar.left);
+  EXPECT_LE(button.right, capture.Width());
 }
 
 // The pointer leaving the table leaves no cell hovered.
