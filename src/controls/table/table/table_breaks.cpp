@@ -27,6 +27,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_measure.h"
 #include "controls/base/controller.h"
 #include "controls/base/data/column_link.h"
@@ -357,6 +358,16 @@ bool CZoneRupture::bProprietaireVisible() { return m_pclTable && m_pclTable->bEs
 HWND CZoneRupture::hGetHwndProprietaire() { return m_pclTable ? m_pclTable->hGetHwnd() : nullptr; }
 void CZoneRupture::AjouteOrigineClient(POINT& /*point*/) {}
 
+void CZoneRupture::PrepareAjout(CChamp& champ, uint32_t nOptions) {
+  if (!(nOptions & ox::kOptionKeepWindow)) champ.SetFenetreMere(pclGetFenetreTable());
+  champ.Hierarchie().pclProprietaire = m_pclTable;
+}
+
+void CZoneRupture::TermineRetrait(CChamp& champ, uint32_t /*nOptions*/) {
+  // The container took the window from the control, unless it keeps it (and its place in that window's list).
+  champ.Hierarchie().pclProprietaire = nullptr;
+}
+
 void* CZoneRupture::pclGetElementLigneListe(int64_t nIndice, CXError* pclErreur) {
   if (!m_pclTable) return nullptr;
   // Only a row of the table: its totals rows are no index of the zone's element.
@@ -557,6 +568,14 @@ void CRuptureTable::AttacheBandes(HWND hParent) {
   }
 }
 
+void CRuptureTable::SuitFenetre(CChamp* pclAncienne, CChamp* pclNouvelle) {
+  // Out of the old list first: a control listed there once is never listed twice.
+  for (CZoneRupture* pclZone : {m_pclEntete, m_pclPied}) {
+    if (pclAncienne) pclZone->SetFenetreChamps(nullptr, pclAncienne);
+    pclZone->SetFenetreChamps(pclNouvelle, pclNouvelle);
+  }
+}
+
 void CRuptureTable::SauveDescription(CFluxMemoire& flux) {
   ox::BlocEcrit bloc(flux);
   // The saved flags, not the shown ones: hiding a zone while the table runs leaves its description alone.
@@ -624,6 +643,8 @@ int32_t CChampTable::nInsereObjetRupture(int32_t nIndice, CRuptureTable* pclRupt
   if (!pclRupture) return -1;
   // The zones' controls join the table's window first, so that the layout places them.
   pclRupture->Attache(this, nIndice);
+  // A record made for this table listed its controls in the table's window already.
+  if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclRupture->SuitFenetre(pclFenetre, pclFenetre);
   if (HWND h = hGetHwnd()) {
     if (bPlaceSesZones()) RattacheZones(*pclRupture);
     pclRupture->AttacheBandes(h);
@@ -636,6 +657,7 @@ CRuptureTable* CChampTable::pclRetireRupture(int32_t nIndice) {
   CRuptureTable* pclRupture = pclGetRupture(nIndice);
   if (!pclRupture) return nullptr;
   pclRupture->AttacheBandes(nullptr);
+  pclRupture->SuitFenetre(pclGetChampFenetreMere(), nullptr);
   m_ruptures.tabRuptures.Supprime(nIndice);
   for (int32_t i = 0; i < m_ruptures.tabRuptures.nNombre(); ++i) m_ruptures.tabRuptures[i]->Attache(this, i);
   m_ruptures.pclZonePlacee = nullptr;
