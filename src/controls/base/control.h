@@ -1953,6 +1953,10 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bDansVoletOnglet(CChamp*& pclOnglet);
   bool bDansVoletBase(bool bRecursif, CChamp*& pclVolet);
   bool bDansElementSelection(int32_t nMode, CObjet*& pclElement);
+  // The control stands in a caret-and-selection element at any depth (a table's break zone, or a container control
+  // inside one): the control that hosts the element places, scales and initialises it, and the window's own passes
+  // over its controls leave that to the host.
+  bool bMeneParElementHote();
   bool bAncreVolet();
   CChamp* pclGetConteneurControleEnglobant(bool bPremier, CChamp** ppclSortie);
   CChamp* pclGetParentType42(bool bPremier, CChamp** ppclSortie);

@@ -248,6 +248,7 @@ void CConteneurChamps::RetireChamp(CChamp* pclChamp, uint32_t nOptions) {
   m_ptabTrie.reset();
   bRetireDeLaListe(pclChamp);
   pclChamp->nLibereReference();
+  m_proprietaire.TermineRetrait(*pclChamp, nOptions);
   // In design mode the window's overlaps are computed again at once.
   if (pclFenetre && pclFenetre->bEtatMarque() && !(nOptions & (ox::kOptionStrict | ox::kOptionKeepWindow))) {
     const bool bSuspendu = pclFenetre->bEstSuspendu();

@@ -162,6 +162,9 @@ class IProprietaireConteneur {
   // The owner's step before a child leaves (the options of the removal): a tab pane carries the child's position
   // out of its page, into the coordinates it will have without the pane.
   virtual void PrepareRetrait(CChamp&, uint32_t) {}
+  // The owner's step once a child has left (the options of the removal), while the removal still holds it: a
+  // table's break zone lets go of what it gave the child.
+  virtual void TermineRetrait(CChamp&, uint32_t) {}
   // The change of size that a child's anchoring follows, when the owner measures it otherwise than by its own client
   // size against its reference: a tab pane measures the page's growth for a child beside the page. False to leave
   // it to the owner's size.

@@ -344,6 +344,17 @@ bool CChamp::bDansElementSelection(int32_t nMode, CObjet*& pclElement) {
   return pclElement != nullptr;
 }
 
+bool CChamp::bMeneParElementHote() {
+  for (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur; pclConteneur;) {
+    ox::IProprietaireConteneur& proprietaire = pclConteneur->Proprietaire();
+    if (proprietaire.pclGetElementPositionSelection()) return true;
+    // A container control's children stand where the container control stands.
+    CChamp* pclControle = proprietaire.pclGetChampConteneur();
+    pclConteneur = pclControle ? pclControle->Hierarchie().pclConteneur : proprietaire.pclGetConteneurParent();
+  }
+  return false;
+}
+
 int32_t CChamp::nGetGenreElementSelection() {
   constexpr int32_t kHorsElement = 0;
   constexpr int32_t kDansElement = 1;

@@ -247,21 +247,17 @@ void CChampZoneRepetee::VideEnfants() {
 
 void CChampZoneRepetee::SetFenetreMere(CChamp* pclFenetre) {
   // The models and their controls leave the list of the window that the looper leaves (a looper removed, or
-  // dropped because its record did not load): that window keeps no pointer to them.
-  // The controls of the break zones go with them.
+  // dropped because its record did not load): that window keeps no pointer to them. The table moves the controls
+  // of the break zones from one window's list to the other's.
   if (pclFenetre != pclGetChampFenetreMere()) {
     ox::ReferenceSnapshot<CChamp> descendants;
     m_clConteneurModeles.CopieDescendants(descendants);
-    for (int32_t n = 0; n < nGetNbRuptures(); ++n)
-      for (bool bEntete : {true, false}) pclGetRupture(n)->Zone(bEntete).Conteneur().CopieDescendants(descendants);
     for (CChamp* pclChamp : descendants)
       if (ox::WindowDisplayServices* pclServices = pclChamp->pclGetServicesAffichageMere())
         pclServices->OublieChamp(pclChamp);
   }
   ox::ReferenceSnapshot<CChamp> modeles;
   m_clConteneurModeles.CopieListeChamps(modeles);
-  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
-    for (bool bEntete : {true, false}) pclGetRupture(n)->Zone(bEntete).Conteneur().CopieListeChamps(modeles);
   for (CChamp* pclChamp : modeles) pclChamp->SetFenetreMere(pclFenetre);
   CChampTable::SetFenetreMere(pclFenetre);
 }

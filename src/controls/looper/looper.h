@@ -942,13 +942,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // A row's own height when it was given one, else the default line height; neither break zones nor grid line.
   int32_t nHauteurPropreOuDefaut(int64_t nLigne);
   void RafraichitSupports(bool bRuptures);
-  // The break zones' heights, kept at 96 dpi as the line height is, take a zoom of the window with it; back at
-  // 100 % they are the heights they had there.
-  void ZoomeZonesRupture(const stEchelle& zoom);
 
   CConteneurChamps m_clConteneurModeles;
   int32_t m_nHauteurLigne = ox::kLooperLineHeight;  // at 96 dpi
-  std::vector<int32_t> m_tabHauteursZones100;       // the break zones' heights at 100 %, while zoomed
   int32_t m_bAscenseurVertical = 0;
   int32_t m_nOptionClic = 0;
   int64_t m_nLigneSupportDefaut = -1;                    // -1 while the support window is parked

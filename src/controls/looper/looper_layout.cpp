@@ -226,25 +226,14 @@ void CChampZoneRepetee::ChangeEchelle(const stEchelle& changement) {
   // lays the rows out.
   const stEchelle zoom{changement.bMemorise, changement.nDiviseur1, changement.nMultiplicateur1, 1, 1};
   AdapteValeurDpi(m_nHauteurLigne, zoom);
-  ZoomeZonesRupture(zoom);
   AdapteValeurDpi(m_nTailleReference, changement);
   InvalideDebutsDeLigne();
   m_bTotalMiseEnPageValide = 0;
   InvalideHauteurTotale();
-  CChampTable::ChangeEchelle(changement);
+  // The table gives the break zones' controls the change.
   const ox::KeepAlive alive(*this);
-  // The break zones' controls are no controls of the window: they take the change from the looper, the last level
-  // first, as the table's own zoom gives it to them.
-  for (int32_t n = nGetNbRuptures() - 1; n >= 0; --n)
-    for (const bool bEntete : {true, false}) {
-      ox::ReferenceSnapshot<CChamp> champs;
-      pclGetRupture(n)->Zone(bEntete).AjouteChampsDans(champs);
-      for (CChamp* pclChamp : champs) {
-        pclChamp->ChangeEchelle(changement);
-        if (!alive.Continue()) return;
-      }
-    }
-  if (!hGetHwnd()) return;
+  CChampTable::ChangeEchelle(changement);
+  if (!alive.Continue() || !hGetHwnd()) return;
   RecalculeAffichage(0, nullptr);
   if (bAvecFenetresSupport()) {
     // The controls in the rows' windows take the change as the window's own controls did, and the rows' windows go
@@ -265,23 +254,6 @@ void CChampZoneRepetee::ChangeEchelle(const stEchelle& changement) {
   if (!bAvecFenetresSupport() && !m_bTransposee) PlaceControlesRuptures(m_nLigneSupportDefaut);
   MetAJourAscenseurs();
   Invalide(nullptr, 0);
-}
-
-void CChampZoneRepetee::ZoomeZonesRupture(const stEchelle& zoom) {
-  if (zoom.nDiviseur1 == zoom.nMultiplicateur1 || zoom.nDiviseur1 <= 0) return;
-  const int32_t N = nGetNbRuptures();
-  const auto zone = [&](int32_t i) -> CZoneRupture& { return pclGetRupture(i / 2)->Zone(i % 2 == 0); };
-  if (zoom.nDiviseur1 == ox::kZoomNone) {
-    m_tabHauteursZones100.clear();
-    for (int32_t i = 0; i < 2 * N; ++i) m_tabHauteursZones100.push_back(zone(i).nGetHauteur96());
-  }
-  const bool bRetour = zoom.nMultiplicateur1 == ox::kZoomNone && m_tabHauteursZones100.size() == 2 * size_t(N);
-  for (int32_t i = 0; i < 2 * N; ++i) {
-    CZoneRupture& z = zone(i);
-    z.SetHauteur96(bRetour ? m_tabHauteursZones100[size_t(i)]
-                           : MulDiv(z.nGetHauteur96(), zoom.nMultiplicateur1, zoom.nDiviseur1));
-  }
-  if (bRetour) m_tabHauteursZones100.clear();
 }
 
 void CChampZoneRepetee::SetTransposee(bool bTransposee) {

@@ -359,8 +359,9 @@ void CFenetre::ExecuteInitialisation() {
   std::unordered_set<CChamp*> inities;
   for (CChamp* pclChamp : champs) {
     if (!hGetHwnd()) return;
-    // A group initialises its own children before itself, and so does an internal window.
-    if (pclChamp->pclGetParentType42(true, nullptr)) continue;
+    // A group initialises its own children before itself, and so do an internal window and a table its break
+    // zones' controls.
+    if (pclChamp->pclGetParentType42(true, nullptr) || pclChamp->bMeneParElementHote()) continue;
     if (!inities.insert(pclChamp).second) continue;
     if (auto* pclGroupe = dynamic_cast<CChampType42*>(pclChamp))
       pclGroupe->bInitialise();

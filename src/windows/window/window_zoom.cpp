@@ -225,10 +225,12 @@ void CFenetre::ZoomeContenu(const stEchelle& changement) {
   if (taille.nLargeurMinDpi > 0) g.nLargeurMin96 = nDpiVers96(taille.nLargeurMinDpi + (fenetre.cx - g.nLargeurClient));
   if (taille.nHauteurMinDpi > 0) g.nHauteurMin96 = nDpiVers96(taille.nHauteurMinDpi + (fenetre.cy - g.nHauteurClient));
 
-  // 3. Every control rescales itself; the menus take the DPI.
+  // 3. Every control rescales itself; the menus take the DPI. A break zone's controls take the change from their
+  // table, which places them over its rows at their new scale.
   {
     const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
-    for (CChamp* pclChamp : champs) pclChamp->ChangeEchelle(changement);
+    for (CChamp* pclChamp : champs)
+      if (!pclChamp->bMeneParElementHote()) pclChamp->ChangeEchelle(changement);
   }
   if (changement.nDiviseur2 != changement.nMultiplicateur2) {
     if (CMenu* pclMenu = Menus().pclMenuPrincipal) pclMenu->SetDPI(changement.nMultiplicateur2);

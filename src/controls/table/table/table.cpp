@@ -157,6 +157,7 @@ void CChampTable::ChangeEchelle(const stEchelle& changement) {
   AppliqueEchelleFenetres(changement);
   // The columns took their new widths after the table its new size: the bar across follows both.
   CalculeDefilementHorizontal();
+  ChangeEchelleZones(changement);
 }
 
 namespace {

@@ -3257,6 +3257,8 @@ class CChampTable : public CChampListe,
   RECT rcGetBoiteRepli(const RECT& zone);
   // A zone control's rectangle as designed, for a zone whose top left corner is at (x, y).
   static RECT rcChampDansZone(CChamp& champ, int32_t x, int32_t y);
+  // A zone control's place in its zone, from its top left corner: as designed, at the window's zoom.
+  static POINT ptPlaceDansZone(CChamp& champ);
   // The control of a zone shown at `rectZone` under a point, and its rectangle; null.
   CChamp* pclGetChampZoneAuPoint(CZoneRupture& zone, const RECT& rectZone, POINT point, RECT& rectChamp);
   // The keyboard leaves a zone's controls forwards or backwards: the table takes the focus and moves on from the
@@ -3282,6 +3284,9 @@ class CChampTable : public CChampListe,
   void PlaceControlesZones(int64_t nLigne);
   // The table places and attaches its zones' controls itself; a looper lays its zones out with its rows.
   bool bPlaceSesZones();
+  // A change of the window's scale (zoom or DPI) reaches the zones: their heights are laid out again, and their
+  // controls, which the window leaves to the table, rescale and stand again where the table places them.
+  void ChangeEchelleZones(const stEchelle& changement);
   // The controls placed again for the caret row (parked without one), after it changed or the rows moved.
   void ReplaceControlesZones();
   // Some zone control has a window of its own.

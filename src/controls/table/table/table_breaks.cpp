@@ -27,6 +27,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_measure.h"
 #include "controls/base/controller.h"
 #include "controls/base/data/column_link.h"
@@ -128,11 +129,16 @@ bool CZoneRupture::bFondAbsent() const {
 }
 
 int32_t CZoneRupture::nHauteurPixels() {
-  return m_pclTable ? ox::nHauteurLigneAEchelle(*m_pclTable, m_nHauteur) : m_nHauteur;
+  // At the table's scale, and at its window's zoom, as its rows.
+  return m_pclTable ? m_pclTable->nZoomFenetre(ox::nHauteurLigneAEchelle(*m_pclTable, m_nHauteur)) : m_nHauteur;
 }
 
 void CZoneRupture::SetHauteurPixels(int32_t nPixels) {
   const int32_t nAncienne = nHauteurPixels();
+  if (m_pclTable) {
+    if (const int32_t nZoom = m_pclTable->nGetZoomFenetre(); nZoom > 0 && nZoom != ox::kZoomNone)
+      nPixels = MulDiv(nPixels, ox::kZoomNone, nZoom);
+  }
   m_nHauteur = std::max(m_pclTable ? ox::nHauteurLigneHorsEchelle(*m_pclTable, nPixels) : nPixels, 0);
   if (m_pclTable) m_pclTable->SurHauteurZone(nAncienne, nHauteurPixels());
 }
@@ -357,6 +363,16 @@ bool CZoneRupture::bProprietaireVisible() { return m_pclTable && m_pclTable->bEs
 HWND CZoneRupture::hGetHwndProprietaire() { return m_pclTable ? m_pclTable->hGetHwnd() : nullptr; }
 void CZoneRupture::AjouteOrigineClient(POINT& /*point*/) {}
 
+void CZoneRupture::PrepareAjout(CChamp& champ, uint32_t nOptions) {
+  if (!(nOptions & ox::kOptionKeepWindow)) champ.SetFenetreMere(pclGetFenetreTable());
+  champ.Hierarchie().pclProprietaire = m_pclTable;
+}
+
+void CZoneRupture::TermineRetrait(CChamp& champ, uint32_t /*nOptions*/) {
+  // The container took the window from the control, unless it keeps it (and its place in that window's list).
+  champ.Hierarchie().pclProprietaire = nullptr;
+}
+
 void* CZoneRupture::pclGetElementLigneListe(int64_t nIndice, CXError* pclErreur) {
   if (!m_pclTable) return nullptr;
   // Only a row of the table: its totals rows are no index of the zone's element.
@@ -557,6 +573,14 @@ void CRuptureTable::AttacheBandes(HWND hParent) {
   }
 }
 
+void CRuptureTable::SuitFenetre(CChamp* pclAncienne, CChamp* pclNouvelle) {
+  // Out of the old list first: a control listed there once is never listed twice.
+  for (CZoneRupture* pclZone : {m_pclEntete, m_pclPied}) {
+    if (pclAncienne) pclZone->SetFenetreChamps(nullptr, pclAncienne);
+    pclZone->SetFenetreChamps(pclNouvelle, pclNouvelle);
+  }
+}
+
 void CRuptureTable::SauveDescription(CFluxMemoire& flux) {
   ox::BlocEcrit bloc(flux);
   // The saved flags, not the shown ones: hiding a zone while the table runs leaves its description alone.
@@ -624,6 +648,8 @@ int32_t CChampTable::nInsereObjetRupture(int32_t nIndice, CRuptureTable* pclRupt
   if (!pclRupture) return -1;
   // The zones' controls join the table's window first, so that the layout places them.
   pclRupture->Attache(this, nIndice);
+  // A record made for this table listed its controls in the table's window already.
+  if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclRupture->SuitFenetre(pclFenetre, pclFenetre);
   if (HWND h = hGetHwnd()) {
     if (bPlaceSesZones()) RattacheZones(*pclRupture);
     pclRupture->AttacheBandes(h);
@@ -636,6 +662,7 @@ CRuptureTable* CChampTable::pclRetireRupture(int32_t nIndice) {
   CRuptureTable* pclRupture = pclGetRupture(nIndice);
   if (!pclRupture) return nullptr;
   pclRupture->AttacheBandes(nullptr);
+  pclRupture->SuitFenetre(pclGetChampFenetreMere(), nullptr);
   m_ruptures.tabRuptures.Supprime(nIndice);
   for (int32_t i = 0; i < m_ruptures.tabRuptures.nNombre(); ++i) m_ruptures.tabRuptures[i]->Attache(this, i);
   m_ruptures.pclZonePlacee = nullptr;
@@ -959,9 +986,15 @@ bool CChampTable::bRupturesRepliables() {
          bRupturesActives() && m_ruptures.bBoitesRepli;
 }
 
-RECT CChampTable::rcChampDansZone(CChamp& champ, int32_t x, int32_t y) {
+POINT CChampTable::ptPlaceDansZone(CChamp& champ) {
   POINT place{};
   champ.GetPosition96(place);
+  // Designed at 100 %, shown at the window's zoom as the zone is.
+  return POINT{champ.nZoomFenetre(place.x), champ.nZoomFenetre(place.y)};
+}
+
+RECT CChampTable::rcChampDansZone(CChamp& champ, int32_t x, int32_t y) {
+  const POINT place = ptPlaceDansZone(champ);
   const ox::ControlGeometry& g = champ.Geometrie();
   return RECT{x + place.x, y + place.y, x + place.x + g.nLargeur, y + place.y + g.nHauteur};
 }
@@ -1246,8 +1279,7 @@ void CChampTable::PlaceControlesZones(int64_t nLigne) {
           continue;
         }
         // The control's place in its zone, as designed: its window's own place may be the parked one.
-        POINT place{};
-        pclChamp->GetPosition96(place);
+        const POINT place = ptPlaceDansZone(*pclChamp);
         deplace(h, rc.left + place.x, rc.top + place.y, pclChamp->bVisibleHorsRangee());
       }
       m_ruptures.pclZonePlacee = &zone;
@@ -1281,6 +1313,25 @@ void CChampTable::ReplaceControlesZones() {
   if (!bPlaceSesZones() || !hGetHwnd() || !bRupturesActives() || m_ruptures.bPlacement || !bZonesAvecFenetres()) return;
   m_ruptures.pclZonePlacee = nullptr;
   PlaceControlesZones(m_nLigneCurseur >= 0 ? m_nLigneCurseur : ox::kBreakRowNone);
+}
+
+void CChampTable::ChangeEchelleZones(const stEchelle& changement) {
+  if (nGetNbRuptures() == 0) return;
+  // The zones' heights follow the window's zoom where they are read; the rows under them are laid out again.
+  InvalideHauteurTotale();
+  // The window leaves the zones' controls out of its own change: they take it from the table, the last level first,
+  // as the table's own zoom gives it to them, then stand over the current row's zones at their new places.
+  const ox::KeepAlive alive(*this);
+  for (int32_t n = nGetNbRuptures() - 1; n >= 0; --n)
+    for (const bool bEntete : {true, false}) {
+      ox::ReferenceSnapshot<CChamp> champs;
+      pclGetRupture(n)->Zone(bEntete).AjouteChampsDans(champs);
+      for (CChamp* pclChamp : champs) {
+        pclChamp->ChangeEchelle(changement);
+        if (!alive.Continue()) return;
+      }
+    }
+  ReplaceControlesZones();
 }
 
 void CChampTable::DecaleControlesZones(int32_t dx) {

@@ -226,6 +226,11 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   void* pclGetElementLigneListe(int64_t nIndice, CXError* pclErreur) override;
   // The zone is the caret-and-selection element of its controls; its table hosts it.
   CObjet* pclGetElementPositionSelection() override { return this; }
+  // A control added takes the table's window (unless `ox::kOptionKeepWindow` is set) and the table as its owner,
+  // then joins that window's list of controls as any container's child does; once removed, it has no owner, and no
+  // window unless it keeps it.
+  void PrepareAjout(CChamp& champ, uint32_t nOptions) override;
+  void TermineRetrait(CChamp& champ, uint32_t nOptions) override;
 
  private:
   CConteneurChamps m_conteneur;
@@ -271,6 +276,9 @@ class CRuptureTable final : public CHoteValeursTable {
   void CollecteChamps(std::vector<CChamp*>& champs);
   // Both zones' controls get their windows on a parent window, or lose them when it is null.
   void AttacheBandes(HWND hParent);
+  // Both zones' controls leave the list of the window that may list them (none for none) and take the new window,
+  // whose list they join (none: they have no window).
+  void SuitFenetre(CChamp* pclAncienne, CChamp* pclNouvelle);
 
   // The break record of the table's description.
   void SauveDescription(CFluxMemoire& flux);

@@ -249,7 +249,11 @@ void CColonne::QuitteFenetre() {
 }
 
 void CChampTable::SetFenetreMere(CChamp* pclFenetre) {
+  CChamp* pclAncienne = pclGetChampFenetreMere();
   CChampListe::SetFenetreMere(pclFenetre);
+  // The break zones' controls leave the window that the table leaves, and join the one it enters.
+  if (pclAncienne != pclFenetre)
+    for (CRuptureTable* pclRupture : m_ruptures.tabRuptures) pclRupture->SuitFenetre(pclAncienne, pclFenetre);
   // A table leaves its window's containers with the window (it may keep naming one that the closing window frees
   // next); entering a window, the cell controls keep the container they were made in until the table has one.
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {

@@ -40,6 +40,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
 
 namespace ox::test {
 namespace {
@@ -830,7 +831,7 @@ class WindowControl : public CChampStandard {
 
 // Given a parent window, a zone's controls take it; with a registering window they join its list of controls, and
 // leave it when the parent window goes.
-TEST_F(TableBreaks, AZonesControlsTakeTheirWindowAndJoinTheRegisteringWindowsList) {
+TEST_F(TableBreaksWithoutAWindow, AZonesControlsTakeTheirWindowAndJoinTheRegisteringWindowsList) {
   Breaks({0});
   CZoneRupture& zone = *table->pclGetPied(0);
   CChamp* go = NewControl(ControlType::Button, L"Go");
@@ -849,6 +850,131 @@ TEST_F(TableBreaks, AZonesControlsTakeTheirWindowAndJoinTheRegisteringWindowsLis
   EXPECT_TRUE(window->services.listed.empty());
   for (CChamp* c : {go, stop}) c->nLibereReference();
   window->nLibereReference();
+}
+
+// A control that records its reference count whenever it is told that it has no window, and whether it is gone.
+class CountedControl : public CChampStandard {
+ public:
+  explicit CountedControl(bool& gone) : m_gone(gone) {}
+  ~CountedControl() override { m_gone = true; }
+  int32_t nGetType() const override { return nIdType(ControlType::Button); }
+  int32_t nGetIdTexteType() const override { return 0; }
+  void SetFenetreMere(CChamp* pclFenetre) override {
+    if (!pclFenetre) referencesWithoutWindow.push_back(nGetReferences());
+    CChampStandard::SetFenetreMere(pclFenetre);
+  }
+  std::vector<int32_t> referencesWithoutWindow;
+
+ private:
+  bool& m_gone;
+};
+
+class TableBreaksListed : public TableBreaks {
+ protected:
+  bool Listed(CChamp* champ, CFenetre* in = nullptr) {
+    const auto& list = (in ? in : window)->FocusFenetre().lstChamps;
+    return std::count(list.begin(), list.end(), champ) == 1;
+  }
+  bool Unlisted(CChamp* champ, CFenetre* in = nullptr) {
+    const auto& list = (in ? in : window)->FocusFenetre().lstChamps;
+    return std::find(list.begin(), list.end(), champ) == list.end();
+  }
+};
+
+// A control added to a zone takes its table's window and the table as its owner, and joins the window's list of
+// controls once, as any child of a container does (a control that keeps its window keeps it, and the list it is in);
+// removed through the zone's table of controls, it leaves the list and has neither window nor owner, and the
+// removal holds it until it ends although the zone held its only reference.
+TEST_F(TableBreaksListed, AZonesControlTakesTheTablesWindowAndOwnerAndLosesBothWhenRemoved) {
+  Breaks({0});
+  CZoneRupture& zone = *table->pclGetEntete(0);
+  bool gone = false;
+  auto* go = new CountedControl(gone);
+  go->SetNom(L"Go");
+  zone.Conteneur().AjouteChampSimple(go);
+  go->nLibereReference();
+  EXPECT_EQ(go->pclGetChampFenetreMere(), window);
+  EXPECT_EQ(go->Hierarchie().pclProprietaire, table);
+  EXPECT_EQ(go->pclGetConteneur(), &zone.Conteneur());
+  EXPECT_TRUE(Listed(go));
+
+  CChamp* kept = NewControl(ControlType::Button, L"Kept");
+  ASSERT_NE(kept, nullptr);
+  zone.Conteneur().AjouteChamp(kept, kOptionKeepWindow);
+  EXPECT_EQ(kept->pclGetChampFenetreMere(), nullptr) << "it keeps the window it had: none";
+  EXPECT_EQ(kept->Hierarchie().pclProprietaire, table);
+  EXPECT_TRUE(Unlisted(kept));
+  kept->nLibereReference();
+
+  auto* controls = static_cast<IElementsConteneur*>(zone.pclGetInterfaceConteneur());
+  ASSERT_NE(controls, nullptr);
+  controls->RetireChamp(go);
+  EXPECT_TRUE(gone) << "the zone held the only reference";
+  EXPECT_TRUE(Unlisted(go));
+  EXPECT_EQ(zone.Conteneur().nGetNbChamps(), 1);
+}
+
+// The same removal, of a control that the program still holds: it has neither window nor owner afterwards, and it
+// lost its window while the removal held it besides the program and the zone.
+TEST_F(TableBreaksListed, AZonesControlRemovedLosesItsWindowAndOwnerWhileTheRemovalHoldsIt) {
+  Breaks({0});
+  CZoneRupture& zone = *table->pclGetPied(0);
+  bool gone = false;
+  auto* go = new CountedControl(gone);
+  zone.Conteneur().AjouteChampSimple(go);
+  ASSERT_EQ(go->pclGetChampFenetreMere(), window);
+  ASSERT_EQ(go->Hierarchie().pclProprietaire, table);
+  const int32_t held = go->nGetReferences();
+  zone.Conteneur().RetireChamp(go, 0);
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(go->pclGetChampFenetreMere(), nullptr);
+  EXPECT_EQ(go->Hierarchie().pclProprietaire, nullptr);
+  EXPECT_EQ(go->pclGetConteneur(), nullptr);
+  EXPECT_TRUE(Unlisted(go));
+  ASSERT_EQ(go->referencesWithoutWindow.size(), 1u);
+  EXPECT_EQ(go->referencesWithoutWindow.front(), held + 1);
+  go->nLibereReference();
+  EXPECT_TRUE(gone);
+}
+
+// A break's zone controls follow their table: they leave the window's list when the break is taken out and come
+// back once when it is put back, and move from one window's list to the other's with the table.
+TEST_F(TableBreaksListed, AZonesControlsFollowTheirBreakAndTheirTableFromWindowToWindow) {
+  Breaks({0});
+  CChamp* go = NewControl(ControlType::Button, L"Go");
+  CChamp* box = NewControl(ControlType::CollapsibleContainer, L"Box");
+  CChamp* inner = NewControl(ControlType::Button, L"Inner");
+  ASSERT_TRUE(go && box && inner);
+  box->pclGetConteneurEnfants()->AjouteChamp(inner, 0);
+  table->pclGetEntete(0)->Conteneur().AjouteChamp(go, 0);
+  table->pclGetPied(0)->Conteneur().AjouteChamp(box, 0);
+  for (CChamp* c : {go, box, inner}) c->nLibereReference();
+  for (CChamp* c : {go, box, inner}) EXPECT_TRUE(Listed(c)) << c->pszGetNom();
+
+  CRuptureTable* taken = table->pclRetireRupture(0);
+  ASSERT_NE(taken, nullptr);
+  for (CChamp* c : {go, box, inner}) {
+    EXPECT_TRUE(Unlisted(c)) << c->pszGetNom();
+    EXPECT_EQ(c->pclGetChampFenetreMere(), nullptr) << c->pszGetNom();
+  }
+  EXPECT_EQ(table->nInsereObjetRupture(0, taken), 0);
+  taken->Libere();
+  for (CChamp* c : {go, box, inner}) {
+    EXPECT_TRUE(Listed(c)) << c->pszGetNom();
+    EXPECT_EQ(c->pclGetChampFenetreMere(), window) << c->pszGetNom();
+  }
+
+  auto* other = new CFenetre(true);
+  table->SetFenetreMere(other);
+  for (CChamp* c : {go, box, inner}) {
+    EXPECT_TRUE(Unlisted(c)) << c->pszGetNom();
+    EXPECT_TRUE(Listed(c, other)) << c->pszGetNom();
+    EXPECT_EQ(c->pclGetChampFenetreMere(), other) << c->pszGetNom();
+  }
+  table->SetFenetreMere(window);
+  for (CChamp* c : {go, box, inner}) EXPECT_TRUE(Listed(c)) << c->pszGetNom();
+  EXPECT_EQ(other->FocusFenetre().lstChamps.nNombre(), 0);
+  other->nLibereReference();
 }
 
 // An attribute column bound to a header's label gives the label, for its bound property, the value of the row that

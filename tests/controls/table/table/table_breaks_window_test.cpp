@@ -259,6 +259,13 @@ TEST_F(WarmUp, AFirstTableWithBreaksOnAWindowScrolled) {
   // And a first title border dragged.
   DragFirstTitleBorder(mouse, Screen::Scaled(24));
   ox::test::Capture::Window(hwnd);
+  // And the window's first zoom, with the fonts and the scroll bar's pictures that its sizes take.
+  Orders().Set(Property::kValue, 1);
+  window->Self().Set(Property::kZoom, 200);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ox::test::Capture::Window(hwnd);
+  window->Self().Set(Property::kZoom, 100);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
 }
 
 TEST_F(TableBreaksOnAWindow, HeadersOpenAndFootersCloseEachGroup) {
@@ -537,6 +544,47 @@ TEST_F(TableBreaksOnAWindow, AClickOnAnotherGroupsHeaderButtonMakesItsRowCurrent
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(Orders().Text(Property::kValue), L"3");
   EXPECT_EQ(Count(buttonId, Event::kClick), clicks);
+}
+
+// A window zoomed to 200 %: the button of the current row's header, standing over that header, is twice as large
+// at twice its place in the zone, taken once and not twice over, and the header under it is twice as tall; zoomed
+// back, the button is where it was, and a click on it still reaches it.
+TEST_F(TableBreaksOnAWindow, InAZoomedWindowAHeadersButtonTakesTheZoomOnce) {
+  const uint64_t buttonId = OpenGroupsWithAHeaderButton();
+  ASSERT_NE(buttonId, 0u);
+  Orders().Set(Property::kValue, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const HWND button = FindWindowExW(hwnd, nullptr, L"Button", nullptr);
+  ASSERT_NE(button, nullptr);
+  const RECT before = InTable(button);
+  ASSERT_EQ(before.left, Screen::Scaled(100)) << "over group A's header";
+  ASSERT_EQ(before.top, Screen::Scaled(2));
+  window->Self().Set(Property::kZoom, 200);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  const RECT zoomed = InTable(button);
+  EXPECT_NEAR(zoomed.left, 2 * before.left, 2);
+  EXPECT_NEAR(zoomed.top, 2 * before.top, 2);
+  EXPECT_NEAR(zoomed.right - zoomed.left, 2 * (before.right - before.left), 2);
+  EXPECT_NEAR(zoomed.bottom - zoomed.top, 2 * (before.bottom - before.top), 2);
+  const ox::test::Capture capture = Repainted();
+  const int x = Screen::Scaled(20), w = Screen::Scaled(20);
+  EXPECT_EQ(capture.Count(RECT{x, 2 * H() - 3, x + w, 2 * H() - 2}, kHeaderColour, 8), w)
+      << "the header's band is twice as tall";
+  ox::test::SaveWindowSheet(window->Hwnd(), L"table-breaks-zoomed");
+  window->Self().Set(Property::kZoom, 100);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  const RECT back = InTable(button);
+  EXPECT_NEAR(back.left, before.left, 1);
+  EXPECT_NEAR(back.top, before.top, 1);
+  EXPECT_NEAR(back.right - back.left, before.right - before.left, 1);
+  EXPECT_NEAR(back.bottom - back.top, before.bottom - before.top, 1);
+  host::ClearRaisedEvents();
+  SetForegroundWindow(window->Hwnd());
+  ox::test::Mouse mouse;
+  POINT on{Screen::Scaled(130), Screen::Scaled(10)};
+  ClientToScreen(hwnd, &on);
+  mouse.Click(on);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 1; }));
 }
 
 // A pinned header's button stays with the header while the group scrolls under it: its window is placed again
