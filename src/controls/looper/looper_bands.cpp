@@ -22,6 +22,8 @@ constexpr int32_t kBandePieds = 3;
 // The table's painter draws a zone's background and line, not its controls: the band's copies are its controls.
 constexpr uint32_t kZoneEnteteSansControles = 1 | 2;
 constexpr uint32_t kZonePiedSansControles = 2;
+// The redraw of the caret row for its state (the focus that comes or goes), not for its content.
+constexpr uint32_t kRedessinEtatLigne = 0x4;
 }  // namespace
 
 // ---- The areas of a row's bands
@@ -243,6 +245,17 @@ void CChampZoneRepetee::ActualiseSupports() {
   if (!bAvecFenetresSupport()) return;
   PlaceSupportsVisibles();
   RedessineSupportsVisibles();
+}
+
+void CChampZoneRepetee::RedessineLigneCourante(uint32_t nDrapeaux) {
+  if (!(nDrapeaux & kRedessinEtatLigne) || m_nLigneCurseur < 0 || m_nLigneCurseur >= nGetNbLignes()) return;
+  // A row's controls show its state themselves: only a selection drawn from pictures of several states changes with
+  // it.
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (!pclStyle) return;
+  const CCadre& cadre = ox::cadreSelection(*pclStyle);
+  if (cadre.nGenre != ox::kFrameImage || cadre.nNombreImages <= 1) return;
+  RedessineLigne(m_nLigneCurseur, nDrapeaux);
 }
 
 void CChampZoneRepetee::AvantOuvertureGroupe(ox::ChangementGroupe& groupe) {
