@@ -298,6 +298,8 @@ void CChampZoneRepetee::ApresOuvertureGroupe(ox::ChangementGroupe& groupe) {
     if (!alive.Continue()) return;
     groupe.bFait = true;
   }
+  // A walk over several groups places the rows' windows once, at its end, over the rows laid out again.
+  if (groupe.nDrapeaux & ox::kBreakChangeNoLayout) return;
   ActualiseSupports();
 }
 
