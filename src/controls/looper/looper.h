@@ -759,6 +759,14 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // ---- What the table asks of a looper's rows (looper_bands.cpp)
   // With windows per row, the visible rows' windows placed again and redrawn.
   void ActualiseSupports();
+  // The caret row redrawn for its state (`nDrapeaux` holding 4), when the style's selection is drawn from pictures
+  // of several states: nothing else in a row shows the state apart from its controls.
+  void RedessineLigneCourante(uint32_t nDrapeaux);
+  // With windows per row, a break group that opens or closes from its header pinned at the top of the view keeps
+  // that header where it stands: before the change the place to bring back is noted, after it the view goes there.
+  // Either way the visible rows' windows then follow their rows.
+  void AvantOuvertureGroupe(ox::ChangementGroupe& groupe) override;
+  void ApresOuvertureGroupe(ox::ChangementGroupe& groupe) override;
   // The controls that show a row: its band windows' copies, their direct children (`kChampsLigneEnfants`) or with
   // their descendants (`kChampsLigneDescendants`); for row -1 the template controls.
   static constexpr uint32_t kChampsLigneEnfants = 1;

@@ -8,6 +8,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/keep_alive.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_support.h"
 #include "controls/table/table/table_breaks.h"
@@ -21,6 +22,8 @@ constexpr int32_t kBandePieds = 3;
 // The table's painter draws a zone's background and line, not its controls: the band's copies are its controls.
 constexpr uint32_t kZoneEnteteSansControles = 1 | 2;
 constexpr uint32_t kZonePiedSansControles = 2;
+// The redraw of the caret row for its state (the focus that comes or goes), not for its content.
+constexpr uint32_t kRedessinEtatLigne = 0x4;
 }  // namespace
 
 // ---- The areas of a row's bands
@@ -239,8 +242,65 @@ void CChampZoneRepetee::ConstruitLignesGardees(bool bActif) {
 // ---- What the table asks of a looper's rows
 
 void CChampZoneRepetee::ActualiseSupports() {
-  // Placing the visible rows' windows again redraws them.
-  if (bAvecFenetresSupport()) PlaceSupportsVisibles();
+  if (!bAvecFenetresSupport()) return;
+  PlaceSupportsVisibles();
+  RedessineSupportsVisibles();
+}
+
+void CChampZoneRepetee::RedessineLigneCourante(uint32_t nDrapeaux) {
+  if (!(nDrapeaux & kRedessinEtatLigne) || m_nLigneCurseur < 0 || m_nLigneCurseur >= nGetNbLignes()) return;
+  // A row's controls show its state themselves: only a selection drawn from pictures of several states changes with
+  // it.
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (!pclStyle) return;
+  const CCadre& cadre = ox::cadreSelection(*pclStyle);
+  if (cadre.nGenre != ox::kFrameImage || cadre.nNombreImages <= 1) return;
+  RedessineLigne(m_nLigneCurseur, nDrapeaux);
+}
+
+void CChampZoneRepetee::AvantOuvertureGroupe(ox::ChangementGroupe& groupe) {
+  if (!bAvecFenetresSupport() || !bAEntetesFixes()) return;
+  // A walk over several groups lays the rows out once, at its end: the places in between mean nothing.
+  if (groupe.nLigne < 0 || groupe.nNiveau < 0 || (groupe.nDrapeaux & ox::kBreakChangeNoLayout)) return;
+  // The group's header as the walk pins it now, when it does.
+  RECT garde{};
+  bVisiteEntetesFixes(
+      [&](int64_t r, int32_t n, const RECT& rect) {
+        if (r == groupe.nLigne && n == groupe.nNiveau) garde = rect;
+      },
+      ox::kBreakGapBelowPinned, nullptr);
+  if (IsRectEmpty(&garde) || groupe.nLigne > m_nPremiereLigneVisible) return;
+  // The view is brought to where the group's first row shows that header at the pinned one's top. In that row the
+  // header stands below the pinned headers of the outer levels that the row opens too: the row itself scrolls by
+  // the rest when they are taller, and when the outer levels' pinned headers stand over it, the rows above it (which
+  // do not change with the group) fill the gap.
+  const int32_t nAuDessus =
+      groupe.nNiveau > 0 ? nGetHauteurEntetes(groupe.nLigne, groupe.nNiveau - 1, ox::kBreakGapPinnedOnly) : 0;
+  const int32_t nHaut = garde.top - nAuDessus;
+  int64_t nRetour = groupe.nLigne;
+  int64_t nSomme = 0;
+  // Lines of several rows are not walked back: the group's row is brought to the top.
+  if (!bPlaceSesLignes())
+    while (nSomme < nHaut && nRetour > 0) nSomme += nHauteurLigne(--nRetour);
+  groupe.nLigneRetour = nRetour;
+  groupe.nDecalage = static_cast<int32_t>(std::max<int64_t>(nSomme - nHaut, 0));  // less than a row's extent
+  groupe.bPlace = true;
+}
+
+void CChampZoneRepetee::ApresOuvertureGroupe(ox::ChangementGroupe& groupe) {
+  if (!bAvecFenetresSupport()) return;
+  if (groupe.bPlace && !groupe.bFait) {
+    const ox::KeepAlive alive(*this);
+    SetPremiereLigne(groupe.nLigneRetour, 0);
+    if (!alive.Continue()) return;
+    // The bar follows the offset too.
+    if (groupe.nDecalage != 0) SetDecalagePixel(groupe.nDecalage, true);
+    if (!alive.Continue()) return;
+    groupe.bFait = true;
+  }
+  // A walk over several groups places the rows' windows once, at its end, over the rows laid out again.
+  if (groupe.nDrapeaux & ox::kBreakChangeNoLayout) return;
+  ActualiseSupports();
 }
 
 void CChampZoneRepetee::ListeChampsLigne(uint32_t nMode, int64_t nLigne, ox::ReferenceSnapshot<CChamp>& liste) {

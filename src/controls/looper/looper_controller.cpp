@@ -468,8 +468,10 @@ bool CChampZoneRepetee::bClicBoiteRepli(POINT point) {
   if (!alive.Continue()) return true;
   // An expanded group gives its rows back: the current row is drawn again with them.
   if (!bReplie && m_nLigneCurseur >= 0) RedessineLigne(m_nLigneCurseur, 0);
-  // A group collapsed from its pinned header keeps that header at the top of the view, where it was clicked.
-  if (bReplie && nPremiere < nHaut && bLigneMasqueeRupture(nHaut)) SetPremiereLigneVisible(nPremiere, 0);
+  // A group collapsed from its pinned header keeps that header at the top of the view, where it was clicked. With
+  // windows per row the looper keeps it there around every opening and closing of a group.
+  if (bReplie && !bAvecFenetresSupport() && nPremiere < nHaut && bLigneMasqueeRupture(nHaut))
+    SetPremiereLigneVisible(nPremiere, 0);
   return true;
 }
 

@@ -1087,6 +1087,45 @@ class LooperPainter : public Looper {
   HWND parent = nullptr;
 };
 
+// The caret row is redrawn for its state (the focus coming or going) only when the style's selection is drawn from
+// pictures of several states, and only when there is a caret row.
+TEST_F(LooperPainter, TheCaretRowIsRedrawnForItsStateOnlyUnderASelectionOfSeveralPictures) {
+  AddRows(3);
+  zone->SetLigneCurseur(1, 0);
+  ShowWindow(parent, SW_SHOWNOACTIVATE);
+  HWND hwnd = zone->hGetHwnd();
+  ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+  RECT row{};
+  zone->GetRectangleLigne(1, row);
+  ASSERT_FALSE(IsRectEmpty(&row));
+  const auto redrawn = [&](uint32_t flags) {
+    ValidateRect(hwnd, nullptr);
+    zone->RedessineLigneCourante(flags);
+    RECT update{};
+    return GetUpdateRect(hwnd, &update, FALSE) && update.top <= row.top && update.bottom >= row.bottom;
+  };
+  CCadre& selection = ox::cadreSelection(*zone->pclGetStyleTable());
+  struct Case {
+    int32_t kind;
+    int32_t pictures;
+    uint32_t flags;
+    bool redrawn;
+  };
+  for (const Case c : {Case{ox::kFrameImage, 4, 0x4, true}, Case{ox::kFrameImage, 2, 0x4004, true},
+                       Case{ox::kFrameImage, 1, 0x4, false}, Case{ox::kFrameImage, 4, 0x80, false},
+                       Case{ox::kFrameGradient, 4, 0x4, false}, Case{ox::kFrameSunken3D, 4, 0x4, false}}) {
+    selection.nGenre = c.kind;
+    selection.nNombreImages = c.pictures;
+    EXPECT_EQ(redrawn(c.flags), c.redrawn)
+        << "frame kind " << c.kind << ", " << c.pictures << " pictures, flags " << c.flags;
+  }
+  selection.nGenre = ox::kFrameImage;
+  selection.nNombreImages = 4;
+  zone->SetLigneCurseur(-1, 0);
+  EXPECT_FALSE(redrawn(0x4)) << "no caret row";
+  ValidateRect(hwnd, nullptr);
+}
+
 // A row with a colour of its own is painted in it among the stripes; while a row is typed into, the pass leaves its
 // rectangle as it stands (its live controls show there), down to its row line.
 TEST_F(LooperPainter, ARowsOwnColourShowsAndTheRowTypedIntoIsLeftAsItStands) {

@@ -3827,6 +3827,65 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowTwoPinnedLevelsShowEachItsOwnHeader) {
   ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
+// With windows per row and two pinned break levels, the inner group collapsed by the box of its header pinned under
+// the outer one: both headers stay where they stood, neither hidden under the other nor given to the next group,
+// which follows right under them. Expanded again by the same box, the group's rows
+// come back under its header, their windows where their rows are drawn.
+TEST_F(LooperOnAWindow, WithWindowsPerRowAnInnerGroupCollapsedFromItsPinnedHeaderKeepsTheHeaderWhereItStood) {
+  pinnedHeader = true;
+  memberBreak = true;
+  names = std::vector<std::wstring>(kRows, L"A");
+  OpenPeople(1, false, 0, true);
+  // Group A: row 0 a member, rows 1 to 9 not; then group B of ten rows, none a member.
+  for (int r = kRows; r < 2 * kRows; ++r) face->nAjouteLigne((L"B\tTown" + std::to_wstring(r) + L"\t0").c_str());
+  const POINT arrow = ShowWindowsPerRow();
+  for (int i = 0; i < 5; ++i) mouse.Click(arrow);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const int header = Screen::Scaled(kHeader96);
+  const auto headersStand = [&](const char* when) {
+    const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+    EXPECT_TRUE(shown.RegionIs(RECT{Screen::Scaled(290), 2, Screen::Scaled(300), 3}, kHeaderColour, 8))
+        << when << ": group A's header at the top";
+    EXPECT_TRUE(
+        shown.RegionIs(RECT{Screen::Scaled(290), header + 2, Screen::Scaled(300), header + 3}, kMemberHeaderColour, 8))
+        << when << ": the non-members' header under it";
+  };
+  headersStand("five lines down");
+  // The window deepest under a point of the looper's client area, and its text.
+  const auto textAt = [&](POINT p) {
+    HWND h = hwnd;
+    for (HWND inner = h; inner;) {
+      h = inner;
+      POINT local = p;
+      MapWindowPoints(hwnd, h, &local, 1);
+      inner = ChildWindowFromPointEx(h, local, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+      if (inner == h) break;
+    }
+    wchar_t text[64] = {};
+    GetWindowTextW(h, text, 64);
+    return std::wstring(text);
+  };
+  const POINT townUnder{Screen::Scaled(190), 2 * header + Screen::Scaled(18)};
+  EXPECT_NE(textAt(townUnder), L"Town1") << "row 1 scrolled away under the headers";
+  ClickAt(POINT{Screen::Scaled(kBreakBoxMargin96 + 4), header + header / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ox::test::SaveWindowSheet(hwnd, L"looper-inner-group-collapsed-under-pinned");
+  headersStand("collapsed");
+  // The collapsed group keeps its header alone, and group B's header follows it.
+  EXPECT_TRUE(ox::test::Capture::Window(hwnd).RegionIs(
+      RECT{Screen::Scaled(290), 2 * header + 2, Screen::Scaled(300), 2 * header + 3}, kHeaderColour, 8))
+      << "group B's header right under the collapsed group's";
+  // The same box, now on the row's own header, expands the group: row 2 follows row 1 again.
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  ClickAt(POINT{Screen::Scaled(kBreakBoxMargin96 + 4), header + header / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  headersStand("expanded");
+  EXPECT_EQ(textAt(townUnder), L"Town1");
+  EXPECT_EQ(textAt(POINT{townUnder.x, townUnder.y + Pitch()}), L"Town2") << "the group's rows back under it";
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
 // Property Vertical set at run time: the rows follow each other across, the live row over its row as a looper
 // described across shows it (a row's width long and the client's height across), and back down as wide as the
 // rows; the row at a point follows the flow.

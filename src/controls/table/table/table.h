@@ -3391,6 +3391,10 @@ class CChampTable : public CChampListe,
   bool bAEntetesFixes();
   bool bColonneRupture(const wchar_t* pszColonne);
   void ChangeEtatGroupe(int64_t nLigne, int32_t nNiveau, bool bEnroule, uint32_t nDrapeaux, bool* pbResultat);
+  // Told before and after a break group opens or closes, with the same record: nothing in a table; a looper with
+  // windows per row keeps a pinned header where it stands.
+  virtual void AvantOuvertureGroupe(ox::ChangementGroupe& /*groupe*/) {}
+  virtual void ApresOuvertureGroupe(ox::ChangementGroupe& /*groupe*/) {}
   void ChangeEtatSiBorne(int64_t nLigne, int32_t nNiveau, bool bEnroule, uint32_t nDrapeaux);
   void InverseEtatGroupe(int64_t nLigne, int32_t nNiveau, bool* pbResultat);
   // Before a click on a header's collapse box changes the group that starts at a row: the header's procedure, when

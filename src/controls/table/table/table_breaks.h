@@ -101,6 +101,20 @@ struct EnteteFixeTable {
   RECT rect{};
 };
 
+// A break group about to open or close, as the table tells its control before and after the change: the group's
+// first row, its level, whether it closes and the change's flags (`kBreakChangeNoLayout`...). A control that keeps
+// its view in place notes there, before the change, the first row and offset to bring back after it.
+struct ChangementGroupe {
+  int64_t nLigne = -1;
+  int32_t nNiveau = -1;
+  bool bEnroule = false;
+  uint32_t nDrapeaux = 0;
+  bool bPlace = false;        // a place to bring back was noted
+  bool bFait = false;         // and it was brought back
+  int64_t nLigneRetour = -1;  // the first row to show
+  int32_t nDecalage = 0;      // the pixel offset of that row
+};
+
 // The table's state for its breaks: the breaks in level order (level 0 the outermost), the pending footer update,
 // the row and zone for which the zone controls are placed, and the flags of the walks over the zones.
 struct EtatRupturesTable {

@@ -203,6 +203,12 @@ bool CChampTable::bColonneRupture(const wchar_t* pszColonne) {
 void CChampTable::ChangeEtatGroupe(int64_t nLigne, int32_t nNiveau, bool bEnroule, uint32_t nDrapeaux,
                                    bool* pbResultat) {
   if (nLigne < 0 || !pclGetRupture(nNiveau)) return;
+  ox::ChangementGroupe groupe;
+  groupe.nLigne = nLigne;
+  groupe.nNiveau = nNiveau;
+  groupe.bEnroule = bEnroule;
+  groupe.nDrapeaux = nDrapeaux;
+  AvantOuvertureGroupe(groupe);
   const int64_t N = nGetNbLignes();
   int64_t nFin = nLigne + 1;
   while (nFin < N && !bBorneRuptureCache(nFin, nNiveau, true)) ++nFin;
@@ -255,6 +261,7 @@ void CChampTable::ChangeEtatGroupe(int64_t nLigne, int32_t nNiveau, bool bEnroul
   // The editor follows its cell, which the rows above it may have moved.
   if (m_bEnSaisie) ReplaceControlesEdition(0);
   if (!(nDrapeaux & ox::kBreakChangeNoLayout)) ReplaceControlesZones();
+  ApresOuvertureGroupe(groupe);
   if (pbResultat) *pbResultat = bEnroule;
 }
 
