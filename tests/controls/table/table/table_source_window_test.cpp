@@ -301,6 +301,52 @@ TEST_F(TableBoundOnAWindow, InEditModeTheRowThatTakesTheDeletedCaretRowsPlaceIsS
       << "the row in the deleted one's place, counted from 1";
 }
 
+// A row deleted above the caret and the selected rows of a browsed table: they stay on their records, one row higher,
+// and deleting the selection then takes those records and no other.
+TEST_F(TableBoundOnAWindow, RowsSelectedBelowADeletedRowKeepTheirRecords) {
+  constexpr int32_t kDeleteRow = 8, kListSelection = 10, kSeveralRows = 4;
+  Control design = Table(L"Orders").At(16, 16, 240, 150);
+  auto& part = design.Own<TablePart>();
+  part.Content(ListContent::kBound);
+  part.source = L"PEOPLE";
+  part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
+  part.columns[0].link = L"NAME";
+  part.columns[1].link = L"CITY";
+  part.Selection(kSeveralRows);
+  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 0) == L"P3"; })) << CellText(2, 0);
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+  const auto selected = [&](int32_t n) {
+    return functions
+        .Call(kListSelection, {host::Argument::Object(reference, arg::kControlReference), host::Argument::Integer(n)})
+        .integer;
+  };
+  // P4 and P7 (rows 3 and 6) selected, the caret on P7; P2 goes.
+  face->SelectionneLigne(3);
+  face->AjouteSelection(6);
+  face->SupprimeLigne32(1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(data::RecordCount(L"PEOPLE"), 29);
+  std::wstring shown;
+  for (int32_t row = 0; row < 6; ++row) shown += (row ? L" " : L"") + CellText(row, 0);
+  EXPECT_EQ(shown, L"P1 P3 P4 P5 P6 P7");
+  EXPECT_EQ(selected(1), 3) << "P4, counted from 1";
+  EXPECT_EQ(selected(2), 6) << "P7, counted from 1";
+  const host::CallResult deleted =
+      functions.Call(kDeleteRow, {host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation)});
+  ASSERT_FALSE(deleted.Failed()) << deleted.error.number;
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  std::vector<std::wstring> names;
+  for (const int64_t record : data::RecordNumbers(L"PEOPLE"))
+    names.push_back(data::ReadItem(L"PEOPLE", record, L"NAME"));
+  EXPECT_EQ(names.size(), 27u);
+  for (const wchar_t* gone : {L"P2", L"P4", L"P7"}) EXPECT_EQ(std::count(names.begin(), names.end(), gone), 0) << gone;
+  for (const wchar_t* kept : {L"P3", L"P5", L"P6", L"P8"})
+    EXPECT_EQ(std::count(names.begin(), names.end(), kept), 1) << kept;
+}
+
 // A bound image column shows each record's own picture, read from the record's item like any bound column.
 TEST_F(TableBoundOnAWindow, AnImageColumnShowsThePictureItsRecordNames) {
   constexpr COLORREF kRed = RGB(255, 0, 0);
