@@ -1128,10 +1128,9 @@ bool CLiaisonParcours::bSupprimeLigne(int64_t nLigne, int32_t* pbRecule, CXError
     return false;
   }
   if (m_bModeMemoire) return true;
-  if (m_courant.bEgal(nLigne))
-    m_courant.Reinitialise();
-  else if (m_positionne.bEgal(nLigne))
-    m_positionne.Reinitialise();
+  // Both marks of the row go: one left on the deleted record would stand for the record that takes the row.
+  if (m_courant.bEgal(nLigne)) m_courant.Reinitialise();
+  if (m_positionne.bEgal(nLigne)) m_positionne.Reinitialise();
   if (m_nLignesALaFin >= 0) --m_nLignesALaFin;
   const int32_t nIndice = nGetIndiceCache(nLigne);
   if (nIndice >= 0) {
@@ -1179,8 +1178,10 @@ bool CLiaisonParcours::bSupprimeLigne(int64_t nLigne, int32_t* pbRecule, CXError
 void CLiaisonParcours::DecaleMarqueurs(int64_t nDelta, int64_t nDepuis) {
   for (CIndicePaire* pclIndice : m_tabSelection)
     if (pclIndice->nGetLigne() > nDepuis) pclIndice->SetLigneDirecte(pclIndice->nGetLigne() + nDelta);
-  if (m_courant.bEstValide() && m_courant.nGetLigne() > nDepuis)
-    m_courant.SetLigneDirecte(m_courant.nGetLigne() + nDelta);
+  // The positioned row follows its record too: a walk from it, or a row restored through it, must reach that record.
+  for (CIndicePaire* pclIndice : {&m_courant, &m_positionne})
+    if (pclIndice->bEstValide() && pclIndice->nGetLigne() > nDepuis)
+      pclIndice->SetLigneDirecte(pclIndice->nGetLigne() + nDelta);
 }
 
 void CLiaisonParcours::DiffuseLignes(intptr_t nMot1, intptr_t nMot2) {

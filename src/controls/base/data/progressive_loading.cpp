@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "bridge/values/value_array.h"
@@ -379,6 +380,21 @@ bool CLiaisonParcours::bChargeLignesMemoire(int32_t nBloc, CXError* pclErreur) {
   return true;
 }
 
+bool CLiaisonParcours::bRetrouveChargement(const std::function<bool()>& litSuivant) {
+  // The record under the loading's position went since the last block (another program deleted it): the records
+  // counted are walked again from the first one, and the count goes on after the last of them. Fewer records than
+  // that left end the loading, counted.
+  const int64_t nComptees = m_nLignesChargees;
+  if (!bLitPremier(4, nullptr) || !bAccepteCourant(false, nullptr)) {
+    m_nLignesChargees = 0;
+    return false;
+  }
+  int64_t nLues = 1;
+  while (nLues < nComptees && litSuivant()) ++nLues;
+  m_nLignesChargees = nLues;
+  return nLues >= nComptees;
+}
+
 int32_t CLiaisonParcours::nChargeBloc() {
   const DWORD nDebut = GetTickCount();
   if (!m_nTimer) return 0;
@@ -452,24 +468,29 @@ int32_t CLiaisonParcours::nChargeBloc() {
         nResultat = 1;
       else
         ArreteChargement();
-    } else if (!bEcritElement(std::exchange(m_nPositionChargement, -1), ox::kQfRestoreRelease, 0)) {
-      ArreteTimer();
     } else {
       const bool bSeconde = nGetTypeSource() == kGenreSecondeForme && !bFiltreActif();
-      int32_t nComptees = 0;
-      for (;;) {
-        const bool bLu = bSeconde ? bLitSuivant(1, nullptr, nullptr) : bLitSuivantFiltre(false, nullptr);
-        if (!bLu) {
-          m_bFinAtteinte = 1;
-          ArreteTimer();
-          break;
-        }
-        ++m_nLignesChargees;
-        if (++nComptees >= b) {
-          SauvePositionChargement();
-          m_nLimiteRemplissage = nAdapteBloc(b, GetTickCount() - nDebut);
-          nResultat = 1;
-          break;
+      const auto litSuivant = [&] {
+        return bSeconde ? bLitSuivant(1, nullptr, nullptr) : bLitSuivantFiltre(false, nullptr);
+      };
+      if (!bEcritElement(std::exchange(m_nPositionChargement, -1), ox::kQfRestoreRelease, 0) &&
+          !bRetrouveChargement(litSuivant)) {
+        m_bFinAtteinte = 1;
+        ArreteTimer();
+      } else {
+        for (int32_t nComptees = 0;;) {
+          if (!litSuivant()) {
+            m_bFinAtteinte = 1;
+            ArreteTimer();
+            break;
+          }
+          ++m_nLignesChargees;
+          if (++nComptees >= b) {
+            SauvePositionChargement();
+            m_nLimiteRemplissage = nAdapteBloc(b, GetTickCount() - nDebut);
+            nResultat = 1;
+            break;
+          }
         }
       }
     }
