@@ -1375,6 +1375,29 @@ TEST_F(TableBoundTitles, TheBrowseItemGivenToTheOpenTableSortsItsRecordsOnIt) {
   EXPECT_EQ(Names(3), L"P1 P10 P11");
 }
 
+// A browsed table on a query, whose records are counted block by block: a browse item given while they are counted,
+// or once they all are, orders the records on it at once.
+TEST_F(TableBoundTitles, TheBrowseItemOfATableOnACountedQueryOrdersItsRecordsOnIt) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 3000, 7));
+  ASSERT_TRUE(data::CreateQuery(L"SOME", L"ORDERS", L"QUANTITY", L"1", L"50", L"", false));
+  std::vector<std::wstring> ids;
+  for (const int64_t record : data::RecordNumbers(L"SOME", L"ID"))
+    ids.push_back(data::ReadItem(L"ORDERS", record, L"ID"));
+  ASSERT_GT(ids.size(), 100u);
+  ASSERT_NE(OpenTwoColumns(L"SOME", {L"Order", Edit(L"cellId"), kNameWidth, L"ID"},
+                           {L"Customer", Edit(L"cellCustomer"), kCityWidth, L"CUSTOMER"}),
+            nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == ids[0]; })) << CellText(0, 0);
+  (*window)[L"Orders"].Set(Property::kBrowseItem, L"-ID");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == ids.back(); })) << CellText(0, 0);
+  EXPECT_EQ(CellText(1, 0), ids[ids.size() - 2]);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == int32_t(ids.size()); })) << face->nGetNbLignes();
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  (*window)[L"Orders"].Set(Property::kBrowseItem, L"ID");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == ids[0]; })) << CellText(0, 0);
+  EXPECT_EQ(CellText(1, 0), ids[1]);
+}
+
 TEST_F(TableBoundTitles, AnEngineErrorWhileTheRecordsAreReadAgainIsRaised) {
   ASSERT_NO_FATAL_FAILURE(OpenBoundInFront());
   host::Answers().warnings = true;
