@@ -674,9 +674,12 @@ bool CLiaisonParcours::bLitLigne(int32_t nIndice, uint32_t nOptions) {
     }
     return false;
   }
-  void* pDonnees = pLitDonnees();
-  if (m_bModeMemoire) return m_pclListe && m_pclListe->nInsereDonnees(-1, pDonnees, nSauvePosition(false)) != -1;
-  return bStockeLigne(nIndice, pDonnees, nOptions | 4);
+  if (m_bModeMemoire) {
+    // A record without its position is no row of the list: its first write would add it again.
+    const int32_t nPosition = m_pclListe ? nSauvePosition(false) : -1;
+    return nPosition != -1 && m_pclListe->nInsereDonnees(-1, pLitDonnees(), nPosition) != -1;
+  }
+  return bStockeLigne(nIndice, pLitDonnees(), nOptions | 4);
 }
 
 bool CLiaisonParcours::bLitLignePrecedente(int32_t nIndice) {

@@ -299,11 +299,21 @@ bool CLiaisonParcours::bRemplitMemoire(uint32_t nMode, CXError* pclErreur) {
     }
   }
   std::vector<CValeur> valeursTri;
+  // A record whose position the engine refuses ends the fill with its error: a row without its position would be
+  // taken for one that has no record yet, and its first write would add the record a second time.
+  bool bRefuse = false;
   auto lit = [&](bool bPremier) {
     const bool bLu = bPremier ? (bLitPremier(nMode | 2, pclErreur) && bAccepteCourant(false, pclErreur))
                               : bLitSuivantFiltre(false, pclErreur);
     if (!bLu) return false;
-    const bool bAjoute = m_pclListe->nInsereDonnees(-1, pLitDonnees(), nSauvePosition(false)) != -1;
+    const int32_t nPosition = nSauvePosition(false);
+    if (nPosition == -1) {
+      nErreurContexte();
+      CopieErreurContexte(pclErreur);
+      bRefuse = true;
+      return false;
+    }
+    const bool bAjoute = m_pclListe->nInsereDonnees(-1, pLitDonnees(), nPosition) != -1;
     if (bAjoute && bTriLiaison) {
       valeursTri.emplace_back();
       LitValeurRubrique(valeursTri.back(), sRubrique.psz(), 0);
@@ -341,9 +351,9 @@ bool CLiaisonParcours::bRemplitMemoire(uint32_t nMode, CXError* pclErreur) {
     m_pclListe->AppliqueOrdre(sRubrique.psz(), m_pclListe->nGetSens());
   }
   if (bEchec) {
-    m_bFinAtteinte = 1;
+    if (!bRefuse) m_bFinAtteinte = 1;
     if (hWnd) PostMessageW(hWnd, ox::kMessageLoadingDone, 0, 0);
-    return true;
+    return !bRefuse;
   }
   if (n == nMaximum) {
     m_pclListe->SupprimeLigneMemoire(m_pclListe->nGetNbLignes() - 1);
@@ -358,8 +368,20 @@ bool CLiaisonParcours::bRemplitMemoire(uint32_t nMode, CXError* pclErreur) {
 bool CLiaisonParcours::bChargeLignesMemoire(int32_t nBloc, CXError* pclErreur) {
   const int64_t nMaximum = m_pclProprietaire ? m_pclProprietaire->nGetNbLignesMax() : 0;
   for (int32_t i = 1; i <= nBloc; ++i) {
-    if (!bLitSuivantFiltre(false, pclErreur) ||
-        m_pclListe->nInsereDonnees(-1, pLitDonnees(), nSauvePosition(false)) == -1) {
+    if (!bLitSuivantFiltre(false, pclErreur)) {
+      ArreteTimer();
+      m_bFinAtteinte = 1;
+      return false;
+    }
+    // As in the first fill, a record without its position is no row: the loading stops with the engine's error.
+    const int32_t nPosition = nSauvePosition(false);
+    if (nPosition == -1) {
+      ArreteTimer();
+      nErreurContexte();
+      SignaleErreurLecture(pclErreur);
+      return false;
+    }
+    if (m_pclListe->nInsereDonnees(-1, pLitDonnees(), nPosition) == -1) {
       ArreteTimer();
       m_bFinAtteinte = 1;
       return false;
