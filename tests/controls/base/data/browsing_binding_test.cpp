@@ -431,6 +431,23 @@ TEST_F(BrowsingBinding, ARowReachedFromThePositionedRowAfterADeletionAboveItIsTh
   EXPECT_EQ(data::ReadItem(L"ORDERS", 28, L"ID"), L"");
 }
 
+// A list that loads its rows on demand, whose window of two rows ends on the last record: deleting that record
+// closes the window up on the record before the one left, not on that one again.
+TEST_F(BrowsingBinding, DeletingTheLastRecordOfATwoRowWindowReadsTheRecordBeforeIt) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 100, 3));
+  BoundListControl& list = Open(L"ORDERS", {L"ID"}, L"ID", [](BoundListControl& l) { l.onDemand = true; });
+  ASSERT_TRUE(opened_) << openError_;
+  ASSERT_TRUE(list.binding.bRedimensionne(2));
+  list.binding.PlaceDebut(98);
+  ASSERT_EQ(list.Shown(), (std::vector<std::wstring>{L"99", L"100"}));
+  int32_t movedBack = 0;
+  CXError error;
+  ASSERT_TRUE(list.binding.bSupprimeLigne(99, &movedBack, &error)) << error.nIdentifiant;
+  EXPECT_EQ(movedBack, 1);
+  EXPECT_EQ(list.First(), 97);
+  EXPECT_EQ(list.Shown(), (std::vector<std::wstring>{L"98", L"99"}));
+}
+
 // The record on which the loading goes on deleted between two blocks, by another program: the loading finds its
 // place again through the records it counted, and its count ends at the records left.
 TEST_F(BrowsingBinding, ALoadingWhoseNextRecordIsDeletedBetweenTwoBlocksCountsEveryRecordLeft) {
