@@ -74,6 +74,18 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
   // With a detail window name, its rows open that window below their cells.
   IInterfaceChampTable* OpenBound(bool immediateWrite = true, const wchar_t* detailWindow = nullptr,
                                   ListContent content = ListContent::kBound) {
+    Control design = PeopleTable(content);
+    auto& part = design.Own<TablePart>();
+    part.editMode = 1;
+    part.immediateWrite = immediateWrite ? 1 : 0;
+    part.Selection(3);
+    if (detailWindow) part.detailWindow = detailWindow;
+    Stripe(part);
+    return FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
+  }
+  // The design of a table whose columns Name and City are bound to the items of PEOPLE, its records read as
+  // `content` says.
+  static Control PeopleTable(ListContent content) {
     Control design = Table(L"Orders").At(16, 16, 240, 150);
     auto& part = design.Own<TablePart>();
     part.Content(content);
@@ -81,12 +93,19 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
     part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
     part.columns[0].link = L"NAME";
     part.columns[1].link = L"CITY";
-    part.editMode = 1;
-    part.immediateWrite = immediateWrite ? 1 : 0;
-    part.Selection(3);
-    if (detailWindow) part.detailWindow = detailWindow;
-    Stripe(part);
+    return design;
+  }
+  // That table opened, with a selection mode when one is given.
+  IInterfaceChampTable* OpenOnPeople(ListContent content, int32_t selection = 0) {
+    Control design = PeopleTable(content);
+    if (selection) design.Own<TablePart>().Selection(selection);
     return FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
+  }
+  // A browsing table that selects several rows, shown with its records.
+  void OpenBrowsedSelectingSeveral() {
+    constexpr int32_t kSeveralRows = 4;
+    ASSERT_NE(OpenOnPeople(ListContent::kBound, kSeveralRows), nullptr);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 0) == L"P3"; })) << CellText(2, 0);
   }
 };
 
@@ -234,14 +253,7 @@ TEST_F(WarmUp, AFirstBoundBoxClicked) {
 // memory with their records: read again, the file has only the rows left.
 TEST_F(TableBoundOnAWindow, SelectedRowsDeletedByTheProgramTakeTheirRecordsFromTheFile) {
   constexpr int32_t kDeleteRow = 8, kSeveralRows = 4;
-  Control design = Table(L"Orders").At(16, 16, 240, 150);
-  auto& part = design.Own<TablePart>();
-  part.Content(ListContent::kFromSource);
-  part.source = L"PEOPLE";
-  part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
-  part.columns[0].link = L"NAME";
-  part.columns[1].link = L"CITY";
-  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
+  ASSERT_NE(OpenOnPeople(ListContent::kFromSource), nullptr);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
   // The program selects the first and third rows of a table that selects several.
   face->SetModeSelection(kSeveralRows);
@@ -263,17 +275,8 @@ TEST_F(TableBoundOnAWindow, SelectedRowsDeletedByTheProgramTakeTheirRecordsFromT
 // A table that selects several rows keeps one in edit mode: when the program deletes the selected caret row, the
 // row that takes its place becomes the one selected row instead of joining the rows selected before edit mode.
 TEST_F(TableBoundOnAWindow, InEditModeTheRowThatTakesTheDeletedCaretRowsPlaceIsSelectedAlone) {
-  constexpr int32_t kListSelection = 10, kSelectionCount = 223, kSeveralRows = 4;
-  Control design = Table(L"Orders").At(16, 16, 240, 150);
-  auto& part = design.Own<TablePart>();
-  part.Content(ListContent::kBound);
-  part.source = L"PEOPLE";
-  part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
-  part.columns[0].link = L"NAME";
-  part.columns[1].link = L"CITY";
-  part.Selection(kSeveralRows);
-  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 0) == L"P3"; })) << CellText(2, 0);
+  constexpr int32_t kListSelection = 10, kSelectionCount = 223;
+  ASSERT_NO_FATAL_FAILURE(OpenBrowsedSelectingSeveral());
   host::Functions functions(TheHost().Library());
   ASSERT_TRUE(functions.Ready());
   auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
@@ -304,17 +307,8 @@ TEST_F(TableBoundOnAWindow, InEditModeTheRowThatTakesTheDeletedCaretRowsPlaceIsS
 // A row deleted above the caret and the selected rows of a browsed table: they stay on their records, one row higher,
 // and deleting the selection then takes those records and no other.
 TEST_F(TableBoundOnAWindow, RowsSelectedBelowADeletedRowKeepTheirRecords) {
-  constexpr int32_t kDeleteRow = 8, kListSelection = 10, kSeveralRows = 4;
-  Control design = Table(L"Orders").At(16, 16, 240, 150);
-  auto& part = design.Own<TablePart>();
-  part.Content(ListContent::kBound);
-  part.source = L"PEOPLE";
-  part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
-  part.columns[0].link = L"NAME";
-  part.columns[1].link = L"CITY";
-  part.Selection(kSeveralRows);
-  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 0) == L"P3"; })) << CellText(2, 0);
+  constexpr int32_t kDeleteRow = 8, kListSelection = 10;
+  ASSERT_NO_FATAL_FAILURE(OpenBrowsedSelectingSeveral());
   host::Functions functions(TheHost().Library());
   ASSERT_TRUE(functions.Ready());
   auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
