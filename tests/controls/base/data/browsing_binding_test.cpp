@@ -448,6 +448,27 @@ TEST_F(BrowsingBinding, DeletingTheLastRecordOfATwoRowWindowReadsTheRecordBefore
   EXPECT_EQ(list.Shown(), (std::vector<std::wstring>{L"98", L"99"}));
 }
 
+// A record changed at a row so that its item now sorts elsewhere stays between the records shown around it: the
+// window scrolled away and back shows it at its row again, its neighbours with it, until the places are forgotten.
+TEST_F(BrowsingBinding, AChangedRecordStaysBetweenItsNeighboursWhenTheWindowComesBackToIt) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 200, 3));
+  BoundListControl& list = Open(L"ORDERS", {L"CUSTOMER", L"ID"}, L"CUSTOMER");
+  ASSERT_TRUE(opened_) << openError_;
+  const std::vector<std::wstring> before = list.Shown();
+  list.Edit(5, 0, L"ZZZZZ");
+  list.binding.PlaceEnregistrement(5, false);  // as the control does once the row is written
+  std::vector<std::wstring> expected = before;
+  expected[5] = L"ZZZZZ";
+  EXPECT_EQ(list.Shown(), expected);
+  list.Down(kPage);
+  list.Up(kPage);
+  EXPECT_EQ(list.First(), 0);
+  EXPECT_EQ(list.Shown(), expected);
+  list.binding.OubliePlaces(true);
+  list.Home();
+  EXPECT_NE(list.Shown()[5], L"ZZZZZ") << "read again, the record stands in its new place";
+}
+
 // The record on which the loading goes on deleted between two blocks, by another program: the loading finds its
 // place again through the records it counted, and its count ends at the records left.
 TEST_F(BrowsingBinding, ALoadingWhoseNextRecordIsDeletedBetweenTwoBlocksCountsEveryRecordLeft) {
