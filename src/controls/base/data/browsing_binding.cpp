@@ -635,7 +635,12 @@ bool CLiaisonParcours::bStockeLigne(int32_t nIndice, void* pDonnees, uint32_t nO
   if (nOptions & 1) pclEntree->ligne.nDrapeaux = ox::kRowFlagStored;
   pclEntree->ligne.nPosition = nSauvePosition(false);
   if (pclEntree->ligne.nPosition == -1) {
+    // The record was read but the engine refused its position: no end of the source, an error of the engine, which
+    // the user is shown.
     pclEntree->Libere();
+    m_bPositionRefusee = 1;
+    nErreurContexte();
+    SignaleErreurLecture(nullptr);
     return false;
   }
   const int64_t nLigne = nGetLigneDeIndice(nIndice);
@@ -924,7 +929,14 @@ int32_t CLiaisonParcours::nDefile(int32_t nNombre, int32_t* pnAjoutees, bool bSa
         nResultat = ox::kScrollNoPosition;
         break;
       }
+      m_bPositionRefusee = 0;
       if (!bLitLigne(nIndice, 0)) {
+        // A record whose position the engine refused is not the end: the window stops short of it, and a later
+        // move reads it again.
+        if (m_bPositionRefusee) {
+          nResultat = ox::kScrollNoPosition;
+          break;
+        }
         m_bFinAtteinte = 1;
         m_nLignesALaFin = -1;
         nResultat = ox::kScrollEndMet;

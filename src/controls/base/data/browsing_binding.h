@@ -411,6 +411,8 @@ class CLiaisonParcours : public CLiaisonSource {
   int32_t m_bModeMemoire = 0;
   int32_t m_bProcedureFiltre = 0;
   int32_t m_bRemplissageManuel = 0;
+  // The last row stored was refused its position by the engine (it is not the end of the source).
+  int32_t m_bPositionRefusee = 0;
 };
 
 #endif  // CONTROLS_BASE_DATA_BROWSING_BINDING_H_

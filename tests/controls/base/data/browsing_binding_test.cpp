@@ -30,6 +30,7 @@ namespace data = ox::host::data;
 const bool countersRegistered = (ox::host::RegisterLeakCounters(&RegisterLeakCounter), true);
 
 constexpr int32_t kPage = 20;
+constexpr int32_t kDiskFull = 70999;
 
 std::vector<std::wstring> Numbers(int64_t from, int64_t to) {
   std::vector<std::wstring> numbers;
@@ -467,6 +468,23 @@ TEST_F(BrowsingBinding, AChangedRecordStaysBetweenItsNeighboursWhenTheWindowCome
   list.binding.OubliePlaces(true);
   list.Home();
   EXPECT_NE(list.Shown()[5], L"ZZZZZ") << "read again, the record stands in its new place";
+}
+
+// A list that loads its rows on demand scrolls onto a record whose position the engine refuses: that is no end of
+// the source, whose count stays unknown, and the next move reads the record.
+TEST_F(BrowsingBinding, ARecordRefusedItsPositionWhileScrollingIsNotTheEndOfTheSource) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 100, 3));
+  BoundListControl& list = Open(L"ORDERS", {L"ID"}, L"ID", [](BoundListControl& l) { l.onDemand = true; });
+  ASSERT_TRUE(opened_) << openError_;
+  data::FailCall(L"bSauvePosition", kDiskFull, L"The position is lost.");
+  int32_t added = 0;
+  EXPECT_EQ(list.binding.nDefile(5, &added, false), ox::kScrollNoPosition);
+  EXPECT_EQ(added, 0);
+  EXPECT_FALSE(list.binding.bFinAtteinte());
+  EXPECT_EQ(list.binding.nGetNbEnregistrements(), ox::kCountUnknown);
+  EXPECT_EQ(list.binding.nDefile(5, &added, false), ox::kScrollAllRead);
+  EXPECT_EQ(list.Shown().back(), std::to_wstring(kPage + 5));
+  data::ClearFailures();
 }
 
 // The record on which the loading goes on deleted between two blocks, by another program: the loading finds its
