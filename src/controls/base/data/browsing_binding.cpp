@@ -635,7 +635,12 @@ bool CLiaisonParcours::bStockeLigne(int32_t nIndice, void* pDonnees, uint32_t nO
   if (nOptions & 1) pclEntree->ligne.nDrapeaux = ox::kRowFlagStored;
   pclEntree->ligne.nPosition = nSauvePosition(false);
   if (pclEntree->ligne.nPosition == -1) {
+    // The record was read but the engine refused its position: no end of the source, an error of the engine, which
+    // the user is shown.
     pclEntree->Libere();
+    m_bPositionRefusee = 1;
+    nErreurContexte();
+    SignaleErreurLecture(nullptr);
     return false;
   }
   const int64_t nLigne = nGetLigneDeIndice(nIndice);
@@ -674,9 +679,12 @@ bool CLiaisonParcours::bLitLigne(int32_t nIndice, uint32_t nOptions) {
     }
     return false;
   }
-  void* pDonnees = pLitDonnees();
-  if (m_bModeMemoire) return m_pclListe && m_pclListe->nInsereDonnees(-1, pDonnees, nSauvePosition(false)) != -1;
-  return bStockeLigne(nIndice, pDonnees, nOptions | 4);
+  if (m_bModeMemoire) {
+    // A record without its position is no row of the list: its first write would add it again.
+    const int32_t nPosition = m_pclListe ? nSauvePosition(false) : -1;
+    return nPosition != -1 && m_pclListe->nInsereDonnees(-1, pLitDonnees(), nPosition) != -1;
+  }
+  return bStockeLigne(nIndice, pLitDonnees(), nOptions | 4);
 }
 
 bool CLiaisonParcours::bLitLignePrecedente(int32_t nIndice) {
@@ -921,7 +929,14 @@ int32_t CLiaisonParcours::nDefile(int32_t nNombre, int32_t* pnAjoutees, bool bSa
         nResultat = ox::kScrollNoPosition;
         break;
       }
+      m_bPositionRefusee = 0;
       if (!bLitLigne(nIndice, 0)) {
+        // A record whose position the engine refused is not the end: the window stops short of it, and a later
+        // move reads it again.
+        if (m_bPositionRefusee) {
+          nResultat = ox::kScrollNoPosition;
+          break;
+        }
         m_bFinAtteinte = 1;
         m_nLignesALaFin = -1;
         nResultat = ox::kScrollEndMet;
@@ -1128,10 +1143,9 @@ bool CLiaisonParcours::bSupprimeLigne(int64_t nLigne, int32_t* pbRecule, CXError
     return false;
   }
   if (m_bModeMemoire) return true;
-  if (m_courant.bEgal(nLigne))
-    m_courant.Reinitialise();
-  else if (m_positionne.bEgal(nLigne))
-    m_positionne.Reinitialise();
+  // Both marks of the row go: one left on the deleted record would stand for the record that takes the row.
+  if (m_courant.bEgal(nLigne)) m_courant.Reinitialise();
+  if (m_positionne.bEgal(nLigne)) m_positionne.Reinitialise();
   if (m_nLignesALaFin >= 0) --m_nLignesALaFin;
   const int32_t nIndice = nGetIndiceCache(nLigne);
   if (nIndice >= 0) {
@@ -1179,8 +1193,10 @@ bool CLiaisonParcours::bSupprimeLigne(int64_t nLigne, int32_t* pbRecule, CXError
 void CLiaisonParcours::DecaleMarqueurs(int64_t nDelta, int64_t nDepuis) {
   for (CIndicePaire* pclIndice : m_tabSelection)
     if (pclIndice->nGetLigne() > nDepuis) pclIndice->SetLigneDirecte(pclIndice->nGetLigne() + nDelta);
-  if (m_courant.bEstValide() && m_courant.nGetLigne() > nDepuis)
-    m_courant.SetLigneDirecte(m_courant.nGetLigne() + nDelta);
+  // The positioned row follows its record too: a walk from it, or a row restored through it, must reach that record.
+  for (CIndicePaire* pclIndice : {&m_courant, &m_positionne})
+    if (pclIndice->bEstValide() && pclIndice->nGetLigne() > nDepuis)
+      pclIndice->SetLigneDirecte(pclIndice->nGetLigne() + nDelta);
 }
 
 void CLiaisonParcours::DiffuseLignes(intptr_t nMot1, intptr_t nMot2) {

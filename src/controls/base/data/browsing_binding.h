@@ -9,6 +9,7 @@
 
 #include <ox220obj/private_messages.h>
 
+#include <functional>
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -358,6 +359,8 @@ class CLiaisonParcours : public CLiaisonSource {
   bool bRemplitMemoire(uint32_t nMode, CXError* pclErreur);
   bool bChargeLignesMemoire(int32_t nBloc, CXError* pclErreur);
   bool bPeutCompter();
+  // A loading whose position's record went finds its place again by the records it counted; false at the end.
+  bool bRetrouveChargement(const std::function<bool()>& litSuivant);
   bool bBesoinChargementSource();
   int64_t nCompteDepuisDebut(uint32_t nOptions);
   // Moves the source to its current record again, in the order of an item.
@@ -408,6 +411,8 @@ class CLiaisonParcours : public CLiaisonSource {
   int32_t m_bModeMemoire = 0;
   int32_t m_bProcedureFiltre = 0;
   int32_t m_bRemplissageManuel = 0;
+  // The last row stored was refused its position by the engine (it is not the end of the source).
+  int32_t m_bPositionRefusee = 0;
 };
 
 #endif  // CONTROLS_BASE_DATA_BROWSING_BINDING_H_

@@ -256,7 +256,8 @@ int64_t CLiaisonParcours::nCherche(const wchar_t* pszRubrique, const CValeur& va
   if ((m_nTimer || (m_bChargementActif && !bComptageFinal())) && nLigne >= nGetNbEnregistrements()) {
     const int32_t nTrouvee = nSauvePosition(false);
     m_nLignesChargees = nLigne + 1;
-    RemplacePositionChargement(nTrouvee);
+    // The loading takes (and frees) a position of its own: the found one puts the source back after the block.
+    RemplacePositionChargement(nSauvePosition(false));
     nChargeBloc();
     if (m_pclListe) m_pclListe->ReinitialiseAffichage();
     bEcritElement(nTrouvee, ox::kQfRestoreRelease, 0);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "bridge/values/value_array.h"
@@ -298,11 +299,21 @@ bool CLiaisonParcours::bRemplitMemoire(uint32_t nMode, CXError* pclErreur) {
     }
   }
   std::vector<CValeur> valeursTri;
+  // A record whose position the engine refuses ends the fill with its error: a row without its position would be
+  // taken for one that has no record yet, and its first write would add the record a second time.
+  bool bRefuse = false;
   auto lit = [&](bool bPremier) {
     const bool bLu = bPremier ? (bLitPremier(nMode | 2, pclErreur) && bAccepteCourant(false, pclErreur))
                               : bLitSuivantFiltre(false, pclErreur);
     if (!bLu) return false;
-    const bool bAjoute = m_pclListe->nInsereDonnees(-1, pLitDonnees(), nSauvePosition(false)) != -1;
+    const int32_t nPosition = nSauvePosition(false);
+    if (nPosition == -1) {
+      nErreurContexte();
+      CopieErreurContexte(pclErreur);
+      bRefuse = true;
+      return false;
+    }
+    const bool bAjoute = m_pclListe->nInsereDonnees(-1, pLitDonnees(), nPosition) != -1;
     if (bAjoute && bTriLiaison) {
       valeursTri.emplace_back();
       LitValeurRubrique(valeursTri.back(), sRubrique.psz(), 0);
@@ -340,9 +351,9 @@ bool CLiaisonParcours::bRemplitMemoire(uint32_t nMode, CXError* pclErreur) {
     m_pclListe->AppliqueOrdre(sRubrique.psz(), m_pclListe->nGetSens());
   }
   if (bEchec) {
-    m_bFinAtteinte = 1;
+    if (!bRefuse) m_bFinAtteinte = 1;
     if (hWnd) PostMessageW(hWnd, ox::kMessageLoadingDone, 0, 0);
-    return true;
+    return !bRefuse;
   }
   if (n == nMaximum) {
     m_pclListe->SupprimeLigneMemoire(m_pclListe->nGetNbLignes() - 1);
@@ -357,8 +368,20 @@ bool CLiaisonParcours::bRemplitMemoire(uint32_t nMode, CXError* pclErreur) {
 bool CLiaisonParcours::bChargeLignesMemoire(int32_t nBloc, CXError* pclErreur) {
   const int64_t nMaximum = m_pclProprietaire ? m_pclProprietaire->nGetNbLignesMax() : 0;
   for (int32_t i = 1; i <= nBloc; ++i) {
-    if (!bLitSuivantFiltre(false, pclErreur) ||
-        m_pclListe->nInsereDonnees(-1, pLitDonnees(), nSauvePosition(false)) == -1) {
+    if (!bLitSuivantFiltre(false, pclErreur)) {
+      ArreteTimer();
+      m_bFinAtteinte = 1;
+      return false;
+    }
+    // As in the first fill, a record without its position is no row: the loading stops with the engine's error.
+    const int32_t nPosition = nSauvePosition(false);
+    if (nPosition == -1) {
+      ArreteTimer();
+      nErreurContexte();
+      SignaleErreurLecture(pclErreur);
+      return false;
+    }
+    if (m_pclListe->nInsereDonnees(-1, pLitDonnees(), nPosition) == -1) {
       ArreteTimer();
       m_bFinAtteinte = 1;
       return false;
@@ -377,6 +400,21 @@ bool CLiaisonParcours::bChargeLignesMemoire(int32_t nBloc, CXError* pclErreur) {
     }
   }
   return true;
+}
+
+bool CLiaisonParcours::bRetrouveChargement(const std::function<bool()>& litSuivant) {
+  // The record under the loading's position went since the last block (another program deleted it): the records
+  // counted are walked again from the first one, and the count goes on after the last of them. Fewer records than
+  // that left end the loading, counted.
+  const int64_t nComptees = m_nLignesChargees;
+  if (!bLitPremier(4, nullptr) || !bAccepteCourant(false, nullptr)) {
+    m_nLignesChargees = 0;
+    return false;
+  }
+  int64_t nLues = 1;
+  while (nLues < nComptees && litSuivant()) ++nLues;
+  m_nLignesChargees = nLues;
+  return nLues >= nComptees;
 }
 
 int32_t CLiaisonParcours::nChargeBloc() {
@@ -452,24 +490,29 @@ int32_t CLiaisonParcours::nChargeBloc() {
         nResultat = 1;
       else
         ArreteChargement();
-    } else if (!bEcritElement(std::exchange(m_nPositionChargement, -1), ox::kQfRestoreRelease, 0)) {
-      ArreteTimer();
     } else {
       const bool bSeconde = nGetTypeSource() == kGenreSecondeForme && !bFiltreActif();
-      int32_t nComptees = 0;
-      for (;;) {
-        const bool bLu = bSeconde ? bLitSuivant(1, nullptr, nullptr) : bLitSuivantFiltre(false, nullptr);
-        if (!bLu) {
-          m_bFinAtteinte = 1;
-          ArreteTimer();
-          break;
-        }
-        ++m_nLignesChargees;
-        if (++nComptees >= b) {
-          SauvePositionChargement();
-          m_nLimiteRemplissage = nAdapteBloc(b, GetTickCount() - nDebut);
-          nResultat = 1;
-          break;
+      const auto litSuivant = [&] {
+        return bSeconde ? bLitSuivant(1, nullptr, nullptr) : bLitSuivantFiltre(false, nullptr);
+      };
+      if (!bEcritElement(std::exchange(m_nPositionChargement, -1), ox::kQfRestoreRelease, 0) &&
+          !bRetrouveChargement(litSuivant)) {
+        m_bFinAtteinte = 1;
+        ArreteTimer();
+      } else {
+        for (int32_t nComptees = 0;;) {
+          if (!litSuivant()) {
+            m_bFinAtteinte = 1;
+            ArreteTimer();
+            break;
+          }
+          ++m_nLignesChargees;
+          if (++nComptees >= b) {
+            SauvePositionChargement();
+            m_nLimiteRemplissage = nAdapteBloc(b, GetTickCount() - nDebut);
+            nResultat = 1;
+            break;
+          }
         }
       }
     }

@@ -675,8 +675,10 @@ void CChampTable::TrieSurRubrique(const wchar_t* pszRubrique, int32_t nSens, uin
   if (m_nModeContenu == ox::kListRowsInMemory) return;
   const wchar_t* pszItem = pszRubrique ? pszRubrique : L"";
   const bool bCroissant = nSens != 0;
-  if (m_clLiaison.bChargementActif() || m_bRemplissageEnCours) {
-    // The browse under way keeps its order: the item and direction are those of the next one.
+  // A fill under way keeps its order: the item and direction are those of the next browse. The records that the
+  // binding goes on counting on its timer, or has counted, are browsed again in the new order now: the binding reads
+  // its item and direction from the table as it goes, and would read on in an order that its rows were not read in.
+  if (m_bRemplissageEnCours) {
     m_sRubriqueParcours.Affecte(pszItem);
     m_bParcoursCroissant = bCroissant ? 1 : 0;
     if (nOptions & ox::kSortItemDefault) m_sRubriqueParcoursInitiale.Affecte(pszItem);

@@ -776,6 +776,10 @@ bool CChampTable::bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErr
       }
       return false;
     }
+    // The rows below the deleted one move up a row with their records: so do the selected rows and the caret (the
+    // binding's marks of them included), or they would name the records that now stand at their old rows.
+    DecaleSelectionApresSuppression(nLigne);
+    if (m_nLigneCurseur > nLigne) --m_nLigneCurseur;
     // The binding layer has no way to say it dealt with the whole view itself: the rows are always counted again
     // and the caret and selection put back here.
     MetAJourNbLignes(0, nAvant, 1, 0);

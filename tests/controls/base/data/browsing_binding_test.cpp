@@ -30,6 +30,7 @@ namespace data = ox::host::data;
 const bool countersRegistered = (ox::host::RegisterLeakCounters(&RegisterLeakCounter), true);
 
 constexpr int32_t kPage = 20;
+constexpr int32_t kDiskFull = 70999;
 
 std::vector<std::wstring> Numbers(int64_t from, int64_t to) {
   std::vector<std::wstring> numbers;
@@ -252,6 +253,35 @@ TEST_F(BrowsingBinding, ASearchNearTheEndOfAnUncountedQueryEndsTheWindowOnItsLas
   EXPECT_EQ(list.Shown().size(), size_t(kPage));
 }
 
+// A search of a filtered list that finds a record beyond those loaded so far loads on from it: the window is then
+// placed around that record, not around where the loading's block left the source.
+TEST_F(BrowsingBinding, ASearchBeyondTheRecordsLoadedShowsTheRecordFoundAtItsRow) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 2000, 11));
+  CValeur prefix(L"C0");
+  BoundListControl& list = Open(L"ORDERS", {L"CUSTOMER", L"ID"}, L"CUSTOMER", [&](BoundListControl& control) {
+    control.blockSize = 10;
+    control.filterOnItem = true;
+    control.binding.SetFiltre(prefix);
+  });
+  ASSERT_TRUE(opened_) << openError_;
+  ASSERT_NE(list.binding.nGetTimer(), 0u);
+  std::wstring expected;
+  for (const int64_t record : data::RecordNumbers(L"ORDERS", L"CUSTOMER")) {
+    expected = data::ReadItem(L"ORDERS", record, L"CUSTOMER");
+    if (expected >= L"C009") break;
+  }
+  ASSERT_EQ(expected.substr(0, 4), L"C009");
+  CValeur value(L"C009");
+  int64_t first = -1;
+  const int64_t row = list.binding.nCherche(L"CUSTOMER", value, 0, &first);
+  ASSERT_GT(row, 20);
+  ASSERT_GE(row, first);
+  const std::vector<std::wstring> shown = list.Shown();
+  ASSERT_LT(size_t(row - first), shown.size());
+  EXPECT_EQ(shown[size_t(row - first)], expected);
+  for (const std::wstring& customer : shown) EXPECT_EQ(customer.substr(0, 2), L"C0") << customer;
+}
+
 TEST_F(BrowsingBinding, ASearchOnAnotherItemPlacesTheWindowInTheBrowsingOrder) {
   std::wstring error;
   ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
@@ -383,6 +413,94 @@ TEST_F(BrowsingBinding, ARecordDeletedBehindItsBackIsSkippedNotShownTwice) {
   EXPECT_EQ(std::count(shown.begin(), shown.end(), fifth), 0);
   EXPECT_FALSE(list.binding.bSupprimeLigne(999999, &movedBack, &error));
   EXPECT_EQ(error.nIdentifiant, uint32_t(ox::kErrorNoSuchRow));
+}
+
+// The row on which the binding last stood, below the window, follows its record when a row above it goes: a row
+// reached from it, and deleted, is the record that stands at that row now.
+TEST_F(BrowsingBinding, ARowReachedFromThePositionedRowAfterADeletionAboveItIsTheRecordAtThatRow) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 100, 3));
+  BoundListControl& list = Open(L"ORDERS", {L"ID", L"CUSTOMER"}, L"ID");
+  ASSERT_TRUE(opened_) << openError_;
+  ASSERT_TRUE(list.binding.bVaALigne(25));  // ID 26, below the window
+  int32_t movedBack = 0;
+  CXError error;
+  ASSERT_TRUE(list.binding.bSupprimeLigne(3, &movedBack, &error)) << error.nIdentifiant;  // ID 4
+  list.binding.DecaleMarqueurs(-1, 3);  // as the control moves its marks after a deletion
+  ASSERT_TRUE(list.binding.bVaALigne(26));
+  ASSERT_TRUE(list.binding.bSupprimeLigne(26, &movedBack, &error)) << error.nIdentifiant;
+  EXPECT_EQ(data::ReadItem(L"ORDERS", 27, L"ID"), L"27");
+  EXPECT_EQ(data::ReadItem(L"ORDERS", 28, L"ID"), L"");
+}
+
+// A list that loads its rows on demand, whose window of two rows ends on the last record: deleting that record
+// closes the window up on the record before the one left, not on that one again.
+TEST_F(BrowsingBinding, DeletingTheLastRecordOfATwoRowWindowReadsTheRecordBeforeIt) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 100, 3));
+  BoundListControl& list = Open(L"ORDERS", {L"ID"}, L"ID", [](BoundListControl& l) { l.onDemand = true; });
+  ASSERT_TRUE(opened_) << openError_;
+  ASSERT_TRUE(list.binding.bRedimensionne(2));
+  list.binding.PlaceDebut(98);
+  ASSERT_EQ(list.Shown(), (std::vector<std::wstring>{L"99", L"100"}));
+  int32_t movedBack = 0;
+  CXError error;
+  ASSERT_TRUE(list.binding.bSupprimeLigne(99, &movedBack, &error)) << error.nIdentifiant;
+  EXPECT_EQ(movedBack, 1);
+  EXPECT_EQ(list.First(), 97);
+  EXPECT_EQ(list.Shown(), (std::vector<std::wstring>{L"98", L"99"}));
+}
+
+// A record changed at a row so that its item now sorts elsewhere stays between the records shown around it: the
+// window scrolled away and back shows it at its row again, its neighbours with it, until the places are forgotten.
+TEST_F(BrowsingBinding, AChangedRecordStaysBetweenItsNeighboursWhenTheWindowComesBackToIt) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 200, 3));
+  BoundListControl& list = Open(L"ORDERS", {L"CUSTOMER", L"ID"}, L"CUSTOMER");
+  ASSERT_TRUE(opened_) << openError_;
+  const std::vector<std::wstring> before = list.Shown();
+  list.Edit(5, 0, L"ZZZZZ");
+  list.binding.PlaceEnregistrement(5, false);  // as the control does once the row is written
+  std::vector<std::wstring> expected = before;
+  expected[5] = L"ZZZZZ";
+  EXPECT_EQ(list.Shown(), expected);
+  list.Down(kPage);
+  list.Up(kPage);
+  EXPECT_EQ(list.First(), 0);
+  EXPECT_EQ(list.Shown(), expected);
+  list.binding.OubliePlaces(true);
+  list.Home();
+  EXPECT_NE(list.Shown()[5], L"ZZZZZ") << "read again, the record stands in its new place";
+}
+
+// A list that loads its rows on demand scrolls onto a record whose position the engine refuses: that is no end of
+// the source, whose count stays unknown, and the next move reads the record.
+TEST_F(BrowsingBinding, ARecordRefusedItsPositionWhileScrollingIsNotTheEndOfTheSource) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 100, 3));
+  BoundListControl& list = Open(L"ORDERS", {L"ID"}, L"ID", [](BoundListControl& l) { l.onDemand = true; });
+  ASSERT_TRUE(opened_) << openError_;
+  data::FailCall(L"bSauvePosition", kDiskFull, L"The position is lost.");
+  int32_t added = 0;
+  EXPECT_EQ(list.binding.nDefile(5, &added, false), ox::kScrollNoPosition);
+  EXPECT_EQ(added, 0);
+  EXPECT_FALSE(list.binding.bFinAtteinte());
+  EXPECT_EQ(list.binding.nGetNbEnregistrements(), ox::kCountUnknown);
+  EXPECT_EQ(list.binding.nDefile(5, &added, false), ox::kScrollAllRead);
+  EXPECT_EQ(list.Shown().back(), std::to_wstring(kPage + 5));
+  data::ClearFailures();
+}
+
+// The record on which the loading goes on deleted between two blocks, by another program: the loading finds its
+// place again through the records it counted, and its count ends at the records left.
+TEST_F(BrowsingBinding, ALoadingWhoseNextRecordIsDeletedBetweenTwoBlocksCountsEveryRecordLeft) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 2000, 11));
+  ASSERT_TRUE(data::CreateQuery(L"BIG", L"ORDERS", L"QUANTITY", L"1", L"60", L"", false));
+  BoundListControl& list = Open(L"BIG", {L"ID"}, L"", [](BoundListControl& control) { control.blockSize = 10; });
+  ASSERT_TRUE(opened_) << openError_;
+  ASSERT_NE(list.binding.nGetTimer(), 0u);
+  // The loading goes on after the last record that the first fill read, the last one shown.
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", std::stoll(list.Shown().back())));
+  const int64_t left = data::RecordCount(L"BIG");
+  ASSERT_TRUE(PumpUntil([&] { return list.binding.nGetTimer() == 0; }, 20s));
+  EXPECT_EQ(list.binding.nGetNbEnregistrements(), left);
+  EXPECT_TRUE(list.binding.bComptageFinal());
 }
 
 TEST_F(BrowsingBinding, LoadsAQueryProgressivelyOnItsWindowsTimerAndStopsWhenItGoes) {

@@ -331,6 +331,27 @@ TEST_P(TableOnSource, ADeletedRowTakesItsRecordWithItUnlessTheEngineRefuses) {
   EXPECT_EQ(Cell(0, 4), L"P6");
 }
 
+// A record whose position the engine refuses while a table reads its records into memory does not become a row
+// without a record, which its first write would add to the file a second time: the fill stops there with the
+// engine's error, and every row read keeps its record.
+TEST_P(TableOnSource, APositionRefusedWhileTheRecordsAreReadStopsTheFillWithTheEnginesError) {
+  if (Bound()) GTEST_SKIP() << "a browsed table's window holds no row without its position";
+  data::FailCall(L"bSauvePosition", kDiskFull, L"The position is lost.", 5);
+  CXError error;
+  EXPECT_FALSE(table->m_clLiaison.bLieEtRemplit(table->pclGetCibleParcours(), 0, 0, context, &error));
+  EXPECT_EQ(error.nIdentifiant, static_cast<uint32_t>(kDiskFull));
+  table->ActualiseNbLignes(1);
+  ASSERT_GT(Rows(), 0);
+  EXPECT_LT(Rows(), kPeople);
+  for (int64_t row = 0; row < Rows(); ++row) {
+    table->SetLigneCurseur(row, 0);
+    table->SetValeurCellule(2, row, CValeur(L"Moved"));
+    CXError written;
+    EXPECT_TRUE(table->EnregistreLigne(kWriteRowModify, false, &written)) << row << ": " << written.nIdentifiant;
+  }
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), kPeople);
+}
+
 TEST_P(TableOnSource, WritingBackWithoutACurrentRowOrWithoutTheSourceWritesNothing) {
   Fill();
   table->SetLigneCurseur(-1, 0);

@@ -74,6 +74,18 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
   // With a detail window name, its rows open that window below their cells.
   IInterfaceChampTable* OpenBound(bool immediateWrite = true, const wchar_t* detailWindow = nullptr,
                                   ListContent content = ListContent::kBound) {
+    Control design = PeopleTable(content);
+    auto& part = design.Own<TablePart>();
+    part.editMode = 1;
+    part.immediateWrite = immediateWrite ? 1 : 0;
+    part.Selection(3);
+    if (detailWindow) part.detailWindow = detailWindow;
+    Stripe(part);
+    return FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
+  }
+  // The design of a table whose columns Name and City are bound to the items of PEOPLE, its records read as
+  // `content` says.
+  static Control PeopleTable(ListContent content) {
     Control design = Table(L"Orders").At(16, 16, 240, 150);
     auto& part = design.Own<TablePart>();
     part.Content(content);
@@ -81,12 +93,19 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
     part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
     part.columns[0].link = L"NAME";
     part.columns[1].link = L"CITY";
-    part.editMode = 1;
-    part.immediateWrite = immediateWrite ? 1 : 0;
-    part.Selection(3);
-    if (detailWindow) part.detailWindow = detailWindow;
-    Stripe(part);
+    return design;
+  }
+  // That table opened, with a selection mode when one is given.
+  IInterfaceChampTable* OpenOnPeople(ListContent content, int32_t selection = 0) {
+    Control design = PeopleTable(content);
+    if (selection) design.Own<TablePart>().Selection(selection);
     return FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
+  }
+  // A browsing table that selects several rows, shown with its records.
+  void OpenBrowsedSelectingSeveral() {
+    constexpr int32_t kSeveralRows = 4;
+    ASSERT_NE(OpenOnPeople(ListContent::kBound, kSeveralRows), nullptr);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 0) == L"P3"; })) << CellText(2, 0);
   }
 };
 
@@ -234,14 +253,7 @@ TEST_F(WarmUp, AFirstBoundBoxClicked) {
 // memory with their records: read again, the file has only the rows left.
 TEST_F(TableBoundOnAWindow, SelectedRowsDeletedByTheProgramTakeTheirRecordsFromTheFile) {
   constexpr int32_t kDeleteRow = 8, kSeveralRows = 4;
-  Control design = Table(L"Orders").At(16, 16, 240, 150);
-  auto& part = design.Own<TablePart>();
-  part.Content(ListContent::kFromSource);
-  part.source = L"PEOPLE";
-  part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
-  part.columns[0].link = L"NAME";
-  part.columns[1].link = L"CITY";
-  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
+  ASSERT_NE(OpenOnPeople(ListContent::kFromSource), nullptr);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
   // The program selects the first and third rows of a table that selects several.
   face->SetModeSelection(kSeveralRows);
@@ -263,17 +275,8 @@ TEST_F(TableBoundOnAWindow, SelectedRowsDeletedByTheProgramTakeTheirRecordsFromT
 // A table that selects several rows keeps one in edit mode: when the program deletes the selected caret row, the
 // row that takes its place becomes the one selected row instead of joining the rows selected before edit mode.
 TEST_F(TableBoundOnAWindow, InEditModeTheRowThatTakesTheDeletedCaretRowsPlaceIsSelectedAlone) {
-  constexpr int32_t kListSelection = 10, kSelectionCount = 223, kSeveralRows = 4;
-  Control design = Table(L"Orders").At(16, 16, 240, 150);
-  auto& part = design.Own<TablePart>();
-  part.Content(ListContent::kBound);
-  part.source = L"PEOPLE";
-  part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
-  part.columns[0].link = L"NAME";
-  part.columns[1].link = L"CITY";
-  part.Selection(kSeveralRows);
-  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(2, 0) == L"P3"; })) << CellText(2, 0);
+  constexpr int32_t kListSelection = 10, kSelectionCount = 223;
+  ASSERT_NO_FATAL_FAILURE(OpenBrowsedSelectingSeveral());
   host::Functions functions(TheHost().Library());
   ASSERT_TRUE(functions.Ready());
   auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
@@ -299,6 +302,43 @@ TEST_F(TableBoundOnAWindow, InEditModeTheRowThatTakesTheDeletedCaretRowsPlaceIsS
   EXPECT_EQ(count(), 1);
   EXPECT_EQ(functions.Call(kListSelection, {host::Argument::Object(reference, arg::kControlReference)}).integer, 4)
       << "the row in the deleted one's place, counted from 1";
+}
+
+// A row deleted above the caret and the selected rows of a browsed table: they stay on their records, one row higher,
+// and deleting the selection then takes those records and no other.
+TEST_F(TableBoundOnAWindow, RowsSelectedBelowADeletedRowKeepTheirRecords) {
+  constexpr int32_t kDeleteRow = 8, kListSelection = 10;
+  ASSERT_NO_FATAL_FAILURE(OpenBrowsedSelectingSeveral());
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+  const auto selected = [&](int32_t n) {
+    return functions
+        .Call(kListSelection, {host::Argument::Object(reference, arg::kControlReference), host::Argument::Integer(n)})
+        .integer;
+  };
+  // P4 and P7 (rows 3 and 6) selected, the caret on P7; P2 goes.
+  face->SelectionneLigne(3);
+  face->AjouteSelection(6);
+  face->SupprimeLigne32(1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(data::RecordCount(L"PEOPLE"), 29);
+  std::wstring shown;
+  for (int32_t row = 0; row < 6; ++row) shown += (row ? L" " : L"") + CellText(row, 0);
+  EXPECT_EQ(shown, L"P1 P3 P4 P5 P6 P7");
+  EXPECT_EQ(selected(1), 3) << "P4, counted from 1";
+  EXPECT_EQ(selected(2), 6) << "P7, counted from 1";
+  const host::CallResult deleted =
+      functions.Call(kDeleteRow, {host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation)});
+  ASSERT_FALSE(deleted.Failed()) << deleted.error.number;
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  std::vector<std::wstring> names;
+  for (const int64_t record : data::RecordNumbers(L"PEOPLE"))
+    names.push_back(data::ReadItem(L"PEOPLE", record, L"NAME"));
+  EXPECT_EQ(names.size(), 27u);
+  for (const wchar_t* gone : {L"P2", L"P4", L"P7"}) EXPECT_EQ(std::count(names.begin(), names.end(), gone), 0) << gone;
+  for (const wchar_t* kept : {L"P3", L"P5", L"P6", L"P8"})
+    EXPECT_EQ(std::count(names.begin(), names.end(), kept), 1) << kept;
 }
 
 // A bound image column shows each record's own picture, read from the record's item like any bound column.
@@ -1327,6 +1367,29 @@ TEST_F(TableBoundTitles, TheBrowseItemGivenToTheOpenTableSortsItsRecordsOnIt) {
   (*window)[L"Orders"].Set(Property::kBrowseItem, L"NAME");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(1, 0) == L"P10"; })) << Names(4);
   EXPECT_EQ(Names(3), L"P1 P10 P11");
+}
+
+// A browsed table on a query, whose records are counted block by block: a browse item given while they are counted,
+// or once they all are, orders the records on it at once.
+TEST_F(TableBoundTitles, TheBrowseItemOfATableOnACountedQueryOrdersItsRecordsOnIt) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 3000, 7));
+  ASSERT_TRUE(data::CreateQuery(L"SOME", L"ORDERS", L"QUANTITY", L"1", L"50", L"", false));
+  std::vector<std::wstring> ids;
+  for (const int64_t record : data::RecordNumbers(L"SOME", L"ID"))
+    ids.push_back(data::ReadItem(L"ORDERS", record, L"ID"));
+  ASSERT_GT(ids.size(), 100u);
+  ASSERT_NE(OpenTwoColumns(L"SOME", {L"Order", Edit(L"cellId"), kNameWidth, L"ID"},
+                           {L"Customer", Edit(L"cellCustomer"), kCityWidth, L"CUSTOMER"}),
+            nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == ids[0]; })) << CellText(0, 0);
+  (*window)[L"Orders"].Set(Property::kBrowseItem, L"-ID");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == ids.back(); })) << CellText(0, 0);
+  EXPECT_EQ(CellText(1, 0), ids[ids.size() - 2]);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == int32_t(ids.size()); })) << face->nGetNbLignes();
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  (*window)[L"Orders"].Set(Property::kBrowseItem, L"ID");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == ids[0]; })) << CellText(0, 0);
+  EXPECT_EQ(CellText(1, 0), ids[1]);
 }
 
 TEST_F(TableBoundTitles, AnEngineErrorWhileTheRecordsAreReadAgainIsRaised) {
