@@ -472,6 +472,13 @@ TEST_F(TreeTable, CollapsingEverythingAndExpandingABranch) {
   arbre->DerouleBranche(0);
   EXPECT_TRUE(arbre->pclGetNoeudLigne(1)->bDeplie());
   EXPECT_FALSE(arbre->pclGetNoeudLigne(4)->bDeplie());
+  // The menu on a fully expanded branch collapses it to its leaves; on one partly expanded, expands it all.
+  arbre->ExecuteMenuDeroulement(0);
+  EXPECT_FALSE(arbre->pclGetNoeudLigne(0)->bDeplie());
+  EXPECT_FALSE(arbre->pclGetNoeudLigne(1)->bDeplie()) << "the whole branch";
+  arbre->pclGetNoeudLigne(0)->SetDeplie(true);
+  arbre->ExecuteMenuDeroulement(0);
+  EXPECT_TRUE(arbre->pclGetNoeudLigne(1)->bDeplie());
   arbre->ExecuteMenuDeroulement(-1);
   EXPECT_EQ(arbre->nEtatMenuDeroulement(-1), kTreeMenuStateCollapse);
   arbre->ExecuteMenuDeroulement(-1);
