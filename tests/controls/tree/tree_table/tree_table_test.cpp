@@ -36,6 +36,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/table_element.h"
+#include "draw/services/module_buffer.h"
 #include "support/bmp_file.h"
 #include "windows/window/window.h"
 
@@ -625,6 +626,39 @@ TEST_F(TreeTableBlock, WhatIsWrittenIsReadBack) {
   arbre->SetColonneArbre(2);
   arbre->SetColonneArbre(-1);
   EXPECT_EQ(arbre->nGetColonneArbre(), 1);
+}
+
+// The control written as a table's description gives another hierarchical table its style, and only that: its
+// columns stay. Bytes that hold no description change nothing.
+TEST_F(TreeTableBlock, TheDescriptionWrittenAsATablesGivesAnotherItsStyle) {
+  CElementStyleTable* style = arbre->pclGetStyleTable();
+  ASSERT_NE(style, nullptr);
+  style->motsDisposition[5] = 7;
+  style->sTexteEntete.Affecte(L"Header text");
+  TamponModule bytes;
+  arbre->EcritDescriptionTable(bytes);
+  ASSERT_GT(bytes.nTaille, 4u);
+  uint32_t type = 0;
+  memcpy(&type, bytes.pOctets(), sizeof type);
+  EXPECT_EQ(type, uint32_t(kTableType)) << "written as a table";
+
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTreeTableType, &objet), S_OK);
+  auto* other = dynamic_cast<CChampTableHierarchique*>(objet->pclGetChamp());
+  ASSERT_NE(other, nullptr);
+  other->AjouteNouvelleColonne(L"Own", kColumnKindEdit);
+  other->SetNom(L"TREE_Other");
+  const uint8_t junk[] = {1, 2, 3};
+  EXPECT_FALSE(other->bAppliqueStyleDescription(junk, sizeof junk));
+  EXPECT_FALSE(other->bAppliqueStyleDescription(nullptr, 0));
+  EXPECT_EQ(other->pclGetStyleTable()->motsDisposition[5], 0);
+  EXPECT_TRUE(other->bAppliqueStyleDescription(bytes.pDonnees, bytes.nTaille));
+  EXPECT_EQ(other->pclGetStyleTable()->motsDisposition[5], 7);
+  EXPECT_STREQ(other->pclGetStyleTable()->sTexteEntete.pszOuVide(), L"Header text");
+  EXPECT_EQ(other->nGetNbColonnes(), 1) << "the described columns are not added";
+  EXPECT_STREQ(other->pclGetColonne(0)->pszGetNom(), L"Own");
+  EXPECT_STREQ(other->pszGetNom(), L"TREE_Other");
+  other->nLibereReference();
 }
 
 // ---- Expansion procedures, on a window of the test
