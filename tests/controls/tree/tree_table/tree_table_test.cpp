@@ -37,6 +37,7 @@
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/table_element.h"
 #include "draw/services/module_buffer.h"
+#include "draw/styles/versioned_record.h"
 #include "support/bmp_file.h"
 #include "windows/window/window.h"
 
@@ -626,6 +627,28 @@ TEST_F(TreeTableBlock, WhatIsWrittenIsReadBack) {
   arbre->SetColonneArbre(2);
   arbre->SetColonneArbre(-1);
   EXPECT_EQ(arbre->nGetColonneArbre(), 1);
+}
+
+// The description that a hierarchical table writes of itself, its table part and its tree block, gives another one
+// its columns and its tree column, read to the last byte.
+TEST_F(TreeTableBlock, TheWholeDescriptionComesBackInAnotherTreeTable) {
+  arbre->AjouteNouvelleColonne(L"Second", kColumnKindEdit);
+  arbre->SetColonneArbre(1);
+  CFluxMemoire flux;
+  arbre->SauveDescriptionType(flux);
+  const uint32_t size = flux.nRembobine();
+  // The window's loader reads the type word and hands the rest over.
+  EXPECT_EQ(nLitMot(flux), uint32_t(kTreeTableType));
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTreeTableType, &objet), S_OK);
+  auto* other = dynamic_cast<CChampTableHierarchique*>(objet->pclGetChamp());
+  ASSERT_NE(other, nullptr);
+  other->ChargeDescriptionType(flux);
+  EXPECT_EQ(flux.nPosition(), size);
+  EXPECT_EQ(other->nGetNbColonnes(), 2);
+  if (other->nGetNbColonnes() == 2) EXPECT_STREQ(other->pclGetColonne(1)->pszGetNom(), L"Second");
+  EXPECT_EQ(other->nGetColonneArbre(), 1);
+  other->nLibereReference();
 }
 
 // The control written as a table's description gives another hierarchical table its style, and only that: its
