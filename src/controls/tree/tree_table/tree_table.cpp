@@ -205,18 +205,26 @@ bool CChampTableHierarchique::bAppliqueStyleDescription(const void* pDonnees, ui
   CFluxMemoire flux;
   flux.Ecrit(pDonnees, nOctets);
   flux.Positionne(int32_t(ox::kRecordWordSize), ox::kSeekFromStart);
-  // A table's style element stands in for the control's own while the description is read; only its table part
-  // then goes into the control's own element.
-  auto* pclTemporaire = new (std::nothrow) CElementStyleTable(pclGetMesure());
-  if (!pclTemporaire) return false;
-  AdopteStyle(pclTemporaire);
+  // A scratch table reads the description, so that the control keeps its own columns, name and settings; a table's
+  // style element stands in for the scratch table's own while it reads, and only its table part then goes into the
+  // control's own element.
+  CObjet* pclObjet = nullptr;
+  if (pclCreeChampParType(ox::kTableType, &pclObjet) != S_OK || !pclObjet) return false;
+  CChampTable* pclLecteur = pclObjet->pclGetChamp() ? pclObjet->pclGetChamp()->pclGetChampTable() : nullptr;
+  auto* pclTemporaire = pclLecteur ? new (std::nothrow) CElementStyleTable(pclGetMesure()) : nullptr;
+  if (!pclTemporaire) {
+    pclObjet->nLibereReference();
+    return false;
+  }
+  CElementStyle* pclStyleLecteur = pclLecteur->pclGetStyle();
+  pclLecteur->AdopteStyle(pclTemporaire);
   bool bLu = false;
   try {
-    bLu = bLitDescription(flux);
+    bLu = pclLecteur->bLitDescription(flux);
   } catch (const CXError&) {
     bLu = false;
   }
-  AdopteStyle(pclPropre);
+  pclLecteur->AdopteStyle(pclStyleLecteur);
   if (bLu) {
     CFluxMemoire copie;
     pclTemporaire->Ecrit(copie);
@@ -224,6 +232,7 @@ bool CChampTableHierarchique::bAppliqueStyleDescription(const void* pDonnees, ui
     pclPropre->CElementStyleTable::Lit(copie);
   }
   pclTemporaire->nLibereReference();
+  pclObjet->nLibereReference();
   if (bLu) ChargeImagesDefaut();
   if (bLu && hGetHwnd()) InvalideTout(0);
   return bLu;

@@ -233,6 +233,24 @@ TEST_F(TableMenu, TheFilterButtonOfACheckBoxColumnOffersCheckedThenUnchecked) {
   EXPECT_STREQ(text.pszOuVide(), L"1");
 }
 
+// The rating options of the menu filter a rating column on the number of stars chosen; an option past ten stars is
+// none of them.
+TEST_F(TableMenu, ARatingOptionKeepsTheRowsOfThatManyStars) {
+  ASSERT_NE(table->AjouteNouvelleColonne(L"Stars", nIdType(ControlType::Rating)), nullptr);
+  table->nAjouteLignesTexte(L"3\r\n5\r\n3\r\n1", -1);
+  table->InitColonneMenu(0);
+  constexpr uint16_t kThreeStars = 32024;
+  EXPECT_FALSE(table->bTraiteCommande(32032)) << "no eleventh star";
+  ASSERT_EQ(table->nGetNbLignes(), 4);
+  EXPECT_TRUE(table->bTraiteCommande(kThreeStars));
+  ASSERT_EQ(table->nGetNbLignes(), 2);
+  for (int64_t row : {0, 1}) {
+    CChaine text;
+    table->sGetTexteCellule(row, 0, text, 0);
+    EXPECT_STREQ(text.pszOuVide(), L"3") << row;
+  }
+}
+
 // A combo column whose rows hold values apart from their texts offers the texts, and filters on the one chosen.
 TEST_F(TableMenu, TheValueListOfAComboColumnOffersTheTextsItShows) {
   CColonne* column = table->AjouteNouvelleColonne(L"Town", kColumnKindCombo);

@@ -65,6 +65,11 @@ TEST_F(TableTexts, TheSelectionGivesItsRowsInTheOrderChosenOrItsCellsRowByRow) {
   table->SelectionneLigne(2);
   table->AjouteSelection(0);
   EXPECT_EQ(Selected(kTableTextCopy), L"A3\tB3\r\nA1\tB1");
+  // Shown transposed, a line per column of the selected rows, in the order chosen; escaped, a line per row again.
+  table->m_bTransposee = 1;
+  EXPECT_EQ(Selected(kTableTextCopy), L"A3\tA1\r\nB3\tB1");
+  EXPECT_EQ(Selected(kTableTextEscaped), L"A3\tB3\r\nA1\tB1");
+  table->m_bTransposee = 0;
   table->SelectionneCellule(0, 0);
   table->SelectionneCellule(0, 1);
   table->SelectionneCellule(1, 0);
@@ -72,6 +77,32 @@ TEST_F(TableTexts, TheSelectionGivesItsRowsInTheOrderChosenOrItsCellsRowByRow) {
   // A first cell with an empty text adds no separator before the next one.
   table->SetValeurCellule(0, 0, CValeur(L""));
   EXPECT_EQ(Selected(kTableTextCopy), L"B1\r\nA2");
+}
+
+// The menu's two copies put on the clipboard the shown row of the first selected cell and the column under the menu.
+TEST_F(TableTexts, TheMenusCopiesPutTheRowOfTheFirstSelectedCellAndTheMenusColumnOnTheClipboard) {
+  const auto clipboard = [] {
+    std::wstring text = L"?";
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE block = GetClipboardData(CF_UNICODETEXT))
+      if (const auto* p = static_cast<const wchar_t*>(GlobalLock(block))) {
+        text = p;
+        GlobalUnlock(block);
+      }
+    CloseClipboard();
+    return text;
+  };
+  ASSERT_TRUE(table->bDeplaceColonne(1, 0));
+  table->SelectionneCellule(1, 1);
+  table->SelectionneCellule(2, 0);
+  table->CopieLigneSelection();
+  EXPECT_EQ(clipboard(), L"B2\tA2") << "the row in display order; the cell's column plays no part";
+  table->m_tabEtatMenuXev[0] = 0;
+  table->CopieColonne();
+  EXPECT_EQ(clipboard(), L"A1\r\nA2\r\nA3");
+  table->m_tabEtatMenuXev[0] = -1;
+  table->CopieColonne();
+  EXPECT_EQ(clipboard(), L"A1\r\nA2\r\nA3") << "no column under the menu: nothing copied";
 }
 
 // A rich text column copies the text that its cells show, not their RTF codes; a text column that is not rich keeps

@@ -15,6 +15,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "table_rich_text_warm_up.h"
+#include "table_vm_entries.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -141,6 +142,43 @@ TEST_F(TableSearch, TheIndexFollowsASortAndADeletedRow) {
   table->bSupprimeLigne(0, 0, nullptr);
   EXPECT_EQ(Find(L"a", exact), 0);
   EXPECT_EQ(Find(L"c", exact), 2);
+}
+
+// A number is searched as a number: an exact search compares values, the sorted column is halved in the order of
+// the values rather than of their texts, and the text modes read the number as its text.
+TEST_F(TableSearch, ANumberIsFoundByItsValueAndASortedColumnInTheOrderOfTheValues) {
+  const ScopedVmEntries vm;
+  ASSERT_TRUE(vm.bound());
+  Rows({L"a", L"b", L"c", L"d", L"e"});
+  const int32_t numbers[] = {2, 9, 10, 100, 10};
+  for (int32_t r = 0; r < 5; ++r) table->SetValeurCellule(1, r, CValeur(numbers[r]));
+  const auto FindNumber = [&](int32_t n, uint32_t options, int64_t from = 0) {
+    return table->nCherche(CValeur(n), 1, options, from, nullptr);
+  };
+  EXPECT_EQ(FindNumber(10, kTableSearchEquals), 2);
+  EXPECT_EQ(FindNumber(10, kTableSearchEquals, 3), 4) << "the first equal row at or after the start";
+  EXPECT_EQ(FindNumber(9, kTableSearchEquals, 2), -1);
+  EXPECT_EQ(FindNumber(1, kTableSearchEquals), -1);
+  EXPECT_EQ(FindNumber(1, kTableSearchStartsWith), 2) << "a text mode reads the number as \"1\"";
+  EXPECT_EQ(FindNumber(1, kTableSearchStartsWith, 3), 3);
+  EXPECT_EQ(FindNumber(9, kTableSearchEquals | kTableSearchIndex), 1) << "the index holds texts";
+  EXPECT_EQ(FindNumber(9, kTableSearchEquals | kTableSearchIndex), 1);
+  table->bSupprimeLigne(4, 0, nullptr);
+  // 2, 9, 10, 100: as texts "10" and "100" would come before "2".
+  struct Case {
+    int32_t n;
+    uint32_t options;
+    int64_t row;
+  };
+  for (const Case& c : std::vector<Case>{{2, kTableSearchSortedExact, 0},
+                                         {10, kTableSearchSortedExact, 2},
+                                         {100, kTableSearchSortedExact, 3},
+                                         {50, kTableSearchSortedExact, -1},
+                                         {50, kTableSearchSorted, 3},
+                                         {1, kTableSearchSorted, 0},
+                                         {1000, kTableSearchSorted, 4},
+                                         {9, kTableSearchSorted, 2}})  // after the equal row met
+    EXPECT_EQ(FindNumber(c.n, c.options), c.row) << c.n << " options " << c.options;
 }
 
 TEST_F(TableSearch, TheIncrementalSearchTriesTheLastLetterInTheOtherCase) {

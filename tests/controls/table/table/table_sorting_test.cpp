@@ -16,9 +16,11 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/data/browsing_binding.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/strings/text_compare.h"
+#include "table_vm_entries.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -129,6 +131,32 @@ TEST_F(TableSorting, AColumnsOwnComparisonOptionsDecideHowItsTextsCompare) {
   Sort({0}, {1}, 0);
   at = places();
   EXPECT_LT(at[L"a10"], at[L"a2"]);
+}
+
+// A combo box column whose list gives stored values sorts its rows by the texts that the combo shows for them, not
+// by the values the cells hold: a value that no row of the list holds shows nothing and comes first.
+TEST_F(TableSorting, AComboColumnOfStoredValuesSortsByTheTextsItShows) {
+  const ScopedVmEntries vm;  // the cells keep the texts given
+  ASSERT_TRUE(vm.bound());
+  CColonne* fruits = table->AjouteNouvelleColonne(L"Fruit", kColumnKindCombo);
+  ASSERT_NE(fruits, nullptr);
+  auto* combo = static_cast<CChampCombo*>(fruits->pclGetChampCellule());
+  ASSERT_NE(combo, nullptr);
+  CChampListe* list = combo->pclGetListe();
+  ASSERT_NE(list, nullptr);
+  combo->m_bSaisissable = 0;
+  list->m_bValeurMemorisee = 1;
+  for (const wchar_t* shown : {L"zebra", L"Apple", L"mango"}) list->nAjouteTexte(shown, 0);
+  ASSERT_TRUE(table->bColonneTrieeParTexteAffiche(3));
+  Rows({L"a", L"b", L"c", L"d"});
+  const wchar_t* const values[] = {L"mango", L"Apple", L"kiwi", L"zebra"};
+  for (int64_t r = 0; r < 4; ++r) table->SetValeurCellule(3, r, CValeur(values[r]));
+  Sort({3}, {1}, 0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"c", L"b", L"a", L"d"}));
+  EXPECT_TRUE(table->bLignesTriees(3));
+  Sort({3}, {0}, 0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"d", L"a", L"b", L"c"}));
+  EXPECT_FALSE(table->bLignesTriees(3));
 }
 
 // Texts of a duration column that are no durations (here none is: the test's runtime converts nothing) come before

@@ -21,6 +21,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_grid.h"
 #include "controls/table/table/table_pull.h"
+#include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/services/scaling_memory.h"
@@ -304,6 +305,39 @@ TEST_F(TableWithWindow, AnotherThreadInsertsAColumnOnTheWindowsThreadAtItsDispla
   // Past the count nothing goes in.
   EXPECT_EQ(table->InsereNouvelleColonne(L"Beyond", ox::kColumnKindEdit, 5), nullptr);
   EXPECT_EQ(table->nGetNbColonnes(), 4);
+}
+
+// A column copied from another thread is made on the window's thread with the source's description and goes in
+// under its new name; a column's description saved as bytes gives another column the same title and width.
+TEST_F(TableWithWindow, AColumnCopiedFromAnotherThreadOrReadFromBytesTakesTheSourcesDescription) {
+  CColonne* source = table->AjouteNouvelleColonne(L"Town", ox::kColumnKindEdit);
+  ASSERT_NE(source, nullptr);
+  source->SetTitre(L"The town");
+  source->m_nLargeurInitiale = 123;
+  CColonne* copy = nullptr;
+  FromAnotherThread([&] { copy = table->pclCopieColonne(*source, L"Town2"); });
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(table->nGetNbColonnes(), 2);
+  EXPECT_EQ(table->pclGetColonne(1), copy);
+  EXPECT_STREQ(copy->pszGetNom(), L"Town2");
+  EXPECT_STREQ(copy->sGetTitre().psz(), L"The town");
+  EXPECT_EQ(copy->nGetLargeurInitiale(), 123);
+
+  CTampon bytes;
+  source->SauveDansTampon(bytes);
+  ASSERT_GT(bytes.nTaille(), 0u);
+  CColonne* read = table->pclCreeColonneParType(L"Other", ox::kColumnKindEdit);
+  ASSERT_NE(read, nullptr);
+  read->ChargeDepuisTampon(bytes);
+  EXPECT_STREQ(read->pszGetNom(), L"Town");
+  EXPECT_STREQ(read->sGetTitre().psz(), L"The town");
+  EXPECT_EQ(read->nGetLargeurInitiale(), 123);
+  // Put in at an index, the table holds its own reference.
+  table->InsereColonneExistante(read, 1);
+  EXPECT_EQ(table->pclGetColonne(1), read);
+  EXPECT_EQ(table->pclGetColonne(2), copy);
+  read->Release();
+  EXPECT_EQ(table->nGetNbColonnes(), 3);
 }
 
 TEST_F(TableWithWindow, ColumnMessagesThatThisProcessDidNotRequestAreIgnored) {

@@ -403,6 +403,56 @@ TEST_F(TitleLayout, TheStoredFormComesBackAndALayoutForOtherColumnsIsSkippedLeav
   EXPECT_EQ(Flags(0, 0), 0u);
 }
 
+// A column moved to another place leaves the captions and flags where they were; each cell shows the column now at
+// its place. The layout saved as bytes comes back from them, and a cell is found at a point of the band.
+TEST_F(TitleLayout, AMovedColumnKeepsTheCaptionsInPlaceAndTheBytesGiveTheLayoutBack) {
+  const int32_t line = SizedGroupOverFirstTwo();
+  SetFlags(2, 1, 0, L"Last");
+  CColonne* const first = table->pclGetColonne(0);
+  ASSERT_TRUE(table->bDeplaceColonne(0, 2));
+  for (int32_t position = 0; position < 3; ++position)
+    for (int32_t row = 0; row < 2; ++row) {
+      CCelluleTitre* cell = layout->pclGetCellule(position, row);
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->pclColonne, table->pclGetColonne(table->nGetColonneAffichee(position))) << position << "," << row;
+      EXPECT_EQ(cell->nLigne, row) << position << "," << row;
+      cell->Libere();
+    }
+  CCelluleTitre* last = layout->pclGetCellule(2, 1);
+  EXPECT_NE(last->pclColonne, first) << "the first column went to the middle";
+  EXPECT_STREQ(last->sLibelle.pszOuVide(), L"Last");
+  last->Libere();
+  CCelluleTitre* moved = layout->pclGetCellule(1, 1);
+  EXPECT_EQ(moved->pclColonne, first);
+  moved->Libere();
+  EXPECT_EQ(Flags(0, 0), kTitleMergedRight);
+
+  // Widths 30, 60 and 40 now: the third title starts 90 pixels into the band.
+  const RECT band = table->rcGetZoneTitres();
+  int32_t position = -1, row = -1;
+  ASSERT_TRUE(layout->bCelluleEnPoint(band.left + 100, band.top + line + line / 2, position, row));
+  EXPECT_EQ(position, 2);
+  EXPECT_EQ(row, 1);
+  EXPECT_FALSE(layout->bCelluleEnPoint(band.left - 5, band.top + line / 2, position, row));
+  EXPECT_EQ(position, 2) << "left alone when no cell holds the point";
+
+  CTampon bytes;
+  layout->Sauve(bytes);
+  ASSERT_GT(bytes.nTaille(), 0u);
+  layout->SetNbLignes(1);
+  layout->Charge(bytes);
+  ASSERT_EQ(layout->nGetNbLignes(), 2);
+  EXPECT_EQ(Flags(0, 0), kTitleMergedRight);
+  CCelluleTitre* group = layout->pclGetCellule(0, 0);
+  EXPECT_STREQ(group->sLibelle.pszOuVide(), L"Group");
+  group->Libere();
+  EXPECT_EQ(table->m_nHauteurEntete, 2 * line) << "the header laid out again";
+  // No bytes are a damaged record: the reading fails and leaves the plain titles on one line.
+  EXPECT_THROW(layout->Charge(CTampon()), CXError);
+  EXPECT_EQ(layout->nGetNbLignes(), 1);
+  EXPECT_EQ(layout->nGetNbColonnes(), 3);
+}
+
 TEST_F(TitleLayout, ALayoutOfVersion1001HasNoCellFrames) {
   CFluxMemoire flux;
   flux.EcritEntier(1001);

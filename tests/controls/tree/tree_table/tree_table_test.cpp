@@ -36,6 +36,8 @@
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/table_element.h"
+#include "draw/services/module_buffer.h"
+#include "draw/styles/versioned_record.h"
 #include "support/bmp_file.h"
 #include "windows/window/window.h"
 
@@ -472,6 +474,13 @@ TEST_F(TreeTable, CollapsingEverythingAndExpandingABranch) {
   arbre->DerouleBranche(0);
   EXPECT_TRUE(arbre->pclGetNoeudLigne(1)->bDeplie());
   EXPECT_FALSE(arbre->pclGetNoeudLigne(4)->bDeplie());
+  // The menu on a fully expanded branch collapses it to its leaves; on one partly expanded, expands it all.
+  arbre->ExecuteMenuDeroulement(0);
+  EXPECT_FALSE(arbre->pclGetNoeudLigne(0)->bDeplie());
+  EXPECT_FALSE(arbre->pclGetNoeudLigne(1)->bDeplie()) << "the whole branch";
+  arbre->pclGetNoeudLigne(0)->SetDeplie(true);
+  arbre->ExecuteMenuDeroulement(0);
+  EXPECT_TRUE(arbre->pclGetNoeudLigne(1)->bDeplie());
   arbre->ExecuteMenuDeroulement(-1);
   EXPECT_EQ(arbre->nEtatMenuDeroulement(-1), kTreeMenuStateCollapse);
   arbre->ExecuteMenuDeroulement(-1);
@@ -618,6 +627,61 @@ TEST_F(TreeTableBlock, WhatIsWrittenIsReadBack) {
   arbre->SetColonneArbre(2);
   arbre->SetColonneArbre(-1);
   EXPECT_EQ(arbre->nGetColonneArbre(), 1);
+}
+
+// The description that a hierarchical table writes of itself, its table part and its tree block, gives another one
+// its columns and its tree column, read to the last byte.
+TEST_F(TreeTableBlock, TheWholeDescriptionComesBackInAnotherTreeTable) {
+  arbre->AjouteNouvelleColonne(L"Second", kColumnKindEdit);
+  arbre->SetColonneArbre(1);
+  CFluxMemoire flux;
+  arbre->SauveDescriptionType(flux);
+  const uint32_t size = flux.nRembobine();
+  // The window's loader reads the type word and hands the rest over.
+  EXPECT_EQ(nLitMot(flux), uint32_t(kTreeTableType));
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTreeTableType, &objet), S_OK);
+  auto* other = dynamic_cast<CChampTableHierarchique*>(objet->pclGetChamp());
+  ASSERT_NE(other, nullptr);
+  other->ChargeDescriptionType(flux);
+  EXPECT_EQ(flux.nPosition(), size);
+  EXPECT_EQ(other->nGetNbColonnes(), 2);
+  if (other->nGetNbColonnes() == 2) EXPECT_STREQ(other->pclGetColonne(1)->pszGetNom(), L"Second");
+  EXPECT_EQ(other->nGetColonneArbre(), 1);
+  other->nLibereReference();
+}
+
+// The control written as a table's description gives another hierarchical table its style, and only that: its
+// columns stay. Bytes that hold no description change nothing.
+TEST_F(TreeTableBlock, TheDescriptionWrittenAsATablesGivesAnotherItsStyle) {
+  CElementStyleTable* style = arbre->pclGetStyleTable();
+  ASSERT_NE(style, nullptr);
+  style->motsDisposition[5] = 7;
+  style->sTexteEntete.Affecte(L"Header text");
+  TamponModule bytes;
+  arbre->EcritDescriptionTable(bytes);
+  ASSERT_GT(bytes.nTaille, 4u);
+  uint32_t type = 0;
+  memcpy(&type, bytes.pOctets(), sizeof type);
+  EXPECT_EQ(type, uint32_t(kTableType)) << "written as a table";
+
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTreeTableType, &objet), S_OK);
+  auto* other = dynamic_cast<CChampTableHierarchique*>(objet->pclGetChamp());
+  ASSERT_NE(other, nullptr);
+  other->AjouteNouvelleColonne(L"Own", kColumnKindEdit);
+  other->SetNom(L"TREE_Other");
+  const uint8_t junk[] = {1, 2, 3};
+  EXPECT_FALSE(other->bAppliqueStyleDescription(junk, sizeof junk));
+  EXPECT_FALSE(other->bAppliqueStyleDescription(nullptr, 0));
+  EXPECT_EQ(other->pclGetStyleTable()->motsDisposition[5], 0);
+  EXPECT_TRUE(other->bAppliqueStyleDescription(bytes.pDonnees, bytes.nTaille));
+  EXPECT_EQ(other->pclGetStyleTable()->motsDisposition[5], 7);
+  EXPECT_STREQ(other->pclGetStyleTable()->sTexteEntete.pszOuVide(), L"Header text");
+  EXPECT_EQ(other->nGetNbColonnes(), 1) << "the described columns are not added";
+  EXPECT_STREQ(other->pclGetColonne(0)->pszGetNom(), L"Own");
+  EXPECT_STREQ(other->pszGetNom(), L"TREE_Other");
+  other->nLibereReference();
 }
 
 // ---- Expansion procedures, on a window of the test

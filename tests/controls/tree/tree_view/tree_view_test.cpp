@@ -28,6 +28,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_control.h"
+#include "draw/styles/versioned_record.h"
 #include "functions/drag_drop/drag_drop_data.h"
 
 namespace ox::test {
@@ -528,6 +529,33 @@ TEST_F(TreeView, TheDescriptionBlockOfEachVersion) {
   EXPECT_EQ(arbre->nGetEdition(), 1);
   EXPECT_EQ(arbre->nGetOptionCase(), 0);
   EXPECT_EQ(arbre->pclGetColonne(0)->nGetTypeCellule(), kColumnKindEdit);
+}
+
+// The whole description that a tree view writes of itself gives another tree view its name and its options, read to
+// the last byte; its one column is the one that the options read give.
+TEST_F(TreeView, TheWholeDescriptionComesBackInAnotherTree) {
+  arbre->SetNom(L"TREE_Saved");
+  arbre->SetEdition(1);
+  arbre->SetOptionAffichage(6);
+  arbre->SetCaseACocher(1);
+  CFluxMemoire flux;
+  arbre->SauveDescriptionType(flux);
+  const uint32_t size = flux.nRembobine();
+  // The window's loader reads the type word and hands the rest over.
+  EXPECT_EQ(nLitMot(flux), uint32_t(kTreeViewType));
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTreeViewType, &objet), S_OK);
+  auto* other = dynamic_cast<CChampArbre*>(objet->pclGetChamp());
+  ASSERT_NE(other, nullptr);
+  other->ChargeDescriptionType(flux);
+  EXPECT_EQ(flux.nPosition(), size);
+  EXPECT_STREQ(other->pszGetNom(), L"TREE_Saved");
+  EXPECT_EQ(other->nGetEdition(), 1);
+  EXPECT_EQ(other->nGetOptionAffichage(), 6);
+  EXPECT_EQ(other->nGetCaseACocher(), 1);
+  EXPECT_EQ(other->nGetNbColonnes(), arbre->nGetNbColonnes());
+  EXPECT_EQ(other->pclGetColonne(0)->nGetTypeCellule(), kColumnKindEdit) << "the column that the modes read give";
+  other->nLibereReference();
 }
 
 // A block older than the height option takes the application's setting; a newer one keeps its own.
