@@ -22,6 +22,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/styles/versioned_record.h"
+#include "support/fake_picture.h"
 #include "support/holders.h"
 #include "support/memory_bitmap.h"
 
@@ -314,6 +315,34 @@ TEST_F(ImageViewObject, AMovingThumbOfABoundViewMovesByLinesAndLeavesTheOffsetTo
   view->Defile(SB_LINEDOWN, 0);
   EXPECT_EQ(view->m_nPremiereLigneVisible, n);
   view->m_nModeContenu = kListRowsInMemory;
+}
+
+// A picture that counts its references and notes when the last one goes.
+class CountedPicture : public FakePicture {
+ public:
+  int32_t OXTHISCALL nAjouteReference() override { return alive ? ++references : 0; }
+  int32_t OXTHISCALL nLibere() override {
+    if (alive && --references == 0) alive = false;
+    return references;
+  }
+  int32_t references = 1;
+  bool alive = true;
+};
+
+// The view keeps a reference on its default image object; handing it the one it holds again keeps it alive.
+TEST_F(ImageViewObject, TheDefaultImageObjectIsHeldAndSurvivesBeingGivenAgain) {
+  CountedPicture first, second;
+  view->SetObjetImageDefaut(&first);
+  EXPECT_EQ(first.references, 2);
+  first.nLibere();
+  view->SetObjetImageDefaut(&first);
+  EXPECT_TRUE(first.alive);
+  EXPECT_EQ(first.references, 1);
+  view->SetObjetImageDefaut(&second);
+  EXPECT_FALSE(first.alive);
+  EXPECT_EQ(second.references, 2);
+  view->SetObjetImageDefaut(nullptr);
+  EXPECT_EQ(second.references, 1);
 }
 
 }  // namespace
