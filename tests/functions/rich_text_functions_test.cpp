@@ -24,7 +24,7 @@ using host::Argument;
 
 constexpr int32_t kAttribute = 144, kPlainText = 181, kSearch = 206, kReplace = 207, kLoadFile = 217, kInsert = 240,
                   kAppend = 241;
-constexpr int32_t kBold = 0, kSize = 5, kFace = 6;
+constexpr int32_t kBold = 0, kColour = 3, kSize = 5, kFace = 6, kAlignment = 7, kBackground = 10;
 constexpr uint32_t kNoRichTextEdit = 10067, kRefusedByThePage = 10446;
 
 std::wstring WindowText(HWND hWnd) {
@@ -134,6 +134,68 @@ TEST_F(RichTextFunctions, AttributesOfARangeAreReadAndSet) {
   EXPECT_EQ(functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(kSize)}).value.text, L"10.5");
   // A plain edit is no rich-text edit.
   EXPECT_EQ(functions->Call(kAttribute, {Reference(Other()), Argument::Integer(kBold)}).error.number, kNoRichTextEdit);
+}
+
+// Colours, faces and the alignment set on the selection, as the rich edit holds them and as they read back; the
+// automatic colours read as their own numbers.
+TEST_F(RichTextFunctions, ColoursFacesAndTheAlignmentAreSetAndReadBack) {
+  const HWND hWnd = Letter().Hwnd();
+  CHARRANGE first = {0, 5};
+  SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+  auto set = [&](int32_t attribute, Argument value) {
+    return functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(attribute), value});
+  };
+  auto read = [&](int32_t attribute) {
+    return functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(attribute)}).value.text;
+  };
+  auto format = [&] {
+    CHARFORMAT2W f = {};
+    f.cbSize = sizeof f;
+    SendMessageW(hWnd, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&f));
+    return f;
+  };
+  set(kColour, Argument::Integer(0x0000C0, arg::kTypedValue));
+  EXPECT_EQ(format().crTextColor, COLORREF{0x0000C0});
+  EXPECT_FALSE(format().dwEffects & CFE_AUTOCOLOR);
+  EXPECT_EQ(read(kColour), std::to_wstring(0x0000C0));
+  set(kColour, Argument::Integer(-3, arg::kTypedValue));
+  EXPECT_TRUE(format().dwEffects & CFE_AUTOCOLOR);
+  EXPECT_EQ(read(kColour), std::to_wstring(int32_t(0xF4000000)));
+
+  set(kBackground, Argument::Integer(0x80FF80, arg::kTypedValue));
+  EXPECT_EQ(format().crBackColor, COLORREF{0x80FF80});
+  EXPECT_FALSE(format().dwEffects & CFE_AUTOBACKCOLOR);
+  EXPECT_EQ(read(kBackground), std::to_wstring(0x80FF80));
+  set(kBackground, Argument::Integer(-1, arg::kTypedValue));
+  EXPECT_TRUE(format().dwEffects & CFE_AUTOBACKCOLOR);
+  EXPECT_EQ(read(kBackground), std::to_wstring(int32_t(0xFF000000)));
+
+  struct Face {
+    const wchar_t* name;
+    BYTE charset;
+  };
+  for (const Face& f :
+       {Face{L"Wingdings", SYMBOL_CHARSET}, Face{L"arial narrow", ANSI_CHARSET}, Face{L"Tahoma", DEFAULT_CHARSET}}) {
+    set(kFace, Argument::Text(f.name, arg::kTypedValue));
+    EXPECT_EQ(read(kFace), f.name);
+    // The system's rich edit answers the set it chose for the default one.
+    if (f.charset != DEFAULT_CHARSET) EXPECT_EQ(format().bCharSet, f.charset) << f.name;
+  }
+
+  struct Alignment {
+    int32_t value;
+    WORD paragraph;
+    const wchar_t* reads;
+  };
+  for (const Alignment& a : {Alignment{1, PFA_CENTER, L"1"}, Alignment{2, PFA_RIGHT, L"2"},
+                             Alignment{3, PFA_JUSTIFY, L"3"}, Alignment{7, PFA_LEFT, L"0"}}) {
+    set(kAlignment, Argument::Integer(a.value, arg::kTypedValue));
+    PARAFORMAT2 paragraph = {};
+    paragraph.cbSize = sizeof paragraph;
+    SendMessageW(hWnd, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+    EXPECT_EQ(paragraph.wAlignment, a.paragraph) << a.value;
+    EXPECT_EQ(read(kAlignment), a.reads) << a.value;
+  }
 }
 
 // An HTML edit's selection is read and changed by its page: 36 points are HTML size 7; bold has no reading.
