@@ -345,5 +345,29 @@ TEST_F(ImageViewObject, TheDefaultImageObjectIsHeldAndSurvivesBeingGivenAgain) {
   EXPECT_EQ(second.references, 1);
 }
 
+// A row drawn through the interface: its cell at (0, 0) with the image box outlined in black; a row the view does not
+// have draws an empty cell.
+TEST_F(ImageViewObject, ARowDrawnThroughTheInterfaceOutlinesItsImageBox) {
+  auto* face = static_cast<IInterfaceChampListeImage*>(static_cast<IInterfaceChampType*>(view->pclGetInterface()));
+  ASSERT_NE(face, nullptr);
+  view->nAjouteTexte(L"Bali", kAddRedraw);
+  face->SetTailleImage(40, 30);
+  RECT cellule{}, image{};
+  face->GetGeometrieCellule(&cellule, &image);
+  for (const int32_t row : {0, -1, 7}) {
+    SCOPED_TRACE(row);
+    MemoryBitmap canvas(cellule.right + 20, cellule.bottom + 20, RGB(0, 0, 255));
+    face->DessineLigne(canvas.Dc(), row);
+    // Outside the cell nothing is drawn.
+    EXPECT_EQ(canvas.Pixel(cellule.right + 10, cellule.bottom + 10), RGB(0, 0, 255));
+    EXPECT_NE(canvas.Pixel(cellule.right - 1, cellule.bottom - 1), RGB(0, 0, 255));
+    for (const POINT corner : {POINT{image.left, image.top}, POINT{image.right - 1, image.bottom - 1}})
+      EXPECT_EQ(canvas.Pixel(corner.x, corner.y), RGB(0, 0, 0)) << corner.x << "," << corner.y;
+    // Inside the box, off the outline, no black.
+    EXPECT_NE(canvas.Pixel((image.left + image.right) / 2, (image.top + image.bottom) / 2), RGB(0, 0, 0));
+  }
+  view->nLibereReference();  // the interface object's reference
+}
+
 }  // namespace
 }  // namespace ox::test
