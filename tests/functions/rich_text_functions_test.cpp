@@ -154,21 +154,26 @@ TEST_F(RichTextFunctions, ColoursFacesAndTheAlignmentAreSetAndReadBack) {
     SendMessageW(hWnd, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&f));
     return f;
   };
-  set(kColour, Argument::Integer(0x0000C0, arg::kTypedValue));
-  EXPECT_EQ(format().crTextColor, COLORREF{0x0000C0});
-  EXPECT_FALSE(format().dwEffects & CFE_AUTOCOLOR);
-  EXPECT_EQ(read(kColour), std::to_wstring(0x0000C0));
-  set(kColour, Argument::Integer(-3, arg::kTypedValue));
-  EXPECT_TRUE(format().dwEffects & CFE_AUTOCOLOR);
-  EXPECT_EQ(read(kColour), std::to_wstring(int32_t(0xF4000000)));
-
-  set(kBackground, Argument::Integer(0x80FF80, arg::kTypedValue));
-  EXPECT_EQ(format().crBackColor, COLORREF{0x80FF80});
-  EXPECT_FALSE(format().dwEffects & CFE_AUTOBACKCOLOR);
-  EXPECT_EQ(read(kBackground), std::to_wstring(0x80FF80));
-  set(kBackground, Argument::Integer(-1, arg::kTypedValue));
-  EXPECT_TRUE(format().dwEffects & CFE_AUTOBACKCOLOR);
-  EXPECT_EQ(read(kBackground), std::to_wstring(int32_t(0xFF000000)));
+  struct Colour {
+    int32_t attribute;
+    int32_t colour;
+    int32_t automatic;  // the language's automatic colour
+    uint32_t automaticReads;
+    DWORD effect;
+    COLORREF CHARFORMAT2W::* field;
+  };
+  for (const Colour& c :
+       {Colour{kColour, 0x0000C0, -3, 0xF4000000, CFE_AUTOCOLOR, &CHARFORMAT2W::crTextColor},
+        Colour{kBackground, 0x80FF80, -1, 0xFF000000, CFE_AUTOBACKCOLOR, &CHARFORMAT2W::crBackColor}}) {
+    SCOPED_TRACE(c.attribute);
+    set(c.attribute, Argument::Integer(c.colour, arg::kTypedValue));
+    EXPECT_EQ(format().*c.field, COLORREF(c.colour));
+    EXPECT_FALSE(format().dwEffects & c.effect);
+    EXPECT_EQ(read(c.attribute), std::to_wstring(c.colour));
+    set(c.attribute, Argument::Integer(c.automatic, arg::kTypedValue));
+    EXPECT_TRUE(format().dwEffects & c.effect);
+    EXPECT_EQ(read(c.attribute), std::to_wstring(int32_t(c.automaticReads)));
+  }
 
   struct Face {
     const wchar_t* name;
