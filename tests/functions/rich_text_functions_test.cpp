@@ -79,6 +79,18 @@ TEST_F(RichTextFunctions, PlainTextOfAnEditAndOfAText) {
   EXPECT_EQ(plain.error.number, 0u);
 }
 
+// A long rich text loses its pictures before it is converted, each with the groups that it holds: none of the
+// picture's data comes out as text.
+TEST_F(RichTextFunctions, ALongRichTextLosesItsPicturesWholeBeforeItsPlainTextIsRead) {
+  const std::wstring data(40000, L'f');
+  for (const std::wstring& picture : {L"{\\pict\\wmetafile8\\picw100\\pich100 " + data + L"}",
+                                      L"{\\pict\\wmetafile8\\bliptag7{\\*\\blipuid 0a1b}" + data + L"}"}) {
+    const std::wstring rich = L"{\\rtf1\\ansi Hello " + picture + L" world}";
+    const std::wstring text = functions->Call(kPlainText, {Argument::Text(rich.c_str())}).value.text;
+    EXPECT_EQ(text.size() < 80 ? text : text.substr(0, 40) + L"...", L"Hello  world");
+  }
+}
+
 // A text that the VM knows as the full name of a rich-text edit stands for that edit, for its plain text, an attribute,
 // a search and a replacement; the name of a plain edit, an unknown name, a text with a line feed and rich text itself
 // are content, which comes back as it is.
