@@ -369,5 +369,19 @@ TEST_F(ImageViewObject, ARowDrawnThroughTheInterfaceOutlinesItsImageBox) {
   view->nLibereReference();  // the interface object's reference
 }
 
+// A text inserted as a row answers the row it made, and a bound view, which makes none, answers -1.
+TEST_F(ImageViewObject, ATextInsertedAsARowAnswersTheRowItMade) {
+  view->nAjouteTexte(L"Bali", kAddRedraw);
+  view->nAjouteTexte(L"Cork", kAddRedraw);
+  EXPECT_EQ(view->nInsereTexte(L"Berne", 1), 1);
+  ASSERT_EQ(view->m_tabLignes.nNombre(), 3);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(view->pclGetLigneImage(1)->clLegende, holder), L"Berne");
+  view->m_nModeContenu = kListRowsBound;
+  EXPECT_EQ(view->nInsereTexte(L"Dax", 0), -1);
+  view->m_nModeContenu = kListRowsInMemory;
+  EXPECT_EQ(view->m_tabLignes.nNombre(), 3);
+}
+
 }  // namespace
 }  // namespace ox::test
