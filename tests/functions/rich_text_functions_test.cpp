@@ -24,7 +24,7 @@ using host::Argument;
 
 constexpr int32_t kAttribute = 144, kPlainText = 181, kSearch = 206, kReplace = 207, kLoadFile = 217, kInsert = 240,
                   kAppend = 241;
-constexpr int32_t kBold = 0, kSize = 5, kFace = 6;
+constexpr int32_t kBold = 0, kColour = 3, kSize = 5, kFace = 6, kAlignment = 7, kBackground = 10;
 constexpr uint32_t kNoRichTextEdit = 10067, kRefusedByThePage = 10446;
 
 std::wstring WindowText(HWND hWnd) {
@@ -77,6 +77,18 @@ TEST_F(RichTextFunctions, PlainTextOfAnEditAndOfAText) {
   const auto plain = functions->Call(kPlainText, {Reference(Other())});
   EXPECT_EQ(plain.value.text, L"as {\\b typed}");
   EXPECT_EQ(plain.error.number, 0u);
+}
+
+// A long rich text loses its pictures before it is converted, each with the groups that it holds: none of the
+// picture's data comes out as text.
+TEST_F(RichTextFunctions, ALongRichTextLosesItsPicturesWholeBeforeItsPlainTextIsRead) {
+  const std::wstring data(40000, L'f');
+  for (const std::wstring& picture : {L"{\\pict\\wmetafile8\\picw100\\pich100 " + data + L"}",
+                                      L"{\\pict\\wmetafile8\\bliptag7{\\*\\blipuid 0a1b}" + data + L"}"}) {
+    const std::wstring rich = L"{\\rtf1\\ansi Hello " + picture + L" world}";
+    const std::wstring text = functions->Call(kPlainText, {Argument::Text(rich.c_str())}).value.text;
+    EXPECT_EQ(text.size() < 80 ? text : text.substr(0, 40) + L"...", L"Hello  world");
+  }
 }
 
 // A text that the VM knows as the full name of a rich-text edit stands for that edit, for its plain text, an attribute,
@@ -134,6 +146,73 @@ TEST_F(RichTextFunctions, AttributesOfARangeAreReadAndSet) {
   EXPECT_EQ(functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(kSize)}).value.text, L"10.5");
   // A plain edit is no rich-text edit.
   EXPECT_EQ(functions->Call(kAttribute, {Reference(Other()), Argument::Integer(kBold)}).error.number, kNoRichTextEdit);
+}
+
+// Colours, faces and the alignment set on the selection, as the rich edit holds them and as they read back; the
+// automatic colours read as their own numbers.
+TEST_F(RichTextFunctions, ColoursFacesAndTheAlignmentAreSetAndReadBack) {
+  const HWND hWnd = Letter().Hwnd();
+  CHARRANGE first = {0, 5};
+  SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+  auto set = [&](int32_t attribute, Argument value) {
+    return functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(attribute), value});
+  };
+  auto read = [&](int32_t attribute) {
+    return functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(attribute)}).value.text;
+  };
+  auto format = [&] {
+    CHARFORMAT2W f = {};
+    f.cbSize = sizeof f;
+    SendMessageW(hWnd, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&f));
+    return f;
+  };
+  struct Colour {
+    int32_t attribute;
+    int32_t colour;
+    int32_t automatic;  // the language's automatic colour
+    uint32_t automaticReads;
+    DWORD effect;
+    COLORREF CHARFORMAT2W::* field;
+  };
+  for (const Colour& c :
+       {Colour{kColour, 0x0000C0, -3, 0xF4000000, CFE_AUTOCOLOR, &CHARFORMAT2W::crTextColor},
+        Colour{kBackground, 0x80FF80, -1, 0xFF000000, CFE_AUTOBACKCOLOR, &CHARFORMAT2W::crBackColor}}) {
+    SCOPED_TRACE(c.attribute);
+    set(c.attribute, Argument::Integer(c.colour, arg::kTypedValue));
+    EXPECT_EQ(format().*c.field, COLORREF(c.colour));
+    EXPECT_FALSE(format().dwEffects & c.effect);
+    EXPECT_EQ(read(c.attribute), std::to_wstring(c.colour));
+    set(c.attribute, Argument::Integer(c.automatic, arg::kTypedValue));
+    EXPECT_TRUE(format().dwEffects & c.effect);
+    EXPECT_EQ(read(c.attribute), std::to_wstring(int32_t(c.automaticReads)));
+  }
+
+  struct Face {
+    const wchar_t* name;
+    BYTE charset;
+  };
+  for (const Face& f :
+       {Face{L"Wingdings", SYMBOL_CHARSET}, Face{L"arial narrow", ANSI_CHARSET}, Face{L"Tahoma", DEFAULT_CHARSET}}) {
+    set(kFace, Argument::Text(f.name, arg::kTypedValue));
+    EXPECT_EQ(read(kFace), f.name);
+    // The system's rich edit answers the set it chose for the default one.
+    if (f.charset != DEFAULT_CHARSET) EXPECT_EQ(format().bCharSet, f.charset) << f.name;
+  }
+
+  struct Alignment {
+    int32_t value;
+    WORD paragraph;
+    const wchar_t* reads;
+  };
+  for (const Alignment& a : {Alignment{1, PFA_CENTER, L"1"}, Alignment{2, PFA_RIGHT, L"2"},
+                             Alignment{3, PFA_JUSTIFY, L"3"}, Alignment{7, PFA_LEFT, L"0"}}) {
+    set(kAlignment, Argument::Integer(a.value, arg::kTypedValue));
+    PARAFORMAT2 paragraph = {};
+    paragraph.cbSize = sizeof paragraph;
+    SendMessageW(hWnd, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+    EXPECT_EQ(paragraph.wAlignment, a.paragraph) << a.value;
+    EXPECT_EQ(read(kAlignment), a.reads) << a.value;
+  }
 }
 
 // An HTML edit's selection is read and changed by its page: 36 points are HTML size 7; bold has no reading.

@@ -703,13 +703,30 @@ void sAjouteTexteRTF(CObjetComposante& a, CChaineVM& r, const wchar_t* c, const 
 
 // ---- 181: plain text
 
-// Every picture group of a long text is left out before it is converted.
+// The end of the group that opens at nDebut: past the brace that closes it, its inner groups and escaped braces
+// passed over; the end of the text when it is not closed.
+size_t nFinGroupeRTF(const std::wstring& texte, size_t nDebut) {
+  int32_t nProfondeur = 0;
+  for (size_t n = nDebut; n < texte.size(); ++n) {
+    const wchar_t c = texte[n];
+    if (c == L'\\') {
+      ++n;  // an escaped character, a brace among them
+    } else if (c == L'{') {
+      ++nProfondeur;
+    } else if (c == L'}' && --nProfondeur == 0) {
+      return n + 1;
+    }
+  }
+  return texte.size();
+}
+
+// Every picture group of a long text is left out before it is converted, with the groups that it holds (a picture
+// written with its identifier holds one before its data).
 bool bRetireImagesRTF(std::wstring& texte) {
   static constexpr wchar_t kDebutImage[] = L"{\\pict\\wmetafile";
   bool bRetiree = false;
   for (size_t n = texte.find(kDebutImage); n != std::wstring::npos; n = texte.find(kDebutImage, n)) {
-    const size_t nFin = texte.find(L'}', n);
-    texte.erase(n, nFin == std::wstring::npos ? std::wstring::npos : nFin - n + 1);
+    texte.erase(n, nFinGroupeRTF(texte, n) - n);
     bRetiree = true;
   }
   return bRetiree;

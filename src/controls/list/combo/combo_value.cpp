@@ -177,7 +177,11 @@ void CChampCombo::GetTexteAffichePourValeur(const CValeur& valeur, CChaine& sTex
 void CChampCombo::SelectionneValeurCherchee(const CValeur& valeur) {
   if (!m_pclListe) return;
   const int64_t nLigne = nChercheLigneValeur(valeur);
-  m_pclListe->SelectionneLigne(nLigne);
+  // A value that no row holds leaves no row chosen, rather than the row chosen before.
+  if (nLigne < 0)
+    m_pclListe->DeselectionneTout();
+  else
+    m_pclListe->SelectionneLigne(nLigne);
   m_ligne.nLigneCourante = nLigne;
 }
 

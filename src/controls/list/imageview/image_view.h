@@ -274,7 +274,7 @@ class CChampListeImage : public CChampListe {
   void* pDonneesLigneValeur(const CValeur& valeur) override { return pclLigneDepuisValeur(valeur, nullptr); }
   void LibereDonneesLigne(void* pDonnees) override { LibereLigneImage(static_cast<CLigneListeImage*>(pDonnees)); }
   int64_t nAjouteLigne(const wchar_t* pszLegende, const CValeur* pclSource, uint32_t nOptions);
-  void InsereLigne(const wchar_t* pszLegende, int64_t nPosition, const CValeur* pclSource);
+  int64_t InsereLigne(const wchar_t* pszLegende, int64_t nPosition, const CValeur* pclSource);
   void ModifieLigne(int64_t nLigne, const wchar_t* pszLegende, const CValeur* pclSource);
   int64_t nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptions) override;
   int64_t nInsereTexte(const wchar_t* pszTexte, int64_t nPosition) override;

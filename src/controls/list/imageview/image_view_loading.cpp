@@ -360,8 +360,10 @@ void CChampListeImage::SetImageDefaut(const wchar_t* pszNom) {
 }
 
 void CChampListeImage::SetObjetImageDefaut(IImagePeintre* pclImage) {
+  // The new reference is taken first: the image given may be the one held, whose last reference the view has.
+  if (pclImage) pclImage->nAjouteReference();
   LacheImage(m_pclImageDefaut);
-  if ((m_pclImageDefaut = pclImage) != nullptr) m_pclImageDefaut->nAjouteReference();
+  m_pclImageDefaut = pclImage;
   RafraichitImages();
 }
 

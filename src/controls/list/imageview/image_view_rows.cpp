@@ -148,8 +148,8 @@ int64_t CChampListeImage::nAjouteLigne(const wchar_t* pszLegende, const CValeur*
   return nLigne;
 }
 
-void CChampListeImage::InsereLigne(const wchar_t* pszLegende, int64_t nPosition, const CValeur* pclSource) {
-  if (nGetType() != ox::kImageViewType || m_nModeContenu == ox::kListRowsBound) return;
+int64_t CChampListeImage::InsereLigne(const wchar_t* pszLegende, int64_t nPosition, const CValeur* pclSource) {
+  if (nGetType() != ox::kImageViewType || m_nModeContenu == ox::kListRowsBound) return -1;
   CValeur source;
   if (pclSource) PrepareSource(*pclSource, source);
   const int64_t nLigne =
@@ -157,6 +157,7 @@ void CChampListeImage::InsereLigne(const wchar_t* pszLegende, int64_t nPosition,
   if (CPeintreListeImage3D* pclPeintre = pclGetPeintre3D(); pclPeintre && nLigne >= 0)
     pclPeintre->LigneInseree(nLigne, int32_t(std::min<int64_t>(nLigne, INT32_MAX)));
   DemarreChargement();
+  return nLigne;
 }
 
 void CChampListeImage::ModifieLigne(int64_t nLigne, const wchar_t* pszLegende, const CValeur* pclSource) {
@@ -190,8 +191,8 @@ int64_t CChampListeImage::nAjouteTexte(const wchar_t* pszTexte, uint32_t nOption
 }
 
 int64_t CChampListeImage::nInsereTexte(const wchar_t* pszTexte, int64_t nPosition) {
-  InsereLigne(pszTexte, nPosition, nullptr);
-  return nPosition;
+  // The row made, or -1 when the view takes no row of the program's (a bound view).
+  return InsereLigne(pszTexte, nPosition, nullptr);
 }
 
 void CChampListeImage::ModifieTexteLigne(int64_t nLigne, const wchar_t* pszTexte) {

@@ -91,6 +91,12 @@ CAttributsLigne* CElementListe::pclAttributsCrees() {
   return static_cast<CAttributsLigne*>(pclLigne->pObjet);
 }
 
+CAttributsLigne* CElementListe::pclAttributsExistants() const {
+  CChampListe* pclListe = m_liste.Get();
+  const ox::RowRecord* pclLigne = bARangee() ? pclListe->pclGetLigne(m_nLigne) : nullptr;
+  return pclLigne ? static_cast<CAttributsLigne*>(pclLigne->pObjet) : nullptr;
+}
+
 void CElementListe::RedessineLigne() {
   if (CChampListe* pclListe = m_liste.Get(); pclListe && bARangee()) pclListe->RedessineLigne(m_nLigne, 0);
 }
@@ -143,8 +149,7 @@ void* CElementListe::pclGetContexteDonnees() {
 CPolice* CElementListe::pclGetPolice() {
   CChampListe* pclListe = m_liste.Get();
   if (!bARangee()) return nullptr;
-  if (CAttributsLigne* pclAttributs = pclListe->pclGetAttributsLigne(m_nLigne))
-    return &pclAttributs->styleNormal.police();
+  if (CAttributsLigne* pclAttributs = pclAttributsExistants()) return &pclAttributs->styleNormal.police();
   CElementStyleListe* pclStyle = pclListe->pclGetStyleListe();
   return pclStyle ? &pclStyle->ligne.styleNormal.police() : nullptr;
 }
@@ -192,7 +197,7 @@ int32_t CElementListe::nGetEtat() {
 int32_t CElementListe::nGetHauteur() {
   CChampListe* pclListe = m_liste.Get();
   if (!bARangee()) return 0;
-  CAttributsLigne* pclAttributs = pclListe->pclGetAttributsLigne(m_nLigne);
+  const CAttributsLigne* pclAttributs = pclAttributsExistants();
   return pclAttributs ? pclListe->nDpiDepuis96Force(pclAttributs->nHauteur) : pclListe->nHauteurLigneDefaut();
 }
 
@@ -208,7 +213,7 @@ const ox::PropertyTable& CElementListe::ProprietesClasse() {
         resultat.SetEntier(0);
         return;
       }
-      const CAttributsLigne* pclAttributs = pclListe->pclGetAttributsLigne(element.m_nLigne);
+      const CAttributsLigne* pclAttributs = element.pclAttributsExistants();
       CElementStyleListe* pclStyle = pclListe->pclGetStyleListe();
       if (!pclAttributs && pclStyle) pclAttributs = &pclStyle->ligne;
       const uint32_t nCouleur = !pclAttributs ? ox::kCouleurDefaut

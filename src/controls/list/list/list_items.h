@@ -75,6 +75,9 @@ class CElementListe : public CObjetElement, public IObjetOccurrences {
   void SetEtatLigne(int32_t nEtat);
   // The row's own attributes, made when it has none.
   CAttributsLigne* pclAttributsCrees();
+  // The row's own attributes when it has them: a row without follows the list's row style, and reading it must
+  // not give it a copy of that style.
+  CAttributsLigne* pclAttributsExistants() const;
   void RedessineLigne();
   // An occurrence of the row's highlight is marked (start, length, colour) or ends its mark (length 0): the
   // three are kept in the row's highlight; a mark scrolls the list to the row unless it shows bound rows; the row

@@ -408,6 +408,22 @@ TEST_F(EditKeys, CtrlVKeepsWhatFitsAndLeavesTheClipboardAlone) {
   }
 }
 
+// A paste that the mask refuses gives back the last text the field accepted, with its selection.
+TEST_F(EditKeys, APasteThatTheMaskRefusesLeavesTheAcceptedText) {
+  Control field = Edit(L"Field").At(20, 20, 260, 24);
+  EditPart& part = field.Own<EditPart>();
+  part.maskIsCode = true;
+  part.maskCode = 6;  // letters, digits and blanks
+  const HWND hWnd = OpenFocused(std::move(field));
+  keyboard.Type(L"ab12");
+  ASSERT_EQ(Settled(hWnd), L"ab12");
+  ASSERT_TRUE(ox::test::PutOnClipboard({{CF_UNICODETEXT, L"c-d"}}));
+  keyboard.Chord({VK_CONTROL, 'V'});
+  EXPECT_EQ(Settled(hWnd), L"ab12");
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{4}, DWORD{4}));
+  EXPECT_EQ(Value(), L"ab12");
+}
+
 // A drop handle of the shell's kind for the names, as a drag from a file window hands it over.
 HGLOBAL DropOf(const std::vector<std::wstring>& names) {
   std::wstring list;

@@ -662,5 +662,43 @@ TEST_F(Combo, ASortedDropDownHasItsComboInsertTheRowAndNotesEmptyHiddenValuesAnd
   EXPECT_EQ(list->nGetNbLignes(), 6);
 }
 
+// Rows that carry a hidden value: a value written to the combo chooses the row of that hidden value.
+TEST_F(Combo, AValueWrittenToAComboOfHiddenValuesChoosesTheRowThatHoldsIt) {
+  CChampListe* list = combo->pclGetListe();
+  ASSERT_NE(list, nullptr);
+  list->m_bValeurCachee = 1;
+  combo->m_bSaisissable = 0;
+  for (auto [text, hidden] : {std::pair{L"Berne", L"BE"}, std::pair{L"Cork", L"CK"}, std::pair{L"Dax", L"DX"}}) {
+    CChaine row(text);
+    ox::AjouteValeurCachee(row, hidden);
+    combo->AjouteLigneTexte(row.pszOuVide());
+  }
+  ASSERT_EQ(combo->m_ligne.bTexteBalise, 1);
+  struct Case {
+    const wchar_t* value;
+    int64_t row;
+  };
+  for (const Case& c : {Case{L"CK", 1}, Case{L"DX", 2}, Case{L"BE", 0}, Case{L"Nowhere", -1}}) {
+    combo->SetValeur(CValeur(c.value));
+    EXPECT_EQ(combo->m_ligne.nLigneCourante, c.row) << c.value;
+    EXPECT_EQ(list->nGetLigneEnCours(), c.row) << c.value;
+  }
+}
+
+// The menu's sort puts the rows in order and keeps the row that was chosen, wherever it goes.
+TEST_F(Combo, SortingFromTheMenuKeepsTheChosenRow) {
+  CChampListe* list = combo->pclGetListe();
+  ASSERT_NE(list, nullptr);
+  combo->m_bSaisissable = 0;
+  for (const wchar_t* row : {L"Dax", L"Berne", L"Cork"}) combo->AjouteLigneTexte(row);
+  combo->SelectionneLigne(0);
+  ASSERT_TRUE(combo->bExecuteCommandeMenuAuto(ox::kComboCommandSort));
+  std::vector<std::wstring> rows;
+  for (int64_t i = 0; i < list->nGetNbLignes(); ++i) rows.emplace_back(list->pszGetTexteLigne(i));
+  EXPECT_EQ(rows, (std::vector<std::wstring>{L"Berne", L"Cork", L"Dax"}));
+  EXPECT_EQ(combo->m_ligne.nLigneCourante, 2);
+  EXPECT_EQ(list->nGetLigneEnCours(), 2);
+}
+
 }  // namespace
 }  // namespace ox::test

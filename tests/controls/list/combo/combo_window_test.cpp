@@ -112,6 +112,29 @@ TEST_F(ComboOnAWindow, NewContentTextRefillsTheRowsOfAShownCombo) {
   EXPECT_EQ(window[L"Pick"].Text(Property::kDisplayedValue), L"Vienna");
 }
 
+// Typing switched on makes the system combo again with an edit that shows the chosen row; switched off again, the
+// row that the typed text names is the one chosen.
+TEST_F(ComboOnAWindow, SwitchingTypingOnAndOffRemakesTheComboAroundTheChosenRow) {
+  OpenWindow& window = Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Pick", false)));
+  ControlHandle pick = window[L"Pick"];
+  pick.Set(Property::kValue, 3);
+  ASSERT_EQ(Info(pick.Hwnd()).hwndItem, nullptr);
+
+  pick.Set(Property::kEditable, 1);
+  const HWND edit = Info(pick.Hwnd()).hwndItem;
+  ASSERT_NE(edit, nullptr);
+  EXPECT_TRUE(Bound(edit));
+  wchar_t text[32] = {};
+  GetWindowTextW(edit, text, 32);
+  EXPECT_STREQ(text, L"Cork");
+
+  SetWindowTextW(edit, L"Bergen");
+  pick.Set(Property::kEditable, 0);
+  EXPECT_EQ(Info(pick.Hwnd()).hwndItem, nullptr);
+  EXPECT_EQ(pick.Text(Property::kValue), L"2");
+  EXPECT_EQ(pick.Text(Property::kDisplayedValue), L"Bergen");
+}
+
 // The editable field is one surface: its middle row, where the text's line lies, is the field's background from the
 // left border to the button.
 TEST_F(ComboOnAWindow, TheEditableFieldsMiddleRowIsTheFieldsBackground) {

@@ -22,6 +22,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/styles/versioned_record.h"
+#include "support/fake_picture.h"
 #include "support/holders.h"
 #include "support/memory_bitmap.h"
 
@@ -314,6 +315,72 @@ TEST_F(ImageViewObject, AMovingThumbOfABoundViewMovesByLinesAndLeavesTheOffsetTo
   view->Defile(SB_LINEDOWN, 0);
   EXPECT_EQ(view->m_nPremiereLigneVisible, n);
   view->m_nModeContenu = kListRowsInMemory;
+}
+
+// A picture that counts its references and notes when the last one goes.
+class CountedPicture : public FakePicture {
+ public:
+  int32_t OXTHISCALL nAjouteReference() override { return alive ? ++references : 0; }
+  int32_t OXTHISCALL nLibere() override {
+    if (alive && --references == 0) alive = false;
+    return references;
+  }
+  int32_t references = 1;
+  bool alive = true;
+};
+
+// The view keeps a reference on its default image object; handing it the one it holds again keeps it alive.
+TEST_F(ImageViewObject, TheDefaultImageObjectIsHeldAndSurvivesBeingGivenAgain) {
+  CountedPicture first, second;
+  view->SetObjetImageDefaut(&first);
+  EXPECT_EQ(first.references, 2);
+  first.nLibere();
+  view->SetObjetImageDefaut(&first);
+  EXPECT_TRUE(first.alive);
+  EXPECT_EQ(first.references, 1);
+  view->SetObjetImageDefaut(&second);
+  EXPECT_FALSE(first.alive);
+  EXPECT_EQ(second.references, 2);
+  view->SetObjetImageDefaut(nullptr);
+  EXPECT_EQ(second.references, 1);
+}
+
+// A row drawn through the interface: its cell at (0, 0) with the image box outlined in black; a row the view does not
+// have draws an empty cell.
+TEST_F(ImageViewObject, ARowDrawnThroughTheInterfaceOutlinesItsImageBox) {
+  auto* face = static_cast<IInterfaceChampListeImage*>(static_cast<IInterfaceChampType*>(view->pclGetInterface()));
+  ASSERT_NE(face, nullptr);
+  view->nAjouteTexte(L"Bali", kAddRedraw);
+  face->SetTailleImage(40, 30);
+  RECT cellule{}, image{};
+  face->GetGeometrieCellule(&cellule, &image);
+  for (const int32_t row : {0, -1, 7}) {
+    SCOPED_TRACE(row);
+    MemoryBitmap canvas(cellule.right + 20, cellule.bottom + 20, RGB(0, 0, 255));
+    face->DessineLigne(canvas.Dc(), row);
+    // Outside the cell nothing is drawn.
+    EXPECT_EQ(canvas.Pixel(cellule.right + 10, cellule.bottom + 10), RGB(0, 0, 255));
+    EXPECT_NE(canvas.Pixel(cellule.right - 1, cellule.bottom - 1), RGB(0, 0, 255));
+    for (const POINT corner : {POINT{image.left, image.top}, POINT{image.right - 1, image.bottom - 1}})
+      EXPECT_EQ(canvas.Pixel(corner.x, corner.y), RGB(0, 0, 0)) << corner.x << "," << corner.y;
+    // Inside the box, off the outline, no black.
+    EXPECT_NE(canvas.Pixel((image.left + image.right) / 2, (image.top + image.bottom) / 2), RGB(0, 0, 0));
+  }
+  view->nLibereReference();  // the interface object's reference
+}
+
+// A text inserted as a row answers the row it made, and a bound view, which makes none, answers -1.
+TEST_F(ImageViewObject, ATextInsertedAsARowAnswersTheRowItMade) {
+  view->nAjouteTexte(L"Bali", kAddRedraw);
+  view->nAjouteTexte(L"Cork", kAddRedraw);
+  EXPECT_EQ(view->nInsereTexte(L"Berne", 1), 1);
+  ASSERT_EQ(view->m_tabLignes.nNombre(), 3);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(view->pclGetLigneImage(1)->clLegende, holder), L"Berne");
+  view->m_nModeContenu = kListRowsBound;
+  EXPECT_EQ(view->nInsereTexte(L"Dax", 0), -1);
+  view->m_nModeContenu = kListRowsInMemory;
+  EXPECT_EQ(view->m_tabLignes.nNombre(), 3);
 }
 
 }  // namespace

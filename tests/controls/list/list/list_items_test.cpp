@@ -167,6 +167,48 @@ TEST_F(ListItems, ColoursAndHeightAreKeptInTheRowsOwnAttributes) {
   EXPECT_EQ(static_cast<CAttributsLigne*>(list->pclGetLigne(2)->pObjet)->nHauteur, 0);
 }
 
+// An item's font is its row's own once set, the list's until then; its height likewise.
+TEST_F(ListItems, AnItemsFontAndHeightAreItsRowsOwnOnceSetAndTheListsBefore) {
+  Item item(list, 1);
+  Item other(list, 3);
+  CPolice& listFont = list->pclGetStyleListe()->ligne.styleNormal.police();
+  const bool listBold = listFont.bEstGras();
+  EXPECT_EQ(Integer(*item, Property::Bold), listBold ? 1 : 0);
+  EXPECT_EQ(Integer(*item, Property::Height), list->nHauteurLigneDefaut());
+  EXPECT_EQ(list->pclGetLigne(1)->pObjet, nullptr);
+
+  Write(*item, Property::Bold, listBold ? 0 : 1);
+  Write(*item, Property::Italic, 1);
+  auto* attributes = static_cast<CAttributsLigne*>(list->pclGetLigne(1)->pObjet);
+  ASSERT_NE(attributes, nullptr);
+  for (CStyleTexte* style : {&attributes->styleNormal, &attributes->styleSecond}) {
+    EXPECT_EQ(style->police().bEstGras(), !listBold);
+    LOGFONTW font{};
+    style->police().GetLogFont(font);
+    EXPECT_TRUE(font.lfItalic);
+  }
+  EXPECT_EQ(Integer(*item, Property::Bold), listBold ? 0 : 1);
+  EXPECT_EQ(Integer(*item, Property::Italic), 1);
+  // The list's own font and the other rows stay as they were.
+  EXPECT_EQ(listFont.bEstGras(), listBold);
+  EXPECT_EQ(Integer(*other, Property::Bold), listBold ? 1 : 0);
+  EXPECT_EQ(Integer(*other, Property::Italic), 0);
+  // Reading the other row's colours gives it no attributes either: it goes on following the list's.
+  Integer(*other, Property::TextColour);
+  Integer(*other, Property::BackgroundColour);
+  EXPECT_EQ(list->pclGetLigne(3)->pObjet, nullptr);
+
+  Write(*item, Property::Height, 31);
+  EXPECT_EQ(Integer(*item, Property::Height), 31);
+  EXPECT_EQ(Integer(*other, Property::Height), list->nHauteurLigneDefaut());
+  // A row that was only read follows a change of the list's font.
+  LOGFONTW font{};
+  listFont.GetLogFont(font);
+  font.lfWeight = listBold ? FW_NORMAL : FW_BOLD;
+  listFont.SetLogFont(&font);
+  EXPECT_EQ(Integer(*other, Property::Bold), listBold ? 0 : 1);
+}
+
 TEST_F(ListItems, SelectingThroughAnItemFollowsTheListsSelectionMode) {
   Item first(list, 0);
   Item third(list, 2);

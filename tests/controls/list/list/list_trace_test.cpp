@@ -121,11 +121,25 @@ TEST_F(TraceList, CopiesLeaveOutEscapeCharacters) {
       L"B bold\x1b"
       L"B and plain",
       0);
+  list->nAjouteTexte(
+      L"second \x1b"
+      L"Bline\x1b"
+      L"B",
+      0);
   ox::test::EmptyTheClipboard();
   list->CopieTout();
   const std::wstring texte = ox::test::ClipboardText();
   EXPECT_EQ(texte.find(L'\x1b'), std::wstring::npos) << "escape characters are left out";
   EXPECT_NE(texte.find(L"and plain"), std::wstring::npos);
+  EXPECT_NE(texte.find(L"second"), std::wstring::npos);
+  // The selected row alone, its escapes left out too.
+  list->SelectionneLigne(1);
+  ox::test::EmptyTheClipboard();
+  list->CopieSelection();
+  const std::wstring selection = ox::test::ClipboardText();
+  EXPECT_EQ(selection.find(L'\x1b'), std::wstring::npos);
+  EXPECT_NE(selection.find(L"second"), std::wstring::npos);
+  EXPECT_EQ(selection.find(L"plain"), std::wstring::npos);
 }
 
 }  // namespace
