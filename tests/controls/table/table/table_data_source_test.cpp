@@ -283,6 +283,38 @@ TEST_P(TableOnSource, AFailedModificationRaisesTheErrorAndLeavesTheRecord) {
   EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"AGE"), L"7");
 }
 
+// A row whose record the source cannot stand on again (another program deleted it, or the engine refuses the
+// restore) is not written at all: the record that the source stood on before keeps its values.
+TEST_P(TableOnSource, ARowWhoseRecordCannotBeFoundAgainWritesIntoNoOtherRecord) {
+  Fill();
+  // A first write leaves the source on the second record.
+  table->SetLigneCurseur(1, 0);
+  table->SetValeurCellule(1, 1, CValeur(50));
+  CXError first;
+  ASSERT_TRUE(table->EnregistreLigne(kWriteRowModify, false, &first)) << first.nIdentifiant;
+  struct Case {
+    const wchar_t* name;
+    int64_t row;
+    bool deletedOutside;
+  };
+  for (const Case& c : {Case{L"deleted by another program", 3, true}, Case{L"restore refused", 5, false}}) {
+    SCOPED_TRACE(c.name);
+    table->SetLigneCurseur(c.row, 0);
+    table->SetValeurCellule(1, c.row, CValeur(77));
+    if (c.deletedOutside)
+      ASSERT_TRUE(data::DeleteRecord(L"PEOPLE", c.row + 1));
+    else
+      data::FailCall(L"bRestaurePosition", kDiskFull, L"The disk is full.");
+    CXError error;
+    EXPECT_FALSE(table->EnregistreLigne(kWriteRowModify, false, &error));
+    EXPECT_NE(error.nIdentifiant, 0u);
+    EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"NAME"), L"P2");
+    EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"AGE"), L"50");
+    if (!c.deletedOutside) EXPECT_EQ(data::ReadItem(L"PEOPLE", c.row + 1, L"AGE"), L"26");
+  }
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), kPeople - 1);
+}
+
 // Deleting a row deletes its record; a refusal of the engine keeps both and comes back to the caller.
 // A cell whose value its item cannot hold (a text in a number item) fails the whole write with the engine's error,
 // modification or addition: the record keeps every field, and the next write of a value that fits goes through.

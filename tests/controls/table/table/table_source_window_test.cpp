@@ -397,6 +397,39 @@ TEST_F(TableBoundOnAWindow, ItShowsTheRecordsAndWritesATypedCellIntoItsRecord) {
   EXPECT_EQ(CellText(2, 1), L"Harbour");
 }
 
+// Another program deletes the record of a row that the table still shows: what is typed into that row goes into no
+// other record, neither the one written just before nor the one now shown in the row's place.
+class TableBoundRecordGone : public TableBoundOnAWindow {
+ protected:
+  void TypeIntoARowWhoseRecordWentElsewhere(ListContent content) {
+    ASSERT_NE(OpenBound(true, nullptr, content), nullptr);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+    if (content == ListContent::kFromSource)
+      ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+    Click(CellPoint(2, kNameWidth + 20));
+    ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+    ox::test::Keyboard().Type(L"Harbour");
+    Press(VK_TAB);
+    ASSERT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"PEOPLE", 3, L"CITY") == L"Harbour"; }))
+        << data::ReadItem(L"PEOPLE", 3, L"CITY");
+    ASSERT_TRUE(data::DeleteRecord(L"PEOPLE", 4));
+    Click(CellPoint(3, kNameWidth + 20));
+    ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+    ox::test::Keyboard().Type(L"Lost");
+    Press(VK_TAB);
+    ox::test::PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"NAME"), L"P3");
+    EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"CITY"), L"Harbour");
+    const std::wstring shown = CellText(3, 0);
+    for (int64_t record = 1; record <= 30; ++record)
+      if (data::ReadItem(L"PEOPLE", record, L"CITY") == L"Lost")
+        EXPECT_EQ(data::ReadItem(L"PEOPLE", record, L"NAME"), shown) << "record " << record;
+  }
+};
+
+TEST_F(TableBoundRecordGone, InABrowsedTable) { TypeIntoARowWhoseRecordWentElsewhere(ListContent::kBound); }
+TEST_F(TableBoundRecordGone, InATableOfMemoryRows) { TypeIntoARowWhoseRecordWentElsewhere(ListContent::kFromSource); }
+
 // A table that reads its records into memory: a city that the program writes into a row out of view is what the row
 // shows once it is scrolled to and drawn; filling the row then reads nothing again from its record.
 TEST_F(TableBoundOnAWindow, AValueWrittenIntoARowOutOfViewIsWhatItShowsOnceScrolledTo) {
