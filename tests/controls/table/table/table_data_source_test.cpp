@@ -234,6 +234,31 @@ TEST_P(TableOnSource, AnAddedRowBecomesARecordAndARealRow) {
   }
 }
 
+// The row being added keeps its cells aside from the rows: a column put in or taken out while it is typed moves its
+// cells with the columns, so that each value stays in its column and is written into that column's item.
+TEST_P(TableOnSource, TheRowBeingAddedKeepsEachValueInItsColumnWhenColumnsChange) {
+  Fill();
+  const int64_t row = table->nDebuteAjout();
+  ASSERT_NE(row, -1);
+  const CValeur values[] = {CValeur(L"Newcomer"), CValeur(30), CValeur(L"Harbour")};
+  for (int32_t c = 0; c < 3; ++c) table->SetValeurCellule(c, row, values[c]);
+  ASSERT_NE(table->InsereNouvelleColonne(L"NOTE", kColumnKindEdit, 0), nullptr);
+  ASSERT_EQ(table->m_nNbColonnes, 4);
+  EXPECT_EQ(Cell(0, row), L"");
+  EXPECT_EQ(Cell(1, row), L"Newcomer");
+  EXPECT_EQ(Cell(3, row), L"Harbour");
+  ASSERT_TRUE(table->bSupprimeColonne(2));
+  ASSERT_EQ(table->m_nNbColonnes, 3);
+  EXPECT_EQ(Cell(1, row), L"Newcomer");
+  EXPECT_EQ(Cell(2, row), L"Harbour");
+  if (Bound()) return;  // the browsed table reads its records again once it has a window
+  CXError error;
+  ASSERT_TRUE(table->EnregistreLigne(kWriteRowAdd, false, &error)) << error.nIdentifiant;
+  ASSERT_EQ(data::RecordCount(L"PEOPLE"), kPeople + 1);
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"NAME"), L"Newcomer");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"CITY"), L"Harbour");
+}
+
 // An error of the engine on the addition, injected or its own (a unique key taken), cancels the row being added and
 // comes back to the caller with the engine's number; the file keeps its records.
 TEST_P(TableOnSource, AnEngineErrorOnAnAddCancelsTheAddedRowAndRaisesTheError) {
