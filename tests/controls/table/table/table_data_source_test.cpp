@@ -10,6 +10,8 @@
 #include <ox220obj/value.h>
 
 #include "../../base/data/counted_element.h"
+#include "controls/base/paint_fixture.h"
+// After the painting fixture: it names gtest's namespace as the test fakes' namespace would hide it.
 #include "../../base/standard_fixture.h"
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
@@ -29,6 +31,7 @@
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "data/data_engine.h"
+#include "support/pump.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -879,6 +882,108 @@ TEST_P(TableOnSource, ARowOfATableOnAVariableIsNotReportedAsWritten) {
 
 // The table's part of a control's style snapshot: the marker and the sort-indicator option, read back whatever the
 // content mode; a stream that ends there, or that holds another reader's word, is left as it was.
+// A table of memory rows on a window of its own, which reads its records a block at a time on its timer.
+class TableLoadingOnAWindow : public ::testing::Test {
+ protected:
+  static constexpr int64_t kPeople = 400;
+  class SourceWindow : public TestWindow {
+   public:
+    void* pclGetContexteDonnees() override { return context; }
+    bool bEtatFenetre() override { return false; }
+    CContexteQF* context = nullptr;
+  };
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
+  void SetUp() override {
+    ASSERT_TRUE(BindHostValues());
+    data::ResetDatabase();
+    ASSERT_TRUE(data::CreateDataFile(L"PEOPLE", {{.name = L"NAME", .key = QfKey::kUnique},
+                                                 {.name = L"AGE", .type = QfType::kInt32},
+                                                 {.name = L"CITY", .key = QfKey::kDuplicates}}));
+    for (int i = 1; i <= kPeople; ++i)
+      ASSERT_TRUE(data::AddRecord(L"PEOPLE",
+                                  {L"P" + std::to_wstring(i), std::to_wstring(20 + i), L"Town" + std::to_wstring(i)}));
+    window = new SourceWindow;
+    window->context = data::NewContext();
+    window->runtime = &runtime;
+    window->Open(POINT{40, 40});
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
+    table = object->pclGetChamp()->pclGetChampTable();
+    table->Hierarchie().pclFenetreMere = window;
+    table->m_nModeContenu = kListRowsFromSource;
+    table->m_sSource.Affecte(L"PEOPLE");
+    for (const wchar_t* item : {L"NAME", L"AGE", L"CITY"}) {
+      table->AjouteNouvelleColonne(item, kColumnKindEdit);
+      table->pclGetColonne(table->m_nNbColonnes - 1)->SetLiaison(item);
+    }
+    auto& geometry = table->Geometrie();
+    geometry.nLargeur96 = geometry.nLargeur = 240;
+    geometry.nHauteur96 = geometry.nHauteur = 150;
+    CChaine reason;
+    ASSERT_TRUE(table->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
+    // The window binds the table and reads its first rows; the others come block by block.
+    PumpPending();
+  }
+  void TearDown() override {
+    if (table) {
+      table->Detruit();
+      table->nLibereReference();
+    }
+    if (window) {
+      window->Detruit();
+      CContexteQF* context = window->context;
+      window->nLibereReference();
+      if (context) context->nLibereReference();
+    }
+    data::ResetDatabase();
+  }
+  std::wstring Cell(int32_t column, int64_t row) { return Text(table->pclGetValeurCellule(column, row, 0)); }
+  RuntimeTest runtime;
+  SourceWindow* window = nullptr;
+  CChampTable* table = nullptr;
+};
+
+// The first table on a window, with all its rows read and one of them current, draws into the system's caches.
+class WarmUp : public TableLoadingOnAWindow {};
+TEST_F(WarmUp, TheFirstTableOnAWindowFillsTheSystemsCaches) {
+  table->ChargeLignesJusqua(-1);
+  table->SelectionneLigneSeule(1);
+  table->SetLigneCurseur(1, 0);
+  EXPECT_EQ(table->nGetNbLignes(), kPeople);
+}
+
+// A row begun before every record is read stays after the last one: written, it is the new record's row, and the
+// record read in at the place where it was begun keeps a row of its own.
+TEST_F(TableLoadingOnAWindow, ARowBegunBeforeEveryRecordIsReadTakesNoOtherRowsRecord) {
+  ASSERT_TRUE(table->m_clLiaison.bChargementActif());
+  const int64_t place = table->nGetNbLignes();
+  ASSERT_LT(place, kPeople);
+  const int64_t row = table->nDebuteAjout();
+  ASSERT_NE(row, -1);
+  const CValeur values[] = {CValeur(L"Newcomer"), CValeur(30), CValeur(L"Harbour")};
+  for (int32_t c = 0; c < 3; ++c) table->SetValeurCellule(c, row, values[c]);
+  CXError error;
+  ASSERT_TRUE(table->EnregistreLigne(kWriteRowAdd, false, &error)) << error.nIdentifiant;
+  ASSERT_EQ(data::RecordCount(L"PEOPLE"), kPeople + 1);
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"NAME"), L"Newcomer");
+  ASSERT_EQ(table->nGetNbLignes(), kPeople + 1);
+  EXPECT_EQ(Cell(0, place), L"P" + std::to_wstring(place + 1));
+  EXPECT_EQ(Cell(0, kPeople), L"Newcomer");
+  // Each of the two rows writes into its own record.
+  for (const auto& [r, age] : {std::pair<int64_t, int32_t>{place, 91}, {kPeople, 92}}) {
+    table->SelectionneLigneSeule(r);
+    table->SetLigneCurseur(r, 0);
+    ASSERT_EQ(table->nGetLigneEnCoursValide(), r);
+    table->SetValeurCellule(1, r, CValeur(age));
+    CXError written;
+    ASSERT_TRUE(table->EnregistreLigne(kWriteRowModify, false, &written)) << written.nIdentifiant;
+  }
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", place + 1, L"AGE"), L"91");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"AGE"), L"92");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"NAME"), L"Newcomer");
+}
+
 TEST(TableStyleSnapshot, TheSortIndicatorComesBackAndAnotherReadersWordStays) {
   CObjet* object = nullptr;
   ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
