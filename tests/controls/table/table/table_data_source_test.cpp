@@ -10,7 +10,7 @@
 #include <ox220obj/value.h>
 
 #include "../../base/data/counted_element.h"
-#include "controls/base/paint_fixture.h"
+#include "../../base/data/source_window.h"
 // After the painting fixture: it names gtest's namespace as the test fakes' namespace would hide it.
 #include "../../base/standard_fixture.h"
 #include "bridge/context/application_context.h"
@@ -49,6 +49,18 @@ std::wstring Text(const CValeur* value) {
   return text ? text : L"";
 }
 
+// The file PEOPLE, alone in the engine: NAME a unique key, AGE, CITY a key with duplicates, and `count` records
+// P1, 21, Town1 to Pn, 20 + n, Townn.
+void CreatePeople(int64_t count) {
+  data::ResetDatabase();
+  ASSERT_TRUE(data::CreateDataFile(L"PEOPLE", {{.name = L"NAME", .key = QfKey::kUnique},
+                                               {.name = L"AGE", .type = QfType::kInt32},
+                                               {.name = L"CITY", .key = QfKey::kDuplicates}}));
+  for (int64_t i = 1; i <= count; ++i)
+    ASSERT_TRUE(
+        data::AddRecord(L"PEOPLE", {L"P" + std::to_wstring(i), std::to_wstring(20 + i), L"Town" + std::to_wstring(i)}));
+}
+
 // A table of three edit columns bound to the items NAME, AGE and CITY of the file PEOPLE (NAME a unique key), with
 // `kPeople` records, read in the file's order.
 class TableOnSource : public ::testing::TestWithParam<int32_t> {
@@ -57,13 +69,7 @@ class TableOnSource : public ::testing::TestWithParam<int32_t> {
 
   void SetUp() override {
     ASSERT_TRUE(BindHostValues());
-    data::ResetDatabase();
-    ASSERT_TRUE(data::CreateDataFile(L"PEOPLE", {{.name = L"NAME", .key = QfKey::kUnique},
-                                                 {.name = L"AGE", .type = QfType::kInt32},
-                                                 {.name = L"CITY", .key = QfKey::kDuplicates}}));
-    for (int i = 1; i <= kPeople; ++i)
-      ASSERT_TRUE(data::AddRecord(L"PEOPLE",
-                                  {L"P" + std::to_wstring(i), std::to_wstring(20 + i), L"Town" + std::to_wstring(i)}));
+    CreatePeople(kPeople);
     context = data::NewContext();
     CObjet* object = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
@@ -880,29 +886,15 @@ TEST_P(TableOnSource, ARowOfATableOnAVariableIsNotReportedAsWritten) {
   EXPECT_EQ(table->nGetNbLignes(), 2) << "the row stays";
 }
 
-// The table's part of a control's style snapshot: the marker and the sort-indicator option, read back whatever the
-// content mode; a stream that ends there, or that holds another reader's word, is left as it was.
 // A table of memory rows on a window of its own, which reads its records a block at a time on its timer.
 class TableLoadingOnAWindow : public ::testing::Test {
  protected:
   static constexpr int64_t kPeople = 400;
-  class SourceWindow : public TestWindow {
-   public:
-    void* pclGetContexteDonnees() override { return context; }
-    bool bEtatFenetre() override { return false; }
-    CContexteQF* context = nullptr;
-  };
   static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
   static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
   void SetUp() override {
     ASSERT_TRUE(BindHostValues());
-    data::ResetDatabase();
-    ASSERT_TRUE(data::CreateDataFile(L"PEOPLE", {{.name = L"NAME", .key = QfKey::kUnique},
-                                                 {.name = L"AGE", .type = QfType::kInt32},
-                                                 {.name = L"CITY", .key = QfKey::kDuplicates}}));
-    for (int i = 1; i <= kPeople; ++i)
-      ASSERT_TRUE(data::AddRecord(L"PEOPLE",
-                                  {L"P" + std::to_wstring(i), std::to_wstring(20 + i), L"Town" + std::to_wstring(i)}));
+    CreatePeople(kPeople);
     window = new SourceWindow;
     window->context = data::NewContext();
     window->runtime = &runtime;
@@ -926,16 +918,7 @@ class TableLoadingOnAWindow : public ::testing::Test {
     PumpPending();
   }
   void TearDown() override {
-    if (table) {
-      table->Detruit();
-      table->nLibereReference();
-    }
-    if (window) {
-      window->Detruit();
-      CContexteQF* context = window->context;
-      window->nLibereReference();
-      if (context) context->nLibereReference();
-    }
+    CloseOnSourceWindow(table, window);
     data::ResetDatabase();
   }
   std::wstring Cell(int32_t column, int64_t row) { return Text(table->pclGetValeurCellule(column, row, 0)); }
@@ -984,6 +967,8 @@ TEST_F(TableLoadingOnAWindow, ARowBegunBeforeEveryRecordIsReadTakesNoOtherRowsRe
   EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"NAME"), L"Newcomer");
 }
 
+// The table's part of a control's style snapshot: the marker and the sort-indicator option, read back whatever the
+// content mode; a stream that ends there, or that holds another reader's word, is left as it was.
 TEST(TableStyleSnapshot, TheSortIndicatorComesBackAndAnotherReadersWordStays) {
   CObjet* object = nullptr;
   ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
