@@ -272,6 +272,53 @@ TEST_F(TableBoundOnAWindow, SelectedRowsDeletedByTheProgramTakeTheirRecordsFromT
   EXPECT_EQ(std::count(names.begin(), names.end(), L"P3"), 0);
 }
 
+// The engine refuses one of the selected records that the program deletes (by the table's function or the list's):
+// its row stays, the others go with their records, and the program hears of the refusal.
+class TableBoundSelectionDeleted : public TableBoundOnAWindow {
+ protected:
+  static constexpr int32_t kDeleteRow = 8, kListDeleteRow = 11;
+  void DeleteTheSelectionWithOneRefused(int32_t function) {
+    constexpr int32_t kSeveralRows = 4;
+    Control design = Table(L"Orders").At(16, 16, 240, 150);
+    auto& part = design.Own<TablePart>();
+    part.Content(ListContent::kFromSource);
+    part.source = L"PEOPLE";
+    part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
+    part.columns[0].link = L"NAME";
+    part.columns[1].link = L"CITY";
+    ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+    face->SetModeSelection(kSeveralRows);
+    face->SelectionneLigne(0);
+    face->AjouteSelection(2);
+    face->AjouteSelection(4);
+    // The rows go from the last up: the second deletion, the third row's, is refused.
+    data::FailCall(L"bSupprime", kDiskFull, L"The disk is full.", 1);
+    host::Functions functions(TheHost().Library());
+    ASSERT_TRUE(functions.Ready());
+    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+    const host::Argument table = function == kListDeleteRow
+                                     ? host::Argument::Object(reference, arg::kControlReference)
+                                     : host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation);
+    const host::CallResult deleted = functions.Call(function, {table});
+    EXPECT_TRUE(deleted.Failed());
+    EXPECT_EQ(deleted.error.number, static_cast<uint32_t>(kDiskFull));
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(face->nGetNbLignes(), 28);
+    EXPECT_EQ(CellText(0, 0), L"P2");
+    EXPECT_EQ(CellText(1, 0), L"P3");
+    std::vector<std::wstring> names;
+    for (const int64_t record : data::RecordNumbers(L"PEOPLE"))
+      names.push_back(data::ReadItem(L"PEOPLE", record, L"NAME"));
+    EXPECT_EQ(names.size(), 28u);
+    for (const wchar_t* name : {L"P1", L"P5"}) EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name;
+    EXPECT_EQ(std::count(names.begin(), names.end(), L"P3"), 1);
+  }
+};
+
+TEST_F(TableBoundSelectionDeleted, ByTheTablesFunction) { DeleteTheSelectionWithOneRefused(kDeleteRow); }
+TEST_F(TableBoundSelectionDeleted, ByTheListsFunction) { DeleteTheSelectionWithOneRefused(kListDeleteRow); }
+
 // A table that selects several rows keeps one in edit mode: when the program deletes the selected caret row, the
 // row that takes its place becomes the one selected row instead of joining the rows selected before edit mode.
 TEST_F(TableBoundOnAWindow, InEditModeTheRowThatTakesTheDeletedCaretRowsPlaceIsSelectedAlone) {
