@@ -1300,6 +1300,23 @@ TEST_F(TableBoundCheckBoxes, AClickedBoxIsWrittenIntoItsRecordAndOnlyItsRowChang
   EXPECT_EQ(data::RecordCount(L"TASKS"), 5);
 }
 
+// A box clicked in a row whose record another program deleted goes into no other record.
+TEST_F(TableBoundCheckBoxes, ABoxClickedInARowWhoseRecordWentIsWrittenIntoNoOtherRecord) {
+  ASSERT_NE(OpenTasks(), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"T1"; })) << CellText(0, 0);
+  SetForegroundWindow(window->Hwnd());
+  // A first box written leaves the source on its record.
+  Click(Box(1));
+  ASSERT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"TASKS", 2, L"DONE") == L"1"; }))
+      << data::ReadItem(L"TASKS", 2, L"DONE");
+  ASSERT_TRUE(data::DeleteRecord(L"TASKS", 3));
+  Click(Box(2));
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(data::ReadItem(L"TASKS", 2, L"TITLE"), L"T2");
+  EXPECT_EQ(data::ReadItem(L"TASKS", 2, L"DONE"), L"1");
+  for (int record : {1, 4, 5}) EXPECT_EQ(data::ReadItem(L"TASKS", record, L"DONE"), L"0") << record;
+}
+
 // The filter reaches the records as the binding reads them: the table judges each one with its conditions.
 TEST_F(TableBoundTitles, TheHeadersFilterShowsTheMatchingRecordsAndRemovingItShowsThemAll) {
   ASSERT_NO_FATAL_FAILURE(OpenBoundInFront());
