@@ -70,6 +70,29 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
     item->nLibere();
     return read ? value.Read().text : std::wstring(L"?");
   }
+  // A plain table whose columns Name and City read the records of PEOPLE into memory rows, shown once every record
+  // is read, and which selects several rows: the rows given are selected.
+  void OpenMemoryRowsSelecting(std::initializer_list<int64_t> rows) {
+    constexpr int32_t kSeveralRows = 4;
+    ASSERT_NE(OpenOnPeople(ListContent::kFromSource), nullptr);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+    face->SetModeSelection(kSeveralRows);
+    bool first = true;
+    for (const int64_t row : rows) {
+      if (first)
+        face->SelectionneLigne(static_cast<int32_t>(row));
+      else
+        face->AjouteSelection(static_cast<int32_t>(row));
+      first = false;
+    }
+  }
+  // The NAME of each record of PEOPLE, in the file's order.
+  static std::vector<std::wstring> RecordNames() {
+    std::vector<std::wstring> names;
+    for (const int64_t record : data::RecordNumbers(L"PEOPLE"))
+      names.push_back(data::ReadItem(L"PEOPLE", record, L"NAME"));
+    return names;
+  }
   // An edit-mode table whose columns Name and City are bound to the items of PEOPLE, in the file's order.
   // With a detail window name, its rows open that window below their cells.
   IInterfaceChampTable* OpenBound(bool immediateWrite = true, const wchar_t* detailWindow = nullptr,
@@ -252,21 +275,15 @@ TEST_F(WarmUp, AFirstBoundBoxClicked) {
 // The program's delete-row function without a row deletes the selected rows of a table that reads its records into
 // memory with their records: read again, the file has only the rows left.
 TEST_F(TableBoundOnAWindow, SelectedRowsDeletedByTheProgramTakeTheirRecordsFromTheFile) {
-  constexpr int32_t kDeleteRow = 8, kSeveralRows = 4;
-  ASSERT_NE(OpenOnPeople(ListContent::kFromSource), nullptr);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+  constexpr int32_t kDeleteRow = 8;
   // The program selects the first and third rows of a table that selects several.
-  face->SetModeSelection(kSeveralRows);
-  face->SelectionneLigne(0);
-  face->AjouteSelection(2);
+  ASSERT_NO_FATAL_FAILURE(OpenMemoryRowsSelecting({0, 2}));
   CallOnOrders(kDeleteRow);
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(face->nGetNbLignes(), 28);
   EXPECT_EQ(CellText(0, 0), L"P2");
   EXPECT_EQ(CellText(1, 0), L"P4");
-  std::vector<std::wstring> names;
-  for (const int64_t record : data::RecordNumbers(L"PEOPLE"))
-    names.push_back(data::ReadItem(L"PEOPLE", record, L"NAME"));
+  const std::vector<std::wstring> names = RecordNames();
   EXPECT_EQ(names.size(), 28u);
   EXPECT_EQ(std::count(names.begin(), names.end(), L"P1"), 0);
   EXPECT_EQ(std::count(names.begin(), names.end(), L"P3"), 0);
@@ -278,38 +295,25 @@ class TableBoundSelectionDeleted : public TableBoundOnAWindow {
  protected:
   static constexpr int32_t kDeleteRow = 8, kListDeleteRow = 11;
   void DeleteTheSelectionWithOneRefused(int32_t function) {
-    constexpr int32_t kSeveralRows = 4;
-    Control design = Table(L"Orders").At(16, 16, 240, 150);
-    auto& part = design.Own<TablePart>();
-    part.Content(ListContent::kFromSource);
-    part.source = L"PEOPLE";
-    part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
-    part.columns[0].link = L"NAME";
-    part.columns[1].link = L"CITY";
-    ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
-    face->SetModeSelection(kSeveralRows);
-    face->SelectionneLigne(0);
-    face->AjouteSelection(2);
-    face->AjouteSelection(4);
+    ASSERT_NO_FATAL_FAILURE(OpenMemoryRowsSelecting({0, 2, 4}));
     // The rows go from the last up: the second deletion, the third row's, is refused.
     data::FailCall(L"bSupprime", kDiskFull, L"The disk is full.", 1);
-    host::Functions functions(TheHost().Library());
-    ASSERT_TRUE(functions.Ready());
-    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
-    const host::Argument table = function == kListDeleteRow
-                                     ? host::Argument::Object(reference, arg::kControlReference)
-                                     : host::Argument::Object(reference->pclGetElement(), arg::kControlDesignation);
-    const host::CallResult deleted = functions.Call(function, {table});
+    host::CallResult deleted;
+    if (function == kListDeleteRow) {
+      host::Functions functions(TheHost().Library());
+      ASSERT_TRUE(functions.Ready());
+      auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+      deleted = functions.Call(function, {host::Argument::Object(reference, arg::kControlReference)});
+    } else {
+      deleted = TryOnOrders(function);
+    }
     EXPECT_TRUE(deleted.Failed());
     EXPECT_EQ(deleted.error.number, static_cast<uint32_t>(kDiskFull));
     ox::test::PumpFor(std::chrono::milliseconds(100));
     EXPECT_EQ(face->nGetNbLignes(), 28);
     EXPECT_EQ(CellText(0, 0), L"P2");
     EXPECT_EQ(CellText(1, 0), L"P3");
-    std::vector<std::wstring> names;
-    for (const int64_t record : data::RecordNumbers(L"PEOPLE"))
-      names.push_back(data::ReadItem(L"PEOPLE", record, L"NAME"));
+    const std::vector<std::wstring> names = RecordNames();
     EXPECT_EQ(names.size(), 28u);
     for (const wchar_t* name : {L"P1", L"P5"}) EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name;
     EXPECT_EQ(std::count(names.begin(), names.end(), L"P3"), 1);
