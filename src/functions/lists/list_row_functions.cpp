@@ -297,7 +297,9 @@ bool bSupprimeListeLigne(CObjetComposante& appelant, IReferenceChamp* pclReferen
     CChampTable* pclTable = pclChamp->pclGetChampTable();
     if (pclTable == nullptr) return false;
     if (n == -1 && pclTable->m_lstSelection.nNombre() > 1) {
-      pclTable->SupprimeSelection();
+      CXError erreur;
+      pclTable->SupprimeSelection(&erreur);
+      if (!erreur.bVide()) RecueilleErreur(appelant, erreur);
       return true;
     }
     CXError erreur;

@@ -123,7 +123,9 @@ void SupprimeLigneTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t n,
     return;
   }
   if (n == -1 && nSelectionnees > 1) {
-    pclTable->SupprimeSelection();
+    CXError erreur;
+    pclTable->SupprimeSelection(&erreur);
+    if (!erreur.bVide()) RecueilleErreur(appelant, erreur);
     return;
   }
   CXError erreur;

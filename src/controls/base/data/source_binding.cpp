@@ -229,7 +229,8 @@ bool CLiaisonSource::bRemplitApres(int64_t nLigne, int64_t nNombre, CXError* pcl
     case ox::kRowNone:
       return false;
     case ox::kRowPositioned:
-      bEcritElement(nPosition, ox::kQfRestoreKeep, 0);
+      // The rows after another record are not the rows after this one.
+      if (!bEcritElement(nPosition, ox::kQfRestoreKeep, 0)) return false;
       break;
     default:
       break;
@@ -295,8 +296,9 @@ bool CLiaisonSource::bPositionneSurLigne(int64_t nLigne) {
   int32_t nPosition = -1;
   switch (m_pclProprietaire->nGetPositionLigne(nLigne, nPosition)) {
     case ox::kRowPositioned:
-      bEcritElement(nPosition, ox::kQfRestoreKeep, 0);
-      return true;
+      // A record that the source cannot stand on again (deleted meanwhile, or the restore refused) leaves it on
+      // another record: what the caller reads or writes next would be that record's.
+      return bEcritElement(nPosition, ox::kQfRestoreKeep, 0);
     case ox::kRowInPlace:
       return true;
     default:

@@ -33,6 +33,14 @@ wchar_t* pszCopieTexte(const wchar_t* pszTexte) {
   if (CXError* pclErreur = pclContexte ? pclContexte->pclGetErreur() : nullptr) throw CXError(*pclErreur);
   throw _CXErrorModule1(ox::kErrorNoSource);
 }
+
+// A read that the engine answered with an error has not met the end of the records: the error goes to the caller.
+void VerifieLecture(CContexteQF* pclContexte, bool bLu) {
+  if (bLu) return;
+  int32_t nErreur = 0;
+  pclContexte->bInformation(&nErreur, ox::kQfInfoLastError);
+  if (nErreur != 0) LeveErreurMoteur(pclContexte);
+}
 }  // namespace
 
 // ---- Mode-2 rows
@@ -198,6 +206,7 @@ int32_t CChampListe::nLitEnregistrements(CContexteQF* pclContexte, int64_t n, bo
     bLu = bArriere ? pclContexte->bLitPrecedent(pszSource, pszRubrique, 0) != 0
                    : pclContexte->bLitSuivant(pszSource, pszRubrique, 0) != 0;
   }
+  VerifieLecture(pclContexte, bLu);
   return 0;
 }
 
@@ -225,11 +234,13 @@ void CChampListe::RemplitDepuisSource(const wchar_t* pszSource, const wchar_t* p
   if (m_sRubriqueAffichee.bVide()) ChoisitRubriqueAffichee();
   const wchar_t* pszNom = pszGetSourceRecherche();
   const wchar_t* pszRubrique = m_sRubriqueParcours.pszOuVide();
-  for (bool bLu = pclContexte->bLitPremier(pszNom, pszRubrique, 0) != 0; bLu;
-       bLu = pclContexte->bLitSuivant(pszNom, pszRubrique, 0) != 0)
+  bool bLu = pclContexte->bLitPremier(pszNom, pszRubrique, 0) != 0;
+  for (; bLu; bLu = pclContexte->bLitSuivant(pszNom, pszRubrique, 0) != 0)
     if (!bAjouteLigneEnregistrement(pclContexte)) break;
   ActualiseNbLignes(1);
   Invalide(nullptr, 0);
+  // The rows read stay, counted and shown.
+  VerifieLecture(pclContexte, bLu);
 }
 
 void CChampListe::PlaceSourceSurLigne(int64_t nLigne) {

@@ -2573,8 +2573,9 @@ class CChampTable : public CChampListe,
   void MetEnRouteReglesCellules();
   // Deletes a row; kind 1 deletes it as one of a selection. False when nothing was deleted.
   virtual bool bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErreur);
-  // Deletes the selected rows, the last first, in one pass over the records.
-  void SupprimeSelection();
+  // Deletes the selected rows, the last first, in one pass over the records. The first refusal of the engine goes
+  // into the error record, or is reported about the table without one.
+  void SupprimeSelection(CXError* pclErreur = nullptr);
   using CChampListe::SupprimeSelection;
   // While one operation redraws what each of many rows leaves (the list hears of each deleted row and invalidates
   // from it down, or the whole table for a row out of view), the window is invalidated once when it ends: the

@@ -528,6 +528,13 @@ int64_t CChampTable::nDebuteAjoutA(int64_t nPlace, const CValeur* pValeurs, bool
     return -1;
   }
   if (bEstHierarchique()) return -1;
+  // Memory rows read a block at a time would come in at the new row's place: every record is read first, as the
+  // write of the row would read them, so that the row follows the last one.
+  if (m_nModeContenu == ox::kListRowsFromSource && m_clLiaison.bChargementActif()) {
+    const ox::KeepAlive alive(*this);
+    ChargeLignesJusqua(-1);
+    if (!alive.Continue()) return -1;
+  }
   // A place at or after the rows shown is the end.
   if (nPlace != -1 && nPlace >= nGetNbLignesTotal()) nPlace = -1;
   // The extra first row stays first.

@@ -85,9 +85,21 @@ void CChampTable::RedimensionneCellulesLigne(ox::RowRecord& ligne, int32_t nAvan
 }
 
 bool CChampTable::bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, int32_t nColonne) {
+  // The row being added holds its cells aside from the rows: they follow the columns too, or each value would be
+  // shown and written in another column's place. Its new array is made first, so that running out of memory
+  // changes nothing.
+  CCelluleTable* pclAjout = nullptr;
+  if (m_source.pclCellulesAjout) {
+    pclAjout = pclNouvellesCellules(nApres);
+    if (!pclAjout) return false;
+  }
+  const auto suitAjout = [&] {
+    if (pclAjout) RedimensionneCellules(m_source.pclCellulesAjout, nAvant, nApres, nColonne, pclAjout);
+  };
   // A bound table's rows have no cells of their own: the binding reads them again.
   if (m_nModeContenu == ox::kListRowsBound) {
     VideLignesColonnes();
+    suitAjout();
     return true;
   }
   SetDerniereModification(ox::kTableChangeColumns);
@@ -101,6 +113,7 @@ bool CChampTable::bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, i
     nouvelles[size_t(r)] = pclNouvellesCellules(nApres);
     if (nouvelles[size_t(r)]) continue;
     for (CCelluleTable* pclCellules : nouvelles) LibereTableauCellules(pclCellules);
+    LibereTableauCellules(pclAjout);
     return false;
   }
   // The shown rows of a filter share the store's row words: they follow the words that change.
@@ -114,6 +127,7 @@ bool CChampTable::bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, i
   if (!mots.empty())
     for (ox::RowRecord& ligne : m_tabLignes)
       if (auto it = mots.find(ligne.pDonnees); it != mots.end()) ligne.pDonnees = it->second;
+  suitAjout();
   OublieIndexRecherche();
   return true;
 }

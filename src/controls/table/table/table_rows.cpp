@@ -850,7 +850,7 @@ bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
   return true;
 }
 
-void CChampTable::SupprimeSelection() {
+void CChampTable::SupprimeSelection(CXError* pclErreur) {
   // A selected input row stays: only rows are deleted.
   if (const int64_t nSaisie = nGetNbLignes(); bEstLigneSaisie(nSaisie) && bEstLigneSelectionnee(nSaisie))
     DeselectionneLigne(nSaisie);
@@ -881,8 +881,21 @@ void CChampTable::SupprimeSelection() {
   std::vector<int64_t> lignes(m_lstSelection.begin(), m_lstSelection.end());
   std::sort(lignes.begin(), lignes.end());
   lignes.erase(std::unique(lignes.begin(), lignes.end()), lignes.end());
-  CXError erreur;
-  for (auto it = lignes.rbegin(); it != lignes.rend(); ++it) bSupprimeLigne(*it, ox::kTableDeleteInSelection, &erreur);
+  // A record that the engine keeps keeps its row, and the others go on: the first refusal goes to the caller, or is
+  // reported about the table.
+  const ox::KeepAlive alive(*this);
+  CXError refus;
+  for (auto it = lignes.rbegin(); it != lignes.rend(); ++it) {
+    CXError erreur;
+    if (!bSupprimeLigne(*it, ox::kTableDeleteInSelection, &erreur) && !erreur.bVide() && refus.bVide())
+      refus.Affecte(erreur);
+    if (!alive.Continue()) return;
+  }
+  if (refus.bVide()) return;
+  if (pclErreur)
+    pclErreur->Affecte(refus);
+  else if (hGetHwnd())
+    ::SignaleErreur(this, false, refus);
 }
 
 // ---- Cell values

@@ -14,6 +14,7 @@
 #include "controls/base/control_remembered_value.h"
 #include "controls/base/paint_fixture.h"
 // After the painting fixture: it names gtest's namespace as the test fakes' namespace would hide it.
+#include "../../base/data/source_window.h"
 #include "../../base/standard_fixture.h"
 #include "bridge/context/context_fakes.h"
 #include "controls/list/list/list.h"
@@ -27,16 +28,12 @@ namespace {
 namespace data = ox::host::data;
 
 // The test window with the engine's context as its data context; it keeps the notifications its controls send.
-class BoundWindow : public TestWindow {
+class BoundWindow : public SourceWindow {
  public:
-  void* pclGetContexteDonnees() override { return context; }
-  // A running window, not one shown by the window editor.
-  bool bEtatFenetre() override { return false; }
   bool bAccepteNotification(CChamp* /*pclChamp*/, int32_t nCode) override {
     codes.push_back(nCode);
     return false;
   }
-  CContexteQF* context = nullptr;
   std::vector<int32_t> codes;
 };
 
@@ -72,16 +69,7 @@ class BoundList : public ::testing::Test {
   }
   void TearDown() override {
     data::ClearFailures();
-    if (list) {
-      list->Detruit();
-      list->nLibereReference();
-    }
-    if (window) {
-      window->Detruit();
-      CContexteQF* context = window->context;
-      window->nLibereReference();
-      if (context) context->nLibereReference();
-    }
+    CloseOnSourceWindow(list, window);
     data::ResetDatabase();
   }
   int Count(int32_t code) const {

@@ -115,6 +115,32 @@ TEST_F(ListFromSource, AnUnknownSourceOrAnUnknownBrowseItemIsReportedAndLosesNot
   EXPECT_EQ(list->nGetNbLignes(), 2);
 }
 
+// An engine that fails part of the way through a fill has not reached the end of its records: the rows read stay
+// and the engine's error reaches the caller, on the first read as on a later one.
+TEST_F(ListFromSource, AnEngineErrorDuringAFillIsRaisedAndTheRowsReadStay) {
+  constexpr int32_t kDiskGone = 70999;
+  struct Case {
+    const wchar_t* read;
+    int32_t skip;
+    int64_t rows;
+  };
+  for (const Case& c : {Case{L"bLitSuivant", 9, 10}, Case{L"bLitPremier", 0, 0}}) {
+    SCOPED_TRACE(c.read);
+    data::FailCall(c.read, kDiskGone, L"The disk has gone.", c.skip);
+    uint32_t error = 0;
+    try {
+      list->ChargeDepuisSource(L"ORDERS", 0, 0, context);
+    } catch (CXError& e) {
+      error = e.nIdentifiant;
+    }
+    EXPECT_EQ(error, static_cast<uint32_t>(kDiskGone));
+    EXPECT_EQ(list->nGetNbLignes(), c.rows);
+  }
+  // Once the engine reads again, every record comes.
+  list->ChargeDepuisSource(L"ORDERS", 0, 0, context);
+  EXPECT_EQ(list->nGetNbLignes(), 12345);
+}
+
 TEST_F(ListFromSource, TheBindingFillsMemoryRowsThroughTheListsTargetAPageAtATime) {
   list->m_sSource.Affecte(L"ORDERS");
   list->m_sRubriqueMemorisee.Affecte(L"CUSTOMER");

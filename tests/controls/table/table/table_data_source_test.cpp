@@ -10,6 +10,8 @@
 #include <ox220obj/value.h>
 
 #include "../../base/data/counted_element.h"
+#include "../../base/data/source_window.h"
+// After the painting fixture: it names gtest's namespace as the test fakes' namespace would hide it.
 #include "../../base/standard_fixture.h"
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
@@ -29,6 +31,7 @@
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "data/data_engine.h"
+#include "support/pump.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -46,6 +49,18 @@ std::wstring Text(const CValeur* value) {
   return text ? text : L"";
 }
 
+// The file PEOPLE, alone in the engine: NAME a unique key, AGE, CITY a key with duplicates, and `count` records
+// P1, 21, Town1 to Pn, 20 + n, Townn.
+void CreatePeople(int64_t count) {
+  data::ResetDatabase();
+  ASSERT_TRUE(data::CreateDataFile(L"PEOPLE", {{.name = L"NAME", .key = QfKey::kUnique},
+                                               {.name = L"AGE", .type = QfType::kInt32},
+                                               {.name = L"CITY", .key = QfKey::kDuplicates}}));
+  for (int64_t i = 1; i <= count; ++i)
+    ASSERT_TRUE(
+        data::AddRecord(L"PEOPLE", {L"P" + std::to_wstring(i), std::to_wstring(20 + i), L"Town" + std::to_wstring(i)}));
+}
+
 // A table of three edit columns bound to the items NAME, AGE and CITY of the file PEOPLE (NAME a unique key), with
 // `kPeople` records, read in the file's order.
 class TableOnSource : public ::testing::TestWithParam<int32_t> {
@@ -54,13 +69,7 @@ class TableOnSource : public ::testing::TestWithParam<int32_t> {
 
   void SetUp() override {
     ASSERT_TRUE(BindHostValues());
-    data::ResetDatabase();
-    ASSERT_TRUE(data::CreateDataFile(L"PEOPLE", {{.name = L"NAME", .key = QfKey::kUnique},
-                                                 {.name = L"AGE", .type = QfType::kInt32},
-                                                 {.name = L"CITY", .key = QfKey::kDuplicates}}));
-    for (int i = 1; i <= kPeople; ++i)
-      ASSERT_TRUE(data::AddRecord(L"PEOPLE",
-                                  {L"P" + std::to_wstring(i), std::to_wstring(20 + i), L"Town" + std::to_wstring(i)}));
+    CreatePeople(kPeople);
     context = data::NewContext();
     CObjet* object = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
@@ -234,6 +243,31 @@ TEST_P(TableOnSource, AnAddedRowBecomesARecordAndARealRow) {
   }
 }
 
+// The row being added keeps its cells aside from the rows: a column put in or taken out while it is typed moves its
+// cells with the columns, so that each value stays in its column and is written into that column's item.
+TEST_P(TableOnSource, TheRowBeingAddedKeepsEachValueInItsColumnWhenColumnsChange) {
+  Fill();
+  const int64_t row = table->nDebuteAjout();
+  ASSERT_NE(row, -1);
+  const CValeur values[] = {CValeur(L"Newcomer"), CValeur(30), CValeur(L"Harbour")};
+  for (int32_t c = 0; c < 3; ++c) table->SetValeurCellule(c, row, values[c]);
+  ASSERT_NE(table->InsereNouvelleColonne(L"NOTE", kColumnKindEdit, 0), nullptr);
+  ASSERT_EQ(table->m_nNbColonnes, 4);
+  EXPECT_EQ(Cell(0, row), L"");
+  EXPECT_EQ(Cell(1, row), L"Newcomer");
+  EXPECT_EQ(Cell(3, row), L"Harbour");
+  ASSERT_TRUE(table->bSupprimeColonne(2));
+  ASSERT_EQ(table->m_nNbColonnes, 3);
+  EXPECT_EQ(Cell(1, row), L"Newcomer");
+  EXPECT_EQ(Cell(2, row), L"Harbour");
+  if (Bound()) return;  // the browsed table reads its records again once it has a window
+  CXError error;
+  ASSERT_TRUE(table->EnregistreLigne(kWriteRowAdd, false, &error)) << error.nIdentifiant;
+  ASSERT_EQ(data::RecordCount(L"PEOPLE"), kPeople + 1);
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"NAME"), L"Newcomer");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"CITY"), L"Harbour");
+}
+
 // An error of the engine on the addition, injected or its own (a unique key taken), cancels the row being added and
 // comes back to the caller with the engine's number; the file keeps its records.
 TEST_P(TableOnSource, AnEngineErrorOnAnAddCancelsTheAddedRowAndRaisesTheError) {
@@ -281,6 +315,38 @@ TEST_P(TableOnSource, AFailedModificationRaisesTheErrorAndLeavesTheRecord) {
   CXError again;
   EXPECT_TRUE(table->EnregistreLigne(kWriteRowModify, false, &again)) << again.nIdentifiant;
   EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"AGE"), L"7");
+}
+
+// A row whose record the source cannot stand on again (another program deleted it, or the engine refuses the
+// restore) is not written at all: the record that the source stood on before keeps its values.
+TEST_P(TableOnSource, ARowWhoseRecordCannotBeFoundAgainWritesIntoNoOtherRecord) {
+  Fill();
+  // A first write leaves the source on the second record.
+  table->SetLigneCurseur(1, 0);
+  table->SetValeurCellule(1, 1, CValeur(50));
+  CXError first;
+  ASSERT_TRUE(table->EnregistreLigne(kWriteRowModify, false, &first)) << first.nIdentifiant;
+  struct Case {
+    const wchar_t* name;
+    int64_t row;
+    bool deletedOutside;
+  };
+  for (const Case& c : {Case{L"deleted by another program", 3, true}, Case{L"restore refused", 5, false}}) {
+    SCOPED_TRACE(c.name);
+    table->SetLigneCurseur(c.row, 0);
+    table->SetValeurCellule(1, c.row, CValeur(77));
+    if (c.deletedOutside)
+      ASSERT_TRUE(data::DeleteRecord(L"PEOPLE", c.row + 1));
+    else
+      data::FailCall(L"bRestaurePosition", kDiskFull, L"The disk is full.");
+    CXError error;
+    EXPECT_FALSE(table->EnregistreLigne(kWriteRowModify, false, &error));
+    EXPECT_NE(error.nIdentifiant, 0u);
+    EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"NAME"), L"P2");
+    EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"AGE"), L"50");
+    if (!c.deletedOutside) EXPECT_EQ(data::ReadItem(L"PEOPLE", c.row + 1, L"AGE"), L"26");
+  }
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), kPeople - 1);
 }
 
 // Deleting a row deletes its record; a refusal of the engine keeps both and comes back to the caller.
@@ -818,6 +884,87 @@ TEST_P(TableOnSource, ARowOfATableOnAVariableIsNotReportedAsWritten) {
   EXPECT_EQ(written.nIdentifiant, 6000u);
   EXPECT_NE(written.nNiveau, kErrorLevelNone);
   EXPECT_EQ(table->nGetNbLignes(), 2) << "the row stays";
+}
+
+// A table of memory rows on a window of its own, which reads its records a block at a time on its timer.
+class TableLoadingOnAWindow : public ::testing::Test {
+ protected:
+  static constexpr int64_t kPeople = 400;
+  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
+  void SetUp() override {
+    ASSERT_TRUE(BindHostValues());
+    CreatePeople(kPeople);
+    window = new SourceWindow;
+    window->context = data::NewContext();
+    window->runtime = &runtime;
+    window->Open(POINT{40, 40});
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
+    table = object->pclGetChamp()->pclGetChampTable();
+    table->Hierarchie().pclFenetreMere = window;
+    table->m_nModeContenu = kListRowsFromSource;
+    table->m_sSource.Affecte(L"PEOPLE");
+    for (const wchar_t* item : {L"NAME", L"AGE", L"CITY"}) {
+      table->AjouteNouvelleColonne(item, kColumnKindEdit);
+      table->pclGetColonne(table->m_nNbColonnes - 1)->SetLiaison(item);
+    }
+    auto& geometry = table->Geometrie();
+    geometry.nLargeur96 = geometry.nLargeur = 240;
+    geometry.nHauteur96 = geometry.nHauteur = 150;
+    CChaine reason;
+    ASSERT_TRUE(table->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
+    // The window binds the table and reads its first rows; the others come block by block.
+    PumpPending();
+  }
+  void TearDown() override {
+    CloseOnSourceWindow(table, window);
+    data::ResetDatabase();
+  }
+  std::wstring Cell(int32_t column, int64_t row) { return Text(table->pclGetValeurCellule(column, row, 0)); }
+  RuntimeTest runtime;
+  SourceWindow* window = nullptr;
+  CChampTable* table = nullptr;
+};
+
+// The first table on a window, with all its rows read and one of them current, draws into the system's caches.
+class WarmUp : public TableLoadingOnAWindow {};
+TEST_F(WarmUp, TheFirstTableOnAWindowFillsTheSystemsCaches) {
+  table->ChargeLignesJusqua(-1);
+  table->SelectionneLigneSeule(1);
+  table->SetLigneCurseur(1, 0);
+  EXPECT_EQ(table->nGetNbLignes(), kPeople);
+}
+
+// A row begun before every record is read stays after the last one: written, it is the new record's row, and the
+// record read in at the place where it was begun keeps a row of its own.
+TEST_F(TableLoadingOnAWindow, ARowBegunBeforeEveryRecordIsReadTakesNoOtherRowsRecord) {
+  ASSERT_TRUE(table->m_clLiaison.bChargementActif());
+  const int64_t place = table->nGetNbLignes();
+  ASSERT_LT(place, kPeople);
+  const int64_t row = table->nDebuteAjout();
+  ASSERT_NE(row, -1);
+  const CValeur values[] = {CValeur(L"Newcomer"), CValeur(30), CValeur(L"Harbour")};
+  for (int32_t c = 0; c < 3; ++c) table->SetValeurCellule(c, row, values[c]);
+  CXError error;
+  ASSERT_TRUE(table->EnregistreLigne(kWriteRowAdd, false, &error)) << error.nIdentifiant;
+  ASSERT_EQ(data::RecordCount(L"PEOPLE"), kPeople + 1);
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"NAME"), L"Newcomer");
+  ASSERT_EQ(table->nGetNbLignes(), kPeople + 1);
+  EXPECT_EQ(Cell(0, place), L"P" + std::to_wstring(place + 1));
+  EXPECT_EQ(Cell(0, kPeople), L"Newcomer");
+  // Each of the two rows writes into its own record.
+  for (const auto& [r, age] : {std::pair<int64_t, int32_t>{place, 91}, {kPeople, 92}}) {
+    table->SelectionneLigneSeule(r);
+    table->SetLigneCurseur(r, 0);
+    ASSERT_EQ(table->nGetLigneEnCoursValide(), r);
+    table->SetValeurCellule(1, r, CValeur(age));
+    CXError written;
+    ASSERT_TRUE(table->EnregistreLigne(kWriteRowModify, false, &written)) << written.nIdentifiant;
+  }
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", place + 1, L"AGE"), L"91");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"AGE"), L"92");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"NAME"), L"Newcomer");
 }
 
 // The table's part of a control's style snapshot: the marker and the sort-indicator option, read back whatever the

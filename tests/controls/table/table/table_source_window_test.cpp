@@ -70,6 +70,29 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
     item->nLibere();
     return read ? value.Read().text : std::wstring(L"?");
   }
+  // A plain table whose columns Name and City read the records of PEOPLE into memory rows, shown once every record
+  // is read, and which selects several rows: the rows given are selected.
+  void OpenMemoryRowsSelecting(std::initializer_list<int64_t> rows) {
+    constexpr int32_t kSeveralRows = 4;
+    ASSERT_NE(OpenOnPeople(ListContent::kFromSource), nullptr);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+    face->SetModeSelection(kSeveralRows);
+    bool first = true;
+    for (const int64_t row : rows) {
+      if (first)
+        face->SelectionneLigne(static_cast<int32_t>(row));
+      else
+        face->AjouteSelection(static_cast<int32_t>(row));
+      first = false;
+    }
+  }
+  // The NAME of each record of PEOPLE, in the file's order.
+  static std::vector<std::wstring> RecordNames() {
+    std::vector<std::wstring> names;
+    for (const int64_t record : data::RecordNumbers(L"PEOPLE"))
+      names.push_back(data::ReadItem(L"PEOPLE", record, L"NAME"));
+    return names;
+  }
   // An edit-mode table whose columns Name and City are bound to the items of PEOPLE, in the file's order.
   // With a detail window name, its rows open that window below their cells.
   IInterfaceChampTable* OpenBound(bool immediateWrite = true, const wchar_t* detailWindow = nullptr,
@@ -252,25 +275,53 @@ TEST_F(WarmUp, AFirstBoundBoxClicked) {
 // The program's delete-row function without a row deletes the selected rows of a table that reads its records into
 // memory with their records: read again, the file has only the rows left.
 TEST_F(TableBoundOnAWindow, SelectedRowsDeletedByTheProgramTakeTheirRecordsFromTheFile) {
-  constexpr int32_t kDeleteRow = 8, kSeveralRows = 4;
-  ASSERT_NE(OpenOnPeople(ListContent::kFromSource), nullptr);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+  constexpr int32_t kDeleteRow = 8;
   // The program selects the first and third rows of a table that selects several.
-  face->SetModeSelection(kSeveralRows);
-  face->SelectionneLigne(0);
-  face->AjouteSelection(2);
+  ASSERT_NO_FATAL_FAILURE(OpenMemoryRowsSelecting({0, 2}));
   CallOnOrders(kDeleteRow);
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(face->nGetNbLignes(), 28);
   EXPECT_EQ(CellText(0, 0), L"P2");
   EXPECT_EQ(CellText(1, 0), L"P4");
-  std::vector<std::wstring> names;
-  for (const int64_t record : data::RecordNumbers(L"PEOPLE"))
-    names.push_back(data::ReadItem(L"PEOPLE", record, L"NAME"));
+  const std::vector<std::wstring> names = RecordNames();
   EXPECT_EQ(names.size(), 28u);
   EXPECT_EQ(std::count(names.begin(), names.end(), L"P1"), 0);
   EXPECT_EQ(std::count(names.begin(), names.end(), L"P3"), 0);
 }
+
+// The engine refuses one of the selected records that the program deletes (by the table's function or the list's):
+// its row stays, the others go with their records, and the program hears of the refusal.
+class TableBoundSelectionDeleted : public TableBoundOnAWindow {
+ protected:
+  static constexpr int32_t kDeleteRow = 8, kListDeleteRow = 11;
+  void DeleteTheSelectionWithOneRefused(int32_t function) {
+    ASSERT_NO_FATAL_FAILURE(OpenMemoryRowsSelecting({0, 2, 4}));
+    // The rows go from the last up: the second deletion, the third row's, is refused.
+    data::FailCall(L"bSupprime", kDiskFull, L"The disk is full.", 1);
+    host::CallResult deleted;
+    if (function == kListDeleteRow) {
+      host::Functions functions(TheHost().Library());
+      ASSERT_TRUE(functions.Ready());
+      auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+      deleted = functions.Call(function, {host::Argument::Object(reference, arg::kControlReference)});
+    } else {
+      deleted = TryOnOrders(function);
+    }
+    EXPECT_TRUE(deleted.Failed());
+    EXPECT_EQ(deleted.error.number, static_cast<uint32_t>(kDiskFull));
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(face->nGetNbLignes(), 28);
+    EXPECT_EQ(CellText(0, 0), L"P2");
+    EXPECT_EQ(CellText(1, 0), L"P3");
+    const std::vector<std::wstring> names = RecordNames();
+    EXPECT_EQ(names.size(), 28u);
+    for (const wchar_t* name : {L"P1", L"P5"}) EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name;
+    EXPECT_EQ(std::count(names.begin(), names.end(), L"P3"), 1);
+  }
+};
+
+TEST_F(TableBoundSelectionDeleted, ByTheTablesFunction) { DeleteTheSelectionWithOneRefused(kDeleteRow); }
+TEST_F(TableBoundSelectionDeleted, ByTheListsFunction) { DeleteTheSelectionWithOneRefused(kListDeleteRow); }
 
 // A table that selects several rows keeps one in edit mode: when the program deletes the selected caret row, the
 // row that takes its place becomes the one selected row instead of joining the rows selected before edit mode.
@@ -396,6 +447,39 @@ TEST_F(TableBoundOnAWindow, ItShowsTheRecordsAndWritesATypedCellIntoItsRecord) {
   EXPECT_EQ(data::RecordCount(L"PEOPLE"), 30);
   EXPECT_EQ(CellText(2, 1), L"Harbour");
 }
+
+// Another program deletes the record of a row that the table still shows: what is typed into that row goes into no
+// other record, neither the one written just before nor the one now shown in the row's place.
+class TableBoundRecordGone : public TableBoundOnAWindow {
+ protected:
+  void TypeIntoARowWhoseRecordWentElsewhere(ListContent content) {
+    ASSERT_NE(OpenBound(true, nullptr, content), nullptr);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+    if (content == ListContent::kFromSource)
+      ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+    Click(CellPoint(2, kNameWidth + 20));
+    ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+    ox::test::Keyboard().Type(L"Harbour");
+    Press(VK_TAB);
+    ASSERT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"PEOPLE", 3, L"CITY") == L"Harbour"; }))
+        << data::ReadItem(L"PEOPLE", 3, L"CITY");
+    ASSERT_TRUE(data::DeleteRecord(L"PEOPLE", 4));
+    Click(CellPoint(3, kNameWidth + 20));
+    ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+    ox::test::Keyboard().Type(L"Lost");
+    Press(VK_TAB);
+    ox::test::PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"NAME"), L"P3");
+    EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"CITY"), L"Harbour");
+    const std::wstring shown = CellText(3, 0);
+    for (int64_t record = 1; record <= 30; ++record)
+      if (data::ReadItem(L"PEOPLE", record, L"CITY") == L"Lost")
+        EXPECT_EQ(data::ReadItem(L"PEOPLE", record, L"NAME"), shown) << "record " << record;
+  }
+};
+
+TEST_F(TableBoundRecordGone, InABrowsedTable) { TypeIntoARowWhoseRecordWentElsewhere(ListContent::kBound); }
+TEST_F(TableBoundRecordGone, InATableOfMemoryRows) { TypeIntoARowWhoseRecordWentElsewhere(ListContent::kFromSource); }
 
 // A table that reads its records into memory: a city that the program writes into a row out of view is what the row
 // shows once it is scrolled to and drawn; filling the row then reads nothing again from its record.
@@ -1218,6 +1302,23 @@ TEST_F(TableBoundCheckBoxes, AClickedBoxIsWrittenIntoItsRecordAndOnlyItsRowChang
   EXPECT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"TASKS", 3, L"DONE") == L"0"; }))
       << data::ReadItem(L"TASKS", 3, L"DONE");
   EXPECT_EQ(data::RecordCount(L"TASKS"), 5);
+}
+
+// A box clicked in a row whose record another program deleted goes into no other record.
+TEST_F(TableBoundCheckBoxes, ABoxClickedInARowWhoseRecordWentIsWrittenIntoNoOtherRecord) {
+  ASSERT_NE(OpenTasks(), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"T1"; })) << CellText(0, 0);
+  SetForegroundWindow(window->Hwnd());
+  // A first box written leaves the source on its record.
+  Click(Box(1));
+  ASSERT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"TASKS", 2, L"DONE") == L"1"; }))
+      << data::ReadItem(L"TASKS", 2, L"DONE");
+  ASSERT_TRUE(data::DeleteRecord(L"TASKS", 3));
+  Click(Box(2));
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(data::ReadItem(L"TASKS", 2, L"TITLE"), L"T2");
+  EXPECT_EQ(data::ReadItem(L"TASKS", 2, L"DONE"), L"1");
+  for (int record : {1, 4, 5}) EXPECT_EQ(data::ReadItem(L"TASKS", record, L"DONE"), L"0") << record;
 }
 
 // The filter reaches the records as the binding reads them: the table judges each one with its conditions.
