@@ -237,6 +237,8 @@ class CConvertisseurCaractereA : public CConvertisseurInline<1> {
     CConvertisseurInline<1>::EcritDonneesPtr(p);
     abDonnee[1] = 0;
   }
+  // A UTF-16 text is converted, never cut to the low byte of its first unit.
+  void OXTHISCALL EcritTexteW(const wchar_t* psz, int32_t n) override { EcritTexteWCodePage(kCodePageDefaut, psz, n); }
   void OXTHISCALL EcritTexteWsz(const wchar_t* psz) override { EcritTexteWCodePage(kCodePageDefaut, psz, 1); }
   void OXTHISCALL EcritTexteWCodePage(uint32_t nCodePage, const wchar_t* psz, int32_t n) override {
     char ab[8] = {};
@@ -260,6 +262,12 @@ class CConvertisseurCaractereW : public CConvertisseurInline<2> {
   void OXTHISCALL EcritDonneesPtr(const void* p) override {
     CConvertisseurInline<2>::EcritDonneesPtr(p);
     abDonnee[2] = abDonnee[3] = 0;
+  }
+  // The count is in characters: the first unit is taken whole.
+  void OXTHISCALL EcritTexteW(const wchar_t* psz, int32_t n) override {
+    wchar_t c[2] = {};
+    if (psz != nullptr && n != 0) c[0] = psz[0];
+    EcritDonneesPtr(c);
   }
   void OXTHISCALL EcritTexteA(const char* psz, int32_t n) override { EcritTexteACodePage(kCodePageDefaut, psz, n); }
   void OXTHISCALL EcritTexteAsz(const char* psz) override { EcritTexteACodePage(kCodePageDefaut, psz, 1); }
