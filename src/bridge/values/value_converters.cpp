@@ -341,10 +341,16 @@ class CConvertisseurTexteCourt : public CConvertisseurValeur {
       (void)nCodePage;
       Affecte(reinterpret_cast<const Unite*>(psz), n);
     } else {
-      wchar_t ab[nMax + 1] = {};
+      // A character takes at most four bytes: this much input holds more than nMax whole characters, so the
+      // cut below never falls inside one.
+      constexpr int32_t kOctetsLus = 4 * (nMax + 1);
+      wchar_t ab[kOctetsLus + 1] = {};
       if (psz != nullptr && n != 0) {
         if (n < 0) n = nLongueurA(psz);
-        MultiByteToWideChar(nCodePage, 0, psz, n < static_cast<int32_t>(nMax) ? n : nMax, ab, nMax);
+        int32_t nUnites = MultiByteToWideChar(nCodePage, 0, psz, n < kOctetsLus ? n : kOctetsLus, ab, kOctetsLus);
+        if (nUnites > static_cast<int32_t>(nMax)) nUnites = nMax;
+        if (nUnites > 0 && IS_HIGH_SURROGATE(ab[nUnites - 1])) --nUnites;
+        ab[nUnites < 0 ? 0 : nUnites] = 0;
       }
       Affecte(reinterpret_cast<const Unite*>(ab), -1);
     }
@@ -360,7 +366,14 @@ class CConvertisseurTexteCourt : public CConvertisseurValeur {
       char ab[nMax + 1] = {};
       if (psz != nullptr && n != 0) {
         if (n < 0) n = nLongueurW(psz);
-        WideCharToMultiByte(nCodePage, 0, psz, n < static_cast<int32_t>(nMax) ? n : nMax, ab, nMax, nullptr, nullptr);
+        // The longest run of whole characters whose bytes fit (a character gives one byte at least).
+        for (int32_t nUnites = n < static_cast<int32_t>(nMax) ? n : nMax; nUnites > 0; --nUnites) {
+          if (nUnites < n && IS_LOW_SURROGATE(psz[nUnites])) continue;
+          const int nOctets = WideCharToMultiByte(nCodePage, 0, psz, nUnites, nullptr, 0, nullptr, nullptr);
+          if (nOctets <= 0 || nOctets > static_cast<int>(nMax)) continue;
+          WideCharToMultiByte(nCodePage, 0, psz, nUnites, ab, nMax, nullptr, nullptr);
+          break;
+        }
       }
       Affecte(reinterpret_cast<const Unite*>(ab), -1);
     }

@@ -209,6 +209,46 @@ TEST_F(ConvertisseurTest, TheGivenCodePageIsTheOneUsed) {
   }
 }
 
+// A short text is cut at whole characters, whatever their width in the code page.
+TEST_F(ConvertisseurTest, ShortTextsCutMultiByteTextAtWholeCharacters) {
+  struct Cas {
+    uint8_t nCode;
+    std::string sAttendu;  // the data without terminator
+  };
+  // Five "é" are ten bytes in UTF-8, each "日" three.
+  const std::string sE4 = "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9";
+  const std::string sJour = "\xe6\x97\xa5";
+  struct CasA {
+    uint8_t nCode;
+    std::string sE, sJours;  // the data without terminator
+  };
+  const CasA casA[] = {{128, sE4, sJour + sJour + std::string(2, '\0')}, {129, sE4, sJour + sJour + sJour}};
+  for (const CasA& c : casA) {
+    CValeur valeur;
+    valeur.ChangeType(c.nCode);
+    valeur.Convertisseur().EcritTexteWszCodePage(65001, L"\u00e9\u00e9\u00e9\u00e9\u00e9");
+    EXPECT_EQ(Donnees(valeur), c.sE) << int(c.nCode);
+    valeur.Convertisseur().EcritTexteWCodePage(65001, L"\u65e5\u65e5\u65e5\u65e5", 4);
+    EXPECT_EQ(Donnees(valeur), c.sJours) << int(c.nCode);
+  }
+  const std::string sSix = sJour + sJour + sJour + sJour + sJour + sJour;
+  const std::wstring sNeuf(9, L'\u65e5');
+  struct CasW {
+    uint8_t nCode;
+    std::string sSix, sPlein;
+  };
+  const CasW casW[] = {{24, Octets(sNeuf.data(), 12) + std::string(4, '\0'), Octets(sNeuf.data(), 16)},
+                       {25, Octets(sNeuf.data(), 12), Octets(sNeuf.data(), 18)}};
+  for (const CasW& c : casW) {
+    CValeur valeur;
+    valeur.ChangeType(c.nCode);
+    valeur.Convertisseur().EcritTexteACodePage(65001, sSix.data(), int32_t(sSix.size()));
+    EXPECT_EQ(Donnees(valeur), c.sSix) << int(c.nCode);
+    valeur.Convertisseur().EcritTexteAszCodePage(65001, (sSix + sSix).c_str());
+    EXPECT_EQ(Donnees(valeur), c.sPlein) << int(c.nCode);
+  }
+}
+
 TEST_F(ConvertisseurTest, DataWrittenIsReadBackWithAndWithoutItsTerminator) {
   struct Cas {
     uint8_t nCode;
