@@ -8,11 +8,15 @@
 
 #include <ox220obj/error.h>
 #include <ox220obj/value_converter.h>
+#include <ox220obj/vm_number_service.h>
 #include <ox220obj/vm_object.h>
 
 #include "bridge/lifecycle/private_heap.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
+#include "bridge/values/value_array.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "bridge/vm/vm_string.h"
 #include "support/fake_string_service.h"
@@ -306,6 +310,11 @@ TEST_F(ConvertisseurTest, AReservingWriteGivesABlockOfZerosHoldingAtMostTheCount
     const void* p = nullptr;
     valeur.Conv().nGetAdresseDonnees(&p);
     ASSERT_NE(p, nullptr);
+    CValeur vide;
+    vide.ChangeType(nCode);
+    const void* pVide = nullptr;
+    vide.Conv().nGetAdresseDonnees(&pVide);
+    EXPECT_NE(p, pVide) << "a block of its own for code " << int(nCode);
     const std::string sZeros((bLarge ? 2 : 1) * 5, '\0');
     EXPECT_EQ(Octets(p, sZeros.size()), sZeros) << int(nCode);
     // Without the option the count of characters is copied.
@@ -508,6 +517,130 @@ TEST_F(ConvertisseurTest, HeldObjectsCountOneReferenceForEachValue) {
     }
     EXPECT_EQ(nCode == 83 ? com.nRef : vm.nRef, 1) << int(nCode);
   }
+}
+
+// Number objects of our own: 18 bytes, the sign in the last one's top bit.
+struct NombreTest final : INombreVM {
+  void OXSTDCALL LitDonnees(void* p) override { memcpy(p, ab, sizeof ab); }
+  void OXSTDCALL EcritDonnees(const void* p) override { memcpy(ab, p, sizeof ab); }
+  OXBOOL OXSTDCALL bEstPositif() override { return (ab[17] & 0x80) == 0 ? OXTRUE : OXFALSE; }
+  uint8_t ab[18] = {};
+};
+
+struct ServiceNombresTest : IServiceNombresVM {
+  INombreVM* OXSTDCALL pclCreeNombre(int32_t) override {
+    ++nVivants;
+    return new NombreTest;
+  }
+  void OXSTDCALL LibereNombre(INombreVM* p) override {
+    --nVivants;
+    delete static_cast<NombreTest*>(p);
+  }
+  int nVivants = 0;
+};
+
+TEST_F(ConvertisseurTest, ANumberObjectIsMadeReadCopiedAndReleasedThroughTheService) {
+  ServiceNombresTest service;
+  gpclServiceNombresVM = &service;
+  {
+    CValeur valeur;
+    valeur.ChangeType(13);
+    EXPECT_EQ(service.nVivants, 1);
+    const void* p = &service;
+    EXPECT_EQ(valeur.Conv().nGetAdresseDonnees(&p), kSansVue);
+    EXPECT_EQ(p, nullptr);
+    EXPECT_TRUE(valeur.Conv().bEstPositif());
+    // A shorter source is padded with zeros.
+    uint8_t ab[18];
+    memset(ab, 0xee, sizeof ab);
+    valeur.Convertisseur().EcritDonnees("\x01\x02\x03", 3);
+    EXPECT_EQ(valeur.Conv().nLitDonnees(ab), 0);
+    EXPECT_EQ(Octets(ab, 18), std::string("\x01\x02\x03", 3) + std::string(15, '\0'));
+    memset(ab, 0x80, sizeof ab);
+    valeur.Convertisseur().EcritDonnees(ab, 40);
+    EXPECT_FALSE(valeur.Conv().bEstPositif());
+
+    CValeur copie(valeur);
+    EXPECT_EQ(service.nVivants, 2) << "the copy has a number of its own";
+    uint8_t abCopie[18] = {};
+    EXPECT_EQ(copie.Conv().nLitDonnees(abCopie), 0);
+    EXPECT_EQ(Octets(abCopie, 18), Octets(ab, 18));
+    EXPECT_EQ(Donnees(copie), Octets(ab, 18));
+    valeur.SetEntier(3);
+    EXPECT_EQ(service.nVivants, 1);
+  }
+  EXPECT_EQ(service.nVivants, 0);
+  gpclServiceNombresVM = nullptr;
+  // Without the service the value holds no number and has no data to give.
+  CValeur valeur;
+  valeur.ChangeType(13);
+  uint8_t ab[18];
+  EXPECT_EQ(valeur.Conv().nLitDonnees(ab), kSansVue);
+  valeur.Convertisseur().EcritDonnees(ab, 18);
+  CValeur copie(valeur);
+  EXPECT_EQ(copie.nType(), 13);
+}
+
+TEST_F(ConvertisseurTest, ReadersAndTheReceiverGiveVmStringsAndRawWords) {
+  // Code 150 gives its eight bytes; any other code 0.
+  CValeur huit;
+  huit.ChangeType(150);
+  const uint64_t nMot = 0x0102030405060708ULL;
+  huit.Convertisseur().EcritDonneesPtr(&nMot);
+  EXPECT_EQ(nValeurType150(huit), nMot);
+  CValeur autre;
+  autre.ChangeType(26);
+  autre.Convertisseur().EcritDonneesPtr(&nMot);
+  EXPECT_EQ(nValeurType150(autre), 0u);
+
+  // A VM string is shared; the empty value releases the destination.
+  CChaineVM chaine(L"partag\u00e9");
+  CValeur texte;
+  texte.SetType16(&chaine);
+  CChaineVM lu;
+  EXPECT_EQ(nValeurVersChaineVM(texte, nullptr, lu), 0);
+  EXPECT_EQ(lu.pTexte(), chaine.pTexte());
+  EXPECT_EQ(nValeurVersChaineVM(CValeur(), nullptr, lu), 0);
+  EXPECT_EQ(lu.pTexte(), nullptr);
+
+  // The text of any value becomes a new VM string.
+  CValeur destination(7);
+  ValeurEnChaineVM(CValeur(L"abc"), destination);
+  EXPECT_EQ(destination.nType(), 16);
+  EXPECT_EQ(Donnees(destination), Octets(L"abc", 6));
+
+  CValeur cible(3);
+  cible.AjouteDrapeaux(VAL_NULL);
+  CRecepteurValeur recepteur(cible);
+  recepteur.SetTexte8("caf\xe9");
+  EXPECT_EQ(cible.nType(), 19);
+  EXPECT_EQ(Donnees(cible), "caf\xe9");
+  cible.AjouteDrapeaux(VAL_BLANC);
+  recepteur.SetChaineVM(chaine);
+  EXPECT_EQ(cible.nType(), 16);
+  const void* p = nullptr;
+  cible.Conv().nGetAdresseDonnees(&p);
+  EXPECT_EQ(p, chaine.pTexte());
+}
+
+TEST_F(ConvertisseurTest, AnObjectHolderTakesOverTheCallersReference) {
+  ObjetCompte a, b;
+  a.nRef = b.nRef = 1;
+  {
+    CPtrObjet tenu(&a);
+    tenu.Affecte(&a);
+    EXPECT_EQ(a.nRef, 1) << "the pointer already held changes nothing";
+    tenu.Affecte(&b);
+    EXPECT_EQ(a.nRef, 0);
+    EXPECT_EQ(a.nDestructions, 1);
+    EXPECT_EQ(b.nRef, 1);
+    tenu.Affecte(nullptr);
+    EXPECT_EQ(b.nDestructions, 1);
+    b.nRef = 1;
+    tenu.Affecte(&b);
+  }
+  EXPECT_EQ(b.nRef, 0);
+  EXPECT_EQ(b.nDestructions, 2);
 }
 
 }  // namespace
