@@ -424,15 +424,20 @@ class CConvertisseurPointeur : public CConvertisseurValeur {
 template <typename Unite>
 class CConvertisseurTexteTas : public CConvertisseurPointeur {
  public:
-  // Slot 27: a new block of n units and a terminator; a null or empty text leaves no block.
+  // Slot 27: a new block of n units and a terminator; a null or empty text leaves no block. The text may lie in
+  // the old block, which goes only once the copy is made.
   virtual void OXTHISCALL EcritTexteN(const void* pTexte, int32_t n) {
-    LibereTexte();
-    if (pTexte == nullptr || n <= 0) return;
+    if (pTexte == nullptr || n <= 0) {
+      LibereTexte();
+      return;
+    }
     auto* pBloc = static_cast<Unite*>(pAlloueTas((static_cast<size_t>(n) + 1) * sizeof(Unite)));
-    if (pBloc == nullptr) return;  // the value is left with no text
-    memcpy(pBloc, pTexte, static_cast<size_t>(n) * sizeof(Unite));
-    pBloc[n] = 0;
-    Ecrit<Unite*>(abDonnee, pBloc);
+    if (pBloc != nullptr) {
+      memcpy(pBloc, pTexte, static_cast<size_t>(n) * sizeof(Unite));
+      pBloc[n] = 0;
+    }
+    LibereTexte();
+    Ecrit<Unite*>(abDonnee, pBloc);  // a failed allocation leaves the value with no text
   }
   // Slot 28: a copy of the NUL-terminated text.
   virtual void OXTHISCALL EcritTexteSz(const void* pTexte) {
@@ -526,13 +531,12 @@ class CConvertisseurTexteTas : public CConvertisseurPointeur {
       EcritTexteN(p, static_cast<int32_t>(nNombre));
       return;
     }
-    LibereTexte();
     auto* pBloc = static_cast<Unite*>(pAlloueTas((static_cast<size_t>(nNombre) + 1) * sizeof(Unite)));
-    if (pBloc == nullptr) return;
-    if (p != nullptr) {
+    if (pBloc != nullptr && p != nullptr) {
       const auto* pSource = static_cast<const Unite*>(p);
       for (uint32_t i = 0; i < nNombre && pSource[i] != 0; ++i) pBloc[i] = pSource[i];
     }
+    LibereTexte();
     Ecrit<Unite*>(abDonnee, pBloc);
   }
 

@@ -346,6 +346,37 @@ TEST_F(ConvertisseurTest, AHeapTextGivenNothingHoldsNoBlockAndReadsEmpty) {
   }
 }
 
+// A heap text may be set from a part of its own text: the old block goes only once the copy is made.
+TEST_F(ConvertisseurTest, AHeapTextTakesAPartOfItsOwnText) {
+  const int64_t nBlocs = nBlocsTasVivants();
+  {
+    CValeur large(L"bonjour");
+    const wchar_t* pszW = nullptr;
+    large.Conv().nGetTexteW(&pszW);
+    large.SetChaine(pszW + 3);
+    EXPECT_EQ(Donnees(large), Octets(L"jour", 8));
+    large.Conv().nGetTexteW(&pszW);
+    large.Convertisseur().EcritTexteW(pszW + 1, 2);
+    EXPECT_EQ(Donnees(large), Octets(L"ou", 4));
+    large.Conv().nGetTexteW(&pszW);
+    large.Convertisseur().EcritDonneesOption(pszW, 1, ox::kWriteOptionReserve);
+    EXPECT_EQ(Donnees(large), Octets(L"o", 2));
+
+    CValeur etroit;
+    etroit.ChangeType(18);
+    etroit.Convertisseur().EcritTexteAsz("bonsoir");
+    const char* pszA = nullptr;
+    etroit.Conv().nGetTexteA(&pszA);
+    etroit.Convertisseur().EcritTexteAsz(pszA + 3);
+    EXPECT_EQ(Donnees(etroit), "soir");
+    etroit.Conv().nGetTexteA(&pszA);
+    etroit.Convertisseur().EcritDonnees(pszA + 1, 2);
+    EXPECT_EQ(Donnees(etroit), "oi");
+    EXPECT_EQ(nBlocsTasVivants(), nBlocs + 2);
+  }
+  EXPECT_EQ(nBlocsTasVivants(), nBlocs);
+}
+
 TEST_F(ConvertisseurTest, AMemoryBlockIsNeitherCopiedNorFreed) {
   char ab[] = "abcdef";
   CValeur valeur;
