@@ -242,8 +242,10 @@ class CConvertisseurCaractereA : public CConvertisseurInline<1> {
   void OXTHISCALL EcritTexteWsz(const wchar_t* psz) override { EcritTexteWCodePage(kCodePageDefaut, psz, 1); }
   void OXTHISCALL EcritTexteWCodePage(uint32_t nCodePage, const wchar_t* psz, int32_t n) override {
     char ab[8] = {};
-    if (psz != nullptr && n != 0 && psz[0] != 0)
-      WideCharToMultiByte(nCodePage, 0, psz, 1, ab, sizeof ab, nullptr, nullptr);
+    // A character that the code page writes in more than one byte does not fit: it becomes "?".
+    if (psz != nullptr && n != 0 && psz[0] != 0 &&
+        WideCharToMultiByte(nCodePage, 0, psz, 1, ab, sizeof ab, nullptr, nullptr) > 1)
+      ab[0] = '?';
     abDonnee[0] = static_cast<uint8_t>(ab[0]);
     abDonnee[1] = 0;
   }

@@ -213,6 +213,19 @@ TEST_F(ConvertisseurTest, TheGivenCodePageIsTheOneUsed) {
   }
 }
 
+// One 8-bit character holds one byte: a character that its code page writes in two becomes "?", never a lone lead
+// byte.
+TEST_F(ConvertisseurTest, AnEightBitCharacterNeverHoldsHalfACharacter) {
+  CValeur valeur;
+  valeur.ChangeType(17);
+  valeur.Convertisseur().EcritTexteWszCodePage(932, L"\u65e5");
+  EXPECT_EQ(Donnees(valeur), "?");
+  valeur.Convertisseur().EcritTexteWCodePage(932, L"\uff71", 1);  // a single-byte katakana
+  EXPECT_EQ(Donnees(valeur), "\xb1");
+  valeur.Convertisseur().EcritTexteWCodePage(65001, L"\u00e9", 1);
+  EXPECT_EQ(Donnees(valeur), "?");
+}
+
 // A short text is cut at whole characters, whatever their width in the code page.
 TEST_F(ConvertisseurTest, ShortTextsCutMultiByteTextAtWholeCharacters) {
   struct Cas {
