@@ -272,14 +272,21 @@ class CConvertisseurCaractereW : public CConvertisseurInline<2> {
     EcritDonneesPtr(c);
   }
   void OXTHISCALL EcritTexteA(const char* psz, int32_t n) override { EcritTexteACodePage(kCodePageDefaut, psz, n); }
-  void OXTHISCALL EcritTexteAsz(const char* psz) override { EcritTexteACodePage(kCodePageDefaut, psz, 1); }
+  void OXTHISCALL EcritTexteAsz(const char* psz) override { EcritTexteACodePage(kCodePageDefaut, psz, -1); }
   void OXTHISCALL EcritTexteACodePage(uint32_t nCodePage, const char* psz, int32_t n) override {
-    wchar_t c[2] = {};
-    if (psz != nullptr && n != 0 && psz[0] != 0) MultiByteToWideChar(nCodePage, 0, psz, 1, c, 2);
+    // The first character whole: it may take up to four bytes. One that needs two units does not fit: "?".
+    wchar_t c[8] = {};
+    if (psz != nullptr && n != 0 && psz[0] != 0) {
+      int32_t nOctets = 0;
+      while (nOctets < 4 && (n < 0 || nOctets < n) && psz[nOctets] != 0) ++nOctets;
+      MultiByteToWideChar(nCodePage, 0, psz, nOctets, c, 8);
+      if (IS_HIGH_SURROGATE(c[0])) c[0] = L'?';
+    }
+    c[1] = 0;
     EcritDonneesPtr(c);
   }
   void OXTHISCALL EcritTexteAszCodePage(uint32_t nCodePage, const char* psz) override {
-    EcritTexteACodePage(nCodePage, psz, 1);
+    EcritTexteACodePage(nCodePage, psz, -1);
   }
 };
 

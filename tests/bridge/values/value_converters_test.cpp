@@ -224,6 +224,18 @@ TEST_F(ConvertisseurTest, AnEightBitCharacterNeverHoldsHalfACharacter) {
   EXPECT_EQ(Donnees(valeur), "\xb1");
   valeur.Convertisseur().EcritTexteWCodePage(65001, L"\u00e9", 1);
   EXPECT_EQ(Donnees(valeur), "?");
+
+  // A UTF-16 character takes the whole first character of a multi-byte text.
+  CValeur large;
+  large.ChangeType(81);
+  large.Convertisseur().EcritTexteACodePage(932, "\x93\xfa\x96\x7b", 4);
+  EXPECT_EQ(Donnees(large), Octets(L"\u65e5", 2));
+  large.Convertisseur().EcritTexteAszCodePage(65001, "\xc3\xa9t\xc3\xa9");
+  EXPECT_EQ(Donnees(large), Octets(L"\u00e9", 2));
+  large.Convertisseur().EcritTexteAszCodePage(65001, "\xf0\x9f\x98\x80");  // outside the 16-bit range
+  EXPECT_EQ(Donnees(large), Octets(L"?", 2));
+  large.Convertisseur().EcritTexteACodePage(932, "\x93\xfa", 1);  // the count cuts the character
+  EXPECT_NE(Donnees(large), Octets(L"\u65e5", 2));
 }
 
 // A short text is cut at whole characters, whatever their width in the code page.
