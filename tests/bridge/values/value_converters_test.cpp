@@ -19,6 +19,7 @@
 #include "bridge/values/value_receiver.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "bridge/vm/vm_string.h"
+#include "core/files/memory_file.h"
 #include "support/fake_string_service.h"
 
 namespace {
@@ -677,6 +678,26 @@ TEST_F(ConvertisseurTest, ReadersAndTheReceiverGiveVmStringsAndRawWords) {
   const void* p = nullptr;
   cible.Conv().nGetAdresseDonnees(&p);
   EXPECT_EQ(p, chaine.pTexte());
+}
+
+TEST_F(ConvertisseurTest, AStreamsBytesBecomeAByteString) {
+  const std::string sOctets("a\0b\xff", 4);
+  CFichierMemoire flux;
+  ASSERT_TRUE(flux.bAttacheTampon(sOctets.data(), uint32_t(sOctets.size())));
+  ASSERT_TRUE(flux.bOuvre(L"octets", GENERIC_READ, 0, OPEN_EXISTING, 0, nullptr));
+  CValeur valeur(5);
+  EXPECT_EQ(bFluxVersValeur(&flux, valeur), 1);
+  EXPECT_EQ(valeur.nType(), 28);
+  EXPECT_EQ(Donnees(valeur), sOctets);
+  // An empty stream gives the empty byte string; no stream leaves the value as it was.
+  CFichierMemoire vide;
+  ASSERT_TRUE(vide.bOuvre(L"vide", GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, 0, nullptr));
+  EXPECT_EQ(bFluxVersValeur(&vide, valeur), 1);
+  EXPECT_EQ(valeur.nType(), 28);
+  EXPECT_EQ(Donnees(valeur), "");
+  CValeur garde(5);
+  EXPECT_EQ(bFluxVersValeur(nullptr, garde), 0);
+  EXPECT_EQ(garde.nType(), 8);
 }
 
 TEST_F(ConvertisseurTest, AnObjectHolderTakesOverTheCallersReference) {
