@@ -237,11 +237,15 @@ class CConvertisseurCaractereA : public CConvertisseurInline<1> {
     CConvertisseurInline<1>::EcritDonneesPtr(p);
     abDonnee[1] = 0;
   }
+  // A UTF-16 text is converted, never cut to the low byte of its first unit.
+  void OXTHISCALL EcritTexteW(const wchar_t* psz, int32_t n) override { EcritTexteWCodePage(kCodePageDefaut, psz, n); }
   void OXTHISCALL EcritTexteWsz(const wchar_t* psz) override { EcritTexteWCodePage(kCodePageDefaut, psz, 1); }
   void OXTHISCALL EcritTexteWCodePage(uint32_t nCodePage, const wchar_t* psz, int32_t n) override {
     char ab[8] = {};
-    if (psz != nullptr && n != 0 && psz[0] != 0)
-      WideCharToMultiByte(nCodePage, 0, psz, 1, ab, sizeof ab, nullptr, nullptr);
+    // A character that the code page writes in more than one byte does not fit: it becomes "?".
+    if (psz != nullptr && n != 0 && psz[0] != 0 &&
+        WideCharToMultiByte(nCodePage, 0, psz, 1, ab, sizeof ab, nullptr, nullptr) > 1)
+      ab[0] = '?';
     abDonnee[0] = static_cast<uint8_t>(ab[0]);
     abDonnee[1] = 0;
   }
@@ -261,15 +265,28 @@ class CConvertisseurCaractereW : public CConvertisseurInline<2> {
     CConvertisseurInline<2>::EcritDonneesPtr(p);
     abDonnee[2] = abDonnee[3] = 0;
   }
-  void OXTHISCALL EcritTexteA(const char* psz, int32_t n) override { EcritTexteACodePage(kCodePageDefaut, psz, n); }
-  void OXTHISCALL EcritTexteAsz(const char* psz) override { EcritTexteACodePage(kCodePageDefaut, psz, 1); }
-  void OXTHISCALL EcritTexteACodePage(uint32_t nCodePage, const char* psz, int32_t n) override {
+  // The count is in characters: the first unit is taken whole.
+  void OXTHISCALL EcritTexteW(const wchar_t* psz, int32_t n) override {
     wchar_t c[2] = {};
-    if (psz != nullptr && n != 0 && psz[0] != 0) MultiByteToWideChar(nCodePage, 0, psz, 1, c, 2);
+    if (psz != nullptr && n != 0) c[0] = psz[0];
+    EcritDonneesPtr(c);
+  }
+  void OXTHISCALL EcritTexteA(const char* psz, int32_t n) override { EcritTexteACodePage(kCodePageDefaut, psz, n); }
+  void OXTHISCALL EcritTexteAsz(const char* psz) override { EcritTexteACodePage(kCodePageDefaut, psz, -1); }
+  void OXTHISCALL EcritTexteACodePage(uint32_t nCodePage, const char* psz, int32_t n) override {
+    // The first character whole: it may take up to four bytes. One that needs two units does not fit: "?".
+    wchar_t c[8] = {};
+    if (psz != nullptr && n != 0 && psz[0] != 0) {
+      int32_t nOctets = 0;
+      while (nOctets < 4 && (n < 0 || nOctets < n) && psz[nOctets] != 0) ++nOctets;
+      MultiByteToWideChar(nCodePage, 0, psz, nOctets, c, 8);
+      if (IS_HIGH_SURROGATE(c[0])) c[0] = L'?';
+    }
+    c[1] = 0;
     EcritDonneesPtr(c);
   }
   void OXTHISCALL EcritTexteAszCodePage(uint32_t nCodePage, const char* psz) override {
-    EcritTexteACodePage(nCodePage, psz, 1);
+    EcritTexteACodePage(nCodePage, psz, -1);
   }
 };
 
@@ -333,10 +350,16 @@ class CConvertisseurTexteCourt : public CConvertisseurValeur {
       (void)nCodePage;
       Affecte(reinterpret_cast<const Unite*>(psz), n);
     } else {
-      wchar_t ab[nMax + 1] = {};
+      // A character takes at most four bytes: this much input holds more than nMax whole characters, so the
+      // cut below never falls inside one.
+      constexpr int32_t kOctetsLus = 4 * (nMax + 1);
+      wchar_t ab[kOctetsLus + 1] = {};
       if (psz != nullptr && n != 0) {
         if (n < 0) n = nLongueurA(psz);
-        MultiByteToWideChar(nCodePage, 0, psz, n < static_cast<int32_t>(nMax) ? n : nMax, ab, nMax);
+        int32_t nUnites = MultiByteToWideChar(nCodePage, 0, psz, n < kOctetsLus ? n : kOctetsLus, ab, kOctetsLus);
+        if (nUnites > static_cast<int32_t>(nMax)) nUnites = nMax;
+        if (nUnites > 0 && IS_HIGH_SURROGATE(ab[nUnites - 1])) --nUnites;
+        ab[nUnites < 0 ? 0 : nUnites] = 0;
       }
       Affecte(reinterpret_cast<const Unite*>(ab), -1);
     }
@@ -352,7 +375,14 @@ class CConvertisseurTexteCourt : public CConvertisseurValeur {
       char ab[nMax + 1] = {};
       if (psz != nullptr && n != 0) {
         if (n < 0) n = nLongueurW(psz);
-        WideCharToMultiByte(nCodePage, 0, psz, n < static_cast<int32_t>(nMax) ? n : nMax, ab, nMax, nullptr, nullptr);
+        // The longest run of whole characters whose bytes fit (a character gives one byte at least).
+        for (int32_t nUnites = n < static_cast<int32_t>(nMax) ? n : nMax; nUnites > 0; --nUnites) {
+          if (nUnites < n && IS_LOW_SURROGATE(psz[nUnites])) continue;
+          const int nOctets = WideCharToMultiByte(nCodePage, 0, psz, nUnites, nullptr, 0, nullptr, nullptr);
+          if (nOctets <= 0 || nOctets > static_cast<int>(nMax)) continue;
+          WideCharToMultiByte(nCodePage, 0, psz, nUnites, ab, nMax, nullptr, nullptr);
+          break;
+        }
       }
       Affecte(reinterpret_cast<const Unite*>(ab), -1);
     }
@@ -403,15 +433,20 @@ class CConvertisseurPointeur : public CConvertisseurValeur {
 template <typename Unite>
 class CConvertisseurTexteTas : public CConvertisseurPointeur {
  public:
-  // Slot 27: a new block of n units and a terminator; a null or empty text leaves no block.
+  // Slot 27: a new block of n units and a terminator; a null or empty text leaves no block. The text may lie in
+  // the old block, which goes only once the copy is made.
   virtual void OXTHISCALL EcritTexteN(const void* pTexte, int32_t n) {
-    LibereTexte();
-    if (pTexte == nullptr || n <= 0) return;
+    if (pTexte == nullptr || n <= 0) {
+      LibereTexte();
+      return;
+    }
     auto* pBloc = static_cast<Unite*>(pAlloueTas((static_cast<size_t>(n) + 1) * sizeof(Unite)));
-    if (pBloc == nullptr) return;  // the value is left with no text
-    memcpy(pBloc, pTexte, static_cast<size_t>(n) * sizeof(Unite));
-    pBloc[n] = 0;
-    Ecrit<Unite*>(abDonnee, pBloc);
+    if (pBloc != nullptr) {
+      memcpy(pBloc, pTexte, static_cast<size_t>(n) * sizeof(Unite));
+      pBloc[n] = 0;
+    }
+    LibereTexte();
+    Ecrit<Unite*>(abDonnee, pBloc);  // a failed allocation leaves the value with no text
   }
   // Slot 28: a copy of the NUL-terminated text.
   virtual void OXTHISCALL EcritTexteSz(const void* pTexte) {
@@ -505,13 +540,12 @@ class CConvertisseurTexteTas : public CConvertisseurPointeur {
       EcritTexteN(p, static_cast<int32_t>(nNombre));
       return;
     }
-    LibereTexte();
     auto* pBloc = static_cast<Unite*>(pAlloueTas((static_cast<size_t>(nNombre) + 1) * sizeof(Unite)));
-    if (pBloc == nullptr) return;
-    if (p != nullptr) {
+    if (pBloc != nullptr && p != nullptr) {
       const auto* pSource = static_cast<const Unite*>(p);
       for (uint32_t i = 0; i < nNombre && pSource[i] != 0; ++i) pBloc[i] = pSource[i];
     }
+    LibereTexte();
     Ecrit<Unite*>(abDonnee, pBloc);
   }
 

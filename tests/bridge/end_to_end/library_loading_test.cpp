@@ -200,6 +200,28 @@ TEST(Bibliotheque, DescribesItselfAndRefusesUnknownObjects) {
   EXPECT_NE(pfnInfo(45, 0), 0);
   EXPECT_NE(pfnInfo(4, 2), 0);
   EXPECT_EQ(pfnInfo(4, 3), 0);  // outside the three texts
+  // The counts and values, and every table through its first record.
+  const struct {
+    int32_t nChamp;
+    OXMOT nAttendu;
+  } valeurs[] = {{1, 1},    {2, 3911}, {3, 1},  {14, 123}, {24, 951}, {26, 24}, {30, 4}, {32, 13},
+                 {34, 735}, {38, 123}, {44, 2}, {5, 0},    {22, 0},   {27, 0},  {43, 0}, {47, 0}};
+  for (const auto& v : valeurs) EXPECT_EQ(pfnInfo(v.nChamp, 0), v.nAttendu) << "field " << v.nChamp;
+  const auto pTable = [&](int32_t nChamp) { return reinterpret_cast<const void*>(pfnInfo(nChamp, 0)); };
+  for (int32_t nChamp : {13, 23, 25, 29, 31, 33, 35, 37, 40}) EXPECT_NE(pTable(nChamp), nullptr) << nChamp;
+  const auto nPremierMot = [&](int32_t nChamp) { return *static_cast<const uint32_t*>(pTable(nChamp)); };
+  EXPECT_EQ(nPremierMot(33), 1u) << "the first language function";
+  EXPECT_EQ(nPremierMot(23), 736u) << "the first constant";
+  EXPECT_EQ(nPremierMot(25), 1687u) << "the first record of the third table";
+  EXPECT_EQ(nPremierMot(35), 1711u) << "the first property";
+  const auto* ppDescripteurs = static_cast<const char* const*>(pTable(31));
+  EXPECT_EQ(std::string(ppDescripteurs[0]).substr(0, 2), "+:");
+  const auto* ppTypesDeclares = static_cast<const uint32_t* const*>(pTable(29));
+  EXPECT_EQ(*ppTypesDeclares[0], 0x80Au);
+  EXPECT_EQ(*ppTypesDeclares[3], 0x81Cu);
+  const auto* ppTypes = static_cast<const uint32_t* const*>(pTable(37));
+  EXPECT_NE(ppTypes[0], nullptr);
+  EXPECT_NE(ppTypes[122], nullptr);
   auto pfnProxy = reinterpret_cast<OXPFN_pQueryProxy>(bibliotheque.Entry("pQueryProxy"));
   EXPECT_EQ(pfnProxy(17), nullptr);
   // The objects 21 to 24 come from the host's model module, asked for by its key: a new model (21, 23) or a
