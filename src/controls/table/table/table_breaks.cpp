@@ -352,7 +352,8 @@ void* CZoneRupture::pclCreeInterface() {
 
 void* CZoneRupture::pclGetInterfaceConteneur() { return m_tableControles.pclGet(*this); }
 
-CChamp& CZoneRupture::ChampProprietaire() { return *m_pclTable; }
+// A zone made without a table has no owner to answer.
+CChamp* CZoneRupture::pclGetChampProprietaire() { return m_pclTable; }
 bool CZoneRupture::bDonneFocusPremier(int32_t) { return m_pclTable && m_pclTable->bQuitteZoneAvant(*this); }
 bool CZoneRupture::bDonneFocusDernier() { return m_pclTable && m_pclTable->bQuitteZoneArriere(*this); }
 bool CZoneRupture::bProprietaireVisible() { return m_pclTable && m_pclTable->bEstVisible(); }
