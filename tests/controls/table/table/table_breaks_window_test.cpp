@@ -632,6 +632,7 @@ TEST_F(TableBreaksOnAWindow, InAZoomedWindowTheRowsTitlesAndCollapseBoxTakeTheZo
   ox::test::PumpFor(std::chrono::milliseconds(150));
   EXPECT_EQ(face->nGetHauteurEntete(), titles);
   const ox::test::Capture back = Repainted();
+  ox::test::SaveWindowSheet(window->Hwnd(), L"table-breaks-rows-back");
   const int R = RowPitch();
   EXPECT_EQ(back.Pixel(POINT{X(), H() + R / 2}), kRowColour) << "row 0";
   EXPECT_EQ(back.Pixel(POINT{X(), H() + R + R / 2}), kOddRowColour) << "row 1";
