@@ -40,7 +40,20 @@ std::vector<std::pair<int, int>> DarkRuns(const ox::test::Capture& capture, int 
   return runs;
 }
 
-class ListOnAWindow : public AuthoredWindowTest {};
+class ListOnAWindow : public AuthoredWindowTest {
+ protected:
+  // The window "Lists" with the list "Letters" of the rows A, B and C, 20 high, under the edit "First", which takes
+  // the focus, so that no focus rectangle crosses the rows; the list is on its first row, drawn with none selected.
+  OpenWindow& OpenLetters(int listHeight, int windowHeight) {
+    Control design = ListBox(L"Letters").At(16, 56, 120, listHeight);
+    design.Own<ListPart>().Rows(L"A\r\nB\r\nC\r\n").RowHeight(20);
+    OpenWindow& window =
+        Open(Window(L"Lists").Size(200, windowHeight).Add(Edit(L"First").At(16, 16, 120, 24)).Add(design));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); }));
+    window[L"Letters"].Set(Property::kValue, 0);
+    return window;
+  }
+};
 
 // Whether a visible scroll bar of the library lies beside the list: the list places its own bar sub-control.
 bool ShowsABar(HWND list) { return ox::test::LibraryScrollBar(list, true, true) != nullptr; }
@@ -78,14 +91,7 @@ TEST_F(WarmUp, AFirstListWithItsScrollBarShownAndTakenAway) {
 }
 
 TEST_F(ListOnAWindow, TheInitialContentShowsOneRowPerLineEachAtItsRowHeight) {
-  Control design = ListBox(L"Letters").At(16, 56, 120, 100);
-  design.Own<ListPart>().Rows(L"A\r\nB\r\nC\r\n").RowHeight(20);
-  // The edit takes the focus, so that no focus rectangle crosses the rows.
-  OpenWindow& window = Open(Window(L"Lists").Size(200, 200).Add(Edit(L"First").At(16, 16, 120, 24)).Add(design));
-  ControlHandle list = window[L"Letters"];
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); }));
-  // A list opens on its first row; these rows are drawn with none selected.
-  list.Set(Property::kValue, 0);
+  ControlHandle list = OpenLetters(100, 200)[L"Letters"];
   const int row = ox::test::Screen::Scaled(20);
   const int margin = ox::test::Screen::Scaled(4);
   // The capture is the client area, inside the frame.
@@ -167,13 +173,8 @@ TEST_F(ListOnAWindow, FiveRowsInAPageOfFiveWithAPartialLastRowNeedTheVerticalBar
 // On a window zoomed to 200 % the rows are twice as tall, as their zoomed text is: each letter lies in its own band of
 // twice the row height, and a click at the second band's middle selects the second row.
 TEST_F(ListOnAWindow, OnAZoomedWindowTheRowsAreAsTallAsTheirZoomedText) {
-  Control design = ListBox(L"Letters").At(16, 56, 120, 140);
-  design.Own<ListPart>().Rows(L"A\r\nB\r\nC\r\n").RowHeight(20);
-  OpenWindow& window = Open(Window(L"Lists").Size(200, 240).Add(Edit(L"First").At(16, 16, 120, 24)).Add(design));
+  OpenWindow& window = OpenLetters(140, 240);
   ControlHandle list = window[L"Letters"];
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); }));
-  // Drawn with no row selected, each letter in the text's shade.
-  list.Set(Property::kValue, 0);
   window.Self().Set(Property::kZoom, 200);
   ox::test::PumpPending();
   const int row = 2 * ox::test::Screen::Scaled(20);
