@@ -89,7 +89,7 @@ class CChampConteneur : public CChampWin32, public ox::IProprietaireConteneur {
   void ChargeEnregistrement(CFluxMemoire& flux) override;
 
   // The owner's answers to its container.
-  CChamp& ChampProprietaire() override { return *this; }
+  CChamp* pclGetChampProprietaire() override { return this; }
   bool bProprietaireVisible() override;
   bool bProprietaireActif() override;
   bool bProprietaireInactif() override;

@@ -223,7 +223,9 @@ bool CChamp::bGetVariationParent(int32_t& dx, int32_t& dy) {
   CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
   if (!pclConteneur) return false;
   if (pclConteneur->Proprietaire().bGetVariationEnfant(*this, dx, dy)) return true;
-  const ox::ControlGeometry& parent = pclConteneur->Proprietaire().ChampProprietaire().Geometrie();
+  CChamp* pclParent = pclConteneur->pclGetChampProprietaire();
+  if (!pclParent) return false;
+  const ox::ControlGeometry& parent = pclParent->Geometrie();
   dx = parent.nLargeurClient - parent.nLargeurReference;
   dy = parent.nHauteurClient - parent.nHauteurReference;
   return true;

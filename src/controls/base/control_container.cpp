@@ -67,7 +67,9 @@ void IProprietaireConteneur::FinChargement(CConteneurChamps& conteneur) { conten
 bool CConteneurChamps::bModeConception() const {
   // A window answers its own mark; a container control, its window's.
   CChamp* pclFenetre = m_proprietaire.pclGetFenetre();
-  return pclFenetre ? pclFenetre->bEtatMarque() : m_proprietaire.ChampProprietaire().bFenetreMarquee();
+  if (pclFenetre) return pclFenetre->bEtatMarque();
+  CChamp* pclProprietaire = m_proprietaire.pclGetChampProprietaire();
+  return pclProprietaire && pclProprietaire->bFenetreMarquee();
 }
 
 // ---- Construction and release

@@ -93,7 +93,8 @@ struct DemandeCreationChamp {
 class IProprietaireConteneur {
  public:
   // The owner's control interface: the window itself or the container control.
-  virtual CChamp& ChampProprietaire() = 0;
+  // The control that owns the container; null for an owner that has none yet.
+  virtual CChamp* pclGetChampProprietaire() = 0;
   virtual bool bProprietaireVisible() = 0;
   virtual bool bProprietaireAffiche() { return bProprietaireVisible(); }
   virtual bool bProprietaireActif() { return true; }
@@ -214,7 +215,7 @@ class CConteneurChamps {
   ~CConteneurChamps();
 
   ox::IProprietaireConteneur& Proprietaire() const { return m_proprietaire; }
-  CChamp& ChampProprietaire() const { return m_proprietaire.ChampProprietaire(); }
+  CChamp* pclGetChampProprietaire() const { return m_proprietaire.pclGetChampProprietaire(); }
   // The owner's window is marked, which acts as design mode.
   bool bModeConception() const;
 
@@ -292,7 +293,6 @@ class CConteneurChamps {
   ox::NameIndex& IndexEnfants() const { return *m_pIndexEnfants; }
   ox::NameIndex& IndexDescendants() const { return *m_pIndexDescendants; }
   CConteneurChamps* pclGetConteneurParent() { return m_proprietaire.pclGetConteneurParent(); }
-  CChamp& pclGetChampProprietaire() { return m_proprietaire.ChampProprietaire(); }
 
   // Navigation order.
   void DonneFocusPremier(int32_t nMode);

@@ -108,9 +108,9 @@ bool CChamp::bAfficheHorsFenetre() {
   }
   for (CConteneurChamps* pcl = pclConteneur; pcl && pcl != pclConteneurFenetre;) {
     if (pcl->Proprietaire().bEstBarre()) return true;
-    CChamp& proprietaire = pcl->ChampProprietaire();
-    if (&proprietaire == pclFenetre) break;
-    pcl = proprietaire.Hierarchie().pclConteneur;
+    CChamp* pclProprietaire = pcl->pclGetChampProprietaire();
+    if (!pclProprietaire || pclProprietaire == pclFenetre) break;
+    pcl = pclProprietaire->Hierarchie().pclConteneur;
   }
   return false;
 }

@@ -30,8 +30,8 @@ constexpr uint32_t kMemoireSansObjet = 0x1;
 CChamp* CChamp::pclGetListeSousChamps() {
   for (CConteneurChamps* pclConteneur = Hierarchie().pclConteneur; pclConteneur;
        pclConteneur = pclConteneur->Proprietaire().pclGetConteneurParent()) {
-    CChamp& proprietaire = pclConteneur->Proprietaire().ChampProprietaire();
-    if (&proprietaire != this && proprietaire.bListeSousChamps()) return &proprietaire;
+    CChamp* pclProprietaire = pclConteneur->pclGetChampProprietaire();
+    if (pclProprietaire && pclProprietaire != this && pclProprietaire->bListeSousChamps()) return pclProprietaire;
   }
   return nullptr;
 }

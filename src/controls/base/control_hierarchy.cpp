@@ -64,7 +64,7 @@ CChamp* CChamp::pclGetChampParent() {
   // A host container would answer first with a parent of its own; no host container gives one, and the hosting
   // element's control is not taken as the parent (the reading owner walks this chain, so it would loop through the
   // host).
-  if (m_hierarchie.pclConteneur) return &m_hierarchie.pclConteneur->ChampProprietaire();
+  if (m_hierarchie.pclConteneur) return m_hierarchie.pclConteneur->pclGetChampProprietaire();
   return m_hierarchie.pclFenetreMere;
 }
 

@@ -60,9 +60,10 @@ bool CConteneurChamps::bNouveauPrioritaire(CChamp* pclNouveau, CChamp* pclAncien
   CConteneurChamps* pclConteneurNouveau = pclNouveau->pclGetConteneur();
   CConteneurChamps* pclConteneurAncien = pclAncien->pclGetConteneur();
   if (!pclConteneurNouveau || !pclConteneurAncien) return false;
-  CChamp* pclProprietaire = &ChampProprietaire();
-  CChamp* cn = &pclConteneurNouveau->ChampProprietaire();
-  CChamp* co = &pclConteneurAncien->ChampProprietaire();
+  CChamp* pclProprietaire = pclGetChampProprietaire();
+  CChamp* cn = pclConteneurNouveau->pclGetChampProprietaire();
+  CChamp* co = pclConteneurAncien->pclGetChampProprietaire();
+  if (!pclProprietaire) return false;
   if (cn != co && cn == pclProprietaire) return true;
   CChamp* pn = pclNouveau->pclGetChampParent();
   CChamp* po = pclAncien->pclGetChampParent();
@@ -224,9 +225,10 @@ CObjet* CConteneurChamps::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) 
     case ox::kFindDescend: {
       if (CChamp* pclChamp = pclChercheParNom(pszNom)) return pclChamp;
       if (m_proprietaire.pclGetElementPositionSelection()) return nullptr;
-      CChamp& proprietaire = m_proprietaire.ChampProprietaire();
-      CChamp* pclExact = pclChampDe(proprietaire.pclChercheObjet(pszNom, ox::kFindExact));
-      if (pclExact && pclExact->pclGetChampParent() == &proprietaire) return pclExact;
+      CChamp* pclProprietaire = m_proprietaire.pclGetChampProprietaire();
+      CChamp* pclExact =
+          pclProprietaire ? pclChampDe(pclProprietaire->pclChercheObjet(pszNom, ox::kFindExact)) : nullptr;
+      if (pclExact && pclExact->pclGetChampParent() == pclProprietaire) return pclExact;
       const int32_t nSousMode = nMode == ox::kFindDescend ? ox::kFindDescend : ox::kFindExact;
       for (CChamp* pclChamp : m_lstChamps)
         if (CObjet* pclTrouve = pclChamp->pclChercheObjet(pszNom, nSousMode)) return pclTrouve;

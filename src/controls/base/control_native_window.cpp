@@ -363,9 +363,10 @@ void CChamp::SetVisible(bool bVisible, HDWP* phLot, HWND hParent) {
       pclConteneur->Proprietaire().NotifieEnfant(*pclSupport, bAncien, bVisible);
   if (bEstSousChamp()) return;
   // Inside an internal window the native window follows only when the internal-window control asks for it.
-  if (bDansHoteFenetreInterne() &&
-      !m_hierarchie.pclConteneur->Proprietaire().ChampProprietaire().bEnfantsVisibiliteDirecte())
-    return;
+  if (bDansHoteFenetreInterne()) {
+    CChamp* pclHote = m_hierarchie.pclConteneur->pclGetChampProprietaire();
+    if (!pclHote || !pclHote->bEnfantsVisibiliteDirecte()) return;
+  }
   // A tab pane's control beside the page is no child of the page's window: it shows only while its pane does.
   if (m_etat.bVisible && m_hierarchie.bHorsVolet && m_hierarchie.pclConteneur &&
       !m_hierarchie.pclConteneur->Proprietaire().bProprietaireAffiche())

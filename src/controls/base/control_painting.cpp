@@ -479,8 +479,8 @@ void CChamp::PeintParentConteneur(CContexteDessin& contexte, const POINT& positi
   // control attached to that window.
   CChamp* pclHote = nullptr;
   if (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur) {
-    CChamp& proprietaire = pclConteneur->Proprietaire().ChampProprietaire();
-    if (proprietaire.hGetHwnd() == hParent) pclHote = &proprietaire;
+    CChamp* pclProprietaire = pclConteneur->pclGetChampProprietaire();
+    if (pclProprietaire && pclProprietaire->hGetHwnd() == hParent) pclHote = pclProprietaire;
   }
   if (!pclHote) pclHote = pclGetChampParHwnd(hParent);
   // A mirrored control's context is mirrored too (the system gives it one): its origin moves on its viewport, as

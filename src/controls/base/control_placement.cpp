@@ -30,8 +30,9 @@ constexpr uint32_t kShortcutBit30 = 0x40000000;
 constexpr uint32_t kShortcutBit28 = 0x10000000;
 
 bool bEstHoteFenetreInterne(CConteneurChamps* pclConteneur) {
-  if (!pclConteneur) return false;
-  const int32_t nType = pclConteneur->Proprietaire().ChampProprietaire().nGetTypeChamp();
+  CChamp* pclProprietaire = pclConteneur ? pclConteneur->pclGetChampProprietaire() : nullptr;
+  if (!pclProprietaire) return false;
+  const int32_t nType = pclProprietaire->nGetTypeChamp();
   return nType == static_cast<int32_t>(ox::ControlType::InternalWindow) ||
          nType == static_cast<int32_t>(ox::ControlType::InternalWindowLocked);
 }
@@ -67,7 +68,8 @@ void CChamp::GetOrigineConteneurs(POINT& point) {
   for (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur; pclConteneur;
        pclConteneur = pclConteneur->Proprietaire().pclGetConteneurParent()) {
     // The window's own container adds nothing: positions are in its client area already.
-    if (&pclConteneur->Proprietaire().ChampProprietaire() == m_hierarchie.pclFenetreMere) break;
+    CChamp* pclProprietaire = pclConteneur->pclGetChampProprietaire();
+    if (!pclProprietaire || pclProprietaire == m_hierarchie.pclFenetreMere) break;
     pclConteneur->Proprietaire().AjouteOrigineClient(point);
   }
 }

@@ -119,9 +119,9 @@ bool CChamp::bDansChampType98(CChamp*& pclConteneur98) {
       return true;
     }
     // A container that belongs to a container control: the question goes to that control's own container.
-    CChamp& champ = proprietaire.ChampProprietaire();
-    if (&champ == pclFenetre || &champ == this) return false;
-    pclConteneur = champ.Hierarchie().pclConteneur;
+    CChamp* pclChamp = proprietaire.pclGetChampProprietaire();
+    if (!pclChamp || pclChamp == pclFenetre || pclChamp == this) return false;
+    pclConteneur = pclChamp->Hierarchie().pclConteneur;
   }
   return false;
 }

@@ -222,8 +222,9 @@ bool CChamp::bSurCouche(int32_t nCouche, bool bRecursif) {
   CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
   if (pclProprietaire && pclProprietaire != this) return pclProprietaire->bSurCouche(nCouche, true);
   if (m_hierarchie.pclConteneur) {
-    CChamp& parent = m_hierarchie.pclConteneur->Proprietaire().ChampProprietaire();
-    if (&parent != this && &parent != m_hierarchie.pclFenetreMere) return parent.bSurCouche(nCouche, true);
+    CChamp* pclParent = m_hierarchie.pclConteneur->pclGetChampProprietaire();
+    if (pclParent && pclParent != this && pclParent != m_hierarchie.pclFenetreMere)
+      return pclParent->bSurCouche(nCouche, true);
   }
   return true;
 }
@@ -406,7 +407,9 @@ CChamp* CChamp::pclGetParentType42(bool bPremier, CChamp** ppclSortie) {
   CChamp* pclTrouve = nullptr;
   for (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur; pclConteneur;
        pclConteneur = pclConteneur->Proprietaire().pclGetConteneurParent()) {
-    CChamp& parent = pclConteneur->Proprietaire().ChampProprietaire();
+    CChamp* pclParent = pclConteneur->pclGetChampProprietaire();
+    if (!pclParent) break;
+    CChamp& parent = *pclParent;
     const int32_t nType = parent.nGetTypeChamp();
     if (nType == static_cast<int32_t>(ox::ControlType::Type42Flagged) ||
         nType == static_cast<int32_t>(ox::ControlType::Type43)) {

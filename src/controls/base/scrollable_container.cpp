@@ -18,7 +18,9 @@ ZoneRepliable* pclCommeZoneRepliable(CChamp* pclChamp) { return dynamic_cast<Zon
 void CChamp::AmeneEnVue() {
   CChamp* pclEnfant = this;
   while (CConteneurChamps* pclConteneur = pclEnfant->pclGetConteneur()) {
-    CChamp& proprietaire = pclConteneur->ChampProprietaire();
+    CChamp* pclProprietaire = pclConteneur->pclGetChampProprietaire();
+    if (!pclProprietaire) return;
+    CChamp& proprietaire = *pclProprietaire;
     if (&proprietaire == pclEnfant || proprietaire.pclGetServicesAffichage()) break;  // the window is reached
     if (ox::ConteneurDefilant* pclDefilant = ox::pclCommeConteneurDefilant(&proprietaire);
         pclDefilant && pclDefilant->bDefilementActif())

@@ -31,8 +31,8 @@ CVoletOnglet* CChampOnglet::pclGetVoletOngletDeChamp(CChamp* pclChamp) {
       pclCourant = proprietaire.pclGetProprietaireVolet();
       continue;
     }
-    CChamp* pclProprietaire = &pclConteneur->ChampProprietaire();
-    if (pclProprietaire == pclCourant) return nullptr;
+    CChamp* pclProprietaire = pclConteneur->pclGetChampProprietaire();
+    if (!pclProprietaire || pclProprietaire == pclCourant) return nullptr;
     pclCourant = pclProprietaire;
   }
   return nullptr;

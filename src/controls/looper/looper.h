@@ -299,7 +299,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void RestaureEtatMemorise() override {}
 
   // The owner's answers to the template container.
-  CChamp& ChampProprietaire() override { return *this; }
+  CChamp* pclGetChampProprietaire() override { return this; }
   bool bProprietaireVisible() override;
   HWND hGetHwndProprietaire() override;
   void AjouteOrigineClient(POINT& point) override;

@@ -111,8 +111,8 @@ CChampInterneZoneRepetee* CChampZoneRepetee::pclGetSupportDeCopie(CChamp* pclCha
     if (!pclConteneur) return nullptr;
     if (auto* pclSupport = dynamic_cast<CChampInterneZoneRepetee*>(&pclConteneur->Proprietaire()))
       return pclSupport->CChampLigneZoneRepetee::pclGetZoneRepetee() == this ? pclSupport : nullptr;
-    CChamp* pclProprietaire = &pclConteneur->ChampProprietaire();
-    if (pclProprietaire == pclCourant) return nullptr;
+    CChamp* pclProprietaire = pclConteneur->pclGetChampProprietaire();
+    if (!pclProprietaire || pclProprietaire == pclCourant) return nullptr;
     pclCourant = pclProprietaire;
   }
   return nullptr;
@@ -813,7 +813,7 @@ bool CChampZoneRepetee::bChampDeLigne(CChamp* pclChamp) {
   for (CChamp* p = pclChamp; p && p != this;) {
     if (m_clConteneurModeles.bContientDescendant(p) || pclGetSupportDeCopie(p)) return true;
     CConteneurChamps* pclConteneur = p->pclGetConteneur();
-    p = pclConteneur ? &pclConteneur->ChampProprietaire() : nullptr;
+    p = pclConteneur ? pclConteneur->pclGetChampProprietaire() : nullptr;
   }
   return false;
 }

@@ -89,9 +89,9 @@ void CChampInterneZoneRepetee::LibereSupport() {
   nLibereReference();
 }
 
-CChamp& CChampInterneZoneRepetee::ChampProprietaire() {
+CChamp* CChampInterneZoneRepetee::pclGetChampProprietaire() {
   CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee();
-  return pclZone ? static_cast<CChamp&>(*pclZone) : static_cast<CChamp&>(*this);
+  return pclZone ? static_cast<CChamp*>(pclZone) : static_cast<CChamp*>(this);
 }
 
 bool CChampInterneZoneRepetee::bProprietaireVisible() {

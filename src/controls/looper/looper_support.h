@@ -50,7 +50,7 @@ class CChampInterneZoneRepetee : public CChampLigneZoneRepetee,
   void LibereSupport() override;
 
   // The owner's answers to the copies' container.
-  CChamp& ChampProprietaire() override;
+  CChamp* pclGetChampProprietaire() override;
   bool bProprietaireVisible() override;
   HWND hGetHwndProprietaire() override { return hGetHwnd(); }
   void AjouteOrigineClient(POINT& point) override;

@@ -202,7 +202,8 @@ IReferenceChamp* pclCreeChampDynamique(CObjetComposante& appelant, const wchar_t
   ox::DemandeCreationChamp demande;
   const int32_t nTypeFabrique = nTypeCreationChamp(nType, demande);
   // Positions and sizes are in the container window's lengths (its fixed scale or zoom); without a window they stay.
-  CFenetre* pclFenetreConteneur = pclFenetreDeChamp(&pclConteneur->ChampProprietaire());
+  CChamp* pclProprietaire = pclConteneur->pclGetChampProprietaire();
+  CFenetre* pclFenetreConteneur = pclProprietaire ? pclFenetreDeChamp(pclProprietaire) : nullptr;
   const auto longueur = [&](int32_t n) {
     return pclFenetreConteneur != nullptr ? pclFenetreConteneur->nLongueurVersEcran(n) : n;
   };
@@ -212,7 +213,7 @@ IReferenceChamp* pclCreeChampDynamique(CObjetComposante& appelant, const wchar_t
   demande.nHauteur = longueur(nHauteur);
   demande.nPropriete74 = nExtra;
   HWND hParent = pclConteneur->Proprietaire().hGetHwndProprietaire();
-  if (hParent == nullptr) hParent = pclConteneur->ChampProprietaire().hGetHwnd();
+  if (hParent == nullptr && pclProprietaire) hParent = pclProprietaire->hGetHwnd();
   CChamp* pclChamp =
       pclConteneur->pclCreeChamp(nTypeFabrique, sNouveau.pszOuVide(), hParent, &demande, appelant.pclGetErreur());
   return pclChamp != nullptr ? pclChamp->pclGetReference() : nullptr;

@@ -36,7 +36,9 @@ CChamp* pclChampConteneur(CChamp& champ) {
   for (int32_t nNiveaux = 0; nNiveaux < kNiveauxMax; ++nNiveaux) {
     CConteneurChamps* pclConteneur = pclCourant->pclGetConteneur();
     if (pclConteneur == nullptr) return nullptr;
-    CChamp& proprietaire = pclConteneur->ChampProprietaire();
+    CChamp* pclProprietaire = pclConteneur->pclGetChampProprietaire();
+    if (pclProprietaire == nullptr) return nullptr;
+    CChamp& proprietaire = *pclProprietaire;
     if (&proprietaire == pclCourant || proprietaire.pclGetChampFenetreMere() == nullptr) return nullptr;
     CChamp* pclOnglet = pclConteneur->Proprietaire().pclGetProprietaireVolet();
     if (pclOnglet == nullptr) return &proprietaire;

@@ -93,8 +93,9 @@ void sNomOngletDeChamp(CObjetComposante&, CChaineVM& sResultat, CObjet* pclObjet
 void* pclVoletDeChamp(CObjetComposante& appelant, CObjet* pclObjet) {
   ox::IVoletOnglet* pclVolet = nullptr;
   if (pclChampDansVolet(pclObjet, pclVolet) == nullptr) return pclDesignationVide(appelant);
-  CChamp& volet = pclVolet->ConteneurVolet().ChampProprietaire();
-  return pclCreeResultatNomReference(appelant, pszOuVide(volet.pszGetNom()), &volet);
+  CChamp* pclChampVolet = pclVolet->ConteneurVolet().pclGetChampProprietaire();
+  if (!pclChampVolet) return pclDesignationVide(appelant);
+  return pclCreeResultatNomReference(appelant, pszOuVide(pclChampVolet->pszGetNom()), pclChampVolet);
 }
 
 // ---- The table

@@ -93,7 +93,7 @@ bool bCelluleEditable(CChamp& objet) {
 CChampZoneRepetee* pclBoucleDeModele(CChamp& objet) {
   for (CChamp* pclChamp = &objet; pclChamp != nullptr;) {
     CConteneurChamps* pclConteneur = pclChamp->pclGetConteneur();
-    CChamp* pclProprietaire = pclConteneur != nullptr ? &pclConteneur->ChampProprietaire() : nullptr;
+    CChamp* pclProprietaire = pclConteneur != nullptr ? pclConteneur->pclGetChampProprietaire() : nullptr;
     if (pclProprietaire == nullptr || pclProprietaire == pclChamp) return nullptr;
     if (auto* pclBoucle = dynamic_cast<CChampZoneRepetee*>(pclProprietaire))
       return pclBoucle->ConteneurModeles().bContientDescendant(&objet) ? pclBoucle : nullptr;

@@ -273,7 +273,7 @@ ox::WindowPaintHost* CFenetre::pclGetHotePeinture() { return this; }
 
 ox::WindowOptions* CFenetre::pclGetOptionsFenetre() { return this; }
 
-CChamp& CFenetre::ChampProprietaire() { return *this; }
+CChamp* CFenetre::pclGetChampProprietaire() { return this; }
 
 CChamp* CFenetre::pclGetFenetre() { return this; }
 

@@ -1812,7 +1812,7 @@ class CFenetre : public CChamp,
   void EmpilementChange() override;
 
   // ox::IProprietaireConteneur.
-  CChamp& ChampProprietaire() override;
+  CChamp* pclGetChampProprietaire() override;
   bool bProprietaireVisible() override;
   bool bProprietaireAffiche() override;
   bool bProprietaireActif() override;

@@ -419,8 +419,8 @@ bool CFenetre::bFermeVoletCourant() {
     CConteneurChamps* pclConteneur = pclCourant->pclGetConteneur();
     if (!pclConteneur) return false;
     if (pclConteneur->Proprietaire().bFermeVoletParClavier()) return true;
-    CChamp* pclProprietaire = &pclConteneur->ChampProprietaire();
-    if (pclProprietaire == pclCourant) return false;
+    CChamp* pclProprietaire = pclConteneur->pclGetChampProprietaire();
+    if (!pclProprietaire || pclProprietaire == pclCourant) return false;
     pclCourant = pclProprietaire;
   }
   return false;

@@ -272,10 +272,11 @@ void CFenetre::DefileVersChamp(CChamp* pclChamp) {
   const int32_t nHauteurClient = TailleClient(hWnd).cy;
   if (rc.top >= 0 && rc.top < nHauteurClient && rc.bottom >= 0 && rc.bottom < nHauteurClient) return;
   CConteneurChamps* pclConteneur = pclChamp->pclGetConteneur();
-  if (pclConteneur && pclConteneur->ChampProprietaire().nGetType() == int32_t(ox::ControlType::Table)) return;
+  CChamp* pclProprietaire = pclConteneur ? pclConteneur->pclGetChampProprietaire() : nullptr;
+  if (pclProprietaire && pclProprietaire->nGetType() == int32_t(ox::ControlType::Table)) return;
   if (rc.right < -m_defilement.nPositionHorizontale) return;
   if (rc.bottom - rc.top > nHauteurClient) return;
-  if (!pclConteneur || pclConteneur->ChampProprietaire().nGetType() == int32_t(ox::ControlType::DockableBar)) return;
+  if (!pclProprietaire || pclProprietaire->nGetType() == int32_t(ox::ControlType::DockableBar)) return;
   if (!pclChamp->bEstVisible() || !(GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_VSCROLL)) return;
 
   int32_t nMin = 0;

@@ -316,7 +316,7 @@ class RangeeTest : public CChamp, public ox::IProprietaireConteneur {
   int32_t nGetType() const override { return 0; }
   int32_t nGetIdTexteType() const override { return 0; }
   CConteneurChamps* pclGetConteneurEnfants() override { return &m_conteneur; }
-  CChamp& ChampProprietaire() override { return m_boucle; }
+  CChamp* pclGetChampProprietaire() override { return &m_boucle; }
   bool bProprietaireVisible() override { return true; }
   void AjouteOrigineClient(POINT&) override {}
   CChamp* pclGetZoneRepetee() override { return &m_boucle; }
@@ -520,7 +520,7 @@ class ElementTest : public ChampSimple, public ox::IElementConteneur, public ox:
   int32_t& nValeurStyle() override { return m_nStyle; }
   int32_t& nValeur1() override { return m_nValeur1; }
   int32_t& nValeur2() override { return m_nValeur2; }
-  CChamp& ChampProprietaire() override { return *this; }
+  CChamp* pclGetChampProprietaire() override { return this; }
   bool bProprietaireVisible() override { return true; }
   void AjouteOrigineClient(POINT&) override {}
   CChamp* pclGetElementPositionSelection() override { return this; }

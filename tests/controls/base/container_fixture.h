@@ -104,7 +104,7 @@ class FenetreTest : public CChamp, public IProprietaireConteneur {
     return m_conteneur.pclChercheObjet(pszNom, nMode);
   }
 
-  CChamp& ChampProprietaire() override { return *this; }
+  CChamp* pclGetChampProprietaire() override { return this; }
   bool bProprietaireVisible() override { return true; }
   void AjouteOrigineClient(POINT&) override {}
   CChamp* pclGetFenetre() override { return this; }

@@ -90,7 +90,7 @@ class ContainerWindow : public TestWindow, public IProprietaireConteneur {
  public:
   ContainerWindow() : m_enfants(*this) {}
   CConteneurChamps* pclGetConteneurEnfants() override { return &m_enfants; }
-  CChamp& ChampProprietaire() override { return *this; }
+  CChamp* pclGetChampProprietaire() override { return this; }
   bool bProprietaireVisible() override { return true; }
   void AjouteOrigineClient(POINT&) override {}
   CChamp* pclGetFenetre() override { return this; }

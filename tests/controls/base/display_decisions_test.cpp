@@ -31,7 +31,7 @@ class FrameWindow : public FenetreTest, public ox::IProprietaireConteneur {
   FrameWindow() : FenetreTest(L"Cadre", nullptr), enfants(*this) {}
   ox::WindowDisplayServices* pclGetServicesAffichage() override { return &services; }
   CConteneurChamps* pclGetConteneurEnfants() override { return &enfants; }
-  CChamp& ChampProprietaire() override { return *this; }
+  CChamp* pclGetChampProprietaire() override { return this; }
   bool bProprietaireVisible() override { return true; }
   void AjouteOrigineClient(POINT&) override {}
   CChamp* pclGetFenetre() override { return this; }
@@ -43,7 +43,7 @@ class FrameWindow : public FenetreTest, public ox::IProprietaireConteneur {
 class NestedOwner : public ox::IProprietaireConteneur {
  public:
   explicit NestedOwner(CChamp& champ) : champ_(champ) {}
-  CChamp& ChampProprietaire() override { return champ_; }
+  CChamp* pclGetChampProprietaire() override { return &champ_; }
   bool bProprietaireVisible() override { return true; }
   void AjouteOrigineClient(POINT&) override {}
   CChamp* pclGetVoletBase() override { return pane; }
@@ -172,7 +172,7 @@ namespace {
 class ZoneOwner : public ox::IProprietaireConteneur {
  public:
   explicit ZoneOwner(CChamp& champ) : champ_(champ) {}
-  CChamp& ChampProprietaire() override { return champ_; }
+  CChamp* pclGetChampProprietaire() override { return &champ_; }
   bool bProprietaireVisible() override { return true; }
   void AjouteOrigineClient(POINT&) override {}
   CChamp* pclGetZoneRepliable() override { return zone; }

@@ -38,7 +38,7 @@ class ChampAncre : public CChampStandard {
 class ProprietaireGeometrie : public ox::IProprietaireConteneur {
  public:
   explicit ProprietaireGeometrie(CChamp& champ) : m_champ(champ) {}
-  CChamp& ChampProprietaire() override { return m_champ; }
+  CChamp* pclGetChampProprietaire() override { return &m_champ; }
   bool bProprietaireVisible() override { return true; }
   void AjouteOrigineClient(POINT& /*point*/) override {}
 

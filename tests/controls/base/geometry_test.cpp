@@ -805,7 +805,7 @@ TEST(Placement, PointsAndRectanglesComeIntoTheContainersCoordinates) {
   class ProprietaireDecale : public ox::IProprietaireConteneur {
    public:
     explicit ProprietaireDecale(CChamp& champ) : m_champ(champ) {}
-    CChamp& ChampProprietaire() override { return m_champ; }
+    CChamp* pclGetChampProprietaire() override { return &m_champ; }
     bool bProprietaireVisible() override { return true; }
     void AjouteOrigineClient(POINT& point) override {
       point.x += 30;
@@ -848,7 +848,7 @@ TEST_F(Anchoring, AControlInASelectionElementHasItsHostsWindowForParent) {
   class ProprietaireElement : public ox::IProprietaireConteneur {
    public:
     explicit ProprietaireElement(CChamp& element) : m_element(element) {}
-    CChamp& ChampProprietaire() override { return m_element; }
+    CChamp* pclGetChampProprietaire() override { return &m_element; }
     bool bProprietaireVisible() override { return true; }
     void AjouteOrigineClient(POINT& /*point*/) override {}
     CChamp* pclGetElementPositionSelection() override { return &m_element; }

@@ -116,7 +116,7 @@ TEST_F(RememberedValue, TheKeyJoinsTheWindowsSaveNameAndTheControlsName) {
 class Owner : public ox::IProprietaireConteneur {
  public:
   explicit Owner(CChamp& champ) : champ_(champ) {}
-  CChamp& ChampProprietaire() override { return champ_; }
+  CChamp* pclGetChampProprietaire() override { return &champ_; }
   bool bProprietaireVisible() override { return true; }
   void AjouteOrigineClient(POINT&) override {}
   CChamp* pclGetProprietaireVolet() override { return paneOwner; }

@@ -184,7 +184,7 @@ class MenuTest : public ::testing::Test {
 class BaseOwner : public ox::IProprietaireConteneur {
  public:
   explicit BaseOwner(CChamp& champ) : champ_(champ) {}
-  CChamp& ChampProprietaire() override { return champ_; }
+  CChamp* pclGetChampProprietaire() override { return &champ_; }
   bool bProprietaireVisible() override { return true; }
   void AjouteOrigineClient(POINT&) override {}
   CChamp* pclGetChampConteneurBase() override { return &champ_; }

@@ -73,7 +73,7 @@ class LayeredWindow : public FenetreTest, public ox::IProprietaireConteneur {
   ox::WindowHelp* pclGetAideFenetre() override { return &help; }
   CConteneurChamps* pclGetConteneurEnfants() override { return &enfants; }
   int32_t nGetCoucheCourantePropre() override { return layer; }
-  CChamp& ChampProprietaire() override { return *this; }
+  CChamp* pclGetChampProprietaire() override { return this; }
   bool bProprietaireVisible() override { return true; }
   void AjouteOrigineClient(POINT&) override {}
   CChamp* pclGetFenetre() override { return this; }
@@ -87,7 +87,7 @@ class LayeredWindow : public FenetreTest, public ox::IProprietaireConteneur {
 class AuxiliaryOwner : public ox::IProprietaireConteneur {
  public:
   explicit AuxiliaryOwner(CChamp& champ) : champ_(champ) {}
-  CChamp& ChampProprietaire() override { return champ_; }
+  CChamp* pclGetChampProprietaire() override { return &champ_; }
   bool bProprietaireVisible() override { return true; }
   void AjouteOrigineClient(POINT&) override {}
   void* pclGetObjetAuxiliaire(bool second) override { return second ? nullptr : auxiliary; }
@@ -179,7 +179,7 @@ TEST_F(StateQueries, WindowEffectsLeaveOutTheControlsThatOptionsRedrawOrTheWindo
   class BaseOwner : public ox::IProprietaireConteneur {
    public:
     explicit BaseOwner(CChamp& base) : base_(base) {}
-    CChamp& ChampProprietaire() override { return base_; }
+    CChamp* pclGetChampProprietaire() override { return &base_; }
     bool bProprietaireVisible() override { return true; }
     void AjouteOrigineClient(POINT&) override {}
     CChamp* pclGetChampConteneurBase() override { return &base_; }

@@ -41,7 +41,7 @@ TEST(WindowLifetime, TheFactoryMakesAWindowWithItsDefaults) {
   EXPECT_EQ(fenetre->nGetType(), static_cast<int32_t>(ox::ControlType::Window));
   EXPECT_EQ(fenetre->nGetIdTexteType(), kWindowTypeText);
   EXPECT_EQ(fenetre->pclGetConteneurEnfants(), &fenetre->Conteneur());
-  EXPECT_EQ(&fenetre->Conteneur().ChampProprietaire(), fenetre);
+  EXPECT_EQ(fenetre->Conteneur().pclGetChampProprietaire(), fenetre);
   EXPECT_FALSE(fenetre->bEnDestruction());
   // A window without a parent window is not in design mode.
   EXPECT_FALSE(fenetre->bFenetreMarquee());

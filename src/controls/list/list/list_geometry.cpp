@@ -50,12 +50,13 @@ void PlacePremiere(CChampListe& liste, int64_t nLigne, int32_t nDecalage) {
 int32_t ox::nHauteurLigneAEchelle(CChampListe& liste, int32_t nHauteur96) {
   const int32_t h = liste.nDpiDepuis96Force(nHauteur96);
   const int32_t nZoom = liste.nGetZoom();
-  return nZoom == ox::kListZoomDefault ? h : MulDiv(h, nZoom, ox::kListZoomDefault);
+  // The list's own zoom, then its window's: a zoomed window shows its rows as tall as their zoomed text.
+  return liste.nZoomFenetre(nZoom == ox::kListZoomDefault ? h : MulDiv(h, nZoom, ox::kListZoomDefault));
 }
 
 int32_t ox::nHauteurLigneHorsEchelle(CChampListe& liste, int32_t nPixels) {
-  const int32_t nZoom = liste.nGetZoom();
-  if (nZoom == ox::kListZoomDefault || nPixels <= 0) return liste.nDpiVers96Force(nPixels);
+  const int32_t nZoom = MulDiv(liste.nGetZoom(), liste.nGetZoomFenetre(), ox::kListZoomDefault);
+  if (nZoom == ox::kListZoomDefault || nZoom <= 0 || nPixels <= 0) return liste.nDpiVers96Force(nPixels);
   int32_t h = std::max(liste.nDpiVers96Force(MulDiv(nPixels, ox::kListZoomDefault, nZoom)), 0);
   while (nHauteurLigneAEchelle(liste, h) < nPixels && h < std::numeric_limits<int32_t>::max() / 4) ++h;
   while (h > 0 && nHauteurLigneAEchelle(liste, h - 1) >= nPixels) --h;

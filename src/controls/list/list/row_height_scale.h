@@ -1,4 +1,5 @@
-// The scale of a list's row heights: kept at 96 dpi and at 100 %, shown at the list's DPI and zoom.
+// The scale of a list's row heights: kept at 96 dpi and at 100 %, shown at the list's DPI, its zoom and its
+// window's zoom.
 #pragma once
 
 #include <stdint.h>
@@ -6,7 +7,7 @@
 class CChampListe;
 
 namespace ox {
-// A kept row height as the list shows it, at its DPI and zoom.
+// A kept row height as the list shows it, at its DPI, its zoom and its window's zoom.
 int32_t nHauteurLigneAEchelle(CChampListe& liste, int32_t nHauteur96);
 // A row height in pixels brought back to the height kept for it: at 100 % the DPI's own rounding, as every length;
 // zoomed, the least kept height that shows at least that many pixels, so that a height measured for zoomed text is

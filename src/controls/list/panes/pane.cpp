@@ -280,7 +280,7 @@ void CElementPanneauListe::Dessine(CContexteDessin& contexte, int32_t x, int32_t
   if (nEtat) RestoreDC(contexte.hDC, nEtat);
 }
 
-CChamp& CElementPanneauListe::ChampProprietaire() { return *m_pclProprietaire; }
+CChamp* CElementPanneauListe::pclGetChampProprietaire() { return m_pclProprietaire; }
 
 bool CElementPanneauListe::bProprietaireVisible() {
   if (!m_pclProprietaire) return false;

@@ -88,7 +88,7 @@ class CElementPanneauListe : public CObjetElement, public ox::IProprietaireConte
   void Dessine(CContexteDessin& contexte, int32_t x, int32_t y);
 
   // The container's owner.
-  CChamp& ChampProprietaire() override;
+  CChamp* pclGetChampProprietaire() override;
   bool bProprietaireVisible() override;
   HWND hGetHwndProprietaire() override;
   void AjouteOrigineClient(POINT& point) override;

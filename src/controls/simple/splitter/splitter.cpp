@@ -244,8 +244,9 @@ void CChampSeparateur::Rattache() {
     c->SetReferencePosition(g.nX, g.nY, 0);
     c->SetReferenceTaille(g.nLargeur, g.nHauteur, 0);
   }
-  CChamp& proprietaire = pclConteneur->ChampProprietaire();
-  proprietaire.SetReferenceTaille(proprietaire.Geometrie().nLargeurClient, proprietaire.Geometrie().nHauteurClient, 0);
+  if (CChamp* pclProprietaire = pclConteneur->pclGetChampProprietaire())
+    pclProprietaire->SetReferenceTaille(pclProprietaire->Geometrie().nLargeurClient,
+                                        pclProprietaire->Geometrie().nHauteurClient, 0);
   m_nDeplacement = 0;
   Detache();
   CollecteControles(ox::kSplitterSideBefore);

@@ -72,8 +72,8 @@ int32_t CChampSeparateur::nOrigineConteneur(CChamp& c) {
 int32_t CChampSeparateur::nCorrectionDefilement(CChamp& c) {
   CConteneurChamps* pclAutre = c.pclGetConteneurCoordonnees();
   if (!pclAutre) return 0;
-  CChamp& proprietaire = pclAutre->ChampProprietaire();
-  if (proprietaire.nGetTypeChamp() != ox::nIdType(ox::ControlType::InternalWindow)) return 0;
+  CChamp* pclProprietaire = pclAutre->pclGetChampProprietaire();
+  if (!pclProprietaire || pclProprietaire->nGetTypeChamp() != ox::nIdType(ox::ControlType::InternalWindow)) return 0;
   // The owner's displacement of its children is the opposite of its scroll position.
   POINT decalage{};
   pclAutre->Proprietaire().GetDecalageOrigine(decalage);
@@ -305,7 +305,7 @@ int32_t CChampSeparateur::nMargeMin(int32_t nCote, uint32_t nDrapeaux) {
   // The room is the client size of the window or container control that holds the bar, or the whole area of a
   // container that scrolls its controls.
   CConteneurChamps* pclConteneur = pclGetConteneur();
-  CChamp* pclProprietaire = pclConteneur ? &pclConteneur->ChampProprietaire() : nullptr;
+  CChamp* pclProprietaire = pclConteneur ? pclConteneur->pclGetChampProprietaire() : nullptr;
   const ox::ControlGeometry* pclParent = pclProprietaire ? &pclProprietaire->Geometrie() : nullptr;
   int32_t nTaille = pclParent ? (bVertical() ? pclParent->nLargeurClient : pclParent->nHauteurClient) : 0;
   if (ox::ConteneurDefilant* pclDefilant = ox::pclCommeConteneurDefilant(pclProprietaire);
@@ -332,8 +332,9 @@ int32_t CChampSeparateur::nPositionMax(uint32_t nDrapeaux) {
   if (m_nMaximumFixe != -1) return m_nMaximumFixe;
   if (!pclGetFenetreMere() || bMiseAJourRetenue()) return ox::kSplitterRoom;
   CConteneurChamps* pclConteneur = pclGetConteneur();
-  if (!pclConteneur) return ox::kSplitterRoom;
-  const ox::ControlGeometry& parent = pclConteneur->ChampProprietaire().Geometrie();
+  CChamp* pclProprietaire = pclConteneur ? pclConteneur->pclGetChampProprietaire() : nullptr;
+  if (!pclProprietaire) return ox::kSplitterRoom;
+  const ox::ControlGeometry& parent = pclProprietaire->Geometrie();
   const RECT r = RegionCote(ox::kSplitterSideAfter);
   int32_t nMax = bVertical() ? std::min<int32_t>(parent.nLargeurClient, r.right) - Geometrie().nLargeur
                              : std::min<int32_t>(parent.nHauteurClient, r.bottom) - Geometrie().nHauteur;

@@ -20,6 +20,7 @@
 #include "controls/table/table/table_titles_layout.h"
 #include "draw/elements/table_element.h"
 #include "draw/fonts/dpi_source.h"
+#include "draw/services/scaling_memory.h"
 
 namespace {
 const ox::FactoryRegistration gEnregistrement(ox::kTableType, &CChampTable::hrCree);
@@ -157,6 +158,13 @@ void CChampTable::ChangeEchelle(const stEchelle& changement) {
   AppliqueEchelleFenetres(changement);
   // The columns took their new widths after the table its new size: the bar across follows both.
   CalculeDefilementHorizontal();
+  // A zoom of the window gives the titles' band the height of its zoomed font; the client area that it leaves is
+  // no change of width for the anchored columns either.
+  if (changement.nDiviseur1 != changement.nMultiplicateur1 && bEnteteAffichee()) {
+    nFigee = 1;
+    MajHauteurEntete(true);
+    nFigee = nFigeeAvant;
+  }
   ChangeEchelleZones(changement);
 }
 

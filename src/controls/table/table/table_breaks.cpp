@@ -130,15 +130,11 @@ bool CZoneRupture::bFondAbsent() const {
 
 int32_t CZoneRupture::nHauteurPixels() {
   // At the table's scale, and at its window's zoom, as its rows.
-  return m_pclTable ? m_pclTable->nZoomFenetre(ox::nHauteurLigneAEchelle(*m_pclTable, m_nHauteur)) : m_nHauteur;
+  return m_pclTable ? ox::nHauteurLigneAEchelle(*m_pclTable, m_nHauteur) : m_nHauteur;
 }
 
 void CZoneRupture::SetHauteurPixels(int32_t nPixels) {
   const int32_t nAncienne = nHauteurPixels();
-  if (m_pclTable) {
-    if (const int32_t nZoom = m_pclTable->nGetZoomFenetre(); nZoom > 0 && nZoom != ox::kZoomNone)
-      nPixels = MulDiv(nPixels, ox::kZoomNone, nZoom);
-  }
   m_nHauteur = std::max(m_pclTable ? ox::nHauteurLigneHorsEchelle(*m_pclTable, nPixels) : nPixels, 0);
   if (m_pclTable) m_pclTable->SurHauteurZone(nAncienne, nHauteurPixels());
 }
@@ -356,7 +352,8 @@ void* CZoneRupture::pclCreeInterface() {
 
 void* CZoneRupture::pclGetInterfaceConteneur() { return m_tableControles.pclGet(*this); }
 
-CChamp& CZoneRupture::ChampProprietaire() { return *m_pclTable; }
+// A zone made without a table has no owner to answer.
+CChamp* CZoneRupture::pclGetChampProprietaire() { return m_pclTable; }
 bool CZoneRupture::bDonneFocusPremier(int32_t) { return m_pclTable && m_pclTable->bQuitteZoneAvant(*this); }
 bool CZoneRupture::bDonneFocusDernier() { return m_pclTable && m_pclTable->bQuitteZoneArriere(*this); }
 bool CZoneRupture::bProprietaireVisible() { return m_pclTable && m_pclTable->bEstVisible(); }
@@ -940,9 +937,10 @@ int32_t CChampTable::nGetLargeurZones(int32_t nLargeurClient) {
 }
 
 RECT CChampTable::rcGetBoiteRepli(const RECT& zone) {
-  const int32_t c = nDpiDepuis96(ox::kBreakBoxSide96);
+  // At the window's zoom, as the zone that holds it.
+  const int32_t c = nZoomFenetre(nDpiDepuis96(ox::kBreakBoxSide96));
   // The box keeps its place at the zone's left, frozen first column or not.
-  const int32_t x = zone.left + nDpiDepuis96(ox::kBreakBoxMargin96);
+  const int32_t x = zone.left + nZoomFenetre(nDpiDepuis96(ox::kBreakBoxMargin96));
   const int32_t y = zone.top + (zone.bottom - zone.top - c) / 2;
   return RECT{x, y, x + c, y + c};
 }

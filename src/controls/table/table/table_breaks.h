@@ -229,7 +229,7 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   void Lit(CFluxMemoire& flux);
 
   // ---- ox::IProprietaireConteneur: the table answers for the zone.
-  CChamp& ChampProprietaire() override;
+  CChamp* pclGetChampProprietaire() override;
   // The keyboard leaves the zone past its last control (forwards) or its first (backwards): the table takes it on.
   bool bDonneFocusPremier(int32_t nMode) override;
   bool bDonneFocusDernier() override;

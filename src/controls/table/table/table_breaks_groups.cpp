@@ -623,9 +623,9 @@ CZoneRupture* CChampTable::pclGetZoneControle(CChamp& champ) {
     for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
       for (bool bEntete : {true, false})
         if (&pclRupture->Zone(bEntete).Conteneur() == pclConteneur) return &pclRupture->Zone(bEntete);
-    CChamp& proprietaire = pclConteneur->ChampProprietaire();
-    if (&proprietaire == this) break;
-    pclConteneur = proprietaire.pclGetConteneur();
+    CChamp* pclProprietaire = pclConteneur->pclGetChampProprietaire();
+    if (!pclProprietaire || pclProprietaire == this) break;
+    pclConteneur = pclProprietaire->pclGetConteneur();
   }
   return nullptr;
 }

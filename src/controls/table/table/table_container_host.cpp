@@ -438,7 +438,7 @@ void CColonneConteneur::GetRectangleModele(RECT& rect) {
 
 bool CColonneConteneur::bEstEnfantDirect(CChamp* pclChamp) {
   CConteneurChamps* pclConteneur = pclChamp ? pclChamp->pclGetConteneur() : nullptr;
-  return pclConteneur && m_pclChampCellule && &pclConteneur->ChampProprietaire() == m_pclChampCellule;
+  return pclConteneur && m_pclChampCellule && pclConteneur->pclGetChampProprietaire() == m_pclChampCellule;
 }
 
 // ---- The companion
@@ -452,8 +452,7 @@ void CColonneConteneur::ListeControles(CListeChainee<CChamp*>& liste) {
 
 void CColonneConteneur::AjouteOrigineParent(CChamp* pclChamp, RECT& rect) {
   CConteneurChamps* pclConteneur = pclChamp ? pclChamp->pclGetConteneur() : nullptr;
-  if (!pclConteneur) return;
-  CChamp& porteur = pclConteneur->ChampProprietaire();
-  if (&porteur == m_pclProprietaire) return;
-  OffsetRect(&rect, porteur.Geometrie().nX, porteur.Geometrie().nY);
+  CChamp* pclPorteur = pclConteneur ? pclConteneur->pclGetChampProprietaire() : nullptr;
+  if (!pclPorteur || pclPorteur == m_pclProprietaire) return;
+  OffsetRect(&rect, pclPorteur->Geometrie().nX, pclPorteur->Geometrie().nY);
 }

@@ -76,7 +76,8 @@ int32_t CChampTable::nGetGenreEntete() {
 int32_t CChampTable::nGetHauteurLigneEntete() {
   const CElementStyleTable* pclStyle = pclGetStyleTable();
   const int32_t n = pclStyle ? pclStyle->nMotC : 0;
-  return nDpiDepuis96(n > 0 ? n : ox::kTableHeaderBottomDefault);
+  // At the window's zoom, as the titles' font.
+  return nZoomFenetre(nDpiDepuis96(n > 0 ? n : ox::kTableHeaderBottomDefault));
 }
 
 // ---- Widths of the titles
@@ -154,7 +155,8 @@ int32_t CChampTable::nGetNbLignesTitre(int32_t nColonne) {
 
 int32_t CChampTable::nCalculeHauteurEntete() {
   const int32_t nBase = nGetHauteurLigneEntete();
-  if (m_nHauteurEnteteForcee != ox::kTableHeaderHeightComputed) return nDpiDepuis96(m_nHauteurEnteteForcee);
+  if (m_nHauteurEnteteForcee != ox::kTableHeaderHeightComputed)
+    return nZoomFenetre(nDpiDepuis96(m_nHauteurEnteteForcee));
   CStyleTexte* pclStyle = pclGetStyleEntete();
   if (m_dAngleEntete != 0.0 && !m_bTransposee && hGetHwnd() && pclStyle) {
     CElementStyleTable& style = *pclGetStyleTable();

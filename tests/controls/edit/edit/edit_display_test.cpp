@@ -36,7 +36,7 @@ class FrameWindow : public FenetreTest, public IProprietaireConteneur, public Wi
   FrameWindow() : FenetreTest(L"Cadre", nullptr), enfants(*this) {}
   WindowDisplayServices* pclGetServicesAffichage() override { return this; }
   CConteneurChamps* pclGetConteneurEnfants() override { return &enfants; }
-  CChamp& ChampProprietaire() override { return *this; }
+  CChamp* pclGetChampProprietaire() override { return this; }
   bool bProprietaireVisible() override { return true; }
   void AjouteOrigineClient(POINT&) override {}
   CChamp* pclGetFenetre() override { return this; }

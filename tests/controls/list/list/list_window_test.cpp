@@ -11,6 +11,7 @@
 #include "controls/list.h"
 #include "controls/list/library_scroll_bars.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -39,7 +40,20 @@ std::vector<std::pair<int, int>> DarkRuns(const ox::test::Capture& capture, int 
   return runs;
 }
 
-class ListOnAWindow : public AuthoredWindowTest {};
+class ListOnAWindow : public AuthoredWindowTest {
+ protected:
+  // The window "Lists" with the list "Letters" of the rows A, B and C, 20 high, under the edit "First", which takes
+  // the focus, so that no focus rectangle crosses the rows; the list is on its first row, drawn with none selected.
+  OpenWindow& OpenLetters(int listHeight, int windowHeight) {
+    Control design = ListBox(L"Letters").At(16, 56, 120, listHeight);
+    design.Own<ListPart>().Rows(L"A\r\nB\r\nC\r\n").RowHeight(20);
+    OpenWindow& window =
+        Open(Window(L"Lists").Size(200, windowHeight).Add(Edit(L"First").At(16, 16, 120, 24)).Add(design));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); }));
+    window[L"Letters"].Set(Property::kValue, 0);
+    return window;
+  }
+};
 
 // Whether a visible scroll bar of the library lies beside the list: the list places its own bar sub-control.
 bool ShowsABar(HWND list) { return ox::test::LibraryScrollBar(list, true, true) != nullptr; }
@@ -68,17 +82,16 @@ TEST_F(WarmUp, AFirstListWithItsScrollBarShownAndTakenAway) {
     ox::test::PumpUntil([&] { return ShowsABar(list) == (height == 95); });
     ox::test::Capture::Window(list);
   }
+  // And the window's first zoom, with the fonts and the scroll bar's pictures that its sizes take.
+  window.Self().Set(Property::kZoom, 200);
+  ox::test::PumpPending();
+  ox::test::Capture::Window(list);
+  window.Self().Set(Property::kZoom, 100);
+  ox::test::PumpPending();
 }
 
 TEST_F(ListOnAWindow, TheInitialContentShowsOneRowPerLineEachAtItsRowHeight) {
-  Control design = ListBox(L"Letters").At(16, 56, 120, 100);
-  design.Own<ListPart>().Rows(L"A\r\nB\r\nC\r\n").RowHeight(20);
-  // The edit takes the focus, so that no focus rectangle crosses the rows.
-  OpenWindow& window = Open(Window(L"Lists").Size(200, 200).Add(Edit(L"First").At(16, 16, 120, 24)).Add(design));
-  ControlHandle list = window[L"Letters"];
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); }));
-  // A list opens on its first row; these rows are drawn with none selected.
-  list.Set(Property::kValue, 0);
+  ControlHandle list = OpenLetters(100, 200)[L"Letters"];
   const int row = ox::test::Screen::Scaled(20);
   const int margin = ox::test::Screen::Scaled(4);
   // The capture is the client area, inside the frame.
@@ -155,6 +168,31 @@ TEST_F(ListOnAWindow, FiveRowsInAPageOfFiveWithAPartialLastRowNeedTheVerticalBar
   // Five pixels short, the fifth row is cut: the page is still 5 rows, and the last one is only partly seen.
   SetClientHeight(list, ox::test::Screen::Scaled(95));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return ShowsABar(list); }));
+}
+
+// On a window zoomed to 200 % the rows are twice as tall, as their zoomed text is: each letter lies in its own band of
+// twice the row height, and a click at the second band's middle selects the second row.
+TEST_F(ListOnAWindow, OnAZoomedWindowTheRowsAreAsTallAsTheirZoomedText) {
+  OpenWindow& window = OpenLetters(140, 240);
+  ControlHandle list = window[L"Letters"];
+  window.Self().Set(Property::kZoom, 200);
+  ox::test::PumpPending();
+  const int row = 2 * ox::test::Screen::Scaled(20);
+  const int margin = ox::test::Screen::Scaled(4);
+  std::vector<std::pair<int, int>> runs;
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    runs = DarkRuns(ox::test::Capture::Window(list.Hwnd()), margin, 0, ox::test::Screen::Scaled(8));
+    return runs.size() == 3;
+  })) << runs.size();
+  const int top = runs[0].first - (row - (runs[0].second - runs[0].first + 1)) / 2;
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(runs[k].first - runs[0].first, k * row, 2) << k;
+    EXPECT_LT(runs[k].second, top + (k + 1) * row) << k;
+  }
+  POINT second{ox::test::Screen::Scaled(40), row + row / 2};
+  ClientToScreen(list.Hwnd(), &second);
+  ox::test::Mouse().Click(second);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return list.Text(Property::kValue) == L"2"; })) << list.Text(Property::kValue);
 }
 
 }  // namespace

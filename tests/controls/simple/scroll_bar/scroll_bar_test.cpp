@@ -503,7 +503,7 @@ TEST(RangeScrollBar, ADoubleClickOnTheThumbSwitchesBetweenTheWholeRangeAndTheWin
 // A read-only container refuses its controls' input, but not its scroll bars': its content can still be scrolled.
 TEST(ScrollBar, AReadOnlyContainerStillLetsItsBarsBeUsed) {
   struct Proprietaire : ox::IProprietaireConteneur {
-    CChamp& ChampProprietaire() override { return champ; }
+    CChamp* pclGetChampProprietaire() override { return &champ; }
     bool bProprietaireVisible() override { return true; }
     bool bProprietaireActif() override { return false; }
     bool bProprietaireSansSaisie() override { return lectureSeule; }

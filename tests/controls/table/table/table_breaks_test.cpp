@@ -681,6 +681,36 @@ TEST(TableBreakZoneAlone, AZoneNoTableHoldsKeepsTheHeightItIsGiven) {
   zone->nLibereReference();
 }
 
+// A zone that no table holds answers the questions meant for its table with nothing: a control in it has no parent
+// and no parent's growth, its origin gains nothing from the zone, and a name looked for in the zone finds nothing
+// past it.
+TEST(TableBreakZoneAlone, AControlInAZoneNoTableHoldsFindsNoParentThroughIt) {
+  auto* zone = new CZoneRupture;
+  EXPECT_EQ(zone->Conteneur().pclGetChampProprietaire(), nullptr);
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Button), &objet), S_OK);
+  CChamp* go = objet->pclGetChamp();
+  go->SetNom(L"Go");
+  zone->Conteneur().AjouteChamp(go, 0);
+  ASSERT_EQ(go->pclGetConteneur(), &zone->Conteneur());
+  EXPECT_EQ(go->pclGetChampParent(), nullptr);
+  EXPECT_EQ(go->pclGetFenetreMere(), nullptr);
+  int32_t dx = -1, dy = -1;
+  EXPECT_FALSE(go->bGetVariationParent(dx, dy));
+  EXPECT_EQ(dx, 0);
+  EXPECT_EQ(dy, 0);
+  POINT origine{3, 4};
+  go->GetOrigineConteneurs(origine);
+  EXPECT_EQ(origine.x, 3);
+  EXPECT_EQ(origine.y, 4);
+  EXPECT_FALSE(zone->Conteneur().bModeConception());
+  EXPECT_EQ(go->pclGetParentType42(false, nullptr), nullptr);
+  EXPECT_EQ(zone->Conteneur().pclChercheObjet(L"Other", ox::kFindChildren), nullptr);
+  zone->Conteneur().RetireChamp(go, 0);
+  go->nLibereReference();
+  zone->nLibereReference();
+}
+
 // The zones are as wide as the columns, or as the client area when a column stretches or columns are anchored.
 TEST_F(TableBreaks, ZonesSpanTheClientWidthWhenColumnsStretchOrAreAnchored) {
   Breaks({0});

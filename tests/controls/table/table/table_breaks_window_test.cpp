@@ -587,6 +587,58 @@ TEST_F(TableBreaksOnAWindow, InAZoomedWindowAHeadersButtonTakesTheZoomOnce) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 1; }));
 }
 
+// A window zoomed to 200 %: the rows are twice as tall as their text, as the break zones are, so that the stripes,
+// the zones and the rows under the mouse agree; the titles' band and the collapse box take the zoom too. A click on
+// the second row's zoomed place makes that row current, and a click in the zoomed box collapses its group; back at
+// 100 %, everything is as it was.
+TEST_F(TableBreaksOnAWindow, InAZoomedWindowTheRowsTitlesAndCollapseBoxTakeTheZoomWithTheZones) {
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"}, false), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  const int32_t titles = face->nGetHauteurEntete();
+  ASSERT_GT(titles, 0);
+  window->Self().Set(Property::kZoom, 200);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  EXPECT_NEAR(face->nGetHauteurEntete(), 2 * titles, 1) << "the titles' band";
+  // A zoomed row: twice its own height, and the grid's pixel below it.
+  const int Z = 2 * Screen::Scaled(kRowHeight96) + 1;
+  const int H2 = 2 * H(), F2 = 2 * F();
+  const ox::test::Capture capture = Repainted();
+  ox::test::SaveWindowSheet(window->Hwnd(), L"table-breaks-zoomed-rows");
+  EXPECT_EQ(capture.Pixel(POINT{2 * X(), H2 / 2}), kHeaderColour) << "group A's header";
+  EXPECT_EQ(capture.Pixel(POINT{2 * X(), H2 + 2}), kRowColour) << "row 0 at the header's bottom";
+  EXPECT_EQ(capture.Pixel(POINT{2 * X(), H2 + Z - 3}), kRowColour) << "row 0, twice as tall";
+  EXPECT_EQ(capture.Pixel(POINT{2 * X(), H2 + Z + 2}), kOddRowColour) << "row 1";
+  EXPECT_EQ(capture.Pixel(POINT{2 * X(), H2 + 2 * Z - 3}), kOddRowColour) << "row 1, twice as tall";
+  EXPECT_EQ(capture.Pixel(POINT{2 * X(), H2 + 2 * Z + F2 / 2}), kFooterColour) << "group A's footer under row 1";
+  EXPECT_EQ(capture.Pixel(POINT{2 * X(), H2 + 2 * Z + F2 + H2 / 2}), kHeaderColour) << "group B's header";
+  // The collapse box: twice as large at twice its margin, its grey border at its zoomed right edge.
+  const int boxLeft = 2 * Screen::Scaled(5), boxSide = 2 * Screen::Scaled(9);
+  const int boxTop = (H2 - boxSide) / 2;
+  EXPECT_EQ(capture.Pixel(POINT{boxLeft + boxSide - 1, boxTop + boxSide / 2}), RGB(128, 128, 128));
+  EXPECT_EQ(capture.Pixel(POINT{boxLeft + boxSide / 2, boxTop + boxSide - 1}), RGB(128, 128, 128));
+  // A click on row 1 where it is drawn makes it current.
+  POINT onRow1{2 * X(), H2 + Z + Z / 2};
+  ClientToScreen(hwnd, &onRow1);
+  Click(onRow1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"2"; }))
+      << Orders().Text(Property::kValue);
+  // A click at the zoomed box's lower right quarter collapses group A: group B's header comes right below A's.
+  POINT inBox{boxLeft + boxSide * 3 / 4, boxTop + boxSide * 3 / 4};
+  ClientToScreen(hwnd, &inBox);
+  Click(inBox);
+  EXPECT_EQ(Repainted().Pixel(POINT{2 * X(), H2 + H2 / 2}), kHeaderColour) << "group A collapsed";
+  Click(inBox);
+  window->Self().Set(Property::kZoom, 100);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  EXPECT_EQ(face->nGetHauteurEntete(), titles);
+  const ox::test::Capture back = Repainted();
+  ox::test::SaveWindowSheet(window->Hwnd(), L"table-breaks-rows-back");
+  const int R = RowPitch();
+  EXPECT_EQ(back.Pixel(POINT{X(), H() + R / 2}), kRowColour) << "row 0";
+  EXPECT_EQ(back.Pixel(POINT{X(), H() + R + R / 2}), kOddRowColour) << "row 1";
+  EXPECT_EQ(back.Pixel(POINT{X(), H() + 2 * R + F() / 2}), kFooterColour) << "group A's footer";
+}
+
 // A pinned header's button stays with the header while the group scrolls under it: its window is placed again
 // after each scroll, and a click on it still reaches it.
 TEST_F(TableBreaksOnAWindow, APinnedHeadersButtonStaysWithItWhileTheRowsScroll) {
