@@ -1030,6 +1030,41 @@ TEST_F(ContainerOnAWindow, AGroupHandsItsDescriptionOutAsAPlainContainersAndTake
   face->nLibere();
 }
 
+// Another module hands a group back the description it took out: the group reads it whole and writes the same bytes
+// again; a block too short to hold even the type word is refused and leaves the group as it was.
+TEST_F(ContainerOnAWindow, AGroupTakesBackTheDescriptionItHandedOutAndRefusesATruncatedOne) {
+  Control group = Group(L"Box").At(10, 10, 120, 100);
+  group.Own<ContainerPart>().Add(Label(L"Inside").Caption(L"a").At(2, 2, 20, 16));
+  OpenWindow& window = Open(Window(L"Grouped").Size(200, 140).Add(group));
+  void* object = window[L"Box"].Object();
+  ASSERT_NE(object, nullptr);
+  auto* face = static_cast<IInterfaceChampType42*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  ox::host::HostBuffer before;
+  face->SauveDescription(&before);
+  ASSERT_GT(before.nTaille, 4u);
+
+  face->ChargeDescription(&before);
+  ox::host::HostBuffer again;
+  face->SauveDescription(&again);
+  EXPECT_EQ(again.Bytes(), before.Bytes());
+
+  ox::host::HostBuffer truncated;
+  truncated.Alloue(2);
+  memcpy(truncated.pDonnees, before.pDonnees, 2);
+  bool refused = false;
+  try {
+    face->ChargeDescription(&truncated);
+  } catch (...) {
+    refused = true;
+  }
+  EXPECT_TRUE(refused);
+  ox::host::HostBuffer after;
+  face->SauveDescription(&after);
+  EXPECT_EQ(after.Bytes(), before.Bytes());
+  face->nLibere();
+}
+
 TEST_F(ContainerOnAWindow, WritingTheValueTellsTheWindowEachTimeAndReadingItTellsItFirst) {
   Control container = Container(L"Values").At(0, 0, 100, 60);
   OpenWindow& window = Open(Window(L"Valued").Size(200, 100).Add(container));
