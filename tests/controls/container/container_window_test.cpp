@@ -119,6 +119,30 @@ TEST_F(ScrollableContainer, AnAreaTallerThanTheContainerShowsAScrollBarWhoseThum
   EXPECT_EQ(TopInParent(top), before - Position()) << "the children move up by what was scrolled";
 }
 
+// The wheel over the area scrolls it by the system's wheel lines, or by a page when the system asks for pages.
+TEST_F(ScrollableContainer, TheWheelScrollsByTheSystemsLinesOrByAPage) {
+  OpenArea();
+  UINT lines = 0;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0));
+  RECT client{};
+  GetClientRect(area_, &client);
+  POINT inside{client.right / 2, Px(200)};
+  ClientToScreen(area_, &inside);
+  mouse.MoveTo(inside);
+  mouse.Wheel(-1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Position() > 0; })) << "a notch towards the user scrolls down";
+  EXPECT_EQ(Position(), int32_t(lines) * 10);
+  mouse.Wheel(1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Position() == 0; }));
+
+  ASSERT_TRUE(SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, WHEEL_PAGESCROLL, nullptr, 0));
+  mouse.Wheel(-1);
+  const bool scrolled = ox::test::PumpUntil([&] { return Position() > 0; });
+  SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0);
+  ASSERT_TRUE(scrolled);
+  EXPECT_EQ(Position(), client.bottom * 4 / 5) << "a page is four fifths of the area in view";
+}
+
 TEST_F(ScrollableContainer, ShrinkingTheAreaBelowThePartInViewBringsTheEndBack) {
   OpenArea();
   SendMessageW(area_, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, Px(250)), 0);
