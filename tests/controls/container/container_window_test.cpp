@@ -48,6 +48,15 @@ int32_t TopInParent(HWND control) { return RectInParent(control).top; }
 
 class ContainerOnAWindow : public AuthoredWindowTest {
  protected:
+  // A window with a group that holds a label, and the group's interface object as another module holds it
+  // (released by the caller); null when the window has no such object.
+  IInterfaceChampType42* OpenGroupFace() {
+    Control group = Group(L"Box").At(10, 10, 120, 100);
+    group.Own<ContainerPart>().Add(Label(L"Inside").Caption(L"a").At(2, 2, 20, 16));
+    OpenWindow& window = Open(Window(L"Grouped").Size(200, 140).Add(group));
+    auto* object = static_cast<IObjetRacine*>(window[L"Box"].Object());
+    return object ? static_cast<IInterfaceChampType42*>(object->pclGetInterface()) : nullptr;
+  }
   // A handle on a child of a container, which the window's own list of controls does not name.
   ControlHandle Child(OpenWindow& window, const Control& child) {
     return ControlHandle(window.GetHost(), window.Name(), child.Name(), child.Identifier());
@@ -1029,12 +1038,7 @@ uint32_t Word(const ITampon& buffer, uint32_t offset) {
 
 // Other modules see a group as a plain container (type 40) whatever its kind, and set its kind.
 TEST_F(ContainerOnAWindow, AGroupHandsItsDescriptionOutAsAPlainContainersAndTakesItsKindFromOutside) {
-  Control group = Group(L"Box").At(10, 10, 120, 100);
-  group.Own<ContainerPart>().Add(Label(L"Inside").Caption(L"a").At(2, 2, 20, 16));
-  OpenWindow& window = Open(Window(L"Grouped").Size(200, 140).Add(group));
-  void* object = window[L"Box"].Object();
-  ASSERT_NE(object, nullptr);
-  auto* face = static_cast<IInterfaceChampType42*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  IInterfaceChampType42* face = OpenGroupFace();
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->bGetTransparent(), 0) << "type 43";
   ox::host::HostBuffer drawn;
@@ -1057,12 +1061,7 @@ TEST_F(ContainerOnAWindow, AGroupHandsItsDescriptionOutAsAPlainContainersAndTake
 // Another module hands a group back the description it took out: the group reads it whole and writes the same bytes
 // again; a block too short to hold even the type word is refused and leaves the group as it was.
 TEST_F(ContainerOnAWindow, AGroupTakesBackTheDescriptionItHandedOutAndRefusesATruncatedOne) {
-  Control group = Group(L"Box").At(10, 10, 120, 100);
-  group.Own<ContainerPart>().Add(Label(L"Inside").Caption(L"a").At(2, 2, 20, 16));
-  OpenWindow& window = Open(Window(L"Grouped").Size(200, 140).Add(group));
-  void* object = window[L"Box"].Object();
-  ASSERT_NE(object, nullptr);
-  auto* face = static_cast<IInterfaceChampType42*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  IInterfaceChampType42* face = OpenGroupFace();
   ASSERT_NE(face, nullptr);
   ox::host::HostBuffer before;
   face->SauveDescription(&before);
