@@ -191,7 +191,8 @@ bool CDefilementTexte::bOnMolette(int32_t nDelta) {
     nLignes = m_nResteMolette / WHEEL_DELTA;
     m_nResteMolette -= nLignes * WHEEL_DELTA;
   }
-  const WPARAM nRequete = nLignes > 0 ? SB_LINEUP : SB_LINEDOWN;
+  // The system's setting may ask for a page a notch.
+  const WPARAM nRequete = bParPage ? (nLignes > 0 ? SB_PAGEUP : SB_PAGEDOWN) : (nLignes > 0 ? SB_LINEUP : SB_LINEDOWN);
   for (int32_t i = 0; i < std::abs(nLignes); ++i) OnDefilementVertical(nRequete, true);
   return true;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <new>
 #include <string>
+#include <utility>
 
 #include <ox220obj/events.h>
 #include <ox220obj/private_messages.h>
@@ -572,7 +573,13 @@ void CChampBarreOutils::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hP
     }
   }
   CChamp* pclFenetre = bAncien != bVisible && !bFlottante() ? pclFenetreUtilisable() : nullptr;
-  const ox::ZoneLibre avant = pclFenetre ? GetZoneLibre(*pclFenetre, nullptr) : ox::ZoneLibre{};
+  ox::ZoneLibre avant{};
+  if (pclFenetre) {
+    // The control's flag already says what is asked: the free area before the change counts the bar as it was.
+    const bool bDemande = std::exchange(EtatAffichage().bVisible, bAncien);
+    avant = GetZoneLibre(*pclFenetre, nullptr);
+    EtatAffichage().bVisible = bDemande;
+  }
   CChampConteneur::SetVisibiliteFenetre(nMode, phLot, hParent);
   if (!pclFenetre) return;
   DecaleChampsFenetre(m_nPosition, avant, GetZoneLibre(*pclFenetre, nullptr));

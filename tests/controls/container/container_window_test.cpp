@@ -48,6 +48,15 @@ int32_t TopInParent(HWND control) { return RectInParent(control).top; }
 
 class ContainerOnAWindow : public AuthoredWindowTest {
  protected:
+  // A window with a group that holds a label, and the group's interface object as another module holds it
+  // (released by the caller); null when the window has no such object.
+  IInterfaceChampType42* OpenGroupFace() {
+    Control group = Group(L"Box").At(10, 10, 120, 100);
+    group.Own<ContainerPart>().Add(Label(L"Inside").Caption(L"a").At(2, 2, 20, 16));
+    OpenWindow& window = Open(Window(L"Grouped").Size(200, 140).Add(group));
+    auto* object = static_cast<IObjetRacine*>(window[L"Box"].Object());
+    return object ? static_cast<IInterfaceChampType42*>(object->pclGetInterface()) : nullptr;
+  }
   // A handle on a child of a container, which the window's own list of controls does not name.
   ControlHandle Child(OpenWindow& window, const Control& child) {
     return ControlHandle(window.GetHost(), window.Name(), child.Name(), child.Identifier());
@@ -117,6 +126,30 @@ TEST_F(ScrollableContainer, AnAreaTallerThanTheContainerShowsAScrollBarWhoseThum
   drag.Release().Send();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Position() > 0; })) << "dragging the thumb scrolls";
   EXPECT_EQ(TopInParent(top), before - Position()) << "the children move up by what was scrolled";
+}
+
+// The wheel over the area scrolls it by the system's wheel lines, or by a page when the system asks for pages.
+TEST_F(ScrollableContainer, TheWheelScrollsByTheSystemsLinesOrByAPage) {
+  OpenArea();
+  UINT lines = 0;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0));
+  RECT client{};
+  GetClientRect(area_, &client);
+  POINT inside{client.right / 2, Px(200)};
+  ClientToScreen(area_, &inside);
+  mouse.MoveTo(inside);
+  mouse.Wheel(-1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Position() > 0; })) << "a notch towards the user scrolls down";
+  EXPECT_EQ(Position(), int32_t(lines) * 10);
+  mouse.Wheel(1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Position() == 0; }));
+
+  ASSERT_TRUE(SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, WHEEL_PAGESCROLL, nullptr, 0));
+  mouse.Wheel(-1);
+  const bool scrolled = ox::test::PumpUntil([&] { return Position() > 0; });
+  SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0);
+  ASSERT_TRUE(scrolled);
+  EXPECT_EQ(Position(), client.bottom * 4 / 5) << "a page is four fifths of the area in view";
 }
 
 TEST_F(ScrollableContainer, ShrinkingTheAreaBelowThePartInViewBringsTheEndBack) {
@@ -1005,12 +1038,7 @@ uint32_t Word(const ITampon& buffer, uint32_t offset) {
 
 // Other modules see a group as a plain container (type 40) whatever its kind, and set its kind.
 TEST_F(ContainerOnAWindow, AGroupHandsItsDescriptionOutAsAPlainContainersAndTakesItsKindFromOutside) {
-  Control group = Group(L"Box").At(10, 10, 120, 100);
-  group.Own<ContainerPart>().Add(Label(L"Inside").Caption(L"a").At(2, 2, 20, 16));
-  OpenWindow& window = Open(Window(L"Grouped").Size(200, 140).Add(group));
-  void* object = window[L"Box"].Object();
-  ASSERT_NE(object, nullptr);
-  auto* face = static_cast<IInterfaceChampType42*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  IInterfaceChampType42* face = OpenGroupFace();
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->bGetTransparent(), 0) << "type 43";
   ox::host::HostBuffer drawn;
@@ -1027,6 +1055,36 @@ TEST_F(ContainerOnAWindow, AGroupHandsItsDescriptionOutAsAPlainContainersAndTake
   face->SetTransparent(0);
   face->SetModeEnfants(2);
   EXPECT_EQ(face->nGetModeEnfants(), 2);
+  face->nLibere();
+}
+
+// Another module hands a group back the description it took out: the group reads it whole and writes the same bytes
+// again; a block too short to hold even the type word is refused and leaves the group as it was.
+TEST_F(ContainerOnAWindow, AGroupTakesBackTheDescriptionItHandedOutAndRefusesATruncatedOne) {
+  IInterfaceChampType42* face = OpenGroupFace();
+  ASSERT_NE(face, nullptr);
+  ox::host::HostBuffer before;
+  face->SauveDescription(&before);
+  ASSERT_GT(before.nTaille, 4u);
+
+  face->ChargeDescription(&before);
+  ox::host::HostBuffer again;
+  face->SauveDescription(&again);
+  EXPECT_EQ(again.Bytes(), before.Bytes());
+
+  ox::host::HostBuffer truncated;
+  truncated.Alloue(2);
+  memcpy(truncated.pDonnees, before.pDonnees, 2);
+  bool refused = false;
+  try {
+    face->ChargeDescription(&truncated);
+  } catch (...) {
+    refused = true;
+  }
+  EXPECT_TRUE(refused);
+  ox::host::HostBuffer after;
+  face->SauveDescription(&after);
+  EXPECT_EQ(after.Bytes(), before.Bytes());
   face->nLibere();
 }
 

@@ -64,12 +64,13 @@ void SetText(const std::wstring& path, const wchar_t* name, const std::wstring& 
 class DockableBarOnAWindow : public AuthoredWindowTest {
  protected:
   // A window with a bar docked at the top holding three buttons of 20, 30 and 40 pixels.
-  Window Design(bool automatic, uint64_t identifiers = 0x7A00, int32_t allowed = 0x1F) {
+  Window Design(bool automatic, uint64_t identifiers = 0x7A00, int32_t allowed = 0x1F, bool shift = false) {
     Control bar = DockableBar(L"Bar").At(0, 0, 400, 30);
     bar.Common().base.identifier = identifiers + 1;
     DockableBarPart& part = bar.Own<DockableBarPart>();
     part.AutomaticSize(automatic);
     part.allowedPositions = allowed;
+    part.shiftWindowControls = shift ? 1 : 0;
     const int32_t widths[] = {20, 30, 40};
     for (int32_t i = 0; i < 3; ++i) {
       Control item = Button(L"Item" + std::to_wstring(i)).Caption(L"").At(0, 0, widths[i], 20);
@@ -145,6 +146,25 @@ TEST_F(DockableBarOnAWindow, AnAutomaticTopBarIsSizedToItsControlsAndSpacesThem)
   SIZE size{};
   face_->GetTaille(&size);
   EXPECT_EQ(size.cx, bar.right - bar.left);
+}
+
+// A docked bar that shifts the window's controls gives its room back while it is hidden and takes it again when
+// it shows.
+TEST_F(DockableBarOnAWindow, HidingABarThatShiftsTheControlsGivesItsRoomBack) {
+  window_ = &Open(Design(false, 0x7A00, 0x1F, true));
+  Find();
+  ControlHandle below(window_->GetHost(), window_->Name(), L"Below", 0x7A09);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(bar_) != FALSE; }));
+  const int32_t height = RectIn(bar_, window_->Hwnd()).bottom - RectIn(bar_, window_->Hwnd()).top;
+  const int32_t top = RectIn(below.Hwnd(), window_->Hwnd()).top;
+  (*window_)[L"Bar"].Set(Property::kVisible, 0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindowVisible(bar_); }));
+  EXPECT_EQ(RectIn(below.Hwnd(), window_->Hwnd()).top, top - height);
+  (*window_)[L"Bar"].Set(Property::kVisible, 0);
+  EXPECT_EQ(RectIn(below.Hwnd(), window_->Hwnd()).top, top - height) << "hiding it again changes nothing";
+  (*window_)[L"Bar"].Set(Property::kVisible, 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(bar_) != FALSE; }));
+  EXPECT_EQ(RectIn(below.Hwnd(), window_->Hwnd()).top, top);
 }
 
 TEST_F(DockableBarOnAWindow, AnAutomaticBarArrangesItselfAgainWhenOneOfItsControlsChangesSize) {

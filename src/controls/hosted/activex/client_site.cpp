@@ -32,7 +32,7 @@ HRESULT STDMETHODCALLTYPE CSiteClientActiveX::QueryInterface(REFIID iid, void** 
 }
 
 ULONG STDMETHODCALLTYPE CSiteClientActiveX::Release() {
-  const ULONG nReste = --m_nReferences;
+  const ULONG nReste = ULONG(InterlockedDecrement(&m_nReferences));
   if (nReste == 0) delete this;
   return nReste;
 }

@@ -21,9 +21,9 @@ class CSiteClientActiveX : public IOleClientSite,
   virtual ~CSiteClientActiveX() = default;
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override;
-  // Counts, but answers 1 whatever the count.
+  // Counts, but answers 1 whatever the count. A component may take and drop the site on any of its threads.
   ULONG STDMETHODCALLTYPE AddRef() override {
-    ++m_nReferences;
+    InterlockedIncrement(&m_nReferences);
     return 1;
   }
   ULONG STDMETHODCALLTYPE Release() override;
@@ -57,7 +57,7 @@ class CSiteClientActiveX : public IOleClientSite,
   HRESULT STDMETHODCALLTYPE GetZoneMappings(DWORD, IEnumString**, DWORD) override { return INET_E_DEFAULT_ACTION; }
 
  private:
-  ULONG m_nReferences = 1;
+  LONG m_nReferences = 1;
   bool m_bRestreint;
   CHoteNavigateur* m_pclHote;
 };

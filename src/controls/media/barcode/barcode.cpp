@@ -183,6 +183,7 @@ void CChampCodeBarre::SetOptions(uint32_t nOptions) {
 
 void CChampCodeBarre::SetGenre(int32_t nGenre) {
   m_clParamCodeBarre.SetMot3(nGenre);
+  AppliqueExempleEnModeInerte();
   Regenere();
 }
 

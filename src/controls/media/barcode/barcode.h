@@ -90,6 +90,7 @@ class CChampCodeBarre : public CChampImage {
   // The whole option word; the symbol is made again only when it changes.
   void SetOptions(uint32_t nOptions);
   uint32_t GetOptions() const { return m_clParamCodeBarre.nOptions(); }
+  // The symbology kind; in the window's mode the sample is encoded again first.
   void SetGenre(int32_t nGenre);
   // The engine's integer options: the first two, and the third of a version-3 set.
   void SetOption(int32_t nNumero, int32_t nValeur);

@@ -14,12 +14,7 @@ OX220OBJ_IMAGE_SHARED_SLOTS(OX_BARCODE_IMAGE_SLOT_)
 
 int32_t CInterfaceChampCodeBarre::nGetTypeCodeBarre() { return CodeBarre().ParamCodeBarre().nGenre(); }
 
-void CInterfaceChampCodeBarre::SetTypeCodeBarre(int32_t nType) {
-  CChampCodeBarre& codeBarre = CodeBarre();
-  codeBarre.ParamCodeBarre().SetMot3(nType);
-  codeBarre.AppliqueExempleEnModeInerte();
-  codeBarre.Regenere();
-}
+void CInterfaceChampCodeBarre::SetTypeCodeBarre(int32_t nType) { CodeBarre().SetGenre(nType); }
 
 uint32_t CInterfaceChampCodeBarre::nGetOptionsCodeBarre() { return CodeBarre().GetOptions(); }
 

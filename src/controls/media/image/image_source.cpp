@@ -40,13 +40,17 @@ HBITMAP CSourceImage::hGetBitmap(uint32_t nDrapeaux, int32_t nFormat) {
 }
 
 void CSourceImage::Dessine(HDC hdc) {
+  if (!hdc) return;
   const HWND hWnd = m_image.hGetHwnd();
-  if (!hdc || !hWnd) return;
   // A rendering asked for ends the drawing: the control paints from its picture.
   if (m_image.m_pclImageRendue) m_image.FinDessin();
   // The rendering stays aside while the control paints for the caller, so that the paint is the control's own.
   IImagePeintre* pclRendu = std::exchange(m_image.m_pclImageRendue, nullptr);
-  SendMessageW(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(hdc), PRF_CLIENT | PRF_ERASEBKGND | PRF_NONCLIENT);
+  // A control without a window of its own (a table's cell, a looper's row) paints through its view.
+  if (hWnd)
+    SendMessageW(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(hdc), PRF_CLIENT | PRF_ERASEBKGND | PRF_NONCLIENT);
+  else
+    m_image.DessineParVue(hdc);
   if (IImagePeintre* pclAutre = std::exchange(m_image.m_pclImageRendue, pclRendu)) pclAutre->nLibere();
   m_image.Invalide(nullptr, ox::kRepaintWhole);
 }

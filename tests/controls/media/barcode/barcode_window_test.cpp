@@ -278,6 +278,11 @@ TEST_F(BarcodeOnAWindow, PlacementAndOptionsReadBackAndRefuseUnknownCodes) {
   EXPECT_EQ(code.Text(Property::kHorizontalAlignment), L"2");
   code.Set(Property::kVerticalAlignment, 0);
   EXPECT_EQ(code.Text(Property::kVerticalAlignment), L"0");
+  // The whole flags word, written at once, gives both placements back.
+  code.Set(Property::kOptions, 0x12800000);
+  EXPECT_EQ(code.Text(Property::kOptions), std::to_wstring(0x12800000));
+  EXPECT_EQ(code.Text(Property::kHorizontalAlignment), L"1");
+  EXPECT_EQ(code.Text(Property::kVerticalAlignment), L"2");
 
   // Left placement puts the first bar at the left quiet zone's end; right placement the last bar near the right.
   code.Set(Property::kHorizontalAlignment, 0);

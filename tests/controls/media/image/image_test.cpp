@@ -350,6 +350,22 @@ TEST_F(Image, TheViewDrawsTheControlIntoADeviceContext) {
   table->nLibereReference();
 }
 
+// A module that takes the control's picture has it painted into its own device context, window or none.
+TEST_F(Image, TheSourcePaintsAControlWithoutAWindowIntoTheCallersContext) {
+  image->Geometrie().nLargeurClient = 40;
+  image->Geometrie().nHauteurClient = 30;
+  image->CreeVue();
+  image->SetChargementEnCours(true);
+  ISourceImage* source = image->pclGetSousInterface(1);
+  MemoryBitmap bitmap(60, 50);
+  source->Dessine(bitmap.Dc());
+  EXPECT_TRUE(bitmap.RegionIs(RECT{0, 0, 40, 30}, GetSysColor(COLOR_BTNFACE)));
+  EXPECT_TRUE(bitmap.RegionIs(RECT{40, 0, 60, 50}, RGB(255, 255, 255)));
+  source->Dessine(nullptr);
+  source->nLibere();
+  image->SetChargementEnCours(false);
+}
+
 // A picture whose pixels may or may not hold transparency.
 class SeeThroughPicture final : public FakePicture {
  public:
