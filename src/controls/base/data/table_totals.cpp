@@ -317,8 +317,8 @@ int64_t CTotauxTable::nLigneSousPoint(const RECT& zone, POINT point) {
   int32_t y = zone.top + 1;
   for (int32_t k = 0; k < ox::kTotalKinds; ++k) {
     if (!bTypeAffiche(k)) continue;
-    const int32_t h = nGetHauteurLigne(k);
-    const RECT ligne{zone.left, y, zone.right, y + (h == ox::kDefaultTotalHeight ? m_pclTable->nGetHauteurLigne() : h)};
+    // As tall as the line is drawn, the default height included.
+    const RECT ligne{zone.left, y, zone.right, y + nGetTailleLigne(k)};
     if (PtInRect(&ligne, point)) return ox::nLigneTotal(k);
     y = ligne.bottom;
   }

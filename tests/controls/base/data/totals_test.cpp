@@ -354,6 +354,17 @@ TEST_F(Totals, TheLinesStackOrStandSideBySideInAHorizontalLayoutWithTheirMasks) 
     EXPECT_EQ(table.lines[1].mask, L"999 999 999 999 999");
     EXPECT_FALSE(table.lines[0].mask.empty()) << "the column's mask in its form for totals";
   }
+  // A point falls on the line drawn under it: a line of the default height is as tall as it is drawn.
+  const struct {
+    int32_t y;
+    int64_t row;
+  } hits[] = {{100, -1},
+              {101, ox::nLigneTotal(ox::kTotalSum)},
+              {110, ox::nLigneTotal(ox::kTotalSum)},
+              {111, ox::nLigneTotal(ox::kTotalCount)},
+              {125, ox::nLigneTotal(ox::kTotalCount)},
+              {126, -1}};
+  for (const auto& hit : hits) EXPECT_EQ(totals.nLigneSousPoint(area, POINT{5, hit.y}), hit.row) << hit.y;
 }
 
 TEST(TotalValues, OnlyTypedNonEmptyValuesCountAndAnAverageOfNothingIsEmpty) {
