@@ -213,6 +213,20 @@ TEST_F(Totals, EveryKindAgreesWithTheTestsOwnSumsAndFollowsTheChangesOfTheRecord
   totals.SetAutomatique(true);
   EXPECT_FALSE(table.pending);
   ExpectTotals(totals, Compute(L"ORDERS"));
+
+  // Recomputing every column waits while totals are pending; deferred, it only empties them.
+  const std::wstring count = Text(totals.pclGetTotal(ox::kTotalCount, 0));
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", 10));
+  table.pending = true;
+  totals.RecalculeTout();
+  EXPECT_EQ(Text(totals.pclGetTotal(ox::kTotalCount, 0)), count);
+  table.pending = false;
+  totals.RecalculeTout();
+  ExpectTotals(totals, Compute(L"ORDERS"));
+  totals.SetAutomatique(false);
+  totals.RecalculeTout();
+  EXPECT_TRUE(table.pending);
+  EXPECT_EQ(totals.pclGetTotal(ox::kTotalCount, 0)->nCode(), 0);
 }
 
 // The runtime of a control that reports warnings: it keeps their numbers and texts.
