@@ -582,6 +582,10 @@ TEST_F(MessagesTest, APropertyRequestThatNoThreadOfTheLibrarySentIsIgnored) {
   EXPECT_EQ(Envoie(ox::kMessageRemotePropertyRead, WPARAM(Property::State), reinterpret_cast<LPARAM>(&lue)), 0);
   EXPECT_EQ(champ->threadLecture.load(), 0u);
   EXPECT_EQ(nValeurEntier(lue), -1);
+  // Nor is a control that no thread asked to create: a forged address is never used as one.
+  alignas(CChamp) unsigned char faux[sizeof(void*) * 4] = {};
+  EXPECT_EQ(Envoie(ox::kMessageRemoteWindowCreation, reinterpret_cast<WPARAM>(faux), 1), 0);
+  EXPECT_EQ(Envoie(ox::kMessageRemoteWindowCreation, 0, 1), 0);
 
   // A text read writes into the buffer: only into one that a request of the library registered.
   auto* libelle = new ControleLibelle;
