@@ -367,18 +367,17 @@ TEST_F(Totals, TheLinesStackOrStandSideBySideInAHorizontalLayoutWithTheirMasks) 
     EXPECT_TRUE(EqualRect(&table.lines[1].rect, &count));
     EXPECT_EQ(table.lines[1].mask, L"999 999 999 999 999");
     EXPECT_FALSE(table.lines[0].mask.empty()) << "the column's mask in its form for totals";
+    // A point falls on the line drawn under it, in either layout: a line of the default height is as tall (or as
+    // wide) as it is drawn.
+    for (const auto& line : table.lines) {
+      const int64_t row = ox::nLigneTotal(line.kind);
+      EXPECT_EQ(totals.nLigneSousPoint(area, POINT{line.rect.left, line.rect.top}), row);
+      EXPECT_EQ(totals.nLigneSousPoint(area, POINT{line.rect.right - 1, line.rect.bottom - 1}), row);
+    }
+    const RECT& last = table.lines.back().rect;
+    EXPECT_EQ(totals.nLigneSousPoint(area, horizontal ? POINT{last.right, 120} : POINT{5, last.bottom}), -1);
+    EXPECT_EQ(totals.nLigneSousPoint(area, POINT{5, 100}), -1) << "the separator is no line";
   }
-  // A point falls on the line drawn under it: a line of the default height is as tall as it is drawn.
-  const struct {
-    int32_t y;
-    int64_t row;
-  } hits[] = {{100, -1},
-              {101, ox::nLigneTotal(ox::kTotalSum)},
-              {110, ox::nLigneTotal(ox::kTotalSum)},
-              {111, ox::nLigneTotal(ox::kTotalCount)},
-              {125, ox::nLigneTotal(ox::kTotalCount)},
-              {126, -1}};
-  for (const auto& hit : hits) EXPECT_EQ(totals.nLigneSousPoint(area, POINT{5, hit.y}), hit.row) << hit.y;
 }
 
 TEST(TotalValues, OnlyTypedNonEmptyValuesCountAndAnAverageOfNothingIsEmpty) {
