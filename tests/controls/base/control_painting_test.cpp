@@ -617,5 +617,22 @@ TEST_F(PaintingTest, AnImageSourceIsHeldUntilReplacedOrTheControlGoesAndItsChang
   EXPECT_EQ(first.count, 1u);
 }
 
+// A fade covers the rectangle and one more column on its left: from the colour to what was there, or the reverse.
+TEST_F(PaintingTest, AFadeGoesAcrossTheRectangleFromItsLeftEdge) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  ASSERT_NE(control.pclGetVue(), nullptr);
+  for (const bool fadeIn : {true, false}) {
+    SCOPED_TRACE(fadeIn);
+    const MemoryBitmap image(60, 4, kWhite);
+    CContexteDessin context(image.Dc(), POINT{0, 0}, 0);
+    control.pclGetVue()->DessineDegrade(fadeIn, context, RECT{11, 0, 51, 4}, kBlue);
+    EXPECT_EQ(image.Pixel(9, 1), kWhite) << "nothing left of the fade";
+    EXPECT_EQ(image.Pixel(51, 1), kWhite) << "nothing right of it";
+    EXPECT_PRED3(Near, image.Pixel(10, 1), fadeIn ? kBlue : kWhite, 8);
+    EXPECT_PRED3(Near, image.Pixel(50, 1), fadeIn ? kWhite : kBlue, 8);
+    EXPECT_PRED3(Near, image.Pixel(30, 1), RGB(127, 127, 255), 12) << "half way";
+  }
+}
+
 }  // namespace
 }  // namespace ox::test

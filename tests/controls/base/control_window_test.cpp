@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_focus.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/paint_options.h"
@@ -287,6 +289,32 @@ TEST_F(WindowTest, WindowedLayerAnswersItsPrivateMessages) {
   EXPECT_EQ(SendMessageW(hWnd, kMessageUniqueIdentifier, 2, 0), 0);
   EXPECT_EQ(SendMessageW(hWnd, kMessageRememberValue, 42, 0), 1);
   EXPECT_EQ(control.nGetValeurMemorisee(), WPARAM(42));
+  // The value read is the control's type; the word written is its navigation options.
+  EXPECT_EQ(SendMessageW(hWnd, kMessageReadValue, 0, 0), control.nGetTypeChamp());
+  const auto options = [&] {
+    CValeur value;
+    EXPECT_TRUE(control.bGetProprieteParId(Property::Options, value, nullptr));
+    return nValeurEntier(value) & kTabOrderInOrder;
+  };
+  for (const int32_t written : {int32_t(kTabOrderInOrder), 0}) {
+    EXPECT_EQ(SendMessageW(hWnd, kMessageWriteOptions, WPARAM(written), 0), 0);
+    EXPECT_EQ(options(), written);
+  }
+  // A query answers what the control's own query answers, and 0 when that raised: nothing leaves the procedure.
+  EXPECT_EQ(SendMessageW(hWnd, kMessageProtectedQuery, 0, 0), 0);
+  class QueryControl : public TestControl {
+   public:
+    QueryControl() : TestControl(kRed, false) {}
+    intptr_t nRequete(WPARAM wParam, LPARAM lParam) override {
+      if (wParam) throw std::runtime_error("query");
+      return lParam;
+    }
+  };
+  auto* query = new QueryControl;
+  query->Place(*window, RECT{70, 10, 90, 30}, 1);
+  controls.push_back(query);
+  EXPECT_EQ(SendMessageW(query->hGetHwnd(), kMessageProtectedQuery, 0, 7), 7);
+  EXPECT_EQ(SendMessageW(query->hGetHwnd(), kMessageProtectedQuery, 1, 7), 0);
   // WM_SETREDRAW 0 then 1 leaves the suspended flag cleared.
   SendMessageW(hWnd, WM_SETREDRAW, FALSE, 0);
   EXPECT_TRUE(control.bEstSuspendu());

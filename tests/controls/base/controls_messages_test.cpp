@@ -287,6 +287,24 @@ class ControleDefilant : public ControleMessages {
   ControleMessages* horizontale = nullptr;
 };
 
+// A control that hosts sub-controls hands them the presses it received: they reach the sub-control's controller
+// at the point given.
+TEST_F(MessagesTest, RelayedPressesReachTheControllerAtTheirPoint) {
+  ox::test::ControleurTest& controleur = champ->Controleur();
+  champ->RelaieBoutonGaucheEnfonce(5, 6);
+  champ->RelaieBoutonDroitEnfonce(-3, 7);
+  champ->RelaieDoubleClic(8, 9);
+  ASSERT_EQ(controleur.clics.size(), 1u);
+  EXPECT_EQ(controleur.clics[0].x, 5);
+  EXPECT_EQ(controleur.clics[0].y, 6);
+  ASSERT_EQ(controleur.clicsDroits.size(), 1u);
+  EXPECT_EQ(controleur.clicsDroits[0].x, -3) << "a point left of the control keeps its sign";
+  EXPECT_EQ(controleur.clicsDroits[0].y, 7);
+  ASSERT_EQ(champ->doubleClics.size(), 1u);
+  EXPECT_EQ(champ->doubleClics[0].x, 8);
+  EXPECT_EQ(champ->doubleClics[0].y, 9);
+}
+
 TEST_F(MessagesTest, ScrollBarsFollowTheControlAndReceiveItsMessages) {
   constexpr UINT kMessageDeBarre = WM_APP + 7;
   auto* defilant = new ControleDefilant;
@@ -304,6 +322,20 @@ TEST_F(MessagesTest, ScrollBarsFollowTheControlAndReceiveItsMessages) {
   static_cast<CControleurStandard*>(defilant->pclGetControleur())
       ->EnvoieABarreDefilement(kMessageDeBarre, 0, MAKELPARAM(110, 5), true);
   ASSERT_TRUE(defilant->verticale->messages.Matches({{kMessageDeBarre}}));
+
+  // A position given to a bar reaches the control as the scroll message of that bar, the position in the high word.
+  for (const int32_t genre : {ox::kScrollBarHorizontal, ox::kScrollBarVertical, 2}) {
+    SCOPED_TRACE(genre);
+    defilant->messages.Clear();
+    defilant->SetPositionBarre(genre, 12);
+    if (genre == 2) {
+      EXPECT_TRUE(defilant->messages.Matches({}));
+      continue;
+    }
+    const UINT defilement = genre == ox::kScrollBarHorizontal ? WM_HSCROLL : WM_VSCROLL;
+    EXPECT_TRUE(defilant->messages.Matches(
+        {{defilement, ox::test::kSent | ox::test::kWParam | ox::test::kLParam, MAKEWPARAM(SB_THUMBPOSITION, 12), 0}}));
+  }
 
   // Shown while it is not displayed: the bars are hidden with it.
   defilant->EtatAffichage().bVisible = false;
@@ -550,6 +582,10 @@ TEST_F(MessagesTest, APropertyRequestThatNoThreadOfTheLibrarySentIsIgnored) {
   EXPECT_EQ(Envoie(ox::kMessageRemotePropertyRead, WPARAM(Property::State), reinterpret_cast<LPARAM>(&lue)), 0);
   EXPECT_EQ(champ->threadLecture.load(), 0u);
   EXPECT_EQ(nValeurEntier(lue), -1);
+  // Nor is a control that no thread asked to create: a forged address is never used as one.
+  alignas(CChamp) unsigned char faux[sizeof(void*) * 4] = {};
+  EXPECT_EQ(Envoie(ox::kMessageRemoteWindowCreation, reinterpret_cast<WPARAM>(faux), 1), 0);
+  EXPECT_EQ(Envoie(ox::kMessageRemoteWindowCreation, 0, 1), 0);
 
   // A text read writes into the buffer: only into one that a request of the library registered.
   auto* libelle = new ControleLibelle;

@@ -87,10 +87,11 @@ Bytes RuleSet(const std::vector<Bytes>& rules, uint32_t version = ox::kRuleSetVe
   return Record(version, body);
 }
 
-Bytes Saved(const CReglesMef& regles) {
-  CFluxMemoire flux;
-  regles.Sauve(flux);
-  return Bytes(flux.pDonnees(), flux.pDonnees() + flux.nTaille());
+// The rules as the control saves them, through a byte buffer.
+Bytes Saved(CReglesMef& regles) {
+  CTampon tampon;
+  regles.SauveTampon(tampon);
+  return Bytes(tampon.pOctets(), tampon.pOctets() + tampon.nTaille());
 }
 // Loads the bytes; the error number, 0 on success.
 uint32_t Load(CReglesMef& regles, const Bytes& bytes) {

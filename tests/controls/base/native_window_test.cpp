@@ -174,6 +174,18 @@ TEST_F(NativeWindowTest, WindowsThatAreNoObjectAnswerNull) {
   EXPECT_EQ(CFenetreWin::pclGetObjetFenetre(nullptr), nullptr);
   EXPECT_EQ(CFenetreWin::pclGetObjetFenetre(GetDesktopWindow()), nullptr);  // another process's window
   DestroyWindow(statique);
+
+  // A window of the library's class that no object made answers as a plain window.
+  const HWND libre = CreateWindowExW(0, ox::kWindowClassName, L"Libre", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(libre, nullptr);
+  EXPECT_EQ(SendMessageW(libre, ox::kMessageQueryObject, 0, 0), 0);
+  EXPECT_EQ(CFenetreWin::pclGetObjetFenetre(libre), nullptr);
+  EXPECT_TRUE(SetWindowTextW(libre, L"Texte"));
+  wchar_t texte[16] = {};
+  GetWindowTextW(libre, texte, 16);
+  EXPECT_STREQ(texte, L"Texte");
+  DestroyWindow(libre);
 }
 
 TEST_F(NativeWindowTest, ThunkPagesAreNeverWritable) {

@@ -342,6 +342,15 @@ TEST(StreamGroup, PropertiesAndStreamControlsOfTheWindow) {
   EXPECT_EQ(group->pclGetChampFlux(1), nullptr) << "a button is no stream control";
   EXPECT_EQ(group->pclGetChampFlux(2), nullptr);
   EXPECT_EQ(group->pclGetChampFlux(-1), nullptr);
+  // The joined names are rebuilt from the names held; removing compares letter by letter.
+  EXPECT_STREQ(group->sGetNoms().pszOuVide(), L"Camera;Send");
+  group->SupprimeNom(L"send");
+  EXPECT_STREQ(group->sGetNoms().pszOuVide(), L"Camera;Send") << "a name in another case stays";
+  group->SupprimeNom(L"Send");
+  group->SupprimeNom(nullptr);
+  EXPECT_STREQ(group->sGetNoms().pszOuVide(), L"Camera");
+  group->SupprimeNom(L"Camera");
+  EXPECT_STREQ(group->sGetNoms().pszOuVide(), L"");
   camera->nLibereReference();
   button->nLibereReference();
 

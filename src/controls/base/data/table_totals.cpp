@@ -30,6 +30,13 @@ constexpr wchar_t kTotalExemple[] = L"999";
 constexpr wchar_t kDureeExemple[] = L"00095959990";
 constexpr wchar_t kMasqueCompte[] = L"999 999 999 999 999";
 
+// The rectangle of the next totals line inside the area, `nTaille` long from `nPosition`: side by side in the
+// horizontal layout, stacked downwards otherwise.
+RECT RectLigneTotaux(const RECT& zone, bool bCote, int32_t nPosition, int32_t nTaille) {
+  return bCote ? RECT{nPosition, zone.top + 1, nPosition + nTaille, zone.bottom - 1}
+               : RECT{zone.left, nPosition, zone.right, std::min<LONG>(nPosition + nTaille, zone.bottom - 1)};
+}
+
 }  // namespace
 
 void CLigneTotal::Initialise(ox::TotalledTable* pclTableau, int32_t nGenre) {
@@ -314,13 +321,17 @@ int32_t CTotauxTable::nGetNbLignes() {
 }
 
 int64_t CTotauxTable::nLigneSousPoint(const RECT& zone, POINT point) {
-  int32_t y = zone.top + 1;
+  if (!m_pclTable) return -1;
+  // The lines stand where `Dessine` draws them, in both layouts and with the default height.
+  const bool bCote = m_pclTable->bHorizontal();
+  int32_t nPosition = bCote ? zone.left + 1 : zone.top + 1;
   for (int32_t k = 0; k < ox::kTotalKinds; ++k) {
-    if (!bTypeAffiche(k)) continue;
-    const int32_t h = nGetHauteurLigne(k);
-    const RECT ligne{zone.left, y, zone.right, y + (h == ox::kDefaultTotalHeight ? m_pclTable->nGetHauteurLigne() : h)};
+    if (!bTypeAffiche(k) || m_lignes[k].tabColonnes.empty()) continue;
+    const int32_t nTaille = nGetTailleLigne(k);
+    if (nTaille <= 0) continue;
+    const RECT ligne = RectLigneTotaux(zone, bCote, nPosition, nTaille);
+    nPosition += nTaille;
     if (PtInRect(&ligne, point)) return ox::nLigneTotal(k);
-    y = ligne.bottom;
   }
   return -1;
 }
@@ -377,8 +388,7 @@ void CTotauxTable::Dessine(CContexteDessin& contexte, const RECT& rect) {
     if (!bTypeAffiche(k) || m_lignes[k].tabColonnes.empty()) continue;
     const int32_t nTaille = nGetTailleLigne(k);
     if (nTaille <= 0) continue;
-    RECT ligne = bCote ? RECT{nPosition, rect.top + 1, nPosition + nTaille, rect.bottom - 1}
-                       : RECT{rect.left, nPosition, rect.right, std::min<LONG>(nPosition + nTaille, rect.bottom - 1)};
+    RECT ligne = RectLigneTotaux(rect, bCote, nPosition, nTaille);
     nPosition += nTaille;
     if (ligne.right <= ligne.left || ligne.bottom <= ligne.top) continue;
     for (size_t c = 0; c < masques.size(); ++c) {

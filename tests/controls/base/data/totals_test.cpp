@@ -213,6 +213,20 @@ TEST_F(Totals, EveryKindAgreesWithTheTestsOwnSumsAndFollowsTheChangesOfTheRecord
   totals.SetAutomatique(true);
   EXPECT_FALSE(table.pending);
   ExpectTotals(totals, Compute(L"ORDERS"));
+
+  // Recomputing every column waits while totals are pending; deferred, it only empties them.
+  const std::wstring count = Text(totals.pclGetTotal(ox::kTotalCount, 0));
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", 10));
+  table.pending = true;
+  totals.RecalculeTout();
+  EXPECT_EQ(Text(totals.pclGetTotal(ox::kTotalCount, 0)), count);
+  table.pending = false;
+  totals.RecalculeTout();
+  ExpectTotals(totals, Compute(L"ORDERS"));
+  totals.SetAutomatique(false);
+  totals.RecalculeTout();
+  EXPECT_TRUE(table.pending);
+  EXPECT_EQ(totals.pclGetTotal(ox::kTotalCount, 0)->nCode(), 0);
 }
 
 // The runtime of a control that reports warnings: it keeps their numbers and texts.
@@ -353,6 +367,16 @@ TEST_F(Totals, TheLinesStackOrStandSideBySideInAHorizontalLayoutWithTheirMasks) 
     EXPECT_TRUE(EqualRect(&table.lines[1].rect, &count));
     EXPECT_EQ(table.lines[1].mask, L"999 999 999 999 999");
     EXPECT_FALSE(table.lines[0].mask.empty()) << "the column's mask in its form for totals";
+    // A point falls on the line drawn under it, in either layout: a line of the default height is as tall (or as
+    // wide) as it is drawn.
+    for (const auto& line : table.lines) {
+      const int64_t row = ox::nLigneTotal(line.kind);
+      EXPECT_EQ(totals.nLigneSousPoint(area, POINT{line.rect.left, line.rect.top}), row);
+      EXPECT_EQ(totals.nLigneSousPoint(area, POINT{line.rect.right - 1, line.rect.bottom - 1}), row);
+    }
+    const RECT& last = table.lines.back().rect;
+    EXPECT_EQ(totals.nLigneSousPoint(area, horizontal ? POINT{last.right, 120} : POINT{5, last.bottom}), -1);
+    EXPECT_EQ(totals.nLigneSousPoint(area, POINT{5, 100}), -1) << "the separator is no line";
   }
 }
 

@@ -84,6 +84,18 @@ TEST(StateAnimations, TheBlockIs112BytesAndReadsBack) {
   EXPECT_TRUE(read.pclGetEtat(ox::kImagePressed)->bGetBoucle());
   EXPECT_EQ(read.pclGetEtat(ox::kImageHover)->nGetDuree(), 1);
   EXPECT_EQ(stream.nReste(), 0u);
+  // The table's own save and load go through a byte buffer.
+  CTampon buffer;
+  table.Sauve(buffer);
+  EXPECT_EQ(buffer.nTaille(), ox::kStateAnimationBlockBytes);
+  CAnimationsEtats loaded;
+  loaded.Charge(buffer);
+  EXPECT_EQ(loaded.pclGetEtat(ox::kImagePressed)->nGetImages(), 3);
+  EXPECT_TRUE(loaded.pclGetEtat(ox::kImagePressed)->bGetBoucle());
+  const CAnimationsEtats& constant = loaded;
+  EXPECT_EQ(constant.pclGetEtat(0), nullptr);
+  EXPECT_EQ(constant.pclGetEtat(ox::kStateRecords + 1), nullptr);
+  EXPECT_EQ(constant.pclGetEtat(ox::kStateRecords)->nGetImages(), 0);
 }
 
 TEST(StateAnimations, ABlockWithFourRecordsIsRefused) {
