@@ -4489,7 +4489,7 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachRowOnAFileShowsItsOwnRecord) {
   for (const ListContent content : {ListContent::kBound, ListContent::kFromSource}) {
     SCOPED_TRACE(content == ListContent::kBound ? "bound" : "filled from the file");
     OpenOrders(200, content);
-    const POINT arrow = ShowWindowsPerRow();
+    ShowWindowsPerRow();
     // The customer of each row in view as the looper holds it, from its first visible row.
     int first = 0;
     const auto expected = [&](size_t n) {
@@ -4516,7 +4516,7 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachRowOnAFileShowsItsOwnRecord) {
     };
     same("opened");
     ASSERT_EQ(expected(3), (std::vector<std::wstring>{CustomerOf(0), CustomerOf(1), CustomerOf(2)}));
-    mouse.Click(arrow);
+    SendMessageW(hwnd, WM_VSCROLL, SB_LINEDOWN, 0);
     ASSERT_TRUE(ox::test::PumpUntil([&] {
       const std::vector<std::wstring> shown = CustomersShown(hwnd);
       return !shown.empty() && shown[0] == CustomerOf(1);
@@ -4538,6 +4538,47 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachRowOnAFileShowsItsOwnRecord) {
     same("sorted");
     face->SetOptionN(2);
     ox::test::PumpFor(std::chrono::milliseconds(40));
+    face->nLibere();
+    face = nullptr;
+    ASSERT_TRUE(CloseOpened());
+  }
+}
+
+// The same looper drawn, with no windows per row: the row clicked, its live controls show its own row's record,
+// through a scroll, a record changed by the program, a row deleted and a sort.
+TEST_F(LooperOnAWindow, DrawnEachRowOnAFileShowsItsOwnRecordInItsLiveControls) {
+  for (const ListContent content : {ListContent::kBound, ListContent::kFromSource}) {
+    SCOPED_TRACE(content == ListContent::kBound ? "bound" : "filled from the file");
+    OpenOrders(200, content);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    int first = 0;
+    // The rows in view clicked one by one: the row chosen is the one clicked, and its edit shows its customer.
+    const auto same = [&](const char* when) {
+      const int pitch = Pitch() + 1;  // the style's line under each row
+      for (int r = 0; r < 4; ++r) {
+        ClickAt(POINT{Screen::Scaled(20), r * pitch + pitch / 2});
+        ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == first + r; })) << when << ": row " << r;
+        const std::wstring row = RowValue(first + r + 1);
+        EXPECT_EQ(Customer(), row.substr(row.find(L'\t') + 1)) << when << ": row " << first + r;
+      }
+    };
+    same("opened");
+    EXPECT_EQ(Customer(), CustomerOf(3));
+    SendMessageW(hwnd, WM_VSCROLL, SB_LINEDOWN, 0);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    first = 1;
+    same("a line down");
+    ASSERT_TRUE(data::ChangeItem(L"ORDERS", records[2], L"CUSTOMER", L"Zed"));
+    face->RafraichitAvecSource(L"ORDERS");
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    first = 0;
+    same("a record changed");
+    face->SupprimeLigne(2);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    same("a row deleted");
+    face->Trie();
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    same("sorted");
     face->nLibere();
     face = nullptr;
     ASSERT_TRUE(CloseOpened());
