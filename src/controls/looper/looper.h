@@ -725,6 +725,16 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void DefilePixels(int32_t dy) override;
   // A new pixel offset of the first row shown, redrawn: with windows per row, the rows' windows follow the rows.
   void SetDecalagePixel(int32_t nDecalage, bool bRedessine) override;
+  // The rows shown again after a scroll or a fill from the source: with windows per row, a row of the range that
+  // lost its windows (a bound row whose record was read again) gets new ones.
+  void ApresDefilement() override;
+  // With windows per row, when a row of the range, the first visible row or, with `bPage`, a row of the page in view
+  // has cells and no windows (rows read again from the source, or read in a block), the range is brought up to date
+  // and the windows placed.
+  void CompleteSupports(bool bPage);
+  // The rows' windows that no row files any longer (a bound row's record read again files new cells) go, with
+  // their copies.
+  void RetireSupportsOrphelins();
   // Every row's support controls go (the windows go, or the looper).
   void LibereSupports();
   CPlageLignesSupport& PlageSupport() { return m_clPlageSupport; }
@@ -993,6 +1003,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t m_bLignesGardeesValides = 0;
   int32_t m_bChargementLigne = 0;  // a row's values are being given to the template controls
   int32_t m_bRafraichissementEnCours = 0;
+  // Set while the rows that lost their windows after a scroll get new ones.
+  int32_t m_bCompletionSupports = 0;
   // Several rows on a line: the count, and the widest line seen once rows have extents of their own.
   int32_t m_nRepetitionsParLigne = 1;
   int32_t m_nLigneLaPlusLarge = 0;

@@ -267,10 +267,14 @@ int32_t CInterfaceChampZoneRepetee::nGetOptionA() { return Zone().m_nOptionA; }
 void CInterfaceChampZoneRepetee::SetOptionN(int32_t nOption) {
   // At 1 the rows in view get windows of their own; otherwise the rows' windows go.
   Zone().m_nOptionN = nOption;
-  if (Zone().bAvecFenetresSupport())
+  if (Zone().bAvecFenetresSupport()) {
+    // The hidden column that files the rows' windows comes first: a new column has a bound looper read its records
+    // again, with cells for it.
+    if (Zone().nGetIndiceAttributSupport() == -1) Zone().AjouteAttributSupport();
     Zone().PlaceSupportsVisibles();
-  else
+  } else {
     Zone().LibereSupports();
+  }
 }
 int32_t CInterfaceChampZoneRepetee::nGetOptionN() { return Zone().m_nOptionN; }
 void CInterfaceChampZoneRepetee::SetOptionD(int32_t nOption) { Zone().m_nOptionD = nOption; }

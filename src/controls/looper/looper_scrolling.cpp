@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_painter.h"
 
@@ -41,7 +42,13 @@ void CChampZoneRepetee::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNomb
     InvalideDebutsDeLigne();
     InvalideHauteurTotale();
   }
+  const ox::KeepAlive alive(*this);
   CChampListe::AppliqueNbLignes(nDrapeaux, nAncienNombre, nNouveauNombre);
+  // Rows read from the source in a block are counted once they are all in: those in view get their windows. Rows
+  // that the program adds tell the range of themselves one by one.
+  if (alive.Continue() && m_nModeContenu != ox::kListRowsInMemory && nAncienNombre != nNouveauNombre &&
+      !m_bRemplissageEnCours)
+    CompleteSupports(true);
 }
 
 void CChampZoneRepetee::GetPlageDefilement(int64_t& nTotal, int32_t& nPage) {

@@ -466,11 +466,43 @@ int32_t CChampZoneRepetee::nGetNbLignesPage() {
   return Geometrie().nHauteurClient / nHauteur;
 }
 
+void CChampZoneRepetee::RetireSupportsOrphelins() {
+  if (m_nIndiceAttributSupport < 0 || !hGetHwnd()) return;
+  // A window is filed at its own row, or, while rows come and go, at another row of the range that has not moved it
+  // yet.
+  const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();
+  const auto bClasse = [&](CChampInterneZoneRepetee* pclSupport) {
+    const int32_t b = pclSupport->nGetBande();
+    if (nGetInfoFenSupport(pclSupport->nGetLigne(), b) == pclSupport) return true;
+    for (int64_t r = plage.nPremiere; r < plage.nFin; ++r)
+      if (nGetInfoFenSupport(r, b) == pclSupport) return true;
+    return m_nLigneCurseur >= 0 && nGetInfoFenSupport(m_nLigneCurseur, b) == pclSupport;
+  };
+  std::vector<CChampInterneZoneRepetee*> orphelins;
+  for (HWND h = GetWindow(hGetHwnd(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+    auto* pclSupport = dynamic_cast<CChampInterneZoneRepetee*>(CChamp::pclGetChampParHwnd(h));
+    if (!pclSupport || pclSupport->CChampLigneZoneRepetee::pclGetZoneRepetee() != this) continue;
+    if (!bClasse(pclSupport)) orphelins.push_back(pclSupport);
+  }
+  // The cells that file such a window still hold it, and release it when they go: only its window and its copies
+  // go now. A copy that had the input gives it up first.
+  for (CChampInterneZoneRepetee* pclSupport : orphelins) {
+    if (m_pclChampEnSaisie && pclGetSupportDeCopie(m_pclChampEnSaisie) == pclSupport) SetChampFocusLigne(nullptr);
+    pclSupport->Vide();
+  }
+}
+
 void CChampZoneRepetee::PlaceSupportsVisibles() {
   if (!bAvecFenetresSupport() || !hGetHwnd()) return;
+  RetireSupportsOrphelins();
   if (nGetNbNiveauxRupture() > 0) PlaceControlesRuptures(-1);
   m_clPlageSupport.Notifie(ox::SupportRangeEvent::kVisibleCountChanged);
   const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();
+  // A bound row's windows live in its record's cells in the binding's window: a record read again (the source
+  // refreshed, the binding's window moved) comes without them, and its row gets new ones, before the pinned headers
+  // come to the front.
+  for (int64_t r = plage.nPremiere; r < plage.nFin; ++r)
+    if (!nGetInfoFenSupport(r, 0)) AfficheLigneSupport(r);
   // First the rows whose headers stand pinned at the top of the view, in the range or kept beside it, the deepest
   // level first and, within a level, the last row first: each pinned header window comes to the front as it is
   // placed, so the outermost group's ends on top. Then the range's other rows, in order: placing a pinned row
@@ -624,6 +656,33 @@ void CChampZoneRepetee::SetDecalagePixel(int32_t nDecalage, bool bRedessine) {
   const int32_t nAvant = m_nDecalagePixels;
   CChampTable::SetDecalagePixel(nDecalage, bRedessine);
   if (bRedessine && m_nDecalagePixels != nAvant && bAvecFenetresSupport()) PlaceSupportsVisibles();
+}
+
+void CChampZoneRepetee::ApresDefilement() {
+  const ox::KeepAlive alive(*this);
+  CChampTable::ApresDefilement();
+  if (alive.Continue()) CompleteSupports(false);
+}
+
+void CChampZoneRepetee::CompleteSupports(bool bPage) {
+  if (!bAvecFenetresSupport() || !hGetHwnd() || m_bCompletionSupports) return;
+  // A row whose cells exist (a bound row's record is in the binding's window) and that has no windows.
+  const auto bSansFenetre = [this](int64_t r) {
+    return r >= 0 && r < nGetNbLignes() && pclGetCellulesLigne(r) && !nGetInfoFenSupport(r, 0);
+  };
+  const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();
+  const int64_t nPremiere = std::max<int64_t>(m_nPremiereLigneVisible, 0);
+  bool bManque = bSansFenetre(nPremiere);
+  for (int64_t r = plage.nPremiere; r < plage.nFin && !bManque; ++r) bManque = bSansFenetre(r);
+  // Rows counted in since the range was last set may lie in view beyond its end.
+  if (bPage)
+    for (int64_t r = std::max(nPremiere, plage.nFin); r < nPremiere + std::max(m_nNbLignesPage, 1) && !bManque; ++r)
+      bManque = bSansFenetre(r);
+  if (!bManque) return;
+  const ox::KeepAlive alive(*this);
+  const int32_t bAvant = std::exchange(m_bCompletionSupports, 1);
+  PlaceSupportsVisibles();
+  if (alive.Continue()) m_bCompletionSupports = bAvant;
 }
 
 void CChampZoneRepetee::DefilePixels(int32_t dy) {

@@ -250,14 +250,14 @@ class LooperOnAWindow : public AuthoredWindowTest {
   // A looper bound to the host's engine over kOrders orders: a label and an edit a row, bound to the items ID and
   // CUSTOMER; laid out across with `across` and the repetition's width as described.
   static constexpr int kOrders = 12345;
-  void OpenOrders(int orders = kOrders) {
+  void OpenOrders(int orders = kOrders, ListContent content = ListContent::kBound) {
     data::ResetDatabase();
     ASSERT_TRUE(data::GenerateOrders(L"ORDERS", orders, 7));
     records = data::RecordNumbers(L"ORDERS");
     ASSERT_EQ(records.size(), static_cast<size_t>(orders));
     Control design = Looper(L"People").At(16, 48, 360, 240);
     auto& part = design.Own<LooperPart>();
-    part.Content(ListContent::kBound);
+    part.Content(content);
     part.source = L"ORDERS";
     part.LineHeight(kLine96);
     if (across) {
@@ -4455,6 +4455,134 @@ TEST_F(LooperOnAWindow, BoundItShowsAnInputRowAfterItsRecordsAndWhatIsTypedThere
   ClickAt(LabelOf(0));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
   EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew + 1)) << "an input row left untouched adds nothing";
+}
+
+// The customers that the rows' own windows show, from the top of the view down: each window's edit text.
+std::vector<std::wstring> CustomersShown(HWND looper) {
+  RECT client{};
+  GetClientRect(looper, &client);
+  std::vector<std::pair<LONG, std::wstring>> rows;
+  for (HWND h : DirectChildren(looper)) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    POINT top{r.left, r.top};
+    ScreenToClient(looper, &top);
+    if (top.x != 0 || top.y < 0 || top.y >= client.bottom || !IsWindowVisible(h)) continue;
+    std::wstring customer = L"-";
+    for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+      wchar_t kind[64] = {}, text[64] = {};
+      GetClassNameW(c, kind, 64);
+      GetWindowTextW(c, text, 64);
+      if (wcsstr(_wcsupr(kind), L"EDIT")) customer = text;
+    }
+    rows.emplace_back(top.y, customer);
+  }
+  std::sort(rows.begin(), rows.end());
+  std::vector<std::wstring> customers;
+  for (auto& [top, customer] : rows) customers.push_back(std::move(customer));
+  return customers;
+}
+
+// A looper on the orders file, bound to it or filled from it, with windows per row: each row's window shows its own
+// row's record, through a scroll, a sort, a record changed by the program and a row deleted.
+TEST_F(LooperOnAWindow, WithWindowsPerRowEachRowOnAFileShowsItsOwnRecord) {
+  for (const ListContent content : {ListContent::kBound, ListContent::kFromSource}) {
+    SCOPED_TRACE(content == ListContent::kBound ? "bound" : "filled from the file");
+    OpenOrders(200, content);
+    ShowWindowsPerRow();
+    // The customer of each row in view as the looper holds it, from its first visible row.
+    int first = 0;
+    const auto expected = [&](size_t n) {
+      std::vector<std::wstring> customers;
+      for (size_t i = 0; i < n; ++i) {
+        const std::wstring row = RowValue(first + static_cast<int>(i) + 1);
+        const size_t tab = row.find(L'\t');
+        customers.push_back(tab == std::wstring::npos ? L"?" : row.substr(tab + 1));
+      }
+      return customers;
+    };
+    const auto same = [&](const char* when) {
+      std::vector<std::wstring> shown;
+      const bool ok = ox::test::PumpUntil([&] {
+        shown = CustomersShown(hwnd);
+        if (shown.size() > 6) shown.resize(6);
+        return shown.size() == 6 && shown == expected(shown.size());
+      });
+      std::wstring seen, wanted;
+      for (const auto& c : shown) seen += c + L" ";
+      for (const auto& c : expected(shown.size())) wanted += c + L" ";
+      EXPECT_TRUE(ok) << when << ": shown " << testing::PrintToString(seen) << ", held "
+                      << testing::PrintToString(wanted);
+    };
+    same("opened");
+    ASSERT_EQ(expected(3), (std::vector<std::wstring>{CustomerOf(0), CustomerOf(1), CustomerOf(2)}));
+    SendMessageW(hwnd, WM_VSCROLL, SB_LINEDOWN, 0);
+    ASSERT_TRUE(ox::test::PumpUntil([&] {
+      const std::vector<std::wstring> shown = CustomersShown(hwnd);
+      return !shown.empty() && shown[0] == CustomerOf(1);
+    })) << "a line down";
+    first = 1;
+    same("a line down");
+    ASSERT_TRUE(data::ChangeItem(L"ORDERS", records[2], L"CUSTOMER", L"Zed"));
+    // The refreshed rows show from the first.
+    face->RafraichitAvecSource(L"ORDERS");
+    first = 0;
+    EXPECT_TRUE(ox::test::PumpUntil([&] {
+      const std::vector<std::wstring> shown = CustomersShown(hwnd);
+      return shown.size() > 2 && shown[2] == L"Zed";
+    })) << "changed in the file";
+    same("a record changed");
+    face->SupprimeLigne(2);
+    same("a row deleted");
+    face->Trie();
+    same("sorted");
+    face->SetOptionN(2);
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    face->nLibere();
+    face = nullptr;
+    ASSERT_TRUE(CloseOpened());
+  }
+}
+
+// The same looper drawn, with no windows per row: the row clicked, its live controls show its own row's record,
+// through a scroll, a record changed by the program, a row deleted and a sort.
+TEST_F(LooperOnAWindow, DrawnEachRowOnAFileShowsItsOwnRecordInItsLiveControls) {
+  for (const ListContent content : {ListContent::kBound, ListContent::kFromSource}) {
+    SCOPED_TRACE(content == ListContent::kBound ? "bound" : "filled from the file");
+    OpenOrders(200, content);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    int first = 0;
+    // The rows in view clicked one by one: the row chosen is the one clicked, and its edit shows its customer.
+    const auto same = [&](const char* when) {
+      const int pitch = Pitch() + 1;  // the style's line under each row
+      for (int r = 0; r < 4; ++r) {
+        ClickAt(POINT{Screen::Scaled(20), r * pitch + pitch / 2});
+        ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == first + r; })) << when << ": row " << r;
+        const std::wstring row = RowValue(first + r + 1);
+        EXPECT_EQ(Customer(), row.substr(row.find(L'\t') + 1)) << when << ": row " << first + r;
+      }
+    };
+    same("opened");
+    EXPECT_EQ(Customer(), CustomerOf(3));
+    SendMessageW(hwnd, WM_VSCROLL, SB_LINEDOWN, 0);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    first = 1;
+    same("a line down");
+    ASSERT_TRUE(data::ChangeItem(L"ORDERS", records[2], L"CUSTOMER", L"Zed"));
+    face->RafraichitAvecSource(L"ORDERS");
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    first = 0;
+    same("a record changed");
+    face->SupprimeLigne(2);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    same("a row deleted");
+    face->Trie();
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    same("sorted");
+    face->nLibere();
+    face = nullptr;
+    ASSERT_TRUE(CloseOpened());
+  }
 }
 
 // Bound to a file of teams browsed by their group, three rows a line under a break on the group: two records added
