@@ -909,7 +909,10 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void ReinitialiseCadres();
   void SetChargement(bool bChargement);
   void SetMarqueChargement(bool bChargement) override { SetChargement(bChargement); }
+  // The text colour is the style element's font colour; a rich edit's window takes it for its whole text too.
   void SetCouleurTexte(uint32_t nCouleur);
+  void GetCouleurTrait(uint32_t& nCouleur) override;
+  void SetCouleurTrait(uint32_t nCouleur) override;
   void SetCouleurFond(uint32_t nCouleur) override;
   CPolice* pclGetPolice() override;
   // The colour ox::kKeepColour keeps the text colour; a window that changes between 8-bit and UTF-16 texts with

@@ -17,6 +17,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_links.h"
+#include "controls/edit/edit/edit_rich_view.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
@@ -176,8 +177,17 @@ void CChampSaisie::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
 
 void CChampSaisie::SetCouleurTexte(uint32_t nCouleur) {
   if (CElementStyleSaisie* pclStyle = pclGetStyleSaisie()) pclStyle->police.SetCouleur(nCouleur);
+  if (auto* pclVueRiche = dynamic_cast<CVueChampSaisieRTF_Win32*>(pclGetFenetreVue()))
+    pclVueRiche->SetCouleurTexte(nCouleur);
   if (const HWND hWnd = hGetHwnd()) InvalidateRect(hWnd, nullptr, TRUE);
 }
+
+void CChampSaisie::GetCouleurTrait(uint32_t& nCouleur) {
+  const CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  nCouleur = pclStyle ? pclStyle->police.nGetCouleur() : ox::kCouleurDefaut;
+}
+
+void CChampSaisie::SetCouleurTrait(uint32_t nCouleur) { SetCouleurTexte(nCouleur); }
 
 void CChampSaisie::SetCouleurFond(uint32_t nCouleur) {
   CElementStyleSaisie* pclStyle = pclGetStyleSaisie();

@@ -2902,14 +2902,15 @@ class CChampTable : public CChampListe,
   void FiltrePlageColonnes(int32_t nPremiere, int32_t nDerniere, int32_t nOperateur, const CValeur& valeur);
   // Removes the condition of a column and applies the filter when there was one.
   void SupprimeFiltreColonne(int32_t nColonne);
-  // Appends a copy of a visible row's record to the store; removes a visible row's record from it.
+  // Appends a copy of a visible row's record to the store.
   virtual void AjouteLigneReserve(int64_t nLigne);
-  void SupprimeLigneReserve(int64_t nLigne);
+  // Removes a shown row's record from the store while the store is used, so that it keeps no cells freed with the
+  // row: every row freed goes through it.
+  void SupprimeLigneReserve(const ox::RowRecord& ligne);
   // The store index of a visible row's record, -1 for none; the second form is -1 while the store is not used.
   int32_t nGetIndiceReserve(int64_t nLigne);
   int32_t nGetIndiceReserveSiFiltre(int64_t nLigne);
   void MajLigneReserve(int64_t nLigne, int32_t nIndiceReserve);
-  void MajLigneReserve();
   // The filter command that a column's filter takes unless one is chosen: the table's default when it suits the
   // column; 0 for none, for a column out of range and for a bound table.
   int32_t nGetOperateurFiltreDefaut(int32_t nColonne);
@@ -2924,11 +2925,6 @@ class CChampTable : public CChampListe,
   // A row just added while filtered that fails the filter: the condition of the column whose menu was opened last
   // goes, so that the row shows.
   void VerifieLigneInsereeFiltre(const CCelluleTable* pclCellules);
-  void SupprimeLigneReserve();
-  int32_t nGetIndiceReserve();
-  int32_t nGetIndiceReserveSiFiltre();
-  void MetLignesEnReserve(bool bToutes);
-  void RestaureToutesLignes(bool bToutes);
   void MetLignesEnReserve();
   void RestaureToutesLignes();
   void ReconstruitLignesFiltrees();
@@ -3508,8 +3504,12 @@ class CChampTable : public CChampListe,
   void EnrouleDerouleRupture(int64_t nLigne, int32_t nRupture, bool bEnroule);
   // Toggles the row's group of a break; break -1 stands for the row's node in a table that has nodes.
   void BasculeLigne(int64_t nLigne, int32_t nRupture);
-  // The row's node opens or closes as by a click on its mark; a table without nodes has none to toggle.
-  virtual void BasculeNoeudLigne(int64_t /*nLigne*/) {}
+  // The row's node opens or closes, with its event when asked; a table without nodes has none to toggle. The
+  // result is 0.
+  virtual void BasculeNoeudInterface(int64_t /*nLigne*/, int32_t /*nIgnore*/, bool /*bEvenement*/,
+                                     int32_t* pnResultat) {
+    if (pnResultat) *pnResultat = 0;
+  }
 
   // ---- Fields, in the order of the object (the list box keeps the rows, the selection and the scrolling)
   int32_t m_nModeSelectionDecrit = ox::kTableSelectionDefault;  // the description's selection mode

@@ -438,7 +438,9 @@ void CChampTable::EnrouleDerouleRupture(int64_t nLigne, int32_t nRupture, bool b
 
 void CChampTable::BasculeLigne(int64_t nLigne, int32_t nRupture) {
   if (nRupture == -1) {
-    if (nLigne >= 0) BasculeNoeudLigne(nLigne);
+    // The code's toggle changes the node as a click on its mark does, its event first.
+    int32_t nResultat = 0;
+    if (nLigne >= 0) BasculeNoeudInterface(nLigne, 0, true, &nResultat);
     return;
   }
   if (nLigne < 0 || !pclGetRupture(nRupture)) return;

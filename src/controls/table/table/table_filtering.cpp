@@ -441,9 +441,13 @@ void CChampTable::AjouteLigneReserve(int64_t nLigne) {
   m_tabLignesEcartees.Ajoute(m_tabLignes[static_cast<int32_t>(nLigne)]);
 }
 
-void CChampTable::SupprimeLigneReserve(int64_t nLigne) {
-  const int32_t i = nGetIndiceReserve(nLigne);
-  if (i >= 0) m_tabLignesEcartees.Supprime(i);
+void CChampTable::SupprimeLigneReserve(const ox::RowRecord& ligne) {
+  if (!m_bReserveActive || !ligne.pDonnees) return;
+  for (int32_t i = 0; i < m_tabLignesEcartees.nNombre(); ++i)
+    if (m_tabLignesEcartees[i].pDonnees == ligne.pDonnees) {
+      m_tabLignesEcartees.Supprime(i);
+      return;
+    }
 }
 
 void CChampTable::VerifieLigneInsereeFiltre(const CCelluleTable* pclCellules) {

@@ -116,12 +116,7 @@ void CChampTable::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
   // The rows after a freed one move up: the search index no longer holds.
   OublieIndexRecherche();
   // A shown row that the filter stores goes from the store too, which would otherwise keep its freed cells.
-  if (m_bReserveActive && ligne.pDonnees)
-    for (int32_t i = 0; i < m_tabLignesEcartees.nNombre(); ++i)
-      if (m_tabLignesEcartees[i].pDonnees == ligne.pDonnees) {
-        m_tabLignesEcartees.Supprime(i);
-        break;
-      }
+  SupprimeLigneReserve(ligne);
   // The cells go with their attributes; the list frees the rest of the record.
   LibereTableauCellules(static_cast<CCelluleTable*>(std::exchange(ligne.pDonnees, nullptr)));
   CChampListe::LibereLigne(ligne, nMode);

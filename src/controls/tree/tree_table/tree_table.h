@@ -406,15 +406,14 @@ class CChampTableHierarchique : public CChampTable {
   // Every collapsed ancestor opened (no procedure, no event), then the row brought into view.
   void AfficheLigne(int64_t nLigne);
   void BasculeNoeud(int64_t nLigne, bool bEvenement);
-  // The code's toggle of a row (break -1): the node changes as by a click, its event first.
-  void BasculeNoeudLigne(int64_t nLigne) override { BasculeNoeud(nLigne, true); }
   void EnrouleNoeud(int64_t nLigne, bool bEvenement);
   void DerouleNoeud(int64_t nLigne, bool bEvenement);
   void EnrouleTout();
   void DerouleTout();
   virtual void EnrouleBranche(int64_t nLigne);
   virtual void DerouleBranche(int64_t nLigne);
-  void BasculeNoeudInterface(int64_t nLigne, int32_t nIgnore, bool bEvenement, int32_t* pnResultat);
+  // The toggle that the language's functions reach (the code's toggle of a row without a break): result 0.
+  void BasculeNoeudInterface(int64_t nLigne, int32_t nIgnore, bool bEvenement, int32_t* pnResultat) override;
   // Asked before a node changes with its event: the event runs; false when the control lost its window.
   virtual bool bAvantChangementEtat(int64_t nLigne);
   virtual void ApresDeroulement() {}

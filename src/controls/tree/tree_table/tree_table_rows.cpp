@@ -200,12 +200,7 @@ void CChampTableHierarchique::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
     return;
   }
   // A shown row that the filter stores goes from the store too.
-  if (m_bReserveActive && ligne.pDonnees)
-    for (int32_t i = 0; i < m_tabLignesEcartees.nNombre(); ++i)
-      if (m_tabLignesEcartees[i].pDonnees == ligne.pDonnees) {
-        m_tabLignesEcartees.Supprime(i);
-        break;
-      }
+  SupprimeLigneReserve(ligne);
   LibereNoeud(static_cast<CNoeudTableHierarchique*>(std::exchange(ligne.pDonnees, nullptr)), nMode);
   CChampListe::LibereLigne(ligne, nMode);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/edit.h"
@@ -260,6 +262,18 @@ TEST(EditOther, SettingTheFontWithTheKeepColourKeepsTheTextColour) {
   LOGFONTW back{};
   edit->pclGetPolice()->GetLogFont(back);
   EXPECT_EQ(back.lfHeight, -24);
+}
+
+// The language's text colour is the colour the edit paints its text in, and reads back as it was set.
+TEST(EditOther, TheTextColourPropertyIsTheFontsColour) {
+  Edit edit(EditPart{});
+  ASSERT_NE(edit->pclGetPolice(), nullptr);
+  CValeur red(int32_t(RGB(200, 0, 0)));
+  edit->SetProprieteParId(Property::TextColour, red);
+  EXPECT_EQ(edit->pclGetPolice()->nGetCouleur(), RGB(200, 0, 0));
+  CValeur answer;
+  edit->GetProprieteParId(Property::TextColour, answer);
+  EXPECT_EQ(nValeurEntier(answer), int32_t(RGB(200, 0, 0)));
 }
 
 TEST(EditOther, OnlyAPasswordTextEditIsAPassword) {

@@ -212,6 +212,17 @@ TEST_F(RichTextBarOnAWindow, TheMouseOverTheBarShowsTheArrow) {
   }
 }
 
+// The language's text colour inks the whole text of a rich edit in its window, and reads back as it was set.
+TEST_F(RichTextBarOnAWindow, TheTextColourInksTheWholeRichText) {
+  OpenWindow& window = OpenLetter();
+  ASSERT_EQ(Rtf(window).find(L"\\red20\\green120\\blue40;"), std::wstring::npos);
+  window[L"Letter"].Set(Property::kTextColour, int32_t(RGB(20, 120, 40)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    return Rtf(window).find(L"\\red20\\green120\\blue40;") != std::wstring::npos;
+  })) << Rtf(window);
+  EXPECT_EQ(window[L"Letter"].Text(Property::kTextColour), std::to_wstring(int32_t(RGB(20, 120, 40))));
+}
+
 TEST_F(RichTextBarOnAWindow, ItsButtonsAndItsFaceListFormatTheSelectionAndTheButtonsFollowTheSelection) {
   OpenWindow& window = OpenLetter();
   const HWND edit = window[L"Letter"].Hwnd();
