@@ -21,7 +21,7 @@ class Fenetre : public CChamp, public ox::IProprietaireConteneur {
   int32_t nGetType() const override { return 1; }
   int32_t nGetIdTexteType() const override { return 737; }
   bool bEtatMarque() override { return false; }
-  CChamp& ChampProprietaire() override { return *this; }
+  CChamp* pclGetChampProprietaire() override { return this; }
   bool bProprietaireVisible() override { return true; }
   void AjouteOrigineClient(POINT&) override {}
   CConteneurChamps m_conteneur;
