@@ -466,6 +466,33 @@ TEST_F(TableBreaksOnAWindow, AZonesControlRunsItsInitialisationOnceBeforeTheTabl
   host::ClearAllEventCode();
 }
 
+// A control inside a container control of a zone runs its initialisation once too, before the table's: the window
+// leaves every control of a zone, at any depth, to the table.
+TEST_F(TableBreaksOnAWindow, AControlInsideAZonesContainerRunsItsInitialisationOnceBeforeTheTables) {
+  Control inner = Label(L"innerText").At(4, 0, 60, kHeader96);
+  std::vector<std::wstring> ran;
+  host::SetEventCode(inner.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"inner"); });
+  Control area = Container(L"zoneArea").At(24, 0, 100, kHeader96);
+  area.Own<ContainerPart>().Add(std::move(inner));
+  host::SetEventCode(area.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"area"); });
+  std::vector<Control> header;
+  header.push_back(std::move(area));
+  Control design = OrdersTable(200);
+  host::SetEventCode(design.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"table"); });
+  auto& part = design.Own<TablePart>();
+  TableBreak group = Level(0);
+  group.header.controls = std::move(header);
+  part.breaks.push_back(group);
+  OpenOrders(std::move(design), 280, 260);
+  ASSERT_NE(face, nullptr);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(std::count(ran.begin(), ran.end(), L"inner"), 1);
+  EXPECT_EQ(std::count(ran.begin(), ran.end(), L"area"), 1);
+  ASSERT_FALSE(ran.empty());
+  EXPECT_EQ(ran.back(), L"table");
+  host::ClearAllEventCode();
+}
+
 // A label of a zone whose data link names a column shows that column's value at its group's first row (a header)
 // or last row (a footer): each header and footer of the table shows its own group's text.
 TEST_F(TableBreaksOnAWindow, ZoneLabelsShowTheirColumnAtTheirGroupsFirstOrLastRow) {
