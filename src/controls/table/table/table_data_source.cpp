@@ -8,6 +8,7 @@
 #include <ox220obj/vm_elements.h>
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "controls/base/control_warnings.h"
 #include "controls/base/data_link.h"
 #include "controls/base/keep_alive.h"
+#include "controls/container/group.h"
+#include "controls/container/internal_window.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
@@ -715,16 +718,33 @@ void CChampTable::ExecuteInitialisation() { LanceInitialisation(); }
 
 void CChampTable::LanceInitialisation() {
   const ox::KeepAlive garde(*this);
-  // The controls of the break zones first, then the table's own code, its columns' and its pull zone's.
+  // The controls of the break zones first, then the table's own code, its columns' and its pull zone's. The window
+  // leaves every control of a zone to the table, those inside a zone's container controls too: they are
+  // initialised as the window initialises its own (a group and an internal window bring their children).
+  std::unordered_set<CChamp*> inities;
   for (int32_t n = 0; n < nGetNbRuptures() && garde.Continue(); ++n) {
     CRuptureTable* pclRupture = pclGetRupture(n);
     if (!pclRupture) continue;
     for (CZoneRupture* pclZone : {&pclRupture->Entete(), &pclRupture->Pied()}) {
+      CConteneurChamps& conteneur = pclZone->Conteneur();
       ox::ReferenceSnapshot<CChamp> champs;
-      for (int32_t i = 0; i < pclZone->Conteneur().nGetNbChamps(); ++i) champs.Add(pclZone->Conteneur().pclGetChamp(i));
+      conteneur.CopieDescendants(champs);
       for (CChamp* pclChamp : champs) {
         if (!garde.Continue()) return;
-        pclChamp->nEnvoieNotification(ox::kEventInitialise);
+        // One that an earlier one's code took away is not asked.
+        if (inities.count(pclChamp) || !conteneur.bContientDescendant(pclChamp)) continue;
+        if (CChamp* pclGroupe = pclChamp->pclGetParentType42(true, nullptr);
+            pclGroupe && conteneur.bContientDescendant(pclGroupe))
+          continue;
+        if (auto* pclGroupe = dynamic_cast<CChampType42*>(pclChamp)) {
+          inities.insert(pclChamp);
+          pclGroupe->bInitialise();
+        } else if (auto* pclFenetre = dynamic_cast<CChampFenInterne*>(pclChamp)) {
+          pclFenetre->bInitialiseAvecEnfants(inities);
+        } else {
+          inities.insert(pclChamp);
+          pclChamp->ExecuteInitialisation();
+        }
       }
     }
   }

@@ -117,6 +117,17 @@ class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
       for (const std::wstring& row : rows) EXPECT_GE(face->nAjouteLigneTexte(row.c_str(), 0), 0);
     return face;
   }
+  // The orders table whose header holds the control, opened; the table's initialisation code records "table".
+  void OpenInitialisingHeader(Control control, std::vector<std::wstring>& ran) {
+    Control design = OrdersTable(200);
+    host::SetEventCode(design.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"table"); });
+    TableBreak group = Level(0);
+    group.header.controls.push_back(std::move(control));
+    design.Own<TablePart>().breaks.push_back(std::move(group));
+    OpenOrders(std::move(design), 280, 260);
+    ASSERT_NE(face, nullptr);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+  }
   // Where the header's label draws, in a header whose top is at `top`.
   static RECT LabelBand(int top) { return RECT{Screen::Scaled(24), top + 1, Screen::Scaled(144), top + H() - 1}; }
   // The window takes the activation, the real mouse moves over the table at `y` of its client area, and the wheel
@@ -451,18 +462,25 @@ TEST_F(TableBreaksOnAWindow, AZonesControlRunsItsInitialisationOnceBeforeTheTabl
   Control label = Label(L"groupText").At(24, 0, 80, kHeader96).DataLink(L"Orders.Group");
   std::vector<std::wstring> ran;
   host::SetEventCode(label.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"zone"); });
-  std::vector<Control> header;
-  header.push_back(std::move(label));
-  Control design = OrdersTable(200);
-  host::SetEventCode(design.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"table"); });
-  auto& part = design.Own<TablePart>();
-  TableBreak group = Level(0);
-  group.header.controls = std::move(header);
-  part.breaks.push_back(group);
-  OpenOrders(std::move(design), 280, 260);
-  ASSERT_NE(face, nullptr);
-  ox::test::PumpFor(std::chrono::milliseconds(100));
+  OpenInitialisingHeader(std::move(label), ran);
   EXPECT_EQ(ran, (std::vector<std::wstring>{L"zone", L"table"}));
+  host::ClearAllEventCode();
+}
+
+// So does a control inside a container control of a zone: the window leaves every control of a zone, at any depth,
+// to the table.
+TEST_F(TableBreaksOnAWindow, AControlInsideAZonesContainerRunsItsInitialisationOnceBeforeTheTables) {
+  Control inner = Label(L"innerText").At(4, 0, 60, kHeader96);
+  std::vector<std::wstring> ran;
+  host::SetEventCode(inner.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"inner"); });
+  Control area = Container(L"zoneArea").At(24, 0, 100, kHeader96);
+  area.Own<ContainerPart>().Add(std::move(inner));
+  host::SetEventCode(area.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"area"); });
+  OpenInitialisingHeader(std::move(area), ran);
+  EXPECT_EQ(std::count(ran.begin(), ran.end(), L"inner"), 1);
+  EXPECT_EQ(std::count(ran.begin(), ran.end(), L"area"), 1);
+  ASSERT_FALSE(ran.empty());
+  EXPECT_EQ(ran.back(), L"table");
   host::ClearAllEventCode();
 }
 
