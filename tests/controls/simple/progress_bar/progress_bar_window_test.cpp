@@ -308,6 +308,13 @@ TEST_F(ProgressBarOnAWindow, AWorkersBoundsReachTheBarUnlessTheyCross) {
       << FilledColumns(bar) << " of " << client.right;
 }
 
+// The bar keeps its background colour in the bar's frame, and reads it back from there.
+TEST_F(ProgressBarOnAWindow, ABackgroundColourSetReadsBack) {
+  OpenWindow& window = Open(Window(L"Task").Size(260, 80).Add(Bar(L"Done", 204, 20)));
+  window[L"Done"].Set(Property::kBackgroundColour, static_cast<int32_t>(RGB(0, 0, 255)));
+  EXPECT_EQ(std::stol(window[L"Done"].Text(Property::kBackgroundColour)), static_cast<long>(RGB(0, 0, 255)));
+}
+
 TEST_F(ProgressBarOnAWindow, TheInterfaceObjectsOwnSlotsReachTheBar) {
   void* face = nullptr;
   ASSERT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(ControlType::kProgressBar), &face), 0);
