@@ -7,7 +7,9 @@
 
 #include <shobjidl.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <ox220obj/module_object.h>
@@ -227,6 +229,41 @@ TEST_F(TaskbarProgress, AValueSentToTheBarsWindowDrivesTheButton) {
   OpenWindow& window = Open(TwoBars());
   SendMessageW(window[L"Bytes"].Hwnd(), ox::kMessageProgressValue, 35, 0);
   EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, window.Hwnd()), Value(35, window.Hwnd())}));
+}
+
+// The window's gauge messages, which any thread may send, make the status-bar gauge when it is missing and set its
+// bounds and value; a bound that would cross the other one is refused. The button shows the gauge's percentage.
+TEST_F(TaskbarProgress, TheWindowsGaugeMessagesSetTheStatusGaugeAndRefuseCrossedBounds) {
+  Window design = TwoBars();
+  design.StatusBar();
+  OpenWindow& window = Open(design);
+  const HWND button = window.Hwnd();
+  struct Step {
+    UINT message;
+    int value;
+    int percentage;  // shown once the value is set again to `then`
+    int then;
+  };
+  const Step steps[] = {
+      {ox::kMessageProgressValue, 30, 30, 30},     {ox::kMessageProgressMaximum, 200, 50, 100},  // a wider range
+      {ox::kMessageProgressMinimum, 100, 50, 150},                                               // a higher minimum
+      {ox::kMessageProgressMinimum, 200, 50, 150},  // a minimum at the maximum is refused
+      {ox::kMessageProgressMaximum, 50, 50, 150},   // a maximum below the minimum is refused
+      {ox::kMessageProgressMaximum, 300, 25, 150},
+  };
+  for (const Step& step : steps) {
+    gCalls.clear();
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+      SendMessageTimeoutW(button, step.message, WPARAM(step.value), 0, SMTO_NORMAL, 5000, nullptr);
+      done = true;
+    });
+    test::PumpUntil([&] { return done.load(); });
+    worker.join();
+    SendMessageW(button, ox::kMessageProgressValue, WPARAM(step.then), 0);
+    ASSERT_FALSE(gCalls.empty()) << step.message << " " << step.value;
+    EXPECT_EQ(gCalls.back(), Value(step.percentage, button)) << step.message << " " << step.value;
+  }
 }
 
 TEST_F(TaskbarProgress, TheChoiceNamesTheGaugeWhateverTheCaseOrNone) {

@@ -159,7 +159,15 @@ void CChampInterrupteur::SetLignesImageCoche(int32_t n) {
   if (hGetHwnd()) ChargeImageCoche();
 }
 
-void CChampInterrupteur::SetAnimationOptions(int32_t n) { m_nAnimationOptions = std::max(1, n); }
+// The options read the setting from the style element for their state animation, and it is saved with the element.
+void CChampInterrupteur::SetAnimationOptions(int32_t n) {
+  if (CElementStyleInterrupteur* pclStyle = pclGetStyleInterrupteur()) pclStyle->SetNombre(n);
+}
+
+int32_t CChampInterrupteur::nGetAnimationOptions() const {
+  const CElementStyleInterrupteur* pclStyle = pclGetStyleInterrupteur();
+  return pclStyle ? pclStyle->nNombre : 1;
+}
 
 void CChampInterrupteur::SetHauteurUnique(bool b) {
   if (b == m_bHauteurUnique) return;

@@ -302,7 +302,7 @@ class CChampInterrupteur : public CChampWin32 {
   void SetOptionImage(int32_t n);
   bool bPlaceesSeules() const { return m_bPlaceesSeules; }
   void SetLignesImageCoche(int32_t n);
-  int32_t nGetAnimationOptions() const { return m_nAnimationOptions; }
+  int32_t nGetAnimationOptions() const;
   void SetAnimationOptions(int32_t n);
   bool bHauteurUnique() const { return m_bHauteurUnique; }
   void SetHauteurUnique(bool b);
@@ -361,7 +361,6 @@ class CChampInterrupteur : public CChampWin32 {
   bool m_bPlaceesSeules = true;
   int32_t m_nOptionMenu = ox::kNoOption;
   bool m_bCelluleDecochee = false;
-  int32_t m_nAnimationOptions = 1;
   bool m_bHauteurUnique = false;
   int32_t m_nOptionsInitiales = 0;
 

@@ -13,6 +13,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_property_fields.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_object.h"
@@ -183,6 +184,22 @@ const ox::PropertyTable& CChampJauge::ProprietesClasse() {
           // `SetOrientation`, `SetGenreVue`), as the window's and the status bar's writers need.
           {Property::Value, [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType12(jauge.m_plage.Valeur()); },
            [](CChampJauge& jauge, CValeur& valeur) { jauge.SetValeurReelle(rValeurReel(valeur)); }},
+          // The background colour lives in the bar's frame, where the setter puts it, not in the frame with
+          // caption that other controls read it from.
+          {Property::BackgroundColour,
+           [](CChampJauge& jauge, CValeur& resultat) {
+             const CElementStyleJauge* pclStyle = jauge.pclGetStyleJauge();
+             const uint32_t nCouleur = pclStyle ? pclStyle->cadreBarre.nCouleurFond : ox::kCouleurDefaut;
+             resultat.SetEntier(bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault
+                                                            : static_cast<int32_t>(nCouleurRGB(nCouleur)));
+           },
+           [](CChampJauge& jauge, CValeur& valeur) {
+             const int32_t nCouleur = jauge.nEntierPropriete(valeur);
+             if (static_cast<uint32_t>(nCouleur) == ox::kCouleurDefaut2) return ox::PropertyChange::Unchanged;
+             jauge.SetCouleurFond(jauge.nCouleurArgument(nCouleur, true));
+             return ox::PropertyChange::Changed;
+           },
+           PropertyEffect::Repaint},
           {Property::Vertical,
            [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType1(jauge.bVertical() ? 1 : 0); },
            [](CChampJauge& jauge, CValeur& valeur) { jauge.SetOrientation(bValeurBooleen(valeur) ? 1 : 0); }},

@@ -265,6 +265,35 @@ TEST_F(LabelTest, SavedDescriptionReadsBackTheSameLabel) {
   EXPECT_EQ(nValeurEntier(lu), 7);
 }
 
+// The auxiliary record that the runtime fills is saved with the label once in use, and read back whole; the label
+// after it in the same list still reads from the right place.
+TEST_F(LabelTest, TheAuxiliaryRecordInUseIsSavedAndReadBack) {
+  Libelle a = NouveauLibelle();
+  CEnregistrementAuxiliaire* pclAuxiliaire = a->pclGetAuxiliaire();
+  pclAuxiliaire->nValeur1 = 7;
+  pclAuxiliaire->nValeur2 = -3;
+  pclAuxiliaire->sTexte.Affecte(L"Layer \u00e9t\u00e9");
+  Libelle suivant = NouveauLibelle();
+  Ecrit(*suivant, Property::Caption, L"Next");
+  CFluxMemoire flux;
+  a->SauveDescriptionType(flux);
+  suivant->SauveDescriptionType(flux);
+  flux.nRembobine();
+
+  Libelle b = NouveauLibelle();
+  flux.Positionne(4, 0);
+  b->ChargeDescriptionType(flux);
+  const CEnregistrementAuxiliaire* pclLu = b->pclGetAuxiliaire();
+  EXPECT_EQ(pclLu->nValeur1, 7);
+  EXPECT_EQ(pclLu->nValeur2, -3);
+  EXPECT_STREQ(pclLu->sTexte.pszOuVide(), L"Layer \u00e9t\u00e9");
+  Libelle c = NouveauLibelle();
+  flux.Positionne(4, 1);
+  c->ChargeDescriptionType(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_EQ(Texte(*c, Property::Caption), L"Next");
+}
+
 TEST_F(LabelTest, VersionTwoBlockHoldsOnlyTheEffect) {
   // {size, version 2, described on, kind 3 (blinking), its block: {0, size, {0, size, two-way, loop, reverse,
   // period}, colour}}.

@@ -919,6 +919,25 @@ TEST_F(OptionsTest, OtherModulesWorkOnTheOptionsThroughTheTypeTables) {
   radio->nLibereReference();
 }
 
+// The options' animation setting lives in the style element, which the options draw and save with, and which a
+// description reads back: the interface object sets and reads that value.
+TEST_F(OptionsTest, TheOptionAnimationSettingIsTheStyleElementsCount) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);
+  auto* box = static_cast<CChampInterrupteur*>(object);
+  auto* table = static_cast<IInterfaceChampInterrupteur*>(static_cast<IInterfaceChampType*>(box->pclGetInterface()));
+  CElementStyleInterrupteur* style = box->pclGetStyleInterrupteur();
+  ASSERT_NE(style, nullptr);
+  table->SetAnimationOptions(3);
+  EXPECT_EQ(style->nNombre, 3);
+  table->SetAnimationOptions(-2);
+  EXPECT_EQ(style->nNombre, 1);
+  style->SetNombre(5);
+  EXPECT_EQ(table->nGetAnimationOptions(), 5);
+  table->nLibere();
+  box->nLibereReference();
+}
+
 // ---- Description
 
 TEST_F(OptionsTest, TheBlockKeepsSettingsAndOptionsButNotValues) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include <ox220obj/progress_interface.h>
 #include <ox220obj/style_element_interface.h>
 
 #include "controls/base/control_factory.h"
@@ -115,6 +116,27 @@ TEST(ProgressBarValue, BoundsThatWouldCrossAreRefused) {
   EXPECT_EQ(bar->Plage().Maximum(), 10);
   EXPECT_FALSE(bar->bSetPlage(5, 5));
   EXPECT_EQ(bar->Plage().Maximum(), 10);
+}
+
+// The small interface that other modules drive the bar through, with integers.
+TEST(ProgressBarValue, TheProgressInterfaceSetsBoundsAndValueAndKeepsTheBarAlive) {
+  Bar bar;
+  IInterfaceProgression* face = bar->pclGetInterfaceProgression();
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->nGetVersion(), 3);
+  EXPECT_EQ(face->hGetFenetre(), nullptr) << "no window yet";
+  face->SetMaximum(400);
+  face->SetMinimum(100);
+  EXPECT_EQ(bar->Plage().Minimum(), 100);
+  EXPECT_EQ(bar->Plage().Maximum(), 400);
+  face->SetMinimum(400);
+  face->SetMaximum(50);
+  EXPECT_EQ(bar->Plage().Minimum(), 100) << "a minimum at the maximum is refused";
+  EXPECT_EQ(bar->Plage().Maximum(), 400) << "a maximum below the minimum is refused";
+  face->SetValeur(250);
+  EXPECT_EQ(bar->nGetPourcentage(), 50);
+  const int32_t nReferences = face->nAjouteReference();
+  EXPECT_EQ(face->nLibere(), nReferences - 1) << "the bar's own count";
 }
 
 // A linked object that holds the bar's display: it counts its references and what it is asked.

@@ -275,6 +275,46 @@ TEST_F(ProgressBarOnAWindow, ADialWhoseStepIsLostInItsMinimumStillPaints) {
   EXPECT_EQ(std::stod(window[L"Gauge"].Text(Property::kMaximum)), 1e20 + 1e4);
 }
 
+// The bar's bounds from another thread, through its window: a bound that would cross the other one is refused.
+TEST_F(ProgressBarOnAWindow, AWorkersBoundsReachTheBarUnlessTheyCross) {
+  OpenWindow& window = Open(Window(L"Task").Size(260, 80).Add(Bar(L"Done", 204, 20)));
+  const HWND bar = window[L"Done"].Hwnd();
+  ASSERT_NE(bar, nullptr);
+  struct Case {
+    UINT message;
+    int value;
+    double minimum, maximum;
+  };
+  const Case cases[] = {
+      {ox::kMessageProgressMaximum, 400, 0, 400},   {ox::kMessageProgressMinimum, 100, 100, 400},
+      {ox::kMessageProgressMinimum, 400, 100, 400}, {ox::kMessageProgressMaximum, 100, 100, 400},
+      {ox::kMessageProgressMinimum, -50, -50, 400},
+  };
+  for (const Case& c : cases) {
+    std::thread worker([&] { SendMessageTimeoutW(bar, c.message, WPARAM(c.value), 0, SMTO_NORMAL, 5000, nullptr); });
+    ox::test::PumpUntil([&] {
+      return std::stod(window[L"Done"].Text(Property::kMaximum)) == c.maximum &&
+             std::stod(window[L"Done"].Text(Property::kMinimum)) == c.minimum;
+    });
+    worker.join();
+    EXPECT_EQ(std::stod(window[L"Done"].Text(Property::kMinimum)), c.minimum) << c.message << " " << c.value;
+    EXPECT_EQ(std::stod(window[L"Done"].Text(Property::kMaximum)), c.maximum) << c.message << " " << c.value;
+  }
+  // Half of the last range fills half the bar.
+  SetFromWorker(bar, 175);
+  RECT client{};
+  GetClientRect(bar, &client);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return std::abs(FilledColumns(bar) - client.right / 2) <= 3; }))
+      << FilledColumns(bar) << " of " << client.right;
+}
+
+// The bar keeps its background colour in the bar's frame, and reads it back from there.
+TEST_F(ProgressBarOnAWindow, ABackgroundColourSetReadsBack) {
+  OpenWindow& window = Open(Window(L"Task").Size(260, 80).Add(Bar(L"Done", 204, 20)));
+  window[L"Done"].Set(Property::kBackgroundColour, static_cast<int32_t>(RGB(0, 0, 255)));
+  EXPECT_EQ(std::stol(window[L"Done"].Text(Property::kBackgroundColour)), static_cast<long>(RGB(0, 0, 255)));
+}
+
 TEST_F(ProgressBarOnAWindow, TheInterfaceObjectsOwnSlotsReachTheBar) {
   void* face = nullptr;
   ASSERT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(ControlType::kProgressBar), &face), 0);
