@@ -1329,6 +1329,40 @@ TEST_F(LooperOnAWindow, InAZoomedWindowTheRowsAndTheLiveRowTakeTheZoom) {
   EXPECT_EQ(back.bottom - back.top, before.bottom - before.top);
 }
 
+// Row 1 given its own height by a drag, the window zoomed to 200 %: row 1 is twice its own height as the others are
+// twice the default line, the looper still keeps its line at 100 % (what its description saves), and back at 100 %
+// the rows are where they were.
+TEST_F(LooperOnAWindow, InAZoomedWindowARowOfItsOwnHeightTakesTheZoomAndTheKeptLineStaysAt100) {
+  OpenPeople();
+  face->SetLignesRedimensionnables(OXTRUE);
+  const int grow = Screen::Scaled(30);
+  const POINT edge{Screen::Scaled(20), 2 * Pitch() - 1};
+  mouse.MoveTo(ToScreen(edge));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  mouse.Press(ToScreen(edge));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.MoveTo(ToScreen(POINT{edge.x, edge.y + grow}));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.Release(ToScreen(POINT{edge.x, edge.y + grow}));
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  // Row 2 now starts where row 1's own height ends.
+  const int row2 = 2 * Pitch() + grow, slack = Screen::Scaled(6);
+  ASSERT_EQ(RowClickedAt(POINT{edge.x, row2 - slack}), 1) << "row 1 grew";
+  ASSERT_EQ(RowClickedAt(POINT{edge.x, row2 + slack}), 2);
+  window->Self().Set(Property::kZoom, 200);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ox::test::SaveWindowSheet(hwnd, L"looper-own-height-zoomed");
+  EXPECT_EQ(RowClickedAt(POINT{2 * edge.x, 2 * row2 - slack}), 1) << "row 1, twice its own height";
+  EXPECT_EQ(RowClickedAt(POINT{2 * edge.x, 2 * row2 + slack}), 2);
+  EXPECT_EQ(RowClickedAt(POINT{2 * edge.x, 2 * (row2 + Pitch()) + slack}), 3) << "row 2, twice the line";
+  EXPECT_EQ(face->nGetHauteurLigne(), kLine96) << "the line kept, and saved, while zoomed";
+  window->Self().Set(Property::kZoom, 100);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(RowClickedAt(POINT{edge.x, row2 - slack}), 1);
+  EXPECT_EQ(RowClickedAt(POINT{edge.x, row2 + slack}), 2);
+  EXPECT_EQ(RowClickedAt(POINT{edge.x, row2 + Pitch() + slack}), 3);
+}
+
 // A style whose selected row and row under the mouse show picture frames: a row with a window of its own shows them
 // as a drawn row does, and a row left no longer does.
 TEST_F(LooperOnAWindow, TheSelectedRowAndTheRowUnderTheMouseShowTheStylesFramesDrawnOrWithWindowsOfTheirOwn) {
