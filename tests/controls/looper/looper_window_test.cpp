@@ -446,6 +446,18 @@ class LooperOnAWindow : public AuthoredWindowTest {
     keyboard.Press(key);
     ox::test::PumpFor(std::chrono::milliseconds(40));
   }
+  // The pointer rests on a row's edge, presses, moves down by `by` and lets go, Escape pressed before when asked.
+  void DragEdgeDown(POINT from, int by, bool escape = false) {
+    mouse.MoveTo(ToScreen(from));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    mouse.Press(ToScreen(from));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    mouse.MoveTo(ToScreen(POINT{from.x, from.y + by}));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    if (escape) Key(VK_ESCAPE);
+    mouse.Release(ToScreen(POINT{from.x, from.y + by}));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  }
   // Tab from a row's edit past its check box: the input goes on to what follows the row.
   void TabPastTheRowsControls() {
     Key(VK_TAB);
@@ -1337,14 +1349,7 @@ TEST_F(LooperOnAWindow, InAZoomedWindowARowOfItsOwnHeightTakesTheZoomAndTheKeptL
   face->SetLignesRedimensionnables(OXTRUE);
   const int grow = Screen::Scaled(30);
   const POINT edge{Screen::Scaled(20), 2 * Pitch() - 1};
-  mouse.MoveTo(ToScreen(edge));
-  ox::test::PumpFor(std::chrono::milliseconds(60));
-  mouse.Press(ToScreen(edge));
-  ox::test::PumpFor(std::chrono::milliseconds(40));
-  mouse.MoveTo(ToScreen(POINT{edge.x, edge.y + grow}));
-  ox::test::PumpFor(std::chrono::milliseconds(40));
-  mouse.Release(ToScreen(POINT{edge.x, edge.y + grow}));
-  ox::test::PumpFor(std::chrono::milliseconds(80));
+  DragEdgeDown(edge, grow);
   // Row 2 now starts where row 1's own height ends.
   const int row2 = 2 * Pitch() + grow, slack = Screen::Scaled(6);
   ASSERT_EQ(RowClickedAt(POINT{edge.x, row2 - slack}), 1) << "row 1 grew";
@@ -2903,20 +2908,8 @@ void LooperOnAWindow::DragsARowsBottomEdgeUnderBreaks() {
   const int bottom = header + Pitch();  // row 0's bottom edge, where group B's header begins
   const POINT groupB{Screen::Scaled(20), bottom + header + Screen::Scaled(18)};
   ASSERT_EQ(RowClickedAt(groupB), 2);
-  // The pointer rests on the edge, presses, moves down by the drag and lets go, Escape pressed before when asked.
-  const auto dragDown = [&](POINT from, bool escape) {
-    mouse.MoveTo(ToScreen(from));
-    ox::test::PumpFor(std::chrono::milliseconds(40));
-    mouse.Press(ToScreen(from));
-    ox::test::PumpFor(std::chrono::milliseconds(40));
-    mouse.MoveTo(ToScreen(POINT{from.x, from.y + drag}));
-    ox::test::PumpFor(std::chrono::milliseconds(40));
-    if (escape) Key(VK_ESCAPE);
-    mouse.Release(ToScreen(POINT{from.x, from.y + drag}));
-    ox::test::PumpFor(std::chrono::milliseconds(60));
-  };
   const POINT edge{Screen::Scaled(20), bottom - 1};
-  dragDown(edge, false);
+  DragEdgeDown(edge, drag);
   EXPECT_EQ(Current(), 2) << "the drag chose no row";
   EXPECT_EQ(RowClickedAt(POINT{groupB.x, bottom + drag / 2}), 0) << "row 0 reaches past its old edge";
   EXPECT_EQ(RowClickedAt(POINT{groupB.x, groupB.y + drag}), 2) << "group B's first row, lower by the drag";
@@ -2929,7 +2922,7 @@ void LooperOnAWindow::DragsARowsBottomEdgeUnderBreaks() {
   EXPECT_EQ(shown.Count(RECT{x, y, x + w, y + 1}, kHeaderColour, 8), w) << "group B's header, lower by the drag";
   // Escape during a second drag gives the row back the height it had at the press.
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
-  dragDown(POINT{edge.x, edge.y + drag}, true);
+  DragEdgeDown(POINT{edge.x, edge.y + drag}, drag, true);
   EXPECT_EQ(RowClickedAt(POINT{groupB.x, groupB.y + drag}), 2) << "group B's first row where the first drag put it";
 }
 
