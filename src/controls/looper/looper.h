@@ -412,9 +412,11 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // direction, so the default along extent becomes the reference across extent that the anchored templates grow
   // from, and the live row's window takes the new shape.
   void SetTransposee(bool bTransposee);
-  // A zoom or a dpi change: the line height, kept at 96 dpi, follows the zoom; the rows are laid out again and the
-  // live row takes its row's new size (with windows per row, the rows' windows go to their new places).
+  // A zoom or a dpi change: the rows are laid out again at the line heights read through the new zoom, and the live
+  // row takes its row's new size (with windows per row, the rows' windows go to their new places).
   void ChangeEchelle(const stEchelle& changement) override;
+  // A line height kept at 96 dpi and 100 %, at the looper's DPI and its window's zoom.
+  int32_t nLongueurLigneAEchelle(int32_t nLongueur96);
   int32_t nGetHauteurLigneDefaut();
   int32_t nGetHauteurLigne96() const { return m_nHauteurLigne; }
   // A description keeps one default row between the break headers and the break footers.
@@ -451,7 +453,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // Its lines follow the looper's own line height, not the list style's: a change of the style's row height
   // leaves the rows' own heights as they are (a row at 0 keeps following the default line).
   bool bHauteursPropresSuiventLignes() override { return false; }
-  // Kept at 96 dpi and read back at the DPI alone, as the default line height is: a list zoom moves neither.
+  // Kept at 96 dpi and 100 %, read back at the DPI and the window's zoom, as the default line height is: a list zoom
+  // moves neither.
   int32_t nHauteurLigneGardee(int32_t nPixels) override;
   bool bPlusieursParLigne() const { return m_nRepetitionsParLigne > 1; }
   bool bPlusieursParLigneAvecRuptures();

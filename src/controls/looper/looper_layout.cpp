@@ -178,7 +178,13 @@ void CChampZoneRepetee::SetLargeurLigneZR(int32_t nLargeur96) {
 
 // ---- Line heights
 
-int32_t CChampZoneRepetee::nGetHauteurLigneDefaut() { return nDpiDepuis96(m_nHauteurLigne); }
+// Line heights are kept at 96 dpi and at 100 %, and shown at the looper's DPI and its window's zoom; the list's
+// own zoom moves no line of the looper.
+int32_t CChampZoneRepetee::nLongueurLigneAEchelle(int32_t nLongueur96) {
+  return nZoomFenetre(nDpiDepuis96(nLongueur96));
+}
+
+int32_t CChampZoneRepetee::nGetHauteurLigneDefaut() { return nLongueurLigneAEchelle(m_nHauteurLigne); }
 
 int32_t CChampZoneRepetee::nHauteurLigneSimple(int64_t nLigne) {
   if (nLigne >= 0 && (nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup)) return 0;
@@ -188,13 +194,22 @@ int32_t CChampZoneRepetee::nHauteurLigneSimple(int64_t nLigne) {
   return nHauteurPropreOuDefaut(nLigne);
 }
 
-int32_t CChampZoneRepetee::nHauteurLigneGardee(int32_t nPixels) { return std::max(nDpiVers96(nPixels), 0); }
+int32_t CChampZoneRepetee::nHauteurLigneGardee(int32_t nPixels) {
+  // Zoomed, the least kept height that shows at least the pixels, so that the same height given again at the same
+  // zoom keeps its value.
+  const int32_t nZoom = nGetZoomFenetre();
+  if (nZoom == ox::kZoomNone || nZoom <= 0 || nPixels <= 0) return std::max(nDpiVers96(nPixels), 0);
+  int32_t h = std::max(nDpiVers96(MulDiv(nPixels, ox::kZoomNone, nZoom)), 0);
+  while (nLongueurLigneAEchelle(h) < nPixels && h < ox::kLargestLength) ++h;
+  while (h > 0 && nLongueurLigneAEchelle(h - 1) >= nPixels) --h;
+  return h;
+}
 
 int32_t CChampZoneRepetee::nHauteurPropreOuDefaut(int64_t nLigne) {
   // A row given a height (by the program or by a drag) is laid out at it; the others follow the looper's default
   // line height.
   const CAttributsLigne* pclAttributs = pclAttributsExistants(nLigne);
-  if (pclAttributs && pclAttributs->nHauteur > 0) return nDpiDepuis96(pclAttributs->nHauteur);
+  if (pclAttributs && pclAttributs->nHauteur > 0) return nLongueurLigneAEchelle(pclAttributs->nHauteur);
   return nGetHauteurLigneDefaut();
 }
 
@@ -222,10 +237,8 @@ int32_t CChampZoneRepetee::nGetHauteurAffichage(int64_t nLigne) {
 }
 
 void CChampZoneRepetee::ChangeEchelle(const stEchelle& changement) {
-  // The conversion from 96 dpi follows the dpi already: the line height takes the zoom alone, before the new size
-  // lays the rows out.
-  const stEchelle zoom{changement.bMemorise, changement.nDiviseur1, changement.nMultiplicateur1, 1, 1};
-  AdapteValeurDpi(m_nHauteurLigne, zoom);
+  // The line heights stay at 96 dpi and 100 % (a description saved while zoomed keeps them so): they are read
+  // through the window's zoom on use.
   AdapteValeurDpi(m_nTailleReference, changement);
   InvalideDebutsDeLigne();
   m_bTotalMiseEnPageValide = 0;

@@ -317,6 +317,10 @@ void CCadreImages::CalculeRectLibelle(CContexteDessin& ctx, const wchar_t* capti
     styleLibelle.MesureDC(&ctx, text, kMesureUneLigne, 0, &size);
     width = size.cx, height = size.cy;
   }
+  // The caption's line is as tall as the font it is drawn in: a zoom of the window or of the table gives the
+  // title a taller font after its line height was taken.
+  const int32_t lineHeight = nHauteurTexte();
+  if (lineHeight > 0) nHauteurLigne = lineHeight;
   Mesure(ctx, text);
   CalculeDisposition();
   RECT& r = styleLibelle.rect();
@@ -352,7 +356,6 @@ void CCadreImages::CalculeRectLibelle(CContexteDessin& ctx, const wchar_t* capti
   }
   RECT block;
   AligneRect(r, styleLibelle.nAlignementEffectif(), styleLibelle.nGetAlignementV(), width, height, &block);
-  const int32_t lineHeight = nHauteurTexte();
   m_nHautLigne = std::max(block.top, inner.top);
   m_nBasLigne = std::min(lineHeight > 0 ? std::min(block.bottom, block.top + lineHeight) : block.bottom, inner.bottom);
   // A centred caption a little taller than the title's room keeps its letters whole: it stands on the room's

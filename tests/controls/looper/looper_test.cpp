@@ -53,9 +53,11 @@
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/table_element.h"
+#include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
 #include "support/memory_bitmap.h"
 #include "windows/window/window.h"
+#include "windows/window/window_size.h"
 
 namespace ox::test {
 namespace {
@@ -302,6 +304,38 @@ TEST_F(LooperBlock, TheCurrentVersionIsWrittenAndReadBackByteForByte) {
 }
 
 // ---- Lines and neighbours
+
+// On a window zoomed to 200 %, the line and a row's own height show twice as tall, while the looper keeps both at
+// 100 %: a description written there reads back at 100 % with the line it was given.
+TEST_F(LooperBlock, OnAZoomedWindowTheHeightsShowZoomedAndTheDescriptionKeepsThemAt100) {
+  HoldInAWindow(*zone);
+  zone->SetHauteurLigneZR(48);
+  AddRows(3);
+  window->Taille().nZoom = 200;
+  zone->ChangeEchelle(stEchelle{1, 100, 200, 1, 1});
+  EXPECT_EQ(zone->nGetHauteurLigne96(), 48) << "the line kept";
+  EXPECT_EQ(zone->nGetHauteurLigneDefaut(), 2 * zone->nDpiDepuis96(48)) << "the line shown";
+  // A row given 100 pixels at 200 % keeps the least height that shows them, and shows them.
+  const int32_t given = 2 * zone->nDpiDepuis96(50);
+  zone->SetHauteurLigne(1, given, 0);
+  EXPECT_EQ(zone->nHauteurLigneGardee(given), zone->nDpiVers96(zone->nDpiDepuis96(50)));
+  EXPECT_EQ(zone->nGetHauteurLigne(1, 1), given);
+  CFluxMemoire flux;
+  zone->EcritDescriptionZoneRepetee(flux);
+  window->Taille().nZoom = 100;
+  zone->ChangeEchelle(stEchelle{0, 200, 100, 1, 1});
+  EXPECT_EQ(zone->nGetHauteurLigneDefaut(), zone->nDpiDepuis96(48));
+  EXPECT_EQ(zone->nGetHauteurLigne(1, 1), given / 2) << "row 1 at its own height";
+
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kLooperType, &pclObjet), S_OK);
+  auto* autre = dynamic_cast<CChampZoneRepetee*>(pclObjet->pclGetChamp());
+  ASSERT_NE(autre, nullptr);
+  flux.Positionne(0, kSeekFromStart);
+  autre->LitDescriptionZoneRepetee(flux);
+  EXPECT_EQ(autre->nGetHauteurLigne96(), 48) << "read back at 100 %";
+  autre->nLibereReference();
+}
 
 TEST_F(Looper, NeighboursStepByALineWithSeveralRepetitionsPerLine) {
   AddRows(12);

@@ -446,6 +446,18 @@ class LooperOnAWindow : public AuthoredWindowTest {
     keyboard.Press(key);
     ox::test::PumpFor(std::chrono::milliseconds(40));
   }
+  // The pointer rests on a row's edge, presses, moves down by `by` and lets go, Escape pressed before when asked.
+  void DragEdgeDown(POINT from, int by, bool escape = false) {
+    mouse.MoveTo(ToScreen(from));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    mouse.Press(ToScreen(from));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    mouse.MoveTo(ToScreen(POINT{from.x, from.y + by}));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    if (escape) Key(VK_ESCAPE);
+    mouse.Release(ToScreen(POINT{from.x, from.y + by}));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  }
   // Tab from a row's edit past its check box: the input goes on to what follows the row.
   void TabPastTheRowsControls() {
     Key(VK_TAB);
@@ -1327,6 +1339,33 @@ TEST_F(LooperOnAWindow, InAZoomedWindowTheRowsAndTheLiveRowTakeTheZoom) {
   EXPECT_EQ(back.left, before.left);
   EXPECT_EQ(back.top - 2 * Pitch(), before.top);
   EXPECT_EQ(back.bottom - back.top, before.bottom - before.top);
+}
+
+// Row 1 given its own height by a drag, the window zoomed to 200 %: row 1 is twice its own height as the others are
+// twice the default line, the looper still keeps its line at 100 % (what its description saves), and back at 100 %
+// the rows are where they were.
+TEST_F(LooperOnAWindow, InAZoomedWindowARowOfItsOwnHeightTakesTheZoomAndTheKeptLineStaysAt100) {
+  OpenPeople();
+  face->SetLignesRedimensionnables(OXTRUE);
+  const int grow = Screen::Scaled(30);
+  const POINT edge{Screen::Scaled(20), 2 * Pitch() - 1};
+  DragEdgeDown(edge, grow);
+  // Row 2 now starts where row 1's own height ends.
+  const int row2 = 2 * Pitch() + grow, slack = Screen::Scaled(6);
+  ASSERT_EQ(RowClickedAt(POINT{edge.x, row2 - slack}), 1) << "row 1 grew";
+  ASSERT_EQ(RowClickedAt(POINT{edge.x, row2 + slack}), 2);
+  window->Self().Set(Property::kZoom, 200);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ox::test::SaveWindowSheet(hwnd, L"looper-own-height-zoomed");
+  EXPECT_EQ(RowClickedAt(POINT{2 * edge.x, 2 * row2 - slack}), 1) << "row 1, twice its own height";
+  EXPECT_EQ(RowClickedAt(POINT{2 * edge.x, 2 * row2 + slack}), 2);
+  EXPECT_EQ(RowClickedAt(POINT{2 * edge.x, 2 * (row2 + Pitch()) + slack}), 3) << "row 2, twice the line";
+  EXPECT_EQ(face->nGetHauteurLigne(), kLine96) << "the line kept, and saved, while zoomed";
+  window->Self().Set(Property::kZoom, 100);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(RowClickedAt(POINT{edge.x, row2 - slack}), 1);
+  EXPECT_EQ(RowClickedAt(POINT{edge.x, row2 + slack}), 2);
+  EXPECT_EQ(RowClickedAt(POINT{edge.x, row2 + Pitch() + slack}), 3);
 }
 
 // A style whose selected row and row under the mouse show picture frames: a row with a window of its own shows them
@@ -2869,20 +2908,8 @@ void LooperOnAWindow::DragsARowsBottomEdgeUnderBreaks() {
   const int bottom = header + Pitch();  // row 0's bottom edge, where group B's header begins
   const POINT groupB{Screen::Scaled(20), bottom + header + Screen::Scaled(18)};
   ASSERT_EQ(RowClickedAt(groupB), 2);
-  // The pointer rests on the edge, presses, moves down by the drag and lets go, Escape pressed before when asked.
-  const auto dragDown = [&](POINT from, bool escape) {
-    mouse.MoveTo(ToScreen(from));
-    ox::test::PumpFor(std::chrono::milliseconds(40));
-    mouse.Press(ToScreen(from));
-    ox::test::PumpFor(std::chrono::milliseconds(40));
-    mouse.MoveTo(ToScreen(POINT{from.x, from.y + drag}));
-    ox::test::PumpFor(std::chrono::milliseconds(40));
-    if (escape) Key(VK_ESCAPE);
-    mouse.Release(ToScreen(POINT{from.x, from.y + drag}));
-    ox::test::PumpFor(std::chrono::milliseconds(60));
-  };
   const POINT edge{Screen::Scaled(20), bottom - 1};
-  dragDown(edge, false);
+  DragEdgeDown(edge, drag);
   EXPECT_EQ(Current(), 2) << "the drag chose no row";
   EXPECT_EQ(RowClickedAt(POINT{groupB.x, bottom + drag / 2}), 0) << "row 0 reaches past its old edge";
   EXPECT_EQ(RowClickedAt(POINT{groupB.x, groupB.y + drag}), 2) << "group B's first row, lower by the drag";
@@ -2895,7 +2922,7 @@ void LooperOnAWindow::DragsARowsBottomEdgeUnderBreaks() {
   EXPECT_EQ(shown.Count(RECT{x, y, x + w, y + 1}, kHeaderColour, 8), w) << "group B's header, lower by the drag";
   // Escape during a second drag gives the row back the height it had at the press.
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
-  dragDown(POINT{edge.x, edge.y + drag}, true);
+  DragEdgeDown(POINT{edge.x, edge.y + drag}, drag, true);
   EXPECT_EQ(RowClickedAt(POINT{groupB.x, groupB.y + drag}), 2) << "group B's first row where the first drag put it";
 }
 

@@ -614,6 +614,28 @@ TEST_F(TableBreaksOnAWindow, InAZoomedWindowTheRowsTitlesAndCollapseBoxTakeTheZo
   SetForegroundWindow(window->Hwnd());
   const int32_t titles = face->nGetHauteurEntete();
   ASSERT_GT(titles, 0);
+  // The rows of dark pixels of the first title's caption ("Group", with a descender), left of its search glyph, in
+  // the table's frame (whose border rows are dark from end to end and are no ink).
+  const auto captionInk = [&](int zoom) {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    const ox::test::Capture shot = ox::test::Capture::Window(hwnd, false);
+    const int left = Screen::Scaled(4), right = zoom * Screen::Scaled(45);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < face->nGetHauteurEntete() + Screen::Scaled(4); ++y) {
+      int dark = 0;
+      for (int x = left; x < right; ++x) {
+        const COLORREF c = shot.Pixel(POINT{x, y});
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 450) ++dark;
+      }
+      if (dark == 0 || dark == right - left) continue;
+      if (top < 0) top = y;
+      bottom = y;
+    }
+    return std::pair{top, bottom};
+  };
+  const auto [inkTop, inkBottom] = captionInk(1);
+  ASSERT_GE(inkTop, 0) << "the caption shows at 100 %";
   window->Self().Set(Property::kZoom, 200);
   ox::test::PumpFor(std::chrono::milliseconds(150));
   EXPECT_NEAR(face->nGetHauteurEntete(), 2 * titles, 1) << "the titles' band";
@@ -622,6 +644,10 @@ TEST_F(TableBreaksOnAWindow, InAZoomedWindowTheRowsTitlesAndCollapseBoxTakeTheZo
   const int H2 = 2 * H(), F2 = 2 * F();
   const ox::test::Capture capture = Repainted();
   ox::test::SaveWindowSheet(window->Hwnd(), L"table-breaks-zoomed-rows");
+  // The caption is whole at twice its size: its letters twice as tall, none cut at the band's bottom.
+  const auto [zoomedTop, zoomedBottom] = captionInk(2);
+  EXPECT_GE(zoomedBottom - zoomedTop, 2 * (inkBottom - inkTop))
+      << "the title's text, zoomed: " << zoomedTop << "-" << zoomedBottom << " against " << inkTop << "-" << inkBottom;
   EXPECT_EQ(capture.Pixel(POINT{2 * X(), H2 / 2}), kHeaderColour) << "group A's header";
   EXPECT_EQ(capture.Pixel(POINT{2 * X(), H2 + 2}), kRowColour) << "row 0 at the header's bottom";
   EXPECT_EQ(capture.Pixel(POINT{2 * X(), H2 + Z - 3}), kRowColour) << "row 0, twice as tall";
