@@ -1,11 +1,13 @@
 // The language functions of the looper, called through the function table on a looper of a window that the library
-// opened by name: its rows added, counted, selected, deleted and moved, its values searched in one attribute and in
-// all, what lies under a point, and the refusals of a control that is no looper.
+// opened by name: its rows added, counted, selected, deleted, moved and swapped (with windows per row too), its values
+// searched in one attribute and in all, what lies under a point, and the refusals of a control that is no looper.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cwchar>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -39,7 +41,8 @@ constexpr int32_t kAddValues = 266, kAddText = 267, kModifyText = 269, kDeleteRo
                   kDeleteAll = 273, kCount = 274, kSelection = 275, kSelect = 276, kDeselect = 277, kSearch = 279,
                   kRecordId = 280, kSort = 281, kFirstDisplayed = 282, kPointInfo = 283, kDescribeContextMenu = 681,
                   kSelectedCount = 288, kMoveRow = 360, kPositionSelection = 647, kApplyPositionSelection = 648,
-                  kSearchRow = 671, kCancelSlide = 669, kShowLoading = 694, kHideLoading = 695, kFocusNow = 264;
+                  kSearchRow = 671, kCancelSlide = 669, kSwapRows = 552, kShowLoading = 694, kHideLoading = 695,
+                  kFocusNow = 264;
 constexpr uint32_t kWrongType = 10010, kInvalidValue = 10042, kNotALooper = 10145, kNotAnAttribute = 10146,
                    kMoveNotALooper = 10404, kNoRememberedPosition = 10421;
 constexpr int kLine96 = 30;
@@ -114,6 +117,38 @@ class LooperFunctions : public RunningCodeTest {
     for (const wchar_t* row : rows) ASSERT_EQ(Call(kAddText, {looper, Text(row)}).integer, 1) << row;
   }
   int64_t Count() { return Call(kCount, {looper}).integer; }
+  // With windows per row: the row's window of the looper whose top is at y, and the edit of a row's window that
+  // shows a town.
+  HWND RowWindowAt(int y) const {
+    for (HWND h = GetWindow(hwnd, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+      RECT r{};
+      GetWindowRect(h, &r);
+      POINT top{r.left, r.top};
+      ScreenToClient(hwnd, &top);
+      if (top.x == 0 && top.y == y && IsWindowVisible(h)) return h;
+    }
+    return nullptr;
+  }
+  static HWND TownEditIn(HWND row) {
+    for (HWND h = row ? GetWindow(row, GW_CHILD) : nullptr; h; h = GetWindow(h, GW_HWNDNEXT)) {
+      wchar_t kind[32] = {}, text[64] = {};
+      GetClassNameW(h, kind, 32);
+      GetWindowTextW(h, text, 64);
+      if (_wcsicmp(kind, L"Edit") == 0 && wcsncmp(text, L"Town", 4) == 0) return h;
+    }
+    return nullptr;
+  }
+  // A click in the middle of a window, and an X typed at the end of its text.
+  static void TypeXAtTheEndOf(HWND edit) {
+    ox::test::Mouse mouse;
+    ox::test::Keyboard keyboard;
+    RECT rect{};
+    GetWindowRect(edit, &rect);
+    mouse.Click(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; })) << "the row's own edit takes the input";
+    keyboard.Press(VK_END);
+    keyboard.Type(L"X");
+  }
 
   OpenWindow* open = nullptr;
   HWND hwnd = nullptr;
@@ -138,6 +173,25 @@ TEST_F(WarmUp, AFirstLooper) {
   for (int i = 0; i < 20; ++i) Fill({L"Row\tTown\tC"});
   Call(kFirstDisplayed, {looper, Int(10)});
   ox::test::PumpPending();
+}
+// Wine's cache of drawing contexts grows once to the number of windows that paint together: the rows' own windows
+// let it grow here, before any leak is judged.
+TEST_F(WarmUp, RowsWithWindowsOfTheirOwn) {
+  OpenPeople();
+  for (int i = 0; i < 12; ++i) Fill({L"Row\tTown\tC"});
+  face->SetOptionN(1);
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  Call(kSwapRows, {looper, Int(2), Int(12)});
+  Call(kMoveRow, {looper, Int(1), Int(12)});
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  Call(kFirstDisplayed, {looper, Int(6)});
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  Call(kFirstDisplayed, {looper, Int(1)});
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  if (HWND edit = TownEditIn(RowWindowAt(ox::test::Screen::Scaled(kLine96)))) TypeXAtTheEndOf(edit);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
 TEST_F(LooperFunctions, EveryFunctionRefusesAControlThatIsNoLooper) {
@@ -513,6 +567,111 @@ TEST_F(LooperFunctions, WithThreeRowsALineAShiftClickLeftOfTheFirstRowsPlaceSele
   for (int n = 1; n <= Call(kSelectedCount, {looper}).integer; ++n)
     selected.push_back(Call(kSelection, {looper, Int(n)}).integer);
   EXPECT_EQ(selected, (std::vector<int64_t>{2, 3, 4}));
+}
+
+// A looper with windows per row, twelve rows of which eight have windows (the seven in view and one below): rows
+// swapped and moved by the functions, between two rows with windows and between one with windows and one without.
+// Each place shows its row's values in the row's own window, in view and once the rows below are scrolled in, and an
+// edit typed into in a swapped row's window writes that row.
+TEST_F(LooperFunctions, WithWindowsPerRowSwappedAndMovedRowsShowAndTakeTheirOwnValues) {
+  OpenPeople();
+  std::vector<std::wstring> towns;
+  for (int i = 0; i < 12; ++i) {
+    towns.push_back(L"Town" + std::to_wstring(i));
+    Fill({(L"P" + std::to_wstring(i) + L"\t" + towns.back() + L"\tC" + std::to_wstring(i)).c_str()});
+  }
+  face->SetOptionN(1);
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  const int pitch = ox::test::Screen::Scaled(kLine96);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const auto townIn = [&](HWND row) {
+    wchar_t text[64] = {};
+    if (HWND edit = TownEditIn(row)) GetWindowTextW(edit, text, 64);
+    return std::wstring(text);
+  };
+  // The towns that the places in view show, from the first row displayed, against the rows' own.
+  const auto inPlace = [&](const char* step) {
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    const int64_t first = Call(kFirstDisplayed, {looper}).integer - 1;
+    std::vector<std::wstring> shown, expected;
+    for (int64_t r = first; r < Count() && (r - first) * pitch < client.bottom; ++r) {
+      shown.push_back(townIn(RowWindowAt(static_cast<int>(r - first) * pitch)));
+      expected.push_back(towns[static_cast<size_t>(r)]);
+    }
+    EXPECT_EQ(shown, expected) << step;
+    // Only the rows in view and one on each side have windows, and no two stand in one place.
+    std::vector<LONG> tops;
+    for (HWND h = GetWindow(hwnd, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+      RECT r{};
+      GetWindowRect(h, &r);
+      POINT top{r.left, r.top};
+      ScreenToClient(hwnd, &top);
+      if (top.x == 0 && IsWindowVisible(h)) tops.push_back(top.y);
+    }
+    std::sort(tops.begin(), tops.end());
+    EXPECT_EQ(std::adjacent_find(tops.begin(), tops.end()), tops.end()) << step << ": two windows in one place";
+    EXPECT_LE(tops.size(), shown.size() + 2) << step;
+  };
+  const auto swap = [&](int32_t a, int32_t b) {
+    ASSERT_FALSE(Call(kSwapRows, {looper, Int(a), Int(b)}).Failed());
+    std::swap(towns[static_cast<size_t>(a - 1)], towns[static_cast<size_t>(b - 1)]);
+  };
+  const auto move = [&](int32_t from, int32_t to) {
+    ASSERT_EQ(Call(kMoveRow, {looper, Int(from), Int(to)}).integer, to);
+    const std::wstring town = towns[static_cast<size_t>(from - 1)];
+    towns.erase(towns.begin() + (from - 1));
+    towns.insert(towns.begin() + (to - 1), town);
+  };
+  const auto scrollTo = [&](int32_t row) {
+    ASSERT_FALSE(Call(kFirstDisplayed, {looper, Int(row)}).Failed());
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Call(kFirstDisplayed, {looper}).integer == row; }));
+  };
+  inPlace("opened");
+  swap(3, 5);
+  inPlace("two rows in view swapped");
+  swap(2, 12);
+  inPlace("a row in view swapped with one below");
+  // Rows deleted above it bring the row that went below into view, where it gets windows of its own.
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_FALSE(Call(kDeleteRow, {looper, Int(3)}).Failed());
+    towns.erase(towns.begin() + 2);
+  }
+  inPlace("rows deleted above the row that went below");
+  for (int i = 0; i < 4; ++i) {
+    towns.push_back(L"Town" + std::to_wstring(12 + i));
+    Fill({(L"Q" + std::to_wstring(i) + L"\t" + towns.back() + L"\tD").c_str()});
+  }
+  inPlace("rows added at the end");
+  scrollTo(6);
+  inPlace("the rows below scrolled in");
+  scrollTo(1);
+  inPlace("back at the top");
+  move(1, 12);
+  inPlace("the first row moved to the end");
+  move(11, 2);
+  inPlace("a row below moved into view");
+  scrollTo(6);
+  inPlace("the rows below scrolled in after the moves");
+  scrollTo(1);
+
+  // Row 2 now holds what row 12 held; its window's edit takes what is typed, and the row keeps it.
+  swap(2, 12);
+  ASSERT_NO_FATAL_FAILURE(inPlace("swapped back"));
+  HWND edit = TownEditIn(RowWindowAt(pitch));
+  ASSERT_NE(edit, nullptr);
+  ASSERT_NO_FATAL_FAILURE(TypeXAtTheEndOf(edit));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return townIn(RowWindowAt(pitch)) == towns[1] + L"X"; }));
+  RECT label{};
+  GetWindowRect(RowWindowAt(4 * pitch), &label);
+  ox::test::Mouse().Click(POINT{label.left + 8, label.top + 8});
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Call(kSearchRow, {looper, Value(towns[1] + L"X")}).integer == 2; }))
+      << "the swapped row keeps what was typed into its window";
+  towns[1] += L"X";
+  inPlace("typed into");
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
 }  // namespace
