@@ -41,8 +41,7 @@ inline constexpr uint32_t kImageStateMask = 0xFFF;
 inline constexpr uint32_t kImageThumbnail = 0x1000;  // `pclImage` was made at the image box's size
 inline constexpr uint32_t kImageKept = 0x10000;      // the cache never releases it
 
-// The loading timer: its identifier and its default period.
-inline constexpr UINT_PTR kImageLoadingTimer = 6174;
+// The loading timer's default period (its identifier is `ox::kMinuterieChargementImages`).
 inline constexpr UINT kImageLoadingPeriod = 5;
 // How many rows the image cache keeps around the rows shown, less twice those: on a system of the NT family, else.
 inline constexpr int32_t kImageCacheWide = 400;

@@ -18,6 +18,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/list_element.h"
+#include "draw/timers/timer.h"
 #include "windows/window/image_value.h"
 
 namespace {
@@ -58,7 +59,7 @@ void CChampListeImage::DemarreChargement() {
   }
   const HWND hWnd = hGetHwnd();
   if (m_nIdMinuterie || !hWnd || !m_bModeImage) return;
-  m_nIdMinuterie = SetTimer(hWnd, ox::kImageLoadingTimer, m_nPeriodeMinuterie, nullptr);
+  m_nIdMinuterie = SetTimer(hWnd, ox::kMinuterieChargementImages, m_nPeriodeMinuterie, nullptr);
 }
 
 void CChampListeImage::ArreteChargement() {
