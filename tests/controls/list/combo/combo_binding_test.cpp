@@ -21,16 +21,6 @@ namespace {
 
 namespace data = ox::host::data;
 
-// A window whose controls reach the stand-in host's data engine.
-class WindowWithData : public FenetreTest {
- public:
-  explicit WindowWithData(CContexteQF* data) : FenetreTest(L"WIN", nullptr), m_data(data) {}
-  void* pclGetContexteDonnees() override { return static_cast<IContexteDonnees*>(m_data); }
-
- private:
-  CContexteQF* m_data;
-};
-
 // A named link's mover that answers as it is told and counts its moves to the data.
 class Mover : public ox::NamedLinkMover {
  public:
