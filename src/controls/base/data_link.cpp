@@ -323,7 +323,11 @@ void CFormuleLiee::FichierVersChamp(CChamp* pclChamp, CContexteQF* pclContexte) 
   }
 }
 
-void CFormuleLiee::ChampVersFichier(CChamp* pclChamp) {
+void CFormuleLiee::ChampVersFichier(CChamp* pclChamp) { EcritVersFichier(pclChamp, nullptr); }
+
+void CFormuleLiee::ValeurVersFichier(CChamp* pclChamp, const CValeur& valeur) { EcritVersFichier(pclChamp, &valeur); }
+
+void CFormuleLiee::EcritVersFichier(CChamp* pclChamp, const CValeur* pValeur) {
   if (m_sFichier.bVide() || bALienIntermediaire() || !pclChamp) return;
   CContexteQF* pclContexte = ox::ContexteQF(*pclChamp);
   if (!pclContexte) return;
@@ -334,7 +338,10 @@ void CFormuleLiee::ChampVersFichier(CChamp* pclChamp) {
     return;
   }
   CValeur valeur;
-  pclChamp->GetProprieteParId(static_cast<Property>(m_nPropriete), valeur);
+  if (pValeur)
+    valeur = *pValeur;
+  else
+    pclChamp->GetProprieteParId(static_cast<Property>(m_nPropriete), valeur);
   if (valeur.nCode() == 0) return;
   pclRubrique->bEcritValeur(&valeur, m_nIndice == -1 ? 1 : m_nIndice, nullptr);
   if ((valeur.nType() & VAL_BLANC) || pclChamp->bValeurNulle()) pclRubrique->bSetAttribut(ox::kQfAttributeNull, 1);

@@ -87,6 +87,8 @@ class CFormuleLiee {
   // File-to-screen and screen-to-file of the control's value property.
   void FichierVersChamp(CChamp* pclChamp, CContexteQF* pclContexte);
   void ChampVersFichier(CChamp* pclChamp);
+  // Screen-to-file of a value that the control gives in place of its value property (a combo's chosen row).
+  void ValeurVersFichier(CChamp* pclChamp, const CValeur& valeur);
   // A displayed value of a linked file written back as the key it stands for.
   bool bAffecteParLiens(CValeur& valeur, CContexteQF* pclContexte, CChamp* pclChamp, CXError* pclErreur);
   bool bEcritValeur(CValeur& valeur, CContexteQF* pclContexte);
@@ -113,6 +115,8 @@ class CFormuleLiee {
   void SetPropriete(int32_t nPropriete) { m_nPropriete = nPropriete; }
 
  private:
+  // Writes the given value, or the control's value property without one, into the base item.
+  void EcritVersFichier(CChamp* pclChamp, const CValeur* pValeur);
   bool bAnalyseLien(CXError* pclErreur);
   void VideFichiersLies();
   void LibereRubrique();

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/database_manager.h>
+
 #include "bridge/context/context_fakes.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -79,6 +81,16 @@ class FenetreTest : public CChamp {
   bool memorisationDesactivee = false;
   CEnsemble128 ensembleBloque;
   BarreEtatTest* barreEtat = nullptr;  // the window's status bar, when it has one
+};
+
+// A window whose controls reach a data context of the stand-in host's engine.
+class WindowWithData : public FenetreTest {
+ public:
+  explicit WindowWithData(CContexteQF* data) : FenetreTest(L"WIN", nullptr), m_data(data) {}
+  void* pclGetContexteDonnees() override { return static_cast<IContexteDonnees*>(m_data); }
+
+ private:
+  CContexteQF* m_data;
 };
 
 // An ordinary control of a type given at construction whose value (property 1) is a typed value.

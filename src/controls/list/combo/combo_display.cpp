@@ -175,8 +175,15 @@ bool CChampCombo::bEcranVersFichier(CXError* pclErreur) {
   if (!m_pclListe || !m_ligne.bTexteBalise || !m_pclListe->m_bValeurCachee)
     return CChampWin32::bEcranVersFichier(pclErreur);
   m_pclListe->SetLigneCurseur(m_ligne.nLigneCourante, ox::kCaretQuiet);
-  // With a named link the base writes the value and reports its refusal; without one, no current row leaves the
-  // bound item as it is.
-  if (!bALiaison() && m_ligne.nLigneCourante < 0) return true;
-  return CChampWin32::bEcranVersFichier(pclErreur);
+  // Without a chosen row there is no hidden value to store: the bound data stays as it is.
+  if (m_ligne.nLigneCourante < 0) return true;
+  // A named link moves the value through the base, which reports its refusal.
+  if (bALiaison()) return CChampWin32::bEcranVersFichier(pclErreur);
+  // The data link stores the chosen row's own value (its hidden value), whatever the edit part shows.
+  CChampStandard* pclStandard = pclGetSupport();
+  if (!pclStandard) return true;
+  CValeur valeur;
+  m_pclListe->GetValeurLigne(m_ligne.nLigneCourante, valeur, false, 0);
+  pclStandard->FormuleLiee().ValeurVersFichier(this, valeur);
+  return true;
 }

@@ -289,16 +289,6 @@ TEST_F(ListFromSource, TheRecentBandKeepsTheRecordsOfItsBoundRowsWhileTheyAreInI
 }
 
 // A list whose execution context is given, a runtime in or out of its checking mode.
-// A window whose controls reach the stand-in host's data engine.
-class WindowWithData : public FenetreTest {
- public:
-  explicit WindowWithData(CContexteQF* data) : FenetreTest(L"WIN", nullptr), m_data(data) {}
-  void* pclGetContexteDonnees() override { return static_cast<IContexteDonnees*>(m_data); }
-
- private:
-  CContexteQF* m_data;
-};
-
 // A bound drop-down that has not read its rows and cannot read them now keeps its pending values: the combo's value
 // stays what it was, rather than becoming no value.
 TEST_F(ListFromSource, ADropDownWhoseDeferredReadingFailsKeepsItsPendingValues) {
