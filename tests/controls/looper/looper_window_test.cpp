@@ -4543,6 +4543,12 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachRowOnAFileShowsItsOwnRecord) {
     };
     same("opened");
     ASSERT_EQ(expected(3), (std::vector<std::wstring>{CustomerOf(0), CustomerOf(1), CustomerOf(2)}));
+    // A looper filled from the file may still be measuring its rows when it first shows them, and its bar then
+    // offers nothing to scroll: the user scrolls once the bar covers the rows, and so does the test.
+    ASSERT_TRUE(ox::test::PumpUntil([&] {
+      SCROLLINFO bar{.cbSize = sizeof(SCROLLINFO), .fMask = SIF_RANGE | SIF_PAGE};
+      return GetScrollInfo(hwnd, SB_VERT, &bar) && bar.nMax - bar.nMin + 1 > static_cast<int>(bar.nPage) * 2;
+    })) << "the bar covers the rows";
     SendMessageW(hwnd, WM_VSCROLL, SB_LINEDOWN, 0);
     ASSERT_TRUE(ox::test::PumpUntil([&] {
       const std::vector<std::wstring> shown = CustomersShown(hwnd);
