@@ -30,6 +30,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/progress_bar_element.h"
 #include "draw/elements/style_element.h"
+#include "draw/palette/palette_colours.h"
 #include "draw/styles/versioned_record.h"
 #include "draw/transitions/transition_settings.h"
 #include "windows/window/window.h"
@@ -320,6 +321,12 @@ void CChampJauge::SetCouleurFond(uint32_t nCouleur) {
 bool CChampJauge::bFondTransparent() {
   CElementStyleJauge* pclStyle = pclGetStyleJauge();
   return !pclStyle || bCouleurParDefaut(pclStyle->cadreBarre.nCouleurFond);
+}
+
+void CChampJauge::AjouteCouleurs(CListeCouleursPalette& liste) {
+  CElementStyleJauge* pclStyle = pclGetStyleJauge();
+  if (!pclStyle || bCouleurParDefaut(pclStyle->cadreBarre.nCouleurFond)) return;
+  liste.Ajoute(nCouleurRGB(pclStyle->cadreBarre.nCouleurFond));
 }
 
 void CChampJauge::SetOrientation(int32_t nOrientation) {

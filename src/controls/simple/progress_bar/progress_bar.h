@@ -94,6 +94,12 @@ class CChampJauge : public CChampWin32 {
   void GetCouleurTrait(uint32_t& nCouleur) override;
   void SetCouleurTrait(uint32_t nCouleur) override;
   bool bFondTransparent() override;
+  // The bar paints its own background, bar over it, so the controls it holds take none from it: they let the bar
+  // show through. Nor does it give its colour as a solid background.
+  void GetCouleurFondEnfants(uint32_t& nCouleur) override { nCouleur = ox::kCouleurDefaut; }
+  bool bDonneCouleurFond(uint32_t&) override { return false; }
+  // The palette gets the background colour of the bar's frame, where the bar keeps it.
+  void AjouteCouleurs(CListeCouleursPalette& liste) override;
   // Whether the bar has no use for the mouse, which then goes through to what lies below: no text, no cursor of
   // its own and no code for the mouse.
   bool bTransparentSouris();

@@ -15,6 +15,7 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/progress_bar_element.h"
+#include "draw/palette/palette_colours.h"
 #include "draw/styles/versioned_record.h"
 
 namespace ox::test {
@@ -189,6 +190,30 @@ TEST(ProgressBarDial, OnlyADialWithItsNeedleLaterPaintsItApart) {
   bar->SetDecalageAiguille(3);
   bar->SetCadranCumulatif(1);
   EXPECT_FALSE(bar->bPeintureAiguilleSeparee());
+}
+
+// The bar keeps its background colour in the bar's frame: the palette takes it from there, and a colour left in
+// the frame with caption reaches neither the palette nor the controls that would take the bar's background.
+TEST(ProgressBarColours, ThePaletteTakesTheBarFramesColourAndNothingInheritsIt) {
+  Bar bar;
+  bar->pclGetStyle()->cadre().nCouleurFond = RGB(255, 0, 0);
+  bar->SetCouleurFond(RGB(0, 0, 255));
+  CListeCouleursPalette palette;
+  bar->AjouteCouleurs(palette);
+  ASSERT_EQ(palette.nNombre, 1);
+  EXPECT_EQ(palette.tabCouleurs[0], static_cast<uint32_t>(RGB(0, 0, 255)));
+
+  uint32_t nCouleur = RGB(1, 2, 3);
+  EXPECT_FALSE(bar->bDonneCouleurFond(nCouleur));
+  EXPECT_EQ(nCouleur, static_cast<uint32_t>(RGB(1, 2, 3)));
+  bar->GetCouleurFondEnfants(nCouleur);
+  EXPECT_EQ(nCouleur, static_cast<uint32_t>(kCouleurDefaut));
+
+  // The default colour adds nothing.
+  bar->SetCouleurFond(static_cast<uint32_t>(kCouleurDefaut));
+  CListeCouleursPalette empty;
+  bar->AjouteCouleurs(empty);
+  EXPECT_EQ(empty.nNombre, 0);
 }
 
 TEST(ProgressBarText, HalfABarFromFiftyToAHundredAndFiftyReadsFiftyPercent) {

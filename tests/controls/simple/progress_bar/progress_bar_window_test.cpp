@@ -308,11 +308,23 @@ TEST_F(ProgressBarOnAWindow, AWorkersBoundsReachTheBarUnlessTheyCross) {
       << FilledColumns(bar) << " of " << client.right;
 }
 
-// The bar keeps its background colour in the bar's frame, and reads it back from there.
-TEST_F(ProgressBarOnAWindow, ABackgroundColourSetReadsBack) {
+// The bar keeps its background colour in the bar's frame, paints the empty bar in it and reads it back from there.
+TEST_F(ProgressBarOnAWindow, ABackgroundColourSetPaintsTheEmptyBarAndReadsBack) {
   OpenWindow& window = Open(Window(L"Task").Size(260, 80).Add(Bar(L"Done", 204, 20)));
+  const HWND bar = window[L"Done"].Hwnd();
+  ASSERT_NE(bar, nullptr);
   window[L"Done"].Set(Property::kBackgroundColour, static_cast<int32_t>(RGB(0, 0, 255)));
   EXPECT_EQ(std::stol(window[L"Done"].Text(Property::kBackgroundColour)), static_cast<long>(RGB(0, 0, 255)));
+  RECT client{};
+  GetClientRect(bar, &client);
+  // Past the frame's pixel or two on each side, the whole middle row is the background colour.
+  const auto BlueColumns = [&] {
+    const auto capture = ox::test::Capture::Window(bar);
+    const int y = capture.Height() / 2;
+    return capture.Count(RECT{0, y, capture.Width(), y + 1}, RGB(0, 0, 255), kTolerance);
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return BlueColumns() >= client.right - 6; }))
+      << BlueColumns() << " of " << client.right;
 }
 
 TEST_F(ProgressBarOnAWindow, TheInterfaceObjectsOwnSlotsReachTheBar) {
