@@ -53,6 +53,7 @@ class LooperFunctions : public RunningCodeTest {
   // a button; with `several`, several rows can be selected.
   void OpenPeople(bool several = false) {
     Control people = Looper(L"People").At(16, 16, 300, 200);
+    people.Common().anchoring = peopleAnchoring;
     auto& part = people.Own<LooperPart>();
     part.LineHeight(kLine96);
     if (several) part.MultiSelection();
@@ -150,6 +151,7 @@ class LooperFunctions : public RunningCodeTest {
     keyboard.Type(L"X");
   }
 
+  uint16_t peopleAnchoring = 0;
   OpenWindow* open = nullptr;
   HWND hwnd = nullptr;
   IInterfaceChampZoneRepetee* face = nullptr;
@@ -672,6 +674,55 @@ TEST_F(LooperFunctions, WithWindowsPerRowSwappedAndMovedRowsShowAndTakeTheirOwnV
   inPlace("typed into");
   face->SetOptionN(2);
   ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
+// With windows per row, a looper made taller, by code or by the window that anchors its height, gives the rows that
+// come into view windows of their own, each at its place and showing its row's values.
+TEST_F(LooperFunctions, WithWindowsPerRowALooperMadeTallerGivesTheRowsThatComeIntoViewTheirWindows) {
+  for (const bool byWindow : {false, true}) {
+    SCOPED_TRACE(byWindow ? "the anchoring window made taller" : "made taller by code");
+    peopleAnchoring = byWindow ? kAnchorHeight : 0;
+    OpenPeople();
+    for (int i = 0; i < 12; ++i) Fill({(L"P" + std::to_wstring(i) + L"\tTown" + std::to_wstring(i) + L"\tC").c_str()});
+    face->SetOptionN(1);
+    const int pitch = ox::test::Screen::Scaled(kLine96);
+    const auto townAt = [&](int row) {
+      wchar_t text[64] = {};
+      if (HWND edit = TownEditIn(RowWindowAt(row * pitch))) GetWindowTextW(edit, text, 64);
+      return std::wstring(text);
+    };
+    // The rows whose places lie in the client area, and whether each shows its own town in its own window.
+    const auto rowsInView = [&] {
+      RECT client{};
+      GetClientRect(hwnd, &client);
+      return std::min<int>(12, (client.bottom + pitch - 1) / pitch);
+    };
+    const auto allShown = [&] {
+      for (int r = 0; r < rowsInView(); ++r)
+        if (townAt(r) != L"Town" + std::to_wstring(r)) return false;
+      return true;
+    };
+    ASSERT_TRUE(ox::test::PumpUntil(allShown)) << "the rows in view at first";
+    ASSERT_LT(rowsInView(), 12);
+    const int grown = ox::test::Screen::Scaled(200);
+    RECT before{};
+    GetWindowRect(hwnd, &before);
+    if (byWindow) {
+      RECT frame{};
+      GetWindowRect(open->Hwnd(), &frame);
+      SetWindowPos(open->Hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + grown,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+      (*open)[L"People"].Set(Property::kHeight, before.bottom - before.top + grown);
+    }
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return rowsInView() == 12; })) << "the looper shows every row";
+    EXPECT_TRUE(ox::test::PumpUntil(allShown));
+    for (int r = 0; r < 12; ++r) EXPECT_EQ(townAt(r), L"Town" + std::to_wstring(r)) << "row " << r;
+    face->SetOptionN(2);
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    open->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !open->IsOpen(); }));
+  }
 }
 
 }  // namespace

@@ -731,6 +731,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The rows shown again after a scroll or a fill from the source: with windows per row, a row of the range that
   // lost its windows (a bound row whose record was read again) gets new ones.
   void ApresDefilement() override;
+  // The looper's client area changed size: with windows per row, when the rows in view changed, the range follows
+  // them and the rows that came into view get their windows.
+  void CadreModifie(int32_t dx, int32_t dy) override;
   // With windows per row, when a row of the range, the first visible row or, with `bPage`, a row of the page in view
   // has cells and no windows (rows read again from the source, or read in a block), the range is brought up to date
   // and the windows placed.

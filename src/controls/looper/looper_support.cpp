@@ -664,6 +664,17 @@ void CChampZoneRepetee::ApresDefilement() {
   if (alive.Continue()) CompleteSupports(false);
 }
 
+void CChampZoneRepetee::CadreModifie(int32_t dx, int32_t dy) {
+  const int64_t nPremiereAvant = m_nPremiereLigneVisible;
+  const int32_t nAfficheesAvant = m_nNbLignesAffichees;
+  const ox::KeepAlive alive(*this);
+  CChampTable::CadreModifie(dx, dy);
+  if (!alive.Continue() || !bAvecFenetresSupport() || !hGetHwnd()) return;
+  // The list lays its rows out again for the new size without telling the range: a taller looper shows rows that
+  // have no windows yet, a shorter one hides rows that keep theirs.
+  if (m_nPremiereLigneVisible != nPremiereAvant || m_nNbLignesAffichees != nAfficheesAvant) PlaceSupportsVisibles();
+}
+
 void CChampZoneRepetee::CompleteSupports(bool bPage) {
   if (!bAvecFenetresSupport() || !hGetHwnd() || m_bCompletionSupports) return;
   // A row whose cells exist (a bound row's record is in the binding's window) and that has no windows.
