@@ -375,6 +375,40 @@ TEST_F(PaneListWindow, AClickSelectsAPaneThatMayBeSelectedAndShowsTheSelectionFr
   EXPECT_LT(GetRValue(frame), 0x20) << "the selection frame: " << std::hex << frame;
 }
 
+// A rounded list frame (kind 29, as a new list of panes has) keeps a selected first pane inside its corners: the
+// client area's corner pixels are left to what lies outside the frame's curve, while the pane's middle shows the
+// selection frame.
+TEST_F(PaneListWindow, ASelectedPaneStaysInsideTheRoundedCornersOfTheListFrame) {
+  constexpr int32_t kRounded = 29, kCorner = 9;
+  Control design = PaneList(L"Orders").At(16, kListTop, 300, 2 * kDesigned + 2 * kFrame);
+  auto& part = design.Own<PaneListPart>();
+  part.style.rowFrame.kind = kRounded;
+  part.style.rowFrame.cornerWidth = part.style.rowFrame.cornerHeight = kCorner;
+  part.Pane(kDesigned, {Label(L"First").Caption(L"First").At(8, 4, 200, 20)}, 1);
+  part.Pane(kDesigned, {Label(L"Second").Caption(L"Second").At(8, kDesigned + 4, 200, 20)}, 0);
+  OpenWindow& window = Open(Window(L"Rounded").Size(360, 200).Add(design));
+  const HWND list = window[L"Orders"].Hwnd();
+  ox::test::PumpPending();
+  RECT rc{};
+  GetWindowRect(list, &rc);
+  mouse.Click(POINT{rc.left + Px(250), rc.top + Px(kFrame) + Px(15)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return window[L"Orders"].Text(Property::kValue) == L"1"; }));
+  RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  const ox::test::Capture capture = ox::test::Capture::Window(list, true);
+  ox::test::SaveWindowSheet(list, L"pane-list-rounded-selection", false);
+  // The selection frame's gradient is blue to orange on the screen: what it paints differs from the list's grey.
+  const auto selected = [](COLORREF c) { return std::abs(int(GetRValue(c)) - int(GetBValue(c))) > 0x80; };
+  const COLORREF middle = capture.Pixel(POINT{Px(150), Px(15)});
+  EXPECT_TRUE(selected(middle)) << "the selected pane: " << std::hex << middle;
+  RECT client{};
+  GetClientRect(list, &client);
+  for (const POINT corner : {POINT{0, 0}, POINT{client.right - 1, 0}}) {
+    const COLORREF c = capture.Pixel(corner);
+    EXPECT_FALSE(selected(c)) << "outside the frame's curve at " << corner.x << ": " << std::hex << c;
+  }
+}
+
 TEST_F(PaneListWindow, TheValueNamesThePaneWhoseControlHasTheFocus) {
   OpenWindow& window = OpenList();
   Add();
