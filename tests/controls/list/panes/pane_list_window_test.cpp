@@ -772,6 +772,37 @@ TEST_F(PaneListWindow, TheHostBuildsAndOrdersThePanesThroughTheInterfaceObject) 
   EXPECT_FALSE(IsWindow(second)) << "every row's controls went with their windows";
 }
 
+// A pane given another height at once keeps its stored height; taken out by the host (the list keeps its size) and
+// put back, its windows are made again and its row takes the stored height: the pane after it stands right below
+// it, and the list grows by that height.
+TEST_F(PaneListWindow, APaneTakenOutAndPutBackTakesItsStoredHeightAndThePaneAfterItFollows) {
+  OpenWindow& window = OpenList(false, 2 * kDesigned + 2 * kFrame);
+  const HWND list = window[L"Orders"].Hwnd();
+  ox::test::PumpPending();
+  auto* panes = static_cast<IInterfaceChampListePanneaux*>(static_cast<IInterfaceChampType*>(Face(list)));
+  const int32_t secondTop = Top(window.Member(L"Second").Hwnd());
+  void* first = panes->pclGetInterfacePanneau(0);
+  ASSERT_NE(first, nullptr);
+  host::HostValue taller(kDesigned + 20);
+  TheHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(static_cast<IReferenceChamp*>(first)->pclGetElement()),
+                                   static_cast<int32_t>(Property::kHeight), static_cast<CValeur*>(taller.Raw()));
+  ox::test::PumpPending();
+  ASSERT_EQ(Top(window.Member(L"Second").Hwnd()) - secondTop, Px(kDesigned + 20) - Px(kDesigned));
+  ASSERT_TRUE(panes->bSupprimeLignePanneau(0));
+  ox::test::PumpPending();
+  ASSERT_EQ(panes->nGetNbLignesPanneaux(), 1);
+  const int32_t shrunk = Height(list);
+  ASSERT_EQ(panes->nInserePanneauExistant(0, first), 0);
+  ox::test::PumpPending();
+  EXPECT_EQ(Top(window.Member(L"Second").Hwnd()), secondTop) << "the second pane right below the first's row";
+  EXPECT_EQ(Height(list) - shrunk, Px(kDesigned)) << "the list grew by the row's height";
+  host::HostValue height;
+  TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(static_cast<IReferenceChamp*>(first)->pclGetElement()),
+                                   static_cast<int32_t>(Property::kHeight), static_cast<CValeur*>(height.Raw()));
+  EXPECT_NEAR(std::stoi(height.Read().text), kDesigned, 1) << "the row's height, at 96 dpi";
+  static_cast<IReferenceChamp*>(first)->nLibere();
+}
+
 // The list box's fills from a text make a new empty pane for each line: no row of a list of panes holds a text,
 // and the window closes with every row's pane.
 TEST_F(PaneListWindow, ATextGivenAsTheListsRowsMakesAPaneOfEachLine) {
