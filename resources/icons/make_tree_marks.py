@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Draws the tables' tree pictures: a strip of four 16 by 16 cells in a 32-bit PNG with alpha.
 
-1. the collapsed mark: a grey 9-pixel box with a black plus, centred on the tree lines' column (x and y 7);
+1. the collapsed mark: a grey 9-pixel box, white inside, with a black plus, centred on the tree lines' column (x and
+   y 7);
 2. the expanded mark: the same box with a minus;
 3. a closed node: a yellow folder;
 4. an open node: the folder opened, its front flap lighter.
-Everything outside the drawings is transparent, so that the rows' colours and the tree lines show around them.
+Everything outside the drawings is transparent, so that the rows' colours and the tree lines show around them; the
+marks' boxes are opaque, so that a selected row's colour does not fill them and their sign reads on any row.
 """
 import os
 import struct
@@ -15,6 +17,7 @@ SIZE = 16
 CELLS = 4
 CLEAR = (0, 0, 0, 0)
 BOX = (128, 128, 128, 255)
+INSIDE = (255, 255, 255, 255)
 SIGN = (0, 0, 0, 255)
 FOLDER_EDGE = (176, 132, 32, 255)
 FOLDER = (244, 204, 84, 255)
@@ -25,6 +28,9 @@ FLAP = (252, 228, 140, 255)
 def mark(expanded):
     cell = [[CLEAR] * SIZE for _ in range(SIZE)]
     low, high = 3, 11  # the box's edges, inclusive: 9 pixels round the centre 7
+    for y in range(low + 1, high):
+        for x in range(low + 1, high):
+            cell[y][x] = INSIDE
     for i in range(low, high + 1):
         cell[low][i] = cell[high][i] = cell[i][low] = cell[i][high] = BOX
     for i in range(low + 2, high - 1):

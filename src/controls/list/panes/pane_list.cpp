@@ -643,9 +643,11 @@ int32_t CChampListePanneaux::nPlacePanneau(int32_t nLigne, CElementPanneauListe*
   if (!bPlaceLigne(pclPanneau, nLigne)) return -1;
   InvalideHauteurTotale();
   pclPanneau->SetLigneCache(nLigne);
-  const int32_t nHauteur = nHauteurLigne(nLigne);
-  m_rangees.InsereRangee(nLigne, ox::RangeePanneau{pclPanneau->bDecrit(), nHauteur, false});
+  m_rangees.InsereRangee(nLigne, ox::RangeePanneau{pclPanneau->bDecrit(), nHauteurLigne(nLigne), false});
+  // Its windows made, the pane gives its row the height it stores (a height given at once to a pane that a list
+  // held before does not stay): the panes after it and the list follow the row's height from then on.
   if (hGetHwnd()) pclPanneau->CreeFenetres(hGetHwnd());
+  const int32_t nHauteur = m_rangees.Rangee(nLigne).nHauteur;
   DeplacePanneauxApres(nLigne + 1, nHauteur, ox::kPaneMoveWindows);
   // A row before the added panes' place moves the template held apart down with that place.
   if (!bEdition() && m_pclModele && m_pclModele->nGetLigne() < 0 && nLigne < m_rangees.nGetPositionModele())

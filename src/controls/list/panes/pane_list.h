@@ -225,6 +225,10 @@ class CPeintreListePanneaux : public CPeintreListe {
   void DessineLigne(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y, bool bMesure) override;
 
  private:
+  // Clips the client pass to the inside of a list frame of a rounded kind (23, 27, 28, 29), as the frame's own
+  // drawing is; answers the saved state to restore, 0 for another kind.
+  int32_t nClipCadreLigne(CContexteDessin& contexte, CElementStyleListe& style);
+
   CChampListePanneaux* m_pclListe;
 };
 

@@ -8,8 +8,28 @@
 #include "controls/list/panes/pane_list.h"
 #include "draw/context/drawing_context.h"
 
+int32_t CPeintreListePanneaux::nClipCadreLigne(CContexteDessin& contexte, CElementStyleListe& style) {
+  CCadre& ligne = style.cadreLigne;
+  if (!ligne.bGenreForme() || bCadreTheme()) return 0;
+  // The list frame stands round the client area, inside the frame with caption: its place in the client's
+  // coordinates is the one the frame pass gives it, less the client area's offset in the control.
+  const ox::ControlGeometry& geometrie = m_pclListe->Geometrie();
+  RECT interieur{};
+  style.cadre().GetRectInterieur(RECT{0, 0, geometrie.nLargeur, geometrie.nHauteur}, &interieur);
+  POINT decalage{};
+  m_pclListe->GetDecalageCadre(decalage);
+  OffsetRect(&interieur, -decalage.x, -decalage.y);
+  const RECT rectCadre = ligne.GetRect();
+  ligne.SetRect(interieur);
+  const int32_t nEtat = ligne.nClipForme(contexte);
+  ligne.SetRect(rectCadre);
+  return nEtat;
+}
+
 void CPeintreListePanneaux::DessineContenu(CContexteDessin& contexte) {
   CElementStyleListe* pclStyle = m_pclListe && contexte.hDC ? m_pclListe->pclGetStyleListe() : nullptr;
+  // A rounded list frame keeps its background and the rows inside its corners.
+  const int32_t nEtatForme = pclStyle ? nClipCadreLigne(contexte, *pclStyle) : 0;
   if (pclStyle) {
     uint32_t nCouleur = pclStyle->cadreLigne.nCouleurFond;
     if (nCouleur == ox::kCouleurDefaut2) m_pclListe->CChamp::GetCouleurFond(nCouleur);
@@ -18,6 +38,7 @@ void CPeintreListePanneaux::DessineContenu(CContexteDessin& contexte) {
       contexte.RemplitRect(RECT{0, 0, geometrie.nLargeurClient, geometrie.nHauteurClient}, nCouleur);
   }
   CPeintreListe::DessineContenu(contexte);
+  if (nEtatForme) RestoreDC(contexte.hDC, nEtatForme);
 }
 
 void CPeintreListePanneaux::DessineLigne(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y,

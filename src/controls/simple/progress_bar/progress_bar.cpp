@@ -323,6 +323,12 @@ bool CChampJauge::bFondTransparent() {
   return !pclStyle || bCouleurParDefaut(pclStyle->cadreBarre.nCouleurFond);
 }
 
+bool CChampJauge::bFondParDefaut() {
+  // Only a picture frame keeps a background of its own, as for any control.
+  CElementStyle* pclStyle = pclGetStyle();
+  return !pclStyle || pclStyle->cadre().nGenre != ox::kFrameImage;
+}
+
 void CChampJauge::AjouteCouleurs(CListeCouleursPalette& liste) {
   CElementStyleJauge* pclStyle = pclGetStyleJauge();
   if (!pclStyle || bCouleurParDefaut(pclStyle->cadreBarre.nCouleurFond)) return;

@@ -98,6 +98,10 @@ class CChampJauge : public CChampWin32 {
   // show through. Nor does it give its colour as a solid background.
   void GetCouleurFondEnfants(uint32_t& nCouleur) override { nCouleur = ox::kCouleurDefaut; }
   bool bDonneCouleurFond(uint32_t&) override { return false; }
+  // For the same reason the common layer fills nothing under the bar, and the bar always asks its parent for what
+  // lies beneath it, whatever colour the frame with caption may hold (it is not the bar's).
+  bool bPeintCouleurFond(CContexteDessin&, const RECT&) override { return false; }
+  bool bFondParDefaut() override;
   // The palette gets the background colour of the bar's frame, where the bar keeps it.
   void AjouteCouleurs(CListeCouleursPalette& liste) override;
   // Whether the bar has no use for the mouse, which then goes through to what lies below: no text, no cursor of

@@ -76,8 +76,8 @@ int32_t CChampTable::nGetGenreEntete() {
 int32_t CChampTable::nGetHauteurLigneEntete() {
   const CElementStyleTable* pclStyle = pclGetStyleTable();
   const int32_t n = pclStyle ? pclStyle->nMotC : 0;
-  // At the window's zoom, as the titles' font.
-  return nZoomFenetre(nDpiDepuis96(n > 0 ? n : ox::kTableHeaderBottomDefault));
+  // At the table's own zoom and then the window's, as the titles' font: a zoomed caption stays whole.
+  return nZoomFenetre(nAppliqueZoomListe(nDpiDepuis96(n > 0 ? n : ox::kTableHeaderBottomDefault)));
 }
 
 // ---- Widths of the titles

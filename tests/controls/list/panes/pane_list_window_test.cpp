@@ -375,6 +375,40 @@ TEST_F(PaneListWindow, AClickSelectsAPaneThatMayBeSelectedAndShowsTheSelectionFr
   EXPECT_LT(GetRValue(frame), 0x20) << "the selection frame: " << std::hex << frame;
 }
 
+// A rounded list frame (kind 29, as a new list of panes has) keeps a selected first pane inside its corners: the
+// client area's corner pixels are left to what lies outside the frame's curve, while the pane's middle shows the
+// selection frame.
+TEST_F(PaneListWindow, ASelectedPaneStaysInsideTheRoundedCornersOfTheListFrame) {
+  constexpr int32_t kRounded = 29, kCorner = 9;
+  Control design = PaneList(L"Orders").At(16, kListTop, 300, 2 * kDesigned + 2 * kFrame);
+  auto& part = design.Own<PaneListPart>();
+  part.style.rowFrame.kind = kRounded;
+  part.style.rowFrame.cornerWidth = part.style.rowFrame.cornerHeight = kCorner;
+  part.Pane(kDesigned, {Label(L"First").Caption(L"First").At(8, 4, 200, 20)}, 1);
+  part.Pane(kDesigned, {Label(L"Second").Caption(L"Second").At(8, kDesigned + 4, 200, 20)}, 0);
+  OpenWindow& window = Open(Window(L"Rounded").Size(360, 200).Add(design));
+  const HWND list = window[L"Orders"].Hwnd();
+  ox::test::PumpPending();
+  RECT rc{};
+  GetWindowRect(list, &rc);
+  mouse.Click(POINT{rc.left + Px(250), rc.top + Px(kFrame) + Px(15)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return window[L"Orders"].Text(Property::kValue) == L"1"; }));
+  RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  const ox::test::Capture capture = ox::test::Capture::Window(list, true);
+  ox::test::SaveWindowSheet(list, L"pane-list-rounded-selection", false);
+  // The selection frame's gradient is blue to orange on the screen: what it paints differs from the list's grey.
+  const auto selected = [](COLORREF c) { return std::abs(int(GetRValue(c)) - int(GetBValue(c))) > 0x80; };
+  const COLORREF middle = capture.Pixel(POINT{Px(150), Px(15)});
+  EXPECT_TRUE(selected(middle)) << "the selected pane: " << std::hex << middle;
+  RECT client{};
+  GetClientRect(list, &client);
+  for (const POINT corner : {POINT{0, 0}, POINT{client.right - 1, 0}}) {
+    const COLORREF c = capture.Pixel(corner);
+    EXPECT_FALSE(selected(c)) << "outside the frame's curve at " << corner.x << ": " << std::hex << c;
+  }
+}
+
 TEST_F(PaneListWindow, TheValueNamesThePaneWhoseControlHasTheFocus) {
   OpenWindow& window = OpenList();
   Add();
@@ -736,6 +770,37 @@ TEST_F(PaneListWindow, TheHostBuildsAndOrdersThePanesThroughTheInterfaceObject) 
   ox::test::PumpPending();
   EXPECT_EQ(panes->nGetNbLignesPanneaux(), 0);
   EXPECT_FALSE(IsWindow(second)) << "every row's controls went with their windows";
+}
+
+// A pane given another height at once keeps its stored height; taken out by the host (the list keeps its size) and
+// put back, its windows are made again and its row takes the stored height: the pane after it stands right below
+// it, and the list grows by that height.
+TEST_F(PaneListWindow, APaneTakenOutAndPutBackTakesItsStoredHeightAndThePaneAfterItFollows) {
+  OpenWindow& window = OpenList(false, 2 * kDesigned + 2 * kFrame);
+  const HWND list = window[L"Orders"].Hwnd();
+  ox::test::PumpPending();
+  auto* panes = static_cast<IInterfaceChampListePanneaux*>(static_cast<IInterfaceChampType*>(Face(list)));
+  const int32_t secondTop = Top(window.Member(L"Second").Hwnd());
+  void* first = panes->pclGetInterfacePanneau(0);
+  ASSERT_NE(first, nullptr);
+  host::HostValue taller(kDesigned + 20);
+  TheHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(static_cast<IReferenceChamp*>(first)->pclGetElement()),
+                                   static_cast<int32_t>(Property::kHeight), static_cast<CValeur*>(taller.Raw()));
+  ox::test::PumpPending();
+  ASSERT_EQ(Top(window.Member(L"Second").Hwnd()) - secondTop, Px(kDesigned + 20) - Px(kDesigned));
+  ASSERT_TRUE(panes->bSupprimeLignePanneau(0));
+  ox::test::PumpPending();
+  ASSERT_EQ(panes->nGetNbLignesPanneaux(), 1);
+  const int32_t shrunk = Height(list);
+  ASSERT_EQ(panes->nInserePanneauExistant(0, first), 0);
+  ox::test::PumpPending();
+  EXPECT_EQ(Top(window.Member(L"Second").Hwnd()), secondTop) << "the second pane right below the first's row";
+  EXPECT_EQ(Height(list) - shrunk, Px(kDesigned)) << "the list grew by the row's height";
+  host::HostValue height;
+  TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(static_cast<IReferenceChamp*>(first)->pclGetElement()),
+                                   static_cast<int32_t>(Property::kHeight), static_cast<CValeur*>(height.Raw()));
+  EXPECT_NEAR(std::stoi(height.Read().text), kDesigned, 1) << "the row's height, at 96 dpi";
+  static_cast<IReferenceChamp*>(first)->nLibere();
 }
 
 // The list box's fills from a text make a new empty pane for each line: no row of a list of panes holds a text,

@@ -14,6 +14,7 @@
 #include "controls/simple/progress_bar/progress_bar_view.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
 #include "draw/elements/progress_bar_element.h"
 #include "draw/palette/palette_colours.h"
 #include "draw/styles/versioned_record.h"
@@ -214,6 +215,33 @@ TEST(ProgressBarColours, ThePaletteTakesTheBarFramesColourAndNothingInheritsIt) 
   CListeCouleursPalette empty;
   bar->AjouteCouleurs(empty);
   EXPECT_EQ(empty.nNombre, 0);
+}
+
+// A colour left in the frame with caption (a description may write one) is not the bar's: the common layer fills
+// nothing with it, and the bar still asks its parent for the background beneath it.
+TEST(ProgressBarColours, TheCommonLayerNeitherFillsWithNorReportsTheCaptionFramesColour) {
+  Bar bar;
+  bar->pclGetStyle()->cadre().nCouleurFond = RGB(255, 0, 0);
+  bar->SetCouleurFond(RGB(0, 0, 255));
+
+  EXPECT_TRUE(bar->bFondParDefaut());
+  EXPECT_TRUE(bar->bFondParentRequis());
+
+  const HDC screen = GetDC(nullptr);
+  const HDC dc = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+  ReleaseDC(nullptr, screen);
+  const HGDIOBJ previous = SelectObject(dc, bitmap);
+  const RECT all{0, 0, 8, 8};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  {
+    CContexteDessin contexte(dc, POINT{0, 0}, 0);
+    EXPECT_FALSE(bar->bPeintCouleurFond(contexte, all));
+  }
+  EXPECT_EQ(GetPixel(dc, 4, 4), RGB(255, 255, 255));
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
 }
 
 TEST(ProgressBarText, HalfABarFromFiftyToAHundredAndFiftyReadsFiftyPercent) {

@@ -277,13 +277,15 @@ TEST_F(TableControllerOnAWindow, ZoomedTo150TheRowsGrowWithTheirTextAndComeBackA
   for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(L"\u00C9bgjy\t\u00C5kq\t12", 0);
   SetFocus(hwnd);
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  // The vertical bar's range over the rows, in its own units.
+  // The vertical bar's range over the rows, in its own units. The system's bar behind the table's own is never
+  // shown and the table gives it its range only: its page is the native list's, which counts the rows in view again
+  // whenever the frame changes (as the titles' band does with the zoom).
   const auto range = [&] {
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
-    info.fMask = SIF_RANGE | SIF_PAGE;
+    info.fMask = SIF_RANGE;
     GetScrollInfo(hwnd, SB_VERT, &info);
-    return info.nMax - info.nMin + 1 - static_cast<int>(info.nPage);
+    return info.nMax - info.nMin + 1;
   };
   const int32_t height = RowHeight(0);
   const int32_t second = RowBottom(0);

@@ -156,6 +156,16 @@ TEST_F(WarmUp, AFirstTableWithABarAcross) {
     RedrawnWithBand();
   }
 }
+// A first table zoomed on its own, whose zoomed columns bring a bar across.
+TEST_F(WarmUp, AFirstTableZoomedOnItsOwn) {
+  ControlHandle table = OpenTable();
+  ASSERT_NE(face, nullptr);
+  for (int zoom : {150, 100}) {
+    table.Set(Property::kSelectedText, zoom);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    RedrawnWithBand();
+  }
+}
 
 TEST_F(TableHeader, AForcedHeightIsTakenAt96DpiAndTheRowsStartBelowTheBand) {
   ControlHandle table = OpenTable();
@@ -355,6 +365,44 @@ TEST_F(TableHeader, TheSortArrowStandsLevelWithItsCaptionAndTheBandsPicturesFoll
                                             client.x + client_rect.right - 1, bottom});
   ASSERT_FALSE(IsRectEmpty(&chooser)) << "the menu button's picture";
   EXPECT_GE(chooser.bottom - chooser.top, ox::test::Screen::Scaled(kChooserInkHeight96) - 1);
+}
+
+// A table zoomed on its own (the window stays at 100 %) shows its titles in their zoomed font, and the band is as
+// tall as that font needs: the caption, with its descender, is whole and half as tall again as before.
+TEST_F(TableHeader, AtItsOwnZoomOfOneAndAHalfTheTitlesBandHoldsTheZoomedCaptionWhole) {
+  constexpr Property kListZoom = Property::kSelectedText;
+  configure = [&](TablePart& part) {
+    CaptionFrameRecord& titles = part.tableStyle.headerFrame;
+    titles.frame.kind = static_cast<int32_t>(FrameKind::kLine);
+    titles.frame.background = RGB(255, 255, 255);
+    titles.frame.line = RGB(205, 212, 222);
+    titles.captionMode = 3;
+    titles.caption.horizontal = Align::kCentre;
+    titles.caption.vertical = Align::kCentre;
+  };
+  ControlHandle table = OpenTable(L"Type");
+  ASSERT_NE(face, nullptr);
+  // The caption's ink in the middle of the first title, clear of the glyphs at its ends.
+  const auto caption = [&](int zoom) {
+    const ox::test::Capture capture = RedrawnWithBand();
+    if (zoom != 100) ox::test::SaveWindowSheet(hwnd, L"table-titles-own-zoom", false);
+    const POINT client = ClientInWindow();
+    const int band = face->nGetHauteurEntete();
+    const int title = ox::test::Screen::Scaled(kFirstWidth) * zoom / 100;
+    const RECT ink = InkBox(capture, RECT{client.x + title / 2 - title * 3 / 10, client.y - band,
+                                          client.x + title / 2 + title * 3 / 10, client.y});
+    EXPECT_FALSE(IsRectEmpty(&ink)) << "the caption at " << zoom << " %";
+    // Whole: its ink touches neither edge of the band.
+    EXPECT_GT(ink.top, client.y - band) << "cut at its top, at " << zoom << " %";
+    EXPECT_LT(ink.bottom, client.y) << "cut at its bottom, at " << zoom << " %";
+    return ink.bottom - ink.top;
+  };
+  const int normal = caption(100);
+  table.Set(kListZoom, 150);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(table.Text(kListZoom), L"150");
+  const int zoomed = caption(150);
+  EXPECT_GE(10 * zoomed, 14 * normal) << zoomed << " rows of ink against " << normal << " at 100 %";
 }
 
 // The search glyph at a title's end keeps its 96-dpi cell, 11 pixels square, scaled once to the window's

@@ -518,6 +518,26 @@ TEST_F(TreeTableOnAWindow, NodesWithoutPicturesShowTheTreeImagesClosedAndOpenNod
   ox::test::SaveWindowSheet(hwnd, L"tree-table-tree-images");
 }
 
+// A selected row's expand mark keeps its box white inside, as on any other row: the selection's colour shows round
+// the box, not through it.
+TEST_F(TreeTableOnAWindow, ASelectedRowsMarkKeepsItsBoxWhiteInside) {
+  OpenPlan();
+  mouse.Click(TextOf(4));  // B, which shows its child
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+  const int side = Screen::Scaled(16), height = Screen::Scaled(kRowHeight96);
+  const auto white = [&](int shown) {
+    const int y0 = shown * (height + 1);
+    return capture.Count({0, y0, side, y0 + height}, RGB(255, 255, 255), 8);
+  };
+  // The box's inside is 7 pixels square at 96 dpi, less its minus of 5.
+  const int inside = Screen::Scaled(7) * Screen::Scaled(7) - Screen::Scaled(5);
+  EXPECT_GE(white(4), inside / 2) << "B's mark, on the selected row";
+  const COLORREF beside = capture.Pixel(POINT{1, 4 * (height + 1) + height / 2});
+  EXPECT_FALSE(ox::test::Near(beside, RGB(255, 255, 255), 8)) << "the selection round the box: " << std::hex << beside;
+}
+
 // The table's style names its tree images: the marks and the nodes without pictures draw from the first, a picture
 // of two states side by side (here the collapsed state red, the expanded one green), in place of the library's own.
 TEST_F(TreeTableOnAWindow, TheTablesStyleNamesItsTreeImages) {
