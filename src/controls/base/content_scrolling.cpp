@@ -264,13 +264,10 @@ void CDefilementTexte::AjusteHorizontal(int32_t nBord) {
   if (nEcart > m_nPositionH) nEcart = m_nPositionH;
   if (nEcart <= 0) return;
   m_nPositionH -= nEcart;
-  if (bDefilementDroiteAGauche()) {
-    SetPosition(SB_HORZ, nGetMaxHorizontal() - m_nPositionH);
-    DefileContenu(nEcart, 0, false);
-  } else {
-    SetPosition(SB_HORZ, m_nPositionH);
-    DefileContenu(-nEcart, 0, false);
-  }
+  // Right to left the bar counts from the other end, but the content moves by the stored position's change, as
+  // in both directions.
+  SetPosition(SB_HORZ, bDefilementDroiteAGauche() ? nGetMaxHorizontal() - m_nPositionH : m_nPositionH);
+  DefileContenu(-nEcart, 0, false);
 }
 
 void CDefilementTexte::RendVisibleV(CChamp& champ) { RendVisible(champ, true); }
