@@ -83,6 +83,29 @@ TEST(ContainerChildren, TabNumbersStayDenseAsChildrenComeAndGo) {
   EXPECT_EQ(c.nGetNbChamps(), 6);
 }
 
+// A new tab number (counted from 1) moves the child to that place and shifts the children between; a number past
+// the last or below the first goes to the end it is nearest. The numbers stay dense all along.
+TEST(ContainerChildren, ANewTabNumberMovesTheChildAndShiftsTheOthers) {
+  struct Cas {
+    int child;
+    int32_t number;
+    std::vector<int32_t> places;
+  };
+  const Cas cas[] = {
+      {4, 1, {1, 2, 3, 4, 0}},  {0, 5, {4, 0, 1, 2, 3}},  {1, 3, {0, 2, 1, 3, 4}},
+      {2, 99, {0, 1, 4, 2, 3}}, {3, -7, {1, 2, 3, 0, 4}}, {2, 3, {0, 1, 2, 3, 4}},
+  };
+  for (const Cas& c : cas) {
+    FenetreTest fenetre;
+    std::vector<ChampSimple*> champs;
+    for (int i = 0; i < 5; ++i) champs.push_back(Ajoute(fenetre.Conteneur(), L"", i));
+    ASSERT_EQ(champs[c.child]->pclGetChampFenetreMere(), &fenetre);
+    CValeur numero(c.number);
+    champs[c.child]->SetProprieteParId(Property::TabNumber, numero);
+    EXPECT_EQ(Ordres(champs), c.places) << c.child << " to " << c.number;
+  }
+}
+
 TEST(ContainerChildren, StackingNumbersAndTheirArray) {
   FenetreTest fenetre;
   CConteneurChamps& c = fenetre.Conteneur();
