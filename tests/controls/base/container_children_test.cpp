@@ -10,6 +10,7 @@
 #include "controls/base/container_control.h"
 #include "controls/base/container_element_interface.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_cloning.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -691,6 +692,32 @@ TEST(ContainerStacking, InAContainerTheContainersSizesBoundAnAnchoredChildsReach
   EXPECT_FALSE(c.bSeChevauchent(a, b, 0));
   for (ChampSimple* pclChamp : {a, b}) pclChamp->Hierarchie().pclFenetreMere = nullptr;
   pclObjet->nLibereReference();
+}
+
+// A copy whose native window cannot be made is refused with its name and leaves nothing behind: it is neither a
+// child nor a name of the container, so that the same name can be given to the next copy.
+TEST(ContainerCreation, ACopyWhoseWindowCannotBeMadeLeavesNoChildAndNoName) {
+  ox::test::TypesDeTest types;
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* source = Ajoute(c, L"Source", 0, 1);
+  const HWND hGone = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  DestroyWindow(hGone);
+
+  CDemandeDuplication demande;
+  demande.pszNom = L"Copie";
+  demande.hParent = hGone;
+  CXError erreur;
+  EXPECT_EQ(pclDupliqueChamp(*source, demande, &erreur), nullptr);
+  EXPECT_EQ(uint32_t(erreur.nIdentifiant), uint32_t(ox::kErrorWindowNotCreated));
+  EXPECT_EQ(c.nGetNbChamps(), 1);
+  EXPECT_EQ(c.pclChercheParNom(L"Copie"), nullptr);
+
+  // The name is free again: a second try fails for the same reason, not for a name in use.
+  CXError encore;
+  EXPECT_EQ(pclDupliqueChamp(*source, demande, &encore), nullptr);
+  EXPECT_EQ(uint32_t(encore.nIdentifiant), uint32_t(ox::kErrorWindowNotCreated));
+  EXPECT_EQ(c.nGetNbChamps(), 1);
 }
 
 TEST(ContainerCreation, AChildWhoseWindowCannotBeMadeStopsTheCreationWithItsName) {
