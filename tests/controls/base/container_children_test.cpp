@@ -14,12 +14,15 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_property_fields.h"
 #include "controls/base/control_type.h"
 #include "controls/base/name_index.h"
+#include "controls/base/property_not_implemented.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/elements/style_element.h"
+#include "draw/frames/frame_caption.h"
 #include <ox220obj/byte_buffer.h>
 
 using ox::test::ChampSimple;
@@ -1061,3 +1064,45 @@ TEST(ContainerControl, InitialValuesReachTheChildrenUnlessOnlyItsOwnIsAsked) {
   zone->bAppliqueValeurInitiale(ox::kInitialValueOwnOnly);
   EXPECT_EQ(avec->ecritures, 1);
 }
+
+namespace {
+
+// The width of a frame's caption beside the control: what is written reads back, and the caption shows while the
+// width is above 0, unless its mode keeps it as it is. A control without a style has no such width.
+TEST(FrameCaptionWidth, AWidthShowsTheCaptionBesideAndZeroHidesIt) {
+  struct Case {
+    int32_t mode;
+    int32_t width;
+    int32_t shown;
+  };
+  const Case cases[] = {{ox::kCaptionBeside, 40, 1}, {ox::kCaptionBeside, 0, 0}, {ox::kCaptionModeFixed, 0, 1}};
+  for (const Case& c : cases) {
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &object), S_OK);
+    CChamp* control = object->pclGetChamp();
+    // In a window that is not being marked.
+    FenetreTest fenetre;
+    fenetre.Conteneur().AjouteChamp(control, ox::kOptionIndex);
+    object->nLibereReference();
+    ASSERT_NE(control->pclGetStyle(), nullptr);
+    CCadreLibelle& caption = control->pclGetStyle()->cadre();
+    caption.nModeLibelle = ox::kCaptionBeside;
+    caption.bLibelleVisible = 1;
+    CValeur first(25);
+    control->SetProprieteParId(Property::FrameCaptionWidth, first);
+    caption.nModeLibelle = c.mode;
+    CValeur written(c.width);
+    control->SetProprieteParId(Property::FrameCaptionWidth, written);
+    CValeur read;
+    control->GetProprieteParId(Property::FrameCaptionWidth, read);
+    // The fixed mode stores no width of its own: the one written before stays.
+    EXPECT_EQ(nValeurEntier(read), c.mode == ox::kCaptionBeside ? c.width : 25) << c.mode << " " << c.width;
+    EXPECT_EQ(caption.bLibelleVisible, c.shown) << c.mode << " " << c.width;
+  }
+  auto* bare = new ChampSimple;
+  CValeur width(10);
+  EXPECT_THROW(bare->SetProprieteParId(Property::FrameCaptionWidth, width), CXPropNomImplemente);
+  bare->nLibereReference();
+}
+
+}  // namespace
