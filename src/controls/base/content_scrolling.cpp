@@ -124,6 +124,9 @@ void CDefilementTexte::MetAJourAscenseurs() {
   const int32_t bHorizontale = MetAJourAscenceur(hWnd, SB_HORZ, contenu.cx, client.cx);
   const int32_t bVerticale = MetAJourAscenceur(hWnd, SB_VERT, contenu.cy, client.cy);
   m_bMiseAJour = 0;
+  // Right to left the bar stands at the maximum less the stored position, and the maximum follows the sizes.
+  if (bHorizontale && bDefilementDroiteAGauche())
+    SetScrollPos(hWnd, SB_HORZ, std::max(nGetMaxHorizontal() - m_nPositionH, 0), TRUE);
   const bool bChange = bHorizontale != m_bHorizontale || bVerticale != m_bVerticale;
   m_bHorizontale = bHorizontale;
   m_bVerticale = bVerticale;

@@ -200,6 +200,28 @@ TEST(ContentScrolling, EnlargingFromTheRightAtTheFarEndLeavesNoEmptyBand) {
   }
 }
 
+// Right to left the bar stands at the maximum less the position, and a new size changes the maximum: the bar
+// follows, so that the next request moves the content from where it is.
+TEST(ContentScrolling, ARightToLeftBarKeepsItsPlaceInTheContentWhenTheWindowGrows) {
+  Defilement d;
+  d.droiteAGauche = true;
+  d.contenu = SIZE{1000, 150};
+  d.Initialise();
+  SIZE client{};
+  d.GetTailleClientDefilee(client);
+  d.OnDefilementHorizontal(MAKEWPARAM(SB_THUMBTRACK, 1000 - client.cx - 100), false);
+  ASSERT_EQ(d.nGetPositionH(), 100);
+
+  d.TailleClient(400, client.cy);
+  d.OnTaille();
+  EXPECT_EQ(d.nGetPositionH(), 100);
+  EXPECT_EQ(GetScrollPos(d.hFenetre, SB_HORZ), 1000 - 400 - 100);
+  EXPECT_EQ(d.Enfant().x, 10 - 100);
+  d.OnDefilementHorizontal(SB_LINEUP, false);
+  EXPECT_EQ(d.nGetPositionH(), 110);
+  EXPECT_EQ(d.Enfant().x, 10 - 110);
+}
+
 TEST(ContentScrolling, ARightToLeftWindowOpensWithItsHorizontalBarAtTheRightEnd) {
   Defilement d;
   d.droiteAGauche = true;
