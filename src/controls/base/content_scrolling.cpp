@@ -124,6 +124,9 @@ void CDefilementTexte::MetAJourAscenseurs() {
   const int32_t bHorizontale = MetAJourAscenceur(hWnd, SB_HORZ, contenu.cx, client.cx);
   const int32_t bVerticale = MetAJourAscenceur(hWnd, SB_VERT, contenu.cy, client.cy);
   m_bMiseAJour = 0;
+  // Right to left the bar stands at the maximum less the stored position, and the maximum follows the sizes.
+  if (bHorizontale && bDefilementDroiteAGauche())
+    SetScrollPos(hWnd, SB_HORZ, std::max(nGetMaxHorizontal() - m_nPositionH, 0), TRUE);
   const bool bChange = bHorizontale != m_bHorizontale || bVerticale != m_bVerticale;
   m_bHorizontale = bHorizontale;
   m_bVerticale = bVerticale;
@@ -264,13 +267,10 @@ void CDefilementTexte::AjusteHorizontal(int32_t nBord) {
   if (nEcart > m_nPositionH) nEcart = m_nPositionH;
   if (nEcart <= 0) return;
   m_nPositionH -= nEcart;
-  if (bDefilementDroiteAGauche()) {
-    SetPosition(SB_HORZ, nGetMaxHorizontal() - m_nPositionH);
-    DefileContenu(nEcart, 0, false);
-  } else {
-    SetPosition(SB_HORZ, m_nPositionH);
-    DefileContenu(-nEcart, 0, false);
-  }
+  // Right to left the bar counts from the other end, but the content moves by the stored position's change, as
+  // in both directions.
+  SetPosition(SB_HORZ, bDefilementDroiteAGauche() ? nGetMaxHorizontal() - m_nPositionH : m_nPositionH);
+  DefileContenu(-nEcart, 0, false);
 }
 
 void CDefilementTexte::RendVisibleV(CChamp& champ) { RendVisible(champ, true); }

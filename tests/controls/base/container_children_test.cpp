@@ -10,15 +10,19 @@
 #include "controls/base/container_control.h"
 #include "controls/base/container_element_interface.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_cloning.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_property_fields.h"
 #include "controls/base/control_type.h"
 #include "controls/base/name_index.h"
+#include "controls/base/property_not_implemented.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/elements/style_element.h"
+#include "draw/frames/frame_caption.h"
 #include <ox220obj/byte_buffer.h>
 
 using ox::test::ChampSimple;
@@ -81,6 +85,29 @@ TEST(ContainerChildren, TabNumbersStayDenseAsChildrenComeAndGo) {
   c.RetireChamp(dehors, 0);
   EXPECT_EQ(Ordres(champs), (std::vector<int32_t>{0, 1, 2, 3, 4}));
   EXPECT_EQ(c.nGetNbChamps(), 6);
+}
+
+// A new tab number (counted from 1) moves the child to that place and shifts the children between; a number past
+// the last or below the first goes to the end it is nearest. The numbers stay dense all along.
+TEST(ContainerChildren, ANewTabNumberMovesTheChildAndShiftsTheOthers) {
+  struct Cas {
+    int child;
+    int32_t number;
+    std::vector<int32_t> places;
+  };
+  const Cas cas[] = {
+      {4, 1, {1, 2, 3, 4, 0}},  {0, 5, {4, 0, 1, 2, 3}},  {1, 3, {0, 2, 1, 3, 4}},
+      {2, 99, {0, 1, 4, 2, 3}}, {3, -7, {1, 2, 3, 0, 4}}, {2, 3, {0, 1, 2, 3, 4}},
+  };
+  for (const Cas& c : cas) {
+    FenetreTest fenetre;
+    std::vector<ChampSimple*> champs;
+    for (int i = 0; i < 5; ++i) champs.push_back(Ajoute(fenetre.Conteneur(), L"", i));
+    ASSERT_EQ(champs[c.child]->pclGetChampFenetreMere(), &fenetre);
+    CValeur numero(c.number);
+    champs[c.child]->SetProprieteParId(Property::TabNumber, numero);
+    EXPECT_EQ(Ordres(champs), c.places) << c.child << " to " << c.number;
+  }
 }
 
 TEST(ContainerChildren, StackingNumbersAndTheirArray) {
@@ -670,6 +697,32 @@ TEST(ContainerStacking, InAContainerTheContainersSizesBoundAnAnchoredChildsReach
   pclObjet->nLibereReference();
 }
 
+// A copy whose native window cannot be made is refused with its name and leaves nothing behind: it is neither a
+// child nor a name of the container, so that the same name can be given to the next copy.
+TEST(ContainerCreation, ACopyWhoseWindowCannotBeMadeLeavesNoChildAndNoName) {
+  ox::test::TypesDeTest types;
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* source = Ajoute(c, L"Source", 0, 1);
+  const HWND hGone = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  DestroyWindow(hGone);
+
+  CDemandeDuplication demande;
+  demande.pszNom = L"Copie";
+  demande.hParent = hGone;
+  CXError erreur;
+  EXPECT_EQ(pclDupliqueChamp(*source, demande, &erreur), nullptr);
+  EXPECT_EQ(uint32_t(erreur.nIdentifiant), uint32_t(ox::kErrorWindowNotCreated));
+  EXPECT_EQ(c.nGetNbChamps(), 1);
+  EXPECT_EQ(c.pclChercheParNom(L"Copie"), nullptr);
+
+  // The name is free again: a second try fails for the same reason, not for a name in use.
+  CXError encore;
+  EXPECT_EQ(pclDupliqueChamp(*source, demande, &encore), nullptr);
+  EXPECT_EQ(uint32_t(encore.nIdentifiant), uint32_t(ox::kErrorWindowNotCreated));
+  EXPECT_EQ(c.nGetNbChamps(), 1);
+}
+
 TEST(ContainerCreation, AChildWhoseWindowCannotBeMadeStopsTheCreationWithItsName) {
   FenetreTest fenetre;
   Ajoute(fenetre.Conteneur(), L"SansFenetre");
@@ -1011,3 +1064,45 @@ TEST(ContainerControl, InitialValuesReachTheChildrenUnlessOnlyItsOwnIsAsked) {
   zone->bAppliqueValeurInitiale(ox::kInitialValueOwnOnly);
   EXPECT_EQ(avec->ecritures, 1);
 }
+
+namespace {
+
+// The width of a frame's caption beside the control: what is written reads back, and the caption shows while the
+// width is above 0, unless its mode keeps it as it is. A control without a style has no such width.
+TEST(FrameCaptionWidth, AWidthShowsTheCaptionBesideAndZeroHidesIt) {
+  struct Case {
+    int32_t mode;
+    int32_t width;
+    int32_t shown;
+  };
+  const Case cases[] = {{ox::kCaptionBeside, 40, 1}, {ox::kCaptionBeside, 0, 0}, {ox::kCaptionModeFixed, 0, 1}};
+  for (const Case& c : cases) {
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &object), S_OK);
+    CChamp* control = object->pclGetChamp();
+    // In a window that is not being marked.
+    FenetreTest fenetre;
+    fenetre.Conteneur().AjouteChamp(control, ox::kOptionIndex);
+    object->nLibereReference();
+    ASSERT_NE(control->pclGetStyle(), nullptr);
+    CCadreLibelle& caption = control->pclGetStyle()->cadre();
+    caption.nModeLibelle = ox::kCaptionBeside;
+    caption.bLibelleVisible = 1;
+    CValeur first(25);
+    control->SetProprieteParId(Property::FrameCaptionWidth, first);
+    caption.nModeLibelle = c.mode;
+    CValeur written(c.width);
+    control->SetProprieteParId(Property::FrameCaptionWidth, written);
+    CValeur read;
+    control->GetProprieteParId(Property::FrameCaptionWidth, read);
+    // The fixed mode stores no width of its own: the one written before stays.
+    EXPECT_EQ(nValeurEntier(read), c.mode == ox::kCaptionBeside ? c.width : 25) << c.mode << " " << c.width;
+    EXPECT_EQ(caption.bLibelleVisible, c.shown) << c.mode << " " << c.width;
+  }
+  auto* bare = new ChampSimple;
+  CValeur width(10);
+  EXPECT_THROW(bare->SetProprieteParId(Property::FrameCaptionWidth, width), CXPropNomImplemente);
+  bare->nLibereReference();
+}
+
+}  // namespace

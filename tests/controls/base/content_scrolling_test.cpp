@@ -175,6 +175,53 @@ TEST(ContentScrolling, EnlargingFromTheBottomAtTheEndLeavesNoEmptyBand) {
   EXPECT_EQ(d.changementsBarres, 1);
 }
 
+// Across the width, in both directions of reading: scrolled to the far end of the content, a wider window takes
+// back the band that would stay empty, and the child sits where the new position puts it. Right to left, the
+// position counts from the right end and the bar stands at the maximum less it.
+TEST(ContentScrolling, EnlargingFromTheRightAtTheFarEndLeavesNoEmptyBand) {
+  for (const bool rightToLeft : {false, true}) {
+    Defilement d;
+    d.droiteAGauche = rightToLeft;
+    d.contenu = SIZE{1000, 150};
+    d.Initialise();
+    ASSERT_TRUE(d.bHorizontaleAffichee());
+    // The far end: the bar's highest position left to right, its lowest right to left.
+    d.OnDefilementHorizontal(rightToLeft ? SB_TOP : SB_BOTTOM, false);
+    SIZE client{};
+    d.GetTailleClientDefilee(client);
+    ASSERT_EQ(d.nGetPositionH(), 1000 - client.cx) << rightToLeft;
+    ASSERT_EQ(d.Enfant().x, 10 - d.nGetPositionH()) << rightToLeft;
+
+    d.TailleClient(400, client.cy);
+    d.AjusteApresTaille(WMSZ_RIGHT);
+    EXPECT_EQ(d.nGetPositionH(), 1000 - 400) << rightToLeft;
+    EXPECT_EQ(d.Enfant().x, 10 - (1000 - 400)) << rightToLeft;
+    EXPECT_EQ(GetScrollPos(d.hFenetre, SB_HORZ), rightToLeft ? 0 : 1000 - 400) << rightToLeft;
+  }
+}
+
+// Right to left the bar stands at the maximum less the position, and a new size changes the maximum: the bar
+// follows, so that the next request moves the content from where it is.
+TEST(ContentScrolling, ARightToLeftBarKeepsItsPlaceInTheContentWhenTheWindowGrows) {
+  Defilement d;
+  d.droiteAGauche = true;
+  d.contenu = SIZE{1000, 150};
+  d.Initialise();
+  SIZE client{};
+  d.GetTailleClientDefilee(client);
+  d.OnDefilementHorizontal(MAKEWPARAM(SB_THUMBTRACK, 1000 - client.cx - 100), false);
+  ASSERT_EQ(d.nGetPositionH(), 100);
+
+  d.TailleClient(400, client.cy);
+  d.OnTaille();
+  EXPECT_EQ(d.nGetPositionH(), 100);
+  EXPECT_EQ(GetScrollPos(d.hFenetre, SB_HORZ), 1000 - 400 - 100);
+  EXPECT_EQ(d.Enfant().x, 10 - 100);
+  d.OnDefilementHorizontal(SB_LINEUP, false);
+  EXPECT_EQ(d.nGetPositionH(), 110);
+  EXPECT_EQ(d.Enfant().x, 10 - 110);
+}
+
 TEST(ContentScrolling, ARightToLeftWindowOpensWithItsHorizontalBarAtTheRightEnd) {
   Defilement d;
   d.droiteAGauche = true;

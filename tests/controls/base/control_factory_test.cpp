@@ -1,6 +1,8 @@
 // Creation by factory type id: refused ids, types whose class is not there, creators that fail.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "controls/base/control.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
@@ -134,6 +136,38 @@ TEST(ControlFactory, BuiltControlsAnswerTheirClassesTypeAndRoleCasts) {
     EXPECT_EQ(champ->pclGetChampTable(), nullptr);
     object->nLibereReference();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every type of the table whose class the library builds makes an object of that very type, with one reference
+// that the caller's release ends (the leak check counts the objects). Some answer another type on purpose: the ids
+// without a class of their own make the default element (58), a table's cell (54) answers as a row (53), and the
+// image and column variants (93, 106) are made by the creators of the image (8) and the column (56).
+TEST(ControlFactory, EveryBuiltTypeMakesAnObjectOfItsOwnType) {
+  constexpr int32_t kDefaultElement = 58;
+  const std::map<int32_t, int32_t> sharedClasses = {{54, 53}, {93, 8}, {106, 56}};
+  int built = 0;
+  for (int32_t type = 1; type < ox::kFactoryTypeCount; ++type) {
+    if (!ox::bTypeDisponible(type)) continue;
+    CObjet* object = nullptr;
+    const HRESULT hr = pclCreeChampParType(type, &object);
+    if (hr == E_FAIL || hr == E_NOINTERFACE) {
+      EXPECT_EQ(object, nullptr) << type;
+      continue;
+    }
+    ASSERT_EQ(hr, S_OK) << type;
+    ASSERT_NE(object, nullptr) << type;
+    EXPECT_EQ(object->nGetReferences(), 1) << type;
+    const auto shared = sharedClasses.find(type);
+    const int32_t expected = shared == sharedClasses.end() ? type : shared->second;
+    if (object->nGetType() != kDefaultElement) EXPECT_EQ(object->nGetType(), expected) << type;
+    object->nLibereReference();
+    ++built;
+  }
+  EXPECT_GT(built, 40);
 }
 
 }  // namespace
