@@ -670,6 +670,10 @@ class CConvertisseurChaineVM : public CConvertisseurPointeur {
       return;
     }
     ox::ChaineVMBase<Unite> chaine;
+    if (nNombre == 0) {
+      Prend(nullptr);  // room for no character: the empty string, which has no buffer
+      return;
+    }
     if (chaine.nAlloue(nNombre, nullptr, 0) != kResultOk) return;
     memset(chaine.pTexte(), 0, (static_cast<size_t>(nNombre) + 1) * sizeof(Unite));
     uint32_t n = 0;

@@ -350,6 +350,26 @@ TEST_F(ConvertisseurTest, AReservingWriteGivesABlockOfZerosHoldingAtMostTheCount
   EXPECT_EQ(nBlocsTasVivants(), nBlocs);
 }
 
+TEST_F(ConvertisseurTest, AReservingWriteOfNoCharacterLeavesTheEmptyText) {
+  const int64_t nBlocs = nBlocsTasVivants();
+  for (uint8_t nCode : {16, 19, 28, 18, 110}) {
+    const bool bLarge = nCode == 110 || nCode == 16;
+    CValeur valeur;
+    valeur.ChangeType(nCode);
+    valeur.Convertisseur().EcritTexteWsz(L"old");
+    valeur.Convertisseur().EcritDonneesOption(bLarge ? static_cast<const void*>(L"abc") : "abc", 0,
+                                              ox::kWriteOptionReserve);
+    EXPECT_EQ(Donnees(valeur), "") << int(nCode);
+    valeur.Convertisseur().EcritDonneesOption(nullptr, 0, ox::kWriteOptionReserve);
+    EXPECT_EQ(Donnees(valeur), "") << int(nCode);
+    const void* p = nullptr;
+    EXPECT_EQ(valeur.Conv().nGetAdresseDonnees(&p), 0);
+    ASSERT_NE(p, nullptr) << int(nCode);
+    EXPECT_EQ(Octets(p, bLarge ? 2 : 1), std::string(bLarge ? 2 : 1, '\0')) << int(nCode);
+  }
+  EXPECT_EQ(nBlocsTasVivants(), nBlocs);
+}
+
 TEST_F(ConvertisseurTest, AHeapTextGivenNothingHoldsNoBlockAndReadsEmpty) {
   const int64_t nBlocs = nBlocsTasVivants();
   for (uint8_t nCode : {18, 110}) {
