@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "bridge/context/text_hash_table.h"
+#include "bridge/settings/text_conversions.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/vm/vm_string.h"
 #include "bridge/vm/vm_string_block.h"
@@ -148,6 +150,49 @@ TEST_F(ChaineVMTest, ByteHelpersResizeConvertAndAppendToTheCapture) {
   // The euro sign and a byte that the code page leaves undefined, which keeps its own code point.
   EXPECT_EQ(nChaineVMAffecteDepuisCP(large.ppVariable(), "\x80\x81\x9d", 3, 0, 1252), 0);
   EXPECT_EQ(Texte(large), L"\u20ac\u0081\u009d");
+
+  // Texts assigned through a code page replace the buffer; nothing to convert leaves none.
+  CChaineVMA ansi;
+  ansi.nAffecte("old", 3);
+  EXPECT_EQ(nChaineVMAAffecte1252(ansi.ppVariable(), L"\u20ac\u00e9x", 2), 0);
+  EXPECT_EQ(std::string(ansi.pszTexte(), ansi.nLongueur() + 1), std::string("\x80\xe9\0", 3));
+  EXPECT_EQ(nChaineVMAAffecte1252(ansi.ppVariable(), L"abc", 0), 0);
+  EXPECT_EQ(ansi.pTexte(), nullptr);
+  EXPECT_EQ(nChaineVMAAffecte1252(ansi.ppVariable(), nullptr, 3), 0);
+  EXPECT_EQ(ansi.pTexte(), nullptr);
+  EXPECT_EQ(nChaineVMAAffecte1252(ansi.ppVariable(), L"abc", 0x7FFFFF00), 108);
+
+  const struct {
+    const char* pszOctets;
+    int64_t nLongueur;
+    uint32_t nPageCode;
+    std::wstring sAttendu;
+  } cas[] = {
+      {"\x93\xfa\x96\x7b", -1, 932, L"\u65e5\u672c"},
+      {"\xc3\xa9t\xc3\xa9", 5, CP_UTF8, L"\u00e9t\u00e9"},
+      {"abcdef", 3, 1252, L"abc"},
+      {"\x80", -1, 1252, L"\u20ac"},
+      {"", -1, 1252, L""},
+  };
+  for (const auto& c : cas) {
+    CChaineVM cible;
+    cible.nAffecte(L"old", 3);
+    EXPECT_EQ(ChaineVMAffecteAnsi(cible.ppVariable(), c.pszOctets, c.nLongueur, c.nPageCode), 0) << c.pszOctets;
+    EXPECT_EQ(Texte(cible), c.sAttendu) << c.pszOctets;
+  }
+  CChaineVM cible;
+  cible.nAffecte(L"old", 3);
+  EXPECT_EQ(ChaineVMAffecteAnsi(cible.ppVariable(), nullptr, 3, 1252), 0);
+  EXPECT_EQ(cible.pTexte(), nullptr);
+
+  // A text given to a variable may be a part of the variable's own text.
+  void* pVariable = nullptr;
+  EXPECT_EQ(ChaineVMAffecteSz(&pVariable, L"abcdef"), 0);
+  EXPECT_EQ(ChaineVMAffecteSz(&pVariable, static_cast<wchar_t*>(pVariable) + 2), 0);
+  EXPECT_EQ(std::wstring(static_cast<wchar_t*>(pVariable)), L"cdef");
+  EXPECT_EQ(ChaineVMAffecteSz(&pVariable, nullptr), 0);
+  EXPECT_EQ(pVariable == nullptr ? std::wstring() : std::wstring(static_cast<wchar_t*>(pVariable)), L"");
+  LibereChaineVM(pVariable);
 
   CChaineVMA capture;
   capture.nAffecte("ab", 2);
