@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <float.h>
+#include <stdint.h>
 #include <string.h>
 #include <wchar.h>
 
@@ -538,6 +539,12 @@ class CConvertisseurTexteTas : public CConvertisseurPointeur {
   void OXTHISCALL EcritDonneesOption(const void* p, uint32_t nNombre, uint32_t nOptions) override {
     if ((nOptions & ox::kWriteOptionReserve) == 0) {
       EcritTexteN(p, static_cast<int32_t>(nNombre));
+      return;
+    }
+    // A count whose block the address space cannot hold fails as an allocation does, rather than wrap round to a
+    // small block that the copy then overruns (a 32-bit size_t).
+    if (nNombre >= SIZE_MAX / sizeof(Unite)) {
+      LibereTexte();
       return;
     }
     auto* pBloc = static_cast<Unite*>(pAlloueTas((static_cast<size_t>(nNombre) + 1) * sizeof(Unite)));

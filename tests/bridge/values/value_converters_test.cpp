@@ -322,6 +322,77 @@ TEST_F(ConvertisseurTest, DataWrittenIsReadBackWithAndWithoutItsTerminator) {
   }
 }
 
+TEST_F(ConvertisseurTest, TheStorageViewsAnswerTheValueAreaAndItsBytes) {
+  // The codes held in the value area itself, with what they were given.
+  const struct {
+    uint8_t nCode;
+    std::string sEcrit;
+  } cas[] = {
+      {1, "\x01\x02\x03\x04"},
+      {2, "\x05"},
+      {3, "\x01\x02"},
+      {10, std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a")},
+      {26, "abcdefgh"},
+      {151, std::string(16, 'z')},
+      {24, Octets(L"abc", 6)},
+      {25, Octets(L"abc", 6)},
+      {128, "abc"},
+      {129, "abc"},
+  };
+  for (const auto& c : cas) {
+    CValeur valeur;
+    valeur.ChangeType(c.nCode);
+    valeur.Convertisseur().EcritDonnees(c.sEcrit.data(), uint32_t(c.sEcrit.size()));
+    void* pStockage = nullptr;
+    EXPECT_EQ(valeur.Conv().nGetAdresseStockage(&pStockage), 0);
+    EXPECT_EQ(pStockage, valeur.pZone()) << int(c.nCode);
+    const void* pDonnees = nullptr;
+    EXPECT_EQ(valeur.Conv().nGetAdresseDonnees(&pDonnees), 0);
+    EXPECT_EQ(pDonnees, valeur.pZone()) << int(c.nCode);
+    uint32_t n = 0;
+    valeur.Conv().nGetTailleStockage(&n);
+    std::string sStockage(n, '\x55');
+    EXPECT_EQ(valeur.Conv().nLitStockage(sStockage.data()), 0);
+    EXPECT_EQ(sStockage, Octets(valeur.pZone(), n)) << int(c.nCode);
+    EXPECT_EQ(sStockage.compare(0, c.sEcrit.size(), c.sEcrit), 0) << int(c.nCode);
+  }
+  // The pointer-held codes and the memory block answer the area that holds the pointer.
+  CValeur bloc;
+  bloc.ChangeType(29);
+  bloc.Convertisseur().EcritDonnees("abcde", 5);
+  std::string sBloc(kPointeur + 4, '\x55');
+  EXPECT_EQ(bloc.Conv().nLitStockage(sBloc.data()), 0);
+  const char* pBloc = nullptr;
+  memcpy(&pBloc, sBloc.data(), kPointeur);
+  EXPECT_STREQ(pBloc, "abcde");
+  EXPECT_EQ(Octets(sBloc.data() + kPointeur, 4), std::string("\x05\0\0\0", 4));
+  for (uint8_t nCode : {29, 18, 110, 16, 30}) {
+    CValeur valeur;
+    valeur.ChangeType(nCode);
+    void* pStockage = nullptr;
+    EXPECT_EQ(valeur.Conv().nGetAdresseStockage(&pStockage), 0);
+    EXPECT_EQ(pStockage, valeur.pZone()) << int(nCode);
+  }
+  // Only the 8-bit texts have an 8-bit view.
+  const struct {
+    uint8_t nCode;
+    const char* pszAttendu;  // null: no such view
+  } vues[] = {{128, "abc"},  {129, "abc"},  {18, "abc"},   {19, "abc"},    {17, "a"},    {24, nullptr},
+              {25, nullptr}, {16, nullptr}, {28, nullptr}, {110, nullptr}, {81, nullptr}};
+  for (const auto& v : vues) {
+    CValeur valeur;
+    valeur.ChangeType(v.nCode);
+    valeur.Convertisseur().EcritTexteAsz("abc");
+    const char* psz = "x";
+    EXPECT_EQ(valeur.Conv().nGetTexteA(&psz), v.pszAttendu ? 0 : kSansVue) << int(v.nCode);
+    if (v.pszAttendu) {
+      EXPECT_STREQ(psz, v.pszAttendu) << int(v.nCode);
+    } else {
+      EXPECT_EQ(psz, nullptr) << int(v.nCode);
+    }
+  }
+}
+
 TEST_F(ConvertisseurTest, AReservingWriteGivesABlockOfZerosHoldingAtMostTheCount) {
   const int64_t nBlocs = nBlocsTasVivants();
   for (uint8_t nCode : {18, 19, 110, 16}) {
@@ -368,6 +439,22 @@ TEST_F(ConvertisseurTest, AReservingWriteOfNoCharacterLeavesTheEmptyText) {
     EXPECT_EQ(Octets(p, bLarge ? 2 : 1), std::string(bLarge ? 2 : 1, '\0')) << int(nCode);
   }
   EXPECT_EQ(nBlocsTasVivants(), nBlocs);
+}
+
+TEST_F(ConvertisseurTest, AReservingWriteLargerThanTheAddressSpaceLeavesNoText) {
+  if (sizeof(size_t) > 4) GTEST_SKIP() << "a 64-bit size holds every count";
+  const int64_t nBlocs = nBlocsTasVivants();
+  for (uint8_t nCode : {18, 110}) {
+    const bool bLarge = nCode == 110;
+    CValeur valeur;
+    valeur.ChangeType(nCode);
+    valeur.Convertisseur().EcritTexteWsz(L"old");
+    // The count is room asked for, not the source's length: the source is three characters.
+    valeur.Convertisseur().EcritDonneesOption(bLarge ? static_cast<const void*>(L"abc") : "abc",
+                                              bLarge ? 0x7FFFFFFFu : 0xFFFFFFFFu, ox::kWriteOptionReserve);
+    EXPECT_EQ(Donnees(valeur), "") << int(nCode);
+    EXPECT_EQ(nBlocsTasVivants(), nBlocs) << int(nCode);
+  }
 }
 
 TEST_F(ConvertisseurTest, AHeapTextGivenNothingHoldsNoBlockAndReadsEmpty) {
@@ -459,6 +546,48 @@ TEST_F(ConvertisseurTest, SignsAndStepsOfEveryArithmeticCode) {
     valeur.ChangeType(c.nCode);
     memcpy(valeur.pZone(), &c.nValeur, 8);
     EXPECT_EQ(valeur.Conv().bEstPositif() != 0, c.bPositif) << int(c.nCode) << " " << c.nValeur;
+  }
+  // A step past either end of an integer's range wraps round and says so; codes 5 and 9 have their own rules.
+  struct Pas {
+    uint8_t nCode;
+    uint64_t nAvant;
+    bool bPlus;
+    uint64_t nApres;
+    int32_t nDebordement;
+  };
+  const Pas pas[] = {
+      {2, 0xff, true, 0, 1},
+      {2, 0, false, 0xff, 1},
+      {2, 7, false, 6, 0},
+      {3, 0xffff, true, 0, 1},
+      {3, 0, false, 0xffff, 1},
+      {4, 0xffffffff, true, 0, 1},
+      {4, 0, false, 0xffffffff, 1},
+      {4, 41, true, 42, 0},
+      {5, 0x7fffffffffffffff, true, 0x8000000000000000, 1},
+      {5, 0, false, 0xffffffffffffffff, 1},
+      {5, 5, false, 4, 0},
+      {6, 0x7f, true, 0x80, 1},
+      {6, 0x80, false, 0x7f, 1},
+      {6, 0, false, 0xff, 0},
+      {7, 0x7fff, true, 0x8000, 1},
+      {7, 0x8000, false, 0x7fff, 1},
+      {8, 0x7fffffff, true, 0x80000000, 1},
+      {8, 0, false, 0xffffffff, 0},
+      {9, 0x7fffffffffffffff, true, 0x8000000000000000, 0},
+      {9, 0x8000000000000000, false, 0x7fffffffffffffff, 0},
+  };
+  for (const Pas& p : pas) {
+    CValeur valeur;
+    valeur.ChangeType(p.nCode);
+    memcpy(valeur.pZone(), &p.nAvant, 8);
+    EXPECT_EQ(p.bPlus ? valeur.Conv().nIncremente() : valeur.Conv().nDecremente(), p.nDebordement)
+        << int(p.nCode) << " " << p.nAvant;
+    uint32_t nTaille = 0;
+    valeur.Conv().nGetTailleStockage(&nTaille);
+    uint64_t nApres = 0;
+    memcpy(&nApres, valeur.pZone(), nTaille);
+    EXPECT_EQ(nApres, p.nApres) << int(p.nCode) << " " << p.nAvant;
   }
   // Values without arithmetic have no step.
   for (uint8_t nCode : {1, 26, 27, 150, 151, 18, 110, 16, 24, 29, 30}) {
@@ -591,6 +720,22 @@ TEST_F(ConvertisseurTest, HeldObjectsCountOneReferenceForEachValue) {
       uint32_t n = 9;
       EXPECT_EQ(copie.Conv().nGetLongueurTexte(&n), kSansVue);
       EXPECT_EQ(n, 0u);
+      // Written as data, another object replaces the held one; read as data, the value gives the pointer.
+      InterfaceCom autreCom;
+      ObjetVM autreVm;
+      void* pAutre =
+          nCode == 83 ? static_cast<void*>(static_cast<IUnknown*>(&autreCom)) : static_cast<IObjetVM*>(&autreVm);
+      copie.Convertisseur().EcritDonnees(pAutre, kPointeur);
+      EXPECT_EQ(nCode == 83 ? com.nRef : vm.nRef, 2) << int(nCode);
+      EXPECT_EQ(nCode == 83 ? autreCom.nRef : autreVm.nRef, 2) << int(nCode);
+      void* pLu = nullptr;
+      EXPECT_EQ(copie.Conv().nLitDonnees(&pLu), 0);
+      EXPECT_EQ(pLu, pAutre) << int(nCode);
+      const void* pAdresse = nullptr;
+      EXPECT_EQ(copie.Conv().nGetAdresseDonnees(&pAdresse), 0);
+      EXPECT_EQ(pAdresse, copie.pZone()) << int(nCode);
+      copie.ChangeType(0);
+      EXPECT_EQ(nCode == 83 ? autreCom.nRef : autreVm.nRef, 1) << int(nCode);
     }
     EXPECT_EQ(nCode == 83 ? com.nRef : vm.nRef, 1) << int(nCode);
   }
