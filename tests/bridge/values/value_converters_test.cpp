@@ -803,6 +803,75 @@ TEST_F(ConvertisseurTest, ANumberObjectIsMadeReadCopiedAndReleasedThroughTheServ
   EXPECT_EQ(copie.nType(), 13);
 }
 
+TEST_F(ConvertisseurTest, IntegerAndRealReadersWidenTheirCodesAndRefuseTheOthers) {
+  const struct {
+    uint8_t nCode;
+    uint64_t nZone;
+    int32_t nCodeAttendu;
+    int32_t nAttendu;
+  } entiers[] = {
+      {1, 0x80000001, 0, INT32_MIN + 1},
+      {8, 0xfffffffe, 0, -2},
+      {14, 7, 0, 7},
+      {2, 0xff, 0, 255},
+      {3, 0xffff, 0, 65535},
+      {6, 0xff, 0, -1},
+      {7, 0x8000, 0, -32768},
+      {4, 5, kSansVue, 0},
+      {5, 5, kSansVue, 0},
+      {12, 0, kSansVue, 0},
+  };
+  for (const auto& e : entiers) {
+    CValeur valeur;
+    valeur.ChangeType(e.nCode);
+    memcpy(valeur.pZone(), &e.nZone, 8);
+    int32_t n = 99;
+    EXPECT_EQ(nValeurVersEntier(valeur, &n), e.nCodeAttendu) << int(e.nCode);
+    EXPECT_EQ(n, e.nAttendu) << int(e.nCode);
+  }
+  CValeur reel;
+  reel.SetType12(-2.5);
+  double r = 0;
+  EXPECT_EQ(nValeurVersReel(reel, &r), 0);
+  EXPECT_EQ(r, -2.5);
+  reel.ChangeType(11);
+  const float f = 1.25f;
+  memcpy(reel.pZone(), &f, 4);
+  EXPECT_EQ(nValeurVersReel(reel, &r), 0);
+  EXPECT_EQ(r, 1.25);
+  reel.ChangeType(8);
+  r = 7;
+  EXPECT_EQ(nValeurVersReel(reel, &r), kSansVue);
+  EXPECT_EQ(r, 7) << "a refused read leaves the output as it was";
+}
+
+TEST_F(ConvertisseurTest, AnObjectIsValidWhenItHasNoInterfaceObjectOrItsEighthWordIsSet) {
+  // The object's words are read as they lie; the value holds it without a reference for the time of the test.
+  alignas(void*) uintptr_t anMots[8] = {};
+  const struct {
+    uint8_t nCode;
+    uintptr_t nInterface, nHuitieme;
+    uint16_t nDrapeaux;
+    int32_t bAttendu;
+  } cas[] = {
+      {30, 0, 0, 0, 1}, {30, 1, 0, 0, 0}, {30, 1, 5, 0, 1}, {50, 0, 0, 0, 0}, {30, 0, 0, VAL_NULL, 0},
+  };
+  for (const auto& c : cas) {
+    anMots[2] = c.nInterface;
+    anMots[7] = c.nHuitieme;
+    CValeur valeur;
+    valeur.ChangeType(c.nCode);
+    void* p = anMots;
+    memcpy(valeur.pZone(), &p, sizeof p);
+    valeur.AjouteDrapeaux(c.nDrapeaux);
+    EXPECT_EQ(bValeurObjetValide(valeur), c.bAttendu) << int(c.nCode) << " " << c.nInterface << " " << c.nHuitieme;
+    memset(valeur.pZone(), 0, sizeof p);
+  }
+  CValeur vide;
+  vide.ChangeType(30);
+  EXPECT_EQ(bValeurObjetValide(vide), 0);
+}
+
 TEST_F(ConvertisseurTest, ReadersAndTheReceiverGiveVmStringsAndRawWords) {
   // Code 150 gives its eight bytes; any other code 0.
   CValeur huit;
