@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <ox220obj/component_object.h>
 #include <ox220obj/error.h>
 #include <ox220obj/functions.h>
 
+#include "bridge/values/value.h"
 #include "core/errors/error.h"
+#include "core/strings/wide_string.h"
 
 namespace {
 
@@ -90,6 +94,45 @@ TEST(ComponentObject, CallsRunWithTheirContextAndPutThePreviousOneBack) {
   i.Appelle29(&autre);
   EXPECT_EQ(autre.nLiberations, 1);
   EXPECT_EQ(i.pclSetContexteAppel(nullptr), &precedent);
+}
+
+TEST(ComponentObject, TheProgramsFieldsHaveAnAddressEachFrom0To23) {
+  IObjetComposante* pObjet = pclCreeObjetComposante();
+  std::set<void*> adresses;
+  for (int32_t nIndice = 0; nIndice <= 23; ++nIndice) {
+    void* p = pObjet->pGetChamp(nIndice);
+    ASSERT_NE(p, nullptr) << nIndice;
+    EXPECT_TRUE(adresses.insert(p).second) << "field " << nIndice << " shares its address";
+    switch (nIndice) {
+      case 1:
+      case 8:
+      case 9:
+      case 11:
+        EXPECT_EQ(static_cast<CChaine*>(p)->nLongueur(), 0) << nIndice;
+        break;
+      case 14:
+        EXPECT_EQ(static_cast<CValeur*>(p)->nType(), 0);
+        break;
+      case 15:
+        EXPECT_EQ(*static_cast<void**>(p), nullptr);
+        break;
+      case 19:
+      case 20:
+      case 21:
+      case 22:
+        EXPECT_EQ(*static_cast<uint64_t*>(p), 0u) << nIndice;
+        break;
+      default:
+        EXPECT_EQ(*static_cast<uint32_t*>(p), 0u) << nIndice;
+        break;
+    }
+  }
+  // The typed value is made on the first request and kept.
+  EXPECT_EQ(pObjet->pGetChamp(14), pObjet->pGetChamp(14));
+  static_cast<CValeur*>(pObjet->pGetChamp(14))->SetType12(1.5);
+  EXPECT_EQ(static_cast<CValeur*>(pObjet->pGetChamp(14))->nCode(), 12);
+  for (int32_t nIndice : {-1, 24, 1000}) EXPECT_EQ(pObjet->pGetChamp(nIndice), nullptr) << nIndice;
+  pObjet->Detruit(1);
 }
 
 TEST(ComponentObject, DestroysAGivenObjectThroughItsDeletingDestructor) {
