@@ -6,6 +6,7 @@
 #include "bridge/settings/text_conversions.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/vm/vm_string.h"
+#include "bridge/vm/vm_string_appends.h"
 #include "bridge/vm/vm_string_block.h"
 #include "bridge/vm/vm_string_buffer.h"
 
@@ -209,6 +210,43 @@ TEST_F(ChaineVMTest, ByteHelpersResizeConvertAndAppendToTheCapture) {
 namespace {
 
 std::string Octets(const CChaineVMA& chaine) { return std::string(chaine.pszTexte(), chaine.nLongueur()); }
+
+TEST_F(ChaineVMTest, ByteStringsShareAdoptAndConcatenateTheirBuffers) {
+  CChaineVMA a;
+  ASSERT_EQ(a.nAffecte("ab", 2), 0);
+  CChaineVMA& memeChaine = a;
+  a = memeChaine;  // assigned to itself, the string keeps its one reference
+  EXPECT_EQ(nReferences(a.pTexte()), 1);
+  CChaineVMA b;
+  b = a;
+  EXPECT_EQ(nReferences(a.pTexte()), 2);
+  CChaineVMA c(static_cast<CChaineVMA&&>(b));
+  EXPECT_EQ(b.pTexte(), nullptr);
+  EXPECT_EQ(c.pTexte(), a.pTexte());
+  EXPECT_EQ(nReferences(a.pTexte()), 2);
+
+  CChaineVMA d;
+  d.PartageTexte(a.pTexte());
+  EXPECT_EQ(nReferences(a.pTexte()), 3);
+  // Adopting the pointer it already holds gives the caller's surplus reference back.
+  ox::AjouteReferenceChaineVM(a.pTexte());
+  d.AdopteTexte(a.pTexte());
+  EXPECT_EQ(nReferences(a.pTexte()), 3);
+
+  // An empty destination shares the source; otherwise the destination gets a copy of its own with both texts.
+  CChaineVMA vide;
+  EXPECT_EQ(bConcateneA(vide, a), 0);
+  EXPECT_EQ(vide.pTexte(), a.pTexte());
+  CChaineVMA suite;
+  suite.nAffecte("cd", 2);
+  EXPECT_EQ(bConcateneA(d, suite), 0);
+  EXPECT_EQ(Octets(d), "abcd");
+  EXPECT_EQ(Octets(a), "ab");
+  EXPECT_EQ(bConcateneA(d, d), 0);
+  EXPECT_EQ(Octets(d), "abcdabcd");
+  EXPECT_EQ(bConcateneA(d, CChaineVMA()), 0);
+  EXPECT_EQ(Octets(d), "abcdabcd");
+}
 
 TEST_F(ChaineVMTest, CuttingAByteStringLeavesItsOtherHoldersWhole) {
   CChaineVMA a;
