@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include <ox220obj/component_object.h>
 #include <ox220obj/error.h>
 #include <ox220obj/functions.h>
 
+#include "bridge/component/resource_data.h"
 #include "bridge/values/value.h"
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
@@ -140,6 +142,22 @@ TEST(ComponentObject, DestroysAGivenObjectThroughItsDeletingDestructor) {
   ObjetDerive objet;
   EXPECT_EQ(objet.nDetruitObjet(pObjet), 0);
   EXPECT_EQ(objet.nDetruitObjet(nullptr), 0);
+}
+
+TEST(ResourceData, AResourceIsLoadedInPlaceWithItsSize) {
+  // The library's manifest, which every program made of its objects carries.
+  const HMODULE hModule = GetModuleHandleW(nullptr);
+  const HRSRC hRessource = FindResourceW(hModule, L"MANIFEST", MAKEINTRESOURCEW(24));
+  ASSERT_NE(hRessource, nullptr);
+  DWORD nTaille = 0;
+  const void* pDonnees = bChargeRessource(hModule, &nTaille, hRessource);
+  ASSERT_NE(pDonnees, nullptr);
+  EXPECT_EQ(nTaille, SizeofResource(hModule, hRessource));
+  EXPECT_EQ(std::string(static_cast<const char*>(pDonnees), 5), "<?xml");
+  EXPECT_EQ(bChargeRessource(hModule, nullptr, hRessource), pDonnees) << "the size is optional";
+  nTaille = 7;
+  EXPECT_EQ(bChargeRessource(hModule, &nTaille, nullptr), nullptr);
+  EXPECT_EQ(nTaille, 7u);
 }
 
 }  // namespace
