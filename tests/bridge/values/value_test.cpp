@@ -326,8 +326,13 @@ TEST_F(ValeurTest, AUtf16StringReadsEightBitTextInTheRuntimesCodePage) {
 // Conversion entries of our own: they count their calls and answer a fixed text for code 110.
 int gnConversions = 0;
 int gnFinConversions = 0;
-int32_t OXCDECL ConversionTest(const void*, int32_t, void* pDestination, int32_t nCode, int32_t, void*) {
+uint32_t ganOptionsVues[4] = {};
+int32_t gnDrapeauVu = -1;
+int32_t OXCDECL ConversionTest(const void*, int32_t, void* pDestination, int32_t nCode, int32_t nDrapeau,
+                               void* pOptions) {
   ++gnConversions;
+  gnDrapeauVu = nDrapeau;
+  if (pOptions != nullptr) memcpy(ganOptionsVues, pOptions, sizeof ganOptionsVues);
   static const wchar_t kTexte[] = L"converti";
   if (nCode != 110) return 105 + 100;
   const wchar_t* p = kTexte;
@@ -357,6 +362,14 @@ TEST_F(ValeurTest, ConversionsGoThroughTheVirtualMachineOnlyWhenTheCodeChanges) 
   EXPECT_EQ(gnFinConversions, 1);
   EXPECT_EQ(valeur.nConvertitType(12), 205);
   EXPECT_EQ(valeur.nCode(), 110);
+  // A conversion with an option hands it on as the first of four words, errors allowed.
+  CValeur reel(12);
+  EXPECT_EQ(reel.bConvertit(110, 0x4E4), 0);
+  EXPECT_EQ(reel.nCode(), 110);
+  EXPECT_EQ(gnDrapeauVu, 1);
+  const uint32_t anAttendues[4] = {0x4E4, 0, 0, 0};
+  EXPECT_EQ(memcmp(ganOptionsVues, anAttendues, sizeof anAttendues), 0);
+  EXPECT_EQ(reel.bConvertit(12, 0), 205) << "the conversion's answer";
 
   CValeur a(1), b(1);
   b.AjouteDrapeaux(VAL_NULL);
