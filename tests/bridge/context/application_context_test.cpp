@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/context_interface.h>
@@ -374,6 +375,73 @@ TEST_F(ContextTest, RestartingTheAliasesClearsTheNinthWordOfTheRuntimesSettingsR
   EXPECT_EQ(record[9], 9);
   // The runtime is given an error object to report into.
   EXPECT_NE(runtime.erreurService, nullptr);
+}
+
+// A message filter registered before the context's: it records what reaches it and whether the context said
+// that an outside call was running meanwhile.
+class FiltrePrecedent final : public IMessageFilter {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** objet) override {
+    *objet = iid == IID_IUnknown || iid == IID_IMessageFilter ? this : nullptr;
+    return *objet ? S_OK : E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ULONG(++references); }
+  ULONG STDMETHODCALLTYPE Release() override { return ULONG(--references); }
+  DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD type, HTASK, DWORD temps, LPINTERFACEINFO) override {
+    entrants.push_back({type, temps});
+    return SERVERCALL_RETRYLATER;
+  }
+  DWORD STDMETHODCALLTYPE RetryRejectedCall(HTASK, DWORD, DWORD) override { return 100; }
+  DWORD STDMETHODCALLTYPE MessagePending(HTASK, DWORD temps, DWORD) override {
+    attentes.push_back(temps);
+    appelExternePendant = interfaceContexte->bAppelExterne();
+    return PENDINGMSG_CANCELCALL;
+  }
+  long references = 1;
+  std::vector<std::pair<DWORD, DWORD>> entrants;
+  std::vector<DWORD> attentes;
+  IInterfaceContexte* interfaceContexte = nullptr;
+  OXBOOL appelExternePendant = -1;
+};
+
+TEST_F(ContextTest, TheMessageFilterHandsCallsToThePreviousOneAndSaysThatAnOutsideCallRuns) {
+  FiltrePrecedent precedent;
+  precedent.interfaceContexte = Companion();
+  IMessageFilter* avant = nullptr;
+  ASSERT_EQ(CoRegisterMessageFilter(&precedent, &avant), S_OK);
+  ASSERT_TRUE(contexte->bInitialiseCOM(nullptr, CContexteApplication::kCOMFiltreMessages));
+  auto* filtre = static_cast<IMessageFilter*>(contexte->pclGetFiltreMessagesCOM());
+  ASSERT_NE(filtre, nullptr);
+
+  void* pInterface = nullptr;
+  EXPECT_EQ(filtre->QueryInterface(IID_IMessageFilter, &pInterface), S_OK);
+  EXPECT_EQ(pInterface, filtre);
+  EXPECT_EQ(filtre->QueryInterface(IID_IDispatch, &pInterface), E_NOINTERFACE);
+  EXPECT_EQ(pInterface, nullptr);
+  EXPECT_EQ(filtre->HandleInComingCall(CALLTYPE_TOPLEVEL, nullptr, 12, nullptr), DWORD{SERVERCALL_RETRYLATER});
+  EXPECT_EQ(precedent.entrants, (std::vector<std::pair<DWORD, DWORD>>{{CALLTYPE_TOPLEVEL, 12}}));
+  EXPECT_EQ(filtre->RetryRejectedCall(nullptr, 5, SERVERCALL_REJECTED), DWORD(-1)) << "cancelled at once";
+
+  // A call pending for less than three seconds goes to the previous filter, the outside call flagged meanwhile.
+  EXPECT_EQ(filtre->MessagePending(nullptr, 2999, PENDINGTYPE_TOPLEVEL), DWORD{PENDINGMSG_CANCELCALL});
+  EXPECT_EQ(precedent.appelExternePendant, OXTRUE);
+  EXPECT_EQ(precedent.interfaceContexte->bAppelExterne(), OXFALSE);
+  // Longer, or while the library's own painting makes a call, it gets its default processing.
+  EXPECT_EQ(filtre->MessagePending(nullptr, 3000, PENDINGTYPE_TOPLEVEL), DWORD{PENDINGMSG_WAITDEFPROCESS});
+  contexte->SetFiltreCOMOccupe(true);
+  EXPECT_EQ(filtre->MessagePending(nullptr, 10, PENDINGTYPE_TOPLEVEL), DWORD{PENDINGMSG_WAITDEFPROCESS});
+  contexte->SetFiltreCOMOccupe(false);
+  EXPECT_EQ(precedent.attentes, (std::vector<DWORD>{2999}));
+
+  // Ending COM puts the previous filter back.
+  contexte->TermineCOM();
+  EXPECT_EQ(contexte->pclGetFiltreMessagesCOM(), nullptr);
+  IMessageFilter* remis = nullptr;
+  ASSERT_EQ(CoRegisterMessageFilter(avant, &remis), S_OK);
+  EXPECT_EQ(remis, &precedent);
+  if (remis) remis->Release();
+  if (avant) avant->Release();
+  EXPECT_EQ(precedent.references, 1);
 }
 
 TEST_F(ContextTest, WaitCursorNests) {
