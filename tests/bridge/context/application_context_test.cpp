@@ -326,6 +326,31 @@ TEST_F(ContextTest, ModuleLookups) {
   EXPECT_TRUE(contexte->bModuleProjetEstHote());
 }
 
+// The database manager's interface as the context reaches it: slot 27 answers its state, slot 6 releases it.
+struct GestionnaireBase {
+  static int32_t OXSTDCALL nEtat(void*) { return 42; }
+  static int32_t OXSTDCALL nLibere(void* p) { return ++static_cast<GestionnaireBase*>(p)->liberations; }
+  GestionnaireBase() {
+    operations[6] = reinterpret_cast<void*>(&nLibere);
+    operations[27] = reinterpret_cast<void*>(&nEtat);
+  }
+  void** table = operations;
+  int32_t liberations = 0;
+  void* operations[28] = {};
+};
+
+TEST_F(ContextTest, TheDatabaseManagersStateIsAskedOnceAndItsInterfaceReleased) {
+  EXPECT_EQ(contexte->nEtatGestionnaireBase(), 0) << "no module manager";
+  FakeModuleManager gestionnaire;
+  contexte->SetGestionnaireModules(&gestionnaire);
+  EXPECT_EQ(contexte->nEtatGestionnaireBase(), 0) << "no database manager";
+  GestionnaireBase base;
+  gestionnaire.modules[L"QFManager"] = &base;
+  EXPECT_EQ(contexte->nEtatGestionnaireBase(), 42);
+  EXPECT_EQ(base.liberations, 1);
+  EXPECT_EQ(gestionnaire.asked, (std::vector<std::wstring>{L"QFManager 76/7", L"QFManager 76/7"}));
+}
+
 TEST_F(ContextTest, CompiledLibraryIsLoadedOnceOnTheMainThreadAndRetriedAfterAFailure) {
   FakeRuntime runtime;
   contexte->SetRuntimeVM(&runtime);
