@@ -59,6 +59,19 @@ TEST_F(ValeurTest, TheEmptyValueAnswersNoValueAndNoTextView) {
   EXPECT_EQ(psz, nullptr);
   EXPECT_TRUE(vide.Conv().bEstPositif());
   EXPECT_EQ(vide.nEntete, 0u);
+  // Its data views answer nothing, and every setter leaves it empty.
+  const void* pDonnees = &nTaille;
+  EXPECT_EQ(vide.Conv().nGetAdresseDonnees(&pDonnees), 102);
+  EXPECT_EQ(pDonnees, nullptr);
+  char ab[4] = {'k', 'e', 'p', 't'};
+  EXPECT_EQ(vide.Conv().nLitDonnees(ab), 102);
+  EXPECT_EQ(std::string(ab, 4), "kept");
+  vide.Convertisseur().EcritDonnees("abc", 3);
+  vide.Convertisseur().EcritDonneesPtr("abc");
+  vide.Convertisseur().EcritTexteW(L"abc", 3);
+  vide.Convertisseur().EcritDonneesOption(L"abc", 3, ox::kWriteOptionReserve);
+  EXPECT_EQ(vide.nType(), 0);
+  EXPECT_EQ(vide.Conv().nGetTailleDonnees(&nTaille), 102);
 }
 
 TEST_F(ValeurTest, SettersClearTheFlagsAndAssignmentCopiesThem) {
