@@ -159,6 +159,36 @@ TEST_F(ContextTest, CompanionKeepsTheHostsValues) {
   EXPECT_EQ(i->bAppelExterne(), 0);
   contexte->SetAppelCOM(1);
   EXPECT_EQ(i->bAppelExterne(), 1);
+
+  i->SetTexteHote3(L"Trois");
+  EXPECT_STREQ(contexte->sGetTexteHote3().pszOuVide(), L"Trois");
+  i->SetObjetHoteDefaut(objet);
+  EXPECT_EQ(contexte->pclGetObjetHoteDefaut(), objet);
+  EXPECT_EQ(i->nSetValeurHote2(-2), -2);
+  EXPECT_EQ(i->nSetValeurHote4(4), 4);
+  EXPECT_EQ(i->nSetValeurHote8(8), 8);
+  EXPECT_EQ(i->nSetDelaiVeille(1500), 1500);
+  EXPECT_EQ(i->nGetDelaiVeille(), 1500);
+  EXPECT_EQ(i->bGetVeilleActive(), 0);
+  // The caller's object keeps the value in the word after its interface table.
+  struct {
+    void* table;
+    int32_t valeur;
+  } appelant = {nullptr, 0};
+  EXPECT_EQ(i->pclSetValeurObjet(&appelant, 77), &appelant);
+  EXPECT_EQ(appelant.valeur, 77);
+  EXPECT_EQ(i->pclSetValeurObjet(nullptr, 77), nullptr);
+  // A VM text handed back loses the caller's reference and its pointer is cleared. Its block is built here, with
+  // a second reference, so that no allocator frees it.
+  alignas(8) uint32_t bloc[6] = {0, 2, 8, 4, 0x00620061, 0};  // flags, references, capacity, length, "ab"
+  wchar_t* pTexte = reinterpret_cast<wchar_t*>(&bloc[4]);
+  EXPECT_EQ(i->nLibereTexteVM(0, 0, &pTexte), 0);
+  EXPECT_EQ(pTexte, nullptr);
+  EXPECT_EQ(bloc[1], 1u);
+  EXPECT_EQ(i->nLibereTexteVM(0, 0, nullptr), 0);
+  for (int32_t n : {i->nZero55(), i->nZero61(), i->nZero68(1), i->nZero69(1), i->nZero76(1, 2, 3), i->nZero79(),
+                    i->nZero90(1, 2, 3), i->nZero93(), i->nZero98()})
+    EXPECT_EQ(n, 0);
 }
 
 TEST_F(ContextTest, SecondsAreTheAccumulatedOnesUntilTheStopwatchStarts) {
