@@ -355,6 +355,10 @@ TEST_F(ConvertisseurTest, TheStorageViewsAnswerTheValueAreaAndItsBytes) {
     EXPECT_EQ(valeur.Conv().nLitStockage(sStockage.data()), 0);
     EXPECT_EQ(sStockage, Octets(valeur.pZone(), n)) << int(c.nCode);
     EXPECT_EQ(sStockage.compare(0, c.sEcrit.size(), c.sEcrit), 0) << int(c.nCode);
+    valeur.Conv().nGetTailleDonnees(&n);
+    std::string sDonnees(n, '\x55');
+    EXPECT_EQ(valeur.Conv().nLitDonnees(sDonnees.data()), 0);
+    EXPECT_EQ(sDonnees, Octets(valeur.pZone(), n)) << int(c.nCode);
   }
   // The pointer-held codes and the memory block answer the area that holds the pointer.
   CValeur bloc;
@@ -693,6 +697,9 @@ TEST_F(ConvertisseurTest, HeldObjectsCountOneReferenceForEachValue) {
       void* p = nullptr;
       EXPECT_EQ(copie.Conv().nLitDonnees(&p), 0);
       EXPECT_EQ(p, &b);
+      const void* pAdresse = nullptr;
+      EXPECT_EQ(copie.Conv().nGetAdresseDonnees(&pAdresse), 0);
+      EXPECT_EQ(pAdresse, copie.pZone()) << int(nCode);
       // Only code 50 takes a null object.
       valeur.Convertisseur().EcritDonneesPtr(nullptr);
       EXPECT_EQ(a.nRef, nCode == 50 ? 1 : 2) << int(nCode);
