@@ -30,8 +30,9 @@ void EcritErreurSysteme(CXError* pErreur, uint32_t nErreur, uint32_t nCodeSystem
         FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                        nullptr, nCodeSysteme, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
     if (longueur && message) {
+      // The system's texts end with a line end, which the message would carry in its middle.
+      SupprimeBlancsFinTexte(message);
       texte.Affecte(message);
-      texte.SupprimeEspacesFin();
     }
     if (message) LocalFree(message);
   }

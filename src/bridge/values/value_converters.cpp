@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <float.h>
+#include <stdint.h>
 #include <string.h>
 #include <wchar.h>
 
@@ -540,6 +541,12 @@ class CConvertisseurTexteTas : public CConvertisseurPointeur {
       EcritTexteN(p, static_cast<int32_t>(nNombre));
       return;
     }
+    // A count whose block the address space cannot hold fails as an allocation does, rather than wrap round to a
+    // small block that the copy then overruns (a 32-bit size_t).
+    if (nNombre >= SIZE_MAX / sizeof(Unite)) {
+      LibereTexte();
+      return;
+    }
     auto* pBloc = static_cast<Unite*>(pAlloueTas((static_cast<size_t>(nNombre) + 1) * sizeof(Unite)));
     if (pBloc != nullptr && p != nullptr) {
       const auto* pSource = static_cast<const Unite*>(p);
@@ -670,6 +677,10 @@ class CConvertisseurChaineVM : public CConvertisseurPointeur {
       return;
     }
     ox::ChaineVMBase<Unite> chaine;
+    if (nNombre == 0) {
+      Prend(nullptr);  // room for no character: the empty string, which has no buffer
+      return;
+    }
     if (chaine.nAlloue(nNombre, nullptr, 0) != kResultOk) return;
     memset(chaine.pTexte(), 0, (static_cast<size_t>(nNombre) + 1) * sizeof(Unite));
     uint32_t n = 0;

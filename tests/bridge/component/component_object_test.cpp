@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include <ox220obj/component_object.h>
 #include <ox220obj/error.h>
 #include <ox220obj/functions.h>
 
+#include "bridge/component/resource_data.h"
+#include "bridge/values/value.h"
 #include "core/errors/error.h"
+#include "core/strings/wide_string.h"
 
 namespace {
 
@@ -92,11 +98,66 @@ TEST(ComponentObject, CallsRunWithTheirContextAndPutThePreviousOneBack) {
   EXPECT_EQ(i.pclSetContexteAppel(nullptr), &precedent);
 }
 
+TEST(ComponentObject, TheProgramsFieldsHaveAnAddressEachFrom0To23) {
+  IObjetComposante* pObjet = pclCreeObjetComposante();
+  std::set<void*> adresses;
+  for (int32_t nIndice = 0; nIndice <= 23; ++nIndice) {
+    void* p = pObjet->pGetChamp(nIndice);
+    ASSERT_NE(p, nullptr) << nIndice;
+    EXPECT_TRUE(adresses.insert(p).second) << "field " << nIndice << " shares its address";
+    switch (nIndice) {
+      case 1:
+      case 8:
+      case 9:
+      case 11:
+        EXPECT_EQ(static_cast<CChaine*>(p)->nLongueur(), 0) << nIndice;
+        break;
+      case 14:
+        EXPECT_EQ(static_cast<CValeur*>(p)->nType(), 0);
+        break;
+      case 15:
+        EXPECT_EQ(*static_cast<void**>(p), nullptr);
+        break;
+      case 19:
+      case 20:
+      case 21:
+      case 22:
+        EXPECT_EQ(*static_cast<uint64_t*>(p), 0u) << nIndice;
+        break;
+      default:
+        EXPECT_EQ(*static_cast<uint32_t*>(p), 0u) << nIndice;
+        break;
+    }
+  }
+  // The typed value is made on the first request and kept.
+  EXPECT_EQ(pObjet->pGetChamp(14), pObjet->pGetChamp(14));
+  static_cast<CValeur*>(pObjet->pGetChamp(14))->SetType12(1.5);
+  EXPECT_EQ(static_cast<CValeur*>(pObjet->pGetChamp(14))->nCode(), 12);
+  for (int32_t nIndice : {-1, 24, 1000}) EXPECT_EQ(pObjet->pGetChamp(nIndice), nullptr) << nIndice;
+  pObjet->Detruit(1);
+}
+
 TEST(ComponentObject, DestroysAGivenObjectThroughItsDeletingDestructor) {
   IObjetComposante* pObjet = new CObjetComposanteBase();
   ObjetDerive objet;
   EXPECT_EQ(objet.nDetruitObjet(pObjet), 0);
   EXPECT_EQ(objet.nDetruitObjet(nullptr), 0);
+}
+
+TEST(ResourceData, AResourceIsLoadedInPlaceWithItsSize) {
+  // The library's manifest, which every program made of its objects carries.
+  const HMODULE hModule = GetModuleHandleW(nullptr);
+  const HRSRC hRessource = FindResourceW(hModule, L"MANIFEST", MAKEINTRESOURCEW(24));
+  ASSERT_NE(hRessource, nullptr);
+  DWORD nTaille = 0;
+  const void* pDonnees = bChargeRessource(hModule, &nTaille, hRessource);
+  ASSERT_NE(pDonnees, nullptr);
+  EXPECT_EQ(nTaille, SizeofResource(hModule, hRessource));
+  EXPECT_EQ(std::string(static_cast<const char*>(pDonnees), 5), "<?xml");
+  EXPECT_EQ(bChargeRessource(hModule, nullptr, hRessource), pDonnees) << "the size is optional";
+  nTaille = 7;
+  EXPECT_EQ(bChargeRessource(hModule, &nTaille, nullptr), nullptr);
+  EXPECT_EQ(nTaille, 7u);
 }
 
 }  // namespace

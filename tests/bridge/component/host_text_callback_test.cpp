@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "bridge/component/message_table.h"
+#include "bridge/support/test_vm_services.h"
+#include "bridge/vm/vm_string.h"
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
 #include "core/text/host_texts.h"
@@ -58,6 +60,35 @@ TEST_F(TexteHoteTest, WhenTheHostHasNoTextTheLibrarysOwnIsTaken) {
   CChaine garde(L"kept");
   EXPECT_FALSE(bChargeTexteHote(&gstDescripteurModule, 1, garde));
   EXPECT_EQ(std::wstring(garde.pszOuVide()), L"kept");
+}
+
+TEST_F(TexteHoteTest, TextsAndMessagesGoIntoStringsOfTheVirtualMachineToo) {
+  ox::test::Allocateur();
+  auto texteVM = [](const CChaineVM& chaine) { return std::wstring(chaine.pszTexte(), chaine.nLongueur()); };
+  HoteTextes::longueur = 300;
+  CChaineVM texte;
+  ASSERT_TRUE(bChargeTexteRappelVM(kTexteFenetre, texte));
+  EXPECT_EQ(texte.nLongueur(), 300);
+  EXPECT_EQ(texte.pszTexte()[299], static_cast<wchar_t>(L'a' + 299 % 26));
+  EXPECT_TRUE(bChargeTexteHoteVM(&gstDescripteurModule, kTexteFenetre, texte)) << "the host's text comes first";
+  EXPECT_EQ(texte.nLongueur(), 300);
+
+  HoteTextes::longueur = 0;
+  texte.nAffecte(L"kept", 4);
+  EXPECT_FALSE(bChargeTexteRappelVM(kTexteFenetre, texte));
+  EXPECT_EQ(texteVM(texte), L"kept");
+  ASSERT_TRUE(bChargeTexteHoteVM(&gstDescripteurModule, kTexteFenetre, texte));
+  EXPECT_EQ(texteVM(texte), kTexteBibliotheque);
+  texte.nAffecte(L"kept", 4);
+  EXPECT_FALSE(bChargeTexteHoteVM(&gstDescripteurModule, 1, texte));
+  EXPECT_EQ(texteVM(texte), L"kept");
+
+  // A message's inserts take the arguments given, and those past the last one are empty.
+  const int32_t nLongueur = ox::AvecArgumentsMessage(
+      [&](ox::MessageArguments arguments) { return FormateMessageSystemeVM(L"%1 is %2!d!%3.", texte, arguments); },
+      L"Order", -7);
+  EXPECT_EQ(texteVM(texte), L"Order is -7.");
+  EXPECT_EQ(nLongueur, 12);
 }
 
 TEST_F(TexteHoteTest, EveryMessageOfTheLibraryIsFoundWhateverTheOrderOfItsRows) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/context_interface.h>
@@ -158,6 +159,36 @@ TEST_F(ContextTest, CompanionKeepsTheHostsValues) {
   EXPECT_EQ(i->bAppelExterne(), 0);
   contexte->SetAppelCOM(1);
   EXPECT_EQ(i->bAppelExterne(), 1);
+
+  i->SetTexteHote3(L"Trois");
+  EXPECT_STREQ(contexte->sGetTexteHote3().pszOuVide(), L"Trois");
+  i->SetObjetHoteDefaut(objet);
+  EXPECT_EQ(contexte->pclGetObjetHoteDefaut(), objet);
+  EXPECT_EQ(i->nSetValeurHote2(-2), -2);
+  EXPECT_EQ(i->nSetValeurHote4(4), 4);
+  EXPECT_EQ(i->nSetValeurHote8(8), 8);
+  EXPECT_EQ(i->nSetDelaiVeille(1500), 1500);
+  EXPECT_EQ(i->nGetDelaiVeille(), 1500);
+  EXPECT_EQ(i->bGetVeilleActive(), 0);
+  // The caller's object keeps the value in the word after its interface table.
+  struct {
+    void* table;
+    int32_t valeur;
+  } appelant = {nullptr, 0};
+  EXPECT_EQ(i->pclSetValeurObjet(&appelant, 77), &appelant);
+  EXPECT_EQ(appelant.valeur, 77);
+  EXPECT_EQ(i->pclSetValeurObjet(nullptr, 77), nullptr);
+  // A VM text handed back loses the caller's reference and its pointer is cleared. Its block is built here, with
+  // a second reference, so that no allocator frees it.
+  alignas(8) uint32_t bloc[6] = {0, 2, 8, 4, 0x00620061, 0};  // flags, references, capacity, length, "ab"
+  wchar_t* pTexte = reinterpret_cast<wchar_t*>(&bloc[4]);
+  EXPECT_EQ(i->nLibereTexteVM(0, 0, &pTexte), 0);
+  EXPECT_EQ(pTexte, nullptr);
+  EXPECT_EQ(bloc[1], 1u);
+  EXPECT_EQ(i->nLibereTexteVM(0, 0, nullptr), 0);
+  for (int32_t n : {i->nZero55(), i->nZero61(), i->nZero68(1), i->nZero69(1), i->nZero76(1, 2, 3), i->nZero79(),
+                    i->nZero90(1, 2, 3), i->nZero93(), i->nZero98()})
+    EXPECT_EQ(n, 0);
 }
 
 TEST_F(ContextTest, SecondsAreTheAccumulatedOnesUntilTheStopwatchStarts) {
@@ -325,6 +356,31 @@ TEST_F(ContextTest, ModuleLookups) {
   EXPECT_TRUE(contexte->bModuleProjetEstHote());
 }
 
+// The database manager's interface as the context reaches it: slot 27 answers its state, slot 6 releases it.
+struct GestionnaireBase {
+  static int32_t OXSTDCALL nEtat(void*) { return 42; }
+  static int32_t OXSTDCALL nLibere(void* p) { return ++static_cast<GestionnaireBase*>(p)->liberations; }
+  GestionnaireBase() {
+    operations[6] = reinterpret_cast<void*>(&nLibere);
+    operations[27] = reinterpret_cast<void*>(&nEtat);
+  }
+  void** table = operations;
+  int32_t liberations = 0;
+  void* operations[28] = {};
+};
+
+TEST_F(ContextTest, TheDatabaseManagersStateIsAskedOnceAndItsInterfaceReleased) {
+  EXPECT_EQ(contexte->nEtatGestionnaireBase(), 0) << "no module manager";
+  FakeModuleManager gestionnaire;
+  contexte->SetGestionnaireModules(&gestionnaire);
+  EXPECT_EQ(contexte->nEtatGestionnaireBase(), 0) << "no database manager";
+  GestionnaireBase base;
+  gestionnaire.modules[L"QFManager"] = &base;
+  EXPECT_EQ(contexte->nEtatGestionnaireBase(), 42);
+  EXPECT_EQ(base.liberations, 1);
+  EXPECT_EQ(gestionnaire.asked, (std::vector<std::wstring>{L"QFManager 76/7", L"QFManager 76/7"}));
+}
+
 TEST_F(ContextTest, CompiledLibraryIsLoadedOnceOnTheMainThreadAndRetriedAfterAFailure) {
   FakeRuntime runtime;
   contexte->SetRuntimeVM(&runtime);
@@ -374,6 +430,73 @@ TEST_F(ContextTest, RestartingTheAliasesClearsTheNinthWordOfTheRuntimesSettingsR
   EXPECT_EQ(record[9], 9);
   // The runtime is given an error object to report into.
   EXPECT_NE(runtime.erreurService, nullptr);
+}
+
+// A message filter registered before the context's: it records what reaches it and whether the context said
+// that an outside call was running meanwhile.
+class FiltrePrecedent final : public IMessageFilter {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** objet) override {
+    *objet = iid == IID_IUnknown || iid == IID_IMessageFilter ? this : nullptr;
+    return *objet ? S_OK : E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ULONG(++references); }
+  ULONG STDMETHODCALLTYPE Release() override { return ULONG(--references); }
+  DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD type, HTASK, DWORD temps, LPINTERFACEINFO) override {
+    entrants.push_back({type, temps});
+    return SERVERCALL_RETRYLATER;
+  }
+  DWORD STDMETHODCALLTYPE RetryRejectedCall(HTASK, DWORD, DWORD) override { return 100; }
+  DWORD STDMETHODCALLTYPE MessagePending(HTASK, DWORD temps, DWORD) override {
+    attentes.push_back(temps);
+    appelExternePendant = interfaceContexte->bAppelExterne();
+    return PENDINGMSG_CANCELCALL;
+  }
+  long references = 1;
+  std::vector<std::pair<DWORD, DWORD>> entrants;
+  std::vector<DWORD> attentes;
+  IInterfaceContexte* interfaceContexte = nullptr;
+  OXBOOL appelExternePendant = -1;
+};
+
+TEST_F(ContextTest, TheMessageFilterHandsCallsToThePreviousOneAndSaysThatAnOutsideCallRuns) {
+  FiltrePrecedent precedent;
+  precedent.interfaceContexte = Companion();
+  IMessageFilter* avant = nullptr;
+  ASSERT_EQ(CoRegisterMessageFilter(&precedent, &avant), S_OK);
+  ASSERT_TRUE(contexte->bInitialiseCOM(nullptr, CContexteApplication::kCOMFiltreMessages));
+  auto* filtre = static_cast<IMessageFilter*>(contexte->pclGetFiltreMessagesCOM());
+  ASSERT_NE(filtre, nullptr);
+
+  void* pInterface = nullptr;
+  EXPECT_EQ(filtre->QueryInterface(IID_IMessageFilter, &pInterface), S_OK);
+  EXPECT_EQ(pInterface, filtre);
+  EXPECT_EQ(filtre->QueryInterface(IID_IDispatch, &pInterface), E_NOINTERFACE);
+  EXPECT_EQ(pInterface, nullptr);
+  EXPECT_EQ(filtre->HandleInComingCall(CALLTYPE_TOPLEVEL, nullptr, 12, nullptr), DWORD{SERVERCALL_RETRYLATER});
+  EXPECT_EQ(precedent.entrants, (std::vector<std::pair<DWORD, DWORD>>{{CALLTYPE_TOPLEVEL, 12}}));
+  EXPECT_EQ(filtre->RetryRejectedCall(nullptr, 5, SERVERCALL_REJECTED), DWORD(-1)) << "cancelled at once";
+
+  // A call pending for less than three seconds goes to the previous filter, the outside call flagged meanwhile.
+  EXPECT_EQ(filtre->MessagePending(nullptr, 2999, PENDINGTYPE_TOPLEVEL), DWORD{PENDINGMSG_CANCELCALL});
+  EXPECT_EQ(precedent.appelExternePendant, OXTRUE);
+  EXPECT_EQ(precedent.interfaceContexte->bAppelExterne(), OXFALSE);
+  // Longer, or while the library's own painting makes a call, it gets its default processing.
+  EXPECT_EQ(filtre->MessagePending(nullptr, 3000, PENDINGTYPE_TOPLEVEL), DWORD{PENDINGMSG_WAITDEFPROCESS});
+  contexte->SetFiltreCOMOccupe(true);
+  EXPECT_EQ(filtre->MessagePending(nullptr, 10, PENDINGTYPE_TOPLEVEL), DWORD{PENDINGMSG_WAITDEFPROCESS});
+  contexte->SetFiltreCOMOccupe(false);
+  EXPECT_EQ(precedent.attentes, (std::vector<DWORD>{2999}));
+
+  // Ending COM puts the previous filter back.
+  contexte->TermineCOM();
+  EXPECT_EQ(contexte->pclGetFiltreMessagesCOM(), nullptr);
+  IMessageFilter* remis = nullptr;
+  ASSERT_EQ(CoRegisterMessageFilter(avant, &remis), S_OK);
+  EXPECT_EQ(remis, &precedent);
+  if (remis) remis->Release();
+  if (avant) avant->Release();
+  EXPECT_EQ(precedent.references, 1);
 }
 
 TEST_F(ContextTest, WaitCursorNests) {

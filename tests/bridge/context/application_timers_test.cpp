@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "bridge/context/context_errors.h"
 #include "bridge/context/context_interface.h"
 #include "context_fakes.h"
 #include "core/errors/error.h"
@@ -179,6 +181,34 @@ TEST_F(TimerTest, RemovingAnUnknownTimerDoesNothing) {
   Polled(procedure, 1);
   companion->SupprimeMinuterie(12345);
   EXPECT_EQ(contexte->tabGetMinuteries().nNombre(), 1);
+}
+
+TEST(TimerErrors, ARefusedTimerCarriesTheSystemsCodeAndItsTextWithoutTheLineEnd) {
+  CXError erreur;
+  ox::EcritErreurSysteme(&erreur, ox::kErrorTimerRefused, ERROR_NOT_ENOUGH_MEMORY);
+  const uint32_t nIdentifiant = erreur.nIdentifiant;
+  EXPECT_EQ(nIdentifiant, ox::kErrorTimerRefused);
+  const int32_t nCodeSysteme = erreur.nErreurSysteme;  // a packed field: read by value
+  EXPECT_EQ(nCodeSysteme, int32_t{ERROR_NOT_ENOUGH_MEMORY});
+  wchar_t* pszSysteme = nullptr;
+  ASSERT_NE(FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                           nullptr, ERROR_NOT_ENOUGH_MEMORY, 0, reinterpret_cast<wchar_t*>(&pszSysteme), 0, nullptr),
+            0u);
+  std::wstring sSysteme(pszSysteme);
+  LocalFree(pszSysteme);
+  while (!sSysteme.empty() && iswspace(sSysteme.back())) sSysteme.pop_back();
+  const std::wstring sMessage(erreur.pszMessage.psz ? erreur.pszMessage.psz : L"");
+  EXPECT_NE(sMessage.find(sSysteme), std::wstring::npos) << sMessage;
+  EXPECT_EQ(sMessage.find(sSysteme + L"\r"), std::wstring::npos) << sMessage;
+
+  // Without a system code the insert is empty; without an error object nothing is written.
+  CXError sansCode;
+  ox::EcritErreurSysteme(&sansCode, ox::kErrorTimerRefused, 0);
+  const uint32_t nIdentifiantSansCode = sansCode.nIdentifiant;
+  EXPECT_EQ(nIdentifiantSansCode, ox::kErrorTimerRefused);
+  const int32_t nSansCode = sansCode.nErreurSysteme;
+  EXPECT_EQ(nSansCode, 0);
+  ox::EcritErreurSysteme(nullptr, ox::kErrorTimerRefused, ERROR_NOT_ENOUGH_MEMORY);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <ox220obj/vm_type_object.h>
 #include <ox220obj/vm_type_service.h>
@@ -21,12 +22,27 @@ class FakeTypeObject : public IObjetTypesVM {
     contexteRecu = contexte;
     return static_cast<int32_t>(a) + 1;
   }
-  int32_t OXSTDCALL nAppelle8(OXMOT, OXMOT, OXMOT, void*, OXMOT) override { return 8; }
+  int32_t OXSTDCALL nAppelle8(OXMOT a, OXMOT b, OXMOT c, void* contexte, OXMOT d) override {
+    Recoit({a, b, c, d});
+    contexteRecu = contexte;
+    return 8;
+  }
   void OXSTDCALL AvantLiberation() override { ++avertie; }
   int32_t OXSTDCALL nAppelle10(OXMOT, OXMOT) override { return 10; }
-  int32_t OXSTDCALL nAppelle11(OXMOT, OXMOT, OXMOT, OXMOT) override { return 11; }
-  int32_t OXSTDCALL nAppelle17(OXMOT, OXMOT) override { return 17; }
-  int32_t OXSTDCALL nAppelle18(OXMOT, OXMOT, OXMOT, OXMOT) override { return 18; }
+  int32_t OXSTDCALL nAppelle11(OXMOT a, OXMOT b, OXMOT c, OXMOT zero) override {
+    Recoit({a, b, c, zero});
+    return 11;
+  }
+  int32_t OXSTDCALL nAppelle17(OXMOT a, OXMOT zero) override {
+    Recoit({a, zero});
+    return 17;
+  }
+  int32_t OXSTDCALL nAppelle18(OXMOT a, OXMOT b, OXMOT c, OXMOT zero) override {
+    Recoit({a, b, c, zero});
+    return 18;
+  }
+  void Recoit(std::vector<OXMOT> arguments) { argumentsRecus = std::move(arguments); }
+  std::vector<OXMOT> argumentsRecus;
   int32_t OXSTDCALL nTexte(wchar_t**, const wchar_t*, const wchar_t*, OXMOT) override {
     ++textes;
     return 0;
@@ -96,6 +112,40 @@ TEST_F(TypeClientTest, ObjectIsMadeOnFirstNeedAndReleasedWithTheHolder) {
   EXPECT_EQ(service.objet.references, -1);  // the holder released its object
 }
 
+TEST_F(TypeClientTest, OperationsHandTheirArgumentsOnInOrder) {
+  pclServiceTypesVM = &service;
+  CClientTypesVM client;
+  using Mots = std::vector<OXMOT>;
+  // Operation 8 makes the object; 11, 17 and 18 only use one already made.
+  EXPECT_EQ(client.nAppelle11(1, 2, 3), 1);
+  EXPECT_EQ(client.nAppelle17(1), 1);
+  EXPECT_EQ(client.nAppelle18(1, 2, 3), 1);
+  EXPECT_TRUE(service.objet.argumentsRecus.empty());
+  EXPECT_EQ(client.nAppelle8(1, 2, 3, 4), 8);
+  EXPECT_EQ(service.objet.argumentsRecus, (Mots{1, 2, 3, 4}));
+  EXPECT_NE(service.objet.contexteRecu, nullptr);
+  EXPECT_EQ(client.nAppelle11(5, 6, 7), 11);
+  EXPECT_EQ(service.objet.argumentsRecus, (Mots{5, 6, 7, 0}));
+  EXPECT_EQ(client.nAppelle17(8), 17);
+  EXPECT_EQ(service.objet.argumentsRecus, (Mots{8, 0}));
+  EXPECT_EQ(client.nAppelle18(9, 10, 11), 18);
+  EXPECT_EQ(service.objet.argumentsRecus, (Mots{9, 10, 11, 0}));
+  client.Libere();
+}
+
+TEST_F(TypeClientTest, ASecondaryInterfaceMakesItsObjectOnceAndAddsAReferenceForTheCaller) {
+  // The interface pointer, then the object word.
+  void* interfaceSecondaire[2] = {nullptr, nullptr};
+  EXPECT_EQ(pclGetObjetVM(interfaceSecondaire), nullptr) << "no service, no object";
+  pclServiceTypesVM = &service;
+  EXPECT_EQ(pclGetObjetVM(interfaceSecondaire), &service.objet);
+  EXPECT_EQ(interfaceSecondaire[1], &service.objet);
+  EXPECT_EQ(service.objet.references, 2);
+  pclServiceTypesVM = nullptr;
+  EXPECT_EQ(pclGetObjetVM(interfaceSecondaire), &service.objet) << "the object kept is answered";
+  EXPECT_EQ(service.objet.references, 3);
+}
+
 }  // namespace
 
 #include "bridge/types/barcode_description.h"
@@ -136,6 +186,31 @@ TEST(BarcodeDescription, ACopyTakesEveryFieldAndTheLastOneOnlyFromVersion3) {
     EXPECT_EQ(copie.dGetReel1(), 0.5);
     EXPECT_EQ(copie.dGetReel2(), 2.25);
   }
+  // Each setter of the interface writes the field its getter reads.
+  CDescriptionCodeBarre description;
+  IDescriptionCodeBarre& vue = description;
+  vue.SetMot1(1);
+  vue.SetMot2(2);
+  vue.SetMot3(3);
+  vue.SetMot4(4);
+  vue.SetMot5(5);
+  vue.SetMot6(6);
+  vue.SetMot7(7);
+  vue.SetMot8(8);
+  vue.SetMot9(9);
+  vue.SetReel1(1.5);
+  vue.SetReel2(-2.5);
+  vue.SetTexte(L"QR");
+  const int32_t rectangle[4] = {5, 6, 7, 8};
+  vue.SetRectangle(rectangle);
+  const int32_t lus[9] = {vue.nGetMot1(), vue.nGetMot2(), vue.nGetMot3(), vue.nGetMot4(), vue.nGetMot5(),
+                          vue.nGetMot6(), vue.nGetMot7(), vue.nGetMot8(), vue.nGetMot9()};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(lus[i], i + 1) << i;
+  EXPECT_EQ(vue.dGetReel1(), 1.5);
+  EXPECT_EQ(vue.dGetReel2(), -2.5);
+  EXPECT_STREQ(vue.pszGetTexte(), L"QR");
+  EXPECT_EQ(vue.pnGetRectangle()[3], 8);
+
   CDescriptionCodeBarre vide;
   EXPECT_EQ(vide.bCopieDe(nullptr), OXFALSE);
   EXPECT_EQ(vide.nGetVersion(), 3);

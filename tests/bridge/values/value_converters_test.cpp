@@ -322,6 +322,81 @@ TEST_F(ConvertisseurTest, DataWrittenIsReadBackWithAndWithoutItsTerminator) {
   }
 }
 
+TEST_F(ConvertisseurTest, TheStorageViewsAnswerTheValueAreaAndItsBytes) {
+  // The codes held in the value area itself, with what they were given.
+  const struct {
+    uint8_t nCode;
+    std::string sEcrit;
+  } cas[] = {
+      {1, "\x01\x02\x03\x04"},
+      {2, "\x05"},
+      {3, "\x01\x02"},
+      {10, std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a")},
+      {26, "abcdefgh"},
+      {151, std::string(16, 'z')},
+      {24, Octets(L"abc", 6)},
+      {25, Octets(L"abc", 6)},
+      {128, "abc"},
+      {129, "abc"},
+  };
+  for (const auto& c : cas) {
+    CValeur valeur;
+    valeur.ChangeType(c.nCode);
+    valeur.Convertisseur().EcritDonnees(c.sEcrit.data(), uint32_t(c.sEcrit.size()));
+    void* pStockage = nullptr;
+    EXPECT_EQ(valeur.Conv().nGetAdresseStockage(&pStockage), 0);
+    EXPECT_EQ(pStockage, valeur.pZone()) << int(c.nCode);
+    const void* pDonnees = nullptr;
+    EXPECT_EQ(valeur.Conv().nGetAdresseDonnees(&pDonnees), 0);
+    EXPECT_EQ(pDonnees, valeur.pZone()) << int(c.nCode);
+    uint32_t n = 0;
+    valeur.Conv().nGetTailleStockage(&n);
+    std::string sStockage(n, '\x55');
+    EXPECT_EQ(valeur.Conv().nLitStockage(sStockage.data()), 0);
+    EXPECT_EQ(sStockage, Octets(valeur.pZone(), n)) << int(c.nCode);
+    EXPECT_EQ(sStockage.compare(0, c.sEcrit.size(), c.sEcrit), 0) << int(c.nCode);
+    valeur.Conv().nGetTailleDonnees(&n);
+    std::string sDonnees(n, '\x55');
+    EXPECT_EQ(valeur.Conv().nLitDonnees(sDonnees.data()), 0);
+    EXPECT_EQ(sDonnees, Octets(valeur.pZone(), n)) << int(c.nCode);
+  }
+  // The pointer-held codes and the memory block answer the area that holds the pointer.
+  CValeur bloc;
+  bloc.ChangeType(29);
+  bloc.Convertisseur().EcritDonnees("abcde", 5);
+  std::string sBloc(kPointeur + 4, '\x55');
+  EXPECT_EQ(bloc.Conv().nLitStockage(sBloc.data()), 0);
+  const char* pBloc = nullptr;
+  memcpy(&pBloc, sBloc.data(), kPointeur);
+  EXPECT_STREQ(pBloc, "abcde");
+  EXPECT_EQ(Octets(sBloc.data() + kPointeur, 4), std::string("\x05\0\0\0", 4));
+  for (uint8_t nCode : {29, 18, 110, 16, 30}) {
+    CValeur valeur;
+    valeur.ChangeType(nCode);
+    void* pStockage = nullptr;
+    EXPECT_EQ(valeur.Conv().nGetAdresseStockage(&pStockage), 0);
+    EXPECT_EQ(pStockage, valeur.pZone()) << int(nCode);
+  }
+  // Only the 8-bit texts have an 8-bit view.
+  const struct {
+    uint8_t nCode;
+    const char* pszAttendu;  // null: no such view
+  } vues[] = {{128, "abc"},  {129, "abc"},  {18, "abc"},   {19, "abc"},    {17, "a"},    {24, nullptr},
+              {25, nullptr}, {16, nullptr}, {28, nullptr}, {110, nullptr}, {81, nullptr}};
+  for (const auto& v : vues) {
+    CValeur valeur;
+    valeur.ChangeType(v.nCode);
+    valeur.Convertisseur().EcritTexteAsz("abc");
+    const char* psz = "x";
+    EXPECT_EQ(valeur.Conv().nGetTexteA(&psz), v.pszAttendu ? 0 : kSansVue) << int(v.nCode);
+    if (v.pszAttendu) {
+      EXPECT_STREQ(psz, v.pszAttendu) << int(v.nCode);
+    } else {
+      EXPECT_EQ(psz, nullptr) << int(v.nCode);
+    }
+  }
+}
+
 TEST_F(ConvertisseurTest, AReservingWriteGivesABlockOfZerosHoldingAtMostTheCount) {
   const int64_t nBlocs = nBlocsTasVivants();
   for (uint8_t nCode : {18, 19, 110, 16}) {
@@ -348,6 +423,42 @@ TEST_F(ConvertisseurTest, AReservingWriteGivesABlockOfZerosHoldingAtMostTheCount
     EXPECT_EQ(Donnees(valeur), bLarge ? Octets(L"ab", 4) : "ab") << int(nCode);
   }
   EXPECT_EQ(nBlocsTasVivants(), nBlocs);
+}
+
+TEST_F(ConvertisseurTest, AReservingWriteOfNoCharacterLeavesTheEmptyText) {
+  const int64_t nBlocs = nBlocsTasVivants();
+  for (uint8_t nCode : {16, 19, 28, 18, 110}) {
+    const bool bLarge = nCode == 110 || nCode == 16;
+    CValeur valeur;
+    valeur.ChangeType(nCode);
+    valeur.Convertisseur().EcritTexteWsz(L"old");
+    valeur.Convertisseur().EcritDonneesOption(bLarge ? static_cast<const void*>(L"abc") : "abc", 0,
+                                              ox::kWriteOptionReserve);
+    EXPECT_EQ(Donnees(valeur), "") << int(nCode);
+    valeur.Convertisseur().EcritDonneesOption(nullptr, 0, ox::kWriteOptionReserve);
+    EXPECT_EQ(Donnees(valeur), "") << int(nCode);
+    const void* p = nullptr;
+    EXPECT_EQ(valeur.Conv().nGetAdresseDonnees(&p), 0);
+    ASSERT_NE(p, nullptr) << int(nCode);
+    EXPECT_EQ(Octets(p, bLarge ? 2 : 1), std::string(bLarge ? 2 : 1, '\0')) << int(nCode);
+  }
+  EXPECT_EQ(nBlocsTasVivants(), nBlocs);
+}
+
+TEST_F(ConvertisseurTest, AReservingWriteLargerThanTheAddressSpaceLeavesNoText) {
+  if (sizeof(size_t) > 4) GTEST_SKIP() << "a 64-bit size holds every count";
+  const int64_t nBlocs = nBlocsTasVivants();
+  for (uint8_t nCode : {18, 110}) {
+    const bool bLarge = nCode == 110;
+    CValeur valeur;
+    valeur.ChangeType(nCode);
+    valeur.Convertisseur().EcritTexteWsz(L"old");
+    // The count is room asked for, not the source's length: the source is three characters.
+    valeur.Convertisseur().EcritDonneesOption(bLarge ? static_cast<const void*>(L"abc") : "abc",
+                                              bLarge ? 0x7FFFFFFFu : 0xFFFFFFFFu, ox::kWriteOptionReserve);
+    EXPECT_EQ(Donnees(valeur), "") << int(nCode);
+    EXPECT_EQ(nBlocsTasVivants(), nBlocs) << int(nCode);
+  }
 }
 
 TEST_F(ConvertisseurTest, AHeapTextGivenNothingHoldsNoBlockAndReadsEmpty) {
@@ -439,6 +550,48 @@ TEST_F(ConvertisseurTest, SignsAndStepsOfEveryArithmeticCode) {
     valeur.ChangeType(c.nCode);
     memcpy(valeur.pZone(), &c.nValeur, 8);
     EXPECT_EQ(valeur.Conv().bEstPositif() != 0, c.bPositif) << int(c.nCode) << " " << c.nValeur;
+  }
+  // A step past either end of an integer's range wraps round and says so; codes 5 and 9 have their own rules.
+  struct Pas {
+    uint8_t nCode;
+    uint64_t nAvant;
+    bool bPlus;
+    uint64_t nApres;
+    int32_t nDebordement;
+  };
+  const Pas pas[] = {
+      {2, 0xff, true, 0, 1},
+      {2, 0, false, 0xff, 1},
+      {2, 7, false, 6, 0},
+      {3, 0xffff, true, 0, 1},
+      {3, 0, false, 0xffff, 1},
+      {4, 0xffffffff, true, 0, 1},
+      {4, 0, false, 0xffffffff, 1},
+      {4, 41, true, 42, 0},
+      {5, 0x7fffffffffffffff, true, 0x8000000000000000, 1},
+      {5, 0, false, 0xffffffffffffffff, 1},
+      {5, 5, false, 4, 0},
+      {6, 0x7f, true, 0x80, 1},
+      {6, 0x80, false, 0x7f, 1},
+      {6, 0, false, 0xff, 0},
+      {7, 0x7fff, true, 0x8000, 1},
+      {7, 0x8000, false, 0x7fff, 1},
+      {8, 0x7fffffff, true, 0x80000000, 1},
+      {8, 0, false, 0xffffffff, 0},
+      {9, 0x7fffffffffffffff, true, 0x8000000000000000, 0},
+      {9, 0x8000000000000000, false, 0x7fffffffffffffff, 0},
+  };
+  for (const Pas& p : pas) {
+    CValeur valeur;
+    valeur.ChangeType(p.nCode);
+    memcpy(valeur.pZone(), &p.nAvant, 8);
+    EXPECT_EQ(p.bPlus ? valeur.Conv().nIncremente() : valeur.Conv().nDecremente(), p.nDebordement)
+        << int(p.nCode) << " " << p.nAvant;
+    uint32_t nTaille = 0;
+    valeur.Conv().nGetTailleStockage(&nTaille);
+    uint64_t nApres = 0;
+    memcpy(&nApres, valeur.pZone(), nTaille);
+    EXPECT_EQ(nApres, p.nApres) << int(p.nCode) << " " << p.nAvant;
   }
   // Values without arithmetic have no step.
   for (uint8_t nCode : {1, 26, 27, 150, 151, 18, 110, 16, 24, 29, 30}) {
@@ -544,6 +697,9 @@ TEST_F(ConvertisseurTest, HeldObjectsCountOneReferenceForEachValue) {
       void* p = nullptr;
       EXPECT_EQ(copie.Conv().nLitDonnees(&p), 0);
       EXPECT_EQ(p, &b);
+      const void* pAdresse = nullptr;
+      EXPECT_EQ(copie.Conv().nGetAdresseDonnees(&pAdresse), 0);
+      EXPECT_EQ(pAdresse, copie.pZone()) << int(nCode);
       // Only code 50 takes a null object.
       valeur.Convertisseur().EcritDonneesPtr(nullptr);
       EXPECT_EQ(a.nRef, nCode == 50 ? 1 : 2) << int(nCode);
@@ -571,6 +727,22 @@ TEST_F(ConvertisseurTest, HeldObjectsCountOneReferenceForEachValue) {
       uint32_t n = 9;
       EXPECT_EQ(copie.Conv().nGetLongueurTexte(&n), kSansVue);
       EXPECT_EQ(n, 0u);
+      // Written as data, another object replaces the held one; read as data, the value gives the pointer.
+      InterfaceCom autreCom;
+      ObjetVM autreVm;
+      void* pAutre =
+          nCode == 83 ? static_cast<void*>(static_cast<IUnknown*>(&autreCom)) : static_cast<IObjetVM*>(&autreVm);
+      copie.Convertisseur().EcritDonnees(pAutre, kPointeur);
+      EXPECT_EQ(nCode == 83 ? com.nRef : vm.nRef, 2) << int(nCode);
+      EXPECT_EQ(nCode == 83 ? autreCom.nRef : autreVm.nRef, 2) << int(nCode);
+      void* pLu = nullptr;
+      EXPECT_EQ(copie.Conv().nLitDonnees(&pLu), 0);
+      EXPECT_EQ(pLu, pAutre) << int(nCode);
+      const void* pAdresse = nullptr;
+      EXPECT_EQ(copie.Conv().nGetAdresseDonnees(&pAdresse), 0);
+      EXPECT_EQ(pAdresse, copie.pZone()) << int(nCode);
+      copie.ChangeType(0);
+      EXPECT_EQ(nCode == 83 ? autreCom.nRef : autreVm.nRef, 1) << int(nCode);
     }
     EXPECT_EQ(nCode == 83 ? com.nRef : vm.nRef, 1) << int(nCode);
   }
@@ -636,6 +808,75 @@ TEST_F(ConvertisseurTest, ANumberObjectIsMadeReadCopiedAndReleasedThroughTheServ
   valeur.Convertisseur().EcritDonnees(ab, 18);
   CValeur copie(valeur);
   EXPECT_EQ(copie.nType(), 13);
+}
+
+TEST_F(ConvertisseurTest, IntegerAndRealReadersWidenTheirCodesAndRefuseTheOthers) {
+  const struct {
+    uint8_t nCode;
+    uint64_t nZone;
+    int32_t nCodeAttendu;
+    int32_t nAttendu;
+  } entiers[] = {
+      {1, 0x80000001, 0, INT32_MIN + 1},
+      {8, 0xfffffffe, 0, -2},
+      {14, 7, 0, 7},
+      {2, 0xff, 0, 255},
+      {3, 0xffff, 0, 65535},
+      {6, 0xff, 0, -1},
+      {7, 0x8000, 0, -32768},
+      {4, 5, kSansVue, 0},
+      {5, 5, kSansVue, 0},
+      {12, 0, kSansVue, 0},
+  };
+  for (const auto& e : entiers) {
+    CValeur valeur;
+    valeur.ChangeType(e.nCode);
+    memcpy(valeur.pZone(), &e.nZone, 8);
+    int32_t n = 99;
+    EXPECT_EQ(nValeurVersEntier(valeur, &n), e.nCodeAttendu) << int(e.nCode);
+    EXPECT_EQ(n, e.nAttendu) << int(e.nCode);
+  }
+  CValeur reel;
+  reel.SetType12(-2.5);
+  double r = 0;
+  EXPECT_EQ(nValeurVersReel(reel, &r), 0);
+  EXPECT_EQ(r, -2.5);
+  reel.ChangeType(11);
+  const float f = 1.25f;
+  memcpy(reel.pZone(), &f, 4);
+  EXPECT_EQ(nValeurVersReel(reel, &r), 0);
+  EXPECT_EQ(r, 1.25);
+  reel.ChangeType(8);
+  r = 7;
+  EXPECT_EQ(nValeurVersReel(reel, &r), kSansVue);
+  EXPECT_EQ(r, 7) << "a refused read leaves the output as it was";
+}
+
+TEST_F(ConvertisseurTest, AnObjectIsValidWhenItHasNoInterfaceObjectOrItsEighthWordIsSet) {
+  // The object's words are read as they lie; the value holds it without a reference for the time of the test.
+  alignas(void*) uintptr_t anMots[8] = {};
+  const struct {
+    uint8_t nCode;
+    uintptr_t nInterface, nHuitieme;
+    uint16_t nDrapeaux;
+    int32_t bAttendu;
+  } cas[] = {
+      {30, 0, 0, 0, 1}, {30, 1, 0, 0, 0}, {30, 1, 5, 0, 1}, {50, 0, 0, 0, 0}, {30, 0, 0, VAL_NULL, 0},
+  };
+  for (const auto& c : cas) {
+    anMots[2] = c.nInterface;
+    anMots[7] = c.nHuitieme;
+    CValeur valeur;
+    valeur.ChangeType(c.nCode);
+    void* p = anMots;
+    memcpy(valeur.pZone(), &p, sizeof p);
+    valeur.AjouteDrapeaux(c.nDrapeaux);
+    EXPECT_EQ(bValeurObjetValide(valeur), c.bAttendu) << int(c.nCode) << " " << c.nInterface << " " << c.nHuitieme;
+    memset(valeur.pZone(), 0, sizeof p);
+  }
+  CValeur vide;
+  vide.ChangeType(30);
+  EXPECT_EQ(bValeurObjetValide(vide), 0);
 }
 
 TEST_F(ConvertisseurTest, ReadersAndTheReceiverGiveVmStringsAndRawWords) {

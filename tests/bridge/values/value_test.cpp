@@ -59,6 +59,19 @@ TEST_F(ValeurTest, TheEmptyValueAnswersNoValueAndNoTextView) {
   EXPECT_EQ(psz, nullptr);
   EXPECT_TRUE(vide.Conv().bEstPositif());
   EXPECT_EQ(vide.nEntete, 0u);
+  // Its data views answer nothing, and every setter leaves it empty.
+  const void* pDonnees = &nTaille;
+  EXPECT_EQ(vide.Conv().nGetAdresseDonnees(&pDonnees), 102);
+  EXPECT_EQ(pDonnees, nullptr);
+  char ab[4] = {'k', 'e', 'p', 't'};
+  EXPECT_EQ(vide.Conv().nLitDonnees(ab), 102);
+  EXPECT_EQ(std::string(ab, 4), "kept");
+  vide.Convertisseur().EcritDonnees("abc", 3);
+  vide.Convertisseur().EcritDonneesPtr("abc");
+  vide.Convertisseur().EcritTexteW(L"abc", 3);
+  vide.Convertisseur().EcritDonneesOption(L"abc", 3, ox::kWriteOptionReserve);
+  EXPECT_EQ(vide.nType(), 0);
+  EXPECT_EQ(vide.Conv().nGetTailleDonnees(&nTaille), 102);
 }
 
 TEST_F(ValeurTest, SettersClearTheFlagsAndAssignmentCopiesThem) {
@@ -326,8 +339,15 @@ TEST_F(ValeurTest, AUtf16StringReadsEightBitTextInTheRuntimesCodePage) {
 // Conversion entries of our own: they count their calls and answer a fixed text for code 110.
 int gnConversions = 0;
 int gnFinConversions = 0;
-int32_t OXCDECL ConversionTest(const void*, int32_t, void* pDestination, int32_t nCode, int32_t, void*) {
+uint32_t ganOptionsVues[4] = {};
+const void* gpOptionsVues = nullptr;
+int32_t gnDrapeauVu = -1;
+int32_t OXCDECL ConversionTest(const void*, int32_t, void* pDestination, int32_t nCode, int32_t nDrapeau,
+                               void* pOptions) {
   ++gnConversions;
+  gnDrapeauVu = nDrapeau;
+  gpOptionsVues = pOptions;
+  if (pOptions != nullptr) memcpy(ganOptionsVues, pOptions, sizeof ganOptionsVues);
   static const wchar_t kTexte[] = L"converti";
   if (nCode != 110) return 105 + 100;
   const wchar_t* p = kTexte;
@@ -357,6 +377,28 @@ TEST_F(ValeurTest, ConversionsGoThroughTheVirtualMachineOnlyWhenTheCodeChanges) 
   EXPECT_EQ(gnFinConversions, 1);
   EXPECT_EQ(valeur.nConvertitType(12), 205);
   EXPECT_EQ(valeur.nCode(), 110);
+  // A conversion with an option hands it on as the first of four words, errors allowed.
+  CValeur entier(12);
+  EXPECT_EQ(entier.bConvertit(110, 0x4E4), 0);
+  EXPECT_EQ(entier.nCode(), 110);
+  EXPECT_EQ(gnDrapeauVu, 1);
+  const uint32_t anAttendues[4] = {0x4E4, 0, 0, 0};
+  EXPECT_EQ(memcmp(ganOptionsVues, anAttendues, sizeof anAttendues), 0);
+  EXPECT_EQ(entier.bConvertit(12, 0), 205) << "the conversion's answer";
+
+  // A value's buffer: its own text when it has one, else its conversion to a string, sized when asked.
+  CValeur texte;
+  texte.SetChaine(L"own");
+  EXPECT_STREQ(pValeurTampon(texte, -1), L"own");
+  CValeur nombre(12);
+  gnConversions = 0;
+  EXPECT_STREQ(pValeurTampon(nombre, 40), L"") << "a refused conversion gives the empty text";
+  EXPECT_EQ(gnConversions, 1);
+  const uint32_t anTaille[4] = {40, 0, 0, 0};
+  EXPECT_EQ(memcmp(ganOptionsVues, anTaille, sizeof anTaille), 0);
+  EXPECT_STREQ(pValeurTampon(nombre, -1), L"");
+  EXPECT_EQ(gpOptionsVues, nullptr) << "no options without a size";
+  EXPECT_EQ(nombre.nCode(), 8) << "a refused conversion leaves the value as it was";
 
   CValeur a(1), b(1);
   b.AjouteDrapeaux(VAL_NULL);

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "bridge/context/text_hash_table.h"
+#include "bridge/settings/text_conversions.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/vm/vm_string.h"
+#include "bridge/vm/vm_string_appends.h"
 #include "bridge/vm/vm_string_block.h"
 #include "bridge/vm/vm_string_buffer.h"
 
@@ -149,6 +152,49 @@ TEST_F(ChaineVMTest, ByteHelpersResizeConvertAndAppendToTheCapture) {
   EXPECT_EQ(nChaineVMAffecteDepuisCP(large.ppVariable(), "\x80\x81\x9d", 3, 0, 1252), 0);
   EXPECT_EQ(Texte(large), L"\u20ac\u0081\u009d");
 
+  // Texts assigned through a code page replace the buffer; nothing to convert leaves none.
+  CChaineVMA ansi;
+  ansi.nAffecte("old", 3);
+  EXPECT_EQ(nChaineVMAAffecte1252(ansi.ppVariable(), L"\u20ac\u00e9x", 2), 0);
+  EXPECT_EQ(std::string(ansi.pszTexte(), ansi.nLongueur() + 1), std::string("\x80\xe9\0", 3));
+  EXPECT_EQ(nChaineVMAAffecte1252(ansi.ppVariable(), L"abc", 0), 0);
+  EXPECT_EQ(ansi.pTexte(), nullptr);
+  EXPECT_EQ(nChaineVMAAffecte1252(ansi.ppVariable(), nullptr, 3), 0);
+  EXPECT_EQ(ansi.pTexte(), nullptr);
+  EXPECT_EQ(nChaineVMAAffecte1252(ansi.ppVariable(), L"abc", 0x7FFFFF00), 108);
+
+  const struct {
+    const char* pszOctets;
+    int64_t nLongueur;
+    uint32_t nPageCode;
+    std::wstring sAttendu;
+  } cas[] = {
+      {"\x93\xfa\x96\x7b", -1, 932, L"\u65e5\u672c"},
+      {"\xc3\xa9t\xc3\xa9", 5, CP_UTF8, L"\u00e9t\u00e9"},
+      {"abcdef", 3, 1252, L"abc"},
+      {"\x80", -1, 1252, L"\u20ac"},
+      {"", -1, 1252, L""},
+  };
+  for (const auto& c : cas) {
+    CChaineVM cible;
+    cible.nAffecte(L"old", 3);
+    EXPECT_EQ(ChaineVMAffecteAnsi(cible.ppVariable(), c.pszOctets, c.nLongueur, c.nPageCode), 0) << c.pszOctets;
+    EXPECT_EQ(Texte(cible), c.sAttendu) << c.pszOctets;
+  }
+  CChaineVM cible;
+  cible.nAffecte(L"old", 3);
+  EXPECT_EQ(ChaineVMAffecteAnsi(cible.ppVariable(), nullptr, 3, 1252), 0);
+  EXPECT_EQ(cible.pTexte(), nullptr);
+
+  // A text given to a variable may be a part of the variable's own text.
+  void* pVariable = nullptr;
+  EXPECT_EQ(ChaineVMAffecteSz(&pVariable, L"abcdef"), 0);
+  EXPECT_EQ(ChaineVMAffecteSz(&pVariable, static_cast<wchar_t*>(pVariable) + 2), 0);
+  EXPECT_EQ(std::wstring(static_cast<wchar_t*>(pVariable)), L"cdef");
+  EXPECT_EQ(ChaineVMAffecteSz(&pVariable, nullptr), 0);
+  EXPECT_EQ(pVariable == nullptr ? std::wstring() : std::wstring(static_cast<wchar_t*>(pVariable)), L"");
+  LibereChaineVM(pVariable);
+
   CChaineVMA capture;
   capture.nAffecte("ab", 2);
   CChaineVMA autre(capture);
@@ -164,6 +210,43 @@ TEST_F(ChaineVMTest, ByteHelpersResizeConvertAndAppendToTheCapture) {
 namespace {
 
 std::string Octets(const CChaineVMA& chaine) { return std::string(chaine.pszTexte(), chaine.nLongueur()); }
+
+TEST_F(ChaineVMTest, ByteStringsShareAdoptAndConcatenateTheirBuffers) {
+  CChaineVMA a;
+  ASSERT_EQ(a.nAffecte("ab", 2), 0);
+  CChaineVMA& memeChaine = a;
+  a = memeChaine;  // assigned to itself, the string keeps its one reference
+  EXPECT_EQ(nReferences(a.pTexte()), 1);
+  CChaineVMA b;
+  b = a;
+  EXPECT_EQ(nReferences(a.pTexte()), 2);
+  CChaineVMA c(static_cast<CChaineVMA&&>(b));
+  EXPECT_EQ(b.pTexte(), nullptr);
+  EXPECT_EQ(c.pTexte(), a.pTexte());
+  EXPECT_EQ(nReferences(a.pTexte()), 2);
+
+  CChaineVMA d;
+  d.PartageTexte(a.pTexte());
+  EXPECT_EQ(nReferences(a.pTexte()), 3);
+  // Adopting the pointer it already holds gives the caller's surplus reference back.
+  ox::AjouteReferenceChaineVM(a.pTexte());
+  d.AdopteTexte(a.pTexte());
+  EXPECT_EQ(nReferences(a.pTexte()), 3);
+
+  // An empty destination shares the source; otherwise the destination gets a copy of its own with both texts.
+  CChaineVMA vide;
+  EXPECT_EQ(bConcateneA(vide, a), 0);
+  EXPECT_EQ(vide.pTexte(), a.pTexte());
+  CChaineVMA suite;
+  suite.nAffecte("cd", 2);
+  EXPECT_EQ(bConcateneA(d, suite), 0);
+  EXPECT_EQ(Octets(d), "abcd");
+  EXPECT_EQ(Octets(a), "ab");
+  EXPECT_EQ(bConcateneA(d, d), 0);
+  EXPECT_EQ(Octets(d), "abcdabcd");
+  EXPECT_EQ(bConcateneA(d, CChaineVMA()), 0);
+  EXPECT_EQ(Octets(d), "abcdabcd");
+}
 
 TEST_F(ChaineVMTest, CuttingAByteStringLeavesItsOtherHoldersWhole) {
   CChaineVMA a;
