@@ -1,48 +1,22 @@
 // The window's system commands: minimising, maximising and restoring with the windows that go with it, the close
 // box's question, the system menu shown by the window, and the application lock that keeps a window as it is.
-#include <windowsx.h>
-
-#include <algorithm>
-
-#include <ox220obj/private_messages.h>
-
 #include "bridge/context/application_context.h"
-#include "bridge/values/value.h"
-#include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
-#include "controls/base/control_geometry.h"
-#include "controls/base/control_type.h"
-#include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
-#include "controls/base/property.h"
 #include "controls/base/shortcut_code.h"
-#include "controls/base/tool_windows.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/remote_session.h"
-#include "core/system/windows_version.h"
-#include "draw/images/theme_loader.h"
-#include "draw/tooltips/tooltip.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
-#include "windows/message_bar/message_bar.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 #include "windows/window/window_description.h"
-#include "windows/window/window_focus.h"
 #include "windows/window/window_frame.h"
 #include "windows/window/window_frame_handler.h"
-#include "windows/window/window_layout_set.h"
-#include "windows/window/window_links.h"
 #include "windows/window/window_mdi.h"
 #include "windows/window/window_menus.h"
-#include "windows/window/window_messages.h"
-#include "windows/window/window_modal.h"
 #include "windows/window/window_opening.h"
-#include "windows/window/window_painting.h"
-#include "windows/window/window_remembered.h"
 #include "windows/window/window_shadow.h"
-#include "windows/window/window_size.h"
-#include "windows/window/window_title.h"
 
 namespace {
 // The masked command of WM_SYSCOMMAND.

@@ -4,8 +4,6 @@
 #include "controls/list/list/row_height_scale.h"
 #include "controls/table/table/table_break_zone_interface.h"
 
-#include <windowsx.h>
-
 #include <string.h>
 #include <wchar.h>
 
@@ -16,7 +14,6 @@
 #include <ox220obj/events.h>
 
 #include "bridge/calls/procedure_call.h"
-#include "bridge/context/application_context.h"
 #include "bridge/foundation/value_tables.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -25,28 +22,19 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control.h"
-#include "controls/base/control_anchoring.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_measure.h"
-#include "controls/base/controller.h"
 #include "controls/base/data/column_link.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
-#include "controls/base/name_index.h"
 #include "controls/base/property.h"
-#include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"
-#include "controls/base/windowed_control.h"
-#include "controls/edit/edit/edit.h"
 #include "controls/list/list/list_attributes.h"
 #include "controls/table/table/table.h"
-#include "controls/table/table/table_attribute_columns.h"
-#include "controls/table/table/table_column.h"
 #include "core/geometry/rectangle.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
-#include "draw/context/drawing_context.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
