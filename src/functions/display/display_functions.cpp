@@ -15,6 +15,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
+#include "controls/simple/button/button.h"
 #include "core/files/project_element_file.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
@@ -214,7 +215,6 @@ void ReinitialiseFenetreCouranteSeule(CObjetComposante& appelant) { Reinitialise
 // 331: cancels the window of the running code: its cancel button is clicked, unless the running code is that
 // button's or a cancel button's, which closes the window instead.
 constexpr int32_t kTypeBouton = static_cast<int32_t>(ox::ControlType::Button);
-constexpr int32_t kGenreAnnulation = 3;
 constexpr int32_t kNotificationClic = ox::kEventClick;
 
 void AnnuleFenetreCourante(CObjetComposante& appelant) {
@@ -222,7 +222,7 @@ void AnnuleFenetreCourante(CObjetComposante& appelant) {
   if (pclFenetre == nullptr) return;
   CChamp* pclAppelant = pclGetChampCourant(appelant, ox::fn::kChampSeul);
   if (pclAppelant != nullptr && pclAppelant->nGetType() == kTypeBouton &&
-      pclAppelant->nGetGenreBouton() == kGenreAnnulation) {
+      pclAppelant->nGetGenreBouton() == ox::kButtonCancel) {
     FermeFenetreEtReveille(appelant, *pclFenetre);
     return;
   }

@@ -14,7 +14,6 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_type.h"
-#include "controls/simple/button/button.h"
 #include "core/errors/error.h"
 #include "core/objects/counted_reference.h"
 #include "functions/frame/adapters.h"
