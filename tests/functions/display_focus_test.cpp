@@ -146,6 +146,34 @@ TEST_F(DisplayFunctions, CancellingFromTheCancelButtonClosesTheWindowInsteadOfCl
   EXPECT_FALSE(window.IsOpen());
 }
 
+// Cancelling from the window's own code presses its cancel button: the visible, enabled button that takes Alt+F4
+// first, wherever it stands, else the first visible, enabled cancel button; the window stays open for its code.
+TEST_F(DisplayFunctions, CancellingTheRunningWindowPressesTheButtonThatTakesAltF4BeforeACancelButton) {
+  constexpr int32_t kAltF4 = 0x40000073;
+  struct Case {
+    const char* name;
+    bool quitHidden;
+    const wchar_t* pressed;
+  };
+  for (const Case& c : {Case{"Alt+F4 first", false, L"Quit"}, Case{"hidden Alt+F4", true, L"Back"}}) {
+    Control quit = Button(L"Quit").Caption(L"Quit").At(130, 16, 100, 28);
+    quit.Common().shortcut = kAltF4;
+    if (c.quitHidden) quit.Hidden();
+    OpenWindow& window = Open(Window(L"Orders")
+                                  .Size(420, 200)
+                                  .Add(Button(L"Back").Caption(L"Back").Kind(ButtonKind::kCancel).At(16, 16, 100, 28))
+                                  .Add(std::move(quit)));
+    std::wstring pressed;
+    window[L"Back"].On(Event::kClick, [&] { pressed += L"Back"; });
+    window[L"Quit"].On(Event::kClick, [&] { pressed += L"Quit"; });
+    RunIn(window.Hwnd());
+    EXPECT_FALSE(functions->Call(kCancel).Failed()) << c.name;
+    EXPECT_EQ(pressed, c.pressed) << c.name;
+    EXPECT_TRUE(window.IsOpen()) << c.name;
+    window.Close();
+  }
+}
+
 SIZE SizeOf(HWND hwnd) {
   RECT rc{};
   GetWindowRect(hwnd, &rc);

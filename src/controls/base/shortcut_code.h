@@ -12,6 +12,8 @@ inline constexpr uint32_t kShortcutKeyMask = 0xFFFF;
 inline constexpr uint32_t kShortcutShift = 0x10000000;
 inline constexpr uint32_t kShortcutCtrl = 0x20000000;
 inline constexpr uint32_t kShortcutAlt = 0x40000000;
+// Alt+F4, the key that closes a window: a window's cancel button or menu option takes it as its shortcut.
+inline constexpr uint32_t kShortcutAltF4 = kShortcutAlt | 0x73;  // VK_F4
 // "No shortcut" is never combined with a modifier.
 inline constexpr uint32_t kShortcutNone = 0xFFFF;
 

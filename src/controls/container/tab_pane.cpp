@@ -417,6 +417,10 @@ int32_t CChampVolet::nValeurDepuisCouleur(uint32_t nCouleur) {
 
 void CChampVolet::SauveDescriptionVolet(CFluxMemoire& flux, bool bAvecEnfants) {
   flux.EcritEntier(ox::kTabPaneVersion);
+  SauveContenuVolet(flux, bAvecEnfants);
+}
+
+void CChampVolet::SauveContenuVolet(CFluxMemoire& flux, bool bAvecEnfants) {
   ox::EcritTexteCompact(flux, m_sLibelle);
   ox::EcritTexteCompact(flux, m_sNomImage);
   flux.EcritEntier(uint32_t(m_nEtatInitial));

@@ -118,6 +118,8 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
 
   // The description: version, caption, image name, initial state, text, initial visibility, the children.
   void SauveDescriptionVolet(CFluxMemoire& flux, bool bAvecEnfants);
+  // What follows the version word, in the pane's record and in the toolbox pane's block.
+  void SauveContenuVolet(CFluxMemoire& flux, bool bAvecEnfants);
   void ChargeDescriptionVolet(CFluxMemoire& flux);
   // The code page of a description's 8-bit caption and text: the owner's, unless the stream says the legacy one.
   uint32_t nPageCodeDescription(const CFluxMemoire& flux);

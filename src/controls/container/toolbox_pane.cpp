@@ -27,15 +27,7 @@ CChampVoletBoiteAOutils::CChampVoletBoiteAOutils() = default;
 void CChampVoletBoiteAOutils::SauveDescriptionBoite(CFluxMemoire& flux, bool bAvecEnfants) {
   flux.EcritEntier(ox::kToolBoxPaneVersion);
   const ox::BlocEcrit bloc(flux);
-  ox::EcritTexteCompact(flux, m_sLibelle);
-  ox::EcritTexteCompact(flux, m_sNomImage);
-  flux.EcritEntier(uint32_t(m_nEtatInitial));
-  ox::EcritTexteCompact(flux, m_sTexte);
-  flux.EcritEntier(m_bVisibleInitial ? 1u : 0u);
-  if (bAvecEnfants)
-    Conteneur().SauveChamps(flux);
-  else
-    flux.EcritEntier(0u);
+  SauveContenuVolet(flux, bAvecEnfants);
 }
 
 void CChampVoletBoiteAOutils::ChargeDescriptionBoite(CFluxMemoire& flux) {

@@ -15,6 +15,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
+#include "controls/simple/button/button.h"
 #include "core/files/project_element_file.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
@@ -214,33 +215,18 @@ void ReinitialiseFenetreCouranteSeule(CObjetComposante& appelant) { Reinitialise
 // 331: cancels the window of the running code: its cancel button is clicked, unless the running code is that
 // button's or a cancel button's, which closes the window instead.
 constexpr int32_t kTypeBouton = static_cast<int32_t>(ox::ControlType::Button);
-constexpr int32_t kGenreAnnulation = 3;
-constexpr uint32_t kRaccourciAltF4 = 0x40000073;
 constexpr int32_t kNotificationClic = ox::kEventClick;
 
-bool bBoutonUtilisable(CChamp& champ) {
-  return champ.nGetType() == kTypeBouton && champ.bEstVisible() && champ.bEstActif();
-}
-// The first visible, enabled button with the Alt+F4 shortcut, else the first of cancel kind.
-CChamp* pclBoutonAnnuler(CFenetre& fenetre) {
-  CChamp* pclAnnulation = nullptr;
-  for (CChamp* pclChamp : fenetre.FocusFenetre().lstChamps) {
-    if (pclChamp == nullptr || !bBoutonUtilisable(*pclChamp)) continue;
-    if (pclChamp->nGetRaccourci() == kRaccourciAltF4) return pclChamp;
-    if (pclAnnulation == nullptr && pclChamp->nGetGenreBouton() == kGenreAnnulation) pclAnnulation = pclChamp;
-  }
-  return pclAnnulation;
-}
 void AnnuleFenetreCourante(CObjetComposante& appelant) {
   CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
   if (pclFenetre == nullptr) return;
   CChamp* pclAppelant = pclGetChampCourant(appelant, ox::fn::kChampSeul);
   if (pclAppelant != nullptr && pclAppelant->nGetType() == kTypeBouton &&
-      pclAppelant->nGetGenreBouton() == kGenreAnnulation) {
+      pclAppelant->nGetGenreBouton() == ox::kButtonCancel) {
     FermeFenetreEtReveille(appelant, *pclFenetre);
     return;
   }
-  CChamp* pclBouton = pclBoutonAnnuler(*pclFenetre);
+  CChamp* pclBouton = pclFenetre->pclGetBoutonFermeture();
   if (pclBouton == nullptr || pclBouton == pclAppelant) {
     FermeFenetreEtReveille(appelant, *pclFenetre);
     return;

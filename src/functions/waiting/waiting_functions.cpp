@@ -14,10 +14,8 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_type.h"
-#include "controls/simple/button/button.h"
 #include "core/errors/error.h"
 #include "core/objects/counted_reference.h"
-#include "core/objects/reference_snapshot.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -42,8 +40,6 @@ enum ModeAttente : int32_t {
 constexpr int32_t kPasseUnique = 20;
 // The call of the wait cursor that ends it whatever its nesting.
 constexpr int32_t kFinSablierTotale = 65535;
-// The shortcut of a button that closes its window (Alt+F4).
-constexpr uint32_t kRaccourciAltF4 = 0x40000073;
 // Bit 29 of a key message's second parameter: Alt is held.
 constexpr LPARAM kBitAlt = LPARAM{1} << 29;
 
@@ -158,21 +154,6 @@ bool bRetireMessageAutorise(MSG& message, HWND hBouton) {
   return hBouton != nullptr && PeekMessageW(&message, hBouton, WM_TIMER, WM_TIMER, PM_REMOVE);
 }
 
-// The window's cancel button: its visible, enabled button whose shortcut is Alt+F4, else its visible, enabled button
-// of cancel kind; null when none.
-CChamp* pclGetBoutonAnnuler(CFenetre& fenetre) {
-  ox::ReferenceSnapshot<CChamp> champs;
-  fenetre.Conteneur().CopieDescendants(champs);
-  CChamp* pclAnnulation = nullptr;
-  for (CChamp* pclChamp : champs) {
-    if (pclChamp->nGetType() != static_cast<int32_t>(ox::ControlType::Button)) continue;
-    if (!pclChamp->bEstVisible() || !pclChamp->bEstActif()) continue;
-    if (pclChamp->nGetRaccourci() == kRaccourciAltF4) return pclChamp;
-    if (pclAnnulation == nullptr && pclChamp->nGetGenreBouton() == ox::kButtonCancel) pclAnnulation = pclChamp;
-  }
-  return pclAnnulation;
-}
-
 // The library control that a native window belongs to: its own, or that of the nearest parent that has one.
 CChamp* pclChampProprietaire(HWND hFenetre) {
   for (HWND h = hFenetre; h != nullptr; h = GetParent(h))
@@ -185,7 +166,7 @@ bool bMessagePourBoutonAnnuler(const MSG& message) {
   CChamp* pclProprietaire = pclChampProprietaire(message.hwnd);
   CFenetre* pclFenetre = pclProprietaire != nullptr ? pclFenetreDeChamp(pclProprietaire) : nullptr;
   if (pclFenetre == nullptr) return false;
-  CChamp* pclBouton = pclGetBoutonAnnuler(*pclFenetre);
+  CChamp* pclBouton = pclFenetre->pclGetBoutonFermeture();
   CChamp* pclChamp = CChamp::pclGetChampParHwnd(message.hwnd);
   const bool bSurBouton = pclBouton != nullptr && pclChamp == pclBouton;
   if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) {
@@ -212,7 +193,7 @@ void AttenteBoutonAnnuler(CObjetComposante& appelant, int32_t d) {
   const int32_t nLimite = nMillisecondes(d);
   const DWORD nDebut = GetTickCount();
   CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
-  CChamp* pclBouton = pclFenetre != nullptr ? pclGetBoutonAnnuler(*pclFenetre) : nullptr;
+  CChamp* pclBouton = pclFenetre != nullptr ? pclFenetre->pclGetBoutonFermeture() : nullptr;
   const HWND hBouton = pclBouton != nullptr ? pclBouton->hGetHwnd() : nullptr;
   do {
     MSG precedent{};

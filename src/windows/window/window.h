@@ -1324,6 +1324,8 @@ class CFenetre : public CChamp,
   CListeOccurrences* pclCreeResultatsRecherche();
   CListeOccurrences* pclGetResultatsRecherche();
   void DetruitResultatsRecherche();
+  // The window's cancel button: its first visible, enabled button that takes Alt+F4, else its first visible, enabled
+  // cancel button; null when none. The close box and the language's cancel and wait functions press it.
   CChamp* pclGetBoutonFermeture();
   CChamp* pclGetComboOuverte();
   // (x, y in the window's client coordinates) the control that takes a wheel turn at that point: the first visible

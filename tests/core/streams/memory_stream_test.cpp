@@ -1,4 +1,5 @@
-// The memory stream: growth, bounded reads, texts in their five read modes, blocks and compressed bodies.
+// The memory stream: growth, bounded reads, texts in their five read modes, blocks and compressed bodies, and the
+// byte layout of rectangles and reals.
 #include "core/streams/memory_stream.h"
 
 #include <gtest/gtest.h>
@@ -399,6 +400,37 @@ TEST(MemoryStream, LoadsBytesOfAFileAtAPosition) {
   EXPECT_EQ(count, 3u);
   EXPECT_EQ(Content(stream), (Bytes{6, 7, 8}));
   EXPECT_FALSE(stream.bLitDepuisFichier(nullptr, 4, 0, &count));
+}
+
+TEST(MemoryStreamRecords, RectanglesAndRealsGoAsTheirBytes) {
+  CFluxMemoire flux;
+  flux.EcritRect(RECT{-1, 2, 300, -40000});
+  flux.EcritDouble(1.5);
+  ASSERT_EQ(flux.nTaille(), 24u);
+  const uint8_t* bytes = flux.pDonnees();
+  const uint8_t expected[24] = {0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 0x2C, 1, 0,    0,
+                                0xC0, 0x63, 0xFF, 0xFF, 0, 0, 0, 0, 0,    0, 0xF8, 0x3F};
+  EXPECT_EQ(std::basic_string<uint8_t>(bytes, 24), std::basic_string<uint8_t>(expected, 24));
+
+  flux.nRembobine();
+  RECT read{};
+  flux.LitRect(read);
+  EXPECT_EQ(read.left, -1);
+  EXPECT_EQ(read.bottom, -40000);
+  // Eight bytes are left: a rectangle is refused whole, and the real after it still reads.
+  RECT untouched{7, 7, 7, 7};
+  const uint32_t before = flux.nPosition();
+  try {
+    flux.LitRect(untouched);
+    ADD_FAILURE() << "a cut rectangle was read";
+  } catch (const CXError& erreur) {
+    EXPECT_EQ(erreur.nIdentifiant, 10011u);
+  }
+  EXPECT_EQ(untouched.left, 7);
+  EXPECT_EQ(flux.nPosition(), before);
+  double real = 0;
+  EXPECT_EQ(flux.nLit(&real, 8), 8u);
+  EXPECT_EQ(real, 1.5);
 }
 
 }  // namespace

@@ -891,7 +891,7 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // Clear-button modes 1 and 2: the button shows or hides as the focus comes and goes.
   bool bBoutonEffacerSelonFocus() const;
 
-  // ---- Other operations (edit_other.cpp)
+  // ---- Answers to the control interface and to the layers that use it (edit_queries.cpp)
   // Property 1 handed to a receiver: null (0x500) for a text that counts as empty under property 266, an 8-bit
   // text in the edit's code page for an 8-bit execution or a rich or HTML text, else `GetValeur`'s value.
   void LitValeur(CRecepteurValeur& recepteur) override;

@@ -263,9 +263,15 @@ bool CChampSaisie::bToucheDuPopup(const ox::EditMessage& message, bool bAlt, boo
     return true;
   }
   if (nTouche == VK_RETURN && m_bPopupOuvert) {
-    // TODO(windows): a window that owns a control or a menu option for Enter keeps the row from being chosen.
+    const ox::KeepAlive alive(*this);
     FermePopup(ox::kPopupCloseEnter);
-    if (m_pclPopup == pclListe) ChoisitLignePopup(pclListe, true);
+    if (!alive.Continue()) return true;
+    // A window that has a control or a menu option for Enter (its default button, say) keeps the row from being
+    // chosen: the list only closes.
+    CFenetre* pclFenetre = pclGetFenetreMere();
+    CChaine sNom;
+    const bool bEntreePrise = pclFenetre && pclFenetre->bNomRaccourci(VK_RETURN, sNom, false);
+    if (m_pclPopup == pclListe && !bEntreePrise) ChoisitLignePopup(pclListe, true);
     return true;
   }
   if (m_bPopupOuvert && (nTouche == VK_DOWN || nTouche == VK_UP || nTouche == VK_PRIOR || nTouche == VK_NEXT)) {

@@ -16,7 +16,6 @@
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
-#include "controls/list/list/list_trace.h"
 #include "core/system/sent_requests.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/list_element.h"
@@ -1055,41 +1054,3 @@ void CControleurListe::OnInitialisation() {
   }
   if (GlobalAddAtomW(kPenServiceProperty) != 0) RemovePropW(hWnd, kPenServiceProperty);
 }
-
-// ---- The trace window's list
-
-CControleurTraceListe::CControleurTraceListe(CChampListeTrace* pclListe) : CControleurListe(pclListe) {}
-
-const CControleur::Carte& CControleurTraceListe::CarteMessages() const {
-  static const Carte carte(CControleurListe::CarteMessages(),
-                           {
-                               Entree(WM_CONTEXTMENU, &CControleurTraceListe::OnMenuContextuel),
-                               Entree(WM_COMMAND, &CControleurTraceListe::OnCommandeTrace),
-                               Entree(ox::kMessageUnknown74E, &CControleurTraceListe::OnRequeteTrace),
-                           });
-  return carte;
-}
-
-LRESULT CControleurTraceListe::OnMenuContextuel(WPARAM /*wParam*/, LPARAM lParam) {
-  auto* pclListe = static_cast<CChampListeTrace*>(pclGetListe());
-  if (!pclListe) return 0;
-  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  // From the keyboard the menu opens at the caret row, or at the top of the rows.
-  if (point.x == -1 && point.y == -1) {
-    RECT rect{};
-    if (pclListe->m_nLigneCurseur >= 0) pclListe->RectangleLigne(pclListe->m_nLigneCurseur, rect);
-    point = POINT{rect.left, rect.bottom};
-    if (const HWND hWnd = hGetHwnd()) ClientToScreen(hWnd, &point);
-  }
-  pclListe->MenuContextuel(point);
-  return 0;
-}
-
-LRESULT CControleurTraceListe::OnCommandeTrace(WPARAM wParam, LPARAM lParam) {
-  auto* pclListe = static_cast<CChampListeTrace*>(pclGetListe());
-  if (!pclListe) return nProcDefaut(WM_COMMAND, wParam, lParam);
-  pclListe->bTraiteCommandeMenu(LOWORD(wParam));
-  return 0;
-}
-
-LRESULT CControleurTraceListe::OnRequeteTrace(WPARAM /*wParam*/, LPARAM /*lParam*/) { return 1; }

@@ -145,18 +145,4 @@ class CControleurListe : public CControleurStandard {
   int32_t m_bRetraitRegion = 0;  // the window region is being removed after a themed size change
 };
 
-class CChampListeTrace;
-
-// The controller of the trace window's list: its context menu is the trace list's own, its menu commands go to the
-// trace list, and it answers the trace window's query 0x74E.
-class CControleurTraceListe : public CControleurListe {
- public:
-  explicit CControleurTraceListe(CChampListeTrace* pclListe);
-
-  const Carte& CarteMessages() const override;
-  LRESULT OnMenuContextuel(WPARAM wParam, LPARAM lParam);
-  LRESULT OnCommandeTrace(WPARAM wParam, LPARAM lParam);
-  LRESULT OnRequeteTrace(WPARAM wParam, LPARAM lParam);
-};
-
 #endif  // CONTROLS_LIST_LIST_LIST_CONTROLLER_H_

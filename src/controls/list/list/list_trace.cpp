@@ -1,8 +1,9 @@
 // The trace window's list: its fixed context menu and commands, copies without escape characters, the trace saved
-// as a text file and its fixed row font size.
+// as a text file, its fixed row font size, and its controller.
 #include "controls/list/list/list_trace.h"
 
 #include <windows.h>
+#include <windowsx.h>
 
 #include <commdlg.h>
 #include <wchar.h>
@@ -248,3 +249,41 @@ void CChampListeTrace::ChangeEchelle(const stEchelle& changement) {
   }
   CChampListe::ChangeEchelle(changement);
 }
+
+// ---- The controller
+
+CControleurTraceListe::CControleurTraceListe(CChampListeTrace* pclListe) : CControleurListe(pclListe) {}
+
+const CControleur::Carte& CControleurTraceListe::CarteMessages() const {
+  static const Carte carte(CControleurListe::CarteMessages(),
+                           {
+                               Entree(WM_CONTEXTMENU, &CControleurTraceListe::OnMenuContextuel),
+                               Entree(WM_COMMAND, &CControleurTraceListe::OnCommandeTrace),
+                               Entree(ox::kMessageUnknown74E, &CControleurTraceListe::OnRequeteTrace),
+                           });
+  return carte;
+}
+
+LRESULT CControleurTraceListe::OnMenuContextuel(WPARAM /*wParam*/, LPARAM lParam) {
+  auto* pclListe = static_cast<CChampListeTrace*>(pclGetListe());
+  if (!pclListe) return 0;
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  // From the keyboard the menu opens at the caret row, or at the top of the rows.
+  if (point.x == -1 && point.y == -1) {
+    RECT rect{};
+    if (pclListe->m_nLigneCurseur >= 0) pclListe->RectangleLigne(pclListe->m_nLigneCurseur, rect);
+    point = POINT{rect.left, rect.bottom};
+    if (const HWND hWnd = hGetHwnd()) ClientToScreen(hWnd, &point);
+  }
+  pclListe->MenuContextuel(point);
+  return 0;
+}
+
+LRESULT CControleurTraceListe::OnCommandeTrace(WPARAM wParam, LPARAM lParam) {
+  auto* pclListe = static_cast<CChampListeTrace*>(pclGetListe());
+  if (!pclListe) return nProcDefaut(WM_COMMAND, wParam, lParam);
+  pclListe->bTraiteCommandeMenu(LOWORD(wParam));
+  return 0;
+}
+
+LRESULT CControleurTraceListe::OnRequeteTrace(WPARAM /*wParam*/, LPARAM /*lParam*/) { return 1; }

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_controller.h"
 
 namespace ox {
 // What the trace list reads and changes of its trace window: three switches, each also kept as a named integer
@@ -67,6 +68,18 @@ class CChampListeTrace : public CChampListe {
   void BasculeAscenseurHorizontal();
 
   ox::TraceWindowSwitches* m_pclFenetreTrace = nullptr;  // not owned
+};
+
+// The controller of the trace window's list: its context menu is the trace list's own, its menu commands go to the
+// trace list, and it answers the trace window's query 0x74E.
+class CControleurTraceListe : public CControleurListe {
+ public:
+  explicit CControleurTraceListe(CChampListeTrace* pclListe);
+
+  const Carte& CarteMessages() const override;
+  LRESULT OnMenuContextuel(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCommandeTrace(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRequeteTrace(WPARAM wParam, LPARAM lParam);
 };
 
 namespace ox {

@@ -153,5 +153,20 @@ TEST_F(PathCompletion, AClickOnAProposalPutsItIntoTheEdit) {
   EXPECT_EQ(TextOf(field), dir + L"sub");
 }
 
+// In a window whose default button takes Enter, Enter closes the list of proposals without choosing one: the text
+// stays as typed.
+TEST_F(PathCompletion, EnterInAWindowWhoseButtonTakesEnterOnlyClosesTheList) {
+  Control field = Edit(L"Path").At(20, 20, 360, 28);
+  field.Own<EditPart>().pathCompletion = 1;
+  OpenWindow& window = Open(Window(L"PathDefault")
+                                .Size(420, 320)
+                                .Add(std::move(field))
+                                .Add(Button(L"OK").Caption(L"OK").Kind(ButtonKind::kValidation).At(20, 260, 100, 28)));
+  const HWND hWnd = window[L"Path"].Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+  const std::wstring dir = folder.Path() + L"\\";
+  EXPECT_EQ(Choose(hWnd, dir, 1), dir);
+}
+
 }  // namespace
 }  // namespace ox::authoring

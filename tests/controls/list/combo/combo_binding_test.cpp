@@ -15,6 +15,7 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "data/data_engine.h"
+#include "hidden_value_rows.h"
 
 namespace ox::test {
 namespace {
@@ -51,11 +52,7 @@ class BoundCombo : public ::testing::Test {
     CChampListe* list = combo_->pclGetListe();
     ASSERT_NE(list, nullptr);
     list->m_bValeurCachee = 1;
-    for (auto [text, hidden] : {std::pair{L"Berne", L"BE"}, std::pair{L"Cork", L"CK"}, std::pair{L"Dax", L"DX"}}) {
-      CChaine row(text);
-      ox::AjouteValeurCachee(row, hidden);
-      combo_->AjouteLigneTexte(row.pszOuVide());
-    }
+    AddTownsWithHiddenValues(*combo_);
     ASSERT_EQ(combo_->m_ligne.bTexteBalise, 1);
     combo_->FormuleLiee().SetLien(L"CLIENT", L"TOWN", -1);
     ASSERT_TRUE(context_->bLitPremier(L"CLIENT", L"NUMBER", 0x80));

@@ -33,6 +33,7 @@
 #include "draw/frames/frame_style.h"
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
+#include "hidden_value_rows.h"
 #include "support/compatible_bitmap.h"
 #include "support/saved_description.h"
 
@@ -668,11 +669,7 @@ TEST_F(Combo, AValueWrittenToAComboOfHiddenValuesChoosesTheRowThatHoldsIt) {
   ASSERT_NE(list, nullptr);
   list->m_bValeurCachee = 1;
   combo->m_bSaisissable = 0;
-  for (auto [text, hidden] : {std::pair{L"Berne", L"BE"}, std::pair{L"Cork", L"CK"}, std::pair{L"Dax", L"DX"}}) {
-    CChaine row(text);
-    ox::AjouteValeurCachee(row, hidden);
-    combo->AjouteLigneTexte(row.pszOuVide());
-  }
+  AddTownsWithHiddenValues(*combo);
   ASSERT_EQ(combo->m_ligne.bTexteBalise, 1);
   struct Case {
     const wchar_t* value;

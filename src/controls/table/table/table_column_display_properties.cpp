@@ -1,5 +1,5 @@
-// A column's properties that pass to its cell control or to its table, and those it keeps itself beyond its
-// geometry and texts: merging with the next column, ellipsis, colours, background, spacing and image name.
+// A column's display properties beyond its geometry and texts (merging with the next column, ellipsis, colours,
+// background, spacing and image name), with the further properties that pass to its cell control or to its table.
 #include "controls/base/control_warnings.h"
 #include "controls/base/property_table.h"
 #include "controls/media/image/image.h"
