@@ -7,10 +7,12 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include <ox220obj/control_reference.h>
@@ -447,6 +449,25 @@ TEST_F(TreeViewOnAWindow, AnItemAddedByPathWhileShownAppearsInItsOpenBranch) {
   EXPECT_EQ(face->nGetTypeElement(L"B\tB2"), 13);
   EXPECT_EQ(Current(), 4) << "A, B, B1, B2, then the new item";
   ox::test::SaveWindowSheet(hwnd, L"tree-view-added");
+}
+
+// An item added by path from another thread goes in on the window's thread while the caller waits, and the caller
+// gets the answer and the new row.
+TEST_F(TreeViewOnAWindow, AnItemAddedFromAnotherThreadGoesInOnTheWindowsThreadAndAnswersItsRow) {
+  OpenFiles();
+  int32_t added = -1, row = -1;
+  std::atomic<bool> done{false};
+  std::thread other([&] {
+    added = face->bAjouteElement(L"B\tB2", nullptr, 0, nullptr, 0, nullptr, 0x2000, &row);
+    done = true;
+  });
+  const bool answered = ox::test::PumpUntil([&] { return done.load(); });
+  other.join();
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(added, 1);
+  EXPECT_EQ(row, 6) << "A, A1, A11, A2, B, B1, then B2";
+  EXPECT_EQ(face->nGetNbLignes(), 8);
+  EXPECT_EQ(face->nGetTypeElement(L"B\tB2"), face->nGetTypeElement(L"B\tB1"));
 }
 
 // Items added one by one into a collapsed branch: once the message loop has run, the tree's native window holds one
