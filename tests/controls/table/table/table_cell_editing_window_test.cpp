@@ -417,6 +417,25 @@ TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseThe
   EXPECT_EQ(CellText(2, 1), L"Rome");
 }
 
+// A double click in the editor of a cell is the editor's: it selects the word under it, and the table takes it for
+// no press of its own, so that the editor stays in its cell with what it holds.
+TEST_F(TableEditedInPlace, ADoubleClickInTheEditorSelectsAWordAndTheEditorStaysInItsCell) {
+  ASSERT_NE(EditRome(), nullptr);
+  Events();
+  const HWND editor = GetFocus();
+  POINT word = CellPoint(1, kCodeWidth + 12);
+  ox::test::InputBatch().MoveTo(word).Click().Click().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  EXPECT_EQ(GetFocus(), editor);
+  EXPECT_TRUE(EditorOver(1, kCodeWidth + 20));
+  DWORD start = 99, end = 99;
+  SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 4u) << "Rome";
+  EXPECT_EQ(Events(), std::vector<std::wstring>{}) << "no exit nor entry of the cell or its row";
+  EXPECT_EQ(CellText(1, 1), L"Rome");
+}
+
 // The program deletes the row whose cell is being edited: the editor opens again over the row that took its place
 // and shows that row's text; the last row deleted so gives its place to the row before it.
 TEST_F(TableEditedInPlace, ARowDeletedWhileItsCellIsEditedReopensTheEditorOverTheRowInItsPlace) {
