@@ -54,9 +54,9 @@ constexpr int32_t kDeleteRow = 8, kAddText = 21, kColumnDescription = 82, kSaveR
 constexpr int32_t kListAdd = 9, kListDelete = 11, kListInsert = 133, kListDeleteAll = 16, kListSelection = 10,
                   kListSelect = 17, kListDeselect = 18, kListCount = 19, kListSelectedCount = 114, kListSearch = 94;
 constexpr uint32_t kWrongType = 10010, kNoSuchColumn = 10028, kSortArgumentNotText = 10030, kNotAColumn = 10035,
-                   kWithoutSource = 10037, kOutOfRange = 10038, kInvalidValue = 10042, kListWithoutSource = 10050,
-                   kIndexOutOfRange = 10055, kNotALooper = 10145, kRowsCannotBeAdded = 10168,
-                   kNotAnInternalWindow = 10142;
+                   kWithoutSource = 10037, kBoundListRefused = 10043, kOutOfRange = 10038, kInvalidValue = 10042,
+                   kListWithoutSource = 10050, kIndexOutOfRange = 10055, kNotALooper = 10145,
+                   kRowsCannotBeAdded = 10168, kNotAnInternalWindow = 10142;
 
 using Rows = std::vector<std::wstring>;
 
@@ -1547,6 +1547,24 @@ TEST_F(TableFunctionsOnData, AListIsFilledFromASourceOnce) {
   EXPECT_FALSE(named.Failed()) << named.error.number;
   EXPECT_EQ(named.integer, 1);
   EXPECT_EQ(Count(), 60);
+}
+
+// A list whose rows a data binding fills is not filled again from a source: the call says which control, and its
+// rows stay the binding's.
+TEST_F(TableFunctionsOnData, AListThatASourceFillsIsRefusedAnotherFillByName) {
+  Control list = ListBox(L"Towns").At(16, 16, 160, 95);
+  ListPart& part = list.Own<ListPart>();
+  part.content = ListContent::kFromSource;
+  part.source = L"ORDERS";
+  part.browseItem = L"ID";
+  part.displayedItem = L"CUSTOMER";
+  OpenWindow& window = Open(Window(L"Atlas").Size(320, 200).Add(list));
+  RunIn(window.Hwnd());
+  const Argument bound =
+      Argument::Object(ReferenceOf(Face(window[L"Towns"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  const CallResult fill = Call(kFillFromSource, {bound, Argument::Object(L"ORDERS", 0x2F)});
+  EXPECT_EQ(fill.error.number, kBoundListRefused);
+  EXPECT_NE(fill.error.message.find(L"Towns"), std::wstring::npos) << fill.error.message;
 }
 
 TEST_F(TableFunctionsOnData, OnlyListsAndTablesAreFilled) {
