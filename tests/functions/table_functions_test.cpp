@@ -2064,6 +2064,34 @@ TEST_F(TableBreakFunctions, GroupsCollapseExpandAndToggleByRow) {
   EXPECT_EQ(States(), (Expected{true, true, true, true, true}));
 }
 
+// With two levels, a zone's reference names the level whose group collapses, expands or toggles; a reference to
+// anything but a zone of the table is refused with the errors of each function, and nothing changes.
+TEST_F(TableBreakFunctions, AZonesReferenceNamesTheLevelThatCollapsesExpandsOrToggles) {
+  OpenGrid();
+  Fill({L"A\tParis\t1", L"A\tParis\t2", L"A\tRome\t3", L"B\tOslo\t4"});
+  ASSERT_FALSE(Call(kAddBreak, {ColumnReference(0), Word(L"HeadCode")}).Failed());
+  ASSERT_FALSE(Call(kAddBreak, {ColumnReference(1), Word(L"HeadTown")}).Failed());
+  ASSERT_EQ(face->nGetNbRuptures(), 2);
+  const auto zone = [&](int32_t level) {
+    auto* element = static_cast<IObjetRacine*>(face->pclGetEnteteRupture(level));
+    auto* reference = static_cast<IReferenceChamp*>(element->pclGetInterface());
+    held.push_back(reference);
+    return Argument::Object(reference, arg::kControlReference);
+  };
+  const Argument code = zone(0), town = zone(1);
+  using Expected = std::vector<bool>;
+  EXPECT_FALSE(Call(kCollapse, {grid, Int(1), town}).Failed());
+  EXPECT_EQ(States(), (Expected{true, true, false, false})) << "Paris's group of towns alone";
+  EXPECT_FALSE(Call(kExpand, {grid, Int(2), town}).Failed());
+  EXPECT_EQ(States(), (Expected{false, false, false, false}));
+  EXPECT_FALSE(Call(kToggle, {grid, Int(3), code}).Failed());
+  EXPECT_EQ(States(), (Expected{true, true, true, false})) << "the whole of A";
+  constexpr uint32_t kNotABreakOfTable = 10740, kNoBreakToToggle = 10427;
+  EXPECT_EQ(Call(kExpand, {grid, Int(1), gridReference}).error.number, kNotABreakOfTable);
+  EXPECT_EQ(Call(kToggle, {grid, Int(1), ColumnReference(0)}).error.number, kNoBreakToToggle);
+  EXPECT_EQ(States(), (Expected{true, true, true, false}));
+}
+
 // A header answers the first row of a row's group and a footer its last one, from either function, -1 being the
 // current row; a row that the table has not answers 0, and a reference to anything but a zone is refused.
 TEST_F(TableBreakFunctions, AZoneGivesWhereItsGroupBeginsOrEnds) {
