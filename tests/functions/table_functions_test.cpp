@@ -54,9 +54,9 @@ constexpr int32_t kDeleteRow = 8, kAddText = 21, kColumnDescription = 82, kSaveR
 constexpr int32_t kListAdd = 9, kListDelete = 11, kListInsert = 133, kListDeleteAll = 16, kListSelection = 10,
                   kListSelect = 17, kListDeselect = 18, kListCount = 19, kListSelectedCount = 114, kListSearch = 94;
 constexpr uint32_t kWrongType = 10010, kNoSuchColumn = 10028, kSortArgumentNotText = 10030, kNotAColumn = 10035,
-                   kWithoutSource = 10037, kOutOfRange = 10038, kInvalidValue = 10042, kListWithoutSource = 10050,
-                   kIndexOutOfRange = 10055, kNotALooper = 10145, kRowsCannotBeAdded = 10168,
-                   kNotAnInternalWindow = 10142;
+                   kWithoutSource = 10037, kBoundListRefused = 10043, kOutOfRange = 10038, kInvalidValue = 10042,
+                   kListWithoutSource = 10050, kIndexOutOfRange = 10055, kNotALooper = 10145,
+                   kRowsCannotBeAdded = 10168, kNotAnInternalWindow = 10142;
 
 using Rows = std::vector<std::wstring>;
 
@@ -1549,6 +1549,24 @@ TEST_F(TableFunctionsOnData, AListIsFilledFromASourceOnce) {
   EXPECT_EQ(Count(), 60);
 }
 
+// A list whose rows a data binding fills is not filled again from a source: the call says which control, and its
+// rows stay the binding's.
+TEST_F(TableFunctionsOnData, AListThatASourceFillsIsRefusedAnotherFillByName) {
+  Control list = ListBox(L"Towns").At(16, 16, 160, 95);
+  ListPart& part = list.Own<ListPart>();
+  part.content = ListContent::kFromSource;
+  part.source = L"ORDERS";
+  part.browseItem = L"ID";
+  part.displayedItem = L"CUSTOMER";
+  OpenWindow& window = Open(Window(L"Atlas").Size(320, 200).Add(list));
+  RunIn(window.Hwnd());
+  const Argument bound =
+      Argument::Object(ReferenceOf(Face(window[L"Towns"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  const CallResult fill = Call(kFillFromSource, {bound, Argument::Object(L"ORDERS", 0x2F)});
+  EXPECT_EQ(fill.error.number, kBoundListRefused);
+  EXPECT_NE(fill.error.message.find(L"Towns"), std::wstring::npos) << fill.error.message;
+}
+
 TEST_F(TableFunctionsOnData, OnlyListsAndTablesAreFilled) {
   OpenGrid();
   const CallResult onButton = Call(kFillFromSource, {button, Argument::Object(L"ORDERS", 0x2F)});
@@ -2044,6 +2062,34 @@ TEST_F(TableBreakFunctions, GroupsCollapseExpandAndToggleByRow) {
   EXPECT_EQ(States(), (Expected{false, false, false, false, false}));
   EXPECT_FALSE(Call(kCollapseAll, {grid}).Failed());
   EXPECT_EQ(States(), (Expected{true, true, true, true, true}));
+}
+
+// With two levels, a zone's reference names the level whose group collapses, expands or toggles; a reference to
+// anything but a zone of the table is refused with the errors of each function, and nothing changes.
+TEST_F(TableBreakFunctions, AZonesReferenceNamesTheLevelThatCollapsesExpandsOrToggles) {
+  OpenGrid();
+  Fill({L"A\tParis\t1", L"A\tParis\t2", L"A\tRome\t3", L"B\tOslo\t4"});
+  ASSERT_FALSE(Call(kAddBreak, {ColumnReference(0), Word(L"HeadCode")}).Failed());
+  ASSERT_FALSE(Call(kAddBreak, {ColumnReference(1), Word(L"HeadTown")}).Failed());
+  ASSERT_EQ(face->nGetNbRuptures(), 2);
+  const auto zone = [&](int32_t level) {
+    auto* element = static_cast<IObjetRacine*>(face->pclGetEnteteRupture(level));
+    auto* reference = static_cast<IReferenceChamp*>(element->pclGetInterface());
+    held.push_back(reference);
+    return Argument::Object(reference, arg::kControlReference);
+  };
+  const Argument code = zone(0), town = zone(1);
+  using Expected = std::vector<bool>;
+  EXPECT_FALSE(Call(kCollapse, {grid, Int(1), town}).Failed());
+  EXPECT_EQ(States(), (Expected{true, true, false, false})) << "Paris's group of towns alone";
+  EXPECT_FALSE(Call(kExpand, {grid, Int(2), town}).Failed());
+  EXPECT_EQ(States(), (Expected{false, false, false, false}));
+  EXPECT_FALSE(Call(kToggle, {grid, Int(3), code}).Failed());
+  EXPECT_EQ(States(), (Expected{true, true, true, false})) << "the whole of A";
+  constexpr uint32_t kNotABreakOfTable = 10740, kNoBreakToToggle = 10427;
+  EXPECT_EQ(Call(kExpand, {grid, Int(1), gridReference}).error.number, kNotABreakOfTable);
+  EXPECT_EQ(Call(kToggle, {grid, Int(1), ColumnReference(0)}).error.number, kNoBreakToToggle);
+  EXPECT_EQ(States(), (Expected{true, true, true, false}));
 }
 
 // A header answers the first row of a row's group and a footer its last one, from either function, -1 being the

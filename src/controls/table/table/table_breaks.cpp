@@ -647,8 +647,7 @@ CRuptureTable* CChampTable::pclRetireRupture(int32_t nIndice) {
   pclRupture->SuitFenetre(pclGetChampFenetreMere(), nullptr);
   m_ruptures.tabRuptures.Supprime(nIndice);
   for (int32_t i = 0; i < m_ruptures.tabRuptures.nNombre(); ++i) m_ruptures.tabRuptures[i]->Attache(this, i);
-  m_ruptures.pclZonePlacee = nullptr;
-  InvalideHauteurTotale();
+  LibereCacheRuptures();
   return pclRupture;
 }
 
@@ -666,9 +665,8 @@ void CChampTable::SupprimeRupture(int32_t nIndice, intptr_t nMode) {
   if (nMode == ox::kBreakRemoveKeep) {
     m_ruptures.tabRuptures.Supprime(nIndice);
     for (int32_t i = 0; i < m_ruptures.tabRuptures.nNombre(); ++i) m_ruptures.tabRuptures[i]->Attache(this, i);
-    m_ruptures.pclZonePlacee = nullptr;
     pclRupture->Libere();
-    InvalideHauteurTotale();
+    LibereCacheRuptures();
     return;
   }
   if (nMode == ox::kBreakRemoveFocus) RetireZonesDuFocus(*pclRupture);

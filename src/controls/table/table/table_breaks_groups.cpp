@@ -602,8 +602,8 @@ void CChampTable::InitialiseRuptures() {
 }
 
 void CChampTable::RafraichitRuptures() {
-  InvalideHauteurTotale();
-  m_ruptures.pclZonePlacee = nullptr;
+  // The kept boundaries were those of the breaks as they stood.
+  LibereCacheRuptures();
   if (!hGetHwnd()) return;
   RecalculeAffichage(0, nullptr);
   InvalideTout(0, 0);

@@ -121,11 +121,12 @@ bool CChampTable::TransmetDoubleClic(int32_t nColonne, LPARAM lParam, LRESULT& l
   CChamp* pclControle = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetChampCellule() : nullptr;
   const HWND hTable = hGetHwnd();
   if (!hTable || !pclControle || !pclControle->hGetHwnd() || !bAFocus()) return false;
-  // The point in the control's client area, moved into the table's: the table's own double click handles it.
+  // The point in the control's client area, moved into the table's. Only the table's double-click action takes it
+  // (a row's details): the press itself stays the control's, so the cell is neither entered again nor left.
   POINT point{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
   MapWindowPoints(pclControle->hGetHwnd(), hTable, &point, 1);
   const ox::KeepAlive alive(*this);
-  SendMessageW(hTable, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+  bDoubleClic(point.x, point.y);
   if (alive.Continue() && IsWindow(hTable)) return false;
   lResultat = 0;
   return true;

@@ -12,7 +12,6 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
 #include "controls/base/window_paint_host.h"
-#include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_container_column.h"
@@ -470,38 +469,4 @@ LRESULT CControleurTable::nSurCommandeParPosition(WPARAM wParam, LPARAM lParam) 
   if (!pclTable) return 1;
   pclTable->bTraiteCommandeParPosition(reinterpret_cast<HMENU>(lParam), static_cast<int32_t>(wParam));
   return 0;
-}
-
-// ---- The resizing of a drop-down table by its grip
-
-void CControleurTable::RedimensionneListeDeroulante(int32_t x, int32_t y) {
-  CChampTable* pclTable = pclGetTable();
-  if (!pclTable || !pclTable->hGetHwnd()) return;
-  const int32_t nLargeur = m_szDebutRedimension.cx + x;
-  const int32_t nHauteur = m_szDebutRedimension.cy + y;
-  RECT fenetre{};
-  GetWindowRect(pclTable->hGetHwnd(), &fenetre);
-  if (!pclTable->bEstDroiteAGauche()) {
-    pclTable->m_rcDeroulante = RECT{fenetre.left, fenetre.top, fenetre.left + nLargeur, fenetre.top + nHauteur};
-    SetWindowPos(pclTable->hGetHwnd(), nullptr, 0, 0, nLargeur, nHauteur, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  } else {
-    // The grip is at the bottom left: the right edge stays.
-    POINT point{x, y};
-    ClientToScreen(pclTable->hGetHwnd(), &point);
-    pclTable->m_rcDeroulante = RECT{point.x - 1, fenetre.top, fenetre.right, fenetre.top + nHauteur};
-    POINT coin{point.x - 1, fenetre.top};
-    if (HWND hParent = GetParent(pclTable->hGetHwnd())) ScreenToClient(hParent, &coin);
-    SetWindowPos(pclTable->hGetHwnd(), nullptr, coin.x, coin.y, nLargeur, nHauteur, SWP_NOZORDER | SWP_NOACTIVATE);
-    MSG message;
-    while (PeekMessageW(&message, pclTable->hGetHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
-    }
-  }
-  // The list keeps the size that the user gave it, and the combo box whose drop-down it is remembers it.
-  pclTable->m_nLargeurUtilisateur = nLargeur;
-  pclTable->m_nHauteurUtilisateur = nHauteur;
-  if (CChampCombo* pclCombo = pclTable->m_pclComboProprietaire) {
-    pclCombo->m_tailleListe.bTailleListeModifiee = 1;
-    pclCombo->m_tailleListe.nLargeurListeUtilisateur = nLargeur;
-    pclCombo->m_tailleListe.nHauteurListeUtilisateur = nHauteur;
-  }
 }

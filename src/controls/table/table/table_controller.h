@@ -80,8 +80,6 @@ class CControleurTable : public CControleurListe, public CCibleMinuterie {
   LRESULT nSurCommande(WPARAM wParam, LPARAM lParam);
   // A choice in a menu that the table showed, by its position in its native menu.
   LRESULT nSurCommandeParPosition(WPARAM wParam, LPARAM lParam);
-  // The resizing of a combo box's drop-down table by its grip.
-  void RedimensionneListeDeroulante(int32_t x, int32_t y);
   // What the table's press asks of its controller: panning from a point (the capture and the inertial scrolling),
   // and the list's own press on a row.
   void CommencePanoramique(int32_t x, int32_t y);

@@ -494,6 +494,81 @@ TEST(TableBreaksKept, KeptBoundariesFollowANewValueInTheBreaksColumn) {
   table->nLibereReference();
 }
 
+// The kept answers go with the breaks they were of: once two breaks swap, a break takes another column or one is
+// taken out, each level's boundaries are those of the break that now stands at it.
+TEST(TableBreaksKept, KeptBoundariesFollowTheBreaksWhenTheyAreSwappedChangedOrTakenOut) {
+  auto* table = new TableWithRowWindows();
+  for (const wchar_t* name : {L"X", L"Y"}) ASSERT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
+  for (const wchar_t* row : {L"A\ta", L"A\tb", L"B\tb"}) table->nAjouteLigneTexte(row, 0);
+  table->SetColonneRupture(table->nAjouteRupture(), 0);
+  table->SetColonneRupture(table->nAjouteRupture(), 1);
+  // Whether rows 1 and 2 start a group of level 0.
+  const auto starts = [&] {
+    return std::vector<bool>{table->bBorneRuptureCache(1, 0, true), table->bBorneRuptureCache(2, 0, true)};
+  };
+  EXPECT_EQ(starts(), (std::vector<bool>{false, true})) << "on X: A, A, B";
+  table->EchangeRuptures(0, 1);
+  EXPECT_EQ(table->nGetColonneRupture(0), 1);
+  EXPECT_EQ(starts(), (std::vector<bool>{true, false})) << "on Y: a, b, b";
+  table->SetColonneRupture(0, 0);
+  EXPECT_EQ(starts(), (std::vector<bool>{false, true})) << "on X again";
+  table->SetColonneRupture(0, 1);
+  EXPECT_EQ(starts(), (std::vector<bool>{true, false}));
+  CRuptureTable* taken = table->pclRetireRupture(0);
+  ASSERT_NE(taken, nullptr);
+  taken->Libere();
+  EXPECT_EQ(starts(), (std::vector<bool>{false, true})) << "X's break is level 0 now";
+  table->nLibereReference();
+}
+
+// The break list's accessors: a swap exchanges two breaks and nothing else, each break's zones are shown, named and
+// sized one by one, and an index out of the list answers the neutral value and changes nothing.
+TEST_F(TableBreaks, TheBreakListSwapsTwoBreaksAndReadsAndWritesEachOneAlone) {
+  Rows({L"A\ta", L"A\tb", L"B\tb"});
+  Breaks({0, 1});
+  CRuptureTable* first = table->pclGetRupture(0);
+  CRuptureTable* second = table->pclGetRupture(1);
+  for (auto [i, j] : {std::pair{0, 2}, std::pair{-1, 0}, std::pair{1, 1}}) {
+    table->EchangeRuptures(i, j);
+    EXPECT_EQ(table->pclGetRupture(0), first);
+    EXPECT_EQ(table->pclGetRupture(1), second);
+  }
+  table->EchangeRuptures(1, 0);
+  EXPECT_EQ(table->pclGetRupture(0), second);
+  EXPECT_EQ(table->nGetIndiceRupture(first), 1);
+  EXPECT_EQ(Bounds(0, true), (std::vector<int64_t>{0, 1})) << "the outer groups are Y's";
+  EXPECT_EQ(Bounds(1, true), (std::vector<int64_t>{0, 1, 2}));
+
+  table->SetPiedVisible(0, false);
+  EXPECT_FALSE(table->bGetPiedVisible(0));
+  EXPECT_TRUE(table->bGetPiedVisible(1));
+  EXPECT_TRUE(table->bGetEnteteVisible(0));
+  table->SetRubriqueRupture(1, L"Y");
+  EXPECT_STREQ(table->pszGetRubriqueRupture(1), L"Y");
+  EXPECT_STREQ(table->pszGetRubriqueRupture(0), L"");
+  table->SetHauteurEntete(0, 30);
+  table->SetHauteurPied(1, 12);
+  EXPECT_EQ(table->nGetHauteurEntete(0), 30);
+  EXPECT_EQ(table->nGetHauteurPied(1), 12);
+  EXPECT_NE(table->nGetHauteurPied(0), 12);
+
+  for (int32_t bad : {-1, 2}) {
+    SCOPED_TRACE(bad);
+    table->SetPiedVisible(bad, false);
+    table->SetHauteurEntete(bad, 50);
+    table->SetHauteurPied(bad, 50);
+    table->SetRubriqueRupture(bad, L"X");
+    EXPECT_FALSE(table->bGetEnteteVisible(bad));
+    EXPECT_FALSE(table->bGetPiedVisible(bad));
+    EXPECT_STREQ(table->pszGetRubriqueRupture(bad), L"");
+    EXPECT_EQ(table->nGetHauteurEntete(bad), 0);
+    EXPECT_EQ(table->nGetHauteurPied(bad), 0);
+  }
+  EXPECT_TRUE(table->bGetPiedVisible(1));
+  EXPECT_EQ(table->nGetHauteurEntete(0), 30);
+  EXPECT_STREQ(table->pszGetRubriqueRupture(1), L"Y");
+}
+
 // Rows that a drag moved out leave as the selection does: the first row of a collapsed group hands the group on, the
 // groups are found again among the rows that stay, and no other row goes.
 TEST_F(TableBreaks, RowsMovedOutByADragLeaveTheGroupsOfTheRowsThatStay) {

@@ -417,6 +417,58 @@ TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseThe
   EXPECT_EQ(CellText(2, 1), L"Rome");
 }
 
+// A double click in the editor of a cell is the editor's: it selects the word under it, and the table takes it for
+// no press of its own, so that the editor stays in its cell with what it holds.
+TEST_F(TableEditedInPlace, ADoubleClickInTheEditorSelectsAWordAndTheEditorStaysInItsCell) {
+  ASSERT_NE(EditRome(), nullptr);
+  Events();
+  const HWND editor = GetFocus();
+  POINT word = CellPoint(1, kCodeWidth + 12);
+  ox::test::InputBatch().MoveTo(word).Click().Click().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  EXPECT_EQ(GetFocus(), editor);
+  EXPECT_TRUE(EditorOver(1, kCodeWidth + 20));
+  DWORD start = 99, end = 99;
+  SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 4u) << "Rome";
+  EXPECT_EQ(Events(), std::vector<std::wstring>{}) << "no exit nor entry of the cell or its row";
+  EXPECT_EQ(CellText(1, 1), L"Rome");
+}
+
+// The exact search of a column, which may answer from the column's index once it has searched it, finds what the
+// user typed into its cells: the row whose town was typed over is no longer found, the row typed to it is.
+TEST_F(TableEditedInPlace, TheColumnsSearchFindsWhatTheUserTypedIntoItsCells) {
+  ASSERT_NE(EditRome(), nullptr);
+  Press(VK_ESCAPE);
+  auto* town = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(1));
+  ASSERT_NE(town, nullptr);
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  constexpr int32_t kSearchColumn = 73;
+  // Equal, which the search word gives by default.
+  const auto search = [&](const wchar_t* text) {
+    const host::CallResult found = functions.Call(kSearchColumn, {host::Argument::Object(town, arg::kControlReference),
+                                                                  host::Argument::Text(text, arg::kTypedValue)});
+    EXPECT_EQ(found.error.number, 0u);
+    return found.integer;
+  };
+  EXPECT_EQ(search(L"Rome"), 2);
+  EXPECT_EQ(search(L"Rome"), 2) << "searched again: the index may answer";
+  for (const auto& [row, text] : {std::pair{1, L"Nice"}, std::pair{2, L"Rome"}}) {
+    Click(CellPoint(row, kCodeWidth + 20));
+    ASSERT_TRUE(EditorOver(row, kCodeWidth + 20));
+    SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
+    Type(text);
+    Press(VK_TAB);
+  }
+  ASSERT_EQ(CellText(1, 1), L"Nice");
+  ASSERT_EQ(CellText(2, 1), L"Rome");
+  EXPECT_EQ(search(L"Rome"), 3);
+  EXPECT_EQ(search(L"Nice"), 2);
+  town->nLibere();
+}
+
 // The program deletes the row whose cell is being edited: the editor opens again over the row that took its place
 // and shows that row's text; the last row deleted so gives its place to the row before it.
 TEST_F(TableEditedInPlace, ARowDeletedWhileItsCellIsEditedReopensTheEditorOverTheRowInItsPlace) {

@@ -203,6 +203,43 @@ TEST_F(ContainerColumnRows, TheValueChildKeepsItsValueInTheColumnsCellsAndAnothe
   EXPECT_EQ(found, -1);
 }
 
+// With a value child, a cell's properties are the child's, but for the column's internal id, and the column's kind
+// of value is the child's; without one, the column answers for itself and its container.
+TEST_F(ContainerColumnRows, TheCellsPropertiesAndKindAreTheValueChildsButForTheInternalId) {
+  auto* label = new ChampSimple(nIdType(ControlType::Label));
+  label->SetNom(L"cellText");
+  box->Conteneur().AjouteChamp(label, kOptionIndex);
+  label->nLibereReference();
+  constexpr int32_t kInternalId = -100;
+  const int32_t caption = static_cast<int32_t>(Property::Caption);
+  CValeur lu;
+  EXPECT_FALSE(column->bGetProprieteCellule(caption, lu)) << "no value child yet";
+  EXPECT_FALSE(column->bEstTexte());
+
+  column->SetNomEnfantValeur(L"cellText");
+  CValeur texte;
+  texte.SetChaine(L"Qty");
+  column->SetProprieteCellule(caption, texte, 0);
+  EXPECT_STREQ(label->m_sLibelle.pszOuVide(), L"Qty");
+  EXPECT_STREQ(quantity->m_sLibelle.pszOuVide(), L"");
+  column->GetProprieteCelluleTexte(caption, lu, L"none");
+  EXPECT_EQ(Text(lu), L"Qty");
+  EXPECT_TRUE(column->bGetProprieteCellule(caption, lu));
+  EXPECT_FALSE(column->bGetProprieteCellule(kInternalId, lu));
+  CValeur autre;
+  autre.SetChaine(L"Other");
+  column->SetProprieteCellule(kInternalId, autre, 0);
+  EXPECT_STREQ(label->m_sLibelle.pszOuVide(), L"Qty") << "the internal id is no property of the child";
+  EXPECT_TRUE(column->bEstTexte()) << "a label child's values are texts";
+  EXPECT_FALSE(column->bEstNumerique());
+  EXPECT_TRUE(column->bSetGenreTexte(1));
+
+  column->SetNomEnfantValeur(L"nobody");
+  EXPECT_FALSE(column->bGetProprieteCellule(caption, lu));
+  EXPECT_FALSE(column->bEstTexte());
+  EXPECT_TRUE(column->bSetGenreTexte(1));
+}
+
 TEST_F(ContainerColumnRows, AMemberInARowWritesThatRowOnlyAndIsNamedAfterTheColumnAndTheRow) {
   for (const wchar_t* row : {L"1", L"2", L"3"}) table->nAjouteLigneTexte(row, 0);
   CObjet* member = column->pclCreeMembre(L"cellNote", 1);

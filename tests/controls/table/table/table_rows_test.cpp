@@ -469,6 +469,39 @@ TEST_F(TableRows, ARowsStateImageAndColoursReadBackAsWritten) {
   EXPECT_EQ(Integer(row, Property::TextColour), style == 0xFF000000 ? -1 : int32_t(style));
 }
 
+// A row's font goes to each of its cells and reads back from its first one; a cell's font is the cell's alone, and
+// a cell or row that was given none reads the row style's font.
+TEST_F(TableRows, ARowsFontGoesToEachOfItsCellsAndACellsToThatCellAlone) {
+  table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  table->nAjouteLigneTexte(L"d\te\tf", 0);
+  const auto font = [&](int64_t r, int32_t c) {
+    LOGFONTW police{};
+    if (CInfoCellule* pclInfo = table->pclGetInfoCellule(r, c)) pclInfo->police().GetLogFont(police);
+    return police;
+  };
+  CElementColonne row(table, 0);
+  Write(row, Property::Bold, 1);
+  Write(row, Property::Underline, 1);
+  for (int32_t c = 0; c < 3; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_GE(font(0, c).lfWeight, FW_BOLD);
+    EXPECT_TRUE(font(0, c).lfUnderline);
+    EXPECT_EQ(table->pclGetInfoCellule(1, c), nullptr) << "the other row keeps its cells as they were";
+  }
+  EXPECT_EQ(Integer(row, Property::Bold), 1);
+  EXPECT_EQ(Integer(row, Property::Underline), 1);
+  WithCell(1, 2, [&](CElementCellule& cell) {
+    Write(cell, Property::Italic, 1);
+    EXPECT_EQ(Integer(cell, Property::Italic), 1);
+  });
+  EXPECT_TRUE(font(1, 2).lfItalic);
+  EXPECT_EQ(table->pclGetInfoCellule(1, 1), nullptr);
+  WithCell(1, 1, [&](CElementCellule& cell) { EXPECT_EQ(Integer(cell, Property::Italic), 0); });
+  CElementColonne other(table, 1);
+  EXPECT_EQ(Integer(other, Property::Italic), 0) << "its first cell has no font of its own";
+  EXPECT_EQ(Integer(other, Property::Bold), 0);
+}
+
 TEST_F(TableRows, AHiddenRowIsNotVisibleAndTakesNoRoom) {
   table->nAjouteLigneTexte(L"a", 0);
   CElementColonne row(table, 0);

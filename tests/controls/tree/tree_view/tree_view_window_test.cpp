@@ -7,13 +7,16 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
 #include <ox220obj/procedure_call.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/tree_view_interface.h>
@@ -447,6 +450,48 @@ TEST_F(TreeViewOnAWindow, AnItemAddedByPathWhileShownAppearsInItsOpenBranch) {
   EXPECT_EQ(face->nGetTypeElement(L"B\tB2"), 13);
   EXPECT_EQ(Current(), 4) << "A, B, B1, B2, then the new item";
   ox::test::SaveWindowSheet(hwnd, L"tree-view-added");
+}
+
+// The tree indexed by a number gives the element of that shown item, counted from 1 among the items whose branches
+// are open, and the element's value is the item's path.
+TEST_F(TreeViewOnAWindow, AnItemByIndexIsTheNthShownItemAndItsValueIsItsPath) {
+  OpenFiles();
+  auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+  const auto pathAt = [&](int32_t index) {
+    CObjet* item = reference->pclGetElementIndice(index);
+    if (!item) return std::wstring(L"?");
+    host::HostValue value;
+    window->GetHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(item), static_cast<int32_t>(Property::kValue),
+                                             static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(item)->nLibereReference();
+    return value.Read().text;
+  };
+  EXPECT_EQ(pathAt(1), L"A");
+  EXPECT_EQ(pathAt(2), L"B");
+  EXPECT_EQ(pathAt(3), L"C");
+  ASSERT_EQ(face->bDeroule(L"A"), 1);
+  EXPECT_EQ(pathAt(2), L"A\tA1");
+  EXPECT_EQ(pathAt(3), L"A\tA2") << "A1's branch stays closed";
+  EXPECT_EQ(pathAt(4), L"B");
+}
+
+// An item added by path from another thread goes in on the window's thread while the caller waits, and the caller
+// gets the answer and the new row.
+TEST_F(TreeViewOnAWindow, AnItemAddedFromAnotherThreadGoesInOnTheWindowsThreadAndAnswersItsRow) {
+  OpenFiles();
+  int32_t added = -1, row = -1;
+  std::atomic<bool> done{false};
+  std::thread other([&] {
+    added = face->bAjouteElement(L"B\tB2", nullptr, 0, nullptr, 0, nullptr, 0x2000, &row);
+    done = true;
+  });
+  const bool answered = ox::test::PumpUntil([&] { return done.load(); });
+  other.join();
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(added, 1);
+  EXPECT_EQ(row, 6) << "A, A1, A11, A2, B, B1, then B2";
+  EXPECT_EQ(face->nGetNbLignes(), 8);
+  EXPECT_EQ(face->nGetTypeElement(L"B\tB2"), face->nGetTypeElement(L"B\tB1"));
 }
 
 // Items added one by one into a collapsed branch: once the message loop has run, the tree's native window holds one
