@@ -400,7 +400,8 @@ bool CChampListe::bVerifieIndiceLigne(int64_t nLigne, int32_t nGenre, CXError* p
       if (nLigne == m_nNbLignesAffichees) return true;
     }
     if (nGenre == ox::kRowCheckNoFetch) return false;
-    if (nLiee >= 0 && nLiee < m_clLiaison.nGetNbLignesConnues() && m_clLiaison.bLigneExiste(nLiee)) return true;
+    // A row of the count that the binding holds no record for is read in: the binding walks the source to it.
+    if (nLiee >= 0 && nLiee < m_nNbLignes && m_clLiaison.bLigneExiste(nLiee)) return true;
     if (nGenre == ox::kRowCheckMustExist) {
       if (pclErreur)
         CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoSuchRow, int32_t(nLigne + 1),

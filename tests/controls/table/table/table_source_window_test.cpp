@@ -496,6 +496,38 @@ TEST_F(TableBoundOnAWindow, AValueWrittenIntoARowOutOfViewIsWhatItShowsOnceScrol
   EXPECT_EQ(data::ReadItem(L"PEOPLE", 26, L"NAME"), L"P26");
 }
 
+// A browsed table holds only the records around its view: the language reading a cell of a row far below it, or
+// above it once scrolled, reads that row's record; a row past the last record is still no row (10068).
+TEST_F(TableBoundOnAWindow, TheLanguageReadsACellOfARowOutsideTheRecordsHeldAroundTheView) {
+  ASSERT_NE(OpenOnPeople(ListContent::kBound), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  ASSERT_EQ(face->nGetNbLignes(), 30);
+  EXPECT_EQ(CellText(25, 0), L"P26");
+  EXPECT_EQ(CellText(29, 1), L"Town30");
+  EXPECT_EQ(CellText(12, 0), L"P13");
+  EXPECT_EQ(CellText(1, 0), L"P2") << "the rows in view read as before";
+  SendMessageW(hwnd, WM_VSCROLL, SB_BOTTOM, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  Repainted();
+  EXPECT_EQ(CellText(2, 1), L"Town3");
+  EXPECT_EQ(CellText(28, 0), L"P29");
+  // The row element as the language indexes the table itself.
+  CObjet* row = Common()->pclGetElementIndice(4);
+  ASSERT_NE(row, nullptr);
+  reinterpret_cast<IObjetRacine*>(row)->nLibereReference();
+  // A language function given a far row: the list's selection, then the row past the last record.
+  constexpr int32_t kListSelection = 10, kListSelect = 17;
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  const host::Argument table = host::Argument::Object(
+      reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1), arg::kControlReference);
+  SendMessageW(hwnd, WM_VSCROLL, SB_TOP, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_FALSE(functions.Call(kListSelect, {table, host::Argument::Integer(27)}).Failed());
+  EXPECT_EQ(functions.Call(kListSelection, {table}).integer, 27);
+  EXPECT_EQ(functions.Call(kListSelect, {table, host::Argument::Integer(31)}).error.number, 10068u);
+}
+
 // Columns given to the open table and taken from it: its rows are read again from the source each time, its first
 // visible row, selected record and caret row where they were, the new column empty.
 TEST_F(TableBoundOnAWindow, AColumnAddedOrRemovedAtRunTimeReadsTheRowsAgainInTheirPlace) {
