@@ -357,7 +357,10 @@ class CLiaisonParcours : public CLiaisonSource {
   bool bForcee();
   bool bRemplitFichier(uint32_t nMode, CXError* pclErreur);
   bool bRemplitMemoire(uint32_t nMode, CXError* pclErreur);
-  bool bChargeLignesMemoire(int32_t nBloc, CXError* pclErreur);
+  // Reads nBloc more memory rows; with bCourantLu the first of them is the record the source stands on.
+  bool bChargeLignesMemoire(int32_t nBloc, CXError* pclErreur, bool bCourantLu = false);
+  // A memory loading whose position's record went finds the first record no loaded row holds; false when none.
+  bool bRetrouveChargementMemoire();
   bool bPeutCompter();
   // A loading whose position's record went finds its place again by the records it counted; false at the end.
   bool bRetrouveChargement(const std::function<bool()>& litSuivant);

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -965,6 +966,39 @@ TEST_F(TableLoadingOnAWindow, ARowBegunBeforeEveryRecordIsReadTakesNoOtherRowsRe
   EXPECT_EQ(data::ReadItem(L"PEOPLE", place + 1, L"AGE"), L"91");
   EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"AGE"), L"92");
   EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"NAME"), L"Newcomer");
+}
+
+// The record of the last row read so far goes before the next block, deleted by the table or by another program: the
+// loading goes on from the first record that no row holds, and every record left ends in a row of its own, once.
+TEST_F(TableLoadingOnAWindow, TheLastRowReadLosingItsRecordBeforeTheNextBlockStopsNoLoading) {
+  for (const bool byTheTable : {true, false}) {
+    SCOPED_TRACE(byTheTable ? "deleted by the table" : "deleted by another program");
+    if (!byTheTable) {
+      CloseOnSourceWindow(table, window);
+      data::ResetDatabase();
+      SetUp();
+    }
+    ASSERT_NE(table->m_clLiaison.nGetTimer(), 0u);
+    const int64_t last = table->nGetNbLignes() - 1;
+    ASSERT_GT(last, 0);
+    ASSERT_LT(last, kPeople - 1);
+    const std::wstring name = Cell(0, last);
+    if (byTheTable) {
+      CXError error;
+      ASSERT_TRUE(table->bSupprimeLigne(last, 0, &error)) << error.nIdentifiant;
+    } else {
+      ASSERT_TRUE(data::DeleteRecord(L"PEOPLE", last + 1));
+    }
+    const int64_t rows = byTheTable ? kPeople - 1 : kPeople;
+    EXPECT_TRUE(PumpUntil([&] { return table->m_clLiaison.nGetTimer() == 0; }));
+    ASSERT_EQ(table->nGetNbLignes(), rows);
+    std::map<std::wstring, int> seen;
+    for (int64_t row = 0; row < rows; ++row) ++seen[Cell(0, row)];
+    for (int64_t person = 1; person <= kPeople; ++person) {
+      const std::wstring each = L"P" + std::to_wstring(person);
+      EXPECT_EQ(seen[each], each == name && byTheTable ? 0 : 1) << each;
+    }
+  }
 }
 
 // The table's part of a control's style snapshot: the marker and the sort-indicator option, read back whatever the
