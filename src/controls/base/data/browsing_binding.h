@@ -286,6 +286,16 @@ class CLiaisonParcours : public CLiaisonSource {
   int64_t nCherche(const wchar_t* pszRubrique, const CValeur& valeur, uint32_t nMode, int64_t* pnPremiere);
   int64_t nGetLigneCourante(const wchar_t* pszRubrique, uint32_t nOptions, int32_t* pbExacte);
   void PlaceEnregistrement(int64_t nLigne, bool bAjoute);
+  // A placed record's neighbour that a deletion takes away: the place, the side, and the deleted row's own neighbour
+  // on that side that stands in for it.
+  struct stVoisinReporte {
+    size_t nPlace;
+    bool bAvant;
+    int32_t nPosition;
+  };
+  std::vector<stVoisinReporte> VoisinsAReporter(int64_t nLigne);
+  // After the deletion each such neighbour is replaced; when the deletion failed the copies are only freed.
+  void ReporteVoisins(const std::vector<stVoisinReporte>& voisins, bool bSupprime);
   void OubliePlaces(bool bAvecAttente);
   bool bSelectionne(int64_t nLigne, CEntreeParcours** ppclEntree);
   // Takes a row (numbered as `bSelectionne` numbers it) out of the selection, or every row.
