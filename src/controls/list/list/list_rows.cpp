@@ -400,8 +400,10 @@ bool CChampListe::bVerifieIndiceLigne(int64_t nLigne, int32_t nGenre, CXError* p
       if (nLigne == m_nNbLignesAffichees) return true;
     }
     if (nGenre == ox::kRowCheckNoFetch) return false;
-    // A row of the count that the binding holds no record for is read in: the binding walks the source to it.
-    if (nLiee >= 0 && nLiee < m_nNbLignes && m_clLiaison.bLigneExiste(nLiee)) return true;
+    // A row that the binding holds outside its window (the row it last went to, a selected or kept row) keeps what
+    // was written into it; any other row of the count is read in: the binding walks the source to it.
+    if (nLiee >= 0 && nLiee < m_nNbLignes && (m_clLiaison.pclGetEntree(nLiee, 0) || m_clLiaison.bLigneExiste(nLiee)))
+      return true;
     if (nGenre == ox::kRowCheckMustExist) {
       if (pclErreur)
         CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoSuchRow, int32_t(nLigne + 1),

@@ -497,7 +497,8 @@ TEST_F(TableBoundOnAWindow, AValueWrittenIntoARowOutOfViewIsWhatItShowsOnceScrol
 }
 
 // A browsed table holds only the records around its view: the language reading a cell of a row far below it, or
-// above it once scrolled, reads that row's record; a row past the last record is still no row (10068).
+// above it once scrolled, reads that row's record, and a value written there reads back; a row past the last record
+// is still no row (10068).
 TEST_F(TableBoundOnAWindow, TheLanguageReadsACellOfARowOutsideTheRecordsHeldAroundTheView) {
   ASSERT_NE(OpenOnPeople(ListContent::kBound), nullptr);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
@@ -506,6 +507,12 @@ TEST_F(TableBoundOnAWindow, TheLanguageReadsACellOfARowOutsideTheRecordsHeldArou
   EXPECT_EQ(CellText(29, 1), L"Town30");
   EXPECT_EQ(CellText(12, 0), L"P13");
   EXPECT_EQ(CellText(1, 0), L"P2") << "the rows in view read as before";
+  // A value written there is held as one written into a row in view: it reads back, and no record takes it.
+  host::HostValue written(L"Harbour");
+  SetCell(25, 1, Property::kValue, written);
+  EXPECT_EQ(CellText(25, 1), L"Harbour");
+  for (int64_t record = 1; record <= 30; ++record)
+    EXPECT_EQ(data::ReadItem(L"PEOPLE", record, L"CITY"), L"Town" + std::to_wstring(record));
   SendMessageW(hwnd, WM_VSCROLL, SB_BOTTOM, 0);
   ox::test::PumpFor(std::chrono::milliseconds(100));
   Repainted();
