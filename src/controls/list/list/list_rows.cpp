@@ -401,9 +401,11 @@ bool CChampListe::bVerifieIndiceLigne(int64_t nLigne, int32_t nGenre, CXError* p
     }
     if (nGenre == ox::kRowCheckNoFetch) return false;
     // A row that the binding holds outside its window (the row it last went to, a selected or kept row) keeps what
-    // was written into it; any other row of the count is read in: the binding walks the source to it.
-    if (nLiee >= 0 && nLiee < m_nNbLignes && (m_clLiaison.pclGetEntree(nLiee, 0) || m_clLiaison.bLigneExiste(nLiee)))
-      return true;
+    // was written into it. Any other row of the count that must exist is read in: the binding walks the source to
+    // it. The other kinds take a row of the count below anyway, so they spare that walk past the rows known.
+    if (nLiee >= 0 && nLiee < m_nNbLignes && m_clLiaison.pclGetEntree(nLiee, 0)) return true;
+    const int64_t nBorne = nGenre == ox::kRowCheckMustExist ? m_nNbLignes : m_clLiaison.nGetNbLignesConnues();
+    if (nLiee >= 0 && nLiee < nBorne && m_clLiaison.bLigneExiste(nLiee)) return true;
     if (nGenre == ox::kRowCheckMustExist) {
       if (pclErreur)
         CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoSuchRow, int32_t(nLigne + 1),

@@ -426,7 +426,7 @@ TEST_F(BoundList, ARememberedRowFarDownIsCheckedAgainstTheTextOfItsRecord) {
   };
   list->SelectionneLigne(399);
   list->AffichePremiereLigne(0);
-  ASSERT_LT(list->m_clLiaison.nGetIndiceCache(399), 0) << "the binding's window holds the rows shown, not row 399";
+  ASSERT_EQ(Row(399), L"(none)") << "the binding holds the rows shown, not row 399";
   list->SauveValeur();
   EXPECT_EQ(read(kSettingValue), L"400");
   EXPECT_EQ(read(L"ValAff"), L"400");
