@@ -1509,6 +1509,42 @@ TEST_F(TableBoundTitles, TheBrowseItemGivenToTheOpenTableSortsItsRecordsOnIt) {
   EXPECT_EQ(Names(3), L"P1 P10 P11");
 }
 
+// A record renamed so that it sorts last stays between the rows around it while the rows scroll away and back line
+// by line, also once the program deletes the row before it, the record it was placed after.
+TEST_F(TableBoundTitles, ARenamedRecordKeepsItsRowWhenTheRowBeforeItIsDeleted) {
+  constexpr int32_t kDeleteRow = 8;
+  ASSERT_NE(OpenBound(), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  (*window)[L"Orders"].Set(Property::kBrowseItem, L"NAME");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Names(3) == L"P1 P10 P11"; })) << Names(3);
+  SetForegroundWindow(window->Hwnd());
+  const auto scroll = [&](WPARAM direction, int lines) {
+    for (int i = 0; i < lines; ++i) SendMessageW(hwnd, WM_VSCROLL, direction, 0);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    Repainted();
+  };
+  scroll(SB_LINEDOWN, 8);
+  const int top = face->nGetCelluleEnPoint(ox::test::Screen::Scaled(20), RowPitch() / 2, nullptr);
+  ASSERT_EQ(top, 8);
+  ASSERT_EQ(CellText(11, 0), L"P2");
+  Click(CellPoint(11 - top, 20));
+  ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+  ox::test::Keyboard().Type(L"Z2");
+  Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"PEOPLE", 2, L"NAME") == L"Z2"; }))
+      << data::ReadItem(L"PEOPLE", 2, L"NAME");
+  CallOnOrders(kDeleteRow, {host::Argument::Integer(11)});
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const auto around = [&] { return CellText(9, 0) + L" " + CellText(10, 0) + L" " + CellText(11, 0); };
+  ASSERT_EQ(face->nGetNbLignes(), 29);
+  ASSERT_EQ(around(), L"P18 Z2 P20");
+  for (const int lines : {3, 10}) {
+    scroll(SB_LINEDOWN, lines);
+    scroll(SB_LINEUP, lines);
+    EXPECT_EQ(around(), L"P18 Z2 P20") << lines << " lines away and back";
+  }
+}
+
 // A browsed table on a query, whose records are counted block by block: a browse item given while they are counted,
 // or once they all are, orders the records on it at once.
 TEST_F(TableBoundTitles, TheBrowseItemOfATableOnACountedQueryOrdersItsRecordsOnIt) {
