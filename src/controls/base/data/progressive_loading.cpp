@@ -431,7 +431,8 @@ bool CLiaisonParcours::bRetrouveChargementMemoire() {
     if (pclLigne && pclLigne->nPosition != -1 && m_pclContexte->bNumeroPosition(pclLigne->nPosition, &nNumero))
       chargees.insert(nNumero);
   }
-  bool bLu = bLitPremier(4, nullptr) && (bAccepteCourant(false, nullptr) || bLitSuivantFiltre(false, nullptr));
+  // The filter reads on past the records it skips, and may end the walk itself.
+  bool bLu = bLitPremier(4, nullptr) && bAccepteCourant(false, nullptr);
   while (bLu) {
     const int32_t nIci = nSauvePosition(false);
     int64_t nNumero = 0;
