@@ -4437,6 +4437,18 @@ TEST_F(LooperOnAWindow, BoundItScrollsToItsLastRecordAndBackAndWritesWhatIsTyped
   ScrollsToItsLastRecordAndBackAndWrites();
 }
 
+// A bound looper holds only the records around its view: the language reading a control of a row far below it
+// reads that row's record, and the rows in view read theirs as before.
+TEST_F(LooperOnAWindow, BoundTheLanguageReadsAControlOfARowFarOutsideTheRecordsHeld) {
+  constexpr int kFew = 300;
+  OpenOrders(kFew);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count() == kFew; })) << Count();
+  constexpr int32_t kCustomer = 1;
+  EXPECT_EQ(CellOf(kCustomer, 250), CustomerOf(250));
+  EXPECT_EQ(CellOf(kCustomer, kFew - 1), CustomerOf(kFew - 1));
+  EXPECT_EQ(CellOf(kCustomer, 1), CustomerOf(1));
+}
+
 // A row read as "People[row]": its place and width in the looper, a width of its own, its controls' values at the
 // row (the attribute itself on the current row), its visibility, and an integer of its own once the looper allows
 // one. With three rows a line, the rows keep their visibility.

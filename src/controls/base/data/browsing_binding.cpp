@@ -1136,7 +1136,10 @@ bool CLiaisonParcours::bSupprimeLigne(int64_t nLigne, int32_t* pbRecule, CXError
                          m_pclListe ? m_pclListe->pszGetNomVisible() : L"");
     return false;
   }
+  const std::vector<stVoisinReporte> voisins =
+      m_bModeMemoire ? std::vector<stVoisinReporte>{} : VoisinsAReporter(nLigne);
   const bool bSupprime = bRestaureLigne(nLigne) && m_pclContexte->bSupprime(pszGetSource());
+  ReporteVoisins(voisins, bSupprime);
   if (!bSupprime) {
     nErreurContexte();
     CopieErreurContexte(pclErreur);

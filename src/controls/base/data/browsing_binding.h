@@ -286,6 +286,16 @@ class CLiaisonParcours : public CLiaisonSource {
   int64_t nCherche(const wchar_t* pszRubrique, const CValeur& valeur, uint32_t nMode, int64_t* pnPremiere);
   int64_t nGetLigneCourante(const wchar_t* pszRubrique, uint32_t nOptions, int32_t* pbExacte);
   void PlaceEnregistrement(int64_t nLigne, bool bAjoute);
+  // A placed record's neighbour that a deletion takes away: the place, the side, and the deleted row's own neighbour
+  // on that side that stands in for it.
+  struct stVoisinReporte {
+    size_t nPlace;
+    bool bAvant;
+    int32_t nPosition;
+  };
+  std::vector<stVoisinReporte> VoisinsAReporter(int64_t nLigne);
+  // After the deletion each such neighbour is replaced; when the deletion failed the copies are only freed.
+  void ReporteVoisins(const std::vector<stVoisinReporte>& voisins, bool bSupprime);
   void OubliePlaces(bool bAvecAttente);
   bool bSelectionne(int64_t nLigne, CEntreeParcours** ppclEntree);
   // Takes a row (numbered as `bSelectionne` numbers it) out of the selection, or every row.
@@ -357,7 +367,10 @@ class CLiaisonParcours : public CLiaisonSource {
   bool bForcee();
   bool bRemplitFichier(uint32_t nMode, CXError* pclErreur);
   bool bRemplitMemoire(uint32_t nMode, CXError* pclErreur);
-  bool bChargeLignesMemoire(int32_t nBloc, CXError* pclErreur);
+  // Reads nBloc more memory rows; with bCourantLu the first of them is the record the source stands on.
+  bool bChargeLignesMemoire(int32_t nBloc, CXError* pclErreur, bool bCourantLu = false);
+  // A memory loading whose position's record went finds the first record no loaded row holds; false when none.
+  bool bRetrouveChargementMemoire();
   bool bPeutCompter();
   // A loading whose position's record went finds its place again by the records it counted; false at the end.
   bool bRetrouveChargement(const std::function<bool()>& litSuivant);

@@ -3,6 +3,8 @@
 // or changed, which stay where the user saw them until the next reload, and the selected rows.
 #include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
@@ -469,6 +471,34 @@ void CLiaisonParcours::PlaceEnregistrement(int64_t nLigne, bool bAjoute) {
   }
   if (nGetIndiceCache(nLigne) >= 0) bRelitLigne(nLigne, 0);
   m_nNbEnregistrements = -1;
+}
+
+std::vector<CLiaisonParcours::stVoisinReporte> CLiaisonParcours::VoisinsAReporter(int64_t nLigne) {
+  // A placed record that stood beside the deleted row's record would otherwise be walked to from a record no longer
+  // there, and be lost from the rows the next time the window reads past it.
+  std::vector<stVoisinReporte> voisins;
+  const int32_t nPosition = nGetPositionLigne(nLigne);
+  if (nPosition == -1) return voisins;
+  for (size_t i = 0; i < m_places.size(); ++i)
+    for (const bool bAvant : {true, false}) {
+      if (!bMemePosition(bAvant ? m_places[i].nAvant : m_places[i].nApres, nPosition)) continue;
+      // Without a known neighbour beyond the deleted row the place keeps the one it had.
+      const int32_t nAutre = nGetPositionLigne(bAvant ? nLigne - 1 : nLigne + 1);
+      int32_t nCopie = -1;
+      if (nAutre != -1 && bDupliquePosition(nCopie, nAutre) && nCopie != -1) voisins.push_back({i, bAvant, nCopie});
+    }
+  return voisins;
+}
+
+void CLiaisonParcours::ReporteVoisins(const std::vector<stVoisinReporte>& voisins, bool bSupprime) {
+  for (const stVoisinReporte& voisin : voisins) {
+    if (!bSupprime || voisin.nPlace >= m_places.size()) {
+      pclLitElement(voisin.nPosition);
+      continue;
+    }
+    stEnregistrementPlace& place = m_places[voisin.nPlace];
+    pclLitElement(std::exchange(voisin.bAvant ? place.nAvant : place.nApres, voisin.nPosition));
+  }
 }
 
 // ---- Selected rows and the current record

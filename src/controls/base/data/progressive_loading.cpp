@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <unordered_set>
 
 #include "bridge/values/value_array.h"
 #include "controls/base/control.h"
@@ -365,10 +366,10 @@ bool CLiaisonParcours::bRemplitMemoire(uint32_t nMode, CXError* pclErreur) {
   return true;
 }
 
-bool CLiaisonParcours::bChargeLignesMemoire(int32_t nBloc, CXError* pclErreur) {
+bool CLiaisonParcours::bChargeLignesMemoire(int32_t nBloc, CXError* pclErreur, bool bCourantLu) {
   const int64_t nMaximum = m_pclProprietaire ? m_pclProprietaire->nGetNbLignesMax() : 0;
   for (int32_t i = 1; i <= nBloc; ++i) {
-    if (!bLitSuivantFiltre(false, pclErreur)) {
+    if (!(i == 1 && bCourantLu) && !bLitSuivantFiltre(false, pclErreur)) {
       ArreteTimer();
       m_bFinAtteinte = 1;
       return false;
@@ -417,6 +418,34 @@ bool CLiaisonParcours::bRetrouveChargement(const std::function<bool()>& litSuiva
   return nLues >= nComptees;
 }
 
+bool CLiaisonParcours::bRetrouveChargementMemoire() {
+  // The record under the loading's position went since the last block (its row was deleted, or another program
+  // deleted it). The records are walked again from the first one up to the first that no loaded row holds: the rows
+  // may have been sorted meanwhile, so they are known by their records' numbers, not by their order.
+  if (!m_pclContexte || !m_pclListe) return false;
+  std::unordered_set<int64_t> chargees;
+  const int64_t nLignes = m_pclListe->nGetNbLignes();
+  for (int64_t i = 0; i < nLignes; ++i) {
+    const ox::RowRecord* pclLigne = m_pclListe->pclGetLigne(i);
+    int64_t nNumero = 0;
+    if (pclLigne && pclLigne->nPosition != -1 && m_pclContexte->bNumeroPosition(pclLigne->nPosition, &nNumero))
+      chargees.insert(nNumero);
+  }
+  // The filter reads on past the records it skips, and may end the walk itself.
+  bool bLu = bLitPremier(4, nullptr) && bAccepteCourant(false, nullptr);
+  while (bLu) {
+    const int32_t nIci = nSauvePosition(false);
+    int64_t nNumero = 0;
+    const bool bNumero = nIci != -1 && m_pclContexte->bNumeroPosition(nIci, &nNumero);
+    pclLitElement(nIci);
+    // Without the record's number there is no telling whether a row holds it: the loading ends there.
+    if (!bNumero) return false;
+    if (!chargees.contains(nNumero)) return true;
+    bLu = bLitSuivantFiltre(false, nullptr);
+  }
+  return false;
+}
+
 int32_t CLiaisonParcours::nChargeBloc() {
   const DWORD nDebut = GetTickCount();
   if (!m_nTimer) return 0;
@@ -433,7 +462,8 @@ int32_t CLiaisonParcours::nChargeBloc() {
   }
   int32_t nResultat = 0;
   if (m_bModeMemoire) {
-    if (!bEcritElement(std::exchange(m_nPositionChargement, -1), ox::kQfRestoreRelease, 0)) {
+    const bool bRestauree = bEcritElement(std::exchange(m_nPositionChargement, -1), ox::kQfRestoreRelease, 0);
+    if (!bRestauree && (bEstArbre(m_pclListe) || !bRetrouveChargementMemoire())) {
       ArreteTimer();
     } else if (bEstArbre(m_pclListe)) {
       // A tree goes on with the walk that its fill limit stopped, for b more elements.
@@ -458,7 +488,7 @@ int32_t CLiaisonParcours::nChargeBloc() {
       } else {
         ArreteTimer();
       }
-    } else if (bChargeLignesMemoire(b, nullptr)) {
+    } else if (bChargeLignesMemoire(b, nullptr, !bRestauree)) {
       SauvePositionChargement();
       m_nLimiteRemplissage = nAdapteBloc(b, GetTickCount() - nDebut);
       nResultat = 1;

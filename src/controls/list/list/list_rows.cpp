@@ -400,7 +400,12 @@ bool CChampListe::bVerifieIndiceLigne(int64_t nLigne, int32_t nGenre, CXError* p
       if (nLigne == m_nNbLignesAffichees) return true;
     }
     if (nGenre == ox::kRowCheckNoFetch) return false;
-    if (nLiee >= 0 && nLiee < m_clLiaison.nGetNbLignesConnues() && m_clLiaison.bLigneExiste(nLiee)) return true;
+    // A row that the binding holds outside its window (the row it last went to, a selected or kept row) keeps what
+    // was written into it. Any other row of the count that must exist is read in: the binding walks the source to
+    // it. The other kinds take a row of the count below anyway, so they spare that walk past the rows known.
+    if (nLiee >= 0 && nLiee < m_nNbLignes && m_clLiaison.pclGetEntree(nLiee, 0)) return true;
+    const int64_t nBorne = nGenre == ox::kRowCheckMustExist ? m_nNbLignes : m_clLiaison.nGetNbLignesConnues();
+    if (nLiee >= 0 && nLiee < nBorne && m_clLiaison.bLigneExiste(nLiee)) return true;
     if (nGenre == ox::kRowCheckMustExist) {
       if (pclErreur)
         CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoSuchRow, int32_t(nLigne + 1),

@@ -470,6 +470,45 @@ TEST_F(BrowsingBinding, AChangedRecordStaysBetweenItsNeighboursWhenTheWindowCome
   EXPECT_NE(list.Shown()[5], L"ZZZZZ") << "read again, the record stands in its new place";
 }
 
+// A changed record at either end of the file stays there while the window scrolls away and back, also once the row
+// beside it is deleted: the record it was placed next to went, and it is walked to from the row's other neighbour.
+TEST_F(BrowsingBinding, AChangedRecordStaysAtItsRowWhenTheRowBesideItIsDeleted) {
+  struct Case {
+    const char* what;
+    bool atTheEnd;
+    const wchar_t* customer;
+  };
+  for (const Case& c :
+       {Case{"the last record sorts first", true, L"AAAAA"}, Case{"the first record sorts last", false, L"ZZZZZ"}}) {
+    SCOPED_TRACE(c.what);
+    Close();
+    data::ResetDatabase();
+    ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 200, 3));
+    BoundListControl& list = Open(L"ORDERS", {L"CUSTOMER", L"ID"}, L"CUSTOMER");
+    ASSERT_TRUE(opened_) << openError_;
+    if (c.atTheEnd) list.End();
+    ASSERT_EQ(list.First(), c.atTheEnd ? 180 : 0);
+    const int64_t placed = c.atTheEnd ? 199 : 0;
+    list.Edit(placed, 0, c.customer);
+    list.binding.PlaceEnregistrement(placed, false);
+    int32_t movedBack = 0;
+    CXError error;
+    ASSERT_TRUE(list.binding.bSupprimeLigne(c.atTheEnd ? 198 : 1, &movedBack, &error)) << error.nIdentifiant;
+    const std::vector<std::wstring> shown = list.Shown(1);
+    ASSERT_EQ(c.atTheEnd ? list.Shown(0).back() : list.Shown(0).front(), c.customer);
+    for (const int32_t lines : {kPage, 3}) {
+      if (c.atTheEnd) {
+        list.Up(lines);
+        list.Down(lines);
+      } else {
+        list.Down(lines);
+        list.Up(lines);
+      }
+      EXPECT_EQ(list.Shown(1), shown) << lines << " rows away and back";
+    }
+  }
+}
+
 // A list that loads its rows on demand scrolls onto a record whose position the engine refuses: that is no end of
 // the source, whose count stays unknown, and the next move reads the record.
 TEST_F(BrowsingBinding, ARecordRefusedItsPositionWhileScrollingIsNotTheEndOfTheSource) {

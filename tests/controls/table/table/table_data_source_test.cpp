@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -892,9 +893,11 @@ class TableLoadingOnAWindow : public ::testing::Test {
   static constexpr int64_t kPeople = 400;
   static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
   static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
-  void SetUp() override {
+  void SetUp() override { Open(kPeople); }
+  // The table opened over that many records, its first rows read.
+  void Open(int64_t people) {
     ASSERT_TRUE(BindHostValues());
-    CreatePeople(kPeople);
+    CreatePeople(people);
     window = new SourceWindow;
     window->context = data::NewContext();
     window->runtime = &runtime;
@@ -965,6 +968,38 @@ TEST_F(TableLoadingOnAWindow, ARowBegunBeforeEveryRecordIsReadTakesNoOtherRowsRe
   EXPECT_EQ(data::ReadItem(L"PEOPLE", place + 1, L"AGE"), L"91");
   EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"AGE"), L"92");
   EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"NAME"), L"Newcomer");
+}
+
+// The record of the last row read so far goes before the next block, deleted by the table or by another program: the
+// loading goes on from the first record that no row holds, and every record left ends in a row of its own, once.
+TEST_F(TableLoadingOnAWindow, TheLastRowReadLosingItsRecordBeforeTheNextBlockStopsNoLoading) {
+  // More records than a few ticks read, so that the loading still runs when the test begins.
+  constexpr int64_t kMany = 20000;
+  for (const bool byTheTable : {true, false}) {
+    SCOPED_TRACE(byTheTable ? "deleted by the table" : "deleted by another program");
+    CloseOnSourceWindow(table, window);
+    Open(kMany);
+    ASSERT_NE(table->m_clLiaison.nGetTimer(), 0u);
+    const int64_t last = table->nGetNbLignes() - 1;
+    ASSERT_GT(last, 0);
+    ASSERT_LT(last, kMany - 1);
+    const std::wstring name = Cell(0, last);
+    if (byTheTable) {
+      CXError error;
+      ASSERT_TRUE(table->bSupprimeLigne(last, 0, &error)) << error.nIdentifiant;
+    } else {
+      ASSERT_TRUE(data::DeleteRecord(L"PEOPLE", last + 1));
+    }
+    const int64_t rows = byTheTable ? kMany - 1 : kMany;
+    EXPECT_TRUE(PumpUntil([&] { return table->m_clLiaison.nGetTimer() == 0; }, std::chrono::seconds(30)));
+    ASSERT_EQ(table->nGetNbLignes(), rows);
+    std::map<std::wstring, int> seen;
+    for (int64_t row = 0; row < rows; ++row) ++seen[Cell(0, row)];
+    EXPECT_EQ(seen.size(), static_cast<size_t>(rows));
+    EXPECT_EQ(seen.count(name), byTheTable ? 0u : 1u);
+    for (int64_t person : {int64_t{1}, last, last + 2, kMany})
+      EXPECT_EQ(seen[L"P" + std::to_wstring(person)], 1) << person;
+  }
 }
 
 // The table's part of a control's style snapshot: the marker and the sort-indicator option, read back whatever the

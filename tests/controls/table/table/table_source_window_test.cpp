@@ -496,6 +496,45 @@ TEST_F(TableBoundOnAWindow, AValueWrittenIntoARowOutOfViewIsWhatItShowsOnceScrol
   EXPECT_EQ(data::ReadItem(L"PEOPLE", 26, L"NAME"), L"P26");
 }
 
+// A browsed table holds only the records around its view: the language reading a cell of a row far below it, or
+// above it once scrolled, reads that row's record, and a value written there reads back; a row past the last record
+// is still no row (10068).
+TEST_F(TableBoundOnAWindow, TheLanguageReadsACellOfARowOutsideTheRecordsHeldAroundTheView) {
+  ASSERT_NE(OpenOnPeople(ListContent::kBound), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  ASSERT_EQ(face->nGetNbLignes(), 30);
+  EXPECT_EQ(CellText(25, 0), L"P26");
+  EXPECT_EQ(CellText(29, 1), L"Town30");
+  EXPECT_EQ(CellText(12, 0), L"P13");
+  EXPECT_EQ(CellText(1, 0), L"P2") << "the rows in view read as before";
+  // A value written there is held as one written into a row in view: it reads back, and no record takes it.
+  host::HostValue written(L"Harbour");
+  SetCell(25, 1, Property::kValue, written);
+  EXPECT_EQ(CellText(25, 1), L"Harbour");
+  for (int64_t record = 1; record <= 30; ++record)
+    EXPECT_EQ(data::ReadItem(L"PEOPLE", record, L"CITY"), L"Town" + std::to_wstring(record));
+  SendMessageW(hwnd, WM_VSCROLL, SB_BOTTOM, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  Repainted();
+  EXPECT_EQ(CellText(2, 1), L"Town3");
+  EXPECT_EQ(CellText(28, 0), L"P29");
+  // The row element as the language indexes the table itself.
+  CObjet* row = Common()->pclGetElementIndice(4);
+  ASSERT_NE(row, nullptr);
+  reinterpret_cast<IObjetRacine*>(row)->nLibereReference();
+  // A language function given a far row: the list's selection, then the row past the last record.
+  constexpr int32_t kListSelection = 10, kListSelect = 17;
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  const host::Argument table = host::Argument::Object(
+      reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1), arg::kControlReference);
+  SendMessageW(hwnd, WM_VSCROLL, SB_TOP, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_FALSE(functions.Call(kListSelect, {table, host::Argument::Integer(27)}).Failed());
+  EXPECT_EQ(functions.Call(kListSelection, {table}).integer, 27);
+  EXPECT_EQ(functions.Call(kListSelect, {table, host::Argument::Integer(31)}).error.number, 10068u);
+}
+
 // Columns given to the open table and taken from it: its rows are read again from the source each time, its first
 // visible row, selected record and caret row where they were, the new column empty.
 TEST_F(TableBoundOnAWindow, AColumnAddedOrRemovedAtRunTimeReadsTheRowsAgainInTheirPlace) {
@@ -1468,6 +1507,42 @@ TEST_F(TableBoundTitles, TheBrowseItemGivenToTheOpenTableSortsItsRecordsOnIt) {
   (*window)[L"Orders"].Set(Property::kBrowseItem, L"NAME");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(1, 0) == L"P10"; })) << Names(4);
   EXPECT_EQ(Names(3), L"P1 P10 P11");
+}
+
+// A record renamed so that it sorts last stays between the rows around it while the rows scroll away and back line
+// by line, also once the program deletes the row before it, the record it was placed after.
+TEST_F(TableBoundTitles, ARenamedRecordKeepsItsRowWhenTheRowBeforeItIsDeleted) {
+  constexpr int32_t kDeleteRow = 8;
+  ASSERT_NE(OpenBound(), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  (*window)[L"Orders"].Set(Property::kBrowseItem, L"NAME");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Names(3) == L"P1 P10 P11"; })) << Names(3);
+  SetForegroundWindow(window->Hwnd());
+  const auto scroll = [&](WPARAM direction, int lines) {
+    for (int i = 0; i < lines; ++i) SendMessageW(hwnd, WM_VSCROLL, direction, 0);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    Repainted();
+  };
+  scroll(SB_LINEDOWN, 8);
+  const int top = face->nGetCelluleEnPoint(ox::test::Screen::Scaled(20), RowPitch() / 2, nullptr);
+  ASSERT_EQ(top, 8);
+  ASSERT_EQ(CellText(11, 0), L"P2");
+  Click(CellPoint(11 - top, 20));
+  ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+  ox::test::Keyboard().Type(L"Z2");
+  Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"PEOPLE", 2, L"NAME") == L"Z2"; }))
+      << data::ReadItem(L"PEOPLE", 2, L"NAME");
+  CallOnOrders(kDeleteRow, {host::Argument::Integer(11)});
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const auto around = [&] { return CellText(9, 0) + L" " + CellText(10, 0) + L" " + CellText(11, 0); };
+  ASSERT_EQ(face->nGetNbLignes(), 29);
+  ASSERT_EQ(around(), L"P18 Z2 P20");
+  for (const int lines : {3, 10}) {
+    scroll(SB_LINEDOWN, lines);
+    scroll(SB_LINEUP, lines);
+    EXPECT_EQ(around(), L"P18 Z2 P20") << lines << " lines away and back";
+  }
 }
 
 // A browsed table on a query, whose records are counted block by block: a browse item given while they are counted,
