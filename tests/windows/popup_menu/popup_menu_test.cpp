@@ -176,7 +176,9 @@ TEST_F(PopupMenuExport, DownRightEnterChoosesTheFirstOptionOfTheSubMenu) {
   EXPECT_TRUE(Popups().empty());
 }
 
-TEST_F(PopupMenuExport, ALetterChoosesTheOptionItUnderlinesOrOpensItsSubMenu) {
+// Letters choose the option they underline; Up steps back over the separator, from the end when nothing is
+// highlighted and round to the end from the first option; a greyed option is highlighted but not chosen.
+TEST_F(PopupMenuExport, KeysChooseTheOptionTheyReach) {
   struct Case {
     const char* what;
     std::vector<WORD> keys;
@@ -188,6 +190,12 @@ TEST_F(PopupMenuExport, ALetterChoosesTheOptionItUnderlinesOrOpensItsSubMenu) {
       {"a greyed option takes no letter", {'G', VK_ESCAPE}, {}},
       {"a letter that no option underlines", {'Q', VK_ESCAPE}, {}},
       {"Alt closes the menu", {VK_MENU}, {}},
+      {"Up from nothing reaches the last option, then the one above the separator",
+       {VK_UP, VK_UP, VK_RETURN},
+       {kTicked}},
+      {"Up from the first option goes round to the last", {VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_RETURN}, {kTicked}},
+      {"Up to the sub-menu, then into it", {VK_UP, VK_UP, VK_UP, VK_RIGHT, VK_DOWN, VK_RETURN}, {kFileB}},
+      {"a greyed option highlighted by Up is not chosen", {VK_UP, VK_RETURN, VK_ESCAPE}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
