@@ -167,9 +167,7 @@ CFenetre::~CFenetre() {
   LibereMinuterieStatistiques();
   LibereObjetVM();
   // Each named sub-object holds one reference of the window's.
-  for (CObjet* pclObjet : m_liens.tabObjetsNommes)
-    if (pclObjet) pclObjet->nLibereReference();
-  m_liens.tabObjetsNommes.Libere();
+  LibereElementsNommes();
   if (m_validation.nIdMinuterieValidation != 0) {
     KillTimer(hGetHwnd(), m_validation.nIdMinuterieValidation);
     m_validation.nIdMinuterieValidation = 0;

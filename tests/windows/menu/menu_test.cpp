@@ -65,6 +65,31 @@ class MenuTest : public ::testing::Test {
   }
 };
 
+// An option's text and background colours read as colour references, -1 while they are the menu's default; a colour
+// set on the menu reaches every option.
+TEST_F(MenuTest, ColoursReadAsColourReferencesAndTheDefaultAsMinusOne) {
+  Menu menu = NouveauMenu();
+  COptionMenu* une = menu->pclAjouteOption(L"One", 1, false, 0);
+  COptionMenu* deux = menu->pclAjouteOption(L"Two", 2, false, 1);
+  const auto lit = [](COptionMenu& option, Property propriete) {
+    CValeur valeur;
+    option.GetProprieteParId(propriete, valeur);
+    return nValeurEntier(valeur);
+  };
+  EXPECT_EQ(lit(*une, Property::TextColour), -1);
+  EXPECT_EQ(lit(*une, Property::BackgroundColour), -1);
+  CValeur rouge(int32_t(RGB(200, 0, 0)));
+  une->SetProprieteParId(Property::TextColour, rouge);
+  CValeur bleu(int32_t(RGB(0, 0, 150)));
+  une->SetProprieteParId(Property::BackgroundColour, bleu);
+  EXPECT_EQ(lit(*une, Property::TextColour), int32_t(RGB(200, 0, 0)));
+  EXPECT_EQ(lit(*une, Property::BackgroundColour), int32_t(RGB(0, 0, 150)));
+  EXPECT_EQ(lit(*deux, Property::TextColour), -1) << "the other option keeps its own";
+  CValeur vert(int32_t(RGB(0, 120, 0)));
+  menu->SetProprieteParId(Property::BackgroundColour, vert);
+  for (COptionMenu* option : {une, deux}) EXPECT_EQ(lit(*option, Property::BackgroundColour), int32_t(RGB(0, 120, 0)));
+}
+
 TEST_F(MenuTest, IsMadeByFactoryType55AsAnEmptyPopup) {
   CObjet* pclObjet = nullptr;
   ASSERT_EQ(pclCreeChampParType(ox::kTypeMenu, &pclObjet), S_OK);

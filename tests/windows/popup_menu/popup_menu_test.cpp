@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -172,6 +174,71 @@ TEST_F(PopupMenuExport, DownRightEnterChoosesTheFirstOptionOfTheSubMenu) {
   WhileShown::look = [] { PressKeys({VK_DOWN, VK_RIGHT, VK_RETURN}); };
   EXPECT_EQ(Track(menu, POINT{150, 150}), std::vector<UINT>{kFileA});
   EXPECT_TRUE(Popups().empty());
+}
+
+// Letters choose the option they underline; Up steps back over the separator, from the end when nothing is
+// highlighted and round to the end from the first option; a greyed option is highlighted but not chosen.
+TEST_F(PopupMenuExport, KeysChooseTheOptionTheyReach) {
+  struct Case {
+    const char* what;
+    std::vector<WORD> keys;
+    std::vector<UINT> chosen;
+  };
+  const Case cases[] = {
+      {"a plain option", {'T'}, {kTicked}},
+      {"a sub-menu, then one of its options", {'R', 'B'}, {kFileB}},
+      {"a greyed option takes no letter", {'G', VK_ESCAPE}, {}},
+      {"a letter that no option underlines", {'Q', VK_ESCAPE}, {}},
+      {"Alt closes the menu", {VK_MENU}, {}},
+      {"Up from nothing reaches the last option, then the one above the separator",
+       {VK_UP, VK_UP, VK_RETURN},
+       {kTicked}},
+      {"Up from the first option goes round to the last", {VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_RETURN}, {kTicked}},
+      {"Up to the sub-menu, then into it", {VK_UP, VK_UP, VK_UP, VK_RIGHT, VK_DOWN, VK_RETURN}, {kFileB}},
+      {"a greyed option highlighted by Up is not chosen", {VK_UP, VK_RETURN, VK_ESCAPE}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HMENU menu = NestedMenu();
+    WhileShown::done = false;
+    WhileShown::look = [keys = c.keys] { ox::test::QueueKeys(keys); };
+    EXPECT_EQ(Track(menu, POINT{150, 150}), c.chosen);
+    EXPECT_TRUE(Popups().empty());
+    DestroyMenu(menu_);
+    menu_ = nullptr;
+  }
+}
+
+// A right click outside the menu closes it and goes on to the window under the point, which may open its own
+// context menu there; a right click on an option does nothing.
+TEST_F(PopupMenuExport, ARightClickOutsideClosesTheMenuAndReachesTheWindowUnderThePoint) {
+  HMENU menu = NestedMenu();
+  RECT client{};
+  GetClientRect(owner_, &client);
+  POINT target{client.right - 10, client.bottom - 10};
+  POINT screen = target;
+  ClientToScreen(owner_, &screen);
+  bool stillShown = false;
+  WhileShown::look = [&] {
+    const HWND popup = Popups().front();
+    RECT window{};
+    GetWindowRect(popup, &window);
+    POINT onOption{(window.left + window.right) / 2, window.top + 12};
+    ScreenToClient(popup, &onOption);
+    SendMessageW(popup, WM_RBUTTONDOWN, 0, MAKELPARAM(onOption.x, onOption.y));
+    stillShown = !Popups().empty();
+    POINT outside = screen;
+    ScreenToClient(popup, &outside);
+    PostMessageW(popup, WM_RBUTTONDOWN, 0, MAKELPARAM(outside.x, outside.y));
+  };
+  EXPECT_TRUE(Track(menu, POINT{150, 150}).empty());
+  EXPECT_TRUE(stillShown);
+  EXPECT_TRUE(Popups().empty());
+  MSG msg{};
+  ASSERT_TRUE(PeekMessageW(&msg, owner_, WM_RBUTTONDOWN, WM_RBUTTONDOWN, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 0u);
+  EXPECT_EQ(GET_X_LPARAM(msg.lParam), target.x);
+  EXPECT_EQ(GET_Y_LPARAM(msg.lParam), target.y);
 }
 
 TEST_F(PopupMenuExport, EscapeChoosesNothing) {

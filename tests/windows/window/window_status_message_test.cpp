@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include <ox220obj/image_parameters.h>
 #include <ox220obj/status_bar_pane_interface.h>
@@ -150,6 +151,49 @@ TEST_F(StatusMessageTest, PanesThatShareTheFreeWidthGetItByWeight) {
   EXPECT_EQ(barre.nPartieVisible(2), -1);
   barre.pclGetCase(1)->bVisible = 0;
   EXPECT_EQ(barre.nPartieVisible(0), 0);
+}
+
+// Removing a pane: the others close the gap, in the list and on the native bar, with their own texts; an index
+// out of range removes nothing.
+TEST_F(StatusMessageTest, ARemovedPaneLeavesTheOthersInOrderOnTheBar) {
+  CFenetre* fenetre = WindowWithPanes();
+  CBarreMessage& barre = *fenetre->Menus().pclBarreEtat;
+  const HWND hBarre = Barre(fenetre);
+  ASSERT_NE(hBarre, nullptr);
+  EXPECT_EQ(fenetre->AjoutePanneau(L"Last", 0, 0xF4000000), 3);
+  const wchar_t* const textes[] = {L"d", L"m", L"r", L"l"};
+  for (int32_t i = 0; i < 4; ++i) barre.pclGetCase(i)->SetTexte(textes[i]);
+  // The parts are drawn by the bar: each part's data is the text of the pane that it shows.
+  const auto native = [&] {
+    std::vector<std::wstring> parts;
+    const int32_t n = int32_t(SendMessageW(hBarre, SB_GETPARTS, 0, 0));
+    for (int32_t i = 0; i < n; ++i) {
+      const auto data = uint32_t(SendMessageW(hBarre, SB_GETTEXTW, WPARAM(i), 0));
+      std::wstring texte = L"?";
+      for (int32_t c = 0; c < barre.nGetNbCases(); ++c)
+        if (uint32_t(reinterpret_cast<uintptr_t>(barre.pclGetCase(c)->sTexte.pszOuVide())) == data)
+          texte = barre.pclGetCase(c)->sTexte.pszOuVide();
+      parts.push_back(texte);
+    }
+    return parts;
+  };
+  ASSERT_EQ(native(), (std::vector<std::wstring>{L"d", L"m", L"r", L"l"}));
+  void* interfaceRest = fenetre->pclGetInterfacePanneau(2);
+  fenetre->SupprimePanneau(1);
+  EXPECT_EQ(barre.nGetNbCases(), 3);
+  EXPECT_EQ(fenetre->nChercheIndicePanneau(L"messages"), -1);
+  EXPECT_EQ(fenetre->nChercheIndicePanneau(L"REST"), 1);
+  EXPECT_EQ(fenetre->pclGetInterfacePanneau(1), interfaceRest);
+  // Each interface handed out holds the pane.
+  for (int32_t i = 0; i < 2; ++i) barre.pclGetCase(1)->nLibereReference();
+  EXPECT_EQ(native(), (std::vector<std::wstring>{L"d", L"r", L"l"}));
+  for (const int32_t nHors : {-1, 3, 99}) {
+    fenetre->SupprimePanneau(nHors);
+    EXPECT_EQ(barre.nGetNbCases(), 3) << nHors;
+  }
+  fenetre->SupprimePanneau(2);
+  EXPECT_EQ(native(), (std::vector<std::wstring>{L"d", L"r"}));
+  EXPECT_EQ(fenetre->pclGetInterfacePanneau(2), nullptr);
 }
 
 // A pane stands in the window of its bar: the language's functions find that window from a pane's code, and the

@@ -119,7 +119,8 @@ class CChampSeparateur : public CChampWin32 {
  private:
   // The bar's frame when it is drawn from a picture, else null.
   CCadre* pclCadreImage() const;
-  RECT RegionCote(int32_t nCote) const;
+  // The region of a side, cut by the bars that stand in it; the last of them is the neighbour on that side.
+  RECT RegionCote(int32_t nCote, CChamp** ppVoisin = nullptr) const;
   // The containers whose controls the bar may attach: its own, then those of the panes that it lists, when its
   // container is a pane of a control with panes.
   std::vector<CConteneurChamps*> ConteneursCandidats();

@@ -101,7 +101,7 @@ bool CChampSeparateur::bSeparateurFrontiere(CChamp* pclChamp) const {
   return static_cast<CChampSeparateur*>(pclChamp)->bVertical() == bVertical();
 }
 
-RECT CChampSeparateur::RegionCote(int32_t nCote) const {
+RECT CChampSeparateur::RegionCote(int32_t nCote, CChamp** ppVoisin) const {
   const ox::ControlGeometry& g = Geometrie();
   const int32_t x = g.nX, y = g.nY, w = g.nLargeurClient, h = g.nHauteurClient;
   RECT r{};
@@ -109,6 +109,7 @@ RECT CChampSeparateur::RegionCote(int32_t nCote) const {
     r = nCote == ox::kSplitterSideBefore ? RECT{x, -kLoin, x + w, y + h / 2} : RECT{x, y + h / 2, x + w, kLoin};
   else
     r = nCote == ox::kSplitterSideBefore ? RECT{-kLoin, y, x, y + h} : RECT{x, y, kLoin, y + h};
+  if (ppVoisin) *ppVoisin = nullptr;
   CConteneurChamps* pclConteneur = pclGetConteneur();
   if (!pclConteneur) return r;
   for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
@@ -119,24 +120,15 @@ RECT CChampSeparateur::RegionCote(int32_t nCote) const {
       (bVertical() ? r.right : r.bottom) = bVertical() ? s.left : s.top;
     else
       (bVertical() ? r.left : r.top) = bVertical() ? s.right : s.bottom;
+    // The last bar that cut the region is the neighbour on that side.
+    if (ppVoisin) *ppVoisin = pclAutre;
   }
   return r;
 }
 
 CChamp* CChampSeparateur::pclVoisin(int32_t nCote) {
-  CConteneurChamps* pclConteneur = pclGetConteneur();
-  if (!pclConteneur) return nullptr;
-  const RECT r = RegionCote(nCote);
   CChamp* pclVoisin = nullptr;
-  for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
-    CChamp* pclAutre = pclConteneur->pclGetChamp(i);
-    if (!bSeparateurFrontiere(pclAutre)) continue;
-    const RECT s = RectActuel(*pclAutre);
-    // The neighbour is the boundary splitter that touches the side's region at its cut edge.
-    const bool bBord = nCote == ox::kSplitterSideAfter ? (bVertical() ? s.left == r.right : s.top == r.bottom)
-                                                       : (bVertical() ? s.right == r.left : s.bottom == r.top);
-    if (bBord) pclVoisin = pclAutre;
-  }
+  RegionCote(nCote, &pclVoisin);
   return pclVoisin;
 }
 

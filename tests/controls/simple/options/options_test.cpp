@@ -669,6 +669,37 @@ TEST_F(OptionsTest, ARadioButtonsValueIsItsSelection) {
   radio->nLibereReference();
 }
 
+// Options added or inserted one at a time take the texts given (and keep their own where none is), and are numbered
+// by their place; an insertion at the current option's place moves it on with its option, one before it does not.
+TEST_F(OptionsTest, AddedAndInsertedOptionsTakeTheirTextsAndTheirPlace) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);
+  auto* box = static_cast<CChampInterrupteur*>(object);
+  box->SetNbOptions(1);
+  const std::wstring own = box->pclGetOption(0)->sGetLibelle().pszOuVide();
+  box->pclGetOption(0)->SetLibelle(L"First");
+  box->AjouteOption(L"Second", L"Its tip", nullptr);
+  box->AjouteOption(nullptr, nullptr, nullptr);
+  ASSERT_EQ(box->nGetNbOptions(), 3);
+  EXPECT_STREQ(box->pclGetOption(1)->sGetLibelle().pszOuVide(), L"Second");
+  EXPECT_STREQ(box->pclGetOption(1)->sGetBulle().pszOuVide(), L"Its tip");
+  EXPECT_STREQ(box->pclGetOption(1)->sGetNomImage().pszOuVide(), L"");
+  EXPECT_EQ(box->pclGetOption(2)->sGetLibelle().pszOuVide(), own);
+  box->SetOptionCouranteBrute(1);
+  box->InsereOption(1, true, L"Between", nullptr, nullptr);
+  EXPECT_EQ(box->nGetOptionCourante(), 2) << "the current option moves on with its option";
+  box->InsereOption(0, true, L"Before", nullptr, nullptr);
+  EXPECT_EQ(box->nGetOptionCourante(), 2) << "an insertion before it moves nothing";
+  box->InsereOption(99, false, L"Last", nullptr, nullptr);
+  const std::wstring expected[] = {L"Before", L"First", L"Between", L"Second", own, L"Last"};
+  ASSERT_EQ(box->nGetNbOptions(), 6);
+  for (int32_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(box->pclGetOption(i)->sGetLibelle().pszOuVide(), expected[size_t(i)]) << i;
+    EXPECT_EQ(box->pclGetOption(i)->nGetIndice(), i);
+  }
+  box->nLibereReference();
+}
+
 TEST_F(OptionsTest, CaptionsComeFromATextCutAtTabs) {
   CObjet* object = nullptr;
   ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);

@@ -223,6 +223,33 @@ TEST_P(ScrollBarAtDpi, TheArrowGlyphGrowsWithTheDpi) {
 
 // Dragged past the end, the thumb stops at the largest position: the maximum stand-alone, maximum - page + 1
 // embedded, where the thumb ends at the end of the track.
+// The scroll commands that a bar's window receives move it by a line step or a page, to a thumb position, to an end
+// or nowhere, always within its bounds, and tell its code of a change (17) or of the end of the scroll (29).
+TEST_P(ScrollBarAtDpi, ScrollCommandsToItsWindowMoveItWithinItsBounds) {
+  auto& bar = Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 10, 27, 170}, true);
+  bar.SetBornes(0, 100, 10);
+  bar.SetPas(9);
+  struct Case {
+    WORD code;
+    WORD position;
+    int32_t from, to;
+  };
+  const Case cases[] = {
+      {SB_LINEDOWN, 0, 50, 59},  {SB_LINEUP, 0, 5, 0},           {SB_PAGEDOWN, 0, 50, 60},      {SB_PAGEUP, 0, 5, 0},
+      {SB_PAGEDOWN, 0, 95, 100}, {SB_THUMBPOSITION, 70, 10, 70}, {SB_THUMBTRACK, 200, 10, 100}, {SB_TOP, 0, 40, 0},
+      {SB_BOTTOM, 0, 40, 100},   {SB_ENDSCROLL, 0, 42, 42},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    bar.SetPosition(c.from, true);
+    recorder.events.clear();
+    SendMessageW(bar.hGetHwnd(), WM_VSCROLL, MAKEWPARAM(c.code, c.position), 0);
+    EXPECT_EQ(bar.Plage().Valeur(), c.to);
+    EXPECT_EQ(recorder.Count(ox::kEventScrollChange), c.code == SB_ENDSCROLL ? 0 : 1);
+    EXPECT_EQ(recorder.Count(ox::kEventScrollEnd), c.code == SB_ENDSCROLL ? 1 : 0);
+  }
+}
+
 TEST_P(ScrollBarAtDpi, TheThumbDraggedPastTheEndStopsAtTheLargestPosition) {
   struct Case {
     bool embedded;

@@ -529,6 +529,58 @@ TEST(ScrollBar, AReadOnlyContainerStillLetsItsBarsBeUsed) {
   autre.Hierarchie().pclConteneur = nullptr;
 }
 
+// The listeners of a bar hear each scroll that it tells its owner, in the order they came, and are held until they
+// leave or the bar goes; one that leaves while it is told is still told this once.
+TEST(ScrollBar, ItsListenersHearWhatItTellsItsOwnerUntilTheyLeave) {
+  struct Ecouteur : IEcouteurAscenseur {
+    void AjouteReference() override { ++references; }
+    void Libere() override { --references; }
+    void Defilement(int32_t nCode, int32_t nPosition) override {
+      heard->push_back({nom, nCode, nPosition});
+      if (partant) barre->RetireEcouteur(this);
+    }
+    struct Entendu {
+      int nom;
+      int32_t code, position;
+      bool operator==(const Entendu&) const = default;
+    };
+    int nom = 0;
+    int references = 0;
+    bool partant = false;
+    CChampAscenseur* barre = nullptr;
+    std::vector<Entendu>* heard = nullptr;
+  };
+  Tenu<ChampStandardTest> proprietaire(new ChampStandardTest);
+  std::vector<Ecouteur::Entendu> heard;
+  Ecouteur a, b;
+  {
+    auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, true, 17, 200);
+    for (Ecouteur* e : {&a, &b}) {
+      e->nom = e == &a ? 1 : 2;
+      e->barre = barre.get();
+      e->heard = &heard;
+    }
+    barre->NotifieProprietaire(SB_LINEDOWN, 3);
+    barre->AjouteEcouteur(&a);
+    barre->AjouteEcouteur(nullptr);
+    barre->AjouteEcouteur(&b);
+    barre->NotifieProprietaire(SB_LINEDOWN, 3);
+    EXPECT_TRUE(heard.empty()) << "without an owner nobody is told";
+    barre->SetProprietaire(proprietaire.get());
+    a.partant = true;
+    barre->NotifieProprietaire(SB_THUMBTRACK, 40);
+    barre->NotifieProprietaire(SB_ENDSCROLL, 40);
+    using E = Ecouteur::Entendu;
+    EXPECT_EQ(heard, (std::vector<E>{{1, SB_THUMBTRACK, 40}, {2, SB_THUMBTRACK, 40}, {2, SB_ENDSCROLL, 40}}));
+    EXPECT_EQ(a.references, 0);
+    EXPECT_EQ(b.references, 1);
+    barre->RetireEcouteur(&a);  // no longer there: nothing happens
+    EXPECT_EQ(a.references, 0);
+    barre->SetProprietaire(nullptr);
+  }
+  EXPECT_EQ(b.references, 0) << "the bar lets go of its listeners when it goes";
+}
+
 // A stand-alone bar that a control took as its sub-control tells that owner of each change the user makes; a
 // built-in bar does not: its owner follows its scroll messages.
 TEST(ScrollBar, AStandAloneBarTellsItsOwnerOfTheUsersChanges) {

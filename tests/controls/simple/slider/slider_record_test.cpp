@@ -6,11 +6,14 @@
 
 #include <stdint.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/simple/slider/rotary_slider.h"
 #include "controls/simple/slider/slider.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -106,6 +109,57 @@ TEST(SliderRecord, VersionsOutsideOneTo103AreRefused) {
     EXPECT_EQ(nLue, uint32_t(nErreur));
     pclSlider->nLibereReference();
   }
+}
+
+// A knob's description: its angles, rotation and indicator follow the slider's part, and what it writes reads back
+// the same into a new knob, which writes the same parts again.
+TEST(RotarySliderRecord, ItsDescriptionReadsBackWhole) {
+  const auto knob = [] {
+    CObjet* pclObjet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(kRotarySliderType, &pclObjet), S_OK);
+    return static_cast<CChampPotentiometreRotatif*>(pclObjet->pclGetChamp());
+  };
+  // The slider's and the knob's parts, after the part that every control writes.
+  const auto ownPart = [](CChampPotentiometreRotatif* of, const CFluxMemoire& flux) {
+    CFluxMemoire common;
+    of->SauveDescription(common, of);
+    std::vector<uint8_t> part(flux.pDonnees() + common.nTaille(), flux.pDonnees() + flux.nTaille());
+    // The radius, next to last, is the layout's: a knob read without a window has none.
+    std::fill(part.end() - 8, part.end() - 4, uint8_t(0));
+    return part;
+  };
+  CChampPotentiometreRotatif* pclEcrit = knob();
+  pclEcrit->SetMinimum(-20);
+  pclEcrit->SetAngleDebut(30);
+  pclEcrit->SetAngleFin(200);
+  pclEcrit->SetRotation(10);
+  pclEcrit->SetGenreIndicateur(2);
+  CFluxMemoire flux;
+  pclEcrit->SauveDescriptionType(flux);
+  flux.nRembobine();
+  EXPECT_EQ(nLitMot(flux), uint32_t(kRotarySliderType));
+  CChampPotentiometreRotatif* pclLu = knob();
+  pclLu->ChargeDescriptionType(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_EQ(pclLu->Plage().Minimum(), -20);
+  EXPECT_EQ(pclLu->nGetAngleDebut(), 30);
+  EXPECT_EQ(pclLu->nGetAngleFin(), 200);
+  EXPECT_EQ(pclLu->nGetRotation(), 10);
+  EXPECT_EQ(pclLu->nGetGenreIndicateur(), 2);
+  CFluxMemoire encore;
+  pclLu->SauveDescriptionType(encore);
+  EXPECT_EQ(ownPart(pclLu, encore), ownPart(pclEcrit, flux));
+  // Through a buffer the knob hands out a plain slider's description, without its own part.
+  const int32_t nTaille = pclEcrit->nEcritDescriptionTampon(nullptr, 0);
+  std::vector<uint8_t> tampon(static_cast<size_t>(nTaille));
+  EXPECT_EQ(pclEcrit->nEcritDescriptionTampon(tampon.data(), nTaille), nTaille);
+  EXPECT_EQ(tampon[0], uint8_t(kSliderType));
+  EXPECT_EQ(nTaille + 36, int32_t(flux.nTaille()));
+  CChampPotentiometreRotatif* pclTampon = knob();
+  EXPECT_TRUE(pclTampon->bLitDescriptionTampon(tampon.data(), nTaille));
+  EXPECT_EQ(pclTampon->Plage().Minimum(), -20);
+  EXPECT_EQ(pclTampon->nGetAngleDebut(), 225) << "the knob's own part is not in the buffer";
+  for (CChampPotentiometreRotatif* pcl : {pclEcrit, pclLu, pclTampon}) pcl->nLibereReference();
 }
 
 // A slider read from right to left is made mirrored, and only that: it has no children to keep from inheriting it.

@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <stdint.h>
+
 #include <string>
+#include <vector>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -12,8 +15,11 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/simple/splitter/splitter.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
 #include "draw/services/scaling_memory.h"
+#include "draw/styles/versioned_record.h"
 #include "windows/window/window_fixture.h"
 
 namespace {
@@ -114,6 +120,79 @@ TEST_F(SplitterBetweenTwoControls, ItsFramesPictureIsReadAndSetOnlyWhenTheFrameI
   setPicture(L"bar.png");
   EXPECT_EQ(picture(), L"bar.png");
   EXPECT_STREQ(bar->pclGetStyle()->cadre().sNomImage.pszOuVide(), L"bar.png");
+}
+
+// The bar's description: what it writes reads back the same into a new bar, which writes the same part again.
+TEST_F(SplitterBetweenTwoControls, ItsDescriptionReadsBackWhole) {
+  CChampSeparateur* bar = Bar(false);
+  CValeur v;
+  v.SetType1(0);
+  bar->SetProprieteParId(Property::Vertical, v);
+  SetLimit(*bar, Property::Minimum, 40);
+  SetLimit(*bar, Property::Maximum, 300);
+  bar->SetMemorisePosition(true);
+  v.SetChaine(L"grip\u00e9.png");
+  bar->SetProprieteParId(Property::Image, v);
+  // The bar's own part, after the part that every control writes.
+  const auto ownPart = [](CChampSeparateur* of, const CFluxMemoire& flux) {
+    CFluxMemoire common;
+    of->SauveDescription(common, of);
+    return std::vector<uint8_t>(flux.pDonnees() + common.nTaille(), flux.pDonnees() + flux.nTaille());
+  };
+  CFluxMemoire written;
+  bar->SauveDescriptionType(written);
+  written.nRembobine();
+  ASSERT_EQ(ox::nLitMot(written), uint32_t(ox::kSplitterType));
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kSplitterType, &object), S_OK);
+  auto* read = static_cast<CChampSeparateur*>(object);
+  read->ChargeDescriptionType(written);
+  EXPECT_EQ(written.nReste(), 0u);
+  EXPECT_FALSE(read->bVertical());
+  EXPECT_TRUE(read->bMemorisePosition());
+  EXPECT_STREQ(read->sGetNomImage().pszOuVide(), L"grip\u00e9.png");
+  const auto limit = [&](Property property) {
+    CValeur out;
+    read->GetProprieteParId(property, out);
+    return nValeurEntier(out);
+  };
+  EXPECT_EQ(limit(Property::Minimum), 40);
+  EXPECT_EQ(limit(Property::Maximum), 300);
+  CFluxMemoire again;
+  read->SauveDescriptionType(again);
+  EXPECT_EQ(ownPart(read, again), ownPart(bar, written));
+  read->nLibereReference();
+}
+
+// An old record of one word holds the orientation alone; versions outside 800 to 900 are refused.
+TEST(SplitterRecord, AnOldRecordGivesTheOrientationAndOtherVersionsAreRefused) {
+  struct Case {
+    int32_t first;
+    uint32_t error;
+    bool vertical;
+  };
+  const Case cases[] = {{0, 0, false}, {1, 0, true}, {799, 10014, true}, {901, 10084, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(ox::kSplitterType, &object), S_OK);
+    auto* bar = static_cast<CChampSeparateur*>(object);
+    CFluxMemoire flux;
+    bar->SauveDescription(flux, bar);
+    flux.EcritEntier(uint32_t(c.first));
+    flux.EcritEntier(0u);
+    flux.nRembobine();
+    ox::nLitMot(flux);
+    uint32_t error = 0;
+    try {
+      bar->ChargeDescriptionType(flux);
+    } catch (CXError& e) {
+      error = e.nIdentifiant;
+    }
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(bar->bVertical(), c.vertical);
+    bar->nLibereReference();
+  }
 }
 
 }  // namespace

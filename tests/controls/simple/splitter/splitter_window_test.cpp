@@ -256,6 +256,37 @@ TEST_F(SplitterOnAWindow, AFixedMinimumIsGivenInTheUnitsOfThePosition) {
   ExpectPanesAround(bar, Px(120));
 }
 
+// Two bars side by side, each remembering its place, and a third bar below the second at its left edge, in no row
+// of the first: reopened, the first bar is remembered past where the second stood, so the second takes its own
+// place first, and the first then reaches its own. The third bar, which stops nothing of the first, is no neighbour.
+TEST_F(SplitterOnAWindow, ABarRememberedPastItsNeighbourLetsTheNeighbourMoveFirst) {
+  const auto design = [] {
+    const auto bar = [](const wchar_t* name, int32_t x, int32_t y, int32_t height, uint64_t identifier) {
+      Control c = Splitter(name).At(x, y, 6, height);
+      c.Common().base.identifier = identifier;
+      return c;
+    };
+    Control first = bar(L"First", 100, 0, 200, 0x56A1), second = bar(L"Second", 250, 0, 200, 0x56A2);
+    first.Own<SplitterPart>().Remember();
+    second.Own<SplitterPart>().Remember();
+    return Window(L"Bars").Size(400, 400).Add(first).Add(second).Add(bar(L"Below", 250, 250, 150, 0x56A3));
+  };
+  {
+    OpenWindow& window = Open(design());
+    window[L"Second"].Set(Property::kValue, Px(330));
+    window[L"First"].Set(Property::kValue, Px(270));
+    ASSERT_EQ(Read(window[L"First"], Property::kX), Px(270));
+    ASSERT_EQ(Read(window[L"Second"], Property::kX), Px(330));
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+  OpenWindow& window = Open(design());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Read(window[L"Second"], Property::kX) == Px(330); }));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Read(window[L"First"], Property::kX), Px(270));
+  EXPECT_EQ(Read(window[L"Below"], Property::kX), Px(250));
+}
+
 TEST_F(SplitterOnAWindow, TheInterfaceObjectSwitchesTheRememberedPosition) {
   void* face = nullptr;
   ASSERT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(ControlType::kSplitter), &face), 0);
