@@ -190,9 +190,7 @@ TEST_F(FrameButton, TheClearCrossTakesTheFocusThroughTheWindowsFocusChange) {
   const int full = ClientWidth(hWnd);
   search.Set(Property::kValue, L"to be cleared");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return ClientWidth(hWnd) == full - Screen::Scaled(16); }));
-  RECT rect{};
-  GetWindowRect(other.Hwnd(), &rect);
-  mouse.Click(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  mouse.Click(ox::test::MiddleOf(other.Hwnd()));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other.Hwnd(); }));
   std::vector<std::wstring> events;
   other.On(Event::kExit, [&] { events.push_back(L"other exit"); });

@@ -116,9 +116,7 @@ class EditHistory : public AuthoredWindowTest {
   // did not show. The option sits in the remembering sub-menu when the menu has one.
   bool SwitchHistory(HWND field) {
     using ox::test::MenuOnScreen;
-    RECT rect{};
-    GetWindowRect(field, &rect);
-    const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    const POINT centre = ox::test::MiddleOf(field);
     MenuOnScreen::Choose(0);
     mouse.Click(centre, ox::test::MouseButton::Right);
     if (!MenuOnScreen::WaitSeenAndClosed()) return false;

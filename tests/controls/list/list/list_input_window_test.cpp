@@ -90,9 +90,7 @@ TEST_F(ListInputOnAWindow, ARightClickTakesTheFocusThroughTheWindowsFocusChange)
   OpenWindow& window = Open(Window(L"RightFocus").Size(220, 200).Add(Edit(L"Name").At(16, 16, 140, 24)).Add(design));
   ControlHandle name = window[L"Name"];
   ControlHandle list = window[L"Places"];
-  RECT rect{};
-  GetWindowRect(name.Hwnd(), &rect);
-  mouse.Click(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  mouse.Click(ox::test::MiddleOf(name.Hwnd()));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == name.Hwnd(); }));
   std::vector<std::wstring> events;
   name.On(Event::kExit, [&] { events.push_back(L"name exit"); });
