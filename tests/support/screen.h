@@ -53,6 +53,12 @@ inline POINT OnScreen(HWND window, int32_t x, int32_t y) {
   ClientToScreen(window, &point);
   return point;
 }
+// The middle of a window on the screen, where a click lands on it.
+inline POINT MiddleOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
 // Whether the window exists and shows.
 inline bool Shows(HWND window) { return window && IsWindowVisible(window); }
 // Widens a window by that many pixels and pumps until `follower`, a window that stretches with it, has its right

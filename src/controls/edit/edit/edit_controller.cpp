@@ -865,8 +865,8 @@ ox::Handled CControleurSaisieBase::OnBoutonDroitEnfonce(ox::MouseEvent& evenemen
     if (!pclSaisie->bEstInactif()) pclSaisie->bExecuteActionClicDroit();
     return ox::Handled::Yes;
   }
-  if (!pclSaisie->bAFocus() && !pclSaisie->bPrendFocus(kFocusClicDroit, pclSaisie->hGetHwnd(), nullptr, nullptr))
-    return ox::Handled::Yes;
+  // The focus moves as a click moves it: the control that had it leaves first, and the window knows its new one.
+  if (!pclSaisie->bAFocus() && !pclSaisie->DonneFocus(kFocusClicDroit, nullptr)) return ox::Handled::Yes;
   if (!alive.HasNativeWindow()) return ox::Handled::Yes;
   if (CControleurStandard::OnBoutonDroitEnfonce(evenement) == ox::Handled::Yes || !alive.HasNativeWindow())
     return ox::Handled::Yes;

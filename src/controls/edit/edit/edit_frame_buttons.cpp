@@ -221,7 +221,8 @@ void CChampSaisie::DessineBoutonCadre(HDC hdc, bool bCadreTheme) {
 // ---- What a click does
 
 bool CChampSaisie::bFocusPourBouton() {
-  return !(bPeutPrendreFocus() && !bAFocus() && !bPrendFocus(kFocusBouton, hGetHwnd(), nullptr, nullptr));
+  // The focus moves as a click moves it: the control that had it leaves first, and the window knows its new one.
+  return !(bPeutPrendreFocus() && !bAFocus() && !DonneFocus(kFocusBouton, nullptr));
 }
 
 namespace {

@@ -158,8 +158,10 @@ void CChampListe::ColonneSuivante(bool bVersDroite) {
   AmeneLigneEnVue(m_nLigneCurseur, kViewWhole);
   const int64_t k = std::max<int32_t>(nGetLignesParColonne(), 1);
   const uint32_t nPas = kStepSkipSecond | kStepSkipFirst;
-  const int64_t nCible = bVersDroite ? nLigneSuivante(m_nLigneCurseur + k - 2, nPas)
-                                     : nLignePrecedente(m_nLigneCurseur - k + 2, nPas | kStepBackwards);
+  // The rows fill each column downwards: the same place in the next column is k rows on, or the first row without
+  // attributes after it.
+  const int64_t nCible = bVersDroite ? nLigneSuivante(m_nLigneCurseur + k - 1, nPas)
+                                     : nLignePrecedente(m_nLigneCurseur - k + 1, nPas | kStepBackwards);
   if (nCible < 0 || nCible >= nNombre) return;
   if (!bLigneVisible(nCible)) DefileColonne(bVersDroite);
   SetLigneCurseur(nCible, 0);

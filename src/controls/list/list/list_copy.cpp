@@ -197,7 +197,8 @@ bool CChampListe::bLignesTriees() {
 bool CChampListe::bSelectionneAvantMenu(const ox::MouseEvent& evenement) {
   if (sGetNomMenuContextuel().bEgalSansCasse(ox::kNoContextMenu)) return true;
   if (!CChamp::bEstActif() || bMenuContextuelInterdit() || m_pclComboProprietaire) return true;
-  if (!bAFocus() && !bPrendFocus(kFocusByMouse, hGetHwnd(), nullptr, this)) return false;
+  // The focus moves as a click moves it: the control that had it leaves first, and the window knows its new one.
+  if (!bAFocus() && !DonneFocus(kFocusByMouse, nullptr)) return false;
   const int64_t nLigne = nGetLigneEnPoint(evenement.x, evenement.y);
   if (nLigne >= 0 && !bEstLigneSelectionnee(nLigne) && !ExecuteAction(&CChampListe::SelectionneEtAffiche, nLigne, 0))
     return false;

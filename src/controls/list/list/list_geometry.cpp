@@ -354,7 +354,9 @@ bool CChampListe::bLigneVisible(int64_t nLigne) {
   RECT rect{};
   RectangleLigne(nLigne, rect);
   // The row's extent along the rows, which go across when they are laid out so.
-  return !IsRectEmpty(&rect) && rect.top >= 0 && rect.bottom <= nLongueurClientLignes(client);
+  if (IsRectEmpty(&rect) || rect.top < 0 || rect.bottom > nLongueurClientLignes(client)) return false;
+  // Every column puts its rows at the same heights: a row of a column past the right edge is out of view too.
+  return !bMultiColonne() || rect.right <= client.right - client.left;
 }
 
 int64_t CChampListe::nGetLigneEnPoint(int32_t x, int32_t y) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "authoring.h"
 #include "controls/edit.h"
@@ -174,6 +175,32 @@ TEST_F(FrameButton, TheClearCrossEmptiesTheField) {
   EXPECT_EQ(search.Text(Property::kValue), L"");
   EXPECT_EQ(Count(search.Identifier(), Event::kModified), 1u);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return ClientWidth(hWnd) == full; }));
+}
+
+// The cross clicked while another field has the focus brings the focus over as a click does: the other field gets
+// its exit event first, and Tab goes on from the cleared field.
+TEST_F(FrameButton, TheClearCrossTakesTheFocusThroughTheWindowsFocusChange) {
+  Control edit = Edit(L"Search").At(20, 20, 200, 24);
+  edit.Own<EditPart>().clearButton = 3;
+  OpenWindow& window =
+      Open(Window(L"ClearFocus").Size(320, 140).Add(std::move(edit)).Add(Edit(L"Other").At(20, 70, 200, 24)));
+  ControlHandle search = window[L"Search"];
+  ControlHandle other = window[L"Other"];
+  const HWND hWnd = search.Hwnd();
+  const int full = ClientWidth(hWnd);
+  search.Set(Property::kValue, L"to be cleared");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ClientWidth(hWnd) == full - Screen::Scaled(16); }));
+  mouse.Click(ox::test::MiddleOf(other.Hwnd()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other.Hwnd(); }));
+  std::vector<std::wstring> events;
+  other.On(Event::kExit, [&] { events.push_back(L"other exit"); });
+  search.On(Event::kEntry, [&] { events.push_back(L"search entry"); });
+  mouse.Click(ButtonCentre(hWnd, Screen::Scaled(16)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd).empty(); })) << WindowText(hWnd);
+  EXPECT_EQ(GetFocus(), hWnd);
+  EXPECT_EQ(events, (std::vector<std::wstring>{L"other exit", L"search entry"}));
+  keyboard.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other.Hwnd(); }));
 }
 
 // A password typed by the user into its empty field shows the eye, which shows the text while it is held and

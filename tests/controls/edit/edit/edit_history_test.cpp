@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -46,6 +48,16 @@ std::wstring ReadSetting(const std::wstring& key, const wchar_t* name) {
   return value;
 }
 
+// A setting as text, whether the host stored it as text or as a number.
+std::wstring ReadSettingAsText(const std::wstring& key, const wchar_t* name) {
+  DWORD number = 0;
+  DWORD size = sizeof(number);
+  if (RegGetValueW(HKEY_CURRENT_USER, (std::wstring(kSettingsRoot) + L"\\" + key).c_str(), name, RRF_RT_REG_DWORD,
+                   nullptr, &number, &size) == ERROR_SUCCESS)
+    return std::to_wstring(number);
+  return ReadSetting(key, name);
+}
+
 void WriteSetting(const std::wstring& key, const wchar_t* name, const std::wstring& value) {
   RegSetKeyValueW(HKEY_CURRENT_USER, (std::wstring(kSettingsRoot) + L"\\" + key).c_str(), name, REG_SZ, value.c_str(),
                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
@@ -53,6 +65,19 @@ void WriteSetting(const std::wstring& key, const wchar_t* name, const std::wstri
 
 class EditHistory : public AuthoredWindowTest {
  protected:
+  // The menu's options show with texts of the host's, without which the system takes them for separators.
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    TheHost().Library().UseHostTexts({{4638, L"Remember"},
+                                      {4867, L"Remember value"},
+                                      {4862, L"Always %1"},
+                                      {4640, L"Remember history"},
+                                      {4486, L"Clear history"}});
+  }
+  void TearDown() override {
+    AuthoredWindowTest::TearDown();
+    TheHost().Library().StopHostTexts();
+  }
   // A window with a history edit and another edit to leave it for.
   Window Design(const wchar_t* name, int width = 240) {
     Control field = Edit(L"Field").At(20, 20, width, 28);
@@ -87,6 +112,36 @@ class EditHistory : public AuthoredWindowTest {
         << " popups " << VisiblePopups().size() << " text " << testing::PrintToString(TextOf(field));
   }
 
+  // Right-clicks the field and chooses the menu's option that switches the input history; false when the option
+  // did not show. The option sits in the remembering sub-menu when the menu has one.
+  bool SwitchHistory(HWND field) {
+    using ox::test::MenuOnScreen;
+    const POINT centre = ox::test::MiddleOf(field);
+    MenuOnScreen::Choose(0);
+    mouse.Click(centre, ox::test::MouseButton::Right);
+    if (!MenuOnScreen::WaitSeenAndClosed()) return false;
+    const bool inSubMenu = MenuOnScreen::Find(kRememberHistory) == nullptr;
+    if (inSubMenu)
+      MenuOnScreen::ChooseIn(0, kRememberHistory);
+    else
+      MenuOnScreen::Choose(kRememberHistory);
+    mouse.Click(centre, ox::test::MouseButton::Right);
+    if (!MenuOnScreen::WaitSeenAndClosed()) return false;
+    const auto& items = inSubMenu ? MenuOnScreen::SubItems() : MenuOnScreen::Items();
+    const bool shown = std::any_of(items.begin(), items.end(), [](const auto& i) { return i.id == kRememberHistory; });
+    ox::test::PumpPending();
+    return shown;
+  }
+  // Whether the history option showed checked in the last menu read.
+  static bool HistoryChecked() {
+    using ox::test::MenuOnScreen;
+    for (const auto* items : {&MenuOnScreen::Items(), &MenuOnScreen::SubItems()})
+      for (const auto& item : *items)
+        if (item.id == kRememberHistory) return item.checked;
+    return false;
+  }
+  static constexpr UINT kRememberHistory = 31939;
+
   ox::test::Keyboard keyboard;
   ox::test::Mouse mouse;
 };
@@ -107,10 +162,44 @@ TEST_F(WarmUp, TheFirstListShownFillsTheSystemCaches) {
   std::wstring many = L"warm 0";
   for (int i = 1; i < 20; ++i) many += L"\nwarm " + std::to_wstring(i);
   WriteSetting(L"HistoryWarmUp\\Field", L"ListeHistoriqueSaisie", many);
-  Open(design);
+  OpenWindow& again = Open(design);
   keyboard.Press(VK_DOWN);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() != nullptr; }));
   keyboard.Press(VK_ESCAPE);
+  // The first context menu, with its sub-menu.
+  SwitchHistory(again[L"Field"].Hwnd());
+  SwitchHistory(again[L"Field"].Hwnd());
+}
+
+// The menu's option switches the input history off and on: the switch is remembered under the field's key, a
+// field switched off adds nothing, and the field opened again starts with the switch as it was left.
+TEST_F(EditHistory, TheMenusSwitchTurnsTheHistoryOffAndOnAndIsRemembered) {
+  const Window design = Design(L"HistorySwitch");
+  const std::wstring key = L"HistorySwitch\\Field";
+  {
+    OpenWindow& window = Open(design);
+    Enter(window, L"alpha");
+    ASSERT_EQ(ReadSetting(key, L"ListeHistoriqueSaisie"), L"alpha");
+    ASSERT_TRUE(SwitchHistory(window[L"Field"].Hwnd()));
+    EXPECT_TRUE(HistoryChecked());  // as the menu showed before the choice
+    EXPECT_EQ(ReadSettingAsText(key, L"MemoriserHistoriqueSaisie"), L"0");
+    Enter(window, L"beta");
+    EXPECT_EQ(ReadSetting(key, L"ListeHistoriqueSaisie"), L"alpha");
+    ASSERT_TRUE(SwitchHistory(window[L"Field"].Hwnd()));
+    EXPECT_FALSE(HistoryChecked());
+    EXPECT_EQ(ReadSettingAsText(key, L"MemoriserHistoriqueSaisie"), L"1");
+    Enter(window, L"gamma");
+    EXPECT_EQ(ReadSetting(key, L"ListeHistoriqueSaisie"), L"gamma\nalpha");
+    ASSERT_TRUE(SwitchHistory(window[L"Field"].Hwnd()));
+    EXPECT_EQ(ReadSettingAsText(key, L"MemoriserHistoriqueSaisie"), L"0");
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+  OpenWindow& window = Open(design);
+  Enter(window, L"delta");
+  EXPECT_EQ(ReadSetting(key, L"ListeHistoriqueSaisie"), L"gamma\nalpha");
+  ASSERT_TRUE(SwitchHistory(window[L"Field"].Hwnd()));
+  EXPECT_FALSE(HistoryChecked());
 }
 
 // Leaving the edit with a text makes it the history's first entry, once whatever the times, and in its own case.

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -532,6 +533,29 @@ TEST_F(EditMenu, TheChosenEditingCommandActsOnTheTextAndReportsTheChange) {
   ASSERT_TRUE(RightClick(field.Hwnd()));
   EXPECT_TRUE(Greyed(kSelectAll));
   EXPECT_FALSE(Greyed(kUndo));
+}
+
+// A right click takes the focus as a left click does: the field that had it gets its exit event first, the clicked
+// field becomes the window's current control, and Tab goes on from it.
+TEST_F(EditMenu, ARightClickTakesTheFocusThroughTheWindowsFocusChange) {
+  OpenWindow& window = Open(Window(L"RightFocus")
+                                .Size(420, 200)
+                                .Add(Edit(L"Field").At(20, 20, 300, 24))
+                                .Add(Edit(L"Other").At(20, 80, 300, 24)));
+  ControlHandle field = window[L"Field"];
+  ControlHandle other = window[L"Other"];
+  SetForegroundWindow(window.Hwnd());
+  mouse.Click(Centre(other.Hwnd()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other.Hwnd(); }));
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  std::vector<std::wstring> events;
+  other.On(Event::kExit, [&] { events.push_back(L"other exit"); });
+  field.On(Event::kEntry, [&] { events.push_back(L"field entry"); });
+  ASSERT_TRUE(RightClick(field.Hwnd()));
+  EXPECT_EQ(GetFocus(), field.Hwnd());
+  EXPECT_EQ(events, (std::vector<std::wstring>{L"other exit", L"field entry"}));
+  ox::test::Keyboard().Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other.Hwnd(); }));
 }
 
 // In a rich-text field too, Cut, Paste and Delete from the menu change the text and report it once each.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -115,6 +116,15 @@ TEST_F(WarmUp, AFirstListClickedAndScrolled) {
   ChooseInMenu(trace->hGetHwnd(), window->hGetHwnd(), {VK_ESCAPE});
   trace->Detruit();
   trace->nLibereReference();
+  // The first list of three columns moved across them.
+  list->Detruit();
+  list->nLibereReference();
+  list = nullptr;
+  ASSERT_NO_FATAL_FAILURE(MakeList(100, [](CChampListe& control) { control.m_nNbColonnes = 3; }));
+  for (int i = 0; i < 30; ++i) list->AjouteLigne(L"row");
+  SetFocus(list->hGetHwnd());
+  for (const WORD key : {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_LEFT}) keyboard.Press(key);
+  PumpFor(std::chrono::milliseconds(50));
 }
 
 // Click 3, Shift+click 7, Ctrl+click 5, Shift+Ctrl+click 9: Shift ranges from the first row chosen, Ctrl toggles
@@ -306,6 +316,55 @@ TEST(ListLasso, AGridLassoSelectsTheBlockBetweenItsCornerItems) {
   grid->SelectionneLassoGrille(0);
   EXPECT_TRUE(selected().empty());
   grid->nLibereReference();
+}
+
+// A list laid out in three columns, filled down each column in turn: Right and Left move the caret by a whole
+// column, to the same place in the next or the previous column, the list scrolling by a column to show it.
+class MultiColumnInput : public ListOnItsWindow {
+ protected:
+  void SetUp() override {
+    PaintTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(MakeList(100, [](CChampListe& control) { control.m_nNbColonnes = 3; }));
+    perColumn = list->nGetLignesParColonne();
+    ASSERT_GE(perColumn, 2);
+    // Three columns shown and two rows of a fourth.
+    for (int64_t i = 0; i < 3 * perColumn + 2; ++i) list->AjouteLigne(std::to_wstring(i).c_str());
+    SetForegroundWindow(window->hGetHwnd());
+    SetFocus(list->hGetHwnd());
+    PumpPending();
+  }
+  void Press(WORD key) {
+    keyboard.Press(key);
+    PumpPending();
+  }
+
+  int64_t perColumn = 0;
+  Keyboard keyboard;
+};
+
+TEST_F(MultiColumnInput, RightAndLeftMoveByAWholeColumn) {
+  const int64_t k = perColumn;
+  list->SetLigneCurseur(1, 0);
+  PumpPending();
+  const struct {
+    WORD key;
+    int64_t caret;
+    int64_t firstShown;
+  } steps[] = {
+      {VK_RIGHT, 1 + k, 0},     {VK_RIGHT, 1 + 2 * k, 0}, {VK_RIGHT, 1 + 3 * k, k},  // the fourth column scrolls in
+      {VK_RIGHT, 1 + 3 * k, k},                                                      // no fifth column
+      {VK_LEFT, 1 + 2 * k, k},  {VK_LEFT, 1 + k, k},      {VK_LEFT, 1, 0},           // the first column scrolls back
+      {VK_LEFT, 1, 0},                                                               // no column before the first
+  };
+  int step = 0;
+  for (const auto& s : steps) {
+    Press(s.key);
+    EXPECT_EQ(list->m_nLigneCurseur, s.caret) << "step " << step;
+    EXPECT_EQ(list->m_nPremiereLigneVisible, s.firstShown) << "step " << step;
+    ++step;
+  }
+  // The row under the caret is the row selected.
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 1);
 }
 
 // The navigation keywords name a row without moving anything.

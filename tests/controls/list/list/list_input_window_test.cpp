@@ -14,8 +14,10 @@
 #include <ox220obj/root_object.h>
 
 #include "authoring.h"
+#include "controls/edit.h"
 #include "controls/list.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -74,6 +76,34 @@ TEST_F(WarmUp, AFirstListWithNothingToScrollAndOneScrolledToItsEnd) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(many) == 11; }));
   keyboard.Press(VK_HOME);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(many) == 0; }));
+  // The first context menu of a list.
+  ox::test::MenuOnScreen::Choose(0);
+  mouse.Click(Row(many, 1), ox::test::MouseButton::Right);
+  ox::test::MenuOnScreen::WaitSeenAndClosed();
+}
+
+// A right click takes the focus as a left click does: the control that had it gets its exit event first, the list
+// becomes the window's current control, so that Tab goes on from it, and the row clicked is chosen.
+TEST_F(ListInputOnAWindow, ARightClickTakesTheFocusThroughTheWindowsFocusChange) {
+  Control design = ListBox(L"Places").At(16, 56, 140, 100);
+  design.Own<ListPart>().Rows(L"A\r\nB\r\nC").RowHeight(kRowHeight);
+  OpenWindow& window = Open(Window(L"RightFocus").Size(220, 200).Add(Edit(L"Name").At(16, 16, 140, 24)).Add(design));
+  ControlHandle name = window[L"Name"];
+  ControlHandle list = window[L"Places"];
+  mouse.Click(ox::test::MiddleOf(name.Hwnd()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == name.Hwnd(); }));
+  std::vector<std::wstring> events;
+  name.On(Event::kExit, [&] { events.push_back(L"name exit"); });
+  list.On(Event::kEntry, [&] { events.push_back(L"list entry"); });
+  ox::test::MenuOnScreen::Choose(0);
+  mouse.Click(Row(list, 2), ox::test::MouseButton::Right);
+  ox::test::MenuOnScreen::WaitSeenAndClosed();
+  ox::test::PumpPending();
+  EXPECT_EQ(GetFocus(), list.Hwnd());
+  EXPECT_EQ(Current(list), 2);
+  EXPECT_EQ(events, (std::vector<std::wstring>{L"name exit", L"list entry"}));
+  keyboard.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == name.Hwnd(); }));
 }
 
 // A multiple-selection list of twelve rows, all in view, whose rows that are not selected have their own background.
