@@ -104,6 +104,15 @@ class Anchoring : public testing::Test {
     champ->AppliqueAncrage(parametres);
     differe.Applique();
   }
+  // A frame of 4 pixels on the left and 3 at the top around a client area of 80 by 30, in the width of 100.
+  void PoseCadre() {
+    ox::ControlGeometry& g = champ->Geometrie();
+    g.nLargeur = 100;
+    g.nLargeurClient = 80;
+    g.nHauteurClient = 30;
+    g.nCadreX = 4;
+    g.nCadreY = 3;
+  }
   RECT Rect() const {
     const ox::ControlGeometry& g = champ->Geometrie();
     return RECT{g.nX, g.nY, g.nX + g.nLargeur, g.nY + g.nHauteur};
@@ -463,10 +472,7 @@ TEST_F(Anchoring, ADpiChangeRescalesWithoutPlacingWhatWasNotPlaced) {
 
 TEST_F(Anchoring, FrameOffsetsAndWindowPlacement) {
   ox::ControlGeometry& g = champ->Geometrie();
-  g.nLargeur = 100;
-  g.nLargeurClient = 80;
-  g.nCadreX = 4;
-  g.nCadreY = 3;
+  PoseCadre();
   POINT offset{};
   champ->GetDecalageCadre(offset);
   EXPECT_EQ(offset.x, 4);
@@ -492,11 +498,7 @@ TEST_F(Anchoring, FrameOffsetsAndWindowPlacement) {
 // Screen points come into the control in a mirrored window too: the frame offset counts from the mirrored side, and
 // a control whose layout differs from its parent's takes its own horizontal coordinate.
 TEST_F(Anchoring, ScreenPointsAndFrameOffsetsInMirroredWindows) {
-  ox::ControlGeometry& g = champ->Geometrie();
-  g.nLargeurClient = 80;
-  g.nHauteurClient = 30;
-  g.nCadreX = 4;
-  g.nCadreY = 3;
+  PoseCadre();
   const HWND hChamp = champ->hGetHwnd();
   POINT origineParent{0, 0};
   ClientToScreen(hParent, &origineParent);
