@@ -621,6 +621,65 @@ TEST(ContainerElementInterface, ForwardsToTheElementAndBoundsTheChildNumber) {
   element->nLibereReference();
 }
 
+// The common table's container operations address the element's descendants depth first, give their interface
+// objects with a reference, move a child in the list, and remove a child with the controls it holds.
+TEST(ContainerElementInterface, TheCommonTableAddressesMovesAndRemovesDescendants) {
+  auto* element = new ElementTest;
+  ChampSimple* premier = Ajoute(element->m_conteneur, L"Premier");
+  auto* zone = Ajoute<ConteneurTest>(element->m_conteneur, L"Zone");
+  ChampSimple* interne1 = Ajoute(zone->Conteneur(), L"Interne1");
+  ChampSimple* interne2 = Ajoute(zone->Conteneur(), L"Interne2");
+  auto* objet = new CInterfaceElementPositionSelection(*element);
+  IElementsConteneur* commune = objet->pclGetTableCommune();
+
+  EXPECT_EQ(commune->nCompteChamps(), 4);
+  const CChamp* attendus[] = {premier, zone, interne1, interne2};
+  for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(commune->pclGetDescendant(i), attendus[i]) << i;
+  for (int32_t i : {-1, 4, 0x7FFFFFFF}) {
+    EXPECT_EQ(commune->pclGetDescendant(i), nullptr) << i;
+    EXPECT_EQ(commune->pclGetInterfaceDescendant(i), nullptr) << i;
+  }
+  const int32_t nAvant = interne1->nGetReferences();
+  void* pclInterface = commune->pclGetInterfaceDescendant(2);
+  EXPECT_EQ(interne1->nGetReferences(), nAvant + 1) << "the interface object comes with a reference";
+  EXPECT_EQ(pclInterface, interne1->pclGetInterface());
+  interne1->nLibereReference();
+  interne1->nLibereReference();
+
+  commune->DeplaceChamp(zone, 0);
+  EXPECT_EQ(commune->pclGetChampNumero(1), zone);
+  EXPECT_EQ(commune->pclGetDescendant(1), interne1) << "the zone's children follow it";
+  EXPECT_EQ(commune->pclGetDescendant(3), premier);
+
+  auto* ajoute = new ChampSimple;
+  ajoute->SetNom(L"Ajoute");
+  commune->AjouteChampSimple(ajoute);
+  ajoute->nLibereReference();
+  EXPECT_EQ(commune->nGetNbChamps(), 3);
+  EXPECT_EQ(commune->pclGetChampNumero(3), ajoute);
+
+  const auto garde = ox::Reference<ChampSimple>(interne2);
+  commune->RetireArborescence(zone);
+  EXPECT_EQ(commune->nGetNbChamps(), 2);
+  EXPECT_EQ(commune->nCompteChamps(), 2);
+  EXPECT_EQ(commune->pclChercheParNom(L"Interne2"), nullptr);
+  EXPECT_EQ(interne2->pclGetConteneur(), nullptr) << "the zone's children left with it";
+
+  // The size and style value of the element, without a host to convert them.
+  objet->SetTaille(50, 60);
+  int32_t nLargeur = 0, nHauteur = 0;
+  objet->GetTaille(&nLargeur, &nHauteur);
+  EXPECT_EQ(nLargeur, 50);
+  EXPECT_EQ(nHauteur, 60);
+  objet->SetValeurStyle(3);
+  int32_t nStyle = 0;
+  objet->GetValeurStyle(&nStyle);
+  EXPECT_EQ(nStyle, 3);
+
+  objet->Detruit();
+  element->nLibereReference();
+}
+
 }  // namespace
 
 namespace {

@@ -80,6 +80,16 @@ class ParameterisedControl : public TestControl {
   int parameters = 0;
 };
 
+// A control whose query answers lParam, or raises when wParam is not 0.
+class QueryControl : public TestControl {
+ public:
+  QueryControl() : TestControl(kRed, false) {}
+  intptr_t nRequete(WPARAM wParam, LPARAM lParam) override {
+    if (wParam) throw std::runtime_error("query");
+    return lParam;
+  }
+};
+
 TEST_F(WindowTest, CreationParametersStayOutOfTheWindowIdentifier) {
   auto* control = new ParameterisedControl;
   controls.push_back(control);
@@ -302,14 +312,6 @@ TEST_F(WindowTest, WindowedLayerAnswersItsPrivateMessages) {
   }
   // A query answers what the control's own query answers, and 0 when that raised: nothing leaves the procedure.
   EXPECT_EQ(SendMessageW(hWnd, kMessageProtectedQuery, 0, 0), 0);
-  class QueryControl : public TestControl {
-   public:
-    QueryControl() : TestControl(kRed, false) {}
-    intptr_t nRequete(WPARAM wParam, LPARAM lParam) override {
-      if (wParam) throw std::runtime_error("query");
-      return lParam;
-    }
-  };
   auto* query = new QueryControl;
   query->Place(*window, RECT{70, 10, 90, 30}, 1);
   controls.push_back(query);
@@ -437,6 +439,30 @@ TEST_F(WindowTest, TheFocusArrivingOrLeavingThroughTheControllerRepaintsTheContr
       controleur.OnKillFocus(0, 0);
     EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
   }
+}
+
+// A control with a standard controller answers the windowed layer's requests through it: the same value, options,
+// remembered value and protected query as the layer's own table.
+TEST_F(WindowTest, TheStandardControllerAnswersTheWindowedLayersRequests) {
+  auto* control = new QueryControl;
+  control->Place(*window, RECT{10, 10, 60, 40}, 1);
+  controls.push_back(control);
+  CControleurStandard controleur(control);
+  EXPECT_EQ(controleur.OnLitValeur(0, 0), control->nGetTypeChamp());
+  const auto options = [&] {
+    CValeur value;
+    EXPECT_TRUE(control->bGetProprieteParId(Property::Options, value, nullptr));
+    return nValeurEntier(value) & kTabOrderInOrder;
+  };
+  for (const int32_t written : {int32_t(kTabOrderInOrder), 0}) {
+    EXPECT_EQ(controleur.OnEcritOptions(WPARAM(written), 0), 0);
+    EXPECT_EQ(options(), written);
+  }
+  EXPECT_EQ(controleur.OnMemoriseValeur(42, 0), 1);
+  EXPECT_EQ(control->nGetValeurMemorisee(), WPARAM(42));
+  EXPECT_EQ(controleur.OnRequeteProtegee(0, 7), 7);
+  EXPECT_EQ(controleur.OnRequeteProtegee(1, 7), 0) << "nothing raised leaves the handler";
+  EXPECT_EQ(controleur.OnLongueurTexte(0, 0), control->nLitTexteDansTampon(nullptr, 0));
 }
 
 TEST_F(WindowTest, ViewRepaintsOnlyForPropertiesThatShow) {

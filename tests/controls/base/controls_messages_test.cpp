@@ -612,6 +612,60 @@ TEST_F(MessagesTest, APropertyRequestThatNoThreadOfTheLibrarySentIsIgnored) {
   libelle->nLibereReference();
 }
 
+// A control whose element 1 is a label: the element requests read that label's text.
+class ControleAElements : public ControleMessages {
+ public:
+  CObjet* pclGetElement(int32_t nIndice, CXError* pclErreur) override {
+    if (nIndice != 1 || !element) return ControleMessages::pclGetElement(nIndice, pclErreur);
+    element->AjouteReference();
+    return element;
+  }
+  ControleLibelle* element = nullptr;
+};
+
+// The standard controller's private requests: the value read is property 2 as a 32-bit integer, and an element's
+// text comes from the element numbered in the high half of wParam, the low half being the buffer's size; the length
+// request reads the same text without a buffer.
+TEST_F(MessagesTest, TheStandardControllersValueAndElementTextRequests) {
+  auto* liste = new ControleAElements;
+  ASSERT_TRUE(liste->Cree(*fenetre, 150, 20, 100, 30));
+  auto* libelle = new ControleLibelle;
+  ASSERT_TRUE(libelle->Cree(*fenetre, 150, 60, 100, 30));
+  liste->element = libelle;
+  const HWND hWnd = liste->hGetHwnd();
+  ASSERT_NE(dynamic_cast<CControleurStandard*>(liste->pclGetControleur()), nullptr);
+
+  EXPECT_EQ(SendMessageW(hWnd, ox::kMessageReadValue, 0, 0), ControleMessages::kType);
+
+  // The label's own length, then its element's through the list.
+  const LRESULT nLongueur = SendMessageW(libelle->hGetHwnd(), ox::kMessageTextLength, 0, 0);
+  EXPECT_GT(nLongueur, 0);
+  EXPECT_EQ(SendMessageW(hWnd, ox::kMessageElementTextLength, 1, 0), nLongueur);
+  EXPECT_EQ(SendMessageW(hWnd, ox::kMessageElementTextLength, 2, 0), 0) << "no element 2";
+  char tampon[16];
+  memset(tampon, 'x', sizeof tampon);
+  EXPECT_EQ(ox::nEnvoieRequete(hWnd, ox::kMessageReadElementText, MAKEWPARAM(sizeof tampon, 1),
+                               reinterpret_cast<LPARAM>(tampon), tampon),
+            nLongueur);
+  EXPECT_EQ(tampon[0], 'S');
+  memset(tampon, 'x', sizeof tampon);
+  EXPECT_EQ(ox::nEnvoieRequete(hWnd, ox::kMessageReadElementText, MAKEWPARAM(sizeof tampon, 2),
+                               reinterpret_cast<LPARAM>(tampon), tampon),
+            0);
+  EXPECT_EQ(tampon[0], 'x') << "nothing written without the element";
+  EXPECT_EQ(
+      SendMessageW(hWnd, ox::kMessageReadElementText, MAKEWPARAM(sizeof tampon, 1), reinterpret_cast<LPARAM>(tampon)),
+      0)
+      << "a buffer that no request of the library registered";
+  EXPECT_EQ(tampon[0], 'x');
+
+  liste->element = nullptr;
+  for (CChamp* pclChamp : {static_cast<CChamp*>(liste), static_cast<CChamp*>(libelle)}) {
+    pclChamp->Detruit();
+    pclChamp->nLibereReference();
+  }
+}
+
 TEST_F(MessagesTest, DeferredRefreshIsPostedOnceForAnyNumberOfRequests) {
   ox::test::PumpPending();
   ox::test::MessageRecorder recorder;

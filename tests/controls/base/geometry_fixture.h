@@ -21,7 +21,11 @@ class FenetreGeometrie : public CChamp {
   int32_t nGetZoomPropre() override { return m_nZoom; }
   int32_t nGetEchelleFixePropre() override { return m_nEchelleFixe; }
   int32_t nGetPageCodePropre() override { return m_nPageCode; }
+  int32_t nGetZoomPolicePropre() override { return m_nZoomPolice; }
+  int32_t nGetReferenceEchellePropre() override { return m_nReferenceEchelle; }
   int32_t m_nPageCode = ox::kCodePageNone;
+  int32_t m_nZoomPolice = 0;
+  int32_t m_nReferenceEchelle = 96;
   int32_t m_nDpi = 96;
   int32_t m_nZoom = 100;
   int32_t m_nEchelleFixe = 0;

@@ -104,6 +104,15 @@ class Anchoring : public testing::Test {
     champ->AppliqueAncrage(parametres);
     differe.Applique();
   }
+  // A frame of 4 pixels on the left and 3 at the top around a client area of 80 by 30, in the width of 100.
+  void PoseCadre() {
+    ox::ControlGeometry& g = champ->Geometrie();
+    g.nLargeur = 100;
+    g.nLargeurClient = 80;
+    g.nHauteurClient = 30;
+    g.nCadreX = 4;
+    g.nCadreY = 3;
+  }
   RECT Rect() const {
     const ox::ControlGeometry& g = champ->Geometrie();
     return RECT{g.nX, g.nY, g.nX + g.nLargeur, g.nY + g.nHauteur};
@@ -385,6 +394,45 @@ TEST_F(Anchoring, AFixedScaleIsAskedOnceAndFollowsTheDpiNotTheZoom) {
   fenetre->m_nZoom = 100;
 }
 
+TEST_F(Anchoring, FontLengthsFollowTheWindowsFontZoomUnlessTheScaleIsFixed) {
+  struct Case {
+    int32_t nZoomPolice;
+    int32_t nEchelleFixe;
+    int32_t nZoome;     // nZoomPolice (30)
+    int32_t nVariable;  // nZoomPoliceVariable (30)
+    int32_t nDezoome;   // nDezoomPoliceVariable (60)
+  } cases[] = {
+      {0, 0, 30, 30, 60},    // no font zoom of its own: 100 %
+      {200, 0, 60, 60, 30},  // doubled fonts
+      {50, 0, 15, 15, 120},  // halved
+      {200, 1, 60, 30, 60},  // a fixed scale keeps the length as it is
+  };
+  for (const Case& c : cases) {
+    fenetre->m_nZoomPolice = c.nZoomPolice;
+    fenetre->m_nEchelleFixe = c.nEchelleFixe;
+    champ->AppliqueDPI();  // the fixed-scale answer is asked again
+    EXPECT_EQ(champ->nZoomPolice(30), c.nZoome) << c.nZoomPolice;
+    EXPECT_EQ(champ->nZoomPoliceVariable(30), c.nVariable) << c.nZoomPolice << " fixed " << c.nEchelleFixe;
+    EXPECT_EQ(champ->nDezoomPoliceVariable(60), c.nDezoome) << c.nZoomPolice << " fixed " << c.nEchelleFixe;
+  }
+  fenetre->m_nZoomPolice = 0;
+  fenetre->m_nEchelleFixe = 0;
+  champ->AppliqueDPI();
+
+  fenetre->m_nReferenceEchelle = 144;
+  EXPECT_EQ(champ->nEchelleFenetre96(40), 60) << "the window's scaled reference over 96";
+  fenetre->m_nReferenceEchelle = 96;
+
+  // Without a parent window every length stays as it is.
+  champ->Hierarchie().pclFenetreMere = nullptr;
+  fenetre->m_nZoomPolice = 200;
+  EXPECT_EQ(champ->nZoomPolice(30), 30);
+  EXPECT_EQ(champ->nEchelleFenetre96(40), 40);
+  EXPECT_EQ(champ->nDezoomPoliceVariable(60), 60);
+  champ->Hierarchie().pclFenetreMere = fenetre;
+  fenetre->m_nZoomPolice = 0;
+}
+
 TEST_F(Anchoring, TheWindowsOwnCodePageIsTheDefinedOne) {
   const uint32_t nApplication = std::exchange(nPageCodeApplication, 1252u);
   EXPECT_EQ(champ->nGetPageCodeFenetreDefini(), -1) << "the application's code page is not the window's";
@@ -424,10 +472,7 @@ TEST_F(Anchoring, ADpiChangeRescalesWithoutPlacingWhatWasNotPlaced) {
 
 TEST_F(Anchoring, FrameOffsetsAndWindowPlacement) {
   ox::ControlGeometry& g = champ->Geometrie();
-  g.nLargeur = 100;
-  g.nLargeurClient = 80;
-  g.nCadreX = 4;
-  g.nCadreY = 3;
+  PoseCadre();
   POINT offset{};
   champ->GetDecalageCadre(offset);
   EXPECT_EQ(offset.x, 4);
@@ -448,6 +493,88 @@ TEST_F(Anchoring, FrameOffsetsAndWindowPlacement) {
   GetWindowRect(champ->hGetHwnd(), &window);
   EXPECT_EQ(window.right - window.left, 0);
   EXPECT_EQ(window.bottom - window.top, 20);
+}
+
+// Screen points come into the control in a mirrored window too: the frame offset counts from the mirrored side, and
+// a control whose layout differs from its parent's takes its own horizontal coordinate.
+TEST_F(Anchoring, ScreenPointsAndFrameOffsetsInMirroredWindows) {
+  PoseCadre();
+  const HWND hChamp = champ->hGetHwnd();
+  POINT origineParent{0, 0};
+  ClientToScreen(hParent, &origineParent);
+  for (const bool bMiroir : {false, true}) {
+    SCOPED_TRACE(bMiroir ? "mirrored control" : "left to right");
+    const LONG nStyle = GetWindowLongW(hChamp, GWL_EXSTYLE);
+    SetWindowLongW(hChamp, GWL_EXSTYLE, bMiroir ? nStyle | WS_EX_LAYOUTRTL : nStyle & ~WS_EX_LAYOUTRTL);
+    const LONG dx = bMiroir ? 100 - 4 - 80 : 4;
+
+    RECT rect{10, 10, 30, 20};
+    champ->RetireDecalageCadreRect(rect);
+    EXPECT_EQ(rect.left, 10 - dx);
+    EXPECT_EQ(rect.right, 30 - dx);
+    EXPECT_EQ(rect.top, 10 - 3);
+
+    // A screen point 5 pixels right of the control window's left edge and 7 below its top.
+    RECT fenetreChamp{};
+    GetWindowRect(hChamp, &fenetreChamp);
+    const POINT ecran{fenetreChamp.left + 5, fenetreChamp.top + 7};
+    POINT propre = ecran;
+    ScreenToClient(hChamp, &propre);
+    POINT client{};
+    champ->PointEcranVersClient(MAKELPARAM(ecran.x, ecran.y), client);
+    EXPECT_EQ(client.x, propre.x + dx);
+    EXPECT_EQ(client.y, 7 + 3);
+
+    POINT parent = ecran;
+    champ->EcranVersClientParent(parent);
+    EXPECT_EQ(parent.y, ecran.y - origineParent.y - 20);
+    EXPECT_EQ(parent.x, bMiroir ? propre.x + 4 : ecran.x - origineParent.x - 10);
+  }
+  SetWindowLongW(hChamp, GWL_EXSTYLE, GetWindowLongW(hChamp, GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL);
+
+  // A packed point left of or above the screen's origin keeps its sign.
+  POINT negatif{};
+  champ->PointEcranVersClient(MAKELPARAM(-20, -30), negatif);
+  POINT attendu{-20, -30};
+  ScreenToClient(hChamp, &attendu);
+  EXPECT_EQ(negatif.x, attendu.x + 4);
+  EXPECT_EQ(negatif.y, attendu.y + 3);
+}
+
+// The sibling windows above a control have the part that meets it drawn again, in their own coordinates, in a
+// mirrored parent as in a plain one; the windows below and those apart are left alone.
+TEST_F(Anchoring, SiblingsAboveAreRedrawnWhereTheyMeetTheControl) {
+  for (const DWORD nStyleParent : {DWORD{0}, DWORD{WS_EX_LAYOUTRTL}}) {
+    SCOPED_TRACE(nStyleParent ? "mirrored parent" : "plain parent");
+    HWND hParentTest = CreeParent(nStyleParent);
+    ASSERT_NE(hParentTest, nullptr);
+    ShowWindow(hParentTest, SW_SHOWNA);
+    SetParent(champ->hGetHwnd(), hParentTest);
+    MoveWindow(champ->hGetHwnd(), 10, 20, 100, 40, FALSE);
+    const auto cree = [&](int x, int y, int w, int h) {
+      return CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, x, y, w, h, hParentTest, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+    };
+    HWND hDessus = cree(60, 40, 100, 50);  // meets the control on (60..110, 40..60)
+    HWND hDessous = cree(0, 0, 50, 50);    // meets it too, but lies below
+    HWND hAPart = cree(300, 300, 20, 20);  // above, apart
+    SetWindowPos(hDessous, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(hDessus, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(hAPart, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    for (HWND h : {hDessus, hDessous, hAPart}) ValidateRect(h, nullptr);
+
+    champ->RedessineFreres();
+
+    RECT zone{};
+    EXPECT_TRUE(GetUpdateRect(hDessus, &zone, FALSE));
+    const RECT attendue{0, 0, 50, 20};
+    EXPECT_TRUE(EqualRect(&zone, &attendue)) << zone.left << "," << zone.top << "," << zone.right << "," << zone.bottom;
+    EXPECT_FALSE(GetUpdateRect(hDessous, &zone, FALSE)) << "a window below the control";
+    EXPECT_FALSE(GetUpdateRect(hAPart, &zone, FALSE)) << "a window apart";
+    SetParent(champ->hGetHwnd(), hParent);
+    DestroyWindow(hParentTest);
+  }
+  MoveWindow(champ->hGetHwnd(), 10, 20, 100, 40, FALSE);
 }
 
 TEST_F(Anchoring, PositionChangesPassThroughTheHandlers) {
