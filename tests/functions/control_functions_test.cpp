@@ -116,6 +116,12 @@ class ControlFunctions : public RunningCodeTest {
         .Orientation(1);
     Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(220, 180, 150, 120);
     zone.Own<CollapsibleZonePart>().Collapsed(30).Animated(false).Add(Button(L"InZone").At(8, 40, 60, 22));
+    Control bar = DockableBar(L"Bar").At(0, 0, 300, 30);
+    bar.Own<DockableBarPart>()
+        .Position(1)
+        .Spacing(4)
+        .Add(Button(L"BarA").Caption(L"").At(0, 0, 30, 20))
+        .Add(Button(L"BarB").Caption(L"").At(0, 0, 40, 20));
     OpenWindow& window = Open(Window(L"Copies")
                                   .Size(760, 620)
                                   .Add(code)
@@ -123,7 +129,8 @@ class ControlFunctions : public RunningCodeTest {
                                   .Add(IndeterminateGauge(L"Busy").At(10, 80, 160, 20))
                                   .Add(tools)
                                   .Add(tabs)
-                                  .Add(zone));
+                                  .Add(zone)
+                                  .Add(bar));
     RunIn(window.Hwnd());
     ControlHandle busy = window[L"Busy"];
     busy.Set(Property::kFrameCount, 7);
@@ -146,6 +153,7 @@ class ControlFunctions : public RunningCodeTest {
         {L"Tools", {Property::kType, Property::kImageStateCount, Property::kWidth, Property::kHeight}},
         {L"Tabs", {Property::kType, Property::kWidth, Property::kHeight}},
         {L"Zone", {Property::kType, Property::kBreakState, Property::kHeight}},
+        {L"Bar", {Property::kType, Property::kWidth, Property::kHeight, Property::kVisible}},
     };
     int x = 390;
     for (const Case& c : cases) {
