@@ -702,6 +702,40 @@ TEST_F(ImageOnAWindow, CtrlAndTheWheelZoomAroundTheCursorAndArrowsScroll) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetScrollPos(image.Hwnd(), SB_VERT) > before; }));
 }
 
+// The scroll bars' own messages move the picture: a line, a page, to the end and back to the start, on either bar.
+TEST_F(ImageOnAWindow, TheScrollBarsMessagesMoveThePicture) {
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_bars.png", ox::host::test::MakePng(400, 400, &Halves));
+  OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
+  ControlHandle image = window[L"Large"];
+  image.Set(Property::kValue, path);
+  const HWND hwnd = image.Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil(
+      [&] { return (GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) == (WS_HSCROLL | WS_VSCROLL); }));
+  for (const int bar : {SB_VERT, SB_HORZ}) {
+    SCOPED_TRACE(bar == SB_VERT ? "vertical" : "horizontal");
+    const UINT message = bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
+    const auto scroll = [&](WPARAM code) {
+      SendMessageW(hwnd, message, code, 0);
+      ox::test::PumpPending();
+      return GetScrollPos(hwnd, bar);
+    };
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(hwnd, bar, &info));
+    const int end = info.nMax - std::max<int>(int(info.nPage) - 1, 0);
+    ASSERT_GT(end, 0);
+    const int line = scroll(SB_LINEDOWN);
+    EXPECT_GT(line, 0);
+    const int page = scroll(SB_PAGEDOWN);
+    EXPECT_GT(page, line);
+    EXPECT_EQ(scroll(SB_BOTTOM), end);
+    EXPECT_EQ(scroll(SB_LINEDOWN), end) << "no further than the end";
+    EXPECT_EQ(scroll(SB_TOP), 0);
+  }
+}
+
 // Fitted whole, the picture needs no bar: both go, though they took room when the fit was computed; back at its
 // size it needs both again.
 TEST_F(ImageOnAWindow, AZoomThatFitsThePictureHidesBothBars) {
