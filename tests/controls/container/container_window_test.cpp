@@ -468,27 +468,6 @@ TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectsFoldMakesTheWindowsHeightIts
   face->nLibere();
 }
 
-// A byte block of the library's kind, filled by the interface object.
-class ZoneBytes final : public ITampon {
- public:
-  ZoneBytes() {
-    pDonnees = nullptr;
-    nTaille = 0;
-  }
-  ~ZoneBytes() { free(pDonnees); }
-  void OXTHISCALL Detruit(uint32_t) override {}
-  void OXTHISCALL Alloue(uint32_t taille) override {
-    if (taille == nTaille) return;
-    free(pDonnees);
-    nTaille = taille;
-    pDonnees = taille ? malloc(taille) : nullptr;
-  }
-  std::vector<uint8_t> Bytes() const {
-    const auto* p = static_cast<const uint8_t*>(pDonnees);
-    return std::vector<uint8_t>(p, p + nTaille);
-  }
-};
-
 // The interface object writes the zone's record with its children or with a zero word in their place, the zone's
 // own part after them either way; a folded zone's part says so, as the height the common part holds is its folded
 // one.
@@ -507,7 +486,7 @@ TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectWritesTheRecordWithOrWithoutT
   for (const bool folded : {false, true}) {
     SCOPED_TRACE(folded ? "folded" : "unfolded");
     if (folded) (*window_)[L"Zone"].Set(Property::kBreakState, 1);
-    ZoneBytes with, without;
+    ox::host::HostBuffer with, without;
     face->SauveDescription(&with, 1);
     face->SauveDescription(&without, 0);
     const std::vector<uint8_t> all = with.Bytes(), alone = without.Bytes();

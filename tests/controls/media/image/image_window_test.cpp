@@ -149,6 +149,18 @@ class ImageOnAWindow : public AuthoredWindowTest {
     image.Set(Property::kValue, path);
     return image;
   }
+  // The picture "Large" at 20, 20, 200 pixels square, natural size with scrolling, given a 400 x 400 file of that
+  // name of a red and a blue half: once both its bars show.
+  ControlHandle OpenLargePicture(const wchar_t* file) {
+    const std::wstring path = ox::test::WriteTemporaryFile(file, ox::host::test::MakePng(400, 400, &Halves));
+    OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
+    ControlHandle image = window[L"Large"];
+    image.Set(Property::kValue, path);
+    const HWND hwnd = image.Hwnd();
+    EXPECT_TRUE(ox::test::PumpUntil(
+        [&] { return (GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) == (WS_HSCROLL | WS_VSCROLL); }));
+    return image;
+  }
   // A looper of three rows a line of kLine96 apart, each with the picture "Round" at kRoundLeft96, kRoundTop96 in it,
   // kRoundSide96 square, in a round frame with a blue ring 2 pixels wide, showing the file at `path` at its own size
   // (each row's picture read in the background into its row, as rows keep their pictures); answers the looper's
@@ -648,16 +660,9 @@ TEST_F(ImageOnAWindow, ResizingFitsThePictureAgainWithoutDecodingItAgain) {
 // A 400 x 400 picture in a 200 x 200 control with scrolling: both bars; the horizontal thumb dragged to the right
 // brings the blue half under a point that showed red.
 TEST_F(ImageOnAWindow, DraggingTheHorizontalThumbScrollsTheLargePicture) {
-  const std::wstring path =
-      ox::test::WriteTemporaryFile(L"ox_image_halves.png", ox::host::test::MakePng(400, 400, &Halves));
-  OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
-  ControlHandle image = window[L"Large"];
-  image.Set(Property::kValue, path);
+  ControlHandle image = OpenLargePicture(L"ox_image_halves.png");
   const HWND hwnd = image.Hwnd();
-  ASSERT_TRUE(ox::test::PumpUntil([&] {
-    const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
-    return (style & WS_HSCROLL) && (style & WS_VSCROLL);
-  }));
+  ASSERT_NE(hwnd, nullptr);
   EXPECT_TRUE(Shows(image, 170, 100, kRed));
 
   SCROLLBARINFO bar{};
@@ -704,14 +709,8 @@ TEST_F(ImageOnAWindow, CtrlAndTheWheelZoomAroundTheCursorAndArrowsScroll) {
 
 // The scroll bars' own messages move the picture: a line, a page, to the end and back to the start, on either bar.
 TEST_F(ImageOnAWindow, TheScrollBarsMessagesMoveThePicture) {
-  const std::wstring path =
-      ox::test::WriteTemporaryFile(L"ox_image_bars.png", ox::host::test::MakePng(400, 400, &Halves));
-  OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
-  ControlHandle image = window[L"Large"];
-  image.Set(Property::kValue, path);
-  const HWND hwnd = image.Hwnd();
-  ASSERT_TRUE(ox::test::PumpUntil(
-      [&] { return (GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) == (WS_HSCROLL | WS_VSCROLL); }));
+  const HWND hwnd = OpenLargePicture(L"ox_image_bars.png").Hwnd();
+  ASSERT_NE(hwnd, nullptr);
   for (const int bar : {SB_VERT, SB_HORZ}) {
     SCOPED_TRACE(bar == SB_VERT ? "vertical" : "horizontal");
     const UINT message = bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
