@@ -438,6 +438,31 @@ TEST_F(ImageOnAWindow, AValueReadFromAnImageShowsItsPictureOnAnother) {
   EXPECT_EQ(to.Text(Property::kValue), path);
 }
 
+// A stretched picture given as an image value still fills its control after the control grew.
+TEST_F(ImageOnAWindow, APictureGivenAsAValueFillsItsControlAfterItGrows) {
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_value_grows.png", ox::host::test::MakePng(400, 400, &Halves));
+  OpenWindow& window =
+      OpenWith({Picture(L"From", 10, 10, 120, 120, 3), Picture(L"To", 150, 10, 120, 120, 3)}, 420, 300);
+  ControlHandle from = window[L"From"];
+  ControlHandle to = window[L"To"];
+  from.Set(Property::kValue, path);
+  ASSERT_TRUE(Shows(from, 20, 70, kRed));
+  host::HostValue value;
+  TheHost().Module()->GetPropriete(static_cast<CChamp*>(from.Object()), static_cast<int32_t>(Property::kValue),
+                                   static_cast<CValeur*>(value.Raw()));
+  to.Set(Property::kValue, value);
+  ASSERT_TRUE(Shows(to, 100, 70, kBlue));
+  // The program's lengths are the screen's pixels.
+  to.Set(Property::kWidth, Screen::Scaled(240));
+  to.Set(Property::kHeight, Screen::Scaled(240));
+  ox::test::PumpPending();
+  EXPECT_TRUE(Shows(to, 20, 220, kRed));
+  EXPECT_TRUE(Shows(to, 110, 120, kRed)) << "the left half reaches the middle";
+  EXPECT_TRUE(Shows(to, 130, 120, kBlue));
+  EXPECT_TRUE(Shows(to, 225, 225, kBlue)) << "the right half reaches the corner";
+}
+
 TEST_F(ImageOnAWindow, BackgroundLoadingShowsOnlyTheLatestValue) {
   const std::wstring first =
       ox::test::WriteTemporaryFile(L"ox_image_first.png", ox::host::test::MakePng(1200, 1200, &Halves));
