@@ -415,12 +415,12 @@ TEST_F(ImageOnAWindow, APictureFarLargerThanTheControlIsReportedOnceInARow) {
 // With background loading, the worker decodes the pictures; of two values given one after the other only the
 // second one's picture shows, and it stays.
 // The value that a program reads from an image is an image value whose text is the picture's name; given to
-// another image, it shows the same picture there.
+// another image, it shows the same picture there, stretched over that control still when the control grows.
 TEST_F(ImageOnAWindow, AValueReadFromAnImageShowsItsPictureOnAnother) {
   const std::wstring path =
       ox::test::WriteTemporaryFile(L"ox_image_read_value.png", ox::host::test::MakePng(400, 400, &Halves));
   OpenWindow& window =
-      OpenWith({Picture(L"From", 10, 10, 120, 120, 3), Picture(L"To", 150, 10, 120, 120, 3)}, 300, 160);
+      OpenWith({Picture(L"From", 10, 10, 120, 120, 3), Picture(L"To", 150, 10, 120, 120, 3)}, 420, 300);
   ControlHandle from = window[L"From"];
   ControlHandle to = window[L"To"];
   from.Set(Property::kValue, path);
@@ -436,23 +436,7 @@ TEST_F(ImageOnAWindow, AValueReadFromAnImageShowsItsPictureOnAnother) {
   EXPECT_TRUE(Shows(to, 20, 70, kRed));
   EXPECT_TRUE(Shows(to, 100, 70, kBlue));
   EXPECT_EQ(to.Text(Property::kValue), path);
-}
 
-// A stretched picture given as an image value still fills its control after the control grew.
-TEST_F(ImageOnAWindow, APictureGivenAsAValueFillsItsControlAfterItGrows) {
-  const std::wstring path =
-      ox::test::WriteTemporaryFile(L"ox_image_value_grows.png", ox::host::test::MakePng(400, 400, &Halves));
-  OpenWindow& window =
-      OpenWith({Picture(L"From", 10, 10, 120, 120, 3), Picture(L"To", 150, 10, 120, 120, 3)}, 420, 300);
-  ControlHandle from = window[L"From"];
-  ControlHandle to = window[L"To"];
-  from.Set(Property::kValue, path);
-  ASSERT_TRUE(Shows(from, 20, 70, kRed));
-  host::HostValue value;
-  TheHost().Module()->GetPropriete(static_cast<CChamp*>(from.Object()), static_cast<int32_t>(Property::kValue),
-                                   static_cast<CValeur*>(value.Raw()));
-  to.Set(Property::kValue, value);
-  ASSERT_TRUE(Shows(to, 100, 70, kBlue));
   // The program's lengths are the screen's pixels.
   to.Set(Property::kWidth, Screen::Scaled(240));
   to.Set(Property::kHeight, Screen::Scaled(240));
