@@ -428,6 +428,31 @@ TEST_F(AnimationFunctions, ErrorsAndTheApplicationSwitch) {
   EXPECT_EQ(functions->Call(kSwitch, {Argument::Integer(1, arg::kBoolean)}).integer, 0);
 }
 
+// A transition whose captured control lost its window, or that ends while animations are off, plays nothing and
+// ends all the same: no error, the next end finds none under way, and a new one begins.
+TEST_F(AnimationFunctions, ATransitionThatCannotPlayEndsWithoutAnError) {
+  constexpr int32_t kDelete = 236;
+  OpenWindow& window = OpenBoxes();
+  for (const bool deleteTheControl : {false, true}) {
+    SCOPED_TRACE(deleteTheControl ? "the control deleted" : "animations switched off");
+    ASSERT_FALSE(functions->Call(kBegin, {Ref(window[L"Box"])}).Failed());
+    if (deleteTheControl)
+      ASSERT_FALSE(functions->Call(kDelete, {Ref(window[L"Box"])}).Failed());
+    else
+      functions->Call(kSwitch, {Argument::Integer(0, arg::kBoolean)});
+    const CallResult ended =
+        functions->Call(kEnd, {Argument::Integer(kCrossFade), Argument::Integer(40, arg::kDurationHundredths)});
+    EXPECT_FALSE(ended.Failed()) << ended.error.number;
+    EXPECT_EQ(functions->Call(kEnd, {Argument::Integer(kCrossFade)}).error.number, 10424u);
+    functions->Call(kSwitch, {Argument::Integer(1, arg::kBoolean)});
+    if (deleteTheControl) break;
+    ox::test::PumpPending();
+    EXPECT_EQ(At(window.Hwnd(), POINT{50, 35}), kBox) << "nothing was played over the box";
+  }
+  ASSERT_FALSE(functions->Call(kBegin, {Ref(window[L"Other"])}).Failed()) << "a new transition begins";
+  EXPECT_FALSE(functions->Call(kEnd, {Argument::Integer(kCrossFade)}).Failed());
+}
+
 TEST_F(AnimationFunctions, GreyingOutAndReactivatingActOnlyWhenTheStateChanges) {
   OpenWindow& window = OpenBoxes();
   ControlHandle box = window[L"Box"];

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -14,7 +15,10 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/barcode.h"
 #include "controls/containers.h"
+#include "controls/image.h"
+#include "controls/indeterminate_gauge.h"
 #include "controls/shape.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/descriptions.h"
@@ -61,6 +65,17 @@ HWND DescendantCaptioned(HWND parent, const wchar_t* caption) {
   return search.found;
 }
 
+// The native windows under a window, at any depth.
+BOOL CALLBACK CountOne(HWND, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+int DescendantCount(HWND parent) {
+  int count = 0;
+  EnumChildWindows(parent, &CountOne, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
 class ControlFunctions : public RunningCodeTest {
  protected:
   OpenWindow& OpenOrders() {
@@ -81,12 +96,101 @@ class ControlFunctions : public RunningCodeTest {
     return GetScrollPos(hwnd, SB_VERT);
   }
 
+  // A copy is made from its source's record: every container and media control, with settings away from their
+  // defaults (some given by the program after the opening), gives a copy that reads them back and holds as many
+  // windows as its source.
+  void CopyEachContainerAndMediaControl() {
+    Control code = BarCode(L"Code").At(10, 10, 160, 60);
+    code.Own<BarcodePart>().Kind(3).Sample(L"ABC-42").Options(0x12400000u | 0x2u);
+    Control picture = Image(L"Picture").At(180, 10, 60, 60);
+    picture.Own<ImagePart>().Clickable().Scrolling().Animated().Mode(3);
+    Control tools = ToolBox(L"Tools").At(250, 10, 120, 160);
+    tools.Own<ToolBoxPart>()
+        .AddPane(L"One", {Button(L"ToolA").At(4, 4, 60, 22)})
+        .AddPane(L"Two", {Button(L"ToolB").At(4, 4, 60, 22), Button(L"ToolC").At(4, 30, 60, 22)});
+    tools.Own<ToolBoxPart>().headerHeight = 30;
+    Control tabs = Tab(L"Tabs").At(10, 180, 200, 120);
+    tabs.Own<TabPart>()
+        .AddPane(L"Home", {Button(L"TabA").At(8, 8, 60, 22)})
+        .AddPane(L"More", {Button(L"TabB").At(8, 8, 60, 22)})
+        .Orientation(1);
+    Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(220, 180, 150, 120);
+    zone.Own<CollapsibleZonePart>().Collapsed(30).Animated(false).Add(Button(L"InZone").At(8, 40, 60, 22));
+    Control bar = DockableBar(L"Bar").At(0, 0, 300, 30);
+    bar.Own<DockableBarPart>()
+        .Position(1)
+        .Spacing(4)
+        .Add(Button(L"BarA").Caption(L"").At(0, 0, 30, 20))
+        .Add(Button(L"BarB").Caption(L"").At(0, 0, 40, 20));
+    OpenWindow& window = Open(Window(L"Copies")
+                                  .Size(760, 620)
+                                  .Add(code)
+                                  .Add(picture)
+                                  .Add(IndeterminateGauge(L"Busy").At(10, 80, 160, 20))
+                                  .Add(tools)
+                                  .Add(tabs)
+                                  .Add(zone)
+                                  .Add(bar));
+    RunIn(window.Hwnd());
+    ControlHandle busy = window[L"Busy"];
+    busy.Set(Property::kFrameCount, 7);
+    busy.Set(Property::kAnimationDuration, 150);
+    busy.Set(Property::kImageAnimationFlag, 0);
+    busy.Set(Property::kCellInteger175, 0x123456);
+    window[L"Zone"].Set(Property::kBreakState, 1);
+    ox::test::PumpPending();
+
+    struct Case {
+      const wchar_t* source;
+      std::vector<Property> properties;
+    };
+    const Case cases[] = {
+        {L"Code", {Property::kType, Property::kValue, Property::kOptions, Property::kHorizontalAlignment}},
+        {L"Picture", {Property::kType, Property::kAnimated, Property::kWidth, Property::kHeight}},
+        {L"Busy",
+         {Property::kType, Property::kAnimatedImageStrip, Property::kFrameCount, Property::kAnimationDuration,
+          Property::kImageAnimationFlag, Property::kCellInteger175}},
+        {L"Tools", {Property::kType, Property::kImageStateCount, Property::kWidth, Property::kHeight}},
+        {L"Tabs", {Property::kType, Property::kWidth, Property::kHeight}},
+        {L"Zone", {Property::kType, Property::kBreakState, Property::kHeight}},
+        {L"Bar", {Property::kType, Property::kWidth, Property::kHeight, Property::kVisible}},
+    };
+    int x = 390;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "copy of " << std::string(c.source, c.source + wcslen(c.source)));
+      ControlHandle source = window[c.source];
+      const std::wstring name = std::wstring(c.source) + L"Copy";
+      const CallResult copied =
+          functions->Call(kClone, {Reference(ReferenceOf(Face(source.Hwnd())), 0x1039),
+                                   Argument::Text(name, arg::kText), Argument::Integer(x), Argument::Integer(300)});
+      x += 10;
+      ASSERT_FALSE(copied.Failed()) << copied.error.number;
+      IReferenceChamp* copy = Keep(copied);
+      ASSERT_NE(copy, nullptr);
+      ox::test::PumpPending();
+      ControlHandle twin = window.Member(name);
+      for (Property property : c.properties)
+        EXPECT_EQ(twin.Text(property), source.Text(property)) << "property " << static_cast<int32_t>(property);
+      EXPECT_EQ(DescendantCount(copy->hGetHwnd()), DescendantCount(source.Hwnd()));
+    }
+    // The copy of the folded zone unfolds to the height its source unfolds to.
+    for (const wchar_t* name : {L"Zone", L"ZoneCopy"}) window.Member(name).Set(Property::kBreakState, 0);
+    ox::test::PumpPending();
+    EXPECT_EQ(window.Member(L"ZoneCopy").Text(Property::kHeight), window[L"Zone"].Text(Property::kHeight));
+  }
+
   ox::test::Mouse mouse;
 };
 
 // The first scrolled window of the process fills the system's caches of scroll-bar pictures.
 class WarmUp : public ControlFunctions {};
 TEST_F(WarmUp, AScrolledWindowDrawsItsBars) { ScrollDown(OpenOrders().Hwnd()); }
+// The first tab, toolbox, bar code and gauge of the process fill the system's caches of themes and pictures.
+TEST_F(WarmUp, CopiesOfContainersAndMediaShow) { CopyEachContainerAndMediaControl(); }
+
+TEST_F(ControlFunctions, ACopyOfEachContainerAndMediaControlReadsBackItsSourcesSettings) {
+  CopyEachContainerAndMediaControl();
+}
 
 TEST_F(ControlFunctions, ACreatedControlShowsWhereItWasAskedAndItsNameIsThenTaken) {
   OpenWindow& window = OpenOrders();

@@ -205,7 +205,10 @@ void CChampZoneRepliable::SauveDescriptionZone(CFluxMemoire& flux, bool bAvecEnf
   else
     flux.EcritEntier(0u);
   flux.EcritEntier(ox::kCollapsibleZoneVersion);
-  flux.EcritEntier(m_bDeplieeInitiale ? 1u : 0u);
+  // The common part holds the height the zone has now, which a zone made from the record takes as the height of
+  // the state it starts in: once the zone shows, that state is the one it is in.
+  const bool bDepliee = hGetHwnd() ? m_bDepliee : m_bDeplieeInitiale;
+  flux.EcritEntier(bDepliee ? 1u : 0u);
   flux.EcritEntier(uint32_t(m_nHauteurRepliee96));
   flux.EcritEntier(uint32_t(m_nHauteurDepliee96));
   flux.EcritEntier(m_bRedimensionneFenetre ? 1u : 0u);

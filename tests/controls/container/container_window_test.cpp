@@ -6,8 +6,10 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -463,6 +465,43 @@ TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectsFoldMakesTheWindowsHeightIts
   (*window_)[L"Zone"].Set(Property::kValue, 1);
   EXPECT_EQ(ZoneHeight(), Px(200));
   EXPECT_NEAR(Read(window, Property::kInitialHeight), designed - Px(176), 1) << "the value's change leaves it";
+  face->nLibere();
+}
+
+// The interface object writes the zone's record with its children or with a zero word in their place, the zone's
+// own part after them either way; a folded zone's part says so, as the height the common part holds is its folded
+// one.
+TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectWritesTheRecordWithOrWithoutTheChildren) {
+  OpenZone(false);
+  void* object = (*window_)[L"Zone"].Object();
+  ASSERT_NE(object, nullptr);
+  auto* face = static_cast<IInterfaceChampZoneRepliable*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  constexpr size_t kOwnPart = 7 * 4;  // version, unfolded at the start, two heights, resizing, block size, animation
+  const auto word = [](const std::vector<uint8_t>& bytes, size_t at) {
+    uint32_t w = 0;
+    memcpy(&w, bytes.data() + at, 4);
+    return w;
+  };
+  for (const bool folded : {false, true}) {
+    SCOPED_TRACE(folded ? "folded" : "unfolded");
+    if (folded) (*window_)[L"Zone"].Set(Property::kBreakState, 1);
+    ox::host::HostBuffer with, without;
+    face->SauveDescription(&with, 1);
+    face->SauveDescription(&without, 0);
+    const std::vector<uint8_t> all = with.Bytes(), alone = without.Bytes();
+    ASSERT_GT(alone.size(), kOwnPart + 4);
+    ASSERT_GT(all.size(), alone.size()) << "the children take more than a word";
+    const size_t common = alone.size() - kOwnPart - 4;
+    EXPECT_TRUE(std::equal(alone.begin(), alone.begin() + common, all.begin())) << "the same common part";
+    EXPECT_EQ(word(alone, common), 0u) << "no children";
+    EXPECT_TRUE(std::equal(alone.end() - kOwnPart, alone.end(), all.end() - kOwnPart)) << "the same own part";
+    const size_t own = alone.size() - kOwnPart;
+    EXPECT_EQ(word(alone, own), 1101u);
+    EXPECT_EQ(word(alone, own + 4), folded ? 0u : 1u);
+    EXPECT_EQ(word(alone, own + 8), 24u);
+    EXPECT_EQ(word(alone, own + 12), 200u);
+  }
   face->nLibere();
 }
 

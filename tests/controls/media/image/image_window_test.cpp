@@ -149,6 +149,18 @@ class ImageOnAWindow : public AuthoredWindowTest {
     image.Set(Property::kValue, path);
     return image;
   }
+  // The picture "Large" at 20, 20, 200 pixels square, natural size with scrolling, given a 400 x 400 file of that
+  // name of a red and a blue half: once both its bars show.
+  ControlHandle OpenLargePicture(const wchar_t* file) {
+    const std::wstring path = ox::test::WriteTemporaryFile(file, ox::host::test::MakePng(400, 400, &Halves));
+    OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
+    ControlHandle image = window[L"Large"];
+    image.Set(Property::kValue, path);
+    const HWND hwnd = image.Hwnd();
+    EXPECT_TRUE(ox::test::PumpUntil(
+        [&] { return (GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) == (WS_HSCROLL | WS_VSCROLL); }));
+    return image;
+  }
   // A looper of three rows a line of kLine96 apart, each with the picture "Round" at kRoundLeft96, kRoundTop96 in it,
   // kRoundSide96 square, in a round frame with a blue ring 2 pixels wide, showing the file at `path` at its own size
   // (each row's picture read in the background into its row, as rows keep their pictures); answers the looper's
@@ -403,12 +415,12 @@ TEST_F(ImageOnAWindow, APictureFarLargerThanTheControlIsReportedOnceInARow) {
 // With background loading, the worker decodes the pictures; of two values given one after the other only the
 // second one's picture shows, and it stays.
 // The value that a program reads from an image is an image value whose text is the picture's name; given to
-// another image, it shows the same picture there.
+// another image, it shows the same picture there, stretched over that control still when the control grows.
 TEST_F(ImageOnAWindow, AValueReadFromAnImageShowsItsPictureOnAnother) {
   const std::wstring path =
       ox::test::WriteTemporaryFile(L"ox_image_read_value.png", ox::host::test::MakePng(400, 400, &Halves));
   OpenWindow& window =
-      OpenWith({Picture(L"From", 10, 10, 120, 120, 3), Picture(L"To", 150, 10, 120, 120, 3)}, 300, 160);
+      OpenWith({Picture(L"From", 10, 10, 120, 120, 3), Picture(L"To", 150, 10, 120, 120, 3)}, 420, 300);
   ControlHandle from = window[L"From"];
   ControlHandle to = window[L"To"];
   from.Set(Property::kValue, path);
@@ -424,6 +436,15 @@ TEST_F(ImageOnAWindow, AValueReadFromAnImageShowsItsPictureOnAnother) {
   EXPECT_TRUE(Shows(to, 20, 70, kRed));
   EXPECT_TRUE(Shows(to, 100, 70, kBlue));
   EXPECT_EQ(to.Text(Property::kValue), path);
+
+  // The program's lengths are the screen's pixels.
+  to.Set(Property::kWidth, Screen::Scaled(240));
+  to.Set(Property::kHeight, Screen::Scaled(240));
+  ox::test::PumpPending();
+  EXPECT_TRUE(Shows(to, 20, 220, kRed));
+  EXPECT_TRUE(Shows(to, 110, 120, kRed)) << "the left half reaches the middle";
+  EXPECT_TRUE(Shows(to, 130, 120, kBlue));
+  EXPECT_TRUE(Shows(to, 225, 225, kBlue)) << "the right half reaches the corner";
 }
 
 TEST_F(ImageOnAWindow, BackgroundLoadingShowsOnlyTheLatestValue) {
@@ -648,16 +669,9 @@ TEST_F(ImageOnAWindow, ResizingFitsThePictureAgainWithoutDecodingItAgain) {
 // A 400 x 400 picture in a 200 x 200 control with scrolling: both bars; the horizontal thumb dragged to the right
 // brings the blue half under a point that showed red.
 TEST_F(ImageOnAWindow, DraggingTheHorizontalThumbScrollsTheLargePicture) {
-  const std::wstring path =
-      ox::test::WriteTemporaryFile(L"ox_image_halves.png", ox::host::test::MakePng(400, 400, &Halves));
-  OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
-  ControlHandle image = window[L"Large"];
-  image.Set(Property::kValue, path);
+  ControlHandle image = OpenLargePicture(L"ox_image_halves.png");
   const HWND hwnd = image.Hwnd();
-  ASSERT_TRUE(ox::test::PumpUntil([&] {
-    const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
-    return (style & WS_HSCROLL) && (style & WS_VSCROLL);
-  }));
+  ASSERT_NE(hwnd, nullptr);
   EXPECT_TRUE(Shows(image, 170, 100, kRed));
 
   SCROLLBARINFO bar{};
@@ -700,6 +714,34 @@ TEST_F(ImageOnAWindow, CtrlAndTheWheelZoomAroundTheCursorAndArrowsScroll) {
   const int before = GetScrollPos(image.Hwnd(), SB_VERT);
   mouse.Wheel(-1);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetScrollPos(image.Hwnd(), SB_VERT) > before; }));
+}
+
+// The scroll bars' own messages move the picture: a line, a page, to the end and back to the start, on either bar.
+TEST_F(ImageOnAWindow, TheScrollBarsMessagesMoveThePicture) {
+  const HWND hwnd = OpenLargePicture(L"ox_image_bars.png").Hwnd();
+  ASSERT_NE(hwnd, nullptr);
+  for (const int bar : {SB_VERT, SB_HORZ}) {
+    SCOPED_TRACE(bar == SB_VERT ? "vertical" : "horizontal");
+    const UINT message = bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
+    const auto scroll = [&](WPARAM code) {
+      SendMessageW(hwnd, message, code, 0);
+      ox::test::PumpPending();
+      return GetScrollPos(hwnd, bar);
+    };
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(hwnd, bar, &info));
+    const int end = info.nMax - std::max<int>(int(info.nPage) - 1, 0);
+    ASSERT_GT(end, 0);
+    const int line = scroll(SB_LINEDOWN);
+    EXPECT_GT(line, 0);
+    const int page = scroll(SB_PAGEDOWN);
+    EXPECT_GT(page, line);
+    EXPECT_EQ(scroll(SB_BOTTOM), end);
+    EXPECT_EQ(scroll(SB_LINEDOWN), end) << "no further than the end";
+    EXPECT_EQ(scroll(SB_TOP), 0);
+  }
 }
 
 // Fitted whole, the picture needs no bar: both go, though they took room when the fit was computed; back at its
