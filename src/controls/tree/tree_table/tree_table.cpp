@@ -14,6 +14,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/feature_set.h"
+#include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_images.h"
@@ -22,9 +23,11 @@
 #include "controls/tree/tree_table/tree_table_painter.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_module_request.h"
 #include "draw/elements/table_element.h"
 #include "draw/images/image_parameters.h"
 #include "draw/styles/versioned_record.h"
+#include "windows/window/image_value.h"
 
 namespace {
 const ox::FactoryRegistration gEnregistrement(ox::kTreeTableType, &CChampTableHierarchique::hrCree);
@@ -151,24 +154,59 @@ void CChampTableHierarchique::ChargeImageNoeudFichier(const wchar_t* pszNom, IIm
                                                ox::kTreeImageDensity, 0);
 }
 
-const wchar_t* CChampTableHierarchique::pszGetImageNoeud(int64_t nLigne, bool bSeconde) {
+void CChampTableHierarchique::GetImageNoeud(int64_t nLigne, bool bSeconde, CValeur& resultat) {
   const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
-  if (!pclNoeud) return L"";
-  return (bSeconde ? pclNoeud->sNomImage2 : pclNoeud->sNomImage1).pszOuVide();
+  if (!pclNoeud) {
+    resultat.SetChaine(L"");
+    return;
+  }
+  resultat.SetType16(&(bSeconde ? pclNoeud->sValeurImage2 : pclNoeud->sValeurImage1));
 }
 
-void CChampTableHierarchique::SetImageNoeud(int64_t nLigne, bool bSeconde, const wchar_t* pszNom) {
+void CChampTableHierarchique::SetImageNoeud(int64_t nLigne, bool bSeconde, const CValeur& valeur) {
   CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
   if (!pclNoeud) return;
-  IImagePeintre*& pclImage = bSeconde ? pclNoeud->pclImage2 : pclNoeud->pclImage1;
-  CChaine& sNom = bSeconde ? pclNoeud->sNomImage2 : pclNoeud->sNomImage1;
-  if (IImagePeintre* pclAncienne = std::exchange(pclImage, nullptr)) pclAncienne->nLibere();
-  sNom.Affecte(pszNom ? pszNom : L"");
-  if (sNom.bVide())
-    DonneImageDefaut(*pclNoeud, bSeconde);
-  else if (!wcschr(sNom.pszOuVide(), kEchappementStyle) && wcscmp(sNom.pszOuVide(), ox::kTreeNoImage) != 0)
-    ChargeImageNoeudFichier(sNom.pszOuVide(), pclImage);
+  ChargeImageNoeud(*pclNoeud, bSeconde, valeur);
   if (hGetHwnd()) RedessineLigne(nLigne, 0);
+}
+
+void CChampTableHierarchique::ChargeImageNoeud(CNoeudTableHierarchique& noeud, bool bSeconde, const CValeur& valeur) {
+  IImagePeintre*& pclImage = bSeconde ? noeud.pclImage2 : noeud.pclImage1;
+  CChaine& sNom = bSeconde ? noeud.sNomImage2 : noeud.sNomImage1;
+  CChaineVM& sValeur = bSeconde ? noeud.sValeurImage2 : noeud.sValeurImage1;
+  if (IImagePeintre* pclAncienne = std::exchange(pclImage, nullptr)) pclAncienne->nLibere();
+  sNom.Vide();
+  sValeur.Libere();
+  // A null value: no image at all, not even the default one.
+  if (valeur.bNull()) {
+    sNom.Affecte(ox::kTreeNoImage);
+    return;
+  }
+  // An image value: its picture, shared; it reads back as the name the picture came from.
+  if (const CImageValeur* pclObjet = CImageValeur::pclDepuisValeur(valeur); pclObjet && pclObjet->pclGetImage()) {
+    pclImage = pclObjet->pclGetImage();
+    pclImage->nAjouteReference();
+    sValeur.nAffecte(pclObjet->pszGetNom(), -1);
+    return;
+  }
+  // A picture in memory: its bytes are decoded; nothing is kept to read back.
+  if (valeur.nCode() == uint8_t(ox::TypeCode::kVmBytes)) {
+    pclImage = pclCreeImageDepuisValeur(valeur);
+    if (!pclImage) DonneImageDefaut(noeud, bSeconde);
+    return;
+  }
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+  const wchar_t* pszNom = pszTexte ? pszTexte : L"";
+  sValeur.nAffecte(pszNom, -1);
+  // A styled text or "NULL" is drawn in the image's place; a file name loads, and a name that loads nothing (the
+  // empty one among them) gives the node the control's default image again.
+  if (wcschr(pszNom, kEchappementStyle) || wcscmp(pszNom, ox::kTreeNoImage) == 0) {
+    sNom.Affecte(pszNom);
+    return;
+  }
+  if (*pszNom) ChargeImageNoeudFichier(pszNom, pclImage);
+  if (!pclImage) DonneImageDefaut(noeud, bSeconde);
 }
 
 void CChampTableHierarchique::DonneImageDefaut(CNoeudTableHierarchique& noeud, bool bSeconde) {

@@ -168,11 +168,14 @@ class CChampTableHierarchique : public CChampTable {
   ox::ImageSigneTable& ImageMarque() { return m_imageMarque; }
   // A node picture loaded from a file name into the reference, which is released first; null when nothing loads.
   void ChargeImageNoeudFichier(const wchar_t* pszNom, IImagePeintre*& pclImage);
-  // A row node's first or second image by name: the name it was given (the empty text without a node). Given a name,
-  // the node loads that file unless the name is a styled text or "NULL", which are drawn in the image's place; the
-  // empty name gives the node the control's default image again.
-  const wchar_t* pszGetImageNoeud(int64_t nLigne, bool bSeconde);
-  void SetImageNoeud(int64_t nLigne, bool bSeconde, const wchar_t* pszNom);
+  // A row node's first or second image: the value it was given, as a text (the empty text without a node). A null
+  // value shows no image; an image value's picture is shared; a picture in memory is decoded; a text names a file
+  // to load, unless it is a styled text or "NULL", which are drawn in the image's place. A name that loads nothing
+  // gives the node the control's default image again. The row is drawn again.
+  void GetImageNoeud(int64_t nLigne, bool bSeconde, CValeur& resultat);
+  void SetImageNoeud(int64_t nLigne, bool bSeconde, const CValeur& valeur);
+  // The node's image of one kind from a value, as SetImageNoeud describes, without the redraw.
+  void ChargeImageNoeud(CNoeudTableHierarchique& noeud, bool bSeconde, const CValeur& valeur);
   // A new node's image of one kind: the control's loaded default image, else the style's name when it is a styled
   // text or "NULL"; any other name gives nothing.
   void DonneImageDefaut(CNoeudTableHierarchique& noeud, bool bSeconde);

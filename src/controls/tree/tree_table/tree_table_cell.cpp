@@ -27,14 +27,16 @@ ox::PropertyChange EcritLibelleNoeud(CElementCelluleArbre& cellule, CValeur& val
 
 void LitImageNoeud(CElementCelluleArbre& cellule, bool bSeconde, CValeur& resultat) {
   CChampTableHierarchique* pclArbre = cellule.pclGetArbre();
-  resultat.SetChaine(pclArbre ? pclArbre->pszGetImageNoeud(cellule.nGetLigne(), bSeconde) : L"");
+  if (pclArbre)
+    pclArbre->GetImageNoeud(cellule.nGetLigne(), bSeconde, resultat);
+  else
+    resultat.SetChaine(L"");
 }
 
 ox::PropertyChange EcritImageNoeud(CElementCelluleArbre& cellule, bool bSeconde, CValeur& valeur) {
   CChampTableHierarchique* pclArbre = cellule.pclGetArbre();
   if (!pclArbre || !cellule.pclGetNoeud()) return ox::PropertyChange::Unchanged;
-  CValeur porteur;
-  pclArbre->SetImageNoeud(cellule.nGetLigne(), bSeconde, pszValeurEnChaine(valeur, porteur));
+  pclArbre->SetImageNoeud(cellule.nGetLigne(), bSeconde, valeur);
   return ox::PropertyChange::Changed;
 }
 

@@ -19,14 +19,16 @@ const ox::FactoryRegistration gEnregistrement(ox::kTreeTableRowElementType, &CEl
 
 void LitImage(CElementColonneArbre& ligne, bool bSeconde, CValeur& resultat) {
   CChampTableHierarchique* pclArbre = ligne.pclGetArbre();
-  resultat.SetChaine(pclArbre && ligne.pclGetNoeud() ? pclArbre->pszGetImageNoeud(ligne.nGetLigne(), bSeconde) : L"");
+  if (pclArbre && ligne.pclGetNoeud())
+    pclArbre->GetImageNoeud(ligne.nGetLigne(), bSeconde, resultat);
+  else
+    resultat.SetChaine(L"");
 }
 
 ox::PropertyChange EcritImage(CElementColonneArbre& ligne, bool bSeconde, CValeur& valeur) {
   CChampTableHierarchique* pclArbre = ligne.pclGetArbre();
   if (!pclArbre || !ligne.pclGetNoeud()) return ox::PropertyChange::Unchanged;
-  CValeur porteur;
-  pclArbre->SetImageNoeud(ligne.nGetLigne(), bSeconde, pszValeurEnChaine(valeur, porteur));
+  pclArbre->SetImageNoeud(ligne.nGetLigne(), bSeconde, valeur);
   return ox::PropertyChange::Changed;
 }
 }  // namespace

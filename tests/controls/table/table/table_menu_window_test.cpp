@@ -525,6 +525,38 @@ TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRows
   EXPECT_EQ(face->nGetNbLignes(), 40);
 }
 
+// The search button of a filtered column's title opens its entry on the column's condition, its text selected, to be
+// changed; Escape closes it and the filter stays.
+TEST_F(TableMenus, TheSearchButtonOfAFilteredTitleOpensItsEntryOnTheConditionSelected) {
+  OpenTable(40);
+  ASSERT_TRUE(Choose(Title(1), kStartsWith, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([] { return GetFocus() != nullptr; }));
+  keyboard.Type(L"Town 1");
+  keyboard.Press(VK_RETURN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; }));
+  if (GetFocus() != hwnd) keyboard.Press(VK_ESCAPE);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+  ASSERT_EQ(face->nGetNbLignes(), 11) << "the filter stays when the entry closes";
+  RECT title{};
+  face->GetRectangleTitreColonne(1, &title);
+  // The button is the glyph's cell in the title's lower right corner, 11 pixels square at 96 dpi.
+  POINT button{title.right - Screen::Scaled(7), -Screen::Scaled(6)};
+  ClientToScreen(hwnd, &button);
+  mouse.Click(button);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() != hwnd && IsWindowVisible(GetFocus()); }));
+  const HWND entry = GetFocus();
+  wchar_t text[64]{};
+  GetWindowTextW(entry, text, 64);
+  EXPECT_STREQ(text, L"Town 1");
+  DWORD start = 0, end = 0;
+  SendMessageW(entry, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 6u) << "the whole condition is selected";
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindowVisible(entry); }));
+  EXPECT_EQ(face->nGetNbLignes(), 11);
+}
+
 // The between option of a date column's filter opens the automatic features' window of the two bounds, with the
 // column's mask and display format; the bounds that it answers keep the rows from the one to the other, and a window
 // that answers nothing leaves the rows. The project's English window is taken when it knows one.

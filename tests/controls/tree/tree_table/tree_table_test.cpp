@@ -17,6 +17,7 @@
 
 #include <ox220obj/procedure_call.h>
 
+#include "../../../bridge/support/test_vm_services.h"
 #include "../../../draw/frames/frame_fixture.h"
 #include "bridge/context/application_context.h"
 #include "bridge/lifecycle/process_lifecycle.h"
@@ -39,6 +40,7 @@
 #include "draw/services/module_buffer.h"
 #include "draw/styles/versioned_record.h"
 #include "support/bmp_file.h"
+#include "windows/window/image_value.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -153,10 +155,58 @@ TEST_F(TreeTable, InWindowModeNewNodesTakeNoDefault) {
   window->SetModeFenetre(true);
   const int64_t row = Add(-1, L"A");
   EXPECT_TRUE(arbre->pclGetNoeudLigne(row)->sNomImage2.bVide());
-  arbre->SetImageNoeud(row, true, L"");
+  arbre->SetImageNoeud(row, true, CValeur(L""));
   EXPECT_TRUE(arbre->pclGetNoeudLigne(row)->sNomImage2.bVide()) << "an empty name gives no default either";
   window->SetModeFenetre(false);
   EXPECT_STREQ(arbre->pclGetNoeudLigne(Add(-1, L"B"))->sNomImage2.pszOuVide(), kTreeNoImage);
+}
+
+// A node's image is given as a value: a text names a file and reads back as given (a VM text), an image value's
+// picture is shared and reads back as its name, a null value shows no image at all, not even the default one.
+TEST_F(TreeTable, ANodesImageTakesANameAnImageValueOrNone) {
+  Allocateur();
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  const std::wstring file = WriteTemporaryFile(L"tree_node_image.bmp", BmpFile(8, 8, RGB(0, 128, 0)));
+  IImagePeintre* picture = pclCreeImageDepuisValeur(CValeur(file.c_str()));
+  if (!picture) {
+    RemplaceSourceModuleDessin(nullptr);
+    DeleteFileW(file.c_str());
+    GTEST_SKIP() << "no drawing module";
+  }
+  const int64_t row = Add(-1, L"A");
+  CNoeudTableHierarchique* node = arbre->pclGetNoeudLigne(row);
+  auto Read = [&](bool second) {
+    CValeur value;
+    arbre->GetImageNoeud(row, second, value);
+    EXPECT_EQ(value.nCode(), uint8_t(TypeCode::kVmString));
+    CValeur holder;
+    return std::wstring(pszValeurEnChaine(value, holder));
+  };
+
+  auto* object = new CImageValeur(nullptr);
+  object->SetImage(picture);
+  object->SetNom(L"plan.png");
+  CValeur image;
+  object->StockeDans(image);
+  object->Release();
+  arbre->SetImageNoeud(row, false, image);
+  EXPECT_EQ(node->pclImage1, picture) << "the value's own picture, shared";
+  EXPECT_TRUE(node->sNomImage1.bVide());
+  EXPECT_EQ(Read(false), L"plan.png");
+
+  arbre->SetImageNoeud(row, true, CValeur(file.c_str()));
+  EXPECT_EQ(Read(true), file) << "a name reads back as given";
+
+  CValeur null;
+  null.AjouteDrapeaux(VAL_NULL);
+  arbre->SetImageNoeud(row, false, null);
+  EXPECT_EQ(node->pclImage1, nullptr);
+  EXPECT_STREQ(node->sNomImage1.pszOuVide(), kTreeNoImage);
+  EXPECT_EQ(Read(false), L"");
+  image.Vide();
+  picture->nLibere();
+  RemplaceSourceModuleDessin(nullptr);
+  DeleteFileW(file.c_str());
 }
 
 TEST_F(TreeTable, APlainRowGoesOnlyBetweenTopLevelBranches) {
@@ -781,6 +831,33 @@ TEST_F(TreeTableWithWindow, AProcedureAnsweringFalseStaysPending) {
   EXPECT_EQ(arbre->nGetEtatNoeud(0), kTreeNodeExpanded);
   arbre->DerouleNoeud(0, false);
   EXPECT_EQ(procedure.runs, 3);
+}
+
+// A row's procedure reads back as the value it was given; a copy of that value, made and destroyed, takes nothing
+// from the table: the procedure is not released and still fills the branch.
+TEST_F(TreeTableWithWindow, AProceduresValueCopiedAndDestroyedLeavesTheProcedureToTheTable) {
+  Add(-1, L"Lazy");
+  Attach(0, procedure);
+  {
+    CValeur read;
+    arbre->GetProcedureExpansion(0, read);
+    EXPECT_EQ(read.nType(), kTreeProcedureType);
+    ISourceProcedureVM* source = nullptr;
+    memcpy(&source, read.pZone(), sizeof(source));
+    EXPECT_EQ(source, &procedure);
+    CValeur copy(read);
+    CValeur other;
+    other = read;
+  }
+  EXPECT_EQ(procedure.released, 0);
+  arbre->DerouleNoeud(0, false);
+  EXPECT_EQ(procedure.runs, 1);
+  CValeur none;
+  arbre->GetProcedureExpansion(1, none);
+  EXPECT_EQ(none.nType(), kTreeProcedureType);
+  ISourceProcedureVM* source = &procedure;
+  memcpy(&source, none.pZone(), sizeof(source));
+  EXPECT_EQ(source, nullptr) << "empty for a row without a procedure";
 }
 
 // A procedure may delete its own row, or give its row another procedure, while it runs: the call under way is not

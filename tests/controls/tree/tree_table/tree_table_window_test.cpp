@@ -687,6 +687,51 @@ TEST_F(TreeTableOnAWindow, ACellStandsForItsRowsNode) {
   for (CChamp* cell : {a, b, a11, a2}) Release(cell);
 }
 
+// A node's image may be a picture in memory: a program hands the bytes of a picture file to a cell's image, the row
+// draws it, and the image reads back as the empty text, having no name. A null value then takes every image away.
+TEST_F(TreeTableOnAWindow, ANodesImageMayBeAPictureInMemoryOrNone) {
+  OpenPlan();
+  auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+  CObjet* element = common->pclGetElementIndice(4);  // A2, a leaf
+  ASSERT_NE(element, nullptr);
+  auto* line = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+  auto* cell = reinterpret_cast<CChamp*>(line->pclGetElementIndice(1));
+  line->nLibere();
+  ASSERT_NE(cell, nullptr);
+  IModuleOX* module = window->GetHost().Module();
+  auto Write = [&](CObjet* target, host::HostValue& value) {
+    module->SetPropriete(reinterpret_cast<CChamp*>(target), static_cast<int32_t>(Property::kTreeProperty145),
+                         static_cast<CValeur*>(value.Raw()));
+  };
+  auto Read = [&](CObjet* target) {
+    host::HostValue value;
+    module->GetPropriete(reinterpret_cast<CChamp*>(target), static_cast<int32_t>(Property::kTreeProperty145),
+                         static_cast<CValeur*>(value.Raw()));
+    return value.Read();
+  };
+  // Every byte of this picture is below 0x80, so that the text it is made from converts to the same bytes.
+  const std::vector<uint8_t> bmp = ox::test::BmpFile(16, 16, RGB(0, 0, 0x7F));
+  ASSERT_TRUE(std::all_of(bmp.begin(), bmp.end(), [](uint8_t b) { return b < 0x80; }));
+  host::HostValue bytes(uint16_t(ox::TypeCode::kVmBytes), std::wstring(bmp.begin(), bmp.end()));
+  Write(reinterpret_cast<CObjet*>(cell), bytes);
+  const auto Blue = [&] {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    return capture.Count({0, 0, capture.Width(), capture.Height()}, RGB(0, 0, 0x7F), 16);
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Blue() >= 150; })) << Blue();
+  const host::ValueReport read = Read(reinterpret_cast<CObjet*>(cell));
+  EXPECT_EQ(read.code, uint8_t(ox::TypeCode::kVmString));
+  EXPECT_EQ(read.text, L"") << "a picture in memory has no name";
+
+  // Through the row element too, as TREE[row] sees its node.
+  host::HostValue null(uint16_t(VAL_NULL | uint16_t(ox::TypeCode::kVmString)), L"");
+  Write(element, null);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Blue() == 0; })) << Blue();
+  EXPECT_EQ(Read(element).text, L"");
+  reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+  reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+}
+
 // A program reaches a row as TREE[row]: the tree's row element tells its node's children (counted), folds and opens
 // the node, gives its level a width of its own, which the rows below it are drawn with, and indexes tree cells.
 TEST_F(TreeTableOnAWindow, ARowStandsForItsNodeItsChildrenAndItsLevelsWidth) {
