@@ -472,6 +472,16 @@ int32_t CChampZoneRepetee::nGetNbLignesPage() {
   return Geometrie().nHauteurClient / nHauteur;
 }
 
+bool CChampZoneRepetee::bAvantRelecture() {
+  // A window that goes with the focus inside it leaves the input to no window at all.
+  const HWND hWnd = hGetHwnd();
+  const HWND hFocus = GetFocus();
+  if (!bAvecFenetresSupport() || !hWnd || !hFocus || hFocus == hWnd || !IsChild(hWnd, hFocus)) return true;
+  const ox::KeepAlive alive(*this);
+  SetFocus(hWnd);
+  return alive.Continue();
+}
+
 void CChampZoneRepetee::RetireSupportsOrphelins() {
   if (m_nIndiceAttributSupport < 0 || !hGetHwnd()) return;
   // A window is filed at its own row, or, while rows come and go, at another row of the range that has not moved it

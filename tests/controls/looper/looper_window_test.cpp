@@ -4628,6 +4628,24 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowTheRowsInViewAndALineDownWaitOnNoLoadin
   EXPECT_EQ(Count(), kMany);
 }
 
+// A looper on the orders file with windows per row reads its rows again, and their windows go with them, the
+// window of the row whose copy has the input among them: the input comes back to the looper, not to nowhere.
+TEST_F(LooperOnAWindow, WithWindowsPerRowARefreshWhileARowsCopyHasTheInputGivesTheInputToTheLooper) {
+  OpenOrders(20, ListContent::kFromSource);
+  ShowWindowsPerRow();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CustomersShown(hwnd).size() >= 4; }));
+  ClickAt(POINT{Screen::Scaled(190), 2 * (Pitch() + 1) + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() && IsChild(hwnd, GetFocus()); }))
+      << "row 2's copy of the edit has the input";
+  ASSERT_TRUE(data::ChangeItem(L"ORDERS", records[2], L"CUSTOMER", L"Zed"));
+  face->RafraichitAvecSource(L"ORDERS");
+  EXPECT_EQ(GetFocus(), hwnd) << "the looper has the input";
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    const std::vector<std::wstring> shown = CustomersShown(hwnd);
+    return shown.size() > 2 && shown[2] == L"Zed";
+  })) << "the rows read again";
+}
+
 // The same looper drawn, with no windows per row: the row clicked, its live controls show its own row's record,
 // through a scroll, a record changed by the program, a row deleted and a sort.
 TEST_F(LooperOnAWindow, DrawnEachRowOnAFileShowsItsOwnRecordInItsLiveControls) {

@@ -515,6 +515,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void AjouteEnFinSelection(int64_t nLigne);
   // Whether the binding still loads its rows block by block.
   bool bChargementProgressif();
+  // Runs before the rows are read again from the source, when the old rows go with whatever lives in their cells:
+  // nothing in the list box. False when code that it ran closed the window or let the list go.
+  virtual bool bAvantRelecture() { return true; }
   // Whether a layout reads the rows that its view lacks while the source still gives them in blocks: a bound
   // list's. Its derived controls may read their rows from a source that way too.
   virtual bool bChargeLignesDeLaVue() { return m_nModeContenu == ox::kListRowsBound; }
