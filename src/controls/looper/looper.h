@@ -466,6 +466,13 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nDebutDeLigneAffichee(int64_t nLigne) override { return nGetDebutLigneGrille(nLigne); }
   // Lines of different lengths (several repetitions a line under breaks) are placed by the looper itself.
   bool bPlaceSesLignes() override { return bPlusieursParLigneAvecRuptures(); }
+  // Rows filled from a source are read for the view too: a first block read before the looper knew its page holds
+  // fewer rows than it shows, and the rows in view, their windows and the bar would wait on the loading's timer,
+  // which a busy machine runs late.
+  bool bChargeLignesDeLaVue() override { return m_nModeContenu != ox::kListRowsInMemory; }
+  // The rows' windows go with the rows read again: a copy in one of them that has the input gives it back to the
+  // looper first, which keeps it. The move may run code (the focus changes), hence the answer.
+  bool bAvantRelecture() override;
   // A new row count moves the lines that the looper places: their kept tops and total go before the bars are set.
   void AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t nNouveauNombre) override;
   // Those lines follow the layout walk: their break headers and footers take room too.

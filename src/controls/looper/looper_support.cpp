@@ -379,8 +379,14 @@ void CChampZoneRepetee::DeplaceSupports(int64_t nDe, int64_t nA) {
   if (!pclSource) return;
   CInfoCellule* pclCible = pclCreeInfoCellule(nA, m_nIndiceAttributSupport);
   if (!pclCible) return;
-  for (int32_t b = 0; b < kNbBandes; ++b)
-    pclCible->apclSupports[b] = std::exchange(pclSource->apclSupports[b], nullptr);
+  // The row that takes the windows may still file windows of its own (emptied ones that a swap or a move left in
+  // its cells): they go, or they would be lost.
+  for (int32_t b = 0; b < kNbBandes; ++b) {
+    ISupportCellule* pclArrivant = std::exchange(pclSource->apclSupports[b], nullptr);
+    if (ISupportCellule* pclAncien = std::exchange(pclCible->apclSupports[b], pclArrivant);
+        pclAncien && pclAncien != pclArrivant)
+      pclAncien->LibereSupport();
+  }
   for (int32_t b = 0; b < kNbBandes; ++b) {
     auto* pclSupport = static_cast<CChampInterneZoneRepetee*>(pclCible->apclSupports[b]);
     if (!pclSupport) continue;
@@ -464,6 +470,16 @@ int32_t CChampZoneRepetee::nGetNbLignesPage() {
   const int32_t nHauteur = nGetHauteurLigneDefaut();
   if (nGetNbNiveauxRupture() <= 0 || nHauteur <= 0) return -1;
   return Geometrie().nHauteurClient / nHauteur;
+}
+
+bool CChampZoneRepetee::bAvantRelecture() {
+  // A window that goes with the focus inside it leaves the input to no window at all.
+  const HWND hWnd = hGetHwnd();
+  const HWND hFocus = GetFocus();
+  if (!bAvecFenetresSupport() || !hWnd || !hFocus || hFocus == hWnd || !IsChild(hWnd, hFocus)) return true;
+  const ox::KeepAlive alive(*this);
+  SetFocus(hWnd);
+  return alive.Continue();
 }
 
 void CChampZoneRepetee::RetireSupportsOrphelins() {

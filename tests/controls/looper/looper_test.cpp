@@ -2442,6 +2442,19 @@ TEST_F(LooperPainter, WithWindowsPerRowARowNoLongerPinnedGivesUpItsWindowsAtTheN
   edit->nLibereReference();
 }
 
+// A row's windows handed to a row whose cells still file windows of their own (an emptied one that a swap or a
+// move left behind): the windows that row held are let go, and nothing is lost.
+TEST_F(LooperPainter, WithWindowsPerRowWindowsHandedToARowThatHoldsSomeLetItsOwnGo) {
+  AddRows(3);
+  const WindowsPerRow perRow(*zone);
+  CChampInterneZoneRepetee* handed = zone->nGetInfoFenSupport(0, 0);
+  ASSERT_NE(handed, nullptr);
+  ASSERT_NE(zone->nGetInfoFenSupport(1, 0), nullptr);
+  zone->DeplaceSupports(0, 1);
+  EXPECT_EQ(zone->nGetInfoFenSupport(1, 0), handed);
+  EXPECT_EQ(zone->nGetInfoFenSupport(0, 0), nullptr);
+}
+
 // With windows per row, a row still to be completed is completed as its windows are made for it.
 TEST_F(LooperPainter, WithWindowsPerRowARowMarkedToBeCompletedIsCompletedWhenItsWindowsAreMade) {
   AddRows(3);

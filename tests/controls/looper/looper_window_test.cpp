@@ -273,8 +273,13 @@ class LooperOnAWindow : public AuthoredWindowTest {
                        .Add(std::move(design)));
     TakePeople();
     ASSERT_NE(face, nullptr);
+    // The loading's timer stopped at once, where a busy machine would leave it for a while.
+    constexpr UINT_PTR kLoadingTimer = 7899;
+    if (holdLoading) loadingHeld = KillTimer(hwnd, kLoadingTimer) != FALSE;
     ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
   }
+  bool holdLoading = false;
+  bool loadingHeld = false;
   std::wstring Customer() { return window->Member(L"Customer").Text(Property::kValue); }
   std::wstring CustomerOf(int row) { return data::ReadItem(L"ORDERS", records[static_cast<size_t>(row)], L"CUSTOMER"); }
   void ScrollsToItsLastRecordAndBackAndWrites() {
@@ -4555,12 +4560,6 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachRowOnAFileShowsItsOwnRecord) {
     };
     same("opened");
     ASSERT_EQ(expected(3), (std::vector<std::wstring>{CustomerOf(0), CustomerOf(1), CustomerOf(2)}));
-    // A looper filled from the file may still be measuring its rows when it first shows them, and its bar then
-    // offers nothing to scroll: the user scrolls once the bar covers the rows, and so does the test.
-    ASSERT_TRUE(ox::test::PumpUntil([&] {
-      SCROLLINFO bar{.cbSize = sizeof(SCROLLINFO), .fMask = SIF_RANGE | SIF_PAGE};
-      return GetScrollInfo(hwnd, SB_VERT, &bar) && bar.nMax - bar.nMin + 1 > static_cast<int>(bar.nPage) * 2;
-    })) << "the bar covers the rows";
     SendMessageW(hwnd, WM_VSCROLL, SB_LINEDOWN, 0);
     ASSERT_TRUE(ox::test::PumpUntil([&] {
       const std::vector<std::wstring> shown = CustomersShown(hwnd);
@@ -4587,6 +4586,64 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachRowOnAFileShowsItsOwnRecord) {
     face = nullptr;
     ASSERT_TRUE(CloseOpened());
   }
+}
+
+// A looper filled from the file reads its rows in blocks on a timer, which a busy machine runs late. The rows in
+// view come all the same, with the bar, and a line down moves by one row as soon as they show; a row that the
+// program reads is read at once, and reading it scrolls nothing.
+TEST_F(LooperOnAWindow, WithWindowsPerRowTheRowsInViewAndALineDownWaitOnNoLoadingTimer) {
+  holdLoading = true;
+  constexpr int kMany = 20000;
+  OpenOrders(kMany, ListContent::kFromSource);
+  ASSERT_TRUE(loadingHeld) << "the rows still load";
+  ShowWindowsPerRow();
+  const auto top = [&](size_t n) {
+    std::vector<std::wstring> shown = CustomersShown(hwnd);
+    if (shown.size() > n) shown.resize(n);
+    return shown;
+  };
+  const auto customers = [&](int from, int n) {
+    std::vector<std::wstring> held;
+    for (int r = from; r < from + n; ++r) held.push_back(CustomerOf(r));
+    return held;
+  };
+  std::vector<std::wstring> shown;
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    shown = top(6);
+    return shown == customers(0, 6);
+  })) << "the rows in view show: "
+      << testing::PrintToString(shown);
+  for (int line = 1; line <= 3; ++line) {
+    SendMessageW(hwnd, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_TRUE(ox::test::PumpUntil([&] {
+      shown = top(6);
+      return shown == customers(line, 6);
+    })) << "line down "
+        << line << ": " << testing::PrintToString(shown);
+  }
+  const std::wstring row = RowValue(151);
+  EXPECT_EQ(row.substr(row.find(L'\t') + 1), CustomerOf(150)) << "a row not read yet";
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  EXPECT_EQ(top(6), customers(3, 6)) << "reading a row scrolls nothing";
+  EXPECT_EQ(Count(), kMany);
+}
+
+// A looper on the orders file with windows per row reads its rows again, and their windows go with them, the
+// window of the row whose copy has the input among them: the input comes back to the looper, not to nowhere.
+TEST_F(LooperOnAWindow, WithWindowsPerRowARefreshWhileARowsCopyHasTheInputGivesTheInputToTheLooper) {
+  OpenOrders(20, ListContent::kFromSource);
+  ShowWindowsPerRow();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CustomersShown(hwnd).size() >= 4; }));
+  ClickAt(POINT{Screen::Scaled(190), 2 * (Pitch() + 1) + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() && IsChild(hwnd, GetFocus()); }))
+      << "row 2's copy of the edit has the input";
+  ASSERT_TRUE(data::ChangeItem(L"ORDERS", records[2], L"CUSTOMER", L"Zed"));
+  face->RafraichitAvecSource(L"ORDERS");
+  EXPECT_EQ(GetFocus(), hwnd) << "the looper has the input";
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    const std::vector<std::wstring> shown = CustomersShown(hwnd);
+    return shown.size() > 2 && shown[2] == L"Zed";
+  })) << "the rows read again";
 }
 
 // The same looper drawn, with no windows per row: the row clicked, its live controls show its own row's record,

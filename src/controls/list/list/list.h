@@ -501,7 +501,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   virtual int32_t nGetModeContenu() const { return m_nModeContenu; }
   bool bEstSourceVariable();
   bool bParcoursSansFinActif();
-  void ChargeLignesJusqua(int64_t nLigne);
+  // Reads the rows still to come up to a row (all for -1). With `bSuitFin`, a list that showed its last row shows
+  // the new last one; a row that a program reads, or the rows a layout reads to fill the view, are read without.
+  void ChargeLignesJusqua(int64_t nLigne, bool bSuitFin = true);
   void ChargeLignesVisibles();
   void MetAJourNbLignes(uint32_t nCode, int64_t nNombre, int32_t nRafraichit, int32_t nOptions);
   const wchar_t* pszGetNomVisible();
@@ -513,6 +515,12 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void AjouteEnFinSelection(int64_t nLigne);
   // Whether the binding still loads its rows block by block.
   bool bChargementProgressif();
+  // Runs before the rows are read again from the source, when the old rows go with whatever lives in their cells:
+  // nothing in the list box. False when code that it ran closed the window or let the list go.
+  virtual bool bAvantRelecture() { return true; }
+  // Whether a layout reads the rows that its view lacks while the source still gives them in blocks: a bound
+  // list's. Its derived controls may read their rows from a source that way too.
+  virtual bool bChargeLignesDeLaVue() { return m_nModeContenu == ox::kListRowsBound; }
   // A bound list that reads its rows directly from its source: no sort or filter of its own, no multiple selection.
   bool bLectureDirecte() const { return m_nModeContenu == ox::kListRowsBound && m_bLectureDirecte != 0; }
   // The loading of a bound list: the records it keeps loaded (-1 for no limit), its rows read block by block as

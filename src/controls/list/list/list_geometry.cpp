@@ -166,9 +166,9 @@ void CChampListe::CalculeLignesVisibles(int32_t nHauteur, int64_t nPremiere, int
   // A row scrolled partly out at the top still counts.
   nPage = nBorne32(nNbLignesDansHauteur(nBorne32(int64_t{nHauteur} + m_nDecalagePixels), nPremiere, bPartielle));
   int64_t N = nGetNbLignesAffichage();
-  if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.bChargementActif() && N < nPage && !bSansChargement) {
-    // The rows up to page + 1 are loaded first.
-    ChargeLignesJusqua(int64_t{nPage} + 1);
+  if (bChargeLignesDeLaVue() && m_clLiaison.bChargementActif() && N < nPage && !bSansChargement) {
+    // The rows up to page + 1 are loaded first; rows filled from a source come in without scrolling the list.
+    ChargeLignesJusqua(int64_t{nPage} + 1, m_nModeContenu == ox::kListRowsBound);
     N = nGetNbLignesAffichage();
   }
   if (N < nPage)

@@ -118,6 +118,10 @@ bool CChampListe::RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument,
                                          CXError* pclErreur) {
   if (pbModificationNotifiee) *pbModificationNotifiee = 0;
   if (m_nModeContenu == ox::kListRowsInMemory) return true;
+  {
+    const ox::KeepAlive alive(*this);
+    if (!bAvantRelecture() || !alive.Continue()) return true;
+  }
   CContexteQF* pclContexte = ox::ContexteQF(*this);
   // The source works for the list's window while it refills the list, and for no window after.
   CChamp* pclFenetre = pclGetChampFenetreMere();
@@ -225,6 +229,10 @@ bool CChampListe::bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclConte
 
 void CChampListe::RafraichitAvecSource(const wchar_t* pszSource) {
   if (!hGetHwnd()) return;
+  {
+    const ox::KeepAlive alive(*this);
+    if (!bAvantRelecture() || !alive.Continue()) return;
+  }
   if (pszSource) m_sSource.Affecte(pszSource);
   m_clLiaison.Reinitialise();
   if (m_bRemplissageManuel) return;

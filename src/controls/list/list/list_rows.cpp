@@ -413,8 +413,11 @@ bool CChampListe::bVerifieIndiceLigne(int64_t nLigne, int32_t nGenre, CXError* p
       return false;
     }
   } else if (m_nModeContenu == ox::kListRowsFromSource && nGenre != ox::kRowCheckNoFetch &&
-             nGenre != ox::kRowCheckNoLoading && bChargementProgressif() && nLigne >= m_nNbLignes) {
-    ChargeLignesJusqua(nLigne);
+             nGenre != ox::kRowCheckNoLoading && (bChargementProgressif() || m_clLiaison.bChargementActif()) &&
+             nLigne >= m_nNbLignes) {
+    // The rows still to come in blocks are rows all the same: those up to this one are read now, and reading them
+    // scrolls nothing.
+    ChargeLignesJusqua(nLigne, false);
   }
   const int64_t nTotal = nGetNbLignes();
   if (nLigne >= 0 && nLigne < nTotal) return true;
@@ -664,14 +667,14 @@ void CChampListe::SetModeContenu(int32_t nMode) {
   RecalculeAffichage(0, nullptr);
 }
 
-void CChampListe::ChargeLignesJusqua(int64_t nLigne) {
+void CChampListe::ChargeLignesJusqua(int64_t nLigne, bool bSuitFin) {
   // Memory rows read from a source come chunk by chunk whether or not the source needs it: both load here.
   if (m_nModeContenu == ox::kListRowsInMemory || m_bChargementEnCours ||
       !(bChargementProgressif() || m_clLiaison.bChargementActif()))
     return;
   m_bChargementEnCours = 1;
   const int64_t nAvant = nGetNbLignes();
-  const bool bEtaitEnBas = bEstEnBas();
+  const bool bEtaitEnBas = bSuitFin && bEstEnBas();
   // Each row read is only counted (see `AjouteDonneesSource`): the count goes to the display once, at the end.
   m_bChargementEnCours = kChargementEnBloc;
   // The caption shows the count while chunks remain, a few times a second during a long load, and its plain text
