@@ -28,6 +28,7 @@ class CColonne;
 class CConteneurChamps;
 class CContexteDessin;
 class CConvertisseurMonetaire;
+class CParametresRegionaux;
 class CElementStyleSaisie;
 class CFenetre;
 class CVueChampSaisieHTML_Win32;
@@ -292,7 +293,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void RafraichitTexteMasque();
   // The code page that the mask works in: UTF-8 for file names in a UTF-16 window.
   uint32_t nGetPageCodeMasque();
-  void SetFormatMasque(void* pclFormat);
+  // A window format object (the regional settings of an input box's field) becomes the mask's settings.
+  void SetFormatMasque(CParametresRegionaux* pclFormat);
   void SetTypeSaisie(int32_t eType);
   int32_t eGetTypeSaisie() const;
   bool bDateDroiteAGauche();

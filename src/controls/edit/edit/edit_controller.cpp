@@ -471,7 +471,7 @@ LRESULT CControleurSaisieBase::OnFinComposition(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleurSaisieBase::OnFormatMasque(WPARAM wParam, LPARAM) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   // Only the input box's own format object, which it sends as a request of the library.
-  auto* pFormat = reinterpret_cast<void*>(wParam);
+  auto* pFormat = reinterpret_cast<CParametresRegionaux*>(wParam);
   if (pclSaisie && pFormat && ox::bRequeteEnregistree(kMessageFormatMasque, pFormat))
     pclSaisie->SetFormatMasque(pFormat);
   return 0;

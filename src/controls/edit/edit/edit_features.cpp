@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include <ox220obj/vm_runtime.h>
+#include <ox220obj/window_description_request.h>
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
@@ -16,14 +17,19 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/errors/error.h"
+#include "windows/templates/style_templates.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
 namespace {
-// The runtime's windows of the automatic features, by the names its component library gives them.
+// The runtime's windows of the automatic features, by the names its component library gives them, each with its
+// English twin.
 constexpr wchar_t kFenetreCalculatrice[] = L"OmbrixXev_Calculatrice";
+constexpr wchar_t kFenetreCalculatriceVex[] = L"OmbrixVex_Calculator";
 constexpr wchar_t kFenetreRecherche[] = L"OmbrixXev_FenetreRecherche";
+constexpr wchar_t kFenetreRechercheVex[] = L"OmbrixVex_SearchWindow";
 constexpr wchar_t kFenetreAtteindreLigne[] = L"OmbrixXev_FenetreAtteindreLigne";
+constexpr wchar_t kFenetreAtteindreLigneVex[] = L"OmbrixVex_GotoLineWindow";
 constexpr wchar_t kFenetreLienHTML[] = L"OmbrixXev_LienHtlm";
 // The runtime's built-in functions that run them: (family, number).
 constexpr int32_t kFamilleFenetres = 1;
@@ -62,11 +68,23 @@ bool CChampSaisie::bOffreCalendrier() {
 
 // ---- The runtime's windows
 
-// TODO(bridge): the English twins of the windows' names ("OmbrixVex_...") are chosen when the runtime knows an
-// element of that name in its loaded libraries; until the runtime answers that, the French names are used.
-const wchar_t* CChampSaisie::pszNomFenetreRecherche() { return kFenetreRecherche; }
+namespace {
+// The English twin when the runtime of the edit's window finds a window of that name in its loaded component
+// libraries, else the French name.
+const wchar_t* pszNomFenetreRuntime(CChampSaisie& saisie, const wchar_t* pszFrancais, const wchar_t* pszAnglais) {
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(saisie);
+  const auto nInterne = static_cast<int32_t>(ox::DescriptionKind::kInternalWindow);
+  return pclVM && ox::bFenetreRuntimeExiste(*pclVM, pszAnglais, nInterne) ? pszAnglais : pszFrancais;
+}
+}  // namespace
 
-const wchar_t* CChampSaisie::pszNomFenetreAtteindreLigne() { return kFenetreAtteindreLigne; }
+const wchar_t* CChampSaisie::pszNomFenetreRecherche() {
+  return pszNomFenetreRuntime(*this, kFenetreRecherche, kFenetreRechercheVex);
+}
+
+const wchar_t* CChampSaisie::pszNomFenetreAtteindreLigne() {
+  return pszNomFenetreRuntime(*this, kFenetreAtteindreLigne, kFenetreAtteindreLigneVex);
+}
 
 CFenetre* CChampSaisie::pclGetFenetreRecherche() { return pclTrouveFenetre(pszNomFenetreRecherche()); }
 
@@ -75,7 +93,7 @@ void CChampSaisie::OuvreCalculatrice() {
   if (!pclVM || !gpclContexteApplication || !gpclContexteApplication->bChargeRessourceBibliotheque()) return;
   CChaine sNomComplet;
   GetNomComplet(sNomComplet);
-  CValeur nom(kFenetreCalculatrice);
+  CValeur nom(pszNomFenetreRuntime(*this, kFenetreCalculatrice, kFenetreCalculatriceVex));
   CValeur mode;
   mode.SetEntier(kModeCalculatrice);
   CValeur champ(sNomComplet.pszOuVide());

@@ -257,7 +257,8 @@ void AppliqueReglagesMasque(CMasque& masque, CChamp& hote, const ReglagesMasque&
   uint32_t nOptions = kOptionsMasque;
   if (reglages.bConversion) nOptions += kOptionConversion;
   if (reglages.bNumerique && reglages.bMonnaie) nOptions += kOptionMonnaie;
-  // TODO(windows): the window's format object replaces the mask's own regional settings.
+  // TODO(windows): the format object of the control's window replaces the mask's own regional settings, once a
+  // window keeps one: no description or operation of a window gives it a format object yet.
   masque.SetContexte(masque.pclGetContexte(), nOptions, reglages.nPageCode);
   if (reglages.bDate)
     if (CMasqueDate* pclDate = masque.pclGetMasqueDate()) {
@@ -280,14 +281,14 @@ void CChampSaisie::AppliqueMasqueSaisie() {
     m_pclConversion->AppliqueSymbole(*m_pclMasque);
 }
 
-void CChampSaisie::SetFormatMasque(void*) {
+void CChampSaisie::SetFormatMasque(CParametresRegionaux* pclFormat) {
   if (!m_pclMasque) return;
   uint32_t nOptions = kOptionsMasque;
   if (m_nConversion != 0) nOptions += kOptionConversion;
   if (m_eTypeSaisie == ox::kEditNumeric && m_wTypeVM == ox::kVmTypeCurrency) nOptions += kOptionMonnaie;
   const uint32_t nPageCode = bFenetreActive(this) ? nGetPageCode() : ox::kPageCodeUtf8;
-  // TODO(windows): the format object of the grouped edit's window replaces the mask's own regional settings.
-  m_pclMasque->SetContexte(m_pclMasque->pclGetContexte(), nOptions, nPageCode);
+  // The format object given replaces the mask's regional settings; the mask keeps its own reference to it.
+  m_pclMasque->SetContexte(pclFormat, nOptions, nPageCode);
   if (hGetHwnd()) AfficheValeur(bAFocus(), false);
 }
 

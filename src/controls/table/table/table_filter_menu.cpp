@@ -17,6 +17,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_services.h"
 #include "controls/base/control_services.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
@@ -54,6 +55,8 @@ constexpr wchar_t kFenetreBornesFrancais[] = L"OmbrixXev_Entre2Bornes";
 constexpr int32_t kFamilleFenetres = 1;
 constexpr int32_t kFonctionOuvreModale = 1;
 constexpr int32_t kModeOuvertureBornes = 0;
+// The version level of the virtual machine from which a text column's filter offers the empty value.
+constexpr uint32_t kNiveauFiltreValeurVide = 18;
 // The header zones that open the filter menu.
 constexpr int32_t kZoneBoutonFiltre = ox::kTableZoneTitleButton;
 
@@ -394,8 +397,9 @@ void CChampTable::RempliMenuFiltre(CMenu* pclMenu, int32_t nZone) {
       CMenu* pclSous = pclOption->pclGetMenu();
       if (bValeurs && pclSous) {
         for (const GenreMenu& genre : kGenresEgal) Genre(pclSous, genre);
-        // TODO(bridge): a text column offers the empty-value option (kTextFilterEmpty, kIdValeurVide) from the
-        // virtual machine's feature level 18, once the host gives that level at linking.
+        // A text column offers the empty value from the virtual machine's level 18 on.
+        if (bTexte && nNiveauVersionVM >= kNiveauFiltreValeurVide)
+          AjouteOptionMenu(pclSous, kTextFilterEmpty, kIdValeurVide, true, 0, false);
         for (const GenreMenu& genre : kGenresOrdre) Genre(pclSous, genre);
         if (bTexte) AjouteSeparateurUnique(pclSous);
         for (const GenreMenu& genre : kGenresDifferent) Genre(pclSous, genre);

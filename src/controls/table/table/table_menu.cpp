@@ -113,6 +113,7 @@ bool CChampTable::bMemoriseColonneMenu(CChamp& champ) {
 bool CChampTable::bMenuAutomatiqueActif() {
   if (m_bColonnesMasquables) return true;
   // TODO(windows): without the column-hiding option the window's automatic-menu option decides, once windows keep it.
+  // Its one use, marking a column's menu as automatic, waits on that menu operation too: no menu has one yet.
   return false;
 }
 

@@ -584,7 +584,8 @@ TEST_F(EditMenu, ARichTextFieldReportsTheChangesOfCutAndPaste) {
 }
 
 // A multi-line field offers the search and go-to-line windows; going to a line runs the runtime's window with the
-// line count and the caret's line, and moves the caret to the line it answers.
+// line count and the caret's line, and moves the caret to the line it answers; the runtime's English window, when it
+// holds one, runs instead.
 TEST_F(EditMenu, AMultiLineFieldGoesToTheLineThatTheRuntimesWindowAnswers) {
   Control edit = Edit(L"Field").At(20, 20, 300, 140);
   edit.Own<EditPart>().Multiline();
@@ -612,6 +613,22 @@ TEST_F(EditMenu, AMultiLineFieldGoesToTheLineThatTheRuntimesWindowAnswers) {
   ASSERT_TRUE(RightClick(field.Hwnd(), kGoToLine));
   EXPECT_EQ(caretLine(), 7);
   host::SetVmWindow(L"OmbrixXev_FenetreAtteindreLigne", {});
+
+  // The English twin runs instead once the runtime's component libraries hold it.
+  bool english = false;
+  host::RegisterDescription(L"OmbrixVex_GotoLineWindow", {0}, host::kInternalWindow);
+  host::SetVmWindow(L"OmbrixVex_GotoLineWindow", [&](const host::VmWindowRun&) {
+    english = true;
+    host::VmWindowAnswer reply;
+    reply.opened = reply.returned = true;
+    reply.value = 2;
+    return reply;
+  });
+  ASSERT_TRUE(RightClick(field.Hwnd(), kGoToLine));
+  EXPECT_TRUE(english);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return caretLine() == 1; }));
+  host::SetVmWindow(L"OmbrixVex_GotoLineWindow", {});
+  host::UnregisterDescription(L"OmbrixVex_GotoLineWindow");
 }
 
 }  // namespace

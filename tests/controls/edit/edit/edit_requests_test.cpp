@@ -14,6 +14,8 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
 #include "core/system/sent_requests.h"
+#include "masks/mask.h"
+#include "regional_settings_object.h"
 
 namespace ox::test {
 namespace {
@@ -23,6 +25,7 @@ const int32_t kRates[] = {1000000, 1100000};
 const SymboleDevise kSymbols[] = {L"EUR", L"USD"};
 const TableTauxDeChange kTable = {kRates, kSymbols, 2, 0, 1};
 constexpr UINT kDifference = 0x6D7;
+constexpr UINT kMaskFormat = 0x748;
 
 class EditRequests : public PaintTest {
  protected:
@@ -83,6 +86,39 @@ TEST_F(EditRequests, ATextForTheWindowComesOnlyFromTheView) {
   wchar_t text[32] = {};
   GetWindowTextW(edit->hGetHwnd(), text, 32);
   EXPECT_STREQ(text, L"kept");
+}
+
+// The input box hands its field the regional settings that it built for the input: the field's mask takes them, and
+// keeps a reference of its own until it goes. The same address from any other sender changes nothing.
+TEST_F(EditRequests, TheMaskTakesTheFormatObjectOfTheLibrarysOwnRequest) {
+  auto* format = ox::host::RegionalSettings::Create(ox::host::Language::French);
+  const WPARAM address = reinterpret_cast<WPARAM>(format);
+  // Without a mask there is nothing to give it to.
+  EXPECT_EQ(ox::nEnvoieRequete(edit->hGetHwnd(), kMaskFormat, address, 0, format), 0);
+  EXPECT_EQ(format->nAjouteRef(), 2);
+  EXPECT_EQ(format->nLibere(), 1);
+
+  edit->SetTypeSaisie(kEditNumeric);
+  CValeur mask;
+  mask.SetChaine(L"-999 999,99");
+  ASSERT_EQ(edit->AppliqueMasque(mask, nullptr, nullptr, 0), 1);
+  ASSERT_NE(edit->m_pclMasque, nullptr);
+  CParametresRegionaux* before = edit->m_pclMasque->pclGetContexte();
+  ASSERT_NE(before, format);
+
+  EXPECT_EQ(SendMessageW(edit->hGetHwnd(), kMaskFormat, address, 0), 0);
+  EXPECT_EQ(edit->m_pclMasque->pclGetContexte(), before);
+
+  EXPECT_EQ(ox::nEnvoieRequete(edit->hGetHwnd(), kMaskFormat, address, 0, format), 0);
+  EXPECT_EQ(edit->m_pclMasque->pclGetContexte(), format);
+  // The mask's reference and ours.
+  EXPECT_EQ(format->nAjouteRef(), 3);
+  format->nLibere();
+
+  edit->Detruit();
+  edit->nLibereReference();
+  edit = nullptr;
+  EXPECT_EQ(format->nLibere(), 0);
 }
 
 }  // namespace

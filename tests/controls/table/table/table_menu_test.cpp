@@ -4,8 +4,10 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../../base/standard_fixture.h"
 #include "bridge/values/value.h"
@@ -13,6 +15,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/property.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
@@ -33,7 +36,9 @@ const std::map<uint32_t, std::wstring>& Texts() {
       {3937, L"Columns"},        {4101, L"Copy the row"},   {4166, L"Copy the rows"}, {2639, L"Copy all"},
       {5567, L"= %1"},           {5556, L"starts with %1"}, {1949, L"To a sheet"},    {1950, L"To a document"},
       {4873, L"In the writer"},  {2110, L"To XML"},         {1947, L"Cut"},           {7663, L"Colours"},
-      {7664, L"Default colour"}, {5535, L"Filter"},         {7670, L"Checked"},       {7669, L"Unchecked"}};
+      {7664, L"Default colour"}, {5535, L"Filter"},         {7670, L"Checked"},       {7669, L"Unchecked"},
+      {5537, L"Equal"},          {5540, L"Ends with"},      {7183, L"Empty"},         {5541, L"Different"},
+      {5546, L"Greater"}};
   return texts;
 }
 
@@ -231,6 +236,52 @@ TEST_F(TableMenu, TheFilterButtonOfACheckBoxColumnOffersCheckedThenUnchecked) {
   CChaine text;
   table->sGetTexteCellule(0, 0, text, 0);
   EXPECT_STREQ(text.pszOuVide(), L"1");
+}
+
+// A text column's filter sub-menu offers the empty value right after "ends with", as the virtual machine's level
+// allows from 18 on (and the library's level is never below 22); a number column's does not. The option keeps the
+// rows whose text is empty.
+TEST_F(TableMenu, ATextColumnsFilterOffersTheEmptyValueAfterEndsWith) {
+  constexpr UINT kFilter = 31975, kEndsWith = 31981, kEmpty = 32048, kDifferent = 31982;
+  const auto subMenu = [&](int32_t column) -> CMenu* {
+    table->InitColonneMenu(column);
+    table->RempliMenuFiltre(&NewMenu(), kTableZoneTitleButton);
+    auto* filter = const_cast<COptionMenu*>(Find(*menu, kFilter));
+    return filter ? filter->pclGetMenu() : nullptr;
+  };
+  const auto ids = [](CMenu& in) {
+    std::vector<UINT> found;
+    for (int32_t i = 0; i < in.nGetNbOptions(); ++i)
+      if (!in.pclGetOption(i)->bSeparateur()) found.push_back(UINT(in.pclGetOption(i)->nGetIdOption()));
+    return found;
+  };
+  table->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
+  table->AjouteNouvelleColonne(L"Count", kColumnKindEdit);
+  static_cast<CChampSaisie*>(table->pclGetColonne(1)->pclGetChampCellule())->m_eTypeSaisie = kEditNumeric;
+  table->nAjouteLignesTexte(L"Paris\t1\r\n\t2\r\nLyon\t3", -1);
+
+  CMenu* text = subMenu(0);
+  ASSERT_NE(text, nullptr);
+  const std::vector<UINT> textIds = ids(*text);
+  const auto ends = std::find(textIds.begin(), textIds.end(), kEndsWith);
+  ASSERT_NE(ends, textIds.end());
+  ASSERT_NE(ends + 1, textIds.end());
+  EXPECT_EQ(*(ends + 1), kEmpty);
+  ASSERT_NE(ends + 2, textIds.end());
+  EXPECT_EQ(*(ends + 2), kDifferent);
+  EXPECT_FALSE(const_cast<COptionMenu*>(Find(*text, kEmpty))->bEstInactive());
+
+  CMenu* number = subMenu(1);
+  ASSERT_NE(number, nullptr);
+  const std::vector<UINT> numberIds = ids(*number);
+  EXPECT_EQ(std::find(numberIds.begin(), numberIds.end(), kEmpty), numberIds.end());
+
+  table->InitColonneMenu(0);
+  ASSERT_TRUE(table->bTraiteCommande(uint16_t(kEmpty)));
+  ASSERT_EQ(table->nGetNbLignes(), 1);
+  CChaine cell;
+  table->sGetTexteCellule(0, 1, cell, 0);
+  EXPECT_STREQ(cell.pszOuVide(), L"2");
 }
 
 // The rating options of the menu filter a rating column on the number of stars chosen; an option past ten stars is
