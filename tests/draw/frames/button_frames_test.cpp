@@ -20,16 +20,6 @@ TEST(ButtonFrames, KindsOfTheStates) {
   EXPECT_EQ(frames.pclGetStyle(4), nullptr);
 }
 
-class Resolution final : public CSourceDPI {
- public:
-  explicit Resolution(int dpi) : dpi_(dpi) {}
-  int32_t nGetDPI(int32_t) const override { return dpi_; }
-  bool bGereEchelle(int32_t) const override { return false; }
-
- private:
-  int dpi_;
-};
-
 // Each setting reaches the four states.
 TEST(ButtonFrames, SettingsReachEveryState) {
   CCadresBouton frames;

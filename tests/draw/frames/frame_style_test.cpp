@@ -6,6 +6,7 @@
 #include "draw/frames/frame_caption_extended.h"
 #include "draw/frames/frame_style.h"
 #include "draw/frames/nine_zone_image.h"
+#include "frame_fixture.h"
 
 namespace {
 
@@ -200,16 +201,10 @@ TEST(FrameStyle, ZoomStartsAgainFromTheStoredLengths) {
 
 namespace {
 
-class Dpi final : public CSourceDPI {
- public:
-  int32_t nGetDPI(int32_t) const override { return 96; }
-  bool bGereEchelle(int32_t) const override { return false; }
-};
-
 // Merging overrides over a frame that a style element embeds: the first override that brings something makes
 // the one private copy, later ones change that copy, and the base is left as it was.
 TEST(FrameStyle, MergesMakeOnePrivateCopyAndLeaveTheBaseAlone) {
-  Dpi dpi;
+  ox::test::Resolution dpi(96);
   Owner owner(96);
   CCadreLibelleEtendu base;
   base.SetGenre(ox::kFrameImage);
