@@ -84,8 +84,9 @@ CCadreLibelleEtendu* CCadreLibelleEtendu::pclCopiePrivee(CCadreLibelleEtendu* pc
   if (pclCadre->bEstCopiePrivee()) return pclCadre;
   auto* pclCopie = new CCadreLibelleEtendu(source);
   pclCopie->pclProprietaire = proprietaire;
-  pclCopie->Copie(*pclCadre);
+  // The state is chosen before the copy: the copy shows the picture in the state its frame shows it.
   pclCopie->SetEtatImageCourant(0);
+  pclCopie->Copie(*pclCadre);
   pclCopie->m_bCopiePrivee = 1;
   pclCopie->m_nReferences = 1;
   return pclCopie;

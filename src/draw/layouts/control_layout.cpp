@@ -178,9 +178,13 @@ void CDispositionChamps::SupprimeValeur(CChamp* pclChamp, int32_t nCle) {
 void CDispositionChamps::SupprimeChamp(CChamp* pclChamp) {
   bool bTrouve = false;
   const int32_t i = pclChamp ? nPlace(pclChamp, bTrouve) : 0;
-  if (!bTrouve) return;
-  delete m_tabChamps[i];
-  m_tabChamps.Supprime(i);
+  if (bTrouve) SupprimeEntree(i);
+}
+
+void CDispositionChamps::SupprimeEntree(int32_t nIndice) {
+  if (nIndice < 0 || nIndice >= m_tabChamps.nNombre()) return;
+  delete m_tabChamps[nIndice];
+  m_tabChamps.Supprime(nIndice);
 }
 
 bool CDispositionChamps::pclGetValeurAncrage(CChamp* pclChamp, CValeur& valeur) const {

@@ -104,6 +104,8 @@ class CDispositionChamps : public CObjetReference, public CInterfaceDisposition 
   void SupprimeValeur(CChamp* pclChamp, int32_t nCle);
   // Drops the control's record.
   void SupprimeChamp(CChamp* pclChamp);
+  // Drops the record at the place, bound to its control or not.
+  void SupprimeEntree(int32_t nIndice);
   // The control's anchoring value (key 47), when the layout has one.
   bool pclGetValeurAncrage(CChamp* pclChamp, CValeur& valeur) const;
   CValeursChamp* pclChercheChamp(CChamp* pclChamp) const;

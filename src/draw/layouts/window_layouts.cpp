@@ -139,10 +139,7 @@ void CListeAgencements::SupprimePropriete(CChamp* pclChamp, int32_t nPropriete) 
 }
 
 void CListeAgencements::SupprimeEntree(int32_t nIndice) {
-  for (CDispositionChamps* pclAgencement : m_tabAgencements) {
-    const CValeursChamp* pclValeurs = pclAgencement->pclGetChamp(nIndice);
-    if (pclValeurs) pclAgencement->SupprimeChamp(pclValeurs->pclChamp);
-  }
+  for (CDispositionChamps* pclAgencement : m_tabAgencements) pclAgencement->SupprimeEntree(nIndice);
 }
 
 void CListeAgencements::AjouteChampPartout(CChamp* pclChamp) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
 #include "support/memory_bitmap.h"
 
 namespace {
@@ -23,6 +25,36 @@ TEST(DropShadow, Settings) {
   EXPECT_EQ(shadow.nTailleFlou, 7);
   shadow.SetIntensite(101);
   EXPECT_EQ(shadow.nIntensite, 50);
+}
+
+// The settings' record: the version word, then six words, negative offsets included; a record cut short is an
+// error.
+TEST(DropShadow, RecordReadsBackAndACutRecordIsRefused) {
+  COmbrePorteeRect written;
+  written.SetIntensite(80);
+  written.SetTailleFlou(7);
+  written.SetDecalage(-4, 9);
+  CFluxMemoire stream;
+  written.Ecrit(stream);
+  ASSERT_EQ(stream.nTaille(), 28u);
+  stream.Positionne(0, ox::kSeekFromStart);
+  EXPECT_EQ(stream.LitEntier(), ox::kShadowRecordVersion);
+  stream.Positionne(0, ox::kSeekFromStart);
+  COmbrePorteeRect read;
+  read.Lit(stream);
+  EXPECT_EQ(stream.nReste(), 0u);
+  const int32_t expected[] = {80, 7, -4, 9, written.nMargeX, written.nMargeY};
+  const int32_t got[] = {read.nIntensite, read.nTailleFlou, read.nDecalageX,
+                         read.nDecalageY, read.nMargeX,     read.nMargeY};
+  for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(got[i], expected[i]) << "word " << i + 1;
+
+  for (uint32_t cut = 0; cut < 28; ++cut) {
+    CFluxMemoire shorter;
+    shorter.Ecrit(stream.pDonnees(), cut);
+    shorter.Positionne(0, ox::kSeekFromStart);
+    COmbrePorteeRect shadow;
+    EXPECT_THROW(shadow.Lit(shorter), CXError) << cut;
+  }
 }
 
 TEST(DropShadow, DarkensTheBackgroundUnderTheSilhouette) {

@@ -20,6 +20,48 @@ TEST(ButtonFrames, KindsOfTheStates) {
   EXPECT_EQ(frames.pclGetStyle(4), nullptr);
 }
 
+// Each setting reaches the four states.
+TEST(ButtonFrames, SettingsReachEveryState) {
+  CCadresBouton frames;
+  frames.SetLargeur(4);
+  frames.SetCouleurFond(RGB(1, 2, 3));
+  frames.SetCouleur(RGB(200, 200, 200));
+  frames.SetFormatTexte(DT_NOCLIP);
+  for (int state = 0; state < kButtonStates; ++state) {
+    EXPECT_EQ(frames.cadre(state).nLargeur, 4) << state;
+    EXPECT_EQ(frames.cadre(state).nCouleurFond, RGB(1, 2, 3)) << state;
+    EXPECT_EQ(frames.cadre(state).nCouleurLigne, RGB(200, 200, 200)) << state;
+    EXPECT_EQ(frames.pclGetStyle(state)->nGetFormatSupplementaire(), uint32_t(DT_NOCLIP)) << state;
+  }
+}
+
+// A copy brings the source's frames and captions but keeps the target's alignment, extra format flags and
+// resolution.
+TEST(ButtonFrames, CopyKeepsTheTargetsAlignmentFormatAndResolution) {
+  Resolution high(144), low(96);
+  CCadresBouton source(&low);
+  source.SetGenre(kFrameGradient);
+  source.SetFormatTexte(DT_NOCLIP);
+  CCadresBouton target(&high);
+  target.SetFormatTexte(DT_END_ELLIPSIS);
+  for (int state = 0; state < kButtonStates; ++state) {
+    source.pclGetStyle(state)->SetAlignement(kHaut, kGauche);
+    source.pclGetStyle(state)->SetCouleur(RGB(9, 8, 7));
+    target.pclGetStyle(state)->SetAlignement(kBas, kDroite);
+  }
+  target.Copie(source);
+  const int kinds[] = {17, 22, 21, 17};
+  for (int state = 0; state < kButtonStates; ++state) {
+    const CStyleTexte& style = *target.pclGetStyle(state);
+    EXPECT_EQ(target.cadre(state).nGenre, kinds[state]) << state;
+    EXPECT_EQ(style.nGetCouleur(), RGB(9, 8, 7)) << state;
+    EXPECT_EQ(style.nGetAlignementV(), int32_t(kBas)) << state;
+    EXPECT_EQ(style.nGetAlignementH(), int32_t(kDroite)) << state;
+    EXPECT_EQ(style.nGetFormatSupplementaire(), uint32_t(DT_END_ELLIPSIS)) << state;
+    EXPECT_EQ(const_cast<CStyleTexte&>(style).police().pclGetSourceDPI(), &high) << state;
+  }
+}
+
 TEST(ButtonFrames, SevenOldStatesBecomeFour) {
   // Seven pairs: frames of kinds 2, 3, 4, 5, 7, 8, 9, each with a caption style.
   CFluxMemoire stream;

@@ -17,6 +17,7 @@
 #include <ox220obj/painter_image.h>
 
 #include "core/streams/memory_stream.h"
+#include "draw/fonts/dpi_source.h"
 #include "support/memory_bitmap.h"
 
 namespace ox::test {
@@ -39,6 +40,17 @@ class PainterTest : public ::testing::Test {
   Bitmap bitmap{400, 300};
   IPeintre* painter = nullptr;
   std::vector<IImagePeintre*> pictures;
+};
+
+// A resolution source of a chosen DPI that leaves the scaling of fonts to them.
+class Resolution final : public CSourceDPI {
+ public:
+  explicit Resolution(int dpi) : dpi_(dpi) {}
+  int32_t nGetDPI(int32_t) const override { return dpi_; }
+  bool bGereEchelle(int32_t) const override { return false; }
+
+ private:
+  int dpi_;
 };
 
 using Words = std::vector<uint32_t>;

@@ -6,6 +6,7 @@
 #include "draw/frames/frame_caption_extended.h"
 #include "draw/frames/frame_style.h"
 #include "draw/frames/nine_zone_image.h"
+#include "frame_fixture.h"
 
 namespace {
 
@@ -194,6 +195,50 @@ TEST(FrameStyle, ZoomStartsAgainFromTheStoredLengths) {
   frame.ZoomeRect(50);
   EXPECT_EQ(frame.GetRect().left, 5);
   EXPECT_EQ(frame.GetRect().bottom, 110);
+}
+
+}  // namespace
+
+namespace {
+
+// Merging overrides over a frame that a style element embeds: the first override that brings something makes
+// the one private copy, later ones change that copy, and the base is left as it was.
+TEST(FrameStyle, MergesMakeOnePrivateCopyAndLeaveTheBaseAlone) {
+  ox::test::Resolution dpi(96);
+  Owner owner(96);
+  CCadreLibelleEtendu base;
+  base.SetGenre(ox::kFrameImage);
+  base.SetNombreImages(4);
+  base.AppliqueEtat(2);
+  base.nCouleurFond = RGB(1, 1, 1);
+
+  const CCadreLibelleEtendu nothing;
+  EXPECT_EQ(CCadreLibelleEtendu::pclFusionneReference(&base, nothing, &dpi, &owner), &base);
+  base.LibereReference();  // the reference the merge held: an embedded frame only counts
+
+  CCadreLibelleEtendu background;
+  background.nCouleurFond = RGB(9, 9, 9);
+  EXPECT_EQ(CCadreLibelleEtendu::pclFusionne(&base, background, nullptr, &owner), &base) << "no control, no copy";
+  EXPECT_EQ(base.nCouleurFond, RGB(1, 1, 1));
+
+  CCadreLibelleEtendu* copy = CCadreLibelleEtendu::pclFusionneReference(&base, background, &dpi, &owner);
+  ASSERT_NE(copy, &base);
+  EXPECT_TRUE(copy->bEstCopiePrivee());
+  EXPECT_EQ(copy->pclProprietaire, &owner);
+  EXPECT_EQ(copy->nCouleurFond, RGB(9, 9, 9));
+  ASSERT_NE(copy->pclImageCadre, nullptr);
+  EXPECT_EQ(copy->pclImageCadre->nColonne, 2) << "the copy shows the picture state the base shows";
+
+  CCadreLibelleEtendu border;
+  border.SetGenre(ox::kFrameLine);
+  border.AjouteMasque(ox::kSurchargeCadre);
+  EXPECT_EQ(CCadreLibelleEtendu::pclFusionneReference(copy, border, &dpi, &owner), copy) << "changed in place";
+  EXPECT_EQ(copy->nGenre, ox::kFrameLine);
+  EXPECT_EQ(copy->nCouleurFond, RGB(9, 9, 9)) << "the frame bit keeps the background";
+  EXPECT_EQ(CCadreLibelleEtendu::pclCopiePrivee(copy, &dpi, &owner), copy);
+  EXPECT_EQ(base.nGenre, ox::kFrameImage);
+  EXPECT_EQ(base.nCouleurFond, RGB(1, 1, 1));
+  copy->LibereReference();  // its only reference: the copy goes
 }
 
 }  // namespace

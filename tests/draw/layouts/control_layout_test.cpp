@@ -205,6 +205,52 @@ TEST_F(LayoutTest, AValueSetTwiceIsKeptOnceAndANewControlJoinsEveryLayout) {
   EXPECT_EQ(large->pclChercheChamp(a.p), nullptr) << "a record left empty goes";
 }
 
+// The entries of the first layout answer for the list; removing an entry by its place removes it from every
+// layout, bound or just read; inserting and removing layouts keep the current one.
+TEST_F(LayoutTest, EntriesAreRemovedByPlaceFromEveryLayoutAndTheCurrentLayoutIsKept) {
+  Champ a(1), b(2);
+  EXPECT_EQ(liste.nNombreEntrees(), 0);
+  EXPECT_EQ(liste.pclEntree(0), nullptr);
+  const auto premier = ox::Reference<CDispositionChamps>::Adopt(liste.pclNouvelAgencement());
+  const CValeur dix(10);
+  premier->SetValeur(a.p, ox::kCleX, &dix);
+  premier->SetValeur(b.p, ox::kCleY, &dix);
+  EXPECT_EQ(liste.nNombreEntrees(), 2);
+  EXPECT_TRUE(liste.bAPropriete(b.p, ox::kCleY));
+  EXPECT_FALSE(liste.bAPropriete(b.p, ox::kCleX));
+  CChamp* const premiere = liste.pclEntree(0);
+  ASSERT_TRUE(premiere == a.p || premiere == b.p);
+  EXPECT_EQ(liste.pclEntree(2), nullptr);
+
+  // A layout read from its record: its entries are not bound to their controls yet.
+  CFluxMemoire flux = Flux(Version6(0));
+  auto* lu = new CDispositionChamps(&hote, nullptr);
+  lu->Lit(flux);
+  ASSERT_EQ(lu->nGetNbChamps(), 2);
+  ASSERT_EQ(lu->pclGetChamp(0)->pclChamp, nullptr);
+  liste.SetCourant(0);
+  liste.InsereAgencement(lu, 0);
+  lu->Release();  // the list holds its own reference
+  EXPECT_EQ(liste.nIndice(lu), 0);
+  EXPECT_EQ(liste.nGetCourant(), 1) << "the current layout moved one place on";
+  EXPECT_EQ(liste.nNombreEntrees(), 2) << "now the read layout is the first";
+
+  liste.SupprimeEntree(0);
+  EXPECT_EQ(lu->nGetNbChamps(), 1) << "an entry not bound yet goes too";
+  EXPECT_EQ(lu->pclGetChamp(0)->nIdentifiant, 0x22u);
+  ASSERT_EQ(premier->nGetNbChamps(), 1);
+  EXPECT_NE(premier->pclGetChamp(0)->pclChamp, premiere);
+  liste.SupprimeEntree(5);  // no such place: nothing
+
+  liste.SupprimeControle(premier->pclGetChamp(0)->pclChamp);
+  EXPECT_EQ(premier->nGetNbChamps(), 0);
+  EXPECT_EQ(lu->nGetNbChamps(), 1);
+
+  liste.SupprimeAgencement(0);
+  EXPECT_EQ(liste.nNombre(), 1);
+  EXPECT_EQ(liste.nGetCourant(), 0) << "the current layout moved back";
+}
+
 TEST_F(LayoutTest, TheChoiceTakesTheLayoutThatSuitsTheSize) {
   auto cree = [&](std::initializer_list<SIZE> tailles) {
     while (liste.nNombre()) liste.SupprimeAgencement(0);
