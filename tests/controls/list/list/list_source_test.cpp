@@ -253,6 +253,40 @@ TEST_F(ListFromSource, TheCaretOfABoundListLeavesTheSourceWhereItStood) {
   list->m_clLiaison.Ferme();
 }
 
+// A bound list with a stored item takes a value as the stored value of a record: the value designates the row of
+// that record, and the source is left where it stood. A value that no record holds designates no row; with the extra
+// first row shown, its value designates that row and the records' rows come one lower.
+TEST_F(ListFromSource, AValueOfABoundListDesignatesTheRecordThatStoresItAndLeavesTheSourceWhereItStood) {
+  list->m_sRubriqueMemorisee.Affecte(L"ID");
+  list->m_sValeurLigneVide.Affecte(L"none");
+  ASSERT_NO_FATAL_FAILURE(BindPaged(*list, L"ORDERS"));
+  list->m_clLiaison.RepartDuDebut(20);
+  const auto current = [&] {
+    CValeur value;
+    list->m_clLiaison.LitValeurRubrique(value, L"ID", 0);
+    return Text(value);
+  };
+  const std::wstring before = current();
+  struct Case {
+    bool extraRow;
+    CValeur value;
+    int64_t row;
+  };
+  const Case cases[] = {
+      {false, CValeur(7), 6}, {false, CValeur(L"12"), 11}, {false, CValeur(18), 17},    {false, CValeur(99999), -1},
+      {false, CValeur(), -1}, {true, CValeur(7), 7},       {true, CValeur(L"none"), 0}, {true, CValeur(99999), -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "extra row " << c.extraRow << " value " << Text(c.value));
+    list->m_bLigneVide = c.extraRow ? 1 : 0;
+    bool beyond = true;
+    EXPECT_EQ(list->nGetLigneDeValeur(c.value, beyond), c.row);
+    EXPECT_FALSE(beyond);
+    EXPECT_EQ(current(), before);
+  }
+  list->m_clLiaison.Ferme();
+}
+
 // The value that stands for "no row": -1 without a stored item, else what the source says of the stored item's
 // type: 0 for a number, the empty text for a text.
 TEST_F(ListFromSource, TheEmptyValueOfABoundListFollowsItsStoredItemsType) {
