@@ -59,6 +59,12 @@ class ListFromSource : public ::testing::Test {
         << error.nIdentifiant;
     target.m_clLiaison.ArreteChargement();
   }
+  // The ID of the source's current record, as the binding reads it.
+  static std::wstring CurrentId(CChampListe& target) {
+    CValeur value;
+    target.m_clLiaison.LitValeurRubrique(value, L"ID", 0);
+    return Text(value);
+  }
   std::wstring Row(int64_t row) {
     const wchar_t* text = list->pszGetTexteLigne(row);
     return text ? text : L"(none)";
@@ -238,11 +244,7 @@ TEST_F(ListFromSource, APendingRowOfABoundListWithTheExtraFirstRowFetchesTheReco
 TEST_F(ListFromSource, TheCaretOfABoundListLeavesTheSourceWhereItStood) {
   ASSERT_NO_FATAL_FAILURE(BindPaged(*list, L"ORDERS"));
   list->m_clLiaison.RepartDuDebut(20);
-  const auto current = [&] {
-    CValeur value;
-    list->m_clLiaison.LitValeurRubrique(value, L"ID", 0);
-    return Text(value);
-  };
+  const auto current = [&] { return CurrentId(*list); };
   const std::wstring before = current();
   ASSERT_NE(before, L"6");
   for (uint32_t flags : {0u, 1u}) {
@@ -261,11 +263,7 @@ TEST_F(ListFromSource, AValueOfABoundListDesignatesTheRecordThatStoresItAndLeave
   list->m_sValeurLigneVide.Affecte(L"none");
   ASSERT_NO_FATAL_FAILURE(BindPaged(*list, L"ORDERS"));
   list->m_clLiaison.RepartDuDebut(20);
-  const auto current = [&] {
-    CValeur value;
-    list->m_clLiaison.LitValeurRubrique(value, L"ID", 0);
-    return Text(value);
-  };
+  const auto current = [&] { return CurrentId(*list); };
   const std::wstring before = current();
   struct Case {
     bool extraRow;
@@ -425,11 +423,7 @@ TEST_F(ListFromSource, ABoundImageViewLoadsARowsPictureAndLeavesTheBindingWhereI
   view->m_sRubriqueImage.Affecte(L"PICTURE");
   ASSERT_NO_FATAL_FAILURE(BindPaged(*view, L"PHOTOS"));
   view->m_clLiaison.RepartDuDebut(20);
-  const auto current = [&] {
-    CValeur value;
-    view->m_clLiaison.LitValeurRubrique(value, L"ID", 0);
-    return Text(value);
-  };
+  const auto current = [&] { return CurrentId(*view); };
   const std::wstring before = current();
   ASSERT_NE(before, L"");
   ASSERT_NE(before, L"6");
