@@ -305,8 +305,10 @@ bool CChampListe::bEcritMembre(CValeur& valeur, IElementVM* pclObjet, const wcha
 
 bool CChampListe::bEcritMembreTexte(CValeur& valeur, IElementVM* pclObjet, const wchar_t* pszNom, uint32_t nDrapeaux) {
   if (!bEcritMembre(valeur, pclObjet, pszNom, nDrapeaux)) return false;
+  // The text is copied out first: a short text lies inside the value, which its change of kind clears.
   CValeur porteur;
-  valeur.SetChaine(pszValeurEnChaine(valeur, porteur));
+  const CChaine sTexte(pszValeurEnChaine(valeur, porteur));
+  valeur.SetChaine(sTexte.pszOuVide());
   return true;
 }
 

@@ -65,7 +65,10 @@ int64_t CChampListe::nGetLigneValeurLiee(const CValeur& valeur, uint32_t nOption
     CValeur vide(m_sValeurLigneVide.pszOuVide());
     if (bValeursEgales(valeur, vide)) return 0;
   }
-  const bool bParSource = m_clLiaison.pszGetRubrique() == nullptr || m_clLiaison.pszGetRubrique()[0] == 0;
+  // Rows that the binding keeps in its window of records are not memory rows: their values are looked up in the
+  // source whatever item orders the browse.
+  const bool bParSource = m_nModeContenu == ox::kListRowsBound || m_clLiaison.pszGetRubrique() == nullptr ||
+                          m_clLiaison.pszGetRubrique()[0] == 0;
   const int32_t nNote = (!(nOptions & kBoundValueNoNote) && bParSource) ? m_clLiaison.nSauvePosition(true) : -1;
   if (m_nModeContenu == ox::kListRowsFromSource) ChargeLignesJusqua(-1);
   if (!bParSource) return nChercheLigneMemoireParValeur(valeur, nOptions);

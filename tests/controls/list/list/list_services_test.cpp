@@ -401,6 +401,32 @@ TEST_F(ListServices, AValueGoesIntoTheNamedMemberOfAnElement) {
   EXPECT_TRUE(list->bMembreAccepte(&element, row));
 }
 
+// Written as text, a value comes back as the text of what it was, an inline short text as well as a text on the heap;
+// the member takes the same.
+TEST_F(ListServices, AValueWrittenAsTextKeepsItsTextWhateverItsKind) {
+  TwoMembers element;
+  const auto shortText = [] {
+    CValeur value;
+    value.ChangeType(static_cast<uint16_t>(ox::TypeCode::kShortTextW8));
+    value.Convertisseur().EcritTexteWsz(L"Bali");
+    return value;
+  };
+  struct Case {
+    CValeur value;
+    const wchar_t* text;
+  };
+  const Case cases[] = {{CValeur(L"Cork"), L"Cork"}, {shortText(), L"Bali"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "value " << c.text);
+    CValeur value(c.value);
+    EXPECT_TRUE(list->bEcritMembreTexte(value, &element, L"Town", 0));
+    EXPECT_EQ(value.nCode(), static_cast<uint8_t>(ox::TypeCode::kHeapTextW));
+    CValeur holder;
+    EXPECT_STREQ(pszValeurEnChaine(value, holder), c.text);
+    EXPECT_EQ(element.members[0], c.text);
+  }
+}
+
 // A row made of an element: the displayed item's member, with the stored item's member hidden after it when the list
 // stores one; as a text, the member named as the search source. An element without the member adds no row.
 TEST_F(ListServices, AnElementOfTheBrowsedVariableAddsARowOfItsMembers) {

@@ -59,6 +59,12 @@ class ListFromSource : public ::testing::Test {
         << error.nIdentifiant;
     target.m_clLiaison.ArreteChargement();
   }
+  // The ID of the source's current record, as the binding reads it.
+  static std::wstring CurrentId(CChampListe& target) {
+    CValeur value;
+    target.m_clLiaison.LitValeurRubrique(value, L"ID", 0);
+    return Text(value);
+  }
   std::wstring Row(int64_t row) {
     const wchar_t* text = list->pszGetTexteLigne(row);
     return text ? text : L"(none)";
@@ -238,17 +244,43 @@ TEST_F(ListFromSource, APendingRowOfABoundListWithTheExtraFirstRowFetchesTheReco
 TEST_F(ListFromSource, TheCaretOfABoundListLeavesTheSourceWhereItStood) {
   ASSERT_NO_FATAL_FAILURE(BindPaged(*list, L"ORDERS"));
   list->m_clLiaison.RepartDuDebut(20);
-  const auto current = [&] {
-    CValeur value;
-    list->m_clLiaison.LitValeurRubrique(value, L"ID", 0);
-    return Text(value);
-  };
+  const auto current = [&] { return CurrentId(*list); };
   const std::wstring before = current();
   ASSERT_NE(before, L"6");
   for (uint32_t flags : {0u, 1u}) {
     list->SetLigneCurseur(5, flags | 2);
     EXPECT_TRUE(list->m_clLiaison.MarqueurCourant().bEgal(5)) << flags;
     EXPECT_EQ(current(), before) << flags;
+  }
+  list->m_clLiaison.Ferme();
+}
+
+// A bound list with a stored item takes a value as the stored value of a record: the value designates the row of
+// that record, and the source is left where it stood. A value that no record holds designates no row; with the extra
+// first row shown, its value designates that row and the records' rows come one lower.
+TEST_F(ListFromSource, AValueOfABoundListDesignatesTheRecordThatStoresItAndLeavesTheSourceWhereItStood) {
+  list->m_sRubriqueMemorisee.Affecte(L"ID");
+  list->m_sValeurLigneVide.Affecte(L"none");
+  ASSERT_NO_FATAL_FAILURE(BindPaged(*list, L"ORDERS"));
+  list->m_clLiaison.RepartDuDebut(20);
+  const auto current = [&] { return CurrentId(*list); };
+  const std::wstring before = current();
+  struct Case {
+    bool extraRow;
+    CValeur value;
+    int64_t row;
+  };
+  const Case cases[] = {
+      {false, CValeur(7), 6}, {false, CValeur(L"12"), 11}, {false, CValeur(18), 17},    {false, CValeur(99999), -1},
+      {false, CValeur(), -1}, {true, CValeur(7), 7},       {true, CValeur(L"none"), 0}, {true, CValeur(99999), -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "extra row " << c.extraRow << " value " << Text(c.value));
+    list->m_bLigneVide = c.extraRow ? 1 : 0;
+    bool beyond = true;
+    EXPECT_EQ(list->nGetLigneDeValeur(c.value, beyond), c.row);
+    EXPECT_FALSE(beyond);
+    EXPECT_EQ(current(), before);
   }
   list->m_clLiaison.Ferme();
 }
@@ -391,11 +423,7 @@ TEST_F(ListFromSource, ABoundImageViewLoadsARowsPictureAndLeavesTheBindingWhereI
   view->m_sRubriqueImage.Affecte(L"PICTURE");
   ASSERT_NO_FATAL_FAILURE(BindPaged(*view, L"PHOTOS"));
   view->m_clLiaison.RepartDuDebut(20);
-  const auto current = [&] {
-    CValeur value;
-    view->m_clLiaison.LitValeurRubrique(value, L"ID", 0);
-    return Text(value);
-  };
+  const auto current = [&] { return CurrentId(*view); };
   const std::wstring before = current();
   ASSERT_NE(before, L"");
   ASSERT_NE(before, L"6");
