@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <chrono>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "support/thread_windows.h"
 
 namespace ox::authoring {
 namespace {
@@ -24,6 +27,16 @@ using ox::test::Near;
 constexpr COLORREF kFilled = RGB(255, 190, 20);
 constexpr COLORREF kEmpty = RGB(236, 236, 236);
 constexpr int kTolerance = 12;
+
+// Whether a tooltip of this thread shows.
+bool ATooltipShows() {
+  for (HWND window : ox::test::VisibleThreadWindows(0)) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (_wcsicmp(name, TOOLTIPS_CLASSW) == 0) return true;
+  }
+  return false;
+}
 
 class RatingOnAWindow : public AuthoredWindowTest {
  protected:
@@ -38,6 +51,20 @@ class RatingOnAWindow : public AuthoredWindowTest {
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
+
+// The tip of the value under the pointer shows once the pointer rests over a rating, which a slow run gives it
+// time to do: the first tooltip drawn loads the system theme's tooltip background, a 9x22 bitmap and its regions,
+// which the system keeps for the process.
+class WarmUp : public RatingOnAWindow {};
+TEST_F(WarmUp, AFirstTipOverARating) {
+  OpenWindow& window = OpenWith(Rating(L"Score").At(20, 20, 100, 20));
+  ControlHandle rating = window[L"Score"];
+  mouse.Click(At(rating, 0.5));
+  mouse.MoveTo(At(rating, 0.55));
+  EXPECT_TRUE(ox::test::PumpUntil(ATooltipShows));
+  mouse.MoveTo(POINT{0, 0});
+  ox::test::PumpUntil([] { return !ATooltipShows(); });
+}
 
 TEST_F(RatingOnAWindow, AHalfMarkRatingClickedInTheMiddleReadsTwoAndAHalfAndDrawsHalfAStar) {
   Control design = Rating(L"Score").At(20, 20, 100, 20);
