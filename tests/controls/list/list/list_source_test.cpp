@@ -196,6 +196,27 @@ TEST_F(ListFromSource, AMemoryFillStopsAtTheRowLimitAndReportsTheRecordsLeftOut)
   }
 }
 
+// A first read that the engine refuses reaches the caller with the engine's error when it is one that a first
+// read reports (a file that cannot be opened, say); another failure reads as a source without records.
+TEST_F(ListFromSource, AFirstReadRefusedByTheEngineReportsOnlyTheErrorsOfAFirstRead) {
+  struct Case {
+    int32_t number;
+    bool filled;
+    uint32_t error;
+  };
+  for (const Case& c : {Case{70034, false, 70034}, Case{70150, false, 70150}, Case{70999, true, 0}}) {
+    SCOPED_TRACE(c.number);
+    list->m_sSource.Affecte(L"ORDERS");
+    list->m_nNbLignesPage = 20;
+    data::FailCall(L"bLitPremier", c.number, L"The file cannot be opened.");
+    CXError error;
+    EXPECT_EQ(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error), c.filled);
+    EXPECT_EQ(error.nIdentifiant, c.error);
+    EXPECT_EQ(list->nGetNbLignes(), 0);
+    list->m_clLiaison.Ferme();
+  }
+}
+
 // An image view keeps an image record of its own in each row, whichever way the source's records come: read by a
 // data file's fill, page by page through the binding's target, and as a bound list's cache.
 TEST_F(ListFromSource, AnImageViewFedByASourceHoldsImageRowsCaptionedByTheRecords) {
