@@ -38,6 +38,15 @@ std::vector<std::wstring> Numbers(int64_t from, int64_t to) {
   return numbers;
 }
 
+// The test window, which hands the notifications of its controls to the test when it asks for them.
+class NotifiedWindow : public TestWindow {
+ public:
+  bool bAccepteNotification(CChamp* pclChamp, int32_t nCode) override {
+    return notified ? notified(nCode) : TestWindow::bAccepteNotification(pclChamp, nCode);
+  }
+  std::function<bool(int32_t)> notified;
+};
+
 class BrowsingBinding : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
@@ -75,7 +84,7 @@ class BrowsingBinding : public ::testing::Test {
   }
 
   CContexteQF* context_ = nullptr;
-  TestWindow* window_ = new TestWindow;
+  NotifiedWindow* window_ = new NotifiedWindow;
   BoundListControl* list_ = nullptr;
   bool opened_ = false;
   uint32_t openError_ = 0;
@@ -117,6 +126,51 @@ TEST_F(BrowsingBinding, AReReadOfARowInMemoryEndsWhatTheListPreparedEvenWhenItFa
   EXPECT_FALSE(list.binding.bRelitLigne(0, 0)) << "the list holds no row to read into";
   EXPECT_EQ(list.rereadsPrepared, 1);
   EXPECT_EQ(list.rereadsEnded, 1);
+}
+
+// In a programmed browse the application makes every read, told which by the notification's code: the rows are
+// the records it reads, a read that leaves the records ends the window, and a stop asked during a read fails it.
+TEST_F(BrowsingBinding, AProgrammedBrowseShowsTheRecordsThatTheApplicationReads) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 30, 3));
+  std::vector<int32_t> codes;
+  int64_t stopAt = -1;
+  // The application's reads: every other record, either way.
+  window_->notified = [&](int32_t code) {
+    codes.push_back(code);
+    const wchar_t* read = code == ox::kProgrammedFirst      ? L"first"
+                          : code == ox::kProgrammedLast     ? L"last"
+                          : code == ox::kProgrammedNext     ? L"next"
+                          : code == ox::kProgrammedPrevious ? L"previous"
+                                                            : nullptr;
+    if (!read) return false;
+    const auto once = [&](const std::wstring& how) {
+      if (how == L"first") return context_->bLitPremier(L"ORDERS", L"ID", ox::kReadOptionBase) != 0;
+      if (how == L"last") return context_->bLitDernier(L"ORDERS", L"ID", ox::kReadOptionBase) != 0;
+      if (how == L"next") return context_->bLitSuivant(L"ORDERS", L"ID", ox::kReadOptionBase) != 0;
+      return context_->bLitPrecedent(L"ORDERS", L"ID", ox::kReadOptionBase) != 0;
+    };
+    if (once(read) && (code == ox::kProgrammedNext || code == ox::kProgrammedPrevious)) once(read);
+    int64_t number = 0;
+    if (stopAt != -1 && context_->bNumeroCourant(L"ORDERS", &number) && number == stopAt) list_->binding.DemandeArret();
+    return false;
+  };
+  BoundListControl& list = Open(L"ORDERS", {L"ID"}, L"ID", [](BoundListControl& l) { l.programmed = true; });
+  ASSERT_TRUE(opened_) << openError_;
+  std::vector<std::wstring> odd;
+  for (int n = 1; n <= 29; n += 2) odd.push_back(std::to_wstring(n));
+  EXPECT_EQ(list.Shown(), odd);
+  ASSERT_FALSE(codes.empty());
+  EXPECT_EQ(codes.front(), ox::kProgrammedFirst);
+
+  // A stop asked while the application reads record 9 fails that read: the window ends before it.
+  codes.clear();
+  stopAt = 9;
+  list.Home();
+  EXPECT_EQ(list.Shown(), (std::vector<std::wstring>{L"1", L"3", L"5", L"7"}));
+  // The stop was taken once: the next walk reads on past it.
+  stopAt = -1;
+  list.Home();
+  EXPECT_EQ(list.Shown(), odd);
 }
 
 TEST_F(BrowsingBinding, FindsWhatASearchAsksAndPlacesTheWindowOnIt) {

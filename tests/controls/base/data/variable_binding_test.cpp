@@ -272,37 +272,41 @@ class ElementWalks : public ::testing::Test {
   CDescTableau request_{0, 0};
 };
 
+// Over both of the VM's indexed collections: an array answers through the first, a list through the second.
 TEST_F(ElementWalks, TheExtendedIndexWalkMovesBothWaysAndEndsCleanly) {
-  host::SetVariable(L"g3", Variable(host::VariableKind::kArray, 3));
-  IVariableVM* variable = Find(L"g3");
-  ASSERT_NE(variable, nullptr);
-  {
-    CSelecteurEnumerateurEtendu selector(variable);
-    CEnumerateurEtendu* walk = selector.pclGetEnumerateur();
-    ASSERT_NE(walk, nullptr);
-    IElementVM* element = nullptr;
-    EXPECT_EQ(walk->nDernier(&element, &request_, nullptr), kElementDelivered);
-    EXPECT_EQ(Member(element), L"3");
-    EXPECT_EQ(walk->nGetIndice(0, 0), 2);
-    EXPECT_EQ(walk->nPrecedent(&element, &request_, nullptr), kElementDelivered);
-    EXPECT_EQ(Member(element), L"2");
-    EXPECT_EQ(walk->nVaA(0, &element, &request_, nullptr), kElementDelivered);
-    EXPECT_EQ(Member(element), L"1");
-    // Back from the first: the end, and the index is gone; a move after the end stays there.
-    element = nullptr;
-    EXPECT_EQ(walk->nPrecedent(&element, &request_, nullptr), kElementEnd);
-    EXPECT_EQ(walk->nGetIndice(0, 0), -1);
-    EXPECT_EQ(walk->nSuivant(&element, &request_, nullptr), kElementEnd);
-    EXPECT_EQ(element, nullptr);
-    EXPECT_EQ(walk->nVaA(3, &element, &request_, nullptr), kElementEnd);
-    EXPECT_EQ(walk->nGetIndice(0, 0), -1);
-    // A variable that shrinks during a walk ends it.
-    EXPECT_EQ(walk->nVaA(1, &element, &request_, nullptr), kElementDelivered);
-    EXPECT_EQ(Member(element), L"2");
-    host::ShrinkVariable(L"g3", 1);
-    EXPECT_EQ(walk->nSuivant(&element, &request_, nullptr), kElementEnd);
+  for (const host::VariableKind kind : {host::VariableKind::kArray, host::VariableKind::kList}) {
+    SCOPED_TRACE(int(kind));
+    host::SetVariable(L"g3", Variable(kind, 3));
+    IVariableVM* variable = Find(L"g3");
+    ASSERT_NE(variable, nullptr);
+    {
+      CSelecteurEnumerateurEtendu selector(variable);
+      CEnumerateurEtendu* walk = selector.pclGetEnumerateur();
+      ASSERT_NE(walk, nullptr);
+      IElementVM* element = nullptr;
+      EXPECT_EQ(walk->nDernier(&element, &request_, nullptr), kElementDelivered);
+      EXPECT_EQ(Member(element), L"3");
+      EXPECT_EQ(walk->nGetIndice(0, 0), 2);
+      EXPECT_EQ(walk->nPrecedent(&element, &request_, nullptr), kElementDelivered);
+      EXPECT_EQ(Member(element), L"2");
+      EXPECT_EQ(walk->nVaA(0, &element, &request_, nullptr), kElementDelivered);
+      EXPECT_EQ(Member(element), L"1");
+      // Back from the first: the end, and the index is gone; a move after the end stays there.
+      element = nullptr;
+      EXPECT_EQ(walk->nPrecedent(&element, &request_, nullptr), kElementEnd);
+      EXPECT_EQ(walk->nGetIndice(0, 0), -1);
+      EXPECT_EQ(walk->nSuivant(&element, &request_, nullptr), kElementEnd);
+      EXPECT_EQ(element, nullptr);
+      EXPECT_EQ(walk->nVaA(3, &element, &request_, nullptr), kElementEnd);
+      EXPECT_EQ(walk->nGetIndice(0, 0), -1);
+      // A variable that shrinks during a walk ends it.
+      EXPECT_EQ(walk->nVaA(1, &element, &request_, nullptr), kElementDelivered);
+      EXPECT_EQ(Member(element), L"2");
+      host::ShrinkVariable(L"g3", 1);
+      EXPECT_EQ(walk->nSuivant(&element, &request_, nullptr), kElementEnd);
+    }
+    variable->nLibereReference();
   }
-  variable->nLibereReference();
 }
 
 TEST_F(ElementWalks, AnEmptyCollectionEndsAtOnceWithoutWritingThePlace) {
@@ -315,6 +319,13 @@ TEST_F(ElementWalks, AnEmptyCollectionEndsAtOnceWithoutWritingThePlace) {
     auto* untouched = reinterpret_cast<IElementVM*>(uintptr_t{0x1234});
     IElementVM* element = untouched;
     EXPECT_EQ(selector.pclGetEnumerateur()->nPremier(&element, &request_, nullptr), kElementEnd);
+    EXPECT_EQ(element, untouched);
+    // Nor is there a last one to go back from.
+    CSelecteurEnumerateurEtendu both(variable);
+    ASSERT_NE(both.pclGetEnumerateur(), nullptr);
+    EXPECT_EQ(both.pclGetEnumerateur()->nDernier(&element, &request_, nullptr), kElementEnd);
+    EXPECT_EQ(both.pclGetEnumerateur()->nPrecedent(&element, &request_, nullptr), kElementEnd);
+    EXPECT_EQ(both.pclGetEnumerateur()->nGetIndice(0, 0), -1);
     EXPECT_EQ(element, untouched);
   }
   variable->nLibereReference();
@@ -381,6 +392,9 @@ TEST_F(ElementWalks, SelectorsTakeTheBestWalkEachVariableOffers) {
       if (c.forward) {
         IElementVM* element = nullptr;
         EXPECT_EQ(forward.pclGetEnumerateur()->nPremier(&element, &request_, nullptr), kElementDelivered);
+        EXPECT_EQ(Member(element), L"1");
+        // The current element is the one the move delivered, handed out again.
+        EXPECT_EQ(forward.pclGetEnumerateur()->nCourant(&element, &request_, nullptr), kElementDelivered);
         EXPECT_EQ(Member(element), L"1");
         EXPECT_EQ(forward.pclGetEnumerateur()->nSuivant(&element, &request_, nullptr), kElementDelivered);
         EXPECT_EQ(Member(element), L"2");

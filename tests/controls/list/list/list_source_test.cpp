@@ -16,6 +16,7 @@
 #include "controls/list/list/list_recent.h"
 #include "controls/list/list/list_source.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/records/error_detail.h"
 #include "data/data_engine.h"
 
@@ -167,6 +168,53 @@ TEST_F(ListFromSource, TheBindingFillsMemoryRowsThroughTheListsTargetAPageAtATim
   EXPECT_EQ(Text(stored), data::ReadItem(L"ORDERS", 11, L"CUSTOMER"));
   list->m_clLiaison.ArreteChargement();
   list->m_clLiaison.Ferme();
+}
+
+// A list that may hold at most n rows (its source's row limit) keeps the first n records and says there were more;
+// a source of exactly n records fills it without a word.
+TEST_F(ListFromSource, AMemoryFillStopsAtTheRowLimitAndReportsTheRecordsLeftOut) {
+  ASSERT_TRUE(data::GenerateOrders(L"FIFTEEN", 15, 7));
+  struct Case {
+    const wchar_t* source;
+    bool filled;
+    uint32_t error;
+  };
+  for (const Case& c : {Case{L"ORDERS", false, ox::kErrorTooManyRows}, Case{L"FIFTEEN", true, 0}}) {
+    SCOPED_TRACE(c.source);
+    list->SupprimeTout();
+    list->m_sSource.Affecte(c.source);
+    list->m_nNbLignesPage = 20;
+    list->m_nMaxLignesSource = 15;
+    CXError error;
+    EXPECT_EQ(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error), c.filled);
+    EXPECT_EQ(error.nIdentifiant, c.error);
+    ASSERT_EQ(list->nGetNbLignes(), 15);
+    EXPECT_EQ(Row(0), L"1");
+    EXPECT_EQ(Row(14), L"15");
+    EXPECT_FALSE(list->m_clLiaison.bChargementActif());
+    list->m_clLiaison.Ferme();
+  }
+}
+
+// A first read that the engine refuses reaches the caller with the engine's error when it is one that a first
+// read reports (a file that cannot be opened, say); another failure reads as a source without records.
+TEST_F(ListFromSource, AFirstReadRefusedByTheEngineReportsOnlyTheErrorsOfAFirstRead) {
+  struct Case {
+    int32_t number;
+    bool filled;
+    uint32_t error;
+  };
+  for (const Case& c : {Case{70034, false, 70034}, Case{70150, false, 70150}, Case{70999, true, 0}}) {
+    SCOPED_TRACE(c.number);
+    list->m_sSource.Affecte(L"ORDERS");
+    list->m_nNbLignesPage = 20;
+    data::FailCall(L"bLitPremier", c.number, L"The file cannot be opened.");
+    CXError error;
+    EXPECT_EQ(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error), c.filled);
+    EXPECT_EQ(error.nIdentifiant, c.error);
+    EXPECT_EQ(list->nGetNbLignes(), 0);
+    list->m_clLiaison.Ferme();
+  }
 }
 
 // An image view keeps an image record of its own in each row, whichever way the source's records come: read by a
