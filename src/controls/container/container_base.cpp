@@ -395,7 +395,7 @@ const ox::PropertyTable& CChampConteneurBase::ProprietesClasse() {
              return PropertyChange::Changed;
            }},
           // The virtual width in device pixels, as it stands; the virtual height through the length scale.
-          {Property::ContentHeightPixels,
+          {Property::ContentWidthPixels,
            [](CChampConteneurBase& c, CValeur& resultat) {
              SIZE contenu{};
              c.GetTailleContenu(contenu);

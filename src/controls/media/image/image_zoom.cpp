@@ -243,6 +243,9 @@ bool CChampImage::bSetCurseurImage(int32_t nCodeZone) {
 }
 
 void CChampImage::OnTailleImage() {
+  // A picture taken from a kept value that no longer fills the control is taken from that value again, so that it
+  // is made for the new size.
+  if (m_bValeurConservee && bImagePlusPetite()) SetImageDepuisObjet(m_vValeurConservee);
   // A rendering that the program keeps grows with the control, what it holds staying in place; a narrower control
   // keeps it as it is.
   BITMAP rendu{};
@@ -254,5 +257,12 @@ void CChampImage::OnTailleImage() {
   }
   if (!m_pclImage) return;
   MetAJourZoom();
+  // The style's image part follows the client area; its cached bitmap is drawn again at the new size.
+  if (CElementStyleImage* pclStyle = pclGetStyleImage(); pclStyle && pclStyle->bAPartieImage()) {
+    SIZE client{};
+    GetTailleClient(client);
+    pclStyle->cadre().SetRect(0, 0, client.cx, client.cy);
+    pclStyle->OublieBitmap();
+  }
   Invalide(nullptr, 0);
 }

@@ -653,6 +653,38 @@ TEST_F(Image, AnImageValueGivesItsPictureOrItsName) {
   EXPECT_EQ(given.references, 1) << "nothing holds the given picture any more";
 }
 
+// A control that grows beyond the picture it took from a kept image value takes the value's picture again; one whose
+// picture still fills it keeps the picture it has.
+TEST_F(Image, AKeptValueIsTakenAgainWhenThePictureNoLongerFillsTheGrownControl) {
+  struct Case {
+    int32_t mode;
+    LONG width, height;
+    bool takenAgain;
+  };
+  const Case cases[] = {
+      {kDisplayStretched, 40, 30, false}, {kDisplayStretched, 80, 30, true}, {kDisplayStretched, 40, 60, true},
+      {kDisplayFit, 80, 30, false},       {kDisplayFit, 80, 60, true},       {kDisplayNatural, 20, 20, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.width << " x " << c.height);
+    CountedPicture first, second;
+    image->ParamImage().SetModeAffichage(c.mode);
+    CValeur kept = ImageValue(&first, nullptr, 0);
+    Set(Property::Value, kept);
+    ASSERT_EQ(image->pclGetImage(), &first);
+    // The program's image value now holds another picture.
+    CImageValeur::pclDepuisValeur(kept)->SetImage(&second);
+    image->Geometrie().nLargeurClient = c.width;
+    image->Geometrie().nHauteurClient = c.height;
+    image->OnTailleImage();
+    EXPECT_EQ(image->pclGetImage(), c.takenAgain ? &second : &first);
+    Set(Property::Value, CValeur(L"missing-picture.png"));
+    kept.Vide();
+    EXPECT_EQ(first.references, 1);
+    EXPECT_EQ(second.references, 1);
+  }
+}
+
 // A text longer than a name can be holds the picture's bytes, even when it holds the escape that marks a named
 // picture; a shorter marked-up text is taken as a named picture.
 TEST_F(Image, ATextTooLongForANameIsBytesEvenWithTheNamedPicturesMark) {
