@@ -97,6 +97,27 @@ TEST_F(DateMaskTest, ShortMonthNamesKeepTheLetterThatTellsJuneFromJuly) {
   EXPECT_EQ(Display(mask, L"20240505", ox::kLettresMinuscules), L"May");
 }
 
+TEST_F(DateMaskTest, DayNamesAndDesignatorsWithoutAContext) {
+  CMasqueDate mask(L"JJJJ", true);
+  struct Cas {
+    int32_t jour;
+    uint32_t flags;
+    int32_t capacite;
+    const wchar_t* nom;
+  };
+  for (const Cas& c : {Cas{0, 0, 31, L"Sunday"}, Cas{1, 0, 31, L"Monday"}, Cas{6, 1, 31, L"Sat"},
+                       Cas{3, 8, 31, L"wednesday"}, Cas{5, 0, 4, L"Fri"}, Cas{7, 0, 31, L""}}) {
+    wchar_t nom[31] = L"garbage";
+    EXPECT_EQ(mask.nGetNomJour(c.jour, c.flags, nom, c.capacite), int32_t(wcslen(c.nom))) << c.jour;
+    EXPECT_STREQ(nom, c.nom) << c.jour;
+  }
+  CChaine designateur;
+  mask.GetDesignateur(true, designateur);
+  EXPECT_EQ(Text(designateur), L"AM");
+  mask.GetDesignateur(false, designateur);
+  EXPECT_EQ(Text(designateur), L"PM");
+}
+
 TEST_F(DateMaskTest, TheEditFormKeepsOnlyLiteralsBetweenFields) {
   CMasqueDate mask(L"(MMM. AAAA) J", true);
   EXPECT_EQ(Edit(mask, L"20240305"), L"03. 2024) 05");

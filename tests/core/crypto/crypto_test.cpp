@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -218,6 +219,42 @@ TEST(Scrambler, ASingleByteDependsOnTheKeyThroughItsFold) {
   EXPECT_EQ(x, y);
   brouilleur.Debrouille(&x, 1, k1);
   EXPECT_EQ(x, 77);
+}
+
+TEST(Scrambler, KeySettersFillTheObjectsKey) {
+  uint8_t octets[20];
+  for (int i = 0; i < 20; ++i) octets[i] = uint8_t(0xA0 + i);
+  uint8_t attendu[16];
+  struct Cas {
+    size_t n;
+    const uint8_t* source;
+  };
+  // The first min(count, 16) bytes; the rest of the key is zero, whatever it held.
+  for (const Cas& c : {Cas{0, octets}, Cas{5, octets}, Cas{16, octets}, Cas{20, octets}, Cas{8, nullptr}}) {
+    SCOPED_TRACE(c.n);
+    CBrouilleur brouilleur;
+    brouilleur.SetCleTexteA("an earlier key");
+    EXPECT_EQ(brouilleur.SetCleOctets(c.source, c.n), 1);
+    std::memset(attendu, 0, 16);
+    if (c.source) std::memcpy(attendu, c.source, std::min<size_t>(c.n, 16));
+    EXPECT_EQ(std::memcmp(brouilleur.Cle(), attendu, 16), 0);
+  }
+  // The text setters put the derived key into the object.
+  CBrouilleur brouilleur;
+  EXPECT_EQ(brouilleur.SetCleTexteA("caf\xe9"), 1);
+  brouilleur.DeriveCleTexte(attendu, L"caf\u00e9");
+  EXPECT_EQ(std::memcmp(brouilleur.Cle(), attendu, 16), 0);
+  EXPECT_EQ(brouilleur.SetCle(octets + 4), 1);
+  EXPECT_EQ(std::memcmp(brouilleur.Cle(), octets + 4, 16), 0);
+}
+
+// The object counts its references and deletes itself when the last goes.
+TEST(Scrambler, TheLastReleaseDeletesIt) {
+  auto* brouilleur = new CBrouilleur;
+  InterlockedIncrement(reinterpret_cast<volatile LONG*>(&brouilleur->nRef));
+  InterlockedIncrement(reinterpret_cast<volatile LONG*>(&brouilleur->nRef));
+  EXPECT_EQ(brouilleur->Release(), 1);
+  EXPECT_EQ(brouilleur->Release(), 0);
 }
 
 }  // namespace

@@ -478,3 +478,54 @@ TEST(ProviderStream, WritesWholeBlocksAndReadsThemBack) {
 }
 
 }  // namespace
+
+TEST_F(FileTest, WholeFileLocksTakeTheFirstBytes) {
+  const std::wstring chemin = Fichier(L"locked.bin", "abcd", 4);
+  CFichier fichier;
+  ASSERT_TRUE(fichier.bOuvre(chemin.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             OPEN_EXISTING, 0, nullptr));
+  const ox::FileHandle autre(CreateFileW(chemin.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_NE(autre.get(), INVALID_HANDLE_VALUE);
+  // Whether another handle can take a shared or an exclusive lock of one byte at this offset.
+  const auto prend = [&](DWORD offset, bool exclusif) {
+    OVERLAPPED o{};
+    o.Offset = offset;
+    const DWORD drapeaux = LOCKFILE_FAIL_IMMEDIATELY | (exclusif ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+    if (!LockFileEx(autre.get(), drapeaux, 0, 1, 0, &o)) return false;
+    UnlockFileEx(autre.get(), 0, 1, 0, &o);
+    return true;
+  };
+  struct Cas {
+    bool exclusif;
+    bool partageOctet0, exclusifOctet0, exclusifOctet1;
+  };
+  for (const Cas& c : {Cas{false, true, false, true}, Cas{true, false, false, false}}) {
+    SCOPED_TRACE(c.exclusif ? "exclusive" : "shared");
+    ASSERT_TRUE(fichier.bVerrouilleTout(1, c.exclusif));
+    EXPECT_EQ(prend(0, false), c.partageOctet0);
+    EXPECT_EQ(prend(0, true), c.exclusifOctet0);
+    EXPECT_EQ(prend(1, true), c.exclusifOctet1);
+    EXPECT_TRUE(prend(2, true));
+    EXPECT_EQ(fichier.bVerrouilleTout(0, c.exclusif), 1);
+    EXPECT_TRUE(prend(0, true));
+    EXPECT_TRUE(prend(1, true));
+  }
+  // Unlocking what was never locked still answers 1.
+  EXPECT_EQ(fichier.bVerrouilleTout(0, 1), 1);
+}
+
+TEST_F(FileTest, RealPathNamesTheDriveOfTheHandle) {
+  const std::wstring chemin = Fichier(L"real.bin", "x", 1);
+  CFichier fichier;
+  ASSERT_TRUE(fichier.bOuvre(chemin.c_str(), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, 0, nullptr));
+  wchar_t reel[260];
+  ASSERT_TRUE(fichier.bCheminReel(reel));
+  wchar_t complet[MAX_PATH];
+  ASSERT_GT(GetFullPathNameW(chemin.c_str(), MAX_PATH, complet, nullptr), 0u);
+  EXPECT_EQ(_wcsicmp(reel, complet), 0) << reel << L" / " << complet;
+
+  // A stream with no file behind it has no real path.
+  CFichier ferme;
+  EXPECT_EQ(ferme.bCheminReel(reel), 0);
+}

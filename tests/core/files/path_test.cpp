@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/files/file_system.h"
+#include "core/strings/wide_string.h"
 #include "core/system/owned_handle.h"
 
 namespace {
@@ -151,6 +152,24 @@ TEST(FileSystem, PathTexts) {
   wcscpy(texte, L"C:\\d\\/\\");
   SupprimeSeparateursFinaux(texte);
   EXPECT_STREQ(texte, L"C:\\d");
+  // The string forms add or cut one trailing backslash, never more.
+  struct Cas {
+    const wchar_t* texte;
+    const wchar_t* ajoute;
+    const wchar_t* supprime;
+  };
+  for (const Cas& c : {Cas{L"", L"", L""}, Cas{L"a", L"a\\", L"a"}, Cas{L"a\\", L"a\\", L"a"},
+                       Cas{L"a\\\\", L"a\\\\", L"a\\"}, Cas{L"\\", L"\\", L""}}) {
+    CChaine chaine;
+    const auto texte = [&chaine] { return chaine.psz() ? chaine.psz() : L""; };
+    chaine.Affecte(c.texte);
+    AjouteAntiSlash(chaine);
+    EXPECT_STREQ(texte(), c.ajoute) << c.texte;
+    chaine.Affecte(c.texte);
+    SupprimeAntiSlash(chaine);
+    EXPECT_STREQ(texte(), c.supprime) << c.texte;
+    EXPECT_EQ(chaine.nLongueur(), int32_t(wcslen(c.supprime)));
+  }
   EXPECT_STREQ(pszNomFichier(L"C:name.txt"), L"name.txt");
   EXPECT_STREQ(pszNomFichier(L"C:\\a/b\\c.txt"), L"c.txt");
   EXPECT_STREQ(pszNomFichier(L"plain"), L"plain");

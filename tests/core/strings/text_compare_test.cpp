@@ -153,8 +153,13 @@ TEST(OptionComparison, NormalisesBeforeComparing) {
       {L"x10", L"x9", 0, -1},
       {L"ab", L"abc", 0, -1},
   };
-  for (const Case& c : cases)
+  // The 8-bit form normalises its ASCII copies the same way.
+  const auto narrow = [](const wchar_t* text) { return std::string(text, text + wcslen(text)); };
+  for (const Case& c : cases) {
     EXPECT_EQ(nCompareTexteOptions(c.a, -1, c.b, -1, c.options), c.expected) << c.a << " / " << c.b;
+    EXPECT_EQ(nCompareTexteOptionsA(narrow(c.a).c_str(), -1, narrow(c.b).c_str(), -1, c.options), c.expected)
+        << c.a << " / " << c.b;
+  }
   EXPECT_EQ(nCompareTexteOptionsA(" x ", -1, "x", -1, ox::kCompareTrimEnds), 0);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/strings/wide_string.h"
 
 namespace {
@@ -62,6 +64,15 @@ TEST(TextFormat, Reals) {
   EXPECT_EQ(Format(L"%e", 12345.678), L"1.234568e+04");
   EXPECT_EQ(Format(L"%g %g %G", 0.0001, 1e20, 1e-10), L"0.0001 1e+20 1E-10");
   EXPECT_EQ(Format(L"%+.1f %08.2f", 2.25, -3.5), L"+2.2 -0003.50");
+}
+
+// The 8-bit output runs through the same integer and real conversions.
+TEST(TextFormat, NarrowOutputOfNumbers) {
+  EXPECT_EQ(FormatA("%5d|%-5d|%05d|%+d", 42, 42, -42, 3), "   42|42   |-0042|+3");
+  EXPECT_EQ(FormatA("%#X %#o %.3u %I64d", 255u, 8u, 5u, INT64_MIN), "0XFF 010 005 -9223372036854775808");
+  EXPECT_EQ(FormatA("%.2f|%8.3f|%-8.1f|", 3.14159, -2.5, 1.0), "3.14|  -2.500|1.0     |");
+  EXPECT_EQ(FormatA("%e %G %+.1f %08.2f", 12345.678, 1e-10, 2.25, -3.5), "1.234568e+04 1E-10 +2.2 -0003.50");
+  EXPECT_EQ(FormatA("%f %5.1f %#.0f", HUGE_VAL, -HUGE_VAL, 2.0), "inf  -inf 2.");
 }
 
 TEST(TextFormat, AnInvalidConversionFailsAndKeepsTheRestAsWritten) {

@@ -175,6 +175,14 @@ TEST(RawText, BoundedCopiesAndLengths) {
   EXPECT_EQ(CopieTexteN(buffer, 4, L"abcdef", 1), 1);
   EXPECT_STREQ(buffer, L"a");
   EXPECT_EQ(CopieTexteN(buffer, 0, L"abc", -1), 0);
+  char narrow[4] = "xyz";
+  EXPECT_EQ(CopieTexteNA(narrow, 4, "abcdef"), 3);
+  EXPECT_STREQ(narrow, "abc");
+  EXPECT_EQ(CopieTexteNA(narrow, 4, nullptr), 0);
+  EXPECT_STREQ(narrow, "");
+  EXPECT_EQ(CopieTexteNA(narrow, 1, "q"), 0);
+  EXPECT_STREQ(narrow, "");
+  EXPECT_EQ(CopieTexteNA(narrow, 0, "q"), 0);
   wchar_t joined[6] = L"ab";
   EXPECT_EQ(ConcateneTexte(joined, 6, L"cdefg"), 3);
   EXPECT_STREQ(joined, L"abcde");
