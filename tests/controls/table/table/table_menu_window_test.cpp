@@ -145,6 +145,18 @@ class TableMenus : public ColumnsOnAWindowBase {
     SetForegroundWindow(window->Hwnd());
     ox::test::PumpPending();
   }
+  // A table of 40 towns filtered from the title's menu on those that begin with "Town 1" (11 rows), the entry closed
+  // and the focus back on the table.
+  void OpenTownsStartingWithTown1() {
+    OpenTable(40);
+    ASSERT_TRUE(Choose(Title(1), kStartsWith, 0));
+    ASSERT_TRUE(ox::test::PumpUntil([] { return GetFocus() != nullptr; }));
+    keyboard.Type(L"Town 1");
+    keyboard.Press(VK_RETURN);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; }));
+    if (GetFocus() != hwnd) keyboard.Press(VK_ESCAPE);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+  }
   // A table of three rows whose columns leave room past the last title, so that its header band ends on the menu
   // button: the button's place on the screen.
   POINT OpenTableEndingOnTheMenuButton() {
@@ -528,14 +540,7 @@ TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRows
 // The search button of a filtered column's title opens its entry on the column's condition, its text selected, to be
 // changed; Escape closes it and the filter stays.
 TEST_F(TableMenus, TheSearchButtonOfAFilteredTitleOpensItsEntryOnTheConditionSelected) {
-  OpenTable(40);
-  ASSERT_TRUE(Choose(Title(1), kStartsWith, 0));
-  ASSERT_TRUE(ox::test::PumpUntil([] { return GetFocus() != nullptr; }));
-  keyboard.Type(L"Town 1");
-  keyboard.Press(VK_RETURN);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; }));
-  if (GetFocus() != hwnd) keyboard.Press(VK_ESCAPE);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+  ASSERT_NO_FATAL_FAILURE(OpenTownsStartingWithTown1());
   ASSERT_EQ(face->nGetNbLignes(), 11) << "the filter stays when the entry closes";
   RECT title{};
   face->GetRectangleTitreColonne(1, &title);
@@ -560,14 +565,7 @@ TEST_F(TableMenus, TheSearchButtonOfAFilteredTitleOpensItsEntryOnTheConditionSel
 // The title menu's search takes the column's condition away, sorts on the column and opens an empty entry on the
 // title; what the user types there moves to the first row whose cell begins with it, and the rows stay all shown.
 TEST_F(TableMenus, TheSearchOptionDropsTheColumnsFilterAndTheTypedTextFindsItsRow) {
-  OpenTable(40);
-  ASSERT_TRUE(Choose(Title(1), kStartsWith, 0));
-  ASSERT_TRUE(ox::test::PumpUntil([] { return GetFocus() != nullptr; }));
-  keyboard.Type(L"Town 1");
-  keyboard.Press(VK_RETURN);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; }));
-  if (GetFocus() != hwnd) keyboard.Press(VK_ESCAPE);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+  ASSERT_NO_FATAL_FAILURE(OpenTownsStartingWithTown1());
   ASSERT_TRUE(Choose(Title(1), 31974));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 40; })) << "the filter is taken away";
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() != hwnd && IsWindowVisible(GetFocus()); }));
