@@ -145,6 +145,18 @@ class TableMenus : public ColumnsOnAWindowBase {
     SetForegroundWindow(window->Hwnd());
     ox::test::PumpPending();
   }
+  // A table of 40 towns filtered from the title's menu on those that begin with "Town 1" (11 rows), the entry closed
+  // and the focus back on the table.
+  void OpenTownsStartingWithTown1() {
+    OpenTable(40);
+    ASSERT_TRUE(Choose(Title(1), kStartsWith, 0));
+    ASSERT_TRUE(ox::test::PumpUntil([] { return GetFocus() != nullptr; }));
+    keyboard.Type(L"Town 1");
+    keyboard.Press(VK_RETURN);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; }));
+    if (GetFocus() != hwnd) keyboard.Press(VK_ESCAPE);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+  }
   // A table of three rows whose columns leave room past the last title, so that its header band ends on the menu
   // button: the button's place on the screen.
   POINT OpenTableEndingOnTheMenuButton() {
@@ -528,14 +540,7 @@ TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRows
 // The search button of a filtered column's title opens its entry on the column's condition, its text selected, to be
 // changed; Escape closes it and the filter stays.
 TEST_F(TableMenus, TheSearchButtonOfAFilteredTitleOpensItsEntryOnTheConditionSelected) {
-  OpenTable(40);
-  ASSERT_TRUE(Choose(Title(1), kStartsWith, 0));
-  ASSERT_TRUE(ox::test::PumpUntil([] { return GetFocus() != nullptr; }));
-  keyboard.Type(L"Town 1");
-  keyboard.Press(VK_RETURN);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; }));
-  if (GetFocus() != hwnd) keyboard.Press(VK_ESCAPE);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+  ASSERT_NO_FATAL_FAILURE(OpenTownsStartingWithTown1());
   ASSERT_EQ(face->nGetNbLignes(), 11) << "the filter stays when the entry closes";
   RECT title{};
   face->GetRectangleTitreColonne(1, &title);
@@ -555,6 +560,31 @@ TEST_F(TableMenus, TheSearchButtonOfAFilteredTitleOpensItsEntryOnTheConditionSel
   keyboard.Press(VK_ESCAPE);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindowVisible(entry); }));
   EXPECT_EQ(face->nGetNbLignes(), 11);
+}
+
+// The title menu's search takes the column's condition away, sorts on the column and opens an empty entry on the
+// title; what the user types there moves to the first row whose cell begins with it, and the rows stay all shown.
+TEST_F(TableMenus, TheSearchOptionDropsTheColumnsFilterAndTheTypedTextFindsItsRow) {
+  ASSERT_NO_FATAL_FAILURE(OpenTownsStartingWithTown1());
+  ASSERT_TRUE(Choose(Title(1), 31974));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 40; })) << "the filter is taken away";
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() != hwnd && IsWindowVisible(GetFocus()); }));
+  const HWND entry = GetFocus();
+  EXPECT_EQ(GetWindowTextLengthW(entry), 0) << "the entry opens empty";
+  // A search runs in the column's order: the rows are sorted on the towns as texts.
+  EXPECT_EQ(CellText(2, 1), L"Town 10");
+  keyboard.Type(L"Town 3");
+  // The row found is the first one, in the order shown, whose town begins with the text typed.
+  int32_t first = -1;
+  for (int32_t r = 0; r < 40 && first < 0; ++r)
+    if (CellText(r, 1).rfind(L"Town 3", 0) == 0) first = r;
+  ASSERT_GE(first, 0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == std::to_wstring(first + 1); }))
+      << Orders().Text(Property::kValue) << " for row " << first;
+  EXPECT_EQ(face->nGetNbLignes(), 40) << "a search keeps every row";
+  keyboard.Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindowVisible(entry); }));
+  EXPECT_EQ(face->nGetNbLignes(), 40);
 }
 
 // The between option of a date column's filter opens the automatic features' window of the two bounds, with the

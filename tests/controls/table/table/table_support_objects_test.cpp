@@ -364,6 +364,66 @@ TEST_F(TableSupport, ATitleCellTakesItsCaptionColoursAndFontOverrides) {
   EXPECT_EQ(Text(&read), L"");
 }
 
+// Each font attribute marks only its own override (the size forms all mark the size), then changes the cell's font;
+// the whole font marks all six. No attribute stores the two bits that are worked out from the colours.
+TEST_F(TableSupport, EachTitleCellFontAttributeMarksItsOwnOverride) {
+  table->pclGetDispositionTitres(true)->SetNbLignes(2);
+  HFONT hPolice = CreateFontW(-20, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, L"Courier New");
+  ASSERT_NE(hPolice, nullptr);
+  struct Case {
+    const char* name;
+    Property property;
+    std::function<void(CValeur&)> value;
+    uint32_t bits;
+    std::function<bool(const LOGFONTW&)> applied;
+  };
+  const std::vector<Case> cases = {
+      {"name", Property::FontName, [](CValeur& v) { v.SetChaine(L"Arial"); }, kSurchargeNomPolice,
+       [](const LOGFONTW& f) { return std::wstring(f.lfFaceName) == L"Arial"; }},
+      {"italic", Property::Italic, [](CValeur& v) { v.SetType1(true); }, kSurchargeItalique,
+       [](const LOGFONTW& f) { return f.lfItalic != 0; }},
+      {"underline", Property::Underline, [](CValeur& v) { v.SetType1(true); }, kSurchargeSouligne,
+       [](const LOGFONTW& f) { return f.lfUnderline != 0; }},
+      {"strike-through", Property::StrikeOut, [](CValeur& v) { v.SetType1(true); }, kSurchargeBarre,
+       [](const LOGFONTW& f) { return f.lfStrikeOut != 0; }},
+      {"size", Property::FontSize, [](CValeur& v) { v.SetEntier(30); }, kSurchargeHauteurPolice,
+       [](const LOGFONTW& f) { return f.lfHeight == -40; }},
+      {"small", Property::FontSmall, [](CValeur& v) { v.SetType1(true); }, kSurchargeHauteurPolice,
+       [](const LOGFONTW& f) { return f.lfHeight == -6; }},
+      {"large", Property::FontLarge, [](CValeur& v) { v.SetType1(true); }, kSurchargeHauteurPolice,
+       [](const LOGFONTW& f) { return f.lfHeight == -13; }},
+      {"very large", Property::FontVeryLarge, [](CValeur& v) { v.SetType1(true); }, kSurchargeHauteurPolice,
+       [](const LOGFONTW& f) { return f.lfHeight == -15; }},
+      {"whole font", Property::Font,
+       [hPolice](CValeur& v) { v.SetEntier(static_cast<int32_t>(reinterpret_cast<intptr_t>(hPolice))); },
+       kSurchargeNomPolice | kSurchargeGras | kSurchargeItalique | kSurchargeSouligne | kSurchargeBarre |
+           kSurchargeHauteurPolice,
+       [](const LOGFONTW& f) {
+         return std::wstring(f.lfFaceName) == L"Courier New" && f.lfWeight >= FW_BOLD && f.lfItalic != 0 &&
+                f.lfHeight == -20;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CElementTitreCellule element(table, 0, 0);
+    CCelluleTitre* cell = element.pclGetCellule();
+    ASSERT_NE(cell, nullptr);
+    cell->cadre.VideMasque();
+    const uint32_t nCouleur = cell->cadre.styleLibelle.nGetCouleur();
+    CValeur value;
+    c.value(value);
+    element.SetProprieteParId(c.property, value);
+    EXPECT_EQ(cell->cadre.nGetMasqueStocke(), c.bits);
+    LOGFONTW police{};
+    cell->cadre.styleLibelle.police().GetLogFont(police);
+    EXPECT_TRUE(c.applied(police));
+    // The attribute keeps the caption's colour.
+    EXPECT_EQ(cell->cadre.styleLibelle.nGetCouleur(), nCouleur);
+    cell->Libere();
+  }
+  DeleteObject(hPolice);
+}
+
 // ---- Polygon zone
 
 TEST(PolygonZone, ARegionCoversTheMovedPolygonAndLeavesThePointsWhereTheyWere) {
