@@ -160,6 +160,9 @@ class CChampInterrupteur : public CChampWin32 {
   // Layout (check_box_layout.cpp).
   // The relayout: the options are placed again, and redrawn when a flag asks.
   virtual void PositionneOptions(bool bRedessine, bool bForce);
+  // A length of the options' layout given at 96 dpi and 100 %, in pixels at the control's DPI and at the zoom of
+  // its fonts (its window's, and a hosting table's): the glyphs and spacings grow with the captions.
+  int32_t nLongueurAEchelle(int32_t nLongueur96);
   // Lays the options out in the rectangle with a context (the simple or the general layout).
   void DisposeOptions(CContexteDessin* pContexte, const RECT& rect);
   void GetTailleIdeale(SIZE& taille);
@@ -270,6 +273,9 @@ class CChampInterrupteur : public CChampWin32 {
   void SetEtat(int32_t nEtat) override;
   // After a move the glyph sources are made again: the built-in strip for the scheme's colours, the named image.
   void NotifieDeplacement(int32_t dx, int32_t dy, CListeMajDifferee* pclListe, uint32_t nOptions) override;
+  // A zoom or a new DPI: the fonts take the new scale, then the options are laid out again with them (the resize
+  // that comes first lays them out with the old fonts).
+  void ChangeEchelle(const stEchelle& changement) override;
   // The window closes: the value is remembered when the control remembers it.
   void FermetureFenetre() override { SauveValeur(); }
 

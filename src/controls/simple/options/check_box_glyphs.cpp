@@ -50,7 +50,7 @@ void CChampInterrupteur::ConstruitImageCoche() {
 
 int32_t CChampInterrupteur::nRessourceImageCoche() {
   // Whole multiples of the 13-pixel cell stay crisp; between 20 and 25 pixels the larger strip is nearer.
-  const int32_t nCote = nDpiDepuis96(ox::kGlyphSide);
+  const int32_t nCote = nLongueurAEchelle(ox::kGlyphSide);
   const bool bGrand = nCote % ox::kGlyphSide != 0 && nCote >= ox::kGlyphSideLarge && nCote < 2 * ox::kGlyphSide;
   return bGrand ? ox::kGlyphBitmapResourceLarge : ox::kGlyphBitmapResource;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "controls/base/control_geometry.h"
 #include "controls/simple/options/check_box.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
@@ -177,10 +178,10 @@ void DispositionOptions::Simple(const RECT& rect) {
   const int32_t nPas = nPasLignes(H - 1);
   MesureColonnes(W, H - 1);
   if (P == 0) return;
-  // The margins scale with the control's DPI, as its glyph and text do: a lone option stays where it stands at 96
-  // dpi in a control scaled with it.
-  int32_t y0 = rect.top + m_champ.nDpiDepuis96(kMargeHaut);
-  if (P == 1 && H < m_derniere.cy + m_champ.nDpiDepuis96(kMargeCentrage))
+  // The margins scale with the control's DPI and zoom, as its glyph and text do: a lone option stays where it stands at
+  // 96 dpi in a control scaled with it.
+  int32_t y0 = rect.top + m_champ.nLongueurAEchelle(kMargeHaut);
+  if (P == 1 && H < m_derniere.cy + m_champ.nLongueurAEchelle(kMargeCentrage))
     y0 = rect.top + std::max<int32_t>(0, (H - m_derniere.cy) / 2);
   const int32_t x0 = rect.left + kMargeGauche;
   const int32_t W3 = W - 3;
@@ -225,7 +226,7 @@ void DispositionOptions::Simple(const RECT& rect) {
   }
   int32_t nHauteurImage = 0;
   if (m_champ.pclGetImageCoche() && m_champ.nGetLignesImageCoche() > 0 && m_champ.nGetOptionImage() == 0)
-    nHauteurImage = m_champ.nDpiDepuis96(m_champ.GetTailleImageCoche().cy / m_champ.nGetLignesImageCoche());
+    nHauteurImage = m_champ.nLongueurAEchelle(m_champ.GetTailleImageCoche().cy / m_champ.nGetLignesImageCoche());
   for (COptionInterrupteur* pclOption : m_placees) {
     int32_t nHauteur = std::max(Th, nHauteurImage), nEtape = nPas;
     TailleFixe(*pclOption, nHauteur, nEtape);
@@ -345,7 +346,7 @@ void DispositionOptions::General(const RECT& rect) {
   const int32_t W = rect.right - rect.left, Hh = rect.bottom - rect.top;
   MesureColonnes(W, Hh);
   if (P == 0) return;
-  const int32_t W3 = W - 3, x0 = rect.left + kMargeGauche, y0 = rect.top + m_champ.nDpiDepuis96(kMargeHaut);
+  const int32_t W3 = W - 3, x0 = rect.left + kMargeGauche, y0 = rect.top + m_champ.nLongueurAEchelle(kMargeHaut);
   if (R == 1 && m_champ.bLigneEtalee()) {
     if (!m_champ.bColonnesAuContenu())
       ColonnesEgales(W3, Hh, nDecalage, x0, y0);
@@ -361,6 +362,17 @@ void DispositionOptions::General(const RECT& rect) {
 }  // namespace ox
 
 // ---- The control's layout operations
+
+int32_t CChampInterrupteur::nLongueurAEchelle(int32_t nLongueur96) {
+  return MulDiv(nDpiDepuis96(nLongueur96), nGetZoomPolices(), ox::kZoomNone);
+}
+
+void CChampInterrupteur::ChangeEchelle(const stEchelle& changement) {
+  CChampWin32::ChangeEchelle(changement);
+  // The glyph strip is chosen for the glyph's new side.
+  if (m_pclBitmap && !bImageCocheAJour()) ConstruitImageCoche();
+  if (hGetHwnd()) PositionneOptions(true, false);
+}
 
 void CChampInterrupteur::DisposeOptions(CContexteDessin* pContexte, const RECT& rect) {
   CElementStyleInterrupteur* pclStyle = pclGetStyleInterrupteur();

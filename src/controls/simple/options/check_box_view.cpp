@@ -23,7 +23,7 @@ CChampInterrupteur& CVueChampInterrupteur_Win32::Champ() const { return *static_
 bool CVueChampInterrupteur_Win32::bPeintAvecTheme(CContexteDessin& contexte) {
   CChampInterrupteur& champ = Champ();
   if (!champ.bUtiliseThemeSysteme() || !bThemeActif()) return false;
-  const HTHEME_OX hTheme = m_theme.hGetTheme(champ.hGetHwnd(), L"BUTTON", champ.nDpiDepuis96(ox::kDpiReference));
+  const HTHEME_OX hTheme = m_theme.hGetTheme(champ.hGetHwnd(), L"BUTTON", champ.nLongueurAEchelle(ox::kDpiReference));
   if (!hTheme) return false;
   if (hTheme != m_hThemeDessins) {
     // Opened again (another window, DPI or system theme): the kept glyphs are the previous theme's.

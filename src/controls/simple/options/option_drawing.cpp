@@ -155,9 +155,9 @@ int32_t COptionInterrupteur::nGetTailleCoche(int32_t nDimension) {
     const int32_t nCandidat = nDimension == 0 ? taille.cy / nLignes : taille.cx / ox::kGlyphColumns;
     const int32_t nMax = nDimension == 0 ? kHauteurCocheMax : kLargeurCocheMax;
     // The glyph image's sizes are taken at 96 dpi already.
-    if (nCandidat > ox::kGlyphSide && nCandidat <= nMax) return m_pclProprietaire->nDpiDepuis96(nCandidat);
+    if (nCandidat > ox::kGlyphSide && nCandidat <= nMax) return m_pclProprietaire->nLongueurAEchelle(nCandidat);
   }
-  return m_pclProprietaire->nDpiDepuis96(ox::kGlyphSide);
+  return m_pclProprietaire->nLongueurAEchelle(ox::kGlyphSide);
 }
 
 void COptionInterrupteur::AjusteRectCoche() {
@@ -167,7 +167,7 @@ void COptionInterrupteur::AjusteRectCoche() {
 
 bool COptionInterrupteur::bGetHauteurFixe(int32_t& nLargeur, int32_t& nHauteur) {
   if (!m_pclProprietaire || m_pclProprietaire->bHauteurUnique() || m_nHauteur <= 0) return false;
-  nLargeur = nHauteur = m_pclProprietaire->nDpiDepuis96(m_nHauteur);
+  nLargeur = nHauteur = m_pclProprietaire->nLongueurAEchelle(m_nHauteur);
   return true;
 }
 
@@ -200,7 +200,7 @@ void COptionInterrupteur::Mesure(SIZE& taille, CContexteDessin* pContexte, CElem
   const bool bCadre = m_pclProprietaire && m_pclProprietaire->nGetStyleCadre1() != 0;
   int32_t nSupplement = 0;
   if (bCadre) {
-    nLargeurCoche = nHauteurCoche = m_pclProprietaire->nDpiDepuis96(style.nTaille);
+    nLargeurCoche = nHauteurCoche = m_pclProprietaire->nLongueurAEchelle(style.nTaille);
     if (nDrapeaux & ox::kMeasureFramed) {
       ChargeImage();
       nHauteurCoche = m_pclImage ? m_pclImage->nGetHauteur() : 0;
@@ -233,7 +233,8 @@ void COptionInterrupteur::Mesure(SIZE& taille, CContexteDessin* pContexte, CElem
     MesureTexte(pContexte, style, true, m_sSecondaire.psz(), nLargeur - nLargeurCoche - ox::kGlyphCaptionRoom,
                 secondaire);
     w = std::max<int32_t>(w, std::min<int32_t>(secondaire.cx, nLargeur));
-    h += (m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(kEcartSecondaire) : kEcartSecondaire) + secondaire.cy;
+    h +=
+        (m_pclProprietaire ? m_pclProprietaire->nLongueurAEchelle(kEcartSecondaire) : kEcartSecondaire) + secondaire.cy;
   }
   w += nLargeurCoche + ox::kGlyphCaptionRoom + nSupplement;
   h = std::max<int32_t>(h, nHauteurCoche);
@@ -267,7 +268,7 @@ void COptionInterrupteur::PositionneCoche(CContexteDessin* pContexte, const RECT
     if (nLigne > h) nHaut = interieur.top + (nLigne - h) / 2;
   }
   const bool bCadre = m_pclProprietaire && m_pclProprietaire->nGetStyleCadre1() != 0;
-  const int32_t nTailleCadre = bCadre ? m_pclProprietaire->nDpiDepuis96(style.nTaille) : 0;
+  const int32_t nTailleCadre = bCadre ? m_pclProprietaire->nLongueurAEchelle(style.nTaille) : 0;
   int32_t nGauche = interieur.left + nTailleCadre;
   // Without its glyph a framed option keeps the glyph's place empty after its image, so that its caption follows
   // the image.
@@ -285,7 +286,7 @@ void COptionInterrupteur::PositionneCoche(CContexteDessin* pContexte, const RECT
 void COptionInterrupteur::PositionneLibelle(CContexteDessin* pContexte, const RECT& interieur,
                                             CElementStyleInterrupteur& style) {
   RECT zone = interieur;
-  const int32_t nEcart = m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(kEcartSecondaire) : kEcartSecondaire;
+  const int32_t nEcart = m_pclProprietaire ? m_pclProprietaire->nLongueurAEchelle(kEcartSecondaire) : kEcartSecondaire;
   if (style.nMot1 == kCocheADroite) {
     zone.right = m_rcCoche.left;
   } else {
@@ -336,7 +337,7 @@ void COptionInterrupteur::Positionne(CContexteDessin* pContexte, int32_t nGauche
   if (bCadre) {
     m_rcOption.top = m_rcDessin.top = interieur.top;
     m_rcOption.bottom = m_rcDessin.bottom = nBas;
-    const int32_t nTailleCadre = m_pclProprietaire->nDpiDepuis96(style.nTaille);
+    const int32_t nTailleCadre = m_pclProprietaire->nLongueurAEchelle(style.nTaille);
     if (nTailleCadre > 0)
       m_rcImage = RECT{interieur.left, interieur.top, interieur.left + nTailleCadre, interieur.bottom};
   }

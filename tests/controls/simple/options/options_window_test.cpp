@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -272,4 +273,56 @@ TEST_F(OptionsOnAWindow, ACheckBoxDescribedWithMoreColumnsThanOptionsHasAColumnF
 }
 
 }  // namespace
+// The box of a lone option and its caption, as the pixels that stand apart from the control's background show them.
+RECT InkOf(HWND control) {
+  const auto capture = ox::test::Capture::Window(control);
+  const COLORREF background = capture.Pixel(POINT{0, 0});
+  RECT ink{capture.Width(), capture.Height(), 0, 0};
+  for (int y = 0; y < capture.Height(); ++y)
+    for (int x = 0; x < capture.Width(); ++x)
+      if (!ox::test::Near(capture.Pixel(POINT{x, y}), background, 48)) {
+        ink.left = std::min<LONG>(ink.left, x);
+        ink.top = std::min<LONG>(ink.top, y);
+        ink.right = std::max<LONG>(ink.right, x + 1);
+        ink.bottom = std::max<LONG>(ink.bottom, y + 1);
+      }
+  return ink;
+}
+
+// On a window zoomed to 200 % a lone check box or radio button draws its box and its caption twice as large, the
+// caption whole; zoomed back, as it was.
+TEST_F(OptionsOnAWindow, OnAZoomedWindowTheBoxAndTheCaptionOfAnOptionTakeTheZoom) {
+  struct Case {
+    const wchar_t* kind;
+    Control (*make)(std::wstring);
+    const wchar_t* sheet;
+  };
+  for (const Case& c : {Case{L"check box", &CheckBox, L"check_box_zoomed"},
+                        Case{L"radio button", &RadioButton, L"radio_button_zoomed"}}) {
+    SCOPED_TRACE(c.kind);
+    Control member = c.make(L"Member").At(16, 16, 120, 24);
+    member.Own<OptionsPart>().Options({L"Member"});
+    OpenWindow& window = Open(Window(c.sheet).Size(200, 60).Add(member));
+    const HWND hwnd = window[L"Member"].Hwnd();
+    const RECT at100 = InkOf(hwnd);
+    ASSERT_GT(at100.right - at100.left, 0);
+    window.Self().Set(Property::kZoom, 200);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    const RECT zoomed = InkOf(hwnd);
+    // The box and the caption grow twice as large; the few pixels between them stay as they are.
+    EXPECT_NEAR(zoomed.right - zoomed.left, 2 * (at100.right - at100.left) - 6, 4) << "the box and the caption, whole";
+    EXPECT_NEAR(zoomed.bottom - zoomed.top, 2 * (at100.bottom - at100.top), 4);
+    EXPECT_NEAR(zoomed.left, 2 * at100.left, 3) << "the box";
+    RECT control{};
+    GetClientRect(hwnd, &control);
+    EXPECT_LT(zoomed.right, control.right) << "the caption stands inside the control";
+    ox::test::SaveWindowSheet(window.Hwnd(), c.sheet);
+    window.Self().Set(Property::kZoom, 100);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    const RECT back = InkOf(hwnd);
+    EXPECT_EQ(back.right - back.left, at100.right - at100.left);
+    EXPECT_EQ(back.bottom - back.top, at100.bottom - at100.top);
+  }
+}
+
 }  // namespace ox::authoring
