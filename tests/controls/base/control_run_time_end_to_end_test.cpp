@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <stdint.h>
 
 #include <atomic>
@@ -26,6 +27,7 @@
 #include "support/message_sequence.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "support/thread_windows.h"
 
 namespace ox::authoring {
 namespace {
@@ -69,6 +71,31 @@ class ControlsAtRunTime : public RunningCodeTest {
 
   ox::test::Mouse mouse;
 };
+
+// Whether a tooltip of this thread shows.
+bool ATooltipShows() {
+  for (HWND window : ox::test::VisibleThreadWindows(0)) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (_wcsicmp(name, TOOLTIPS_CLASSW) == 0) return true;
+  }
+  return false;
+}
+
+// The hover tests rest the pointer over ratings, which show the value under it in a tip once it rests long enough,
+// as a slow run lets it: the first tooltip drawn loads the system theme's tooltip background (a bitmap and its
+// regions), which the system keeps for the process.
+class WarmUp : public ControlsAtRunTime {};
+TEST_F(WarmUp, AFirstTipOverARating) {
+  MouseAway();
+  OpenWindow& window = Open(Window(L"Tip").Size(200, 80).Add(Rating(L"NOT_Tip").At(20, 20, 120, 30)));
+  const POINT centre = window[L"NOT_Tip"].Centre();
+  mouse.Click(centre);
+  mouse.MoveTo(POINT{centre.x + 6, centre.y});
+  EXPECT_TRUE(ox::test::PumpUntil(ATooltipShows));
+  MouseAway();
+  ox::test::PumpUntil([] { return !ATooltipShows(); });
+}
 
 // ---- Names
 
