@@ -105,15 +105,24 @@ void CAnimation::EcritBase(CFluxMemoire& flux) const {
   flux.EcritEntier(uint32_t(m_nPeriode));
 }
 
-void CAnimation::LitBase(CFluxMemoire& flux) {
+CAnimation::ChampsBase CAnimation::LitBase(CFluxMemoire& flux) {
   ox::nLitMot(flux);
   ox::BlocLu bloc(flux);
   bloc.Ouvre();
-  m_bAllerRetour = ox::nLitMotSigne(flux);
-  m_bBoucle = ox::nLitMotSigne(flux);
-  m_bInverse = ox::nLitMotSigne(flux);
-  m_nPeriode = ox::nLitMotSigne(flux);
+  ChampsBase champs;
+  champs.bAllerRetour = ox::nLitMotSigne(flux);
+  champs.bBoucle = ox::nLitMotSigne(flux);
+  champs.bInverse = ox::nLitMotSigne(flux);
+  champs.nPeriode = ox::nLitMotSigne(flux);
   bloc.Ferme();
+  return champs;
+}
+
+void CAnimation::AppliqueBase(const ChampsBase& champs) {
+  m_bAllerRetour = champs.bAllerRetour;
+  m_bBoucle = champs.bBoucle;
+  m_bInverse = champs.bInverse;
+  m_nPeriode = champs.nPeriode;
   SetNbImages(m_nEtapes);
 }
 
@@ -129,17 +138,20 @@ void CAnimation::Ecrit(CFluxMemoire& flux) const {
   EcritChampsNiveau(flux);
 }
 
+// The base's options take effect only once the level's fields have been read and accepted, so that a refused
+// record leaves the animation as it was.
 void CAnimation::Lit(CFluxMemoire& flux) {
   if (!pGetTableNiveau()) {
-    LitBase(flux);
+    AppliqueBase(LitBase(flux));
     return;
   }
   ox::nLitMot(flux);
   ox::BlocLu bloc(flux);
   bloc.Ouvre();
-  LitBase(flux);
+  const ChampsBase champs = LitBase(flux);
   LitChampsNiveau(flux);
   bloc.Ferme();
+  AppliqueBase(champs);
 }
 
 void CAnimation::SetParametreBase(int32_t nIndice, const CValeur& valeur) {

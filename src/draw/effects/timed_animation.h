@@ -173,8 +173,17 @@ class CAnimation {
   UINT_PTR m_nMinuterie = 0;
 
  private:
+  // The base record's options, read apart from the animation until the whole record is accepted.
+  struct ChampsBase {
+    int32_t bAllerRetour = 0;
+    int32_t bBoucle = 1;
+    int32_t bInverse = 0;
+    int32_t nPeriode = 0;
+  };
   void EcritBase(CFluxMemoire& flux) const;
-  void LitBase(CFluxMemoire& flux);
+  static ChampsBase LitBase(CFluxMemoire& flux);
+  // Takes the read options and remakes the step records with the read period.
+  void AppliqueBase(const ChampsBase& champs);
 
   volatile LONG m_nReferences = 1;
   int32_t m_nPeriode = ox::kPeriodeAnimationDefaut;

@@ -1,5 +1,6 @@
 // Timed animations of image controls: the step order of every option, the slow-down factor on the window, the
-// parameters by index and name, the kinds, the reveal's rectangles and the strip's record pinned by hand.
+// parameters by index and name, the kinds, the reveal's rectangles, the strip's record pinned by hand and
+// damaged strip records refused without change.
 #include "draw/effects/timed_animation.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "core/containers/growable_array.h"
+#include "core/errors/error.h"
 #include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
@@ -165,6 +167,40 @@ TEST(TimedAnimation, TheStripRecordIsPinned) {
   EXPECT_EQ(read->nGetImagesX(), 3);
   EXPECT_EQ(read->nGetImagesY(), 2);
   EXPECT_EQ(read->nGetNbImages(), 6) << "a read strip plays every frame of its grid";
+}
+
+// A record that is cut or carries a negative frame count is refused, and the strip keeps everything it had.
+TEST(TimedAnimation, ADamagedStripRecordIsRefusedAndChangesNothing) {
+  const uint32_t good[] = {0, 36, 0, 20, 1, 1, 0, 80, 3, 2};
+  struct Case {
+    const char* name;
+    std::vector<uint32_t> words;
+    size_t bytes;
+  };
+  std::vector<Case> cases;
+  for (size_t cut = 0; cut < sizeof(good); ++cut) cases.push_back({"cut", {std::begin(good), std::end(good)}, cut});
+  std::vector<uint32_t> negativeX(std::begin(good), std::end(good)), negativeY = negativeX, tooMany = negativeX;
+  negativeX[8] = uint32_t(-1);
+  negativeY[9] = uint32_t(-2);
+  tooMany[8] = tooMany[9] = 0x10000;
+  cases.push_back({"negative across", negativeX, sizeof(good)});
+  cases.push_back({"negative down", negativeY, sizeof(good)});
+  cases.push_back({"too many frames", tooMany, sizeof(good)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " at " << c.bytes);
+    Held<CAnimationPlanche> strip;
+    strip->SetParametre(3, CValeur(250));
+    strip->SetParametre(4, CValeur(4));
+    strip->SetParametre(5, CValeur(1));
+    CTampon buffer;
+    buffer.AffecteOctets(c.words.data(), uint32_t(c.bytes));
+    EXPECT_THROW(strip->Charge(buffer), CXError);
+    EXPECT_FALSE(strip->bGetAllerRetour());
+    EXPECT_EQ(strip->nGetPeriode(), 250);
+    EXPECT_EQ(strip->nGetImagesX(), 4);
+    EXPECT_EQ(strip->nGetImagesY(), 1);
+    EXPECT_EQ(strip->nGetNbImages(), 4);
+  }
 }
 
 }  // namespace
