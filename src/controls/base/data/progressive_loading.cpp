@@ -300,6 +300,8 @@ bool CLiaisonParcours::bRemplitMemoire(uint32_t nMode, CXError* pclErreur) {
     }
   }
   std::vector<CValeur> valeursTri;
+  // The rows already in the list stay where they are: only the rows this fill adds are sorted.
+  const int64_t nDebut = m_pclListe->nGetNbLignes();
   // A record whose position the engine refuses ends the fill with its error: a row without its position would be
   // taken for one that has no record yet, and its first write would add the record a second time.
   bool bRefuse = false;
@@ -344,7 +346,7 @@ bool CLiaisonParcours::bRemplitMemoire(uint32_t nMode, CXError* pclErreur) {
       for (int64_t b = a; b > 0 && nCompare(valeursTri[size_t(b)], valeursTri[size_t(b - 1)], sRubrique.psz()) < 0;
            --b) {
         std::swap(valeursTri[size_t(b)], valeursTri[size_t(b - 1)]);
-        m_pclListe->EchangeLignes(b, b - 1);
+        m_pclListe->EchangeLignes(nDebut + b, nDebut + b - 1);
       }
   } else if (bTriControle) {
     m_pclListe->Trie(sRubrique.psz(), m_pclListe->nGetSens());

@@ -3,7 +3,9 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../../base/data/counted_element.h"
 #include "../../base/standard_fixture.h"
@@ -146,6 +148,37 @@ TEST_F(ListFromSource, AnEngineErrorDuringAFillIsRaisedAndTheRowsReadStay) {
   // Once the engine reads again, every record comes.
   list->ChargeDepuisSource(L"ORDERS", 0, 0, context);
   EXPECT_EQ(list->nGetNbLignes(), 12345);
+}
+
+// A fill sorted by the binding (the source browsed on one item, the list ordered on another) over a list that
+// already has rows sorts only the rows it adds: the rows that were there stay first and as they were.
+TEST_F(ListFromSource, ASortedFillOverRowsAlreadyThereSortsOnlyTheRowsItAdds) {
+  ASSERT_TRUE(data::GenerateOrders(L"FEW", 8, 7));
+  list->ChargeDepuisSource(L"ORDERS", 3, 0, context);
+  ASSERT_EQ(list->nGetNbLignes(), 3);
+  list->m_sSource.Affecte(L"FEW");
+  list->m_sRubriqueParcours.Affecte(L"CUSTOMER");
+  list->m_clLiaison.SetNoms(L"FEW", L"ID");
+  CXError error;
+  ASSERT_TRUE(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error))
+      << error.nIdentifiant;
+  ASSERT_EQ(list->nGetNbLignes(), 11);
+  EXPECT_EQ(Row(0), L"1");
+  EXPECT_EQ(Row(1), L"2");
+  EXPECT_EQ(Row(2), L"3");
+  std::vector<std::wstring> ids, customers;
+  for (int64_t i = 3; i < 11; ++i) {
+    ids.push_back(Row(i));
+    customers.push_back(data::ReadItem(L"FEW", std::stoi(Row(i)), L"CUSTOMER"));
+  }
+  std::vector<std::wstring> sortedIds = ids;
+  std::sort(sortedIds.begin(), sortedIds.end(),
+            [](const auto& a, const auto& b) { return std::stoi(a) < std::stoi(b); });
+  EXPECT_EQ(sortedIds, (std::vector<std::wstring>{L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8"}));
+  EXPECT_TRUE(std::is_sorted(customers.begin(), customers.end(),
+                             [](const auto& a, const auto& b) { return _wcsicmp(a.c_str(), b.c_str()) < 0; }));
+  list->m_clLiaison.ArreteChargement();
+  list->m_clLiaison.Ferme();
 }
 
 TEST_F(ListFromSource, TheBindingFillsMemoryRowsThroughTheListsTargetAPageAtATime) {
