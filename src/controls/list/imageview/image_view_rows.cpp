@@ -285,7 +285,8 @@ int32_t CChampListeImage::nEstimeTailleLigne(int64_t nLigne) {
 }
 
 void CChampListeImage::AjouteNomsImages(CTableauChaines& /*noms*/) {
-  // TODO(draw): every row with a loaded image adds that image's name once image objects answer their name.
+  // TODO(list): every row with a loaded image adds that image's name, once something asks a view for the names of
+  // the images that its rows use; nothing does yet.
 }
 
 int32_t CChampListeImage::nGetModeContenu() const {

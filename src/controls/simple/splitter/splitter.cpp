@@ -24,6 +24,8 @@
 #include "draw/elements/style_element.h"
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
+#include "windows/window/window.h"
+#include "windows/window/window_remembered.h"
 
 namespace {
 constexpr int32_t kEvenementsSeparateur[] = {ox::kEventReset, ox::kEventSplitterMoved, ox::kEndOfIdentifierList};
@@ -136,9 +138,13 @@ void CChampSeparateur::OnFenetreCreee() {
   CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideBefore);
   CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideAfter);
   m_nDeplacement = 0;
-  if (!bMiseAJourRetenue()) CalculeLimites(0);
-  // TODO(windows): in a window that remembers its layout, a bar that moves with the window along its axis
-  // remembers its place.
+  if (bMiseAJourRetenue()) return;
+  CalculeLimites(0);
+  // In a window that remembers its layout, a bar that moves with the window along its axis remembers its place.
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  const uint16_t nSuitFenetre = bVertical() ? ox::kAnchorLeft : ox::kAnchorTop;
+  if (pclFenetre && pclFenetre->Memorisation().bMemoriseTaillePosition && (Ancrage().nDrapeaux & nSuitFenetre))
+    m_bMemorise = true;
 }
 
 // ---- Properties

@@ -136,8 +136,8 @@ int32_t CElementBase907::nGetTypeValeurCellules() const {
     return ox::kAttributeValueTypeAny;
   }
   if (m_nProprieteLiee < 0 || m_nProprieteLiee > kDernierePropriete) return 0;
-  // TODO(bridge): the VM type of the property in the component's property descriptions, once the library keeps
-  // them; any value meanwhile.
+  // TODO(bridge): the VM type of the property in the component's property descriptions (the type word that
+  // `pclDescriptionPropriete` gives), once those records carry their types; every one holds 0 here, so any value.
   return ox::kAttributeValueTypeAny;
 }
 
@@ -244,8 +244,8 @@ void CElementBase907::ConvertitValeurCellule(CValeur& resultat, const CValeur& s
   if (!m_pclChampLie || m_nProprieteLiee == ox::kAttributeUnchanged52 || m_nProprieteLiee == ox::kAttributeUnchanged54)
     return;
   if (m_nProprieteLiee != ox::kAttributeValue) {
-    // TODO(bridge): converted to the VM type of the property in the component's property descriptions, once the
-    // library keeps them; kept as it is meanwhile.
+    // TODO(bridge): converted to the VM type of the property in the component's property descriptions (the type
+    // word that `pclDescriptionPropriete` gives), once those records carry their types; kept as it is meanwhile.
     return;
   }
   if (m_pclChampLie->bPrendValeursBrutes()) return;

@@ -347,8 +347,10 @@ void CDeplaceurColonne::LanceGlissementMarque(int32_t nPositionPrecedente) {
   // The slide starts from the previous drop position; the column's own position starts none.
   m_nOrigineGlissement =
       nPositionPrecedente == m_table.nGetPositionAffichageColonne(m_nColonne) ? -1 : nPositionPrecedente;
-  // TODO(draw): the slide is animated by the control's animation service (kind 31), which advances the fraction;
-  // without it the mark stands at the drop position at once.
+  // TODO(table): the slide runs on the control's animation of kind 31 over its value 140021, which advances the
+  // fraction. The table already runs that animation at this step for the parting columns
+  // (`AvanceDeplacementColonne`), and there the value is their ratio; until the fraction follows that run, the mark
+  // stands at the drop position at once.
   m_dFractionAnimation = -1.0;
 }
 

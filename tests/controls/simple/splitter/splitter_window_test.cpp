@@ -37,7 +37,9 @@ class SplitterOnAWindow : public RunningCodeTest {
 
   // Left pane 0..195, the bar 195..201, the right pane 201..400; each pane at least 80 wide.
   // The same identifiers each time, as a window that is opened again has.
-  static Window Design(uint64_t identifiers, int32_t barHeight = 200) {
+  // The bar remembers its place unless told otherwise; it may move with the window's width.
+  static Window Design(uint64_t identifiers, int32_t barHeight = 200, bool barRemembers = true,
+                       bool barMovesWithWindow = false) {
     Control left = Label(L"Left").Caption(L"Left").At(0, 0, 195, 200).StretchWidth();
     left.Common().base.minWidth = 80;
     left.Common().base.identifier = identifiers + 1;
@@ -45,7 +47,8 @@ class SplitterOnAWindow : public RunningCodeTest {
     right.Common().base.minWidth = 80;
     right.Common().base.identifier = identifiers + 2;
     Control bar = Splitter(L"Bar").At(195, 0, 6, barHeight);
-    bar.Own<SplitterPart>().Remember();
+    bar.Own<SplitterPart>().Remember(barRemembers);
+    if (barMovesWithWindow) bar.AnchorRight();
     bar.Common().base.identifier = identifiers + 3;
     return Window(L"Panes").Size(400, 200).Add(left).Add(bar).Add(right);
   }
@@ -181,6 +184,42 @@ TEST_F(SplitterOnAWindow, ThePositionIsRestoredOnReopeningUnlessTheChecksumChang
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(Read(window[L"Bar"], Property::kX), start_);
   EXPECT_EQ(Read(window[L"Left"], Property::kWidth), start_);
+}
+
+// A bar that is not told to remember its place still does, when its window remembers its layout and the bar
+// moves with the window along its axis.
+TEST_F(SplitterOnAWindow, ABarThatMovesWithAWindowThatRemembersItsLayoutRemembersItsPlace) {
+  struct Case {
+    bool windowRemembers;
+    bool barMovesWithWindow;
+    bool restored;
+  };
+  const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+  uint64_t identifiers = 0x5BA0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "window remembers " << c.windowRemembers << ", bar moves "
+                                    << c.barMovesWithWindow);
+    identifiers += 0x10;
+    const auto design = [&] {
+      Window window = Design(identifiers, 200, false, c.barMovesWithWindow);
+      window.Record().rememberSizeAndPosition = c.windowRemembers ? 1 : 0;
+      return window;
+    };
+    int32_t start = 0;
+    {
+      OpenWindow& window = Open(design());
+      start = Read(window[L"Bar"], Property::kX);
+      Drag(window[L"Bar"], Px(40));
+      ASSERT_EQ(Read(window[L"Bar"], Property::kX), start + Px(40));
+      window.Close();
+      ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+    }
+    OpenWindow& window = Open(design());
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(Read(window[L"Bar"], Property::kX), c.restored ? start + Px(40) : start);
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
 }
 
 TEST_F(SplitterOnAWindow, AnAnchoringChangeStartsAgainFromTheCurrentLayout) {
