@@ -96,7 +96,8 @@ class GlisserChampStandard : public DragDropControl {
   int32_t nGetModeCible() override { return m_champ.nGetModeCible(); }
   bool bGereEvenementGlisser(int32_t) override { return false; }
   bool bEtatActif() override { return m_champ.bEstActif(); }
-  bool bEtatInactif() override { return m_champ.bEstInactif(); }
+  // The no-input state (1, 3), in which a table or an edit may still take a drop; a greyed control takes none.
+  bool bEtatInactif() override { return m_champ.bEstSansSaisie(); }
   int32_t nGetTypeGlisser() override { return m_champ.nGetType(); }
   bool bDebutGlisserProgramme(int32_t x, int32_t y) override { return m_champ.bDebutGlisser(POINT{x, y}); }
   DWORD nEntreeAuto(IDataObject* pclDonnees, DWORD nTouches, int32_t x, int32_t y) override {

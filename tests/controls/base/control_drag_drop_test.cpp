@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "bridge/context/application_context.h"
@@ -70,13 +71,37 @@ bool Registered(HWND h) {
 
 class DragDrop : public ::testing::Test {
  protected:
-  // The first drag loop of a process loads its cursors for good.
+  // The first drag loops of a process load their cursors for good: the refusal's, and those of a move and a copy
+  // over a window that takes them.
   static void SetUpTestSuite() {
     OleInitialize(nullptr);
     Data donnees(CF_TEXT);
     ox::test::DropSourceAfter source;
     DWORD effet = 0;
     DoDragDrop(&donnees, &source, DROPEFFECT_COPY, &effet);
+    const HWND hCible = CreeFenetreCible();
+    POINT centre{50, 50};
+    ClientToScreen(hCible, &centre);
+    SetCursorPos(centre.x, centre.y);
+    for (const DWORD nEffet : {DWORD{DROPEFFECT_MOVE}, DWORD{DROPEFFECT_COPY}}) {
+      ox::test::EffectTarget cible(nEffet);
+      RegisterDragDrop(hCible, &cible);
+      ox::test::DropSourceAfter apres(3);
+      DoDragDrop(&donnees, &apres, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effet);
+      RevokeDragDrop(hCible);
+    }
+    DestroyWindow(hCible);
+  }
+  // A window on top that the mouse finds (a static one lets it through).
+  static HWND CreeFenetreCible() {
+    static const ATOM classe = [] {
+      const WNDCLASSW wc{
+          .lpfnWndProc = DefWindowProcW, .hInstance = GetModuleHandleW(nullptr), .lpszClassName = L"OxDropTarget"};
+      return RegisterClassW(&wc);
+    }();
+    (void)classe;
+    return CreateWindowExW(WS_EX_TOPMOST, L"OxDropTarget", L"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
   }
   static void TearDownTestSuite() { OleUninitialize(); }
   DragDrop() {
@@ -251,6 +276,39 @@ TEST_F(DragDrop, TheDropTargetModeRegistersTheWindow) {
   champ->SetModeCible(ox::kDragDropNone);
   EXPECT_FALSE(Registered(hWnd));
   EXPECT_FALSE(champ->bAccepteDepot());
+}
+
+// A drop on a control that is not active is refused, except that a table, a looper, a tree table and an edit
+// whose drop target is programmed still take one in the no-input state (1, 3). A greyed control (4) takes none.
+TEST_F(DragDrop, OnlyATableOrAnEditWithoutInputTakesADropWhileNotActive) {
+  CContexteApplication::pclCree();
+  const HWND hCible = CreeFenetreCible();
+  champ->Attache(hCible);
+  champ->SetAccepteDepot(true);
+  POINT centre{50, 50};
+  ClientToScreen(hCible, &centre);
+  ASSERT_EQ(WindowFromPoint(centre), hCible);
+  SetCursorPos(centre.x, centre.y);
+  struct Case {
+    int32_t state;
+    bool taken;
+  };
+  for (const Case& c : {Case{ox::kStateActive, true}, Case{ox::kStateNoInput, true},
+                        Case{ox::kStateNoInputGreyed, true}, Case{ox::kStateGreyed, false}}) {
+    champ->EtatAffichage().nEtat = c.state;
+    fenetre->runtime.evenements.clear();
+    Data donnees(CF_TEXT);
+    ox::test::DropSourceAfter source(3);
+    DWORD effet = DROPEFFECT_NONE;
+    EXPECT_EQ(DoDragDrop(&donnees, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effet), DRAGDROP_S_DROP);
+    const std::vector<int32_t>& vus = fenetre->runtime.evenements;
+    EXPECT_EQ(std::count(vus.begin(), vus.end(), 102) == 1, c.taken) << "state " << c.state;
+    EXPECT_EQ(effet != DROPEFFECT_NONE, c.taken) << "state " << c.state;
+  }
+  champ->EtatAffichage().nEtat = ox::kStateActive;
+  champ->Detache();
+  DestroyWindow(hCible);
+  gpclContexteApplication->nLibereReference();
 }
 
 TEST_F(DragDrop, EditsKeepTheirDecorationListAsTheirCompanion) {

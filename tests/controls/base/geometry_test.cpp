@@ -867,6 +867,79 @@ TEST(ScrollBars, BarsSitInTheirPlaceAndAnswerTheHitTest) {
   defilant->nLibereReference();
 }
 
+// The bars take the control's own scroll information: a range beyond its page shows and enables the bar, one that
+// fits its page greys it (and a greyed bar has no range), and a control whose window holds no scroll information
+// hides its bar. A bar that the control does not need is left as it is.
+TEST(ScrollBars, SynchronisingGivesTheBarsTheControlsScrollInformation) {
+  auto* defilant = new ChampDefilant;
+  defilant->Geometrie().nLargeur = 200;
+  defilant->Geometrie().nHauteur = 100;
+  auto* verticale = new ChampAncre;
+  auto* horizontale = new ChampAncre;
+  defilant->verticale = verticale;
+  defilant->horizontale = horizontale;
+  const HWND hChamp = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+  const HWND hVerticale =
+      CreateWindowExW(0, L"SCROLLBAR", L"", WS_POPUP | SBS_VERT, 0, 0, 16, 100, nullptr, nullptr, nullptr, nullptr);
+  const HWND hHorizontale =
+      CreateWindowExW(0, L"SCROLLBAR", L"", WS_POPUP | SBS_HORZ, 0, 0, 200, 16, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(hChamp && hVerticale && hHorizontale);
+  defilant->AttacheFenetre(hChamp);
+  verticale->AttacheFenetre(hVerticale);
+  horizontale->AttacheFenetre(hHorizontale);
+  const auto info = [](HWND hWnd, int nBarre) {
+    SCROLLINFO lue{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(hWnd, nBarre, &lue);
+    return lue;
+  };
+
+  // Nothing needed: nothing changes, whatever the control's window holds.
+  SCROLLINFO vertical{sizeof(SCROLLINFO), SIF_ALL, 0, 99, 10, 30, 0};
+  SetScrollInfo(hChamp, SB_VERT, &vertical, FALSE);
+  defilant->SynchroniseBarres();
+  EXPECT_EQ(info(hVerticale, SB_CTL).nMax, 0);
+
+  defilant->bVerticale = defilant->bHorizontale = true;
+  verticale->SetEtat(ox::kStateGreyed);
+  verticale->EtatAffichage().bVisible = false;
+  horizontale->EtatAffichage().bVisible = true;
+  SCROLLINFO horizontal{sizeof(SCROLLINFO), SIF_ALL, 0, 9, 20, 0, 0};
+  SetScrollInfo(hChamp, SB_HORZ, &horizontal, FALSE);
+  defilant->SynchroniseBarres();
+  const SCROLLINFO lue = info(hVerticale, SB_CTL);
+  EXPECT_EQ(lue.nMin, 0);
+  EXPECT_EQ(lue.nMax, 99);
+  EXPECT_EQ(lue.nPage, 10u);
+  EXPECT_EQ(lue.nPos, 30);
+  EXPECT_EQ(verticale->EtatAffichage().nEtat, ox::kStateActive);
+  EXPECT_TRUE(verticale->EtatAffichage().bVisible);
+  EXPECT_TRUE(IsWindowVisible(hVerticale));
+  EXPECT_EQ(defilant->nGetPlageBarreVerticale(), 100);
+  EXPECT_EQ(info(hHorizontale, SB_CTL).nMax, 9) << "the range that fits is given all the same";
+  EXPECT_EQ(horizontale->EtatAffichage().nEtat, ox::kStateGreyed);
+  EXPECT_TRUE(horizontale->EtatAffichage().bVisible) << "greyed, not hidden";
+  EXPECT_EQ(defilant->nGetPlageBarreHorizontale(), -1) << "a greyed bar has no range";
+
+  // A window with no scroll information of its own hides the bar.
+  const HWND hSansBarres =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+  defilant->DetacheFenetre();
+  defilant->AttacheFenetre(hSansBarres);
+  ShowWindow(hVerticale, SW_SHOWNA);
+  defilant->SynchroniseBarreVerticale();
+  EXPECT_FALSE(verticale->EtatAffichage().bVisible);
+  EXPECT_FALSE(IsWindowVisible(hVerticale));
+
+  defilant->DetacheFenetre();
+  verticale->DetacheFenetre();
+  horizontale->DetacheFenetre();
+  for (const HWND fenetre : {hChamp, hSansBarres, hVerticale, hHorizontale}) DestroyWindow(fenetre);
+  defilant->verticale = defilant->horizontale = nullptr;
+  verticale->nLibereReference();
+  horizontale->nLibereReference();
+  defilant->nLibereReference();
+}
+
 // Painted with both bars, the control fills the square where they meet only where the upright bar does not run:
 // a bar that runs down beside the bar across keeps its bottom arrow; one that ends above it leaves the square to the
 // fill. (The bars' own pictures are left out, so that only the fill shows.)
