@@ -18,6 +18,12 @@ Property ProprieteVerifiee(int32_t nPropriete) {
 
 }  // namespace
 
+void ox::OublieInterfaceDetruite(CReferenceObjet& reference, const void* pComplet) {
+  CObjet& objet = reference.Objet();
+  const void* pclGarde = objet.pclGetInterfaceExistante();
+  if (pclGarde == pComplet || pclGarde == static_cast<const IReferenceChamp*>(&reference)) objet.OublieInterface();
+}
+
 void CReferenceObjet::Detruit() { ox::DeleteInterfaceObject(this); }
 
 int32_t CReferenceObjet::nAjouteReference() { return m_pclObjet->AjouteReference(); }

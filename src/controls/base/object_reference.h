@@ -4,13 +4,22 @@
 
 #include <stdint.h>
 
+#include <type_traits>
+
 #include <ox220obj/control_reference.h>
 
+class CReferenceObjet;
+
 namespace ox {
+// A peer may destroy an interface object while its object lives on: the object then forgets it (the object's own
+// end forgets it first), so that it makes a new one on the next request and never destroys it twice.
+void OublieInterfaceDetruite(CReferenceObjet& reference, const void* pComplet);
+
 // Deletes an interface object of the exact class T from inside its `Detruit`. The tables hold no virtual
 // destructor (it would take slots), so each concrete class deletes itself with its own type, through this.
 template <class T>
 void DeleteInterfaceObject(T* pObjet) {
+  if constexpr (std::is_base_of_v<CReferenceObjet, T>) OublieInterfaceDetruite(*pObjet, pObjet);
   pObjet->T::~T();  // qualified: the exact class, no virtual dispatch
   ::operator delete(static_cast<void*>(pObjet));
 }
