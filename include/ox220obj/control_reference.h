@@ -76,12 +76,14 @@ class IReferenceChamp {
   OX_SLOT(28) virtual int32_t OXSTDCALL nGetMotAttache() = 0;
   OX_SLOT(29) virtual intptr_t OXSTDCALL nRequete29() = 0;
   OX_SLOT(30) virtual int32_t OXSTDCALL nGetNature() = 0;
-  // Two operations that no object of this library offers: error 10016 with the object's name.
+  // Two operations that no object of this library offers: error 10016 with the object's name. A table column
+  // answers 0 at the second, unless it is a planning-progress column, which asks its cell control.
   OX_SLOT(31) virtual void OXSTDCALL NonDisponible31() = 0;
-  OX_SLOT(32) virtual void OXSTDCALL NonDisponible32() = 0;
+  OX_SLOT(32) virtual intptr_t OXSTDCALL NonDisponible32() = 0;
   OX_SLOT(33) virtual intptr_t OXSTDCALL nRequete33() = 0;
-  // Whether the given container stands in the object's chain of containers.
-  OX_SLOT(34) virtual OXBOOL OXSTDCALL bTestChaineConteneurs(void* pclConteneur) = 0;
+  // The test of the object's chain of containers for a code (0: whether the object's value is kept outside the
+  // stored ones); false for every object of this library.
+  OX_SLOT(34) virtual OXBOOL OXSTDCALL bTestChaineConteneurs(intptr_t nCode) = 0;
   OX_SLOT(35) virtual intptr_t OXSTDCALL nRequete35() = 0;
   OX_SLOT(36) virtual intptr_t OXSTDCALL nRequete36() = 0;
   OX_SLOT(37) virtual intptr_t OXSTDCALL nRequete37() = 0;
@@ -118,8 +120,8 @@ class IReferenceChamp {
   OX_SLOT(74) virtual HWND__* OXSTDCALL hGetHwndParent() = 0;
   OX_SLOT(75) virtual intptr_t OXSTDCALL nRequete75() = 0;
   OX_SLOT(76) virtual intptr_t OXSTDCALL nRequete76() = 0;
-  // The word of the object's kind in the user's language, into a VM string.
-  OX_SLOT(77) virtual void OXSTDCALL GetLibelleType(CChaineVM* psLibelle) = 0;
+  // The word of the object's kind in the user's language, into a VM string, which it answers.
+  OX_SLOT(77) virtual CChaineVM* OXSTDCALL GetLibelleType(CChaineVM* psLibelle) = 0;
   // The container's common table (as slot 22).
   OX_SLOT(78) virtual void* OXSTDCALL pclGetInterfaceConteneurTer() = 0;
   // The object's native window handle: null for an element; a column answers its cell control's.

@@ -71,7 +71,7 @@ int32_t CReferenceObjet::nGetMotAttache() { return m_pclObjet->nGetMotAttache();
 
 void CReferenceObjet::NonDisponible31() { m_pclObjet->ErreurNonDisponible(); }
 
-void CReferenceObjet::NonDisponible32() { m_pclObjet->ErreurNonDisponible(); }
+intptr_t CReferenceObjet::NonDisponible32() { m_pclObjet->ErreurNonDisponible(); }
 
 OXBOOL CReferenceObjet::bSupporte(uint32_t nCode) { return m_pclObjet->bSupporte(nCode) ? OXTRUE : OXFALSE; }
 
@@ -95,8 +95,9 @@ HWND__* CReferenceObjet::hGetHwndParent() {
   return pclParent ? pclParent->hGetFenetreSysteme() : nullptr;
 }
 
-void CReferenceObjet::GetLibelleType(CChaineVM* psLibelle) {
+CChaineVM* CReferenceObjet::GetLibelleType(CChaineVM* psLibelle) {
   if (psLibelle) m_pclObjet->GetLibelleType(*psLibelle);
+  return psLibelle;
 }
 
 HWND__* CReferenceObjet::hGetHwnd() { return m_pclObjet->hGetFenetreSysteme(); }

@@ -75,9 +75,9 @@ class CReferenceObjet : public IReferenceChamp {
   intptr_t OXSTDCALL nRequete29() override { return 0; }
   int32_t OXSTDCALL nGetNature() override { return ox::kDefaultNature; }
   void OXSTDCALL NonDisponible31() override;
-  void OXSTDCALL NonDisponible32() override;
+  intptr_t OXSTDCALL NonDisponible32() override;
   intptr_t OXSTDCALL nRequete33() override { return 0; }
-  OXBOOL OXSTDCALL bTestChaineConteneurs(void*) override { return OXFALSE; }
+  OXBOOL OXSTDCALL bTestChaineConteneurs(intptr_t) override { return OXFALSE; }
   intptr_t OXSTDCALL nRequete35() override { return 0; }
   intptr_t OXSTDCALL nRequete36() override { return 0; }
   intptr_t OXSTDCALL nRequete37() override { return 0; }
@@ -101,7 +101,7 @@ class CReferenceObjet : public IReferenceChamp {
   HWND__* OXSTDCALL hGetHwndParent() override;
   intptr_t OXSTDCALL nRequete75() override { return 0; }
   intptr_t OXSTDCALL nRequete76() override { return 0; }
-  void OXSTDCALL GetLibelleType(CChaineVM* psLibelle) override;
+  CChaineVM* OXSTDCALL GetLibelleType(CChaineVM* psLibelle) override;
   void* OXSTDCALL pclGetInterfaceConteneurTer() override { return pclGetInterfaceConteneur(); }
   HWND__* OXSTDCALL hGetHwnd() override;
   intptr_t OXSTDCALL nRequete80(intptr_t, intptr_t) override { return 0; }
