@@ -102,7 +102,9 @@ class IReferenceChamp {
   OX_SLOT(45) virtual OXBOOL OXSTDCALL bSupporte(uint32_t nCode) = 0;
   OX_SLOT(46) virtual intptr_t OXSTDCALL nRequete46() = 0;
   OX_RESERVED_1(OXSTDCALL);  // 47
-  OX_SLOT(48) virtual intptr_t OXSTDCALL nRequete48() = 0;
+  // The name of the control that a container control was copied from, the empty text for an original; null for
+  // every other object.
+  OX_SLOT(48) virtual const wchar_t* OXSTDCALL pszGetNomModele() = 0;
   OX_SLOT(49) virtual intptr_t OXSTDCALL nRequete49() = 0;
   OX_SLOT(50) virtual intptr_t OXSTDCALL nRequete50() = 0;
   OX_SLOT(51) virtual intptr_t OXSTDCALL nRequete51() = 0;
@@ -128,7 +130,7 @@ class IReferenceChamp {
   OX_SLOT(79) virtual HWND__* OXSTDCALL hGetHwnd() = 0;
   OX_SLOT(80) virtual intptr_t OXSTDCALL nRequete80(intptr_t nPremier, intptr_t nSecond) = 0;
   // The same operation as slot 48.
-  OX_SLOT(81) virtual intptr_t OXSTDCALL nRequete81() = 0;
+  OX_SLOT(81) virtual const wchar_t* OXSTDCALL pszGetNomModeleBis() = 0;
   OX_SLOT(82) virtual intptr_t OXSTDCALL nRequete82() = 0;
   // Reads a property by number into a receiver (the fast readers of the value, geometry, state, count, checked
   // and visibility, the getter for the rest); false, with the error given to pErreur when not null, on failure.

@@ -2,6 +2,7 @@
 
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
+#include "controls/base/control_type.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/base/property_reading.h"
 #include "controls/base/root_object.h"
@@ -9,6 +10,24 @@
 namespace {
 
 constexpr int kHighWordShift = 32;
+
+// The controls whose interface object is a container's, with the table of their children.
+bool bEstControleConteneur(int32_t nType) {
+  switch (static_cast<ox::ControlType>(nType)) {
+    case ox::ControlType::DockableBar:
+    case ox::ControlType::Looper:
+    case ox::ControlType::InternalWindow:
+    case ox::ControlType::InternalWindowLocked:
+    case ox::ControlType::CollapsibleContainer:
+    case ox::ControlType::ContainerBase:
+    case ox::ControlType::Type42Flagged:
+    case ox::ControlType::Type43:
+    case ox::ControlType::ContainerVariant:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // The property whose accessors a number reaches; a number outside the table is a property that nobody has.
 Property ProprieteVerifiee(int32_t nPropriete) {
@@ -56,6 +75,11 @@ CObjet* CReferenceObjet::pclChercheMembre(const wchar_t* pszNom, int32_t nMode) 
 }
 
 int32_t CReferenceObjet::nGetTypeChamp() { return m_pclObjet->nGetType(); }
+
+const wchar_t* CReferenceObjet::pszGetNomModele() {
+  CChamp* pclChamp = m_pclObjet->pclCommeChamp();
+  return pclChamp && bEstControleConteneur(pclChamp->nGetType()) ? pclChamp->pszGetNomModele() : nullptr;
+}
 
 void* CReferenceObjet::pclGetInterfaceConteneur() { return m_pclObjet->pclGetInterfaceConteneur(); }
 

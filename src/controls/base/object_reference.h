@@ -90,7 +90,9 @@ class CReferenceObjet : public IReferenceChamp {
   int32_t OXSTDCALL nGetTypeValeur() override { return ox::kDefaultValueType; }
   OXBOOL OXSTDCALL bSupporte(uint32_t nCode) override;
   intptr_t OXSTDCALL nRequete46() override { return 0; }
-  intptr_t OXSTDCALL nRequete48() override { return 0; }
+  // A container control's copy answers the name of its model, an original the empty text; any other object none.
+  // Answered here for every class: an override in a class that puts the type table first would take a slot there.
+  const wchar_t* OXSTDCALL pszGetNomModele() override;
   intptr_t OXSTDCALL nRequete49() override { return 0; }
   intptr_t OXSTDCALL nRequete50() override { return 0; }
   intptr_t OXSTDCALL nRequete51() override { return 0; }
@@ -105,7 +107,7 @@ class CReferenceObjet : public IReferenceChamp {
   void* OXSTDCALL pclGetInterfaceConteneurTer() override { return pclGetInterfaceConteneur(); }
   HWND__* OXSTDCALL hGetHwnd() override;
   intptr_t OXSTDCALL nRequete80(intptr_t, intptr_t) override { return 0; }
-  intptr_t OXSTDCALL nRequete81() override { return nRequete48(); }
+  const wchar_t* OXSTDCALL pszGetNomModeleBis() override { return pszGetNomModele(); }
   intptr_t OXSTDCALL nRequete82() override { return 0; }
   OXBOOL OXSTDCALL bLitPropriete(int32_t nPropriete, CRecepteurValeur* pRecepteur, CXError* pErreur) override;
   OXBOOL OXSTDCALL bEstDansListe(int32_t nEvenement, int32_t nListe) override;

@@ -307,6 +307,28 @@ TEST_F(CommonTableSlots, AColumnsTableAnswersForTheColumnAndItsCell) {
   Module()->LibereObjet(windowFace);
 }
 
+// Slots 48 and 81: a container control answers the name of the control it was copied from, the empty text for an
+// original; any other control answers nothing there.
+TEST_F(CommonTableSlots, AContainerAnswersItsSourceNameWhereOtherControlsAnswerNothing) {
+  for (ControlType type : {ControlType::kContainerBase, ControlType::kLooper, ControlType::kType43,
+                           ControlType::kDockableBar, ControlType::kCollapsibleContainer, ControlType::kLabel}) {
+    void* face = nullptr;
+    ASSERT_EQ(Module()->bCreeChamp(static_cast<int32_t>(type), &face), 0);
+    ASSERT_NE(face, nullptr);
+    IReferenceChamp* reference = Common(face);
+    for (int slot : {48, 81}) {
+      const auto* name = AppelleSlot<const wchar_t*>(reference, slot);
+      if (type == ControlType::kLabel) {
+        EXPECT_EQ(name, nullptr) << slot;
+      } else {
+        ASSERT_NE(name, nullptr) << static_cast<int32_t>(type) << " slot " << slot;
+        EXPECT_STREQ(name, L"") << static_cast<int32_t>(type) << " slot " << slot;
+      }
+    }
+    Module()->LibereObjet(face);
+  }
+}
+
 // The object-services interface of a control and of a column: references on the object, the object served, its
 // interface object with a reference, the kind 29, and 0 at every other place.
 TEST_F(CommonTableSlots, TheObjectServicesAnswerAtTheirPlaces) {
