@@ -21,16 +21,12 @@
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/slot_call.h"
 
 namespace ox::authoring {
 namespace {
 
-// Calls one slot of an interface by its number: stdcall, with the object first.
-template <class Result, class... Arguments>
-Result AppelleSlot(void* table, int slot, Arguments... arguments) {
-  using Operation = Result(OXSTDCALL*)(void*, Arguments...);
-  return (*static_cast<Operation**>(table))[slot](table, arguments...);
-}
+using ox::test::AppelleSlot;
 
 // The slots of the common table that stand for a root operation with no other meaning here, and the reserved
 // ones: each answers 0, whatever the object.
