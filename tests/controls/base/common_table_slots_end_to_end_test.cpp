@@ -18,9 +18,12 @@
 #include <ox220obj/table_interface.h>
 
 #include "authoring.h"
+#include "calls/function_calls.h"
+#include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "support/slot_call.h"
 
 namespace ox::authoring {
@@ -323,6 +326,36 @@ TEST_F(CommonTableSlots, AContainerAnswersItsSourceNameWhereOtherControlsAnswerN
     }
     Module()->LibereObjet(face);
   }
+}
+
+// A copy of a container made by the language's copy function answers, at slots 48 and 81, the name of the first
+// control of its chain of copies: its source's, and its source's source's for a copy of a copy.
+class CopiedContainer : public RunningCodeTest {
+ protected:
+  static constexpr int32_t kCopy = 197;
+  IReferenceChamp* Copy(IReferenceChamp* source, const wchar_t* name, int32_t x) {
+    return Keep(functions->Call(kCopy, {host::Argument::Object(source, 0x1039), host::Argument::Text(name, arg::kText),
+                                        host::Argument::Integer(x), host::Argument::Integer(10)}));
+  }
+};
+
+TEST_F(CopiedContainer, AnswersTheNameOfTheFirstControlOfItsChainAtSlot48) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(10, 10, 150, 120);
+  zone.Own<CollapsibleZonePart>().Animated(false).Add(Button(L"InZone").At(8, 40, 60, 22));
+  OpenWindow& window = Open(Window(L"Models").Size(520, 200).Add(std::move(zone)));
+  RunIn(window.Hwnd());
+  IReferenceChamp* source = ReferenceOf(Face(window[L"Zone"].Hwnd()));
+  EXPECT_STREQ(AppelleSlot<const wchar_t*>(source, 48), L"");
+
+  IReferenceChamp* copy = Copy(source, L"ZoneCopy", 180);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_STREQ(copy->pszGetNom(), L"ZoneCopy");
+  EXPECT_STREQ(AppelleSlot<const wchar_t*>(copy, 48), L"Zone");
+  EXPECT_STREQ(AppelleSlot<const wchar_t*>(copy, 81), L"Zone");
+  IReferenceChamp* second = Copy(copy, L"ZoneCopy2", 350);
+  ASSERT_NE(second, nullptr);
+  EXPECT_STREQ(AppelleSlot<const wchar_t*>(second, 48), L"Zone");
+  EXPECT_STREQ(AppelleSlot<const wchar_t*>(source, 48), L"");
 }
 
 // The object-services interface of a control and of a column: references on the object, the object served, its
