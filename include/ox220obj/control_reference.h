@@ -76,12 +76,14 @@ class IReferenceChamp {
   OX_SLOT(28) virtual int32_t OXSTDCALL nGetMotAttache() = 0;
   OX_SLOT(29) virtual intptr_t OXSTDCALL nRequete29() = 0;
   OX_SLOT(30) virtual int32_t OXSTDCALL nGetNature() = 0;
-  // Two operations that no object of this library offers: error 10016 with the object's name.
+  // Two operations that no object of this library offers: error 10016 with the object's name. A table column
+  // answers 0 at the second, unless it is a planning-progress column, which asks its cell control.
   OX_SLOT(31) virtual void OXSTDCALL NonDisponible31() = 0;
-  OX_SLOT(32) virtual void OXSTDCALL NonDisponible32() = 0;
+  OX_SLOT(32) virtual intptr_t OXSTDCALL NonDisponible32() = 0;
   OX_SLOT(33) virtual intptr_t OXSTDCALL nRequete33() = 0;
-  // Whether the given container stands in the object's chain of containers.
-  OX_SLOT(34) virtual OXBOOL OXSTDCALL bTestChaineConteneurs(void* pclConteneur) = 0;
+  // The test of the object's chain of containers for a code (0: whether the object's value is kept outside the
+  // stored ones); false for every object of this library.
+  OX_SLOT(34) virtual OXBOOL OXSTDCALL bTestChaineConteneurs(intptr_t nCode) = 0;
   OX_SLOT(35) virtual intptr_t OXSTDCALL nRequete35() = 0;
   OX_SLOT(36) virtual intptr_t OXSTDCALL nRequete36() = 0;
   OX_SLOT(37) virtual intptr_t OXSTDCALL nRequete37() = 0;
@@ -100,7 +102,9 @@ class IReferenceChamp {
   OX_SLOT(45) virtual OXBOOL OXSTDCALL bSupporte(uint32_t nCode) = 0;
   OX_SLOT(46) virtual intptr_t OXSTDCALL nRequete46() = 0;
   OX_RESERVED_1(OXSTDCALL);  // 47
-  OX_SLOT(48) virtual intptr_t OXSTDCALL nRequete48() = 0;
+  // The name of the control that a container control was copied from, the empty text for an original; null for
+  // every other object.
+  OX_SLOT(48) virtual const wchar_t* OXSTDCALL pszGetNomModele() = 0;
   OX_SLOT(49) virtual intptr_t OXSTDCALL nRequete49() = 0;
   OX_SLOT(50) virtual intptr_t OXSTDCALL nRequete50() = 0;
   OX_SLOT(51) virtual intptr_t OXSTDCALL nRequete51() = 0;
@@ -118,15 +122,15 @@ class IReferenceChamp {
   OX_SLOT(74) virtual HWND__* OXSTDCALL hGetHwndParent() = 0;
   OX_SLOT(75) virtual intptr_t OXSTDCALL nRequete75() = 0;
   OX_SLOT(76) virtual intptr_t OXSTDCALL nRequete76() = 0;
-  // The word of the object's kind in the user's language, into a VM string.
-  OX_SLOT(77) virtual void OXSTDCALL GetLibelleType(CChaineVM* psLibelle) = 0;
+  // The word of the object's kind in the user's language, into a VM string, which it answers.
+  OX_SLOT(77) virtual CChaineVM* OXSTDCALL GetLibelleType(CChaineVM* psLibelle) = 0;
   // The container's common table (as slot 22).
   OX_SLOT(78) virtual void* OXSTDCALL pclGetInterfaceConteneurTer() = 0;
   // The object's native window handle: null for an element; a column answers its cell control's.
   OX_SLOT(79) virtual HWND__* OXSTDCALL hGetHwnd() = 0;
   OX_SLOT(80) virtual intptr_t OXSTDCALL nRequete80(intptr_t nPremier, intptr_t nSecond) = 0;
   // The same operation as slot 48.
-  OX_SLOT(81) virtual intptr_t OXSTDCALL nRequete81() = 0;
+  OX_SLOT(81) virtual const wchar_t* OXSTDCALL pszGetNomModeleBis() = 0;
   OX_SLOT(82) virtual intptr_t OXSTDCALL nRequete82() = 0;
   // Reads a property by number into a receiver (the fast readers of the value, geometry, state, count, checked
   // and visibility, the getter for the rest); false, with the error given to pErreur when not null, on failure.

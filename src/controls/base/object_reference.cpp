@@ -2,6 +2,7 @@
 
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
+#include "controls/base/control_type.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/base/property_reading.h"
 #include "controls/base/root_object.h"
@@ -10,6 +11,24 @@ namespace {
 
 constexpr int kHighWordShift = 32;
 
+// The controls whose interface object is a container's, with the table of their children.
+bool bEstControleConteneur(int32_t nType) {
+  switch (static_cast<ox::ControlType>(nType)) {
+    case ox::ControlType::DockableBar:
+    case ox::ControlType::Looper:
+    case ox::ControlType::InternalWindow:
+    case ox::ControlType::InternalWindowLocked:
+    case ox::ControlType::CollapsibleContainer:
+    case ox::ControlType::ContainerBase:
+    case ox::ControlType::Type42Flagged:
+    case ox::ControlType::Type43:
+    case ox::ControlType::ContainerVariant:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The property whose accessors a number reaches; a number outside the table is a property that nobody has.
 Property ProprieteVerifiee(int32_t nPropriete) {
   if (!ox::bProprieteValide(nPropriete)) throw CXPropNomImplemente(static_cast<Property>(nPropriete));
@@ -17,6 +36,12 @@ Property ProprieteVerifiee(int32_t nPropriete) {
 }
 
 }  // namespace
+
+void ox::OublieInterfaceDetruite(CReferenceObjet& reference, const void* pComplet) {
+  CObjet& objet = reference.Objet();
+  const void* pclGarde = objet.pclGetInterfaceExistante();
+  if (pclGarde == pComplet || pclGarde == static_cast<const IReferenceChamp*>(&reference)) objet.OublieInterface();
+}
 
 void CReferenceObjet::Detruit() { ox::DeleteInterfaceObject(this); }
 
@@ -51,6 +76,11 @@ CObjet* CReferenceObjet::pclChercheMembre(const wchar_t* pszNom, int32_t nMode) 
 
 int32_t CReferenceObjet::nGetTypeChamp() { return m_pclObjet->nGetType(); }
 
+const wchar_t* CReferenceObjet::pszGetNomModele() {
+  CChamp* pclChamp = m_pclObjet->pclCommeChamp();
+  return pclChamp && bEstControleConteneur(pclChamp->nGetType()) ? pclChamp->pszGetNomModele() : nullptr;
+}
+
 void* CReferenceObjet::pclGetInterfaceConteneur() { return m_pclObjet->pclGetInterfaceConteneur(); }
 
 void CReferenceObjet::SetIdUnique(uint32_t nBas, uint32_t nHaut) {
@@ -65,7 +95,7 @@ int32_t CReferenceObjet::nGetMotAttache() { return m_pclObjet->nGetMotAttache();
 
 void CReferenceObjet::NonDisponible31() { m_pclObjet->ErreurNonDisponible(); }
 
-void CReferenceObjet::NonDisponible32() { m_pclObjet->ErreurNonDisponible(); }
+intptr_t CReferenceObjet::NonDisponible32() { m_pclObjet->ErreurNonDisponible(); }
 
 OXBOOL CReferenceObjet::bSupporte(uint32_t nCode) { return m_pclObjet->bSupporte(nCode) ? OXTRUE : OXFALSE; }
 
@@ -89,8 +119,9 @@ HWND__* CReferenceObjet::hGetHwndParent() {
   return pclParent ? pclParent->hGetFenetreSysteme() : nullptr;
 }
 
-void CReferenceObjet::GetLibelleType(CChaineVM* psLibelle) {
+CChaineVM* CReferenceObjet::GetLibelleType(CChaineVM* psLibelle) {
   if (psLibelle) m_pclObjet->GetLibelleType(*psLibelle);
+  return psLibelle;
 }
 
 HWND__* CReferenceObjet::hGetHwnd() { return m_pclObjet->hGetFenetreSysteme(); }

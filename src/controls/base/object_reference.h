@@ -4,13 +4,22 @@
 
 #include <stdint.h>
 
+#include <type_traits>
+
 #include <ox220obj/control_reference.h>
 
+class CReferenceObjet;
+
 namespace ox {
+// A peer may destroy an interface object while its object lives on: the object then forgets it (the object's own
+// end forgets it first), so that it makes a new one on the next request and never destroys it twice.
+void OublieInterfaceDetruite(CReferenceObjet& reference, const void* pComplet);
+
 // Deletes an interface object of the exact class T from inside its `Detruit`. The tables hold no virtual
 // destructor (it would take slots), so each concrete class deletes itself with its own type, through this.
 template <class T>
 void DeleteInterfaceObject(T* pObjet) {
+  if constexpr (std::is_base_of_v<CReferenceObjet, T>) OublieInterfaceDetruite(*pObjet, pObjet);
   pObjet->T::~T();  // qualified: the exact class, no virtual dispatch
   ::operator delete(static_cast<void*>(pObjet));
 }
@@ -66,9 +75,9 @@ class CReferenceObjet : public IReferenceChamp {
   intptr_t OXSTDCALL nRequete29() override { return 0; }
   int32_t OXSTDCALL nGetNature() override { return ox::kDefaultNature; }
   void OXSTDCALL NonDisponible31() override;
-  void OXSTDCALL NonDisponible32() override;
+  intptr_t OXSTDCALL NonDisponible32() override;
   intptr_t OXSTDCALL nRequete33() override { return 0; }
-  OXBOOL OXSTDCALL bTestChaineConteneurs(void*) override { return OXFALSE; }
+  OXBOOL OXSTDCALL bTestChaineConteneurs(intptr_t) override { return OXFALSE; }
   intptr_t OXSTDCALL nRequete35() override { return 0; }
   intptr_t OXSTDCALL nRequete36() override { return 0; }
   intptr_t OXSTDCALL nRequete37() override { return 0; }
@@ -81,7 +90,9 @@ class CReferenceObjet : public IReferenceChamp {
   int32_t OXSTDCALL nGetTypeValeur() override { return ox::kDefaultValueType; }
   OXBOOL OXSTDCALL bSupporte(uint32_t nCode) override;
   intptr_t OXSTDCALL nRequete46() override { return 0; }
-  intptr_t OXSTDCALL nRequete48() override { return 0; }
+  // A container control's copy answers the name of its model, an original the empty text; any other object none.
+  // Answered here for every class: an override in a class that puts the type table first would take a slot there.
+  const wchar_t* OXSTDCALL pszGetNomModele() override;
   intptr_t OXSTDCALL nRequete49() override { return 0; }
   intptr_t OXSTDCALL nRequete50() override { return 0; }
   intptr_t OXSTDCALL nRequete51() override { return 0; }
@@ -92,11 +103,11 @@ class CReferenceObjet : public IReferenceChamp {
   HWND__* OXSTDCALL hGetHwndParent() override;
   intptr_t OXSTDCALL nRequete75() override { return 0; }
   intptr_t OXSTDCALL nRequete76() override { return 0; }
-  void OXSTDCALL GetLibelleType(CChaineVM* psLibelle) override;
+  CChaineVM* OXSTDCALL GetLibelleType(CChaineVM* psLibelle) override;
   void* OXSTDCALL pclGetInterfaceConteneurTer() override { return pclGetInterfaceConteneur(); }
   HWND__* OXSTDCALL hGetHwnd() override;
   intptr_t OXSTDCALL nRequete80(intptr_t, intptr_t) override { return 0; }
-  intptr_t OXSTDCALL nRequete81() override { return nRequete48(); }
+  const wchar_t* OXSTDCALL pszGetNomModeleBis() override { return pszGetNomModele(); }
   intptr_t OXSTDCALL nRequete82() override { return 0; }
   OXBOOL OXSTDCALL bLitPropriete(int32_t nPropriete, CRecepteurValeur* pRecepteur, CXError* pErreur) override;
   OXBOOL OXSTDCALL bEstDansListe(int32_t nEvenement, int32_t nListe) override;

@@ -162,6 +162,34 @@ TEST_F(CommonTable, TheObjectServicesReachTheSameObject) {
   static_cast<IReferenceChamp*>(static_cast<CInterfaceChamp*>(interfaceObject))->nLibere();
 }
 
+// A peer may destroy an interface object through its first slot while the object lives on: the object forgets
+// it and makes a new one on the next request, and its own end destroys only that one.
+TEST_F(CommonTable, AnInterfaceObjectThatAPeerDestroysIsForgotten) {
+  reference->Detruit();
+  EXPECT_EQ(champ->pclGetInterfaceExistante(), nullptr);
+  // The reference that the destroyed object stood for stays with its holder, who drops it on the control.
+  reference = champ->pclGetReference();
+  champ->nLibereReference();
+  EXPECT_EQ(reference->pclGetElement(), static_cast<CObjet*>(champ));
+  EXPECT_NE(champ->pclGetInterfaceExistante(), nullptr);
+  EXPECT_EQ(champ->nGetReferences(), 2);
+}
+
+TEST(ElementTable, AnElementForgetsTheInterfaceObjectThatAPeerDestroys) {
+  CObjet* element = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kDefaultElementType, &element), S_OK);
+  auto* first = static_cast<IReferenceChamp*>(element->pclGetInterface());
+  first->Detruit();
+  EXPECT_EQ(element->pclGetInterfaceExistante(), nullptr);
+  auto* second = static_cast<IReferenceChamp*>(element->pclGetInterface());
+  EXPECT_EQ(second->pclGetElement(), element);
+  EXPECT_EQ(element->nGetReferences(), 3);
+  second->nLibere();
+  second->nLibere();
+  // The last release deletes the element and the new interface object; the leak check sees anything left.
+  EXPECT_EQ(second->nLibere(), 0);
+}
+
 TEST(ElementTable, AnElementHandsOneInterfaceObjectThatDiesWithIt) {
   CObjet* element = nullptr;
   ASSERT_EQ(pclCreeChampParType(ox::kDefaultElementType, &element), S_OK);

@@ -11,16 +11,12 @@
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/slot_call.h"
 
 namespace ox::authoring {
 namespace {
 
-// Calls one slot of an interface object by its number: stdcall, with the object first.
-template <class Result, class... Arguments>
-Result AppelleSlot(void* face, int slot, Arguments... arguments) {
-  using Operation = Result(OXSTDCALL*)(void*, Arguments...);
-  return (*static_cast<Operation**>(face))[slot](face, arguments...);
-}
+using ox::test::AppelleSlot;
 
 class InterfaceSlotsThroughTheModule : public AuthoredWindowTest {
  protected:

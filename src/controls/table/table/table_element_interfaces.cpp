@@ -50,6 +50,12 @@ OXBOOL OXSTDCALL CInterfaceColonneCommune::bAffichable() {
   return Oui(pclTable && pclTable->bAFenetreSysteme());
 }
 
+intptr_t OXSTDCALL CInterfaceColonneCommune::NonDisponible32() {
+  if (Colonne().bEstColonnePlanning())
+    if (CChamp* pclCellule = Colonne().pclGetChampCellule()) pclCellule->ErreurNonDisponible();
+  return 0;
+}
+
 void OXSTDCALL CInterfaceColonne::DetruitInterface(uint32_t nDrapeaux) {
   if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
 }

@@ -24,6 +24,9 @@ class CInterfaceColonneCommune : public CReferenceObjet {
   // A progress-planning column is of nature 3; a column shows while its table has a window.
   int32_t OXSTDCALL nGetNature() override;
   OXBOOL OXSTDCALL bAffichable() override;
+  // The second operation that no object offers: a column answers 0; a progress-planning column asks its cell
+  // control.
+  intptr_t OXSTDCALL NonDisponible32() override;
 
   OX_SLOTS_CONTINUE(102);
   OX220OBJ_COLUMN_SLOTS(OX_COLUMN_SLOT_IMPLEMENT_)
