@@ -1499,6 +1499,40 @@ TEST_F(TableFunctions, ASortWhileACellIsEditedTakesTheEditorAlongWithItsRow) {
   EXPECT_STREQ(text, L"Oslo");
 }
 
+// The focus given to a column edits the column's cell in the table's current row, the first row when none is current;
+// while another cell is edited, the column's cell takes the editor. A table out of edit mode edits no cell.
+TEST_F(TableFunctions, AColumnGivenTheFocusEditsItsCellInTheCurrentRow) {
+  constexpr int32_t kFocusNow = 264;
+  OpenGrid(true);
+  Fill({L"A\tParis\t1", L"B\tRome\t2", L"C\tOslo\t3"});
+  ox::test::PumpPending();
+  const auto editor = [&] {
+    const HWND focus = GetFocus();
+    if (!focus || GetParent(focus) != hwnd || !IsWindowVisible(focus)) return std::wstring(L"(no editor)");
+    wchar_t text[16] = {};
+    GetWindowTextW(focus, text, 16);
+    return std::wstring(text);
+  };
+  face->DeselectionneTout();
+  ASSERT_FALSE(Call(kFocusNow, {ColumnReference(1)}).Failed());
+  EXPECT_EQ(editor(), L"Paris") << "no current row: the first";
+  ASSERT_FALSE(Call(kFocusNow, {ColumnReference(2)}).Failed());
+  EXPECT_EQ(editor(), L"1") << "the editor moves to the column's cell";
+  ASSERT_EQ(Call(kEditCell, {grid, Int(3), ColumnReference(0)}).integer, 1);
+  ASSERT_EQ(editor(), L"C");
+  ASSERT_FALSE(Call(kFocusNow, {ColumnReference(1)}).Failed());
+  EXPECT_EQ(editor(), L"Oslo");
+  EXPECT_EQ(RowsOf(), (Rows{L"A|Paris|1", L"B|Rome|2", L"C|Oslo|3"}));
+  // Out of edit mode, Escape ends the editing, and the column's cell is not edited.
+  face->SetModeEdition(FALSE);
+  ox::test::Keyboard().Press(VK_ESCAPE);
+  ox::test::PumpPending();
+  ASSERT_EQ(editor(), L"(no editor)");
+  face->SelectionneLigne(1);
+  Call(kFocusNow, {ColumnReference(1)});
+  EXPECT_EQ(editor(), L"(no editor)");
+}
+
 // ---- Filling from a data source
 
 class TableFunctionsOnData : public TableFunctions {

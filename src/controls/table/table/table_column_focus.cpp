@@ -46,9 +46,10 @@ bool CColonne::bPrendFocusInterne(int32_t nMode) {
     if (pclTable->m_nColonneSaisie == nColonne) return true;
     return pclTable->bEntreSaisieCellule(pclTable->m_nLigneCurseur, nColonne, kFaconFocusInterne, 1);
   }
+  // Without a current row, the first row becomes current: selecting it alone would leave the table without one.
   if (pclTable->m_nLigneCurseur < 0) {
     if (pclTable->nGetNbLignes() <= 0) return false;
-    pclTable->SelectionneLigne(0);
+    pclTable->SelectionneEtAffiche(0);
     if (!alive.Continue() || pclTable->m_nLigneCurseur < 0) return false;
   }
   // The edit keeps its text selection through the start of the editing.

@@ -114,6 +114,8 @@ const ox::PropertyTable& CElementNoeudArbre::ProprietesClasse() {
                          CNoeudTableHierarchique* pclNoeud = pclArbre->pclGetNoeudLigne(noeud.nGetLigne());
                          if (!pclNoeud->pclCellules) return PropertyChange::Unchanged;
                          pclNoeud->pclCellules[0].valeur = valeur;
+                         // Without check boxes the cell holds the item's text: the paths find it by its new one.
+                         pclArbre->ApresTexteNoeudModifie(*pclNoeud);
                          if (pclArbre->hGetHwnd()) pclArbre->RedessineLigne(noeud.nGetLigne(), 0);
                          return PropertyChange::Changed;
                        }},

@@ -21,6 +21,7 @@
 #include "controls/list/list/list_recent.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_column.h"
+#include "registry_settings_fixture.h"
 #include "standard_fixture.h"
 
 namespace ox::test {
@@ -30,23 +31,17 @@ constexpr wchar_t kRacine[] = L"Software\\OmbrixListRememberTest";
 constexpr wchar_t kEsc = 0x1B;
 using Rowset = std::vector<int64_t>;
 
-class ListSettings : public ::testing::Test {
+class ListSettings : public RegistrySettingsTest {
  protected:
+  ListSettings() : RegistrySettingsTest(kRacine) {}
   void SetUp() override {
-    RegDeleteTreeW(HKEY_CURRENT_USER, kRacine);
-    if (!BindHostValues()) GTEST_SKIP() << "the stand-in virtual machine is not available";
-    CContexteApplication::pclCree();
-    projet.root = std::wstring(kRacine) + L"\\App";
-    gestionnaire.projectSettings = &projet;
-    gpclContexteApplication->SetGestionnaireModules(&gestionnaire);
-    fenetre = new FenetreTest(L"Commandes", nullptr);
+    RegistrySettingsTest::SetUp();
+    if (IsSkipped()) return;
     list = NewList();
   }
   void TearDown() override {
     if (list) list->nLibereReference();
-    if (fenetre) fenetre->nLibereReference();
-    if (gpclContexteApplication) gpclContexteApplication->nLibereReference();
-    RegDeleteTreeW(HKEY_CURRENT_USER, kRacine);
+    RegistrySettingsTest::TearDown();
   }
   // A list "Villes" of the window, remembering its value: the same control at every run.
   CChampListe* NewList() {
@@ -80,9 +75,6 @@ class ListSettings : public ::testing::Test {
     for (int64_t i = 0, r; (r = l.nGetLigneSelectionnee(i)) != -1; ++i) rows.push_back(r);
     return rows;
   }
-  ox::testing::FakeModuleManager gestionnaire;
-  ox::testing::FakeProjectSettings projet;
-  FenetreTest* fenetre = nullptr;
   CChampListe* list = nullptr;
 };
 

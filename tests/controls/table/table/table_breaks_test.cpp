@@ -686,6 +686,47 @@ TEST_F(TableBreaks, AZoneRecordsHeightBeyondTheWidestLengthReadsAsIt) {
   EXPECT_GT(nValeurEntier(y), 0);
 }
 
+// A zone's visibility, its second flag and its background colour read back as written, on headers and footers; a
+// header hidden lifts the headers of the inner breaks by its height.
+TEST_F(TableBreaks, AZonesVisibilityFlagAndColourReadBackAndAHiddenHeaderLiftsTheInnerOnes) {
+  Rows({L"A\t1", L"B\t2"});
+  Breaks({0, 1});
+  const auto integer = [](CObjet& zone, Property property) {
+    CValeur valeur;
+    EXPECT_TRUE(zone.bGetProprieteParId(property, valeur, nullptr));
+    return nValeurEntier(valeur);
+  };
+  const auto write = [](CObjet& zone, Property property, int32_t n) {
+    CValeur valeur(n);
+    EXPECT_TRUE(zone.bSetProprieteParId(property, valeur, nullptr));
+  };
+  CZoneRupture& outer = *table->pclGetEntete(0);
+  CZoneRupture& inner = *table->pclGetEntete(1);
+  for (CZoneRupture* zone : {&outer, table->pclGetPied(0)}) {
+    SCOPED_TRACE(zone == &outer ? "header" : "footer");
+    for (int32_t n : {0, 1}) {
+      write(*zone, Property::Visible, n);
+      EXPECT_EQ(integer(*zone, Property::Visible), n);
+      write(*zone, Property::InitialVisible, n);
+      EXPECT_EQ(integer(*zone, Property::InitialVisible), n);
+    }
+    for (int32_t colour : {0x123456, -1}) {
+      write(*zone, Property::BackgroundColour, colour);
+      EXPECT_EQ(integer(*zone, Property::BackgroundColour), colour);
+    }
+  }
+  EXPECT_EQ(table->pclGetRupture(0)->bEnteteSecond, 1);
+  EXPECT_EQ(table->pclGetRupture(0)->bPiedSecond, 1);
+  write(outer, Property::Height, 30);
+  const int32_t height = integer(outer, Property::Height);
+  ASSERT_GT(height, 0);
+  const int32_t shown = integer(inner, Property::Y);
+  write(outer, Property::Visible, 0);
+  EXPECT_EQ(integer(inner, Property::Y), shown - height);
+  write(outer, Property::Visible, 1);
+  EXPECT_EQ(integer(inner, Property::Y), shown);
+}
+
 TEST_F(TableBreaks, AZonesParentIsItsTableAndItsFullNameGoesThroughIt) {
   Breaks({0});
   table->SetNom(L"TABLE_Clients");

@@ -165,5 +165,35 @@ TEST_F(TableCheckBoxesOnAWindow, EverySelectedRowOfAMemoryTableFollowsTheClicked
   EXPECT_EQ(CellText(2, 1), L"0");
 }
 
+// Space on an edit-mode table that edits no cell toggles the first editable check box of the first selected row, and
+// no other cell; while a cell is edited, the space is the editor's.
+TEST_F(TableCheckBoxesOnAWindow, SpaceTogglesTheFirstCheckBoxOfTheSelectedRowUnlessACellIsEdited) {
+  OpenTable({L"a\t0\t0", L"b\t1\t0", L"c\t0\t0"});
+  face->SelectionneLigne(1);
+  SetFocus(hwnd);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+  ox::test::Keyboard keyboard;
+  for (const wchar_t* next : {L"0", L"1"}) {
+    keyboard.Press(VK_SPACE);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(CellText(1, 1), next);
+  }
+  EXPECT_EQ(CellText(1, 2), L"0");
+  EXPECT_EQ(CellText(0, 1), L"0");
+  EXPECT_EQ(CellText(2, 1), L"0");
+  // A click on the name edits it: the space goes into its text.
+  const RECT name = ColumnRect(0);
+  POINT point{name.left + Screen::Scaled(20), RowMiddle(1)};
+  ClientToScreen(hwnd, &point);
+  Click(point);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() != hwnd && GetParent(GetFocus()) == hwnd; }));
+  keyboard.Press(VK_END);
+  keyboard.Press(VK_SPACE);
+  keyboard.Press(VK_RETURN);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(CellText(1, 0), L"b ");
+  EXPECT_EQ(CellText(1, 1), L"1");
+}
+
 }  // namespace
 }  // namespace ox::authoring

@@ -502,6 +502,36 @@ TEST_F(TableRows, ARowsFontGoesToEachOfItsCellsAndACellsToThatCellAlone) {
   EXPECT_EQ(Integer(other, Property::Bold), 0);
 }
 
+// A row's "selected" answers the row's selection. Set, it makes the row the only one selected on a table that selects
+// one row, and adds it on a table that selects several; cleared, it deselects that row alone.
+TEST_F(TableRows, ARowSelectedThroughItsElementIsTheOnlyOneOrJoinsTheOthers) {
+  for (const wchar_t* text : {L"a", L"b", L"c"}) table->nAjouteLigneTexte(text, 0);
+  CElementColonne first(table, 0), second(table, 1), third(table, 2);
+  const auto selected = [&] {
+    std::vector<int64_t> rows;
+    for (int64_t i = 0, r; (r = table->nGetLigneSelectionnee(i)) != -1; ++i) rows.push_back(r);
+    return rows;
+  };
+  table->SelectionneLigne(0);
+  EXPECT_EQ(Integer(first, Property::Selected), 1);
+  EXPECT_EQ(Integer(third, Property::Selected), 0);
+  Write(third, Property::Selected, 1);
+  EXPECT_EQ(selected(), (std::vector<int64_t>{2}));
+  EXPECT_EQ(Integer(first, Property::Selected), 0);
+  Write(third, Property::Selected, 0);
+  EXPECT_TRUE(selected().empty());
+
+  table->SetModeSelection(kTableSelectionMultiple);
+  table->SelectionneLigne(0);
+  Write(third, Property::Selected, 1);
+  Write(second, Property::Selected, 1);
+  EXPECT_EQ(selected().size(), 3u);
+  Write(first, Property::Selected, 0);
+  EXPECT_EQ(Integer(first, Property::Selected), 0);
+  EXPECT_EQ(Integer(second, Property::Selected), 1);
+  EXPECT_EQ(Integer(third, Property::Selected), 1);
+}
+
 TEST_F(TableRows, AHiddenRowIsNotVisibleAndTakesNoRoom) {
   table->nAjouteLigneTexte(L"a", 0);
   CElementColonne row(table, 0);

@@ -19,6 +19,7 @@
 #include "core/objects/counted_reference.h"
 #include "draw/layouts/control_layout.h"
 #include "draw/layouts/window_layouts.h"
+#include "registry_settings_fixture.h"
 #include "standard_fixture.h"
 
 namespace ox::test {
@@ -29,16 +30,12 @@ constexpr int32_t kTypeEdit = 2;  // the cell control of an edit column
 // The column width setter's option that keeps a width below the column's minimum, as the layout's restoring uses it.
 constexpr uint32_t kLargeurSansMinimum = 0x10;
 
-class TableSavedLayout : public ::testing::Test {
+class TableSavedLayout : public RegistrySettingsTest {
  protected:
+  TableSavedLayout() : RegistrySettingsTest(kRacine) {}
   void SetUp() override {
-    RegDeleteTreeW(HKEY_CURRENT_USER, kRacine);
-    if (!BindHostValues()) GTEST_SKIP() << "the stand-in virtual machine is not available";
-    CContexteApplication::pclCree();
-    projet.root = std::wstring(kRacine) + L"\\App";
-    gestionnaire.projectSettings = &projet;
-    gpclContexteApplication->SetGestionnaireModules(&gestionnaire);
-    fenetre = new FenetreTest(L"Commandes", nullptr);
+    RegistrySettingsTest::SetUp();
+    if (IsSkipped()) return;
     CObjet* objet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kInternalWindowType, &objet), S_OK);
     interne = objet->pclGetChamp();
@@ -66,15 +63,10 @@ class TableSavedLayout : public ::testing::Test {
   void TearDown() override {
     if (table) table->nLibereReference();
     if (interne) interne->nLibereReference();
-    if (fenetre) fenetre->nLibereReference();
-    if (gpclContexteApplication) gpclContexteApplication->nLibereReference();
-    RegDeleteTreeW(HKEY_CURRENT_USER, kRacine);
+    RegistrySettingsTest::TearDown();
   }
   CColonne& Colonne(int32_t c) { return *table->pclGetColonne(c); }
 
-  ox::testing::FakeModuleManager gestionnaire;
-  ox::testing::FakeProjectSettings projet;
-  FenetreTest* fenetre = nullptr;
   CChamp* interne = nullptr;
   CChampTable* table = nullptr;
 };

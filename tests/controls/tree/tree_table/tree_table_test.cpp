@@ -31,6 +31,7 @@
 #include "controls/tree/tree_table/tree_table.h"
 #include "controls/tree/tree_table/tree_table_fixture.h"
 #include "controls/tree/tree_table/tree_table_painter.h"
+#include "controls/tree/tree_table/tree_table_row_element.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
@@ -163,6 +164,34 @@ TEST_F(TreeTable, InWindowModeNewNodesTakeNoDefault) {
 
 // A node's image is given as a value: a text names a file and reads back as given (a VM text), an image value's
 // picture is shared and reads back as its name, a null value shows no image at all, not even the default one.
+// A row element's "collapsed" answers whether its node is closed; set, it closes or opens the node, whose children
+// are hidden or shown with it. A row without children reads its children's count as 0.
+TEST_F(TreeTable, ARowElementsCollapsedStateClosesAndOpensItsNode) {
+  const int64_t a = Add(-1, L"A");
+  Add(a, L"A1");
+  Add(a, L"A2");
+  const int64_t b = Add(-1, L"B");
+  const auto integer = [](CObjet& element, Property property) {
+    CValeur valeur;
+    element.GetProprieteParId(property, valeur);
+    return nValeurEntier(valeur);
+  };
+  CElementColonneArbre row(arbre, a);
+  CElementColonneArbre leaf(arbre, b);
+  CNoeudTableHierarchique* node = arbre->pclGetNoeudLigne(a);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(integer(row, Property::Unknown260), 2);
+  EXPECT_EQ(integer(leaf, Property::Unknown260), 0);
+  for (int32_t collapsed : {1, 0, 1}) {
+    SCOPED_TRACE(collapsed);
+    CValeur valeur(collapsed);
+    row.SetProprieteParId(Property::BreakState, valeur);
+    EXPECT_EQ(node->bDeplie(), collapsed == 0);
+    EXPECT_EQ(integer(row, Property::BreakState), collapsed);
+    EXPECT_EQ(arbre->bLigneVisible(a + 1), collapsed == 0) << "A1 follows its parent";
+  }
+}
+
 TEST_F(TreeTable, ANodesImageTakesANameAnImageValueOrNone) {
   Allocateur();
   RemplaceSourceModuleDessin(&HostDrawingModule);

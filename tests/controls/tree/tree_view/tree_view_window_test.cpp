@@ -475,6 +475,52 @@ TEST_F(TreeViewOnAWindow, AnItemByIndexIsTheNthShownItemAndItsValueIsItsPath) {
   EXPECT_EQ(pathAt(4), L"B");
 }
 
+// An item's element reads and writes its node: its caption, its node mark, which leaves the item's expansion as it
+// was, and its cell's value, which in a tree without check boxes is the item's text: the item is then found by its
+// new path, and no longer by its old one. It reads the number of its children.
+TEST_F(TreeViewOnAWindow, AnItemsElementReadsAndWritesItsCaptionItsMarkAndItsText) {
+  OpenFiles();
+  ASSERT_EQ(face->bDeroule(L"A"), 1);
+  auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+  IModuleOX* module = window->GetHost().Module();
+  const auto get = [&](CObjet* item, Property property) {
+    host::HostValue value;
+    module->GetPropriete(reinterpret_cast<CChamp*>(item), static_cast<int32_t>(property),
+                         static_cast<CValeur*>(value.Raw()));
+    return value.Read().text;
+  };
+  const auto set = [&](CObjet* item, Property property, host::HostValue value) {
+    module->SetPropriete(reinterpret_cast<CChamp*>(item), static_cast<int32_t>(property),
+                         static_cast<CValeur*>(value.Raw()));
+  };
+  CObjet* a = reference->pclGetElementIndice(1);
+  CObjet* a1 = reference->pclGetElementIndice(2);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(a1, nullptr);
+  EXPECT_EQ(get(a, Property::kUnknown260), L"2") << "A1 and A2";
+  for (int32_t mark : {0, 1}) {
+    set(a, Property::kNodeMark, host::HostValue(mark));
+    EXPECT_EQ(get(a, Property::kNodeMark), std::to_wstring(mark));
+  }
+  EXPECT_EQ(face->nGetNbLignes(), 7);
+  EXPECT_EQ(get(a1, Property::kValue), L"A\tA1") << "A's branch stays open";
+  set(a, Property::kTooltip, host::HostValue(std::wstring(L"Alpha")));
+  EXPECT_EQ(get(a, Property::kTooltip), L"Alpha");
+  // A top item's text, then a child's.
+  set(a, Property::kMenuChecked, host::HostValue(std::wstring(L"Root")));
+  EXPECT_EQ(get(a, Property::kMenuChecked), L"Root");
+  EXPECT_EQ(get(a, Property::kValue), L"Root");
+  EXPECT_NE(face->nGetTypeElement(L"Root"), -1);
+  EXPECT_EQ(face->nGetTypeElement(L"A"), -1);
+  set(a1, Property::kMenuChecked, host::HostValue(std::wstring(L"One")));
+  EXPECT_EQ(get(a1, Property::kValue), L"Root\tOne");
+  EXPECT_NE(face->nGetTypeElement(L"Root\tOne"), -1);
+  EXPECT_EQ(face->nGetTypeElement(L"Root\tA1"), -1);
+  EXPECT_NE(face->nGetTypeElement(L"Root\tOne\tA11"), -1);
+  reinterpret_cast<IObjetRacine*>(a1)->nLibereReference();
+  reinterpret_cast<IObjetRacine*>(a)->nLibereReference();
+}
+
 // An item added by path from another thread goes in on the window's thread while the caller waits, and the caller
 // gets the answer and the new row.
 TEST_F(TreeViewOnAWindow, AnItemAddedFromAnotherThreadGoesInOnTheWindowsThreadAndAnswersItsRow) {
