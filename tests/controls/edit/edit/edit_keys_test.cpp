@@ -424,6 +424,42 @@ TEST_F(EditKeys, APasteThatTheMaskRefusesLeavesTheAcceptedText) {
   EXPECT_EQ(Value(), L"ab12");
 }
 
+// An input method puts its composed text into the field's window itself, without keys: the field compares its text
+// at the end of the composition with the one it had at its start, as it does around a key, so its mask judges the
+// composed text and its change event runs once for it.
+TEST_F(EditKeys, TextComposedByAnInputMethodIsJudgedByTheMaskAndReportedAtTheEnd) {
+  Control field = Edit(L"Field").At(20, 20, 260, 24);
+  EditPart& part = field.Own<EditPart>();
+  part.maskIsCode = true;
+  part.maskCode = 6;  // letters, digits and blanks
+  const HWND hWnd = OpenFocused(std::move(field));
+  int modified = 0;
+  (*opened)[L"Field"].On(Event::kModified, [&] { ++modified; });
+  keyboard.Type(L"ab");
+  ASSERT_EQ(Settled(hWnd), L"ab");
+  WNDCLASSW native{};
+  ASSERT_TRUE(GetClassInfoW(nullptr, L"EDIT", &native));
+  const struct {
+    const wchar_t* composed;
+    const wchar_t* text;  // the field's text after the composition
+    int changes;          // change events for it
+  } cases[] = {
+      {L"c1", L"abc1", 1},
+      {L"-", L"abc1", 0},  // refused: the text the field last accepted comes back
+      {L"", L"abc1", 0},   // a composition given up
+      {L" d", L"abc1 d", 1},
+  };
+  for (const auto& c : cases) {
+    modified = 0;
+    SendMessageW(hWnd, WM_IME_STARTCOMPOSITION, 0, 0);
+    CallWindowProcW(native.lpfnWndProc, hWnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(c.composed));
+    SendMessageW(hWnd, WM_IME_ENDCOMPOSITION, 0, 0);
+    EXPECT_EQ(Settled(hWnd), c.text) << c.composed;
+    EXPECT_EQ(Value(), c.text) << c.composed;
+    EXPECT_EQ(modified, c.changes) << c.composed;
+  }
+}
+
 // A drop handle of the shell's kind for the names, as a drag from a file window hands it over.
 HGLOBAL DropOf(const std::vector<std::wstring>& names) {
   std::wstring list;
