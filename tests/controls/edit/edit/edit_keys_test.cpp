@@ -42,6 +42,14 @@ class EditKeys : public AuthoredWindowTest {
     EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
     return hWnd;
   }
+  // Opens a field with the focus under the mask of letters, digits and blanks.
+  HWND OpenLettersAndDigits() {
+    Control field = Edit(L"Field").At(20, 20, 260, 24);
+    EditPart& part = field.Own<EditPart>();
+    part.maskIsCode = true;
+    part.maskCode = 6;
+    return OpenFocused(std::move(field));
+  }
   // Opens a date under JJ/MM/AAAA with the focus.
   HWND OpenDate() {
     Control date = Edit(L"Field").At(20, 20, 200, 24);
@@ -410,11 +418,7 @@ TEST_F(EditKeys, CtrlVKeepsWhatFitsAndLeavesTheClipboardAlone) {
 
 // A paste that the mask refuses gives back the last text the field accepted, with its selection.
 TEST_F(EditKeys, APasteThatTheMaskRefusesLeavesTheAcceptedText) {
-  Control field = Edit(L"Field").At(20, 20, 260, 24);
-  EditPart& part = field.Own<EditPart>();
-  part.maskIsCode = true;
-  part.maskCode = 6;  // letters, digits and blanks
-  const HWND hWnd = OpenFocused(std::move(field));
+  const HWND hWnd = OpenLettersAndDigits();
   keyboard.Type(L"ab12");
   ASSERT_EQ(Settled(hWnd), L"ab12");
   ASSERT_TRUE(ox::test::PutOnClipboard({{CF_UNICODETEXT, L"c-d"}}));
@@ -428,11 +432,7 @@ TEST_F(EditKeys, APasteThatTheMaskRefusesLeavesTheAcceptedText) {
 // at the end of the composition with the one it had at its start, as it does around a key, so its mask judges the
 // composed text and its change event runs once for it.
 TEST_F(EditKeys, TextComposedByAnInputMethodIsJudgedByTheMaskAndReportedAtTheEnd) {
-  Control field = Edit(L"Field").At(20, 20, 260, 24);
-  EditPart& part = field.Own<EditPart>();
-  part.maskIsCode = true;
-  part.maskCode = 6;  // letters, digits and blanks
-  const HWND hWnd = OpenFocused(std::move(field));
+  const HWND hWnd = OpenLettersAndDigits();
   int modified = 0;
   (*opened)[L"Field"].On(Event::kModified, [&] { ++modified; });
   keyboard.Type(L"ab");
