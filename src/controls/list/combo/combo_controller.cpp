@@ -82,6 +82,7 @@ ox::Handled CControleurCombo::OnDoubleClicGauche(ox::MouseEvent& evenement) {
 ox::Handled CControleurCombo::OnMolette(ox::WheelEvent& evenement) {
   CChampCombo* pclCombo = this->pclCombo();
   if (!pclCombo) return ox::Handled::No;
+  if (bOnMoletteAvant(evenement)) return ox::Handled::Yes;
   // The open drop-down scrolls its rows.
   if (pclCombo->bListeOuverte()) {
     const HWND hListe = pclCombo->m_pclListe ? pclCombo->m_pclListe->hGetHwnd() : nullptr;
@@ -89,7 +90,19 @@ ox::Handled CControleurCombo::OnMolette(ox::WheelEvent& evenement) {
     SendMessageW(hListe, WM_MOUSEWHEEL, evenement.wParam, evenement.lParam);
     return ox::Handled::Yes;
   }
-  return RouteMolette(evenement);
+  // Closed, the wheel is for the control under the mouse: another control of the window takes it, and over the
+  // combo the system's combo steps the chosen row through the combo's own keys.
+  POINT curseur{};
+  GetCursorPos(&curseur);
+  CChamp* pclSous = pclCombo->pclGetChampFenetreMere() ? CChamp::pclGetChampParHwnd(WindowFromPoint(curseur)) : nullptr;
+  if (pclSous && pclSous != pclCombo && pclSous != pclCombo->m_pclSaisie) {
+    if (CControleur* pclControleur = pclSous->pclGetControleur()) {
+      pclControleur->OnMouseWheel(evenement.wParam, evenement.lParam);
+      return ox::Handled::Yes;
+    }
+  }
+  nProcDefaut(WM_MOUSEWHEEL, evenement.wParam, evenement.lParam);
+  return ox::Handled::Yes;
 }
 
 ox::Handled CControleurCombo::OnSourisDeplacee(ox::MouseEvent&) {

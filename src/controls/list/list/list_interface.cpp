@@ -49,7 +49,7 @@ void CInterfaceChampListe::SetModeAscenseur(int32_t nMode, OXBOOL bVertical) {
   Liste().SetModeAscenseur(nMode, bVertical != OXFALSE);
 }
 int32_t CInterfaceChampListe::nGetModeAscenseur(OXBOOL bVertical) {
-  return bVertical ? Liste().m_nModeAscenseurVertical : Liste().m_nModeAscenseurHorizontal;
+  return Liste().nGetModeAscenseur(bVertical != OXFALSE);
 }
 void CInterfaceChampListe::RafraichitAvecSource(const wchar_t* pszSource) { Liste().RafraichitAvecSource(pszSource); }
 void CInterfaceChampListe::SetNbColonnes(int32_t nNombre) { Liste().SetNbColonnes(nNombre); }

@@ -42,6 +42,14 @@ class EditKeys : public AuthoredWindowTest {
     EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
     return hWnd;
   }
+  // Opens a field with the focus under the mask of letters, digits and blanks.
+  HWND OpenLettersAndDigits() {
+    Control field = Edit(L"Field").At(20, 20, 260, 24);
+    EditPart& part = field.Own<EditPart>();
+    part.maskIsCode = true;
+    part.maskCode = 6;
+    return OpenFocused(std::move(field));
+  }
   // Opens a date under JJ/MM/AAAA with the focus.
   HWND OpenDate() {
     Control date = Edit(L"Field").At(20, 20, 200, 24);
@@ -410,11 +418,7 @@ TEST_F(EditKeys, CtrlVKeepsWhatFitsAndLeavesTheClipboardAlone) {
 
 // A paste that the mask refuses gives back the last text the field accepted, with its selection.
 TEST_F(EditKeys, APasteThatTheMaskRefusesLeavesTheAcceptedText) {
-  Control field = Edit(L"Field").At(20, 20, 260, 24);
-  EditPart& part = field.Own<EditPart>();
-  part.maskIsCode = true;
-  part.maskCode = 6;  // letters, digits and blanks
-  const HWND hWnd = OpenFocused(std::move(field));
+  const HWND hWnd = OpenLettersAndDigits();
   keyboard.Type(L"ab12");
   ASSERT_EQ(Settled(hWnd), L"ab12");
   ASSERT_TRUE(ox::test::PutOnClipboard({{CF_UNICODETEXT, L"c-d"}}));
@@ -422,6 +426,38 @@ TEST_F(EditKeys, APasteThatTheMaskRefusesLeavesTheAcceptedText) {
   EXPECT_EQ(Settled(hWnd), L"ab12");
   EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{4}, DWORD{4}));
   EXPECT_EQ(Value(), L"ab12");
+}
+
+// An input method puts its composed text into the field's window itself, without keys: the field compares its text
+// at the end of the composition with the one it had at its start, as it does around a key, so its mask judges the
+// composed text and its change event runs once for it.
+TEST_F(EditKeys, TextComposedByAnInputMethodIsJudgedByTheMaskAndReportedAtTheEnd) {
+  const HWND hWnd = OpenLettersAndDigits();
+  int modified = 0;
+  (*opened)[L"Field"].On(Event::kModified, [&] { ++modified; });
+  keyboard.Type(L"ab");
+  ASSERT_EQ(Settled(hWnd), L"ab");
+  WNDCLASSW native{};
+  ASSERT_TRUE(GetClassInfoW(nullptr, L"EDIT", &native));
+  const struct {
+    const wchar_t* composed;
+    const wchar_t* text;  // the field's text after the composition
+    int changes;          // change events for it
+  } cases[] = {
+      {L"c1", L"abc1", 1},
+      {L"-", L"abc1", 0},  // refused: the text the field last accepted comes back
+      {L"", L"abc1", 0},   // a composition given up
+      {L" d", L"abc1 d", 1},
+  };
+  for (const auto& c : cases) {
+    modified = 0;
+    SendMessageW(hWnd, WM_IME_STARTCOMPOSITION, 0, 0);
+    CallWindowProcW(native.lpfnWndProc, hWnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(c.composed));
+    SendMessageW(hWnd, WM_IME_ENDCOMPOSITION, 0, 0);
+    EXPECT_EQ(Settled(hWnd), c.text) << c.composed;
+    EXPECT_EQ(Value(), c.text) << c.composed;
+    EXPECT_EQ(modified, c.changes) << c.composed;
+  }
 }
 
 // A drop handle of the shell's kind for the names, as a drag from a file window hands it over.

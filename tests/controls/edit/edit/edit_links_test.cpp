@@ -43,10 +43,10 @@ class EditLinks : public AuthoredWindowTest {
     host::RecordShellRequests(false);
     AuthoredWindowTest::TearDown();
   }
-  ControlHandle OpenNote(const std::wstring& text) {
+  ControlHandle OpenNote(const std::wstring& text, bool links = true) {
     Control note = Edit(L"Note").At(8, 8, 300, 80);
     note.Own<EditPart>().Multiline();
-    note.Own<EditPart>().links = 1;
+    note.Own<EditPart>().links = links ? 1 : 0;
     OpenWindow& window = Open(Window(L"Links").Size(340, 120).Add(std::move(note)));
     ControlHandle edit = window[L"Note"];
     hWnd_ = edit.Hwnd();
@@ -144,6 +144,29 @@ TEST_F(EditLinks, ATypedAddressIsOneLinkUpToTheSpaceUnderlinedWithTheHandCursor)
     return end > start;
   }));
   EXPECT_FALSE(HandOver(6));
+}
+
+// Link detection switched on for a shown edit finds the links of the text it already holds; switched off, the links
+// go at once, their colour and their hand with them.
+TEST_F(EditLinks, LinkDetectionSwitchedOnAndOffOnAShownEditFindsAndDropsItsLinks) {
+  ControlHandle edit = OpenNote(L"see www.example.org/a b", false);
+  EXPECT_EQ(edit.Text(Property::kLinkDetection), L"0");
+  EXPECT_FALSE(HandOver(8));
+  EXPECT_FALSE(HandOver(1));
+  for (const bool on : {true, false, true}) {
+    edit.Set(Property::kLinkDetection, on ? 1 : 0);
+    EXPECT_EQ(edit.Text(Property::kLinkDetection), on ? L"1" : L"0");
+    EXPECT_EQ(HandOver(8), on) << on;
+    // Off the link, which shows its colour unhovered.
+    EXPECT_FALSE(HandOver(1)) << on;
+    UpdateWindow(hWnd_);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    if (on)
+      EXPECT_GT(BluePixels(4, 21), 20);
+    else
+      EXPECT_EQ(BluePixels(4, 21), 0);
+    EXPECT_GT(DarkPixels(0, 3), 20) << on;
+  }
 }
 
 TEST_F(EditLinks, AClickOnAnAddressTellsTheWindowThenAsksTheRuntimeToOpenIt) {

@@ -479,7 +479,7 @@ TEST_F(Edit, AMaskCodeLoadsWithoutTheStorageFormatBesideIt) {
 }
 
 // A description loaded into a date edit takes its own storage format, not the one of the mask the edit had.
-TEST_F(Edit, ALoadedDateEditTakesTheStorageFormatItHolds) {
+TEST_F(Edit, ALoadedDateEditTakesTheStorageFormatItHoldsAndSavesItBack) {
   CChampSaisie* read = NewEdit();
   read->SetTypeSaisie(kEditDate);
   CValeur mask;
@@ -493,6 +493,8 @@ TEST_F(Edit, ALoadedDateEditTakesTheStorageFormatItHolds) {
   ASSERT_NE(read->m_pclMasque, nullptr);
   ASSERT_NE(read->m_pclMasque->pclGetMasqueDate(), nullptr);
   EXPECT_STREQ(read->m_pclMasque->pclGetMasqueDate()->pszGetFormatStockage(), L"JJMMAAAA");
+  // Saved again, the date's record holds its storage format where the authoring layer writes it.
+  EXPECT_EQ(Saved(*read), OwnPart(part));
   read->nLibereReference();
 }
 

@@ -170,6 +170,28 @@ TEST_P(RichTextBarCommands, ColourAndFontChangeTheSelectionOnScreenAndInTheRtf) 
   EXPECT_FALSE(bAppliqueTailleRTF(*edit, 0));
 }
 
+// The alignment buttons set the paragraph of the selection; a value that names none of the four alignments changes
+// nothing.
+TEST_P(RichTextBarCommands, AlignmentGoesToTheSelectedParagraphAndOnlyForTheFourAlignments) {
+  EXPECT_EQ(EtatSelectionRTF(*edit).nAlignement, PFA_LEFT);
+  const struct {
+    WORD alignment;
+    const wchar_t* rtf;  // the paragraph's control word, empty for the default left
+  } cases[] = {{PFA_CENTER, L"\\qc"}, {PFA_RIGHT, L"\\qr"}, {PFA_JUSTIFY, L"\\qj"}, {PFA_LEFT, L""}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(bAppliqueAlignementRTF(*edit, c.alignment)) << c.alignment;
+    EXPECT_EQ(EtatSelectionRTF(*edit).nAlignement, c.alignment);
+    const std::wstring rtf = Rtf();
+    for (const wchar_t* word : {L"\\qc", L"\\qr", L"\\qj"})
+      EXPECT_EQ(rtf.find(word) != std::wstring::npos, std::wstring(word) == c.rtf) << word << " in " << rtf;
+  }
+  ASSERT_TRUE(bAppliqueAlignementRTF(*edit, PFA_RIGHT));
+  const std::wstring before = Rtf();
+  for (const WORD refused : {WORD{0}, WORD{5}, WORD{7}}) EXPECT_FALSE(bAppliqueAlignementRTF(*edit, refused));
+  EXPECT_EQ(Rtf(), before);
+  EXPECT_EQ(EtatSelectionRTF(*edit).nAlignement, PFA_RIGHT);
+}
+
 INSTANTIATE_TEST_SUITE_P(, RichTextBarCommands, testing::Values(96, 144));
 
 // What the bar asks of the control that shows its buttons, recorded.

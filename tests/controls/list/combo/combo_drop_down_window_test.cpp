@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -280,6 +281,42 @@ TEST_F(ComboDropDown, ARightClickOutsideTheOpenDropDownClosesIt) {
   mouse_.Click(outside, ox::test::MouseButton::Right);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !Dropped(pick); }));
   EXPECT_EQ(window[L"Pick"].Text(Property::kValue), L"1");
+}
+
+// Each way of closing the open drop-down by the user raises the closed event once, after the opening one.
+TEST_F(ComboDropDown, EveryClosingByTheUserRaisesTheClosedEventOnce) {
+  OpenWindow& window = OpenTowns();
+  ControlHandle combo = window[L"Pick"];
+  const HWND pick = combo.Hwnd();
+  int opened = 0, closed = 0;
+  combo.On(Event::kDropDownOpening, [&] { ++opened; });
+  combo.On(Event::kDropDownClosed, [&] { ++closed; });
+  const RECT frame = WindowRect(window.Hwnd());
+  const POINT outside{frame.right - ox::test::Screen::Scaled(12), frame.bottom - ox::test::Screen::Scaled(12)};
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"Escape", [&] { keys_.Press(VK_ESCAPE); }},
+      {"a click outside", [&] { mouse_.Click(outside); }},
+      {"a click on a row",
+       [&] {
+         const HWND list = Info(pick).hwndList;
+         RECT client{};
+         GetClientRect(list, &client);
+         POINT row{client.right / 2, ox::test::Screen::Scaled(kRowHeight) / 2};
+         ClientToScreen(list, &row);
+         mouse_.Click(row);
+       }},
+  };
+  int count = 0;
+  for (const auto& [what, close] : ways) {
+    ++count;
+    ASSERT_TRUE(ClickAndDrop(pick)) << what;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return opened == count; })) << what << ": " << opened;
+    close();
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return !Dropped(pick); })) << what;
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(closed, count) << what;
+    EXPECT_EQ(opened, count) << what;
+  }
 }
 
 TEST_F(ComboDropDown, NearTheBottomOfTheWorkAreaTheListOpensAboveAndAnEmptyOneIsOneRowHigh) {

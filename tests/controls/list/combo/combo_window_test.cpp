@@ -15,6 +15,7 @@
 #include "controls/combo.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -110,6 +111,34 @@ TEST_F(ComboOnAWindow, NewContentTextRefillsTheRowsOfAShownCombo) {
   window[L"Pick"].Set(Property::kInitialContent, L"Oslo\r\nRome\r\nTurin\r\nVienna");
   window[L"Pick"].Set(Property::kValue, 4);
   EXPECT_EQ(window[L"Pick"].Text(Property::kDisplayedValue), L"Vienna");
+}
+
+// The wheel over a closed combo that has the focus steps its chosen row, as the system's combo does; over another
+// control of the window it is that control's.
+TEST_F(ComboOnAWindow, TheWheelOverAClosedFocusedComboStepsItsChosenRow) {
+  Control below = Towns(L"Other", false);
+  below.At(16, 60, 160, 24);
+  OpenWindow& window = Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Pick", false)).Add(std::move(below)));
+  ControlHandle pick = window[L"Pick"];
+  // The window's first control has the focus.
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == pick.Hwnd(); }));
+  ox::test::Mouse mouse;
+  mouse.MoveTo(pick.Centre());
+  ASSERT_EQ(pick.Text(Property::kValue), L"1");
+  mouse.Wheel(-1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(pick.Text(Property::kValue), L"2");
+  mouse.Wheel(1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(pick.Text(Property::kValue), L"1");
+  // Over the other combo, the wheel is the other combo's.
+  ControlHandle other = window[L"Other"];
+  mouse.MoveTo(other.Centre());
+  mouse.Wheel(-1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(other.Text(Property::kValue), L"2");
+  EXPECT_EQ(pick.Text(Property::kValue), L"1");
+  EXPECT_EQ(GetFocus(), pick.Hwnd());
 }
 
 // Typing switched on makes the system combo again with an edit that shows the chosen row; switched off again, the

@@ -109,15 +109,20 @@ TEST_F(ListInputOnAWindow, ARightClickTakesTheFocusThroughTheWindowsFocusChange)
 // A multiple-selection list of twelve rows, all in view, whose rows that are not selected have their own background.
 class ListSelectionOnAWindow : public ListInputOnAWindow {
  protected:
-  ControlHandle OpenRows() {
+  // With `before`, an edit named "Field" comes before the list in the tab order, under it.
+  ControlHandle OpenRows(bool before = false) {
     Control design = ListBox(L"Numbers").At(16, 16, 140, 250);
     design.Own<ListPart>()
         .Rows(L"0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11")
         .RowHeight(kRowHeight)
         .MultiSelection(true);
     design.Own<ListPart>().style.normal.background = kRowBackground;
-    OpenWindow& window = Open(Window(L"Lists").Size(220, 290).Add(design));
-    return window[L"Numbers"];
+    Window window = Window(L"Lists").Size(220, before ? 330 : 290);
+    if (before) window.Add(Edit(L"Field").At(16, 280, 140, 24));
+    window.Add(design);
+    OpenWindow& opened = Open(window);
+    window_ = &opened;
+    return opened[L"Numbers"];
   }
   // A plain click is the real mouse's. A click with modifiers holds them down on the real keyboard and gives the
   // list's window the press and release that the system posts for it, their key flags set: the system under the
@@ -165,6 +170,8 @@ class ListSelectionOnAWindow : public ListInputOnAWindow {
         rows.push_back(row);
     return rows;
   }
+
+  OpenWindow* window_ = nullptr;  // the window of the last OpenRows
 };
 
 // Click 3, Shift+click 7, Ctrl+click 5, Shift+Ctrl+click 9: Shift ranges from the first row chosen, Ctrl toggles one
@@ -183,6 +190,22 @@ TEST_F(ListSelectionOnAWindow, CtrlAndShiftClicksToggleAndExtendTheSelection) {
   clicked(7, {VK_SHIFT}, {3, 4, 5, 6, 7});
   clicked(5, {VK_CONTROL}, {3, 4, 6, 7});
   clicked(9, {VK_SHIFT, VK_CONTROL}, {3, 4, 6, 7, 8, 9});
+}
+
+// The focus that moves on from a control that stops taking input reaches a list without a caret row: its first row in
+// view becomes the caret row and joins the selection.
+TEST_F(ListSelectionOnAWindow, TheFocusMovedOnFromAGreyedControlPutsTheCaretOnTheFirstRowAndSelectsIt) {
+  ControlHandle list = OpenRows(true);
+  ControlHandle field = (*window_)[L"Field"];
+  mouse.Click(field.Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == field.Hwnd(); }));
+  ASSERT_EQ(Current(list), -1);
+  ASSERT_EQ(Selected(list), std::vector<int>{});
+  field.Set(Property::kState, 4);  // greyed
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == list.Hwnd(); }));
+  EXPECT_EQ(Current(list), 0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Selected(list) == std::vector<int>{0}; })) << Rows(list);
+  EXPECT_TRUE(FocusOn(list, 0));
 }
 
 // Typing selects the row that begins with the letters typed within a second of each other: the same letter again
