@@ -342,9 +342,11 @@ bool CAnimation::bAvanceEtape() {
   }
 }
 
-bool CAnimation::bTermine() const {
+bool CAnimation::bTermine() const { return m_nEtapes < 2 || (!m_bBoucle && bFinDeParcours()); }
+
+bool CAnimation::bFinDeParcours() const {
   if (m_nEtapes < 2) return true;
-  if (m_bBoucle || (m_bAllerRetour && !m_bRetour)) return false;
+  if (m_bAllerRetour && !m_bRetour) return false;
   const bool bArriere = m_bRetour != m_bInverse;
   return bArriere ? m_nEtape <= 1 : m_nEtape >= m_nEtapes;
 }

@@ -101,6 +101,9 @@ class CAnimation {
   bool bAnime() const { return m_nEtapes > 1; }
   bool bTermine() const;
   bool bDerniereImage() const { return bTermine(); }
+  // Whether the animation stands where a pass of its run ends, loop or not: the last step going forward, the first
+  // going back, and for a two-way run only once it has turned back.
+  bool bFinDeParcours() const;
   // Whether the source can be animated: an image that plays frames of its own, or more than one step here.
   bool bAnimable(IImagePeintre* pclSource) const;
   // One step forward or back with the loop, reverse and two-way options; false when a run that does not loop

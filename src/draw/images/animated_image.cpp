@@ -176,8 +176,9 @@ bool CImageAnimee::bOnTimer(uint32_t nIdentifiant, int32_t nEtat) {
 void CImageAnimee::Avance() {
   if (!m_pclImage) return;
   CAnimationImage& a = *m_pclAnimation;
+  // A looping run would wrap round to its first frame: the stepping stops on the last one.
   for (int32_t n = 0; n < m_nImagesY; ++n) {
-    if (!a.bAvanceEtape()) break;
+    if (a.bFinDeParcours() || !a.bAvanceEtape()) break;
     a.AppliqueImage(m_parametres);
   }
   if (const HWND hFenetre = a.hGetFenetre()) {

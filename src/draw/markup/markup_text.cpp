@@ -184,7 +184,7 @@ void CDessinTexteBalise::LibereImages(const wchar_t* text) {
 }
 
 void CDessinTexteBalise::GetCouleurs(uint32_t* fill, uint32_t* textColour) const {
-  uint32_t first[2], later[2];
+  uint32_t later[2] = {0, 0};
   bool found[2] = {false, false};
   for (const wchar_t* p = m_texte; (p = wcschr(p, ox::kEchappement)) != nullptr;) {
     ++p;
@@ -192,10 +192,8 @@ void CDessinTexteBalise::GetCouleurs(uint32_t* fill, uint32_t* textColour) const
     if (which < 0) continue;
     ++p;
     later[which] = ox::nLitCouleur(p, m_styleAppelant);
-    if (!found[which]) first[which] = later[which];
     found[which] = true;
   }
-  (void)first;
   if (found[0] && fill) *fill = later[0];
   if (found[1] && textColour) *textColour = later[1];
 }

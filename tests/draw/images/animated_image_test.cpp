@@ -170,4 +170,64 @@ TEST(AnimatedImage, StillImagesShowTheLastFrameOfAPressAtOnceAndResetGoesBack) {
   EXPECT_EQ(h.holder.nGetEtatPrecedent(), ox::kAnimationNone);
 }
 
+// A picture that tells its own frame count.
+class AnimatedPicture : public ox::test::FakePicture {
+ public:
+  IAnimationImage* OXTHISCALL pclGetAnimation() override { return &frames; }
+  ox::test::ThreeFrames frames;
+};
+
+TEST(AnimatedImage, ConfigureGivesTheStripLayoutOfTheStateToTheDisplayParameters) {
+  {
+    Holder h;
+    CParamImage parameters;
+    h.holder.Configure(&h.picture, &parameters, 3);
+    EXPECT_EQ(parameters.nGetDessinsX(), 5);
+    EXPECT_EQ(parameters.nGetDessinsY(), 4);
+    EXPECT_EQ(parameters.nDessinCourant, 2) << "the first frame of the third state";
+    EXPECT_EQ(h.holder.Animation().nGetImagesY(), 4);
+  }
+  {
+    // While a hover plays, the state drawn is the hover's, whatever the caller asks for.
+    Holder h;
+    h.holder.DessineImage(ox::kAnimationHover, kWindow);
+    ASSERT_TRUE(h.holder.bOnTimer(h.holder.Animation().nGetIdMinuterie(), ox::kAnimationHover));
+    CParamImage parameters;
+    h.holder.Configure(&h.picture, &parameters, ox::kAnimationNormal);
+    EXPECT_EQ(parameters.nDessinCourant, 1 * 5 + 4) << "the second frame of the fifth state";
+  }
+  {
+    // A picture with frames of its own takes the strip's grid and the frame of the state.
+    Holder h;
+    AnimatedPicture animated;
+    CParamImage parameters;
+    h.holder.Configure(&animated, &parameters, 2);
+    EXPECT_EQ(parameters.nGetDessinsX(), 5);
+    EXPECT_EQ(parameters.nGetDessinsY(), 4);
+    EXPECT_EQ(parameters.nDessinCourant, 1);
+  }
+  {
+    Holder h;
+    CParamImage parameters;
+    parameters.nDessinCourant = 7;
+    h.holder.Configure(nullptr, &parameters, 2);
+    h.holder.Configure(&h.picture, nullptr, 2);
+    EXPECT_EQ(parameters.nDessinCourant, 7) << "without a source or parameters nothing changes";
+  }
+}
+
+TEST(AnimatedImage, AdvanceStepsToTheLastFrameAndShowsIt) {
+  Holder h;
+  CParamImage parameters;
+  h.holder.Configure(&h.picture, &parameters, 2);
+  h.holder.Avance();
+  EXPECT_EQ(h.holder.Animation().nGetImageCourante(), 4);
+  EXPECT_EQ(h.holder.Parametres().nDessinCourant, 3 * 5 + 1) << "the last frame of the second state";
+  h.holder.Avance();
+  EXPECT_EQ(h.holder.Animation().nGetImageCourante(), 4) << "it stops at the end";
+  CImageAnimee empty;
+  empty.Avance();
+  EXPECT_EQ(empty.Animation().nGetImageCourante(), 1) << "without an image nothing moves";
+}
+
 }  // namespace

@@ -176,6 +176,47 @@ TEST(Markup, ColourReaderAndNumberReader) {
   EXPECT_EQ(ox::nLitNombre(minus, 5, L')'), 5);
 }
 
+// The fill and text colour items of a text: the last of each, or the first and the last after it. ("F" is a hex
+// digit, so a fill item's escape stands in a string of its own.)
+TEST(Markup, FillAndTextColoursOfAText) {
+  constexpr uint32_t kUnset = 0x12345678;
+  struct Case {
+    const wchar_t* text;
+    uint32_t fill, textColour;                            // the last of each
+    uint32_t firstFill, laterFill, firstText, laterText;  // the first of each and the last after it
+  } cases[] = {
+      {L"plain", kUnset, kUnset, kUnset, kUnset, kUnset, kUnset},
+      {L"\x1B"
+       L"FRa",
+       RGB(255, 0, 0), kUnset, RGB(255, 0, 0), kUnset, kUnset, kUnset},
+      {L"\x1B"
+       L"FRa\x1BTBb\x1B"
+       L"FVc\x1B"
+       L"FNd\x1BTRGB(1,2,3)e",
+       RGB(0, 0, 0), RGB(1, 2, 3), RGB(255, 0, 0), RGB(0, 0, 0), RGB(0, 0, 255), RGB(1, 2, 3)},
+      {L"\x1BPG+\x1BTc\x1BH\x1B", kUnset, RGB(0, 128, 128), kUnset, kUnset, RGB(0, 128, 128), kUnset},
+      {L"\x1BT1 caller's colour", kUnset, RGB(9, 9, 9), kUnset, kUnset, RGB(9, 9, 9), kUnset},
+  };
+  CStyleTexte* style = NewStyle();
+  style->SetCouleur(RGB(9, 9, 9));
+  for (const Case& c : cases) {
+    CDessinTexteBalise drawer(style, c.text);
+    uint32_t fill = kUnset, text = kUnset;
+    drawer.GetCouleurs(&fill, &text);
+    EXPECT_EQ(fill, c.fill) << c.text;
+    EXPECT_EQ(text, c.textColour) << c.text;
+    uint32_t colours[4] = {kUnset, kUnset, kUnset, kUnset};
+    drawer.GetDeuxCouleurs(&colours[0], &colours[1], &colours[2], &colours[3]);
+    EXPECT_EQ(colours[0], c.firstFill) << c.text;
+    EXPECT_EQ(colours[1], c.laterFill) << c.text;
+    EXPECT_EQ(colours[2], c.firstText) << c.text;
+    EXPECT_EQ(colours[3], c.laterText) << c.text;
+    drawer.GetCouleurs(nullptr, nullptr);
+    drawer.GetDeuxCouleurs(nullptr, nullptr, nullptr, nullptr);
+  }
+  nLibereReference(style);
+}
+
 TEST(Markup, FontItemSizeAndLongFace) {
   Canvas canvas(10, 10);
   CContexteDessin ctx(canvas.Dc(), POINT{}, 0);

@@ -13,6 +13,7 @@
 #include "controls/base/standard_fixture.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
+#include "draw/highlight/search_highlight.h"
 #include "draw/rich_text/rich_text_editor.h"
 #include "draw/text/text_style.h"
 #include "support/memory_bitmap.h"
@@ -226,6 +227,39 @@ TEST_F(RichTextStyle, TheFontColourFillsOnlyWhatTheRtfLeavesUncoloured) {
     EXPECT_GT(picture.Count(RGB(220, 0, 0), 50), 40) << "round " << round;
     EXPECT_EQ(picture.Count(RGB(0, 0, 0), 60), 0) << "round " << round;
   }
+}
+
+// A found text in rich text gets its background colour behind the match only, in the plain text's places; the next
+// drawing without the highlight shows the text as the RTF gives it again.
+TEST_F(RichTextStyle, AFoundTextIsMarkedBehindItsMatchOnly) {
+  constexpr wchar_t kTwo[] =
+      L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red220\\green0\\blue0;}\\f0\\fs28\\cf1 First\\par "
+      L"second line with words}";
+  constexpr COLORREF kMark = RGB(255, 255, 0);
+  const RECT box = {0, 0, 400, 80};
+  style.SetRect(box);
+  style.SetCouleurFond(ox::kBlanc);
+  CSurlignageRecherche highlight(0, kMark, nullptr);
+  CChaine plain;
+  ASSERT_TRUE(style.bChargeTexteRiche(kTwo));
+  style.TexteBrutRiche(plain);
+  ASSERT_EQ(highlight.nCherche(plain.pszOuVide(), L"words"), 1);
+  Picture marked(400, 80, RGB(255, 255, 255));
+  CContexteDessin markedCtx(marked.dc(), POINT{}, 0);
+  DessineTexteSurligne(&highlight, &markedCtx, style, kTwo, false, nullptr);
+  const RECT mark = InkBounds(marked, kMark);
+  ASSERT_GE(mark.right, 0) << "the match is marked";
+  const RECT first = [&] {
+    Picture alone(400, 80, RGB(255, 255, 255));
+    CContexteDessin ctx(alone.dc(), POINT{}, 0);
+    style.Dessine(&ctx, kTwo, false);
+    EXPECT_EQ(alone.Count(kMark, 0), 0) << "the next drawing shows no mark";
+    return InkBounds(alone, RGB(220, 0, 0));
+  }();
+  ASSERT_GE(first.right, 0);
+  EXPECT_GT(mark.top, first.top + 10) << "on the second line, where the match is";
+  EXPECT_GT(mark.left, 100) << "at the end of that line";
+  EXPECT_LT(mark.right - mark.left, 90) << "behind the one word only";
 }
 
 // A zoom enlarges the text; without one the editor draws at its own size again.

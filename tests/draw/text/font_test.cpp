@@ -10,6 +10,7 @@
 
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
+#include "draw/fonts/dpi_source.h"
 #include "draw/fonts/font_cache.h"
 #include "draw/fonts/font_settings.h"
 
@@ -135,6 +136,73 @@ TEST(Font, AttributesGoThroughTheLogicalFont) {
   EXPECT_EQ(police.hGetFont(), rotated);
   police.SetHauteurDPI(24, 192);
   EXPECT_EQ(police.nGetHauteur(), -12);
+}
+
+class Dpi144 : public CSourceDPI {
+ public:
+  int32_t nGetDPI(int32_t) const override { return 144; }
+  bool bGereEchelle(int32_t) const override { return false; }
+};
+
+// A copy takes the description, its look and its resolution source; it starts at 96 DPI, so that its user sets the
+// resolution it shows at, and then it makes the same font as the original.
+TEST(Font, ACopyTakesTheDescriptionItsLookAndTheSource) {
+  Dpi144 source;
+  CPolice original(&source);
+  LOGFONTW logFont = Font(L"Verdana", -12);
+  logFont.lfItalic = 1;
+  logFont.lfEscapement = logFont.lfOrientation = 900;
+  original.SetZoom(150);
+  original.SetLogFont(&logFont);
+  original.SetCouleur(RGB(10, 20, 30));
+  ASSERT_EQ(original.nGetDPI(), 144);
+
+  CPolice copy(original);
+  EXPECT_EQ(copy.nGetCouleur(), RGB(10, 20, 30));
+  EXPECT_TRUE(copy.bTournee());
+  EXPECT_TRUE(copy.bItalique());
+  EXPECT_EQ(copy.nGetZoom(), 150);
+  EXPECT_EQ(copy.pclGetSourceDPI(), &source);
+  EXPECT_EQ(copy.nGetDPI(), 96);
+  LOGFONTW seen = {}, given = {};
+  copy.GetLogFont(seen);
+  original.GetLogFont(given);
+  EXPECT_EQ(memcmp(&seen, &given, sizeof seen), 0) << "the copy holds the original's description";
+  copy.SetDPI(144);
+  EXPECT_EQ(copy.hGetFont(), original.hGetFont()) << "at the original's resolution both share one font";
+  EXPECT_EQ(Made(copy).lfHeight, -27);
+  // The copy is a description of its own: changing it leaves the original alone.
+  copy.SetBarre(1);
+  EXPECT_TRUE(copy.bEstBarre());
+  EXPECT_FALSE(original.bEstBarre());
+  EXPECT_NE(copy.hGetFont(), original.hGetFont());
+}
+
+TEST(Font, HeightTakenFromAnotherAndUsualFaces) {
+  struct Case {
+    int32_t other;
+    int32_t taken;
+  } cases[] = {{-16, -16}, {20, 20}, {0, 14}};
+  for (const Case& c : cases) {
+    CPolice other, police;
+    const LOGFONTW from = Font(L"Tahoma", c.other), to = Font(L"Tahoma", -9);
+    other.SetLogFont(&from);
+    police.SetLogFont(&to);
+    police.SetHauteurDe(other);
+    EXPECT_EQ(police.nGetHauteur(), c.taken) << c.other;
+  }
+  for (const wchar_t* face : {L"Tahoma", L"verdana", L"ARIAL"}) {
+    CPolice police;
+    const LOGFONTW font = Font(face, -12);
+    police.SetLogFont(&font);
+    EXPECT_TRUE(police.bEstPoliceUsuelle()) << face;
+  }
+  for (const wchar_t* face : {L"Arial Black", L"Times New Roman", L"Tahom"}) {
+    CPolice police;
+    const LOGFONTW font = Font(face, -12);
+    police.SetLogFont(&font);
+    EXPECT_FALSE(police.bEstPoliceUsuelle()) << face;
+  }
 }
 
 TEST(Font, RotatedSmallTrebuchetIsMadeAsArialUnlessVertical) {

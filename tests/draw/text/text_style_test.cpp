@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/text/canvas.h"
@@ -548,6 +550,47 @@ TEST(TextMirrored, EachLineStandsAtTheMirrorOfItsUprightPlace) {
       }
       EXPECT_GE(rows, Height(natural) - 1);
     }
+  }
+}
+
+// On a mirrored device context a rotated multi-line text is drawn line by line: each line lands where it would
+// alone, the next one moved across the lines by the unrotated line height, perpendicular to the baseline.
+TEST(TextMirrored, RotatedLinesStepAcrossByTheLineHeight) {
+  constexpr int kWidth = 300, kHeight = 160;
+  const LOGFONTW flat = Font(L"Tahoma", -13);
+  Canvas measure(10, 10);
+  const ox::GdiObject<HFONT> font(CreateFontIndirectW(&flat));
+  const HGDIOBJ old = SelectObject(measure.Dc(), font.get());
+  const wchar_t* const lines[] = {L"Ab", L"Cdq", L"Efg"};
+  SIZE heights[3] = {};
+  for (int n = 0; n < 3; ++n) GetTextExtentPoint32W(measure.Dc(), lines[n], int(wcslen(lines[n])), &heights[n]);
+  SelectObject(measure.Dc(), old);
+  for (const int angle : {90, 30, -90, 150}) {
+    SCOPED_TRACE(::testing::Message() << "angle " << angle);
+    const double a = angle * 3.14159265358979323846 / 180.0;
+    Canvas together(kWidth, kHeight), apart(kWidth, kHeight);
+    SetLayout(together.Dc(), LAYOUT_RTL);
+    SetLayout(apart.Dc(), LAYOUT_RTL);
+    CContexteDessin togetherCtx(together.Dc(), POINT{}, 0), apartCtx(apart.Dc(), POINT{}, 0);
+    Style style;
+    style.SetMultiligne(true);
+    style.police().SetAngle(angle);
+    const RECT rect{100, 60, 140, 100};
+    style.DessineTexteDans(&togetherCtx, L"Ab\r\nCdq\r\nEfg", rect, false);
+    int x = rect.left, y = rect.top;
+    for (int n = 0; n < 3; ++n) {
+      style.DessineTexteDans(&apartCtx, lines[n], RECT{x, y, x + 1000, y + 1000}, false);
+      x += int(std::fabs(heights[n].cy * std::sin(a)));
+      y += int(std::fabs(heights[n].cy * std::cos(a)));
+    }
+    const RECT ink = together.Ink();
+    ASSERT_FALSE(IsRectEmpty(&ink));
+    int differing = 0;
+    for (int py = 0; py < kHeight; ++py)
+      for (int px = 0; px < kWidth; ++px) differing += together.Pixel(px, py) != apart.Pixel(px, py);
+    EXPECT_EQ(differing, 0) << "ink " << ink.left << "," << ink.top << "," << ink.right << "," << ink.bottom
+                            << "; apart " << apart.Ink().left << "," << apart.Ink().top << "," << apart.Ink().right
+                            << "," << apart.Ink().bottom;
   }
 }
 

@@ -244,6 +244,36 @@ TEST(ViewTransition, BandAndCoverParametersChangeThePushes) {
   EXPECT_EQ(upLong.At(0.5, 8, 35), kNew);
 }
 
+// A split push moves its top band at half the speed of the rest: at p = 0.5 the band has moved a quarter of the
+// width and the rows below it half the width.
+TEST(ViewTransition, ASplitPushMovesItsTopBandAtHalfSpeed) {
+  constexpr COLORREF kMark = RGB(250, 230, 120);
+  struct Case {
+    int32_t kind;
+    POINT point;
+    COLORREF expected;
+    const char* what;
+  };
+  const Case cases[] = {
+      {2, {10, 10}, kNew, "right, top band: the new picture's last 20 columns at the left"},
+      {2, {30, 10}, kMark, "right, top band: the old picture moved by 20, its mark with it"},
+      {2, {50, 10}, kOld, "right, top band: the old picture"},
+      {2, {30, 40}, kNew, "right, below: the new picture's last 40 columns at the left"},
+      {2, {30, 50}, kMark, "right, below: the new picture's mark moved in by 40"},
+      {2, {50, 40}, kOld, "right, below: the old picture moved by 40"},
+      {3, {10, 10}, kOld, "left, top band: the old picture moved left by 20"},
+      {3, {50, 10}, kOld, "left, top band: still the old picture"},
+      {3, {70, 10}, kNew, "left, top band: the new picture's first 20 columns at the right"},
+      {3, {30, 40}, kOld, "left, below: the old picture moved left by 40"},
+      {3, {50, 40}, kNew, "left, below: the new picture's first 40 columns at the right"},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.kind);
+    f.transition.SetParametre(ox::kTransitionSplit, 20);
+    EXPECT_EQ(f.At(0.5, int(c.point.x), int(c.point.y)), c.expected) << c.what;
+  }
+}
+
 // ---- Property transitions
 
 class Control : public ox::AnimatedControl {
