@@ -1346,6 +1346,42 @@ TEST_F(LooperOnAWindow, InAZoomedWindowTheRowsAndTheLiveRowTakeTheZoom) {
   EXPECT_EQ(back.bottom - back.top, before.bottom - before.top);
 }
 
+// A window zoomed to 200 %: the check box of a row drawn by the looper shows its box twice as large, as a lone
+// check box does, and back at 100 % as it was.
+TEST_F(LooperOnAWindow, InAZoomedWindowTheRowsCheckBoxesShowTheirBoxAtTheZoom) {
+  OpenPeople();
+  // The pixels of row 3's box that stand apart from the row's background, at the zoom given in percent.
+  const auto boxOf = [&](int zoom) {
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+    const int top = zoom * 3 * Pitch() / 100, left = zoom * Screen::Scaled(264) / 100;
+    const int right = left + 6 + zoom * Screen::Scaled(13) / 100, bottom = top + zoom * Pitch() / 100;
+    const COLORREF background = shown.Pixel(POINT{zoom * GapOf(3).x / 100, zoom * GapOf(3).y / 100});
+    RECT ink{right, bottom, left, top};
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x)
+        if (!ox::test::Near(shown.Pixel(POINT{x, y}), background, 48)) {
+          ink.left = std::min<LONG>(ink.left, x);
+          ink.top = std::min<LONG>(ink.top, y);
+          ink.right = std::max<LONG>(ink.right, x + 1);
+          ink.bottom = std::max<LONG>(ink.bottom, y + 1);
+        }
+    return ink;
+  };
+  const RECT at100 = boxOf(100);
+  ASSERT_GT(at100.right - at100.left, Screen::Scaled(6)) << "row 3 shows its box";
+  window->Self().Set(Property::kZoom, 200);
+  const RECT zoomed = boxOf(200);
+  ox::test::SaveWindowSheet(hwnd, L"looper-check-boxes-zoomed");
+  EXPECT_NEAR(zoomed.right - zoomed.left, 2 * (at100.right - at100.left), 3) << "the box, twice as wide";
+  EXPECT_NEAR(zoomed.bottom - zoomed.top, 2 * (at100.bottom - at100.top), 3) << "the box, twice as high";
+  EXPECT_NEAR(zoomed.top - 6 * Pitch(), 2 * (at100.top - 3 * Pitch()), 3) << "at twice its place in the row";
+  window->Self().Set(Property::kZoom, 100);
+  const RECT back = boxOf(100);
+  EXPECT_EQ(back.right - back.left, at100.right - at100.left);
+  EXPECT_EQ(back.bottom - back.top, at100.bottom - at100.top);
+}
+
 // Row 1 given its own height by a drag, the window zoomed to 200 %: row 1 is twice its own height as the others are
 // twice the default line, the looper still keeps its line at 100 % (what its description saves), and back at 100 %
 // the rows are where they were.
