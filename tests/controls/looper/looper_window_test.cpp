@@ -1382,6 +1382,45 @@ TEST_F(LooperOnAWindow, InAZoomedWindowTheRowsCheckBoxesShowTheirBoxAtTheZoom) {
   EXPECT_EQ(back.bottom - back.top, at100.bottom - at100.top);
 }
 
+// A looper widened with its window, or narrowed through its interface: the live row's window is as wide as the
+// rows again, over whichever row it shows (it kept the old width: its selection stopped short of the row's end, or
+// ran past it).
+TEST_F(LooperOnAWindow, AResizedLooperGivesItsLiveRowTheRowsNewWidth) {
+  struct Case {
+    const char* how;
+    bool withWindow;
+    int by96;
+  };
+  for (const Case c : {Case{"with its window", true, 60}, Case{"through its interface", false, -60}}) {
+    SCOPED_TRACE(c.how);
+    loopersAnchoring = c.withWindow ? kAnchorWidth : 0;
+    OpenPeople();
+    const auto liveWidth = [&](int row) {
+      ClickAt(EditOf(row));
+      EXPECT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
+      RECT live{};
+      GetWindowRect(GetParent(window->Member(L"Town").Hwnd()), &live);
+      return int(live.right - live.left);
+    };
+    const int before = liveWidth(1);
+    const int by = Screen::Scaled(c.by96);
+    RECT outer{};
+    GetWindowRect(c.withWindow ? window->Hwnd() : hwnd, &outer);
+    if (c.withWindow)
+      SetWindowPos(window->Hwnd(), nullptr, 0, 0, outer.right - outer.left + by, outer.bottom - outer.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+      face->Redimensionne(outer.right - outer.left + by, outer.bottom - outer.top);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(liveWidth(1), before + by) << "over the row it showed";
+    EXPECT_EQ(liveWidth(3), before + by) << "over another row";
+    ox::test::SaveWindowSheet(hwnd, c.withWindow ? L"looper-widened-with-window" : L"looper-narrowed");
+    face->nLibere();
+    face = nullptr;
+    ASSERT_TRUE(CloseOpened());
+  }
+}
+
 // Row 1 given its own height by a drag, the window zoomed to 200 %: row 1 is twice its own height as the others are
 // twice the default line, the looper still keeps its line at 100 % (what its description saves), and back at 100 %
 // the rows are where they were.
