@@ -1382,6 +1382,28 @@ TEST_F(LooperOnAWindow, InAZoomedWindowTheRowsCheckBoxesShowTheirBoxAtTheZoom) {
   EXPECT_EQ(back.bottom - back.top, at100.bottom - at100.top);
 }
 
+// The caret row given a wider extent by code, with an edit anchored to the row's width: the live row's window takes
+// the row's new width and the edit grows by as much; back at the others' width, both are as they were.
+TEST_F(LooperOnAWindow, TheCaretRowGivenAnotherWidthByCodeLaysItsLiveRowOutAgain) {
+  OpenPeople(1, false, kAnchorWidth);
+  ClickAt(LabelOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  const auto widths = [&] {
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    RECT town = window->Member(L"Town").ScreenRect(), live{};
+    GetWindowRect(GetParent(window->Member(L"Town").Hwnd()), &live);
+    return std::pair<int, int>(live.right - live.left, town.right - town.left);
+  };
+  const auto [row, town] = widths();
+  const int wider = row + Screen::Scaled(60);
+  SetRowProperty(3, Property::kWidth, wider);
+  const auto [rowWider, townWider] = widths();
+  EXPECT_EQ(rowWider, wider) << "the live row's window, as wide as its row";
+  EXPECT_EQ(townWider - town, wider - row) << "the anchored edit follows the row's growth";
+  SetRowProperty(3, Property::kWidth, row);
+  EXPECT_EQ(widths(), std::make_pair(row, town));
+}
+
 // A looper widened with its window, or narrowed through its interface: the live row's window is as wide as the
 // rows again, over whichever row it shows (it kept the old width: its selection stopped short of the row's end, or
 // ran past it).
