@@ -1357,16 +1357,7 @@ TEST_F(LooperOnAWindow, InAZoomedWindowTheRowsCheckBoxesShowTheirBoxAtTheZoom) {
     const int top = zoom * 3 * Pitch() / 100, left = zoom * Screen::Scaled(264) / 100;
     const int right = left + 6 + zoom * Screen::Scaled(13) / 100, bottom = top + zoom * Pitch() / 100;
     const COLORREF background = shown.Pixel(POINT{zoom * GapOf(3).x / 100, zoom * GapOf(3).y / 100});
-    RECT ink{right, bottom, left, top};
-    for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x)
-        if (!ox::test::Near(shown.Pixel(POINT{x, y}), background, 48)) {
-          ink.left = std::min<LONG>(ink.left, x);
-          ink.top = std::min<LONG>(ink.top, y);
-          ink.right = std::max<LONG>(ink.right, x + 1);
-          ink.bottom = std::max<LONG>(ink.bottom, y + 1);
-        }
-    return ink;
+    return shown.InkIn(RECT{left, top, right, bottom}, background, 48);
   };
   const RECT at100 = boxOf(100);
   ASSERT_GT(at100.right - at100.left, Screen::Scaled(6)) << "row 3 shows its box";
