@@ -1434,6 +1434,25 @@ TEST_F(LooperOnAWindow, AResizedLooperGivesItsLiveRowTheRowsNewWidth) {
   }
 }
 
+// Rows of a width of their own, given another by code: the live row's window takes it, over whichever row it shows.
+TEST_F(LooperOnAWindow, RowsOfTheirOwnWidthGivenAnotherByCodeGiveItToTheLiveRow) {
+  fixedWidth = true;
+  repetitionWidth = 300;
+  OpenPeople();
+  const auto liveWidth = [&](int row) {
+    ClickAt(EditOf(row));
+    EXPECT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
+    RECT live{};
+    GetWindowRect(GetParent(window->Member(L"Town").Hwnd()), &live);
+    return int(live.right - live.left);
+  };
+  ASSERT_EQ(liveWidth(1), Screen::Scaled(300));
+  (*window)[L"People"].Set(Property::kRowWidth, Screen::Scaled(250));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(liveWidth(1), Screen::Scaled(250)) << "over the row it showed";
+  EXPECT_EQ(liveWidth(3), Screen::Scaled(250)) << "over another row";
+}
+
 // Row 1 given its own height by a drag, the window zoomed to 200 %: row 1 is twice its own height as the others are
 // twice the default line, the looper still keeps its line at 100 % (what its description saves), and back at 100 %
 // the rows are where they were.
