@@ -469,6 +469,14 @@ class LooperOnAWindow : public AuthoredWindowTest {
     Key(VK_TAB);
   }
   bool TownHasFocus() { return GetFocus() == window->Member(L"Town").Hwnd(); }
+  // The width of the live row's window, once a click in a row's edit has brought it there.
+  int LiveWidthAt(int row) {
+    ClickAt(EditOf(row));
+    EXPECT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
+    RECT live{};
+    GetWindowRect(GetParent(window->Member(L"Town").Hwnd()), &live);
+    return int(live.right - live.left);
+  }
   // The arrows down from the first row to the last, shown at the bottom of `client` (the looper's client area),
   // then a click in its edit, which takes the input.
   void IntoTheLastRowsTown(RECT* client = nullptr) {
@@ -1408,14 +1416,7 @@ TEST_F(LooperOnAWindow, AResizedLooperGivesItsLiveRowTheRowsNewWidth) {
     SCOPED_TRACE(c.how);
     loopersAnchoring = c.withWindow ? kAnchorWidth : 0;
     OpenPeople();
-    const auto liveWidth = [&](int row) {
-      ClickAt(EditOf(row));
-      EXPECT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
-      RECT live{};
-      GetWindowRect(GetParent(window->Member(L"Town").Hwnd()), &live);
-      return int(live.right - live.left);
-    };
-    const int before = liveWidth(1);
+    const int before = LiveWidthAt(1);
     const int by = Screen::Scaled(c.by96);
     RECT outer{};
     GetWindowRect(c.withWindow ? window->Hwnd() : hwnd, &outer);
@@ -1425,8 +1426,8 @@ TEST_F(LooperOnAWindow, AResizedLooperGivesItsLiveRowTheRowsNewWidth) {
     else
       face->Redimensionne(outer.right - outer.left + by, outer.bottom - outer.top);
     ox::test::PumpFor(std::chrono::milliseconds(100));
-    EXPECT_EQ(liveWidth(1), before + by) << "over the row it showed";
-    EXPECT_EQ(liveWidth(3), before + by) << "over another row";
+    EXPECT_EQ(LiveWidthAt(1), before + by) << "over the row it showed";
+    EXPECT_EQ(LiveWidthAt(3), before + by) << "over another row";
     ox::test::SaveWindowSheet(hwnd, c.withWindow ? L"looper-widened-with-window" : L"looper-narrowed");
     face->nLibere();
     face = nullptr;
@@ -1439,18 +1440,11 @@ TEST_F(LooperOnAWindow, RowsOfTheirOwnWidthGivenAnotherByCodeGiveItToTheLiveRow)
   fixedWidth = true;
   repetitionWidth = 300;
   OpenPeople();
-  const auto liveWidth = [&](int row) {
-    ClickAt(EditOf(row));
-    EXPECT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
-    RECT live{};
-    GetWindowRect(GetParent(window->Member(L"Town").Hwnd()), &live);
-    return int(live.right - live.left);
-  };
-  ASSERT_EQ(liveWidth(1), Screen::Scaled(300));
+  ASSERT_EQ(LiveWidthAt(1), Screen::Scaled(300));
   (*window)[L"People"].Set(Property::kRowWidth, Screen::Scaled(250));
   ox::test::PumpFor(std::chrono::milliseconds(60));
-  EXPECT_EQ(liveWidth(1), Screen::Scaled(250)) << "over the row it showed";
-  EXPECT_EQ(liveWidth(3), Screen::Scaled(250)) << "over another row";
+  EXPECT_EQ(LiveWidthAt(1), Screen::Scaled(250)) << "over the row it showed";
+  EXPECT_EQ(LiveWidthAt(3), Screen::Scaled(250)) << "over another row";
 }
 
 // Row 1 given its own height by a drag, the window zoomed to 200 %: row 1 is twice its own height as the others are
