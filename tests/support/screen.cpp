@@ -96,6 +96,19 @@ bool Capture::RegionIs(RECT region, COLORREF colour, int tolerance) const {
   return Count(inside, colour, tolerance) == (inside.right - inside.left) * (inside.bottom - inside.top);
 }
 
+RECT Capture::InkIn(RECT region, COLORREF background, int tolerance) const {
+  RECT ink{region.right, region.bottom, region.left, region.top};
+  for (LONG y = std::max(0L, region.top); y < std::min<LONG>(height_, region.bottom); ++y)
+    for (LONG x = std::max(0L, region.left); x < std::min<LONG>(width_, region.right); ++x)
+      if (!Near(Pixel({x, y}), background, tolerance)) {
+        ink.left = std::min(ink.left, x);
+        ink.top = std::min(ink.top, y);
+        ink.right = std::max(ink.right, x + 1);
+        ink.bottom = std::max(ink.bottom, y + 1);
+      }
+  return ink.right > ink.left ? ink : RECT{};
+}
+
 bool Capture::SameAs(RECT region, const Capture& other, POINT otherOrigin, int tolerance) const {
   for (LONG y = region.top; y < region.bottom; ++y)
     for (LONG x = region.left; x < region.right; ++x) {

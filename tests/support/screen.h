@@ -36,6 +36,9 @@ class Capture {
   int Count(RECT region, COLORREF colour, int tolerance = 0) const;
   // Whether every pixel of `region` is within `tolerance` of `colour`.
   bool RegionIs(RECT region, COLORREF colour, int tolerance = 0) const;
+  // The smallest rectangle that holds every pixel of `region` further than `tolerance` from `background`; empty
+  // when there is none.
+  RECT InkIn(RECT region, COLORREF background, int tolerance) const;
   // Whether `region` here and the region of the same size at `otherOrigin` in `other` have the same pixels.
   bool SameAs(RECT region, const Capture& other, POINT otherOrigin, int tolerance = 0) const;
 

@@ -648,6 +648,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   RECT rcGetZoneRuptureLigne(int64_t nLigne, int32_t nNiveau, bool bEntete);
   void PlaceFenSupport(int64_t nLigne);
   void AjusteFenSupport();
+  // The live row's window takes its row's extent again, once the looper's client size changed (shared mode).
+  void AjusteEtendueSupportDefaut();
   CChamp* pclGetHoteLigne(int64_t nLigne);
   // A row's values to the template controls, or to their copies in a row's support control.
   void ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInterneZoneRepetee* pclSupport = nullptr);

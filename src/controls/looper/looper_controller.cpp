@@ -367,7 +367,10 @@ ox::Handled CControleurZoneRepetee::OnTaille(ox::SizeEvent& evenement) {
   if (pclZone->hGetHwnd() && (GetWindowLongW(pclZone->hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) &&
       pclZone->m_bEnSaisie)
     pclZone->PositionneSupportDefaut(false);
-  return CControleurTable::OnTaille(evenement);
+  const ox::KeepAlive alive(*pclZone);
+  const ox::Handled nSuite = CControleurTable::OnTaille(evenement);
+  if (alive.Continue()) pclZone->AjusteEtendueSupportDefaut();
+  return nSuite;
 }
 
 ox::Handled CControleurZoneRepetee::OnDoubleClicGauche(ox::MouseEvent& evenement) {

@@ -173,6 +173,8 @@ void CChampZoneRepetee::SetLargeurLigneZR(int32_t nLargeur96) {
   const int32_t d = nDpiDepuis96(nLargeur96) - nAncienne;
   AncreChampsModeles(m_bTransposee ? 0 : d, m_bTransposee ? d : 0);
   RecalculeAffichage(0, nullptr);
+  // The live row's window is as wide as the rows are now.
+  AjusteEtendueSupportDefaut();
   Invalide(nullptr, 0);
 }
 

@@ -289,6 +289,20 @@ void CChampZoneRepetee::AjusteFenSupport() {
   if (bPlusieursParLigne() && m_bEnSaisie && nLigne >= 0 && nLigne < nGetNbLignes()) PlaceFenSupport(nLigne);
 }
 
+void CChampZoneRepetee::AjusteEtendueSupportDefaut() {
+  if (bAvecFenetresSupport() || !m_pclSupportDefaut || !m_pclSupportDefaut->hGetHwnd()) return;
+  // The extent of the row it shows, or the default one; its other side stays.
+  const int64_t nLigne = m_nLigneCurseur;
+  const int32_t w =
+      std::max(nLigne >= 0 && nLigne < nGetNbLignes() ? nGetTailleRepetition(nLigne) : nGetTailleRepetitionDefaut(), 0);
+  RECT support{};
+  GetClientRect(m_pclSupportDefaut->hGetHwnd(), &support);
+  if ((m_bTransposee ? support.bottom : support.right) == w) return;
+  const int32_t h = m_bTransposee ? support.right : support.bottom;
+  SetWindowPos(m_pclSupportDefaut->hGetHwnd(), nullptr, 0, 0, m_bTransposee ? h : w, m_bTransposee ? w : h,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 CChamp* CChampZoneRepetee::pclGetHoteLigne(int64_t nLigne) { return pclGetSupportLigne(nLigne); }
 
 // ---- Row values

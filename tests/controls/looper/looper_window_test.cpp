@@ -469,6 +469,14 @@ class LooperOnAWindow : public AuthoredWindowTest {
     Key(VK_TAB);
   }
   bool TownHasFocus() { return GetFocus() == window->Member(L"Town").Hwnd(); }
+  // The width of the live row's window, once a click in a row's edit has brought it there.
+  int LiveWidthAt(int row) {
+    ClickAt(EditOf(row));
+    EXPECT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
+    RECT live{};
+    GetWindowRect(GetParent(window->Member(L"Town").Hwnd()), &live);
+    return int(live.right - live.left);
+  }
   // The arrows down from the first row to the last, shown at the bottom of `client` (the looper's client area),
   // then a click in its edit, which takes the input.
   void IntoTheLastRowsTown(RECT* client = nullptr) {
@@ -1344,6 +1352,99 @@ TEST_F(LooperOnAWindow, InAZoomedWindowTheRowsAndTheLiveRowTakeTheZoom) {
   EXPECT_EQ(back.left, before.left);
   EXPECT_EQ(back.top - 2 * Pitch(), before.top);
   EXPECT_EQ(back.bottom - back.top, before.bottom - before.top);
+}
+
+// A window zoomed to 200 %: the check box of a row drawn by the looper shows its box twice as large, as a lone
+// check box does, and back at 100 % as it was.
+TEST_F(LooperOnAWindow, InAZoomedWindowTheRowsCheckBoxesShowTheirBoxAtTheZoom) {
+  OpenPeople();
+  // The pixels of row 3's box that stand apart from the row's background, at the zoom given in percent.
+  const auto boxOf = [&](int zoom) {
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+    const int top = zoom * 3 * Pitch() / 100, left = zoom * Screen::Scaled(264) / 100;
+    const int right = left + 6 + zoom * Screen::Scaled(13) / 100, bottom = top + zoom * Pitch() / 100;
+    const COLORREF background = shown.Pixel(POINT{zoom * GapOf(3).x / 100, zoom * GapOf(3).y / 100});
+    return shown.InkIn(RECT{left, top, right, bottom}, background, 48);
+  };
+  const RECT at100 = boxOf(100);
+  ASSERT_GT(at100.right - at100.left, Screen::Scaled(6)) << "row 3 shows its box";
+  window->Self().Set(Property::kZoom, 200);
+  const RECT zoomed = boxOf(200);
+  ox::test::SaveWindowSheet(hwnd, L"looper-check-boxes-zoomed");
+  EXPECT_NEAR(zoomed.right - zoomed.left, 2 * (at100.right - at100.left), 3) << "the box, twice as wide";
+  EXPECT_NEAR(zoomed.bottom - zoomed.top, 2 * (at100.bottom - at100.top), 3) << "the box, twice as high";
+  EXPECT_NEAR(zoomed.top - 6 * Pitch(), 2 * (at100.top - 3 * Pitch()), 3) << "at twice its place in the row";
+  window->Self().Set(Property::kZoom, 100);
+  const RECT back = boxOf(100);
+  EXPECT_EQ(back.right - back.left, at100.right - at100.left);
+  EXPECT_EQ(back.bottom - back.top, at100.bottom - at100.top);
+}
+
+// The caret row given a wider extent by code, with an edit anchored to the row's width: the live row's window takes
+// the row's new width and the edit grows by as much; back at the others' width, both are as they were.
+TEST_F(LooperOnAWindow, TheCaretRowGivenAnotherWidthByCodeLaysItsLiveRowOutAgain) {
+  OpenPeople(1, false, kAnchorWidth);
+  ClickAt(LabelOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  const auto widths = [&] {
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    RECT town = window->Member(L"Town").ScreenRect(), live{};
+    GetWindowRect(GetParent(window->Member(L"Town").Hwnd()), &live);
+    return std::pair<int, int>(live.right - live.left, town.right - town.left);
+  };
+  const auto [row, town] = widths();
+  const int wider = row + Screen::Scaled(60);
+  SetRowProperty(3, Property::kWidth, wider);
+  const auto [rowWider, townWider] = widths();
+  EXPECT_EQ(rowWider, wider) << "the live row's window, as wide as its row";
+  EXPECT_EQ(townWider - town, wider - row) << "the anchored edit follows the row's growth";
+  SetRowProperty(3, Property::kWidth, row);
+  EXPECT_EQ(widths(), std::make_pair(row, town));
+}
+
+// A looper widened with its window, or narrowed through its interface: the live row's window is as wide as the
+// rows again, over whichever row it shows (it kept the old width: its selection stopped short of the row's end, or
+// ran past it).
+TEST_F(LooperOnAWindow, AResizedLooperGivesItsLiveRowTheRowsNewWidth) {
+  struct Case {
+    const char* how;
+    bool withWindow;
+    int by96;
+  };
+  for (const Case c : {Case{"with its window", true, 60}, Case{"through its interface", false, -60}}) {
+    SCOPED_TRACE(c.how);
+    loopersAnchoring = c.withWindow ? kAnchorWidth : 0;
+    OpenPeople();
+    const int before = LiveWidthAt(1);
+    const int by = Screen::Scaled(c.by96);
+    RECT outer{};
+    GetWindowRect(c.withWindow ? window->Hwnd() : hwnd, &outer);
+    if (c.withWindow)
+      SetWindowPos(window->Hwnd(), nullptr, 0, 0, outer.right - outer.left + by, outer.bottom - outer.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+      face->Redimensionne(outer.right - outer.left + by, outer.bottom - outer.top);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(LiveWidthAt(1), before + by) << "over the row it showed";
+    EXPECT_EQ(LiveWidthAt(3), before + by) << "over another row";
+    ox::test::SaveWindowSheet(hwnd, c.withWindow ? L"looper-widened-with-window" : L"looper-narrowed");
+    face->nLibere();
+    face = nullptr;
+    ASSERT_TRUE(CloseOpened());
+  }
+}
+
+// Rows of a width of their own, given another by code: the live row's window takes it, over whichever row it shows.
+TEST_F(LooperOnAWindow, RowsOfTheirOwnWidthGivenAnotherByCodeGiveItToTheLiveRow) {
+  fixedWidth = true;
+  repetitionWidth = 300;
+  OpenPeople();
+  ASSERT_EQ(LiveWidthAt(1), Screen::Scaled(300));
+  (*window)[L"People"].Set(Property::kRowWidth, Screen::Scaled(250));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(LiveWidthAt(1), Screen::Scaled(250)) << "over the row it showed";
+  EXPECT_EQ(LiveWidthAt(3), Screen::Scaled(250)) << "over another row";
 }
 
 // Row 1 given its own height by a drag, the window zoomed to 200 %: row 1 is twice its own height as the others are

@@ -41,7 +41,8 @@ bool CVueChampInterrupteur_Win32::bPeintAvecTheme(CContexteDessin& contexte) {
     const bool bDesactive = bChampGrise || option.nGetEtat() == ox::kOptionGreyed;
     option.Dessine(contexte, nullptr, nullptr, style,
                    ox::kOptionDrawOwnGlyph | (bChampGrise ? ox::kOptionDrawDisabled : 0), 0, nullptr);
-    option.DessineCocheTheme(contexte, hTheme, nPartie, bDesactive, option.GetRectCoche(), &m_dessinsTheme);
+    option.DessineCocheTheme(contexte, hTheme, nPartie, bDesactive, option.GetRectCoche(), &m_dessinsTheme,
+                             champ.nGetZoomPolices());
   }
   return true;
 }

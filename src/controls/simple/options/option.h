@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/element.h"
 #include "controls/base/object_reference.h"
@@ -219,9 +220,9 @@ class COptionInterrupteur : public CObjetElement {
   void Dessine(CContexteDessin& contexte, IImagePeintre* pclImage, HBITMAP hBitmap, CElementStyleInterrupteur& style,
                uint32_t nDrapeaux, uint32_t nDrapeauxDessin, CParamImage* pParametres);
   // The glyph drawn by the theme's part; with `pclDessins`, through the drawings kept there (drawn once a state and
-  // size), else by the theme itself.
+  // size), else by the theme itself. A rectangle zoomed by `nZoom` percent shows the part zoomed as much.
   void DessineCocheTheme(CContexteDessin& contexte, HTHEME_OX hTheme, int32_t nPartie, bool bDesactive,
-                         const RECT& rect, CDessinsTheme* pclDessins = nullptr);
+                         const RECT& rect, CDessinsTheme* pclDessins = nullptr, int32_t nZoom = ox::kZoomNone);
   // Whether the owner draws at another scale than 96 dpi and 100 %.
   bool bDessinMisAEchelle() const;
   void DessineCocheImage(CContexteDessin& contexte, const RECT& rect, IImagePeintre* pclImage, HBITMAP hBitmap,

@@ -6,6 +6,7 @@
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
+#include "controls/base/control_geometry.h"
 #include "controls/base/paint_options.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/option.h"
@@ -390,12 +391,45 @@ void COptionInterrupteur::DessineCocheImage(CContexteDessin& contexte, const REC
                  nColonne * nCellule, std::clamp(nLigne, 0, nLignes - 1) * nCellule, nCellule, nCellule, kTransparent);
 }
 
+namespace {
+// The theme draws a glyph part at the size it has at the window's DPI, whatever the rectangle: on a zoomed window
+// the part is drawn in the glyph rectangle it would have at 100 % and that drawing is stretched by the zoom. False
+// when it could not be drawn so.
+bool bDessineCocheThemeZoomee(HDC hdc, HTHEME_OX hTheme, int32_t nPartie, int32_t nEtat, const RECT& cible,
+                              int32_t nZoom, CDessinsTheme* pclDessins) {
+  const int32_t nLargeurCible = nLargeur(cible), nHauteurCible = nHauteur(cible);
+  if (nLargeurCible <= 0 || nHauteurCible <= 0) return false;
+  const int32_t w = std::max(1, MulDiv(nLargeurCible, ox::kZoomNone, nZoom));
+  const int32_t h = std::max(1, MulDiv(nHauteurCible, ox::kZoomNone, nZoom));
+  BITMAPINFO info{};
+  info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* pBits = nullptr;
+  const ox::GdiObject<HBITMAP> image(CreateDIBSection(hdc, &info, DIB_RGB_COLORS, &pBits, nullptr, 0));
+  const ox::MemoryDc memoire(CreateCompatibleDC(hdc));
+  if (!image.get() || !pBits || !memoire.get()) return false;
+  std::fill_n(static_cast<uint32_t*>(pBits), size_t(w) * size_t(h), 0u);
+  const ox::ScopedSelect selection(memoire.get(), image.get());
+  // The kept drawings give the part with its coverage; drawn over the transparent picture, the picture keeps it.
+  CDessinsTheme dessinsLocaux;
+  CDessinsTheme& dessins = pclDessins ? *pclDessins : dessinsLocaux;
+  if (!dessins.bDessine(memoire.get(), hTheme, nPartie, nEtat, RECT{0, 0, w, h})) return false;
+  GdiFlush();
+  const BLENDFUNCTION melange = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  return AlphaBlend(hdc, cible.left, cible.top, nLargeurCible, nHauteurCible, memoire.get(), 0, 0, w, h, melange) !=
+         FALSE;
+}
+}  // namespace
+
 void COptionInterrupteur::DessineCocheTheme(CContexteDessin& contexte, HTHEME_OX hTheme, int32_t nPartie,
-                                            bool bDesactive, const RECT& rect, CDessinsTheme* pclDessins) {
+                                            bool bDesactive, const RECT& rect, CDessinsTheme* pclDessins,
+                                            int32_t nZoom) {
   if (!hTheme || !contexte.hDC || !ox::gTheme.DrawThemeBackground) return;
   const int32_t nEtat = bDesactive ? nEtatGroupe(m_nValeur, kDesactive) : m_nEtatDessin;
   RECT cible = rect;
   contexte.DecaleRect(cible);
+  if (nZoom != ox::kZoomNone && nZoom > 0 &&
+      bDessineCocheThemeZoomee(contexte.hDC, hTheme, nPartie, nEtatTheme(nPartie, nEtat), cible, nZoom, pclDessins))
+    return;
   if (pclDessins && pclDessins->bDessine(contexte.hDC, hTheme, nPartie, nEtatTheme(nPartie, nEtat), cible)) return;
   ox::gTheme.DrawThemeBackground(hTheme, contexte.hDC, nPartie, nEtatTheme(nPartie, nEtat), &cible, nullptr);
 }

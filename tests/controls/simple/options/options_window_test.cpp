@@ -276,17 +276,7 @@ TEST_F(OptionsOnAWindow, ACheckBoxDescribedWithMoreColumnsThanOptionsHasAColumnF
 // The box of a lone option and its caption, as the pixels that stand apart from the control's background show them.
 RECT InkOf(HWND control) {
   const auto capture = ox::test::Capture::Window(control);
-  const COLORREF background = capture.Pixel(POINT{0, 0});
-  RECT ink{capture.Width(), capture.Height(), 0, 0};
-  for (int y = 0; y < capture.Height(); ++y)
-    for (int x = 0; x < capture.Width(); ++x)
-      if (!ox::test::Near(capture.Pixel(POINT{x, y}), background, 48)) {
-        ink.left = std::min<LONG>(ink.left, x);
-        ink.top = std::min<LONG>(ink.top, y);
-        ink.right = std::max<LONG>(ink.right, x + 1);
-        ink.bottom = std::max<LONG>(ink.bottom, y + 1);
-      }
-  return ink;
+  return capture.InkIn(RECT{0, 0, capture.Width(), capture.Height()}, capture.Pixel(POINT{0, 0}), 48);
 }
 
 // On a window zoomed to 200 % a lone check box or radio button draws its box and its caption twice as large, the
