@@ -40,6 +40,26 @@ TEST(Path, CopiesShareTheLongFormUntilOneChanges) {
   EXPECT_EQ(b.psz(), long_ + L"\\z");
 }
 
+// A path may be given a part of its own text: the part is read before the old form is let go.
+TEST(Path, TakesAPartOfItsOwnText) {
+  const std::wstring long_ = L"\\\\?\\C:\\" + Repete(L'a', 200) + L"\\" + Repete(L'b', 100);
+  struct Cas {
+    size_t debut;
+    int32_t n;
+  };
+  for (const Cas& c : {Cas{4, -1}, Cas{4, 250}, Cas{7, -1}, Cas{208, -1}, Cas{1, 100}, Cas{2, 50}}) {
+    CChemin chemin(long_.c_str());
+    ASSERT_TRUE(chemin.bLong());
+    chemin.Affecte(chemin.psz() + c.debut, c.n);
+    const std::wstring attendu = long_.substr(c.debut, c.n < 0 ? std::wstring::npos : size_t(c.n));
+    EXPECT_EQ(chemin.psz(), attendu) << c.debut;
+    EXPECT_EQ(chemin.nLongueur(), int32_t(attendu.size())) << c.debut;
+  }
+  CChemin court(L"C:\\dir\\name");
+  court.Affecte(court.psz() + 3);
+  EXPECT_STREQ(court.psz(), L"dir\\name");
+}
+
 TEST(Path, AppendingAndSeparators) {
   CChemin chemin(L"C:\\dir");
   chemin.AjouteAntiSlash();
