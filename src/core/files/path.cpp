@@ -161,7 +161,8 @@ wchar_t* CChemin::pszTampon() {
 }
 
 bool CChemin::SetCheminComplet(const wchar_t* source) {
-  if (source != nullptr && source == psz()) {
+  // The source may be the object's own text or a part of it, which the system's answer would overwrite.
+  if (source != nullptr && source >= psz() && source <= psz() + nLongueur()) {
     const std::wstring copie(source);
     Vide();  // the copy holds the text; this object gets a block of its own
     return SetCheminComplet(copie.c_str());

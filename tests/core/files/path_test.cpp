@@ -58,6 +58,17 @@ TEST(Path, TakesAPartOfItsOwnText) {
   CChemin court(L"C:\\dir\\name");
   court.Affecte(court.psz() + 3);
   EXPECT_STREQ(court.psz(), L"dir\\name");
+
+  // The same for the absolute form of a part of its own text, short or long.
+  for (const std::wstring& texte : {std::wstring(L"C:\\dir\\..\\x\\name"), long_}) {
+    CChemin chemin(texte.c_str());
+    const wchar_t* partie = chemin.psz() + 7;
+    const std::wstring copie(partie);
+    CChemin attendu;
+    ASSERT_TRUE(attendu.SetCheminComplet(copie.c_str()));
+    ASSERT_TRUE(chemin.SetCheminComplet(partie));
+    EXPECT_STREQ(chemin.psz(), attendu.psz()) << texte.size();
+  }
 }
 
 TEST(Path, AppendingAndSeparators) {
