@@ -38,6 +38,20 @@ TEST(Path, CopiesShareTheLongFormUntilOneChanges) {
   EXPECT_NE(a.psz(), b.psz());
   EXPECT_EQ(a.psz(), long_);
   EXPECT_EQ(b.psz(), long_ + L"\\z");
+
+  // Assignment shares the same way, lets the old long form go and takes a short path inline.
+  CChemin c(L"C:\\short");
+  c = a;
+  EXPECT_EQ(c.psz(), a.psz());
+  const CChemin& meme = c;
+  c = meme;
+  EXPECT_EQ(c.psz(), long_);
+  c = CChemin(L"D:\\x");
+  EXPECT_FALSE(c.bLong());
+  EXPECT_STREQ(c.psz(), L"D:\\x");
+  b = a;
+  a.Vide();
+  EXPECT_EQ(b.psz(), long_);
 }
 
 // A path may be given a part of its own text: the part is read before the old form is let go.
