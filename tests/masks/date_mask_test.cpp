@@ -2,6 +2,7 @@
 // and deleting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "bridge/values/value.h"
@@ -116,6 +117,65 @@ TEST_F(DateMaskTest, DayNamesAndDesignatorsWithoutAContext) {
   EXPECT_EQ(Text(designateur), L"AM");
   mask.GetDesignateur(false, designateur);
   EXPECT_EQ(Text(designateur), L"PM");
+}
+
+// The system's own names, as the user's locale writes them.
+std::wstring SystemText(WORD day, WORD month, WORD year, const wchar_t* picture) {
+  SYSTEMTIME st{};
+  st.wYear = year;
+  st.wMonth = month;
+  st.wDay = day;
+  wchar_t buffer[64] = {};
+  GetDateFormatW(LOCALE_USER_DEFAULT, 0, &st, picture, buffer, 64);
+  return buffer;
+}
+
+TEST_F(DateMaskTest, AContextOfSystemSettingsGivesTheSystemsNamesAndMask) {
+  auto* system = ox::host::RegionalSettings::Create(ox::host::Language::French);
+  system->SetUseSystem(false, true, false, false);
+  CMasqueDate mask(L"JJJJ", true);
+  mask.SetContexte(system, 0, 0);
+  // 3 October 2010 was a Sunday.
+  for (int32_t jour = 0; jour <= 6; ++jour) {
+    const std::wstring attendu = SystemText(WORD(3 + jour), 10, 2010, L"dddd");
+    ASSERT_FALSE(attendu.empty());
+    wchar_t nom[31] = L"garbage";
+    EXPECT_EQ(mask.nGetNomJour(jour, 0, nom, 31), int32_t(attendu.size())) << jour;
+    EXPECT_EQ(std::wstring(nom), attendu) << jour;
+    mask.nGetNomJour(jour, 1, nom, 31);
+    EXPECT_EQ(std::wstring(nom), attendu.substr(0, 3)) << jour;
+  }
+  wchar_t mois[31];
+  mask.GetNomMois(3, 0, mois);
+  EXPECT_EQ(std::wstring(mois), SystemText(1, 3, 2000, L"ddMMMM").substr(2));
+  mask.GetNomMois(3, 3, mois);
+  EXPECT_EQ(std::wstring(mois), SystemText(1, 3, 2000, L"ddMMM").substr(2));
+
+  // Read from right to left, the system's date mask is reversed character by character.
+  CMasqueDate gauche(L"UseSystemMask", true);
+  auto masque = [&gauche] {
+    CChaine texte;
+    gauche.bGetMasque(texte);
+    return Text(texte);
+  };
+  gauche.SetContexte(system, 0, 0);
+  std::wstring inverse = masque();
+  ASSERT_NE(inverse.find(L"AA"), std::wstring::npos);
+  std::reverse(inverse.begin(), inverse.end());
+  system->SetRightToLeft(true);
+  gauche.SetContexte(system, 0, 0);
+  EXPECT_EQ(masque(), inverse);
+  system->nLibere();
+}
+
+TEST_F(DateMaskTest, ARecordIsWrittenThroughTheDisplayOrTheEditMask) {
+  CMasqueDate mask(L"(MMM. AAAA) J", true);
+  const SYSTEMTIME date = At(2024, 3, 5, 0, 0);
+  CChaine out;
+  mask.FormateDate(date, out, 0);
+  EXPECT_EQ(Text(out), L"(Mar. 2024) 5");
+  mask.FormateDate(date, out, ox::kFormeEdition);
+  EXPECT_EQ(Text(out), L"03. 2024) 05");
 }
 
 TEST_F(DateMaskTest, TheEditFormKeepsOnlyLiteralsBetweenFields) {

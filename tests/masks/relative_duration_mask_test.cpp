@@ -125,4 +125,34 @@ TEST_F(RelativeDateTest, YearsAndMonthsCountWholeMonths) {
   english->nLibere();
 }
 
+TEST_F(RelativeDateTest, MonthsAndWeeksCountWholeMonthsThenTheDaysLeft) {
+  auto* english = ox::host::RegionalSettings::Create(ox::host::Language::English);
+  english->SetPhrase(Phrase::kPasseMoisN, L"RMM month(s) and RWW week(s) ago");
+  english->SetPhrase(Phrase::kFuturMoisN, L"in RMM month(s) and RWW week(s)");
+  english->SetPhrase(Phrase::kPasseAnnee, L"RAA year(s) and RMM month(s) ago");
+  CMasqueDureeRelative mask(L"UseDateRelativeDurationMask", L"AAAAMMJJHHmmSS");
+  mask.SetContexte(english, 0, 0);
+  struct Case {
+    const wchar_t* stored;
+    const wchar_t* shown;
+  };
+  // Now is Wednesday 12 June 2024 at noon. The plural of the whole phrase follows its leading unit.
+  const Case cases[] = {
+      // The 12th is not reached from the 20th: two whole months, then 31 - 20 + 12 = 23 days of March's length.
+      {L"20240320120000", L"2 months and 3 weeks ago"},
+      {L"20240312120000", L"3 months and 0 weeks ago"},
+      {L"20240405120000", L"2 months and 1 weeks ago"},
+      {L"20240930120000", L"in 3 months and 2 weeks"},
+      // The 2nd is not reached from the 12th: the days left count from June, which has 30 (30 - 12 + 2 = 20).
+      {L"20240902120000", L"in 2 months and 2 weeks"},
+      // February 2024 has 29 days: 29 - 27 + 12 = 14 days left, and 29 - 21 + 12 = 20.
+      {L"20240227120000", L"3 months and 2 weeks ago"},
+      {L"20240221120000", L"3 months and 2 weeks ago"},
+      // A year apart by the calendar but the anniversary not reached: no year, six whole months.
+      {L"20231115120000", L"0 year and 6 month ago"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Show(mask, c.stored), c.shown) << c.stored;
+  english->nLibere();
+}
+
 }  // namespace

@@ -78,12 +78,13 @@ void CChemin::Affecte(const wchar_t* texte, int32_t n) {
   }
   if (n == -1) n = int32_t(wcslen(texte));
   if (n <= kLongueurCourte) {
-    LibereLong(m_pLong);
-    m_pLong = nullptr;
-    // Units past the text's terminator are written as 0.
+    // Units past the text's terminator are written as 0. The text may lie in the long form: it is copied before
+    // that is let go.
     int32_t i = 0;
     for (; i < n && texte[i]; ++i) m_szCourt[i] = texte[i];
     for (; i <= n; ++i) m_szCourt[i] = L'\0';
+    LibereLong(m_pLong);
+    m_pLong = nullptr;
     return;
   }
   Long* bloc = pAlloueLong(n);
@@ -160,7 +161,8 @@ wchar_t* CChemin::pszTampon() {
 }
 
 bool CChemin::SetCheminComplet(const wchar_t* source) {
-  if (source != nullptr && source == psz()) {
+  // The source may be the object's own text or a part of it, which the system's answer would overwrite.
+  if (source != nullptr && source >= psz() && source <= psz() + nLongueur()) {
     const std::wstring copie(source);
     Vide();  // the copy holds the text; this object gets a block of its own
     return SetCheminComplet(copie.c_str());

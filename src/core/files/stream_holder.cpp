@@ -220,7 +220,11 @@ HRESULT CFluxIStream::Seek(LARGE_INTEGER deplacement, DWORD origine, ULARGE_INTE
 }
 
 HRESULT CFluxIStream::SetSize(ULARGE_INTEGER taille) {
-  return m_pclFlux->bTronque(int64_t(taille.QuadPart), 0) ? S_OK : STG_E_MEDIUMFULL;
+  // Setting the end moves the stream there; the seek pointer of an IStream stays where it was.
+  const uint64_t position = m_pclFlux->nPosition();
+  const OXBOOL ok = m_pclFlux->bTronque(int64_t(taille.QuadPart), 0);
+  m_pclFlux->bPositionne(int64_t(position), ox::kStreamFromStart);
+  return ok ? S_OK : STG_E_MEDIUMFULL;
 }
 
 HRESULT CFluxIStream::CopyTo(IStream* destination, ULARGE_INTEGER n, ULARGE_INTEGER* lus, ULARGE_INTEGER* ecrits) {

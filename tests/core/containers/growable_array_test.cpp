@@ -173,6 +173,26 @@ TEST(StringArray, EditsSearchesAndSorts) {
   EXPECT_EQ(copy.nNombre(), 0);
 }
 
+TEST(StringArray, TakesStringsAndMovesWhole) {
+  CTableauChaines array;
+  const CChaine nulle;
+  array.AjouteChaine(CChaine(L"b"));
+  array.AjouteChaine(nulle);  // a null string goes in as the empty text
+  array.InsereChaine(CChaine(L"a"), 0);
+  array.InsereChaine(CChaine(L"x"), 9);  // past the end: nothing
+  array.InsereChaine(CChaine(L"c"), 3);  // at the end
+  array.RemplaceChaine(CChaine(L"B"), 1);
+  array.RemplaceChaine(CChaine(L"x"), 4);  // past the end: nothing
+  array.AjouteNSansErreur(L"defg", 2);
+  EXPECT_EQ(Strings(array), (std::vector<std::wstring>{L"a", L"B", L"<null>", L"c", L"de"}));
+
+  CTableauChaines other;
+  other.Ajoute(L"old");
+  other = std::move(array);
+  EXPECT_EQ(Strings(other), (std::vector<std::wstring>{L"a", L"B", L"<null>", L"c", L"de"}));
+  EXPECT_EQ(array.nNombre(), 0);  // NOLINT(bugprone-use-after-move): the source is left empty
+}
+
 TEST(ByteBuffer, StreamsItsSizeAndBytes) {
   CFluxMemoire stream;
   CTampon empty;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,6 +22,28 @@ TEST(LinkedList, InsertsAroundTheCursor) {
   list.pInsere('0', true);  // before the first: the new first node
   EXPECT_EQ(Items(list), (std::vector<char>{'0', 'A', 'C', 'B'}));
   EXPECT_EQ(list.nIndexCourant(), 0);
+}
+
+TEST(LinkedList, AMoveTakesTheNodesAndTheCursor) {
+  CListeChainee<char> source;
+  for (const char c : {'a', 'b', 'c'}) source.pInsere(c, false);
+  source.pVaA(1);
+  CListeChainee<char> moved(std::move(source));
+  EXPECT_EQ(Items(moved), (std::vector<char>{'a', 'b', 'c'}));
+  EXPECT_EQ(*moved.pGetCourant(), 'b');
+  EXPECT_EQ(moved.nIndexCourant(), 1);
+  EXPECT_EQ(source.nNombre(), 0);  // NOLINT(bugprone-use-after-move): the source is left empty
+  EXPECT_EQ(source.pGetCourant(), nullptr);
+  EXPECT_EQ(source.nIndexCourant(), -1);
+
+  CListeChainee<char> target;
+  target.pInsere('z', false);  // its nodes are freed
+  target = std::move(moved);
+  EXPECT_EQ(Items(target), (std::vector<char>{'a', 'b', 'c'}));
+  EXPECT_EQ(target.nIndexCourant(), 1);
+  EXPECT_EQ(moved.nNombre(), 0);  // NOLINT(bugprone-use-after-move)
+  moved.pInsere('n', false);      // a moved-from list is usable again
+  EXPECT_EQ(Items(moved), (std::vector<char>{'n'}));
 }
 
 TEST(LinkedList, RemovingMovesTheCursorBack) {

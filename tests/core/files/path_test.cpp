@@ -38,6 +38,51 @@ TEST(Path, CopiesShareTheLongFormUntilOneChanges) {
   EXPECT_NE(a.psz(), b.psz());
   EXPECT_EQ(a.psz(), long_);
   EXPECT_EQ(b.psz(), long_ + L"\\z");
+
+  // Assignment shares the same way, lets the old long form go and takes a short path inline.
+  CChemin c(L"C:\\short");
+  c = a;
+  EXPECT_EQ(c.psz(), a.psz());
+  const CChemin& meme = c;
+  c = meme;
+  EXPECT_EQ(c.psz(), long_);
+  c = CChemin(L"D:\\x");
+  EXPECT_FALSE(c.bLong());
+  EXPECT_STREQ(c.psz(), L"D:\\x");
+  b = a;
+  a.Vide();
+  EXPECT_EQ(b.psz(), long_);
+}
+
+// A path may be given a part of its own text: the part is read before the old form is let go.
+TEST(Path, TakesAPartOfItsOwnText) {
+  const std::wstring long_ = L"\\\\?\\C:\\" + Repete(L'a', 200) + L"\\" + Repete(L'b', 100);
+  struct Cas {
+    size_t debut;
+    int32_t n;
+  };
+  for (const Cas& c : {Cas{4, -1}, Cas{4, 250}, Cas{7, -1}, Cas{208, -1}, Cas{1, 100}, Cas{2, 50}}) {
+    CChemin chemin(long_.c_str());
+    ASSERT_TRUE(chemin.bLong());
+    chemin.Affecte(chemin.psz() + c.debut, c.n);
+    const std::wstring attendu = long_.substr(c.debut, c.n < 0 ? std::wstring::npos : size_t(c.n));
+    EXPECT_EQ(chemin.psz(), attendu) << c.debut;
+    EXPECT_EQ(chemin.nLongueur(), int32_t(attendu.size())) << c.debut;
+  }
+  CChemin court(L"C:\\dir\\name");
+  court.Affecte(court.psz() + 3);
+  EXPECT_STREQ(court.psz(), L"dir\\name");
+
+  // The same for the absolute form of a part of its own text, short or long.
+  for (const std::wstring& texte : {std::wstring(L"C:\\dir\\..\\x\\name"), long_}) {
+    CChemin chemin(texte.c_str());
+    const wchar_t* partie = chemin.psz() + 7;
+    const std::wstring copie(partie);
+    CChemin attendu;
+    ASSERT_TRUE(attendu.SetCheminComplet(copie.c_str()));
+    ASSERT_TRUE(chemin.SetCheminComplet(partie));
+    EXPECT_STREQ(chemin.psz(), attendu.psz()) << texte.size();
+  }
 }
 
 TEST(Path, AppendingAndSeparators) {

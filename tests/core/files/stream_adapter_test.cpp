@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/file.h"
 #include "core/files/file_system.h"
 #include "core/files/memory_file.h"
 #include "core/system/owned_handle.h"
@@ -154,6 +155,116 @@ TEST(StreamHolder, MakesAFileWhenItHoldsNone) {
   EXPECT_EQ(destination.bCree, 0);
   ASSERT_TRUE(enveloppe.bCopieVers(destination, -1));
   EXPECT_EQ(destination.nTaille(), 150'000);
+  enveloppe.Ferme();
+  bSupprimeFichier(nom);
+}
+
+// The system's callers of IStream expect SetSize to leave the seek pointer where it was.
+TEST(StreamAdapter, SetSizeKeepsThePosition) {
+  wchar_t nom[MAX_PATH];
+  ASSERT_TRUE(bNomFichierTemporaire(nom, L"oxs"));
+  auto* fichier = new CFichier();
+  ASSERT_TRUE(fichier->bOuvre(nom, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING, 0, nullptr));
+  auto flux = ox::ComPtr<CFluxIStream>::Share(new CFluxIStream(fichier));
+  std::vector<uint8_t> octets(100);
+  for (size_t i = 0; i < octets.size(); ++i) octets[i] = uint8_t(i);
+  ASSERT_EQ(flux->Write(octets.data(), ULONG(octets.size()), nullptr), S_OK);
+  LARGE_INTEGER dix{};
+  dix.QuadPart = 10;
+  ASSERT_EQ(flux->Seek(dix, STREAM_SEEK_SET, nullptr), S_OK);
+
+  for (const uint64_t taille : {50u, 4096u}) {
+    ULARGE_INTEGER nouvelle{};
+    nouvelle.QuadPart = taille;
+    ASSERT_EQ(flux->SetSize(nouvelle), S_OK);
+    STATSTG etat{};
+    ASSERT_EQ(flux->Stat(&etat, STATFLAG_NONAME), S_OK);
+    EXPECT_EQ(etat.cbSize.QuadPart, taille);
+    ULARGE_INTEGER position{};
+    ASSERT_EQ(flux->Seek(LARGE_INTEGER{}, STREAM_SEEK_CUR, &position), S_OK);
+    EXPECT_EQ(position.QuadPart, 10u) << taille;
+  }
+  // What follows is written where the pointer stood, and nothing before it moves.
+  const uint8_t marque[2] = {0xEE, 0xEF};
+  ASSERT_EQ(flux->Write(marque, 2, nullptr), S_OK);
+  uint8_t lu[14] = {};
+  ASSERT_TRUE(fichier->bLitA(0, lu, sizeof lu, nullptr));
+  EXPECT_EQ(lu[9], 9);
+  EXPECT_EQ(lu[10], 0xEE);
+  EXPECT_EQ(lu[11], 0xEF);
+  EXPECT_EQ(lu[12], 12);
+  flux.reset();
+  bSupprimeFichier(nom);
+}
+
+// Each operation of the holder reaches the same operation of the stream it holds; without one it answers failure.
+TEST(StreamHolder, ForwardsEachOperationToTheHeldStream) {
+  CEnveloppeObjet vide;
+  EXPECT_FALSE(vide.bRouvre(GENERIC_READ, 0, OPEN_EXISTING, 0));
+  EXPECT_EQ(vide.nAllerALaFin(), -1);
+  EXPECT_EQ(vide.nTaille(), -1);
+  EXPECT_FALSE(vide.bVideTampons());
+  EXPECT_FALSE(vide.bTronque(0, 0));
+  EXPECT_FALSE(vide.bAgrandit(1));
+  EXPECT_FALSE(vide.bEcritA(0, "x", 1, nullptr));
+  EXPECT_FALSE(vide.bEcritFormatA("%d", 1));
+  EXPECT_FALSE(vide.bVerrouille(0, 1));
+  wchar_t ligne[8];
+  EXPECT_FALSE(vide.bLitLigne(ligne, 8, nullptr, 0));
+
+  wchar_t nom[MAX_PATH];
+  ASSERT_TRUE(bNomFichierTemporaire(nom, L"oxf"));
+  auto* fichier = new CFichier();
+  ASSERT_TRUE(fichier->bOuvre(nom, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING, 0,
+                              nullptr));
+  CEnveloppeObjet enveloppe(fichier);
+  fichier = nullptr;  // the holder keeps it
+
+  ASSERT_TRUE(enveloppe.bEcritFormatA("%s=%d\r\n", "un", 1));
+  ASSERT_TRUE(enveloppe.bEcritFormat(L"%ls=%d\r\n", L"deux", 2));
+  ASSERT_TRUE(enveloppe.bEcritA(0, "UN", 2, nullptr));
+  EXPECT_EQ(enveloppe.nAllerALaFin(), 6 + 16);
+  EXPECT_TRUE(enveloppe.bVideTampons());
+
+  ASSERT_TRUE(enveloppe.bPositionne(0, 0));
+  char ligneA[16] = {};
+  OXBOOL coupe = 1;
+  ASSERT_TRUE(enveloppe.bLitLigneA(ligneA, 16, &coupe, 0));
+  EXPECT_STREQ(ligneA, "UN=1");
+  EXPECT_FALSE(coupe);
+  ASSERT_TRUE(enveloppe.bLitLigne(ligne, 8, &coupe, 0));
+  EXPECT_STREQ(ligne, L"deux=2");
+
+  ASSERT_TRUE(enveloppe.bAgrandit(10));
+  EXPECT_EQ(enveloppe.nTaille(), 32);
+  ASSERT_TRUE(enveloppe.bTronque(6, 0));
+  EXPECT_EQ(enveloppe.nTaille(), 6);
+
+  // The locks are seen from a second handle of the same file.
+  auto prise = [&nom](uint32_t octet) {
+    ox::FileHandle autre(
+        CreateFileW(nom, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+    const bool libre = LockFile(autre.get(), octet, 0, 1, 0) != 0;
+    if (libre) UnlockFile(autre.get(), octet, 0, 1, 0);
+    return !libre;
+  };
+  ASSERT_TRUE(enveloppe.bVerrouille(0, 1));
+  ASSERT_TRUE(enveloppe.bVerrouillePlage(2, 1));
+  EXPECT_TRUE(prise(0));
+  EXPECT_FALSE(prise(1));
+  EXPECT_TRUE(prise(2));
+  ASSERT_TRUE(enveloppe.bDeverrouille(0, 1));
+  EXPECT_FALSE(prise(0));
+  EXPECT_TRUE(prise(2));
+  ASSERT_TRUE(enveloppe.bDeverrouillePlage(2, 1));
+  EXPECT_FALSE(prise(2));
+  // Unlocking what is not locked is reported.
+  EXPECT_FALSE(enveloppe.bDeverrouille(4, 1));
+  ASSERT_NE(enveloppe.pclErreur(), nullptr);
+
+  enveloppe.Ferme();
+  EXPECT_TRUE(enveloppe.bRouvre(GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, 0));
+  EXPECT_EQ(enveloppe.nTaille(), 6);
   enveloppe.Ferme();
   bSupprimeFichier(nom);
 }

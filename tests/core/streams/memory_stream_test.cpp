@@ -372,6 +372,56 @@ TEST(CompressedStream, CopiesUnpackTheSource) {
   EXPECT_FALSE(writer.bPlie());
 }
 
+// A write that reaches past the leading part packs the body first; a write inside the leading part does not.
+// Switching compression off restores the body of a packed stream.
+TEST(CompressedStream, WritingPastTheLeadingPartPacksAndSwitchingOffUnpacks) {
+  const Bytes body = Repetitive(3000);
+  CFluxMemoire writer;
+  writer.Initialise(0, ox::kCompressionBody, 0);
+  writer.FixeDebutCompression(4);
+  writer.EcritEntier(0x11111111);
+  writer.Ecrit(body.data(), uint32_t(body.size()));
+  writer.Positionne(0, ox::kSeekFromStart);
+  const uint8_t head[4] = {1, 2, 3, 4};
+  writer.EcritPlie(head, 4);
+  EXPECT_FALSE(writer.bPlie());
+  EXPECT_EQ(Content(writer).size(), body.size() + 4);
+  writer.Positionne(2, ox::kSeekFromStart);
+  writer.EcritPlie(head, 4);
+  EXPECT_TRUE(writer.bPlie());
+  EXPECT_LT(writer.nTaille(), 1000u);
+
+  CFluxMemoire stored;
+  stored.Initialise(0, ox::kCompressionBody, 0);
+  stored.FixeDebutCompression(4);
+  stored.Ecrit(head, 4);
+  stored.Ecrit(body.data(), uint32_t(body.size()));
+  stored.nRembobine();
+  ASSERT_TRUE(stored.bPlie());
+  EXPECT_TRUE(stored.bFixeCompression(ox::kCompressionBody));  // unchanged: nothing to do
+  EXPECT_TRUE(stored.bPlie());
+  ASSERT_TRUE(stored.bFixeCompression(ox::kCompressionNone));
+  EXPECT_FALSE(stored.bPlie());
+  Bytes expected(head, head + 4);
+  expected.insert(expected.end(), body.begin(), body.end());
+  EXPECT_EQ(Content(stored), expected);
+}
+
+// A legacy text is read in the code page it is given, even where a tagged item would be recognised.
+TEST(MemoryStream, ReadsALegacyTextInTheGivenCodePage) {
+  CFluxMemoire stream;
+  Load(stream, {0xE9, 0x80, 0x00, 0x41, 0x00});
+  wchar_t text[8] = {};
+  EXPECT_EQ(stream.nLitTexteCP(text, 8, 1252), 3);
+  EXPECT_STREQ(text, L"\u00e9\u20ac");
+  EXPECT_EQ(stream.nLitTexteCP(text, 8, 1252), 2);
+  EXPECT_STREQ(text, L"A");
+  EXPECT_EQ(stream.nLitTexteCP(text, 8, 1252), -1);  // nothing left
+  Load(stream, {0xE9, 0x00});
+  EXPECT_EQ(stream.nLitTexteCP(text, 8, 1251), 2);
+  EXPECT_STREQ(text, L"\u0439");
+}
+
 TEST(MemoryStream, SharedThroughItsReferenceCount) {
   auto* stream = new CFluxMemoire;
   stream->AjouteReference();
