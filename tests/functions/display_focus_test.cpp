@@ -480,5 +480,29 @@ TEST_F(FocusFunctions, TheControlUnderTheCursorOrAPointIsNamed) {
   EXPECT_EQ(functions->Call(kUnderCursor, {Argument::Boolean(true), Argument::Boolean(true)}).text, L"Lines");
 }
 
+// Of two overlapping controls, the one on the higher plane is named, whichever comes first in the window's order.
+TEST_F(FocusFunctions, OfTwoOverlappingControlsTheHigherPlaneIsNamed) {
+  OpenWindow& window = Open(Window(L"Stack")
+                                .Size(300, 160)
+                                .Add(Button(L"Under").Caption(L"Under").At(16, 16, 120, 40))
+                                .Add(Button(L"Over").Caption(L"Over").At(60, 30, 120, 40)));
+  RunIn(window.Hwnd());
+  POINT shared{100, 45};
+  ClientToScreen(window.Hwnd(), &shared);
+  const auto named = [&] {
+    return functions->Call(kAtPoint, {Argument::Integer(shared.x), Argument::Integer(shared.y)}).text;
+  };
+  struct Case {
+    int32_t under, over;
+    const wchar_t* named;
+  };
+  for (const Case& c : {Case{1, 2, L"Over"}, Case{2, 1, L"Under"}, Case{1, 2, L"Over"}}) {
+    window[L"Under"].Set(Property::kPlane, c.under);
+    window[L"Over"].Set(Property::kPlane, c.over);
+    ox::test::PumpPending();
+    EXPECT_EQ(named(), c.named) << c.under << " " << c.over;
+  }
+}
+
 }  // namespace
 }  // namespace ox::authoring
