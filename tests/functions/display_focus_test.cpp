@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/module_object.h>
@@ -12,6 +13,7 @@
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "host/authoring/running_code_fixture.h"
+#include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -278,6 +280,71 @@ TEST_F(FocusFunctions, TheFocusMovesToTheReferencedOrIndexedControl) {
   EXPECT_EQ(GetFocus(), window[L"Line"].Hwnd());
 }
 
+// The warnings that the VM was told of while they were on, by number, with their texts.
+std::vector<host::ReportedError> WarningsOf(uint32_t number) {
+  std::vector<host::ReportedError> found;
+  for (const host::ReportedError& reported : host::ReportedErrors())
+    if (reported.identifier == number) found.push_back(reported);
+  return found;
+}
+
+// A hidden control in a shown window hands the focus to the control after it in the tab order and the VM is
+// warned with both names; with none after it, the VM is warned and the focus stays where it was. A window takes
+// the focus by being activated; a disabled one cannot, and the VM is warned with its name.
+TEST_F(FocusFunctions, AHiddenControlOrADisabledWindowIsReportedToTheVM) {
+  constexpr uint32_t kWindowCannotTakeFocus = 10625, kFocusToNext = 10626, kHiddenNoFocus = 10627;
+  OpenWindow& other = Open(Window(L"Other").Size(300, 120).Add(Button(L"Ok").Caption(L"Ok").At(16, 16, 100, 28)));
+  OpenWindow& window = Open(Window(L"Shelves")
+                                .Size(420, 220)
+                                .Add(Button(L"First").Caption(L"First").At(16, 16, 100, 28))
+                                .Add(Button(L"Ghost").Caption(L"Ghost").At(16, 56, 100, 28).Hidden())
+                                .Add(Button(L"After").Caption(L"After").At(16, 96, 100, 28))
+                                .Add(Button(L"Tail").Caption(L"Tail").At(16, 136, 100, 28).Hidden()));
+  RunIn(window.Hwnd());
+  host::Answers().warnings = true;
+  host::ClearReportedErrors();
+
+  EXPECT_FALSE(functions->Call(kFocusNow, {Reference(Of(window, L"Ghost"))}).Failed());
+  EXPECT_EQ(GetFocus(), window[L"After"].Hwnd());
+  std::vector<host::ReportedError> warned = WarningsOf(kFocusToNext);
+  ASSERT_EQ(warned.size(), 1u);
+  EXPECT_EQ(warned[0].message.rfind(L"<Shelves.Ghost>", 0), 0u) << warned[0].message;
+
+  host::ClearReportedErrors();
+  EXPECT_FALSE(functions->Call(kFocusNow, {Reference(Of(window, L"Tail"))}).Failed());
+  EXPECT_EQ(GetFocus(), window[L"After"].Hwnd());
+  warned = WarningsOf(kHiddenNoFocus);
+  ASSERT_EQ(warned.size(), 1u);
+  EXPECT_EQ(warned[0].message.rfind(L"<Shelves.Tail>", 0), 0u) << warned[0].message;
+  EXPECT_TRUE(WarningsOf(kFocusToNext).empty());
+
+  // The other window is activated without being moved or sized.
+  RECT before{};
+  GetWindowRect(other.Hwnd(), &before);
+  ASSERT_EQ(GetActiveWindow(), window.Hwnd());
+  EXPECT_FALSE(functions->Call(kFocusNow, {Reference(ReferenceOf(Face(other.Hwnd())))}).Failed());
+  EXPECT_EQ(GetActiveWindow(), other.Hwnd());
+  EXPECT_TRUE(WarningsOf(kWindowCannotTakeFocus).empty());
+  RECT after{};
+  GetWindowRect(other.Hwnd(), &after);
+  EXPECT_TRUE(EqualRect(&before, &after));
+
+  // Disabled, the first window stays inactive and its name goes to the VM.
+  constexpr int32_t kDisableWindow = 488;
+  ASSERT_FALSE(functions->Call(kDisableWindow, {Argument::String(L"Shelves"), Argument::Boolean(true)}).Failed());
+  host::ClearReportedErrors();
+  EXPECT_FALSE(functions->Call(kFocusNow, {Reference(ReferenceOf(Face(window.Hwnd())))}).Failed());
+  EXPECT_EQ(GetActiveWindow(), other.Hwnd());
+  warned = WarningsOf(kWindowCannotTakeFocus);
+  ASSERT_EQ(warned.size(), 1u);
+  EXPECT_EQ(warned[0].message.rfind(L"<Shelves>", 0), 0u) << warned[0].message;
+  // Enabled again, it is activated.
+  functions->Call(kDisableWindow, {Argument::String(L"Shelves"), Argument::Boolean(false)});
+  EXPECT_FALSE(functions->Call(kFocusNow, {Reference(ReferenceOf(Face(window.Hwnd())))}).Failed());
+  EXPECT_EQ(GetActiveWindow(), window.Hwnd());
+  host::Answers().warnings = false;
+}
+
 TEST_F(FocusFunctions, TheDeferredFocusMovesNothingNowAndAMissingIndexIsAnError) {
   OpenWindow& window = OpenLines();
   functions->Call(kFocusNow, {Reference(Of(window, L"Other"))});
@@ -411,6 +478,30 @@ TEST_F(FocusFunctions, TheControlUnderTheCursorOrAPointIsNamed) {
   ASSERT_TRUE(SetCursorPos(empty.x, empty.y));
   EXPECT_TRUE(functions->Call(kUnderCursor, {Argument::Boolean(true)}).text.empty());
   EXPECT_EQ(functions->Call(kUnderCursor, {Argument::Boolean(true), Argument::Boolean(true)}).text, L"Lines");
+}
+
+// Of two overlapping controls, the one on the higher plane is named, whichever comes first in the window's order.
+TEST_F(FocusFunctions, OfTwoOverlappingControlsTheHigherPlaneIsNamed) {
+  OpenWindow& window = Open(Window(L"Stack")
+                                .Size(300, 160)
+                                .Add(Button(L"Under").Caption(L"Under").At(16, 16, 120, 40))
+                                .Add(Button(L"Over").Caption(L"Over").At(60, 30, 120, 40)));
+  RunIn(window.Hwnd());
+  POINT shared{100, 45};
+  ClientToScreen(window.Hwnd(), &shared);
+  const auto named = [&] {
+    return functions->Call(kAtPoint, {Argument::Integer(shared.x), Argument::Integer(shared.y)}).text;
+  };
+  struct Case {
+    int32_t under, over;
+    const wchar_t* named;
+  };
+  for (const Case& c : {Case{1, 2, L"Over"}, Case{2, 1, L"Under"}, Case{1, 2, L"Over"}}) {
+    window[L"Under"].Set(Property::kPlane, c.under);
+    window[L"Over"].Set(Property::kPlane, c.over);
+    ox::test::PumpPending();
+    EXPECT_EQ(named(), c.named) << c.under << " " << c.over;
+  }
 }
 
 }  // namespace

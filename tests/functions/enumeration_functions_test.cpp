@@ -6,9 +6,12 @@
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/edit.h"
+#include "controls/options.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
 
@@ -27,6 +30,25 @@ Window Orders() {
       .Add(Label(L"Status").At(16, 16, 120, 24))
       .Add(Button(L"Print").Caption(L"Print").At(16, 50, 100, 28))
       .Add(Button(L"Line_7").Caption(L"Seven").At(130, 50, 100, 28));
+}
+
+// Families of numbered edits, a group of two buttons and a radio button.
+Window Counts() {
+  Control size = RadioButton(L"Size").At(200, 16, 160, 80);
+  size.Own<OptionsPart>().Options({L"Small", L"Medium", L"Large"});
+  return Window(L"Counts")
+      .Size(420, 300)
+      .Group(L"Pair")
+      .Add(Edit(L"Qty[1]").At(16, 16, 80, 24))
+      .Add(Edit(L"Qty[2]").At(16, 44, 80, 24))
+      .Add(Edit(L"Qty[3]").At(16, 72, 80, 24))
+      .Add(Edit(L"Qty[5]").At(16, 100, 80, 24))
+      .Add(GroupedEdit(L"Sum").At(100, 16, 80, 24))
+      .Add(Edit(L"Sum_1").At(100, 44, 80, 24))
+      .Add(Edit(L"Sum_2").At(100, 72, 80, 24))
+      .Add(Button(L"Yes").Caption(L"Yes").At(16, 140, 80, 28).Groups(L"Pair"))
+      .Add(Button(L"No").Caption(L"No").At(100, 140, 80, 28).Groups(L"Pair"))
+      .Add(size);
 }
 
 class EnumerationFunctions : public RunningCodeTest {
@@ -49,6 +71,9 @@ TEST(WarmUp, AFirstWindowFillsTheLibrarysCaches) {
   OpenWindow window = TheHost().Open(Orders());
   window.Close();
   ox::test::PumpUntil([&] { return !window.IsOpen(); });
+  OpenWindow counts = TheHost().Open(Counts());
+  counts.Close();
+  ox::test::PumpUntil([&] { return !counts.IsOpen(); });
 }
 
 TEST_F(EnumerationFunctions, AWindowsChildrenComeInOrderAndTheOneAfterTheLastEndsTheLoop) {
@@ -117,6 +142,53 @@ TEST_F(EnumerationFunctions, OccurrencesAndTheFocusedControlsIndex) {
   SetFocus(window[L"Print"].Hwnd());
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"Print"].Hwnd(); }));
   EXPECT_EQ(functions->Call(kCurrentIndex).integer, 0);
+}
+
+// Families of numbered controls are counted up to the first missing number; a group counts its members and walks
+// through them in each order with no reference of their own; a focused radio button answers its current option.
+TEST_F(EnumerationFunctions, FamiliesGroupsAndOptionsAreCountedAndWalkedThrough) {
+  OpenWindow& window = Open(Counts());
+  RunIn(window.Hwnd());
+  // By plane (order 2) No comes first, by tab number (order 1) Yes.
+  window[L"Yes"].Set(Property::kPlane, 2);
+  window[L"No"].Set(Property::kPlane, 1);
+  window[L"Yes"].Set(Property::kTabNumber, 1);
+  window[L"No"].Set(Property::kTabNumber, 2);
+  // The VM knows the group by its name.
+  auto* group = static_cast<IObjetRacine*>(window.Member(L"Pair").Object());
+  ASSERT_NE(group, nullptr);
+  // An element's interface object is its reference.
+  auto* pair = static_cast<IReferenceChamp*>(group->pclGetInterface());
+  held.push_back(pair);
+  host::SetNamedReference(L"Pair", pair);
+  const auto occurrences = [&](const wchar_t* name) {
+    return functions->Call(kOccurrences, {Argument::Text(name, arg::kText)}).integer;
+  };
+  EXPECT_EQ(occurrences(L"Qty[2]"), 3);  // Qty[4] is missing: Qty[5] is not counted
+  EXPECT_EQ(occurrences(L"Sum"), 2);
+  EXPECT_EQ(occurrences(L"Sum_1"), 1);
+  EXPECT_EQ(occurrences(L"Pair"), 2);
+  host::SetNamedReference(L"Pair", nullptr);
+
+  struct Case {
+    int32_t n, order;
+    const wchar_t* name;
+    uint32_t error;
+  } members[] = {{1, 0, L"Yes", 0}, {2, 0, L"No", 0}, {1, 1, L"Yes", 0},  {2, 1, L"No", 0},   {1, 2, L"No", 0},
+                 {2, 2, L"Yes", 0}, {3, 0, L"", 0},   {4, 0, L"", 10055}, {0, 0, L"", 10055}, {1, 3, L"", 0}};
+  for (const Case& c : members) {
+    const CallResult member = Element(pair, c.n, c.order);
+    EXPECT_EQ(member.error.number, c.error) << c.n << " " << c.order;
+    ASSERT_EQ(member.members.size(), 2u);
+    EXPECT_EQ(member.members[0].text, c.name) << c.n << " " << c.order;
+    EXPECT_EQ(member.members[1].pointer, nullptr) << c.n << " " << c.order;
+  }
+
+  ControlHandle radio = window[L"Size"];
+  radio.Set(Property::kValue, 3);
+  SetFocus(radio.Hwnd());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == radio.Hwnd(); }));
+  EXPECT_EQ(functions->Call(kCurrentIndex).integer, 3);
 }
 
 }  // namespace

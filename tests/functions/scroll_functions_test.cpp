@@ -4,10 +4,13 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include <ox220obj/control_reference.h>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/edit.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
 
@@ -116,6 +119,33 @@ TEST_F(ScrollFunctions, ControlsWithoutScrollBarControlsAnswerAsHavingNone) {
   EXPECT_EQ(functions->Call(kBarPosition, {Argument::Object(nullptr, kObjectDesignation)}).integer, 0);
   EXPECT_EQ(functions->Call(kBarPositions, {Argument::Object(nullptr, kObjectDesignation)}).integer, 0);
   EXPECT_EQ(functions->Call(kBarUsable, {Argument::Object(nullptr, kDesignation)}).integer, 0);
+}
+
+// A multiline edit carries a vertical scroll-bar control: a new position moves the bar and scrolls the text to that
+// line, as when the bar's box is dragged there; the position read back is the new one.
+TEST_F(ScrollFunctions, ANewPositionMovesTheBarAndScrollsTheControl) {
+  Control notes = Edit(L"Notes").At(16, 16, 200, 100);
+  notes.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone);
+  OpenWindow& window = Open(Window(L"Journal").Size(360, 200).Add(std::move(notes)));
+  RunIn(window.Hwnd());
+  std::wstring lines;
+  for (int32_t n = 1; n <= 60; ++n) lines += L"Line " + std::to_wstring(n) + L"\r\n";
+  window[L"Notes"].Set(Property::kValue, lines);
+  ox::test::PumpPending();
+  const HWND edit = window[L"Notes"].Hwnd();
+  const auto position = [&](std::vector<int32_t> integers) {
+    std::vector<Argument> arguments{Designation(edit, kObjectDesignation)};
+    for (int32_t n : integers) arguments.push_back(Argument::Integer(n));
+    return functions->Call(kBarPosition, arguments).integer;
+  };
+  ASSERT_EQ(position({1}), 1);
+  ASSERT_GT(functions->Call(kBarPositions, {Designation(edit, kObjectDesignation)}).integer, 11);
+  EXPECT_EQ(position({1, 11}), 1);  // the position before the change
+  EXPECT_EQ(position({}), 11);
+  ox::test::PumpPending();
+  EXPECT_EQ(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 10);
+  EXPECT_EQ(position({1, 1}), 11);
+  EXPECT_EQ(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 }
 
 }  // namespace

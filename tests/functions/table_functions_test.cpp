@@ -34,6 +34,8 @@
 #include "support/clipboard.h"
 #include "support/context_menu.h"
 #include "support/input.h"
+#include "support/own_store.h"
+#include "support/persisted_settings.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -2280,6 +2282,35 @@ TEST_F(TableFunctions, AnActionCodeSwitchesAColumnsTotal) {
             kReferenceEmpty);
   EXPECT_EQ(host::NestedWorkBegun(), beforeEmpty);
   EXPECT_FALSE(face->bGetTotauxActifs());
+}
+
+// On a window, the code that saves its controls' settings has the table write its layout at once, and the code
+// that restores them has it take back the layout stored: here a wider town column. Another control ignores both.
+TEST_F(TableFunctions, TheWindowsSavingAndRestoringActionCodesReachItsTable) {
+  constexpr int32_t kRunAction = 256, kSaveControlsAction = 0x7CB6, kRestoreAction = 0x7CBA;
+  const std::wstring store = test::UseOwnStore(L"ox-table-actions-");
+  OpenWindow& window = OpenGrid();
+  Fill({L"A\ta\t1"});
+  const Argument ledger = Argument::Object(ReferenceOf(Face(window.Hwnd())), arg::kControlReference);
+  const Argument go = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd())), arg::kControlReference);
+  for (const int32_t code : {kSaveControlsAction, kRestoreAction})
+    EXPECT_FALSE(Call(kRunAction, {go, Int(code)}).Failed()) << code;
+  EXPECT_EQ(test::Persisted(store, L"LargeurOuverture"), L"(no file)");
+
+  EXPECT_FALSE(Call(kRunAction, {ledger, Int(kSaveControlsAction)}).Failed());
+  EXPECT_EQ(test::Persisted(store, L"LargeurOuverture"), L"100");  // the town's, written last
+  const std::wstring key = test::PersistedKey(store, L"LargeurOuverture");
+  ASSERT_NE(key.find(L"Town"), std::wstring::npos) << key;
+  host::SetPersistedSetting(key, L"LargeurOuverture", L"150");
+  auto* town = static_cast<IInterfaceColonne*>(static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(1)));
+  ASSERT_NE(town, nullptr);
+  held.push_back(town);
+  ASSERT_EQ(town->nGetLargeur96(), 100);
+  EXPECT_FALSE(Call(kRunAction, {ledger, Int(kRestoreAction)}).Failed());
+  EXPECT_EQ(town->nGetLargeur96(), 150);
+  window.Close();
+  ox::test::PumpUntil([&] { return !window.IsOpen(); });
+  test::DropOwnStore(store);
 }
 
 // A table command run by an action code acts on the current row and the column of the reference, not on the cell

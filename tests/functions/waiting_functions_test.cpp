@@ -11,6 +11,7 @@
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "host/authoring/running_code_fixture.h"
+#include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -83,6 +84,34 @@ TEST_F(WaitingFunctions, WaitsThatLetMessagesThroughRepaintTheWindowAndASleepDoe
     EXPECT_FALSE(functions->Call(kProcessMessages, arguments).Failed());
     EXPECT_FALSE(NeedsPainting(window.Hwnd())) << arguments.size();
   }
+}
+
+// A wait that lets messages through, asked from a thread other than the application's, warns the VM and waits all
+// the same; on the application's thread it warns of nothing. Without warnings on, nothing is reported.
+TEST_F(WaitingFunctions, AWaitOffTheApplicationsThreadWarnsTheVM) {
+  constexpr uint32_t kWaitOffMainThread = 10608;
+  OpenOrders();
+  const auto warnings = [] {
+    int32_t n = 0;
+    for (const host::ReportedError& reported : host::ReportedErrors()) n += reported.identifier == kWaitOffMainThread;
+    return n;
+  };
+  const auto waitOnAnotherThread = [&] {
+    CallResult result;
+    std::thread other([&] { result = functions->Call(kProcessMessages, {Argument::Integer(0, kHundredths)}); });
+    other.join();
+    return result;
+  };
+  host::Answers().warnings = true;
+  host::ClearReportedErrors();
+  EXPECT_FALSE(functions->Call(kProcessMessages, {Argument::Integer(0, kHundredths)}).Failed());
+  EXPECT_EQ(warnings(), 0);
+  EXPECT_FALSE(waitOnAnotherThread().Failed());
+  EXPECT_EQ(warnings(), 1);
+  host::ClearReportedErrors();
+  host::Answers().warnings = false;
+  EXPECT_FALSE(waitOnAnotherThread().Failed());
+  EXPECT_TRUE(host::ReportedErrors().empty());
 }
 
 TEST_F(WaitingFunctions, ANegativeDurationDoesNotWaitAndAnUnknownModeIsAnError) {

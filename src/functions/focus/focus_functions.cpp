@@ -58,8 +58,16 @@ void Avertit(CChamp& champ, uint32_t nAvertissement, const Args&... arguments) {
   ErreurAvertissement(&champ, false, nAvertissement, arguments...);
 }
 
+// A window takes the focus when it has its native window and is active, visible and enabled. The controls' own test
+// asks for a place in a tab order as well, which no window has.
+bool bFenetrePeutPrendreFocus(CFenetre& fenetre) {
+  const HWND hFenetre = fenetre.hGetHwnd();
+  return hFenetre && fenetre.bEstActif() && fenetre.bEstVisible() && IsWindowVisible(hFenetre) &&
+         IsWindowEnabled(hFenetre);
+}
+
 void ActiveFenetre(CFenetre& fenetre) {
-  if (!fenetre.bPeutPrendreFocus()) {
+  if (!bFenetrePeutPrendreFocus(fenetre)) {
     Avertit(fenetre, ox::kWarningWindowCannotTakeFocus, fenetre.pszGetNom());
     return;
   }
