@@ -236,8 +236,9 @@ void CChampListeImage::MetAJourAscenseurDefilement() {
 // ---- The row count
 
 // In image mode every change of the row count lays the grid out again, checks the caret and gives both bars their
-// range and position, however many rows there are. A bar that stays as it was is repainted at once when the caller
-// asks for a redraw, as it does on each row added one at a time; a bar that appears or goes lays the frame out again.
+// range and position, however many rows there are. A bar that stays as it was is repainted when the caller asks for a
+// redraw, as it does on each row added one at a time: by the message loop, as the rows are, so that a loop of adds
+// costs one paint of the bar when it ends. A bar that appears or goes lays the frame out again.
 void CChampListeImage::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t nNouveauNombre) {
   if (!bModeImage()) {
     CChampListe::AppliqueNbLignes(nDrapeaux, nAncienNombre, nNouveauNombre);
@@ -264,7 +265,7 @@ void CChampListeImage::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombr
       if (!bBarreMontree(nGenre)) continue;
       CChamp* pclBarre = pclGetBarreDefilement(nGenre);
       if (HWND hBarre = pclBarre->hGetHwnd(); hBarre && hBarre != hGetHwnd())
-        RedrawWindow(hBarre, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        RedrawWindow(hBarre, nullptr, nullptr, RDW_INVALIDATE);
       else
         pclBarre->Invalide(nullptr, 0);
     }

@@ -285,6 +285,26 @@ TEST_F(ImageViewOnAWindow, TheWindowsBarFollowsRowsAddedOneAtATimeAndThePageScro
   EXPECT_EQ(bar().nPos, 0);
 }
 
+// Rows added one at a time leave the bar's new thumb to the message loop, which paints it once: a loop of adds does
+// not wait for a paint of the bar on each row.
+TEST_F(ImageViewOnAWindow, RowsAddedOneAtATimeLeaveTheBarsPaintToTheMessageLoop) {
+  const std::wstring photo = WritePicture(L"ox_photo.bmp", 160, 120, kPhoto);
+  const HWND view = OpenView(500, 3 * kPitchY);
+  ASSERT_NE(face, nullptr);
+  AddRows(16, photo);
+  RedrawWindow(GetAncestor(view, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const HWND bar = ox::test::LibraryScrollBar(view, true);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_FALSE(GetUpdateRect(bar, nullptr, FALSE));
+  AddRows(40, photo);
+  EXPECT_TRUE(GetUpdateRect(bar, nullptr, FALSE));
+  ox::test::PumpPending();
+  EXPECT_FALSE(GetUpdateRect(bar, nullptr, FALSE));
+  SCROLLINFO info{sizeof info, SIF_RANGE, 0, 0, 0, 0, 0};
+  GetScrollInfo(view, SB_VERT, &info);
+  EXPECT_EQ(info.nMax, 14 * ox::test::Screen::Scaled(kPitchY));
+}
+
 // Cells that fill the columns downwards scroll across: each row added one at a time, past the first page too, gives
 // the window's horizontal bar the columns' whole length.
 TEST_F(ImageViewOnAWindow, RowsAddedOneAtATimeInColumnsGiveTheWindowsHorizontalBarItsLength) {
