@@ -96,6 +96,14 @@ struct Progress {
   volatile LONG64 size;             // the input's size: its first kSharedInputBytes are in `input`
   char fuzzer[kLongestFuzzerName];  // the input's fuzzer
   uint8_t input[kSharedInputBytes];
+  // The times that the hang limit is measured against: the set-up's, the fuzzers' own seeds' (both passes), and
+  // the slowest input's, with its seed and fuzzer.
+  volatile LONG64 setUpMilliseconds;
+  volatile LONG64 ownSeedsMilliseconds;
+  volatile LONG64 slowestMilliseconds;
+  volatile LONG slowestSeed;
+  volatile LONG slowestSeedInput;
+  char slowestFuzzer[kLongestFuzzerName];
 };
 
 // The input that runs now, for the crash hook and the watchdog.
@@ -292,6 +300,7 @@ void Run(const Fuzzer& fuzzer, const Bytes& input) {
   current.input = &input;
   Keep(fuzzer, input);
   Share(fuzzer, input);
+  const ULONGLONG start = GetTickCount64();
   {
     const WatchedStep step(kRunning);
     try {
@@ -299,6 +308,13 @@ void Run(const Fuzzer& fuzzer, const Bytes& input) {
     } catch (...) {
       // An exception is how the code refuses bad input.
     }
+  }
+  const auto took = static_cast<LONG64>(GetTickCount64() - start);
+  if (progress && took > progress->slowestMilliseconds) {
+    progress->slowestMilliseconds = took;
+    progress->slowestSeed = static_cast<LONG>(current.seed);
+    progress->slowestSeedInput = current.seedInput;
+    snprintf(progress->slowestFuzzer, sizeof progress->slowestFuzzer, "%s", fuzzer.name.c_str());
   }
   lastInput = input;
   last = current;
@@ -456,7 +472,9 @@ int Worker(const Options& options) {
   const std::vector<const Fuzzer*> fuzzers = Matching(options.filter);
   {
     const WatchedStep step(kStarting);
+    const ULONGLONG start = GetTickCount64();
     for (void (*setUp)() : SetUps()) setUp();
+    progress->setUpMilliseconds = static_cast<LONG64>(GetTickCount64() - start);
   }
 
   std::vector<Made> batch;
@@ -474,6 +492,7 @@ int Worker(const Options& options) {
   };
   // The fuzzers' own seeds first, twice: the first run fills what the code makes once and keeps.
   if (options.ownSeeds) {
+    const ULONGLONG start = GetTickCount64();
     for (int pass = 0; pass < 2; ++pass) {
       readCounts(before);
       for (const Fuzzer* fuzzer : fuzzers) {
@@ -486,6 +505,7 @@ int Worker(const Options& options) {
       }
       if (pass == 1) endBatch();
     }
+    progress->ownSeedsMilliseconds = static_cast<LONG64>(GetTickCount64() - start);
   }
   readCounts(before);
   constexpr ULONGLONG kBatchMilliseconds = 250;
@@ -564,7 +584,7 @@ int Watch(const Options& options, const std::vector<const Fuzzer*>& fuzzers) {
   for (const Fuzzer* fuzzer : fuzzers) names += (names.empty() ? "" : ", ") + fuzzer->name;
   printf("ox-fuzz: %s for %.0f s from seed %u\n", names.c_str(), options.seconds, options.seed);
 
-  long long inputs = 0;
+  long long inputs = 0, longestSetUp = 0;
   int failures = 0;
   uint32_t seed = options.seed;
   bool ownSeeds = !options.seedGiven;
@@ -579,6 +599,7 @@ int Watch(const Options& options, const std::vector<const Fuzzer*>& fuzzers) {
     block->failureSeen = 0;
     block->size = 0;
     block->stage = kStarting;
+    block->setUpMilliseconds = 0;
     block->stageTime = static_cast<LONG64>(GetTickCount64());
     block->fuzzer[0] = 0;
     wchar_t line[2 * MAX_PATH + 512];
@@ -630,6 +651,7 @@ int Watch(const Options& options, const std::vector<const Fuzzer*>& fuzzers) {
       GetExitCodeProcess(worker.hProcess, &status);
     }
     inputs += block->inputs;
+    longestSetUp = std::max(longestSetUp, static_cast<long long>(block->setUpMilliseconds));
     ownSeeds = false;
     if (status == 0) continue;
     ++failures;
@@ -638,7 +660,17 @@ int Watch(const Options& options, const std::vector<const Fuzzer*>& fuzzers) {
     seed = block->seedInput ? seed : static_cast<uint32_t>(block->seed) + 1;
   }
   if (failures >= kMostFailures) printf("ox-fuzz: stopped after %d failures\n", failures);
-  printf("%lld inputs, %d failures\n", inputs, failures);
+  // The times against which the hang limit is set (the slowest input over every worker: the block keeps it).
+  printf("ox-fuzz: the set-up took %lld ms at most, the own seeds %lld ms; the slowest input %lld ms", longestSetUp,
+         static_cast<long long>(block->ownSeedsMilliseconds), static_cast<long long>(block->slowestMilliseconds));
+  if (block->slowestMilliseconds) {
+    const std::string fuzzer(block->slowestFuzzer, strnlen(block->slowestFuzzer, sizeof block->slowestFuzzer));
+    if (block->slowestSeedInput)
+      printf(" (one of %s's own seeds)", fuzzer.c_str());
+    else
+      printf(" (%s, seed %u)", fuzzer.c_str(), static_cast<uint32_t>(block->slowestSeed));
+  }
+  printf("\n%lld inputs, %d failures\n", inputs, failures);
   return failures ? 1 : 0;
 }
 
