@@ -124,4 +124,22 @@ TEST(FuzzHarness, AWorkerThatHangsLeavesTheInputThatRanAndItsReplayHangsAgain) {
   RemoveDirectoryW(folder.c_str());
 }
 
+// A run starts with the fuzzers' own seeds, and a worker whose seeds take long under load is slow, not hung: it is
+// not stopped as long as each of its inputs ends within the limit.
+TEST(FuzzHarness, AWorkerWhoseOwnSeedsTakeLongIsNotStopped) {
+  if (!ox::test::CanStartChildProcesses()) GTEST_SKIP() << "no child processes when emulated";
+  wchar_t temporary[MAX_PATH];
+  GetTempPathW(MAX_PATH, temporary);
+  const std::wstring folder = std::wstring(temporary) + L"ox-fuzz-slow-" + std::to_wstring(GetCurrentProcessId());
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const std::wstring output = folder + L"\\output.txt";
+  const Ended run =
+      RunTargets(L"--seconds 1 --hang-seconds 1 --crashes \"" + folder + L"\" SlowOwnSeeds", 90'000, output);
+  EXPECT_TRUE(run.ended) << run.output;
+  EXPECT_EQ(run.status, 0u) << run.output;
+  EXPECT_NE(run.output.find(" 0 failures"), std::string::npos) << run.output;
+  DeleteFileW(output.c_str());
+  RemoveDirectoryW(folder.c_str());
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 // Fuzz targets that hang on purpose, each where the fuzzer must still find its input: in the input, where the
 // worker's watchdog sees it; in the input with every other thread of the worker stopped, where only the program
 // that watches the worker sees it; and in the program's end, after the input. Each writes the input it was given to
-// the file that OX_FUZZ_HANG_SEEN names first, so that the harness's test can compare it with the saved one.
+// the file that OX_FUZZ_HANG_SEEN names first, so that the harness's test can compare it with the saved one. And one
+// that does not hang but is slow: its own seeds, which every run starts with, take longer together than a worker
+// may stay in one input.
 #include <windows.h>
 
 #include <tlhelp32.h>
@@ -59,3 +61,11 @@ OX_FUZZ(HangingAtTheEnd) {
   static_cast<void>(registered);
 }
 OX_FUZZ_SEED(HangingAtTheEnd, "at the end");
+
+// Each input takes 300 ms, under the hang limit of one second that the test sets; the fifteen seeds run twice take
+// nine seconds.
+OX_FUZZ(SlowOwnSeeds) { Sleep(300); }
+void RegisterSlowSeeds() {
+  for (uint8_t seed = 0; seed < 15; ++seed) ox::fuzz::RegisterSeed("SlowOwnSeeds", &seed, 1);
+}
+OX_FUZZ_SET_UP(RegisterSlowSeeds);
