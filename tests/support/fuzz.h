@@ -10,8 +10,9 @@
 // and repeated bytes, truncations). It knows nothing of coverage: it finds the faults near the seeds, which
 // is where a reader's bounds checks live. Run it in the debug build, where undefined behaviour and the
 // standard library's checks crash. A C++ exception is the target's answer to bad input, not a crash; a crash,
-// a hang or a leak (see fuzz_main.cpp) is a failure. `./dev fuzz` runs every fuzzer; a failing input is saved in
-// build/fuzz-crashes/ and can be replayed, and the seed that it prints makes it again.
+// a hang or a leak (see fuzz_main.cpp) is a failure. `./dev fuzz` runs every fuzzer; a failing input, a hung one
+// included, is saved in build/fuzz-crashes/ and can be replayed (the failure prints the command), and the seed that
+// it prints makes it again.
 //
 // A target that needs the program set up first (a host loaded, a window class registered) names a function
 // with OX_FUZZ_SET_UP, run once in the process that runs the inputs, before the first.
