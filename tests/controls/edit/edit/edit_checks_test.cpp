@@ -327,5 +327,30 @@ TEST_F(EditWheel, AStepPastABoundIsSwallowed) {
   EXPECT_EQ(Wheel(window, L"9", 1, 1), L"10");
 }
 
+// A numeric field that is empty for a null value shows the mask's text for an empty value when the mask has one,
+// and nothing when it has none; a field that is not, and shows a zero, shows the mask's zero.
+TEST_F(EditChecks, AnEmptiedNumericFieldShowsTheMasksEmptyTextOrNothing) {
+  struct Case {
+    const wchar_t* mask;
+    int32_t nullWhenEmpty;
+    const wchar_t* shown;
+  };
+  const Case cases[] = {{L"999;-999;0;none", 1, L"none"}, {L"999", 1, L""}, {L"999;-999;0;none", 0, L"0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::wstring(c.mask) + L" " + std::to_wstring(c.nullWhenEmpty));
+    EditPart part = Numeric();
+    part.Mask(c.mask);
+    part.nullWhenEmpty = c.nullWhenEmpty;
+    part.zeroIsEmpty = 0;
+    OpenWindow& window = OpenWith(part);
+    window[L"Input"].Set(Property::kValue, L"12");
+    EXPECT_EQ(WindowText(window[L"Input"].Hwnd()), L"12");
+    window[L"Input"].Set(Property::kValue, L"");
+    EXPECT_EQ(WindowText(window[L"Input"].Hwnd()), c.shown);
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+}
+
 }  // namespace
 }  // namespace ox::authoring

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "controls/list/list/list_trace.h"
+#include "draw/elements/list_element.h"
+#include "draw/fonts/font.h"
+#include "draw/services/scaling_memory.h"
 #include "support/clipboard.h"
 
 namespace ox::test {
@@ -140,6 +143,18 @@ TEST_F(TraceList, CopiesLeaveOutEscapeCharacters) {
   EXPECT_EQ(selection.find(L'\x1b'), std::wstring::npos);
   EXPECT_NE(selection.find(L"second"), std::wstring::npos);
   EXPECT_EQ(selection.find(L"plain"), std::wstring::npos);
+}
+
+TEST_F(TraceList, ANewResolutionKeepsTheRowFontsAtTheTracesOwnHeight) {
+  CElementStyleListe* style = list->pclGetStyleListe();
+  ASSERT_NE(style, nullptr);
+  style->ligne.styleNormal.police().SetHauteur(-20);
+  style->ligne.styleSecond.police().SetHauteur(-26);
+  CPolice trace;
+  trace.SetHauteur(-kTraceFontHeight);
+  list->ChangeEchelle(stEchelle{0, 96, 96, 96, 96});
+  EXPECT_EQ(style->ligne.styleNormal.police().nGetHauteur(), trace.nGetHauteur()) << "the row font";
+  EXPECT_EQ(style->ligne.styleSecond.police().nGetHauteur(), trace.nGetHauteur()) << "the selected row's font";
 }
 
 }  // namespace

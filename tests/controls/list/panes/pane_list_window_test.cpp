@@ -14,6 +14,7 @@
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/pane_list_interface.h>
+#include <ox220obj/root_object.h>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
@@ -924,6 +925,72 @@ TEST_F(PaneListWindow, ANameAskedOfTheListIsAnsweredByItsDesignedPanesOnly) {
   ASSERT_NE(list, nullptr);
   EXPECT_NE(list->pclChercheMembre(L"Second", 1), nullptr);
   EXPECT_EQ(list->pclChercheMembre(L"Line", 1), nullptr) << "the added pane's copy of Line";
+}
+
+// The program reaches a pane as LIST[n]: the 1-based index names the pane of that row, and an index outside the rows
+// raises the list's error.
+TEST_F(PaneListWindow, AnIndexOfTheListNamesThePaneOfItsRow) {
+  OpenWindow& window = OpenList();
+  ASSERT_EQ(Add(), 3);
+  const HWND list = window[L"Orders"].Hwnd();
+  IReferenceChamp* common = ReferenceOf(Face(list));
+  ASSERT_NE(common, nullptr);
+  auto* panes = static_cast<IInterfaceChampListePanneaux*>(static_cast<IInterfaceChampType*>(Face(list)));
+  ASSERT_EQ(panes->nGetNbLignesPanneaux(), 3);
+  for (int32_t row = 0; row < 3; ++row) {
+    auto* pane = static_cast<IReferenceChamp*>(panes->pclGetInterfacePanneau(row));
+    ASSERT_NE(pane, nullptr) << row;
+    CObjet* element = common->pclGetElementIndice(row + 1);
+    EXPECT_EQ(element, pane->pclGetElement()) << row;
+    if (element) reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    pane->nLibere();
+  }
+  for (const int32_t index : {0, 4, -1}) EXPECT_ANY_THROW(common->pclGetElementIndice(index)) << index;
+}
+
+// A pane answers a name from its own controls; asked outward, it goes on to the list's window when they have none.
+TEST_F(PaneListWindow, APaneFindsItsOwnControlsAndOutwardTheWindows) {
+  OpenWindow& window = OpenList();
+  auto* panes =
+      static_cast<IInterfaceChampListePanneaux*>(static_cast<IInterfaceChampType*>(Face(window[L"Orders"].Hwnd())));
+  auto* pane = static_cast<IReferenceChamp*>(panes->pclGetInterfacePanneau(1));
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->pclChercheMembre(L"Second", 1), window.Member(L"Second").Object());
+  EXPECT_EQ(pane->pclChercheMembre(L"Second", 2), window.Member(L"Second").Object());
+  EXPECT_EQ(pane->pclChercheMembre(L"Below", 1), nullptr) << "not a control of the pane";
+  EXPECT_EQ(pane->pclChercheMembre(L"Below", 2), window[L"Below"].Object());
+  EXPECT_EQ(pane->pclChercheMembre(L"Nowhere", 2), nullptr);
+  pane->nLibere();
+}
+
+// A state given to the list goes to every control of its panes, the added ones' too.
+TEST_F(PaneListWindow, TheListsStateGoesToEveryControlOfItsPanes) {
+  OpenWindow& window = OpenList();
+  ASSERT_EQ(Add(), 3);
+  const HWND list = window[L"Orders"].Hwnd();
+  auto* panes = static_cast<IInterfaceChampListePanneaux*>(static_cast<IInterfaceChampType*>(Face(list)));
+  // The state of the button that the pane of a row copied from the template.
+  auto buttonState = [&](int32_t row) {
+    auto* pane = static_cast<IReferenceChamp*>(panes->pclGetInterfacePanneau(row));
+    if (!pane) return std::wstring(L"no pane");
+    CObjet* button = pane->pclChercheMembre(L"Act", 1);
+    pane->nLibere();
+    if (!button) return std::wstring(L"no button");
+    host::HostValue state;
+    TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(button), static_cast<int32_t>(Property::kState),
+                                     static_cast<CValeur*>(state.Raw()));
+    return state.Read().text;
+  };
+  window[L"Orders"].Set(Property::kState, 4);
+  ox::test::PumpPending();
+  EXPECT_EQ(window.Member(L"First").Text(Property::kState), L"4");
+  EXPECT_EQ(window.Member(L"Second").Text(Property::kState), L"4");
+  EXPECT_EQ(buttonState(2), L"4") << "the added pane's button";
+
+  window[L"Orders"].Set(Property::kState, 0);
+  ox::test::PumpPending();
+  EXPECT_EQ(window.Member(L"First").Text(Property::kState), L"0");
+  EXPECT_EQ(buttonState(2), L"0");
 }
 
 }  // namespace

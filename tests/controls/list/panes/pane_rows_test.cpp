@@ -289,6 +289,26 @@ TEST_F(PaneRowsTest, DeletingAHiddenPaneGivesBackNoRoomAgain) {
   EXPECT_FALSE(rows.Rangee(2).bDecrit) << "the shown added pane is row 2 now";
 }
 
+// The host names the row that holds the template: added panes go after it; a row outside the rows names none, and
+// adding is refused for want of a template.
+TEST_F(PaneRowsTest, TheRowThatTheHostNamesIsTheTemplateAndNoRowMeansNone) {
+  Design(3, ox::kNoTemplate);
+  rows.DesigneModele(1);
+  EXPECT_TRUE(rows.bAModele());
+  EXPECT_EQ(rows.nGetPositionModele(), 1);
+  EXPECT_EQ(rows.nAjoutePanneau(&error), 1);
+  EXPECT_EQ(rows.nAjoutePanneau(&error), 2);
+  for (const int32_t row : {-1, -5, rows.nGetNbLignes(), 40}) {
+    SCOPED_TRACE(row);
+    rows.DesigneModele(row);
+    EXPECT_FALSE(rows.bAModele());
+    EXPECT_EQ(rows.nGetPositionModele(), ox::kNoTemplate);
+    CXError refused;
+    EXPECT_EQ(rows.nAjoutePanneau(&refused), -1);
+    EXPECT_EQ(refused.nIdentifiant, ox::kErrorPaneListNoTemplate);
+  }
+}
+
 TEST(ControlsBelowAPaneList, FollowWhenBelowItsFirstHeightAndFreeToMove) {
   // The list stands at (100, 50) with a first-display height of 80: the zone starts at y 130.
   struct Case {
