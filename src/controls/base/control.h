@@ -1373,6 +1373,9 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bMisAPartParFenetre();
   bool bAfficheFantome();
   bool bFondDeTable();
+  // The control's effective background colour: its frame's, or its holder's while that is 0xFF000001; the default
+  // colour for a progress bar and under a table. Not virtual: `CFenetre::GetCouleurFond`, the window's stored colour,
+  // is another query of the same name.
   void GetCouleurFond(uint32_t& nCouleur);
   // The background colour that the control gives the controls it holds whose own is their parent's: its own, unless
   // a control type gives its children another.

@@ -103,6 +103,9 @@ void CChamp::GetCouleurFond(uint32_t& nCouleur) {
   nCouleur = ox::kCouleurDefaut;
   if (bFondDeTable()) return;
   if (!m_pclStyle) return;
+  // A progress bar keeps its colour in its bar frame and paints its own background: whatever a description left in
+  // its frame with caption is not a colour to fill with.
+  if (pclGetChampJauge()) return;
   nCouleur = m_pclStyle->cadre().nCouleurFond;
   if (nCouleur != ox::kCouleurDefaut2) return;
   // The colour of the control that holds this one, asked the same way.

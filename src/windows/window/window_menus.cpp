@@ -46,8 +46,6 @@ constexpr int32_t kEtatBarre = 1;
 // frame offsets.
 constexpr int32_t kBarreSansGrisage = 1;
 constexpr int32_t kBarreDecaleeCadre = 2;
-// The frame kind that may lay the window out inside its own margins.
-constexpr int32_t kCadreMargesPropres = 2;
 
 // The attachment of a control's context menu to its window.
 constexpr int32_t kMenuContextuelChamp = 3;
@@ -274,9 +272,9 @@ void CFenetre::RedessineOptionMenu(int32_t nOption) {
 }
 
 void CFenetre::AjusteRectFenetre(RECT& rc) {
-  // A window of frame kind 2 that lays itself out inside its own frame margins keeps the rectangle.
-  const RECT& margesPropres = Cadre().rcMargesCadre;
-  if (Cadre().nCadre == kCadreMargesPropres && !IsRectEmpty(&margesPropres) && !bModeCadreEtendu()) return;
+  // A frameless window that lays itself out inside its own frame margins keeps the rectangle. The margins are four
+  // widths, not a rectangle: any of them set is enough.
+  if (bAMargesPropres()) return;
   DWORD nStyle = 0;
   DWORD nStyleEtendu = 0;
   AjusteStyles(nStyle, nStyleEtendu);

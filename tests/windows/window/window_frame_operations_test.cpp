@@ -99,3 +99,37 @@ TEST_F(WindowFrameOperations, AWindowMinimisesThroughItsParentAndBecomesTheCurre
 }
 
 }  // namespace
+
+// A frameless window that lays itself out inside its own frame margins keeps the rectangle it is given, whatever
+// the margins (equal margins too); a framed window with the same margins has its resizing frame added around it.
+TEST_F(WindowFrameOperations, AFramelessWindowWithItsOwnMarginsKeepsTheRectangleItIsGiven) {
+  using ox::WindowFrameKind;
+  struct Cas {
+    WindowFrameKind cadre;
+    RECT marges;
+    bool bGarde;
+  } const cas[] = {{WindowFrameKind::kBorderless, RECT{8, 8, 8, 8}, true},
+                   {WindowFrameKind::kBorderless, RECT{0, 0, 0, 6}, true},
+                   {WindowFrameKind::kBorderless, RECT{4, 10, 2, 1}, true},
+                   {WindowFrameKind::kNormal, RECT{8, 8, 8, 8}, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "frame " << static_cast<int>(c.cadre) << " margins " << c.marges.left << " "
+                                    << c.marges.top << " " << c.marges.right << " " << c.marges.bottom);
+    CFenetre* fenetre = Fenetre(300, 200, WS_POPUP);
+    fenetre->Cadre().nCadre = static_cast<int32_t>(c.cadre);
+    fenetre->Cadre().bRedimensionnable = 1;
+    fenetre->Cadre().rcMargesCadre = c.marges;
+    ASSERT_EQ(fenetre->bAMargesPropres(), c.bGarde);
+    RECT rect{10, 20, 310, 220};
+    fenetre->AjusteRectFenetre(rect);
+    if (c.bGarde) {
+      EXPECT_EQ(rect.left, 10);
+      EXPECT_EQ(rect.top, 20);
+      EXPECT_EQ(rect.right, 310);
+      EXPECT_EQ(rect.bottom, 220);
+    } else {
+      EXPECT_LT(rect.left, 10);
+      EXPECT_GT(rect.right, 310);
+    }
+  }
+}

@@ -558,6 +558,39 @@ TEST_F(ButtonTest, TheSpaceBetweenImageAndCaptionFollowsTheDpi) {
   DeleteFileW(strip.c_str());
 }
 
+// The default sizes: a square button 24 wide, a text button its caption's width and 24 more, both 22 high; an
+// associated menu adds room for its arrow. All at 96 dpi, scaled; another kind gives nothing.
+class ButtonDefaultSize : public ButtonTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ButtonDefaultSize, FollowsTheKindTheCaptionTheMenuArrowAndTheDpi) {
+  const int dpi = GetParam();
+  Open(dpi);
+  CChampBouton& button = Add(L"", RECT{20, 20, 220, 52});
+  const auto scaled = [&](int n) { return MulDiv(n, dpi, 96); };
+  for (const int32_t mode : {ox::kMenuNone, ox::kMenuOnClick, ox::kMenuSplit}) {
+    SCOPED_TRACE(mode);
+    button.SetModeMenu(mode);
+    const int arrow = mode == ox::kMenuNone ? 0 : scaled(11) + 3;
+    SIZE size{};
+    ASSERT_TRUE(button.bTailleDefaut(ox::kDefaultSizeSquare, size));
+    EXPECT_EQ(size.cx, scaled(24) + arrow);
+    EXPECT_EQ(size.cy, scaled(22));
+    button.SetLibelle(L"");
+    ASSERT_TRUE(button.bTailleDefaut(ox::kDefaultSizeText, size));
+    EXPECT_EQ(size.cx, scaled(16) + 8 + arrow) << "no caption";
+    EXPECT_EQ(size.cy, scaled(22));
+    // A caption adds its width.
+    button.SetLibelle(L"Save");
+    SIZE saved{};
+    ASSERT_TRUE(button.bTailleDefaut(ox::kDefaultSizeText, saved));
+    EXPECT_GT(saved.cx, size.cx);
+    EXPECT_EQ(saved.cy, size.cy);
+    EXPECT_FALSE(button.bTailleDefaut(3, size));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ButtonDefaultSize, ::testing::Values(96, 144));
+
 // ---- Looks
 
 struct LookCase {

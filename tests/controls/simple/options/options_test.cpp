@@ -155,6 +155,36 @@ TEST_P(OptionsLayout, AHiddenOptionTakesNoPlace) {
   EXPECT_NE(left(3), left(0));
 }
 
+// Options with a second text take the general layout. With content-sized columns the spare width goes between the
+// columns, so the last column ends at the control's right edge; in a control too narrow for them the columns are
+// narrowed in proportion and each starts where the one before ends, all inside the control.
+TEST_P(OptionsLayout, ContentSizedColumnsShareTheSpareWidthOrShrinkInProportion) {
+  Open(GetParam());
+  for (const LONG width : {420, 120}) {
+    SCOPED_TRACE(width);
+    CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"Short", L"A much longer caption", L"Mid caption", L"Tiny"},
+                                  RECT{10, 10, 10 + width, 110}, 2);
+    box.pclGetOption(0)->SetSecondaire(L"second");
+    box.PositionneOptions(true, false);
+    const auto rect = [&](int32_t i) { return box.pclGetOption(i)->GetRectOption(); };
+    const LONG client = box.Geometrie().nLargeurClient;
+    // Two to a column, each column starting at the top.
+    EXPECT_EQ(rect(0).left, rect(1).left);
+    EXPECT_EQ(rect(2).left, rect(3).left);
+    EXPECT_EQ(rect(2).top, rect(0).top);
+    const LONG firstRight = std::max(rect(0).right, rect(1).right);
+    const LONG lastRight = std::max(rect(2).right, rect(3).right);
+    if (width > 200) {
+      EXPECT_GT(rect(2).left, firstRight) << "a gap between the columns";
+      EXPECT_NEAR(lastRight, client, 1) << "the gap takes all the spare width";
+    } else {
+      EXPECT_EQ(rect(2).left, firstRight) << "the second column starts at the first one's right edge";
+      EXPECT_LE(lastRight, client);
+      EXPECT_LT(rect(1).right - rect(1).left, MulDiv(width, GetParam(), 96)) << "narrowed";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpi, OptionsLayout, testing::Values(96, 144));
 
 TEST_F(OptionsTest, WritesLayOutOrRepaintOnlyWhenTheyChangeSomething) {

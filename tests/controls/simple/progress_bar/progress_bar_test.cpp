@@ -226,6 +226,13 @@ TEST(ProgressBarColours, TheCommonLayerNeitherFillsWithNorReportsTheCaptionFrame
 
   EXPECT_TRUE(bar->bFondParDefaut());
   EXPECT_TRUE(bar->bFondParentRequis());
+  // What the common layer's callers (transitions, scrolled contents, the scroll bars' corner) are told.
+  uint32_t nCouleur = 0;
+  bar->GetCouleurFond(nCouleur);
+  EXPECT_EQ(nCouleur, kCouleurDefaut);
+  uint32_t nDonnee = 0x123456;
+  EXPECT_FALSE(bar->bDonneCouleurFond(nDonnee));
+  EXPECT_EQ(nDonnee, 0x123456u);
 
   const HDC screen = GetDC(nullptr);
   const HDC dc = CreateCompatibleDC(screen);
