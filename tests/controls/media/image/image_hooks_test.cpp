@@ -7,6 +7,7 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -686,6 +687,74 @@ TEST_F(ImageHooks, TheRenderingCopiesToADeviceContextAndStretchesForASizeChange)
   EXPECT_EQ(GetPixel(hdc, client.cx / 2 - 2, client.cy / 2 - 2) & 0xFFFFFF, RGB(255, 0, 0));
   EXPECT_NE(GetPixel(hdc, client.cx - 2, client.cy - 2) & 0xFFFFFF, RGB(255, 0, 0));
   image->LibereRenduImage();
+}
+
+// The source hands out the control's rendering with a reference for the caller, and as a bitmap without one; the
+// flags it keeps say whether a rendering is wanted, and it lets the rendering go when asked. Its size and window
+// are the control's.
+TEST_F(ImageHooks, TheSourceHandsOutTheControlsRenderingAndLetsItGo) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  const WithHostPictures pictures;
+  CChampImage* image = Place(nullptr, 10);
+  ISourceImage* source = image->pclGetSousInterface(1);
+  SIZE client{};
+  image->GetTailleClient(client);
+  EXPECT_EQ(source->nGetLargeur(), client.cx);
+  EXPECT_EQ(source->nGetHauteur(), client.cy);
+  EXPECT_EQ(source->hGetFenetre(), image->hGetHwnd());
+  EXPECT_EQ(source->bRenduDisponible(), OXFALSE) << "none asked for";
+
+  IImagePeintre* rendering = source->pclGetRendu(0x6);
+  ASSERT_NE(rendering, nullptr);
+  EXPECT_EQ(rendering, image->pclGetImageRendue(0));
+  EXPECT_EQ(source->bRenduDisponible(), OXTRUE);
+  const int32_t withOurs = rendering->nAjouteReference() - 1;
+  rendering->nLibere();
+  rendering->nLibere();
+  EXPECT_EQ(source->hGetBitmapRendu(0x6), GetCurrentObject(rendering->hGetDC(), OBJ_BITMAP));
+  EXPECT_EQ(rendering->nAjouteReference(), withOurs) << "the bitmap comes without a reference";
+  rendering->nLibere();
+  // Bit 3 asks for the picture at the control's zoom, of which there is none; no flag kept, no rendering wanted.
+  EXPECT_EQ(source->pclGetRendu(0x8), nullptr);
+  EXPECT_EQ(source->bRenduDisponible(), OXFALSE);
+  source->pclGetRendu(0x2)->nLibere();
+  source->LibereRendu(OXFALSE);
+  EXPECT_EQ(source->bRenduDisponible(), OXTRUE) << "only the zoomed copy went";
+  source->LibereRendu(OXTRUE);
+  EXPECT_EQ(source->bRenduDisponible(), OXFALSE);
+  source->nLibere();
+}
+
+// A control that draws into a picture of its own copies to a size larger than itself by drawing its picture at that
+// size; the picture stays the control's, with no reference lost.
+TEST_F(ImageHooks, ACopyLargerThanTheControlDrawsThePictureAndKeepsIt) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  const WithHostPictures pictures;
+  DrawingImage* image = Drawing(kImageType, 10);
+  IImagePeintre* picture = pclCreeImagePeintre();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_TRUE(picture->bCreeSurface(20, 10));
+  // Opaque red pixels, as a decoded picture's.
+  DIBSECTION section{};
+  ASSERT_EQ(GetObjectW(GetCurrentObject(picture->hGetDC(), OBJ_BITMAP), sizeof section, &section), int(sizeof section));
+  GdiFlush();
+  for (int y = 0; y < 10; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(section.dsBm.bmBits) + y * section.dsBm.bmWidthBytes);
+    std::fill(row, row + 20, 0xFFFF0000u);
+  }
+  image->SetImageObjet(picture);
+  const int32_t held = picture->nAjouteReference();
+  picture->nLibere();
+  SIZE client{};
+  image->GetTailleClient(client);
+  MemoryBitmap target(client.cx * 2, client.cy * 2);
+  EXPECT_TRUE(image->bCopieVersDC(target.Dc(), client.cx * 2, client.cy * 2, 0));
+  EXPECT_EQ(target.Pixel(client.cx * 2 - 2, client.cy * 2 - 2), RGB(255, 0, 0)) << "drawn at the size asked";
+  EXPECT_EQ(image->pclGetImage(), picture);
+  EXPECT_EQ(picture->nAjouteReference(), held) << "the copy gives back only what it took";
+  picture->nLibere();
+  image->LibereImage();
+  picture->nLibere();
 }
 
 // The host's pictures, with the flags that each was made with noted.
