@@ -7,7 +7,6 @@
 
 #include <shlobj.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -83,6 +82,25 @@ struct WithHostPictures {
   WithHostPictures() { RemplaceSourceModuleDessin(&HostDrawingModule); }
   ~WithHostPictures() { RemplaceSourceModuleDessin(nullptr); }
 };
+
+// A picture made by the host's drawing module with opaque pixels, as a decoded picture's: each column has the colour
+// (0xAARRGGBB) that `colour` gives for it; null when none can be made.
+IImagePeintre* OpaquePicture(int width, int height, uint32_t (*colour)(int x, int width)) {
+  IImagePeintre* picture = pclCreeImagePeintre();
+  DIBSECTION section{};
+  if (!picture || !picture->bCreeSurface(width, height) || !picture->hGetDC() ||
+      GetObjectW(GetCurrentObject(picture->hGetDC(), OBJ_BITMAP), sizeof section, &section) != int(sizeof section) ||
+      section.dsBm.bmBitsPixel != 32) {
+    if (picture) picture->nLibere();
+    return nullptr;
+  }
+  GdiFlush();
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(section.dsBm.bmBits) + y * section.dsBm.bmWidthBytes);
+    for (int x = 0; x < width; ++x) row[x] = colour(x, width);
+  }
+  return picture;
+}
 
 // An image control that notes its control flags each time the ordinary paint draws its content.
 class WatchedImage : public CChampImage {
@@ -564,20 +582,10 @@ TEST_F(ImageHooks, TheRenderingsFirstModeIsThePictureAtTheControlsZoom) {
   if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
   const WithHostPictures pictures;
   CChampImage* image = Place(nullptr, 10);
-  IImagePeintre* picture = pclCreeImagePeintre();
+  // Left half red, right half blue.
+  IImagePeintre* picture =
+      OpaquePicture(80, 40, [](int x, int width) { return x < width / 2 ? 0xFFFF0000u : 0xFF0000FFu; });
   ASSERT_NE(picture, nullptr);
-  ASSERT_TRUE(picture->bCreeSurface(80, 40));
-  const HDC dc = picture->hGetDC();
-  ASSERT_NE(dc, nullptr);
-  // Opaque pixels, as a decoded picture's: left half red, right half blue.
-  DIBSECTION section{};
-  ASSERT_EQ(GetObjectW(GetCurrentObject(dc, OBJ_BITMAP), sizeof section, &section), int(sizeof section));
-  ASSERT_EQ(section.dsBm.bmBitsPixel, 32);
-  GdiFlush();
-  for (int y = 0; y < 40; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(section.dsBm.bmBits) + y * section.dsBm.bmWidthBytes);
-    for (int x = 0; x < 80; ++x) row[x] = x < 40 ? 0xFFFF0000u : 0xFF0000FFu;
-  }
   image->SetImageObjet(picture);
   picture->nLibere();
   image->AppliqueZoom(100.0);
@@ -731,17 +739,8 @@ TEST_F(ImageHooks, ACopyLargerThanTheControlDrawsThePictureAndKeepsIt) {
   if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
   const WithHostPictures pictures;
   DrawingImage* image = Drawing(kImageType, 10);
-  IImagePeintre* picture = pclCreeImagePeintre();
+  IImagePeintre* picture = OpaquePicture(20, 10, [](int, int) { return 0xFFFF0000u; });
   ASSERT_NE(picture, nullptr);
-  ASSERT_TRUE(picture->bCreeSurface(20, 10));
-  // Opaque red pixels, as a decoded picture's.
-  DIBSECTION section{};
-  ASSERT_EQ(GetObjectW(GetCurrentObject(picture->hGetDC(), OBJ_BITMAP), sizeof section, &section), int(sizeof section));
-  GdiFlush();
-  for (int y = 0; y < 10; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(section.dsBm.bmBits) + y * section.dsBm.bmWidthBytes);
-    std::fill(row, row + 20, 0xFFFF0000u);
-  }
   image->SetImageObjet(picture);
   const int32_t held = picture->nAjouteReference();
   picture->nLibere();
