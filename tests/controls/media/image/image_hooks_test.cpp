@@ -32,6 +32,7 @@
 #include "ox220obj/image_editor_module.h"
 #include "ox220obj/image_interface.h"
 #include "ox220obj/module_manager.h"
+#include "ox220obj/private_messages.h"
 #include "support/bmp_file.h"
 #include "support/fake_picture.h"
 #include "support/memory_bitmap.h"
@@ -695,6 +696,26 @@ TEST_F(ImageHooks, TheRenderingCopiesToADeviceContextAndStretchesForASizeChange)
   EXPECT_EQ(GetPixel(hdc, client.cx / 2 - 2, client.cy / 2 - 2) & 0xFFFFFF, RGB(255, 0, 0));
   EXPECT_NE(GetPixel(hdc, client.cx - 2, client.cy - 2) & 0xFFFFFF, RGB(255, 0, 0));
   image->LibereRenduImage();
+}
+
+// While its painting is suspended, the image's window is validated without being painted; resumed, it paints.
+TEST_F(ImageHooks, APaintWhilePaintingIsSuspendedOnlyValidatesTheWindow) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(ox::hrCreeObjet<WatchedImage>(&pclObjet, &CChampImage::hrInitialise), S_OK);
+  auto* image = static_cast<WatchedImage*>(pclObjet->pclGetChamp());
+  Place(image, 10);
+  const HWND hWnd = image->hGetHwnd();
+  ASSERT_NE(hWnd, nullptr);
+  UpdateWindow(hWnd);
+  for (const WPARAM suspended : {1, 0}) {
+    SCOPED_TRACE(suspended);
+    EXPECT_EQ(SendMessageW(hWnd, kMessageSuspendPainting, suspended, 0), 1);
+    image->paints = 0;
+    InvalidateRect(hWnd, nullptr, FALSE);
+    UpdateWindow(hWnd);
+    EXPECT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE)) << "validated";
+    EXPECT_EQ(image->paints > 0, suspended == 0);
+  }
 }
 
 // The source hands out the control's rendering with a reference for the caller, and as a bitmap without one; the
