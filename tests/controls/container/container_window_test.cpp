@@ -505,6 +505,50 @@ TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectWritesTheRecordWithOrWithoutT
   face->nLibere();
 }
 
+// Other modules read and set the zone's settings through its interface object: a folded height is kept as given,
+// an unfolded one below the folded height brings that down, and the zone folds and unfolds to what was set.
+TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectReadsAndSetsTheZonesSettings) {
+  OpenZone(false);
+  void* object = (*window_)[L"Zone"].Object();
+  ASSERT_NE(object, nullptr);
+  auto* face = static_cast<IInterfaceChampZoneRepliable*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  const auto settings = [&] {
+    return std::vector<int32_t>{face->bGetDeplieeInitiale(), face->nGetHauteurRepliee(), face->nGetHauteurDepliee(),
+                                face->bGetRedimensionneFenetre(), face->bGetAnimation()};
+  };
+  using S = std::vector<int32_t>;
+  EXPECT_EQ(settings(), (S{1, 24, 200, 0, 0}));
+  face->SetHauteurRepliee(300);
+  EXPECT_EQ(settings(), (S{1, 300, 200, 0, 0})) << "the folded height is not checked";
+  face->SetHauteurDepliee(150);
+  EXPECT_EQ(settings(), (S{1, 150, 150, 0, 0}));
+  face->SetHauteurDepliee(180);
+  face->SetHauteurRepliee(40);
+  face->SetDeplieeInitiale(0);
+  face->SetAnimation(1);
+  face->SetRedimensionneFenetre(1);
+  EXPECT_EQ(settings(), (S{0, 40, 180, 1, 1}));
+  face->SetAnimation(0);
+  face->SetRedimensionneFenetre(0);
+  EXPECT_EQ(settings(), (S{0, 40, 180, 0, 0}));
+
+  face->Replie(0);
+  EXPECT_EQ(ZoneHeight(), Px(40));
+  face->Deplie(0);
+  EXPECT_EQ(ZoneHeight(), Px(180));
+  // The record carries them: the state the zone is in (unfolded), the two heights, no resizing of the window.
+  ox::host::HostBuffer record;
+  face->SauveDescription(&record, 0);
+  const std::vector<uint8_t> bytes = record.Bytes();
+  constexpr size_t kOwnPart = 7 * 4;
+  ASSERT_GT(bytes.size(), kOwnPart);
+  std::vector<uint32_t> own(5);
+  memcpy(own.data(), bytes.data() + bytes.size() - kOwnPart, own.size() * 4);
+  EXPECT_EQ(own, (std::vector<uint32_t>{1101, 1, 40, 180, 0}));
+  face->nLibere();
+}
+
 // An animated zone that resizes its window takes the window along at each step, both ways.
 TEST_F(CollapsibleZoneOnAWindow, AnAnimatedZoneThatResizesItsWindowTakesTheWindowAlongStepByStep) {
   Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);

@@ -314,14 +314,14 @@ bool CChampImage::bCopieVersDC(HDC hdc, int32_t nLargeur, int32_t nHauteur, uint
     const HDC hdcRendu = pclRendu ? pclRendu->hGetDC() : nullptr;
     return hdcRendu && BitBlt(hdc, 0, 0, nLargeur, nHauteur, hdcRendu, 0, 0, SRCCOPY);
   }
-  // Larger than the control: the picture itself is drawn at the size asked.
+  // Larger than the control: the picture itself is drawn at the size asked. Neither the picture nor its bitmap
+  // part comes with a reference of ours: the control keeps both.
   IImagePeintre* pclImage = pclGetImageRendue(1);
   ICompagnonImage* pclCompagnon = pclImage ? pclImage->pclGetCompagnon() : nullptr;
   if (!pclCompagnon) return false;
   const RectPeintre source{0, 0, pclImage->nGetLargeur(), pclImage->nGetHauteur()};
   const RectPeintre destination{0, 0, nLargeur, nHauteur};
   pclCompagnon->DessineZone(hdc, &source, &destination, nullptr);
-  pclCompagnon->nLibere();
   return true;
 }
 

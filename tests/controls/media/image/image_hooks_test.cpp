@@ -32,6 +32,7 @@
 #include "ox220obj/image_editor_module.h"
 #include "ox220obj/image_interface.h"
 #include "ox220obj/module_manager.h"
+#include "ox220obj/private_messages.h"
 #include "support/bmp_file.h"
 #include "support/fake_picture.h"
 #include "support/memory_bitmap.h"
@@ -82,6 +83,25 @@ struct WithHostPictures {
   WithHostPictures() { RemplaceSourceModuleDessin(&HostDrawingModule); }
   ~WithHostPictures() { RemplaceSourceModuleDessin(nullptr); }
 };
+
+// A picture made by the host's drawing module with opaque pixels, as a decoded picture's: each column has the colour
+// (0xAARRGGBB) that `colour` gives for it; null when none can be made.
+IImagePeintre* OpaquePicture(int width, int height, uint32_t (*colour)(int x, int width)) {
+  IImagePeintre* picture = pclCreeImagePeintre();
+  DIBSECTION section{};
+  if (!picture || !picture->bCreeSurface(width, height) || !picture->hGetDC() ||
+      GetObjectW(GetCurrentObject(picture->hGetDC(), OBJ_BITMAP), sizeof section, &section) != int(sizeof section) ||
+      section.dsBm.bmBitsPixel != 32) {
+    if (picture) picture->nLibere();
+    return nullptr;
+  }
+  GdiFlush();
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(section.dsBm.bmBits) + y * section.dsBm.bmWidthBytes);
+    for (int x = 0; x < width; ++x) row[x] = colour(x, width);
+  }
+  return picture;
+}
 
 // An image control that notes its control flags each time the ordinary paint draws its content.
 class WatchedImage : public CChampImage {
@@ -563,20 +583,10 @@ TEST_F(ImageHooks, TheRenderingsFirstModeIsThePictureAtTheControlsZoom) {
   if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
   const WithHostPictures pictures;
   CChampImage* image = Place(nullptr, 10);
-  IImagePeintre* picture = pclCreeImagePeintre();
+  // Left half red, right half blue.
+  IImagePeintre* picture =
+      OpaquePicture(80, 40, [](int x, int width) { return x < width / 2 ? 0xFFFF0000u : 0xFF0000FFu; });
   ASSERT_NE(picture, nullptr);
-  ASSERT_TRUE(picture->bCreeSurface(80, 40));
-  const HDC dc = picture->hGetDC();
-  ASSERT_NE(dc, nullptr);
-  // Opaque pixels, as a decoded picture's: left half red, right half blue.
-  DIBSECTION section{};
-  ASSERT_EQ(GetObjectW(GetCurrentObject(dc, OBJ_BITMAP), sizeof section, &section), int(sizeof section));
-  ASSERT_EQ(section.dsBm.bmBitsPixel, 32);
-  GdiFlush();
-  for (int y = 0; y < 40; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(section.dsBm.bmBits) + y * section.dsBm.bmWidthBytes);
-    for (int x = 0; x < 80; ++x) row[x] = x < 40 ? 0xFFFF0000u : 0xFF0000FFu;
-  }
   image->SetImageObjet(picture);
   picture->nLibere();
   image->AppliqueZoom(100.0);
@@ -686,6 +696,85 @@ TEST_F(ImageHooks, TheRenderingCopiesToADeviceContextAndStretchesForASizeChange)
   EXPECT_EQ(GetPixel(hdc, client.cx / 2 - 2, client.cy / 2 - 2) & 0xFFFFFF, RGB(255, 0, 0));
   EXPECT_NE(GetPixel(hdc, client.cx - 2, client.cy - 2) & 0xFFFFFF, RGB(255, 0, 0));
   image->LibereRenduImage();
+}
+
+// While its painting is suspended, the image's window is validated without being painted; resumed, it paints.
+TEST_F(ImageHooks, APaintWhilePaintingIsSuspendedOnlyValidatesTheWindow) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(ox::hrCreeObjet<WatchedImage>(&pclObjet, &CChampImage::hrInitialise), S_OK);
+  auto* image = static_cast<WatchedImage*>(pclObjet->pclGetChamp());
+  Place(image, 10);
+  const HWND hWnd = image->hGetHwnd();
+  ASSERT_NE(hWnd, nullptr);
+  UpdateWindow(hWnd);
+  for (const WPARAM suspended : {1, 0}) {
+    SCOPED_TRACE(suspended);
+    EXPECT_EQ(SendMessageW(hWnd, kMessageSuspendPainting, suspended, 0), 1);
+    image->paints = 0;
+    InvalidateRect(hWnd, nullptr, FALSE);
+    UpdateWindow(hWnd);
+    EXPECT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE)) << "validated";
+    EXPECT_EQ(image->paints > 0, suspended == 0);
+  }
+}
+
+// The source hands out the control's rendering with a reference for the caller, and as a bitmap without one; the
+// flags it keeps say whether a rendering is wanted, and it lets the rendering go when asked. Its size and window
+// are the control's.
+TEST_F(ImageHooks, TheSourceHandsOutTheControlsRenderingAndLetsItGo) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  const WithHostPictures pictures;
+  CChampImage* image = Place(nullptr, 10);
+  ISourceImage* source = image->pclGetSousInterface(1);
+  SIZE client{};
+  image->GetTailleClient(client);
+  EXPECT_EQ(source->nGetLargeur(), client.cx);
+  EXPECT_EQ(source->nGetHauteur(), client.cy);
+  EXPECT_EQ(source->hGetFenetre(), image->hGetHwnd());
+  EXPECT_EQ(source->bRenduDisponible(), OXFALSE) << "none asked for";
+
+  IImagePeintre* rendering = source->pclGetRendu(0x6);
+  ASSERT_NE(rendering, nullptr);
+  EXPECT_EQ(rendering, image->pclGetImageRendue(0));
+  EXPECT_EQ(source->bRenduDisponible(), OXTRUE);
+  const int32_t withOurs = rendering->nAjouteReference() - 1;
+  rendering->nLibere();
+  rendering->nLibere();
+  EXPECT_EQ(source->hGetBitmapRendu(0x6), GetCurrentObject(rendering->hGetDC(), OBJ_BITMAP));
+  EXPECT_EQ(rendering->nAjouteReference(), withOurs) << "the bitmap comes without a reference";
+  rendering->nLibere();
+  // Bit 3 asks for the picture at the control's zoom, of which there is none; no flag kept, no rendering wanted.
+  EXPECT_EQ(source->pclGetRendu(0x8), nullptr);
+  EXPECT_EQ(source->bRenduDisponible(), OXFALSE);
+  source->pclGetRendu(0x2)->nLibere();
+  source->LibereRendu(OXFALSE);
+  EXPECT_EQ(source->bRenduDisponible(), OXTRUE) << "only the zoomed copy went";
+  source->LibereRendu(OXTRUE);
+  EXPECT_EQ(source->bRenduDisponible(), OXFALSE);
+  source->nLibere();
+}
+
+// A control that draws into a picture of its own copies to a size larger than itself by drawing its picture at that
+// size; the picture stays the control's, with no reference lost.
+TEST_F(ImageHooks, ACopyLargerThanTheControlDrawsThePictureAndKeepsIt) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  const WithHostPictures pictures;
+  DrawingImage* image = Drawing(kImageType, 10);
+  IImagePeintre* picture = OpaquePicture(20, 10, [](int, int) { return 0xFFFF0000u; });
+  ASSERT_NE(picture, nullptr);
+  image->SetImageObjet(picture);
+  const int32_t held = picture->nAjouteReference();
+  picture->nLibere();
+  SIZE client{};
+  image->GetTailleClient(client);
+  MemoryBitmap target(client.cx * 2, client.cy * 2);
+  EXPECT_TRUE(image->bCopieVersDC(target.Dc(), client.cx * 2, client.cy * 2, 0));
+  EXPECT_EQ(target.Pixel(client.cx * 2 - 2, client.cy * 2 - 2), RGB(255, 0, 0)) << "drawn at the size asked";
+  EXPECT_EQ(image->pclGetImage(), picture);
+  EXPECT_EQ(picture->nAjouteReference(), held) << "the copy gives back only what it took";
+  picture->nLibere();
+  image->LibereImage();
+  picture->nLibere();
 }
 
 // The host's pictures, with the flags that each was made with noted.
