@@ -378,6 +378,38 @@ TEST_F(ContainerColumnRows, AMemberIsAContainerOnlyForAnInternalWindow) {
   }
 }
 
+// "Box[2].cellPage.cellInner": a member that is a container narrows in place to its child of that name, in the same
+// row; its own name answers a search that is not of children, and a member without children has none to give.
+TEST_F(ContainerColumnRows, AMemberLookedUpByAChildsNameNarrowsToThatChildInItsRow) {
+  for (const wchar_t* row : {L"1", L"2"}) table->nAjouteLigneTexte(row, 0);
+  auto* page = new ConteneurTest(31);
+  page->SetNom(L"cellPage");
+  box->Conteneur().AjouteChamp(page, kOptionIndex);
+  page->nLibereReference();
+  auto* inner = new ChampSimple;
+  inner->SetNom(L"cellInner");
+  page->Conteneur().AjouteChamp(inner, kOptionIndex);
+  inner->nLibereReference();
+
+  CObjet* member = column->pclCreeMembre(L"cellPage", 1);
+  ASSERT_NE(member, nullptr);
+  EXPECT_EQ(member->pclChercheObjet(L"CELLPAGE", kFindExact), member) << "its own name, whatever the case";
+  EXPECT_EQ(member->pclChercheObjet(L"cellPage", kFindChildren), nullptr) << "a search of children skips it";
+  EXPECT_EQ(member->pclChercheObjet(L"cellMissing", kFindChildren), nullptr);
+  ASSERT_EQ(member->pclChercheObjet(L"cellInner", kFindChildren), member);
+  EXPECT_EQ(member->pclGetChamp(), inner);
+  CValeur name;
+  member->GetProprieteParId(static_cast<Property>(0), name);
+  EXPECT_EQ(Text(name), L"Box[2].cellInner");
+  CValeur written(L"deep");
+  member->SetProprieteParId(Property::Value, written);
+  CObjet* other = column->pclCreeMembre(L"cellNote", 1);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->pclChercheObjet(L"cellInner", kFindChildren), nullptr) << "a plain member has no children";
+  other->nLibereReference();
+  member->nLibereReference();
+}
+
 // The table leaving another container's name indexes takes its container column's controls out, and those of an
 // inner container with their container.
 TEST_F(ContainerColumnRows, LeavingANameIndexTakesOutTheControlsOfInnerContainersToo) {
