@@ -60,12 +60,20 @@ class ContainerColumnRows : public ::testing::Test {
     note = Child(L"cellNote");
   }
   void TearDown() override { table->nLibereReference(); }
-  ChampSimple* Child(const wchar_t* name) {
+  // A control named so in the column's container, or in another container; the container keeps the only reference.
+  ChampSimple* Child(const wchar_t* name, ConteneurTest* in = nullptr) {
     auto* child = new ChampSimple;
     child->SetNom(name);
-    box->Conteneur().AjouteChamp(child, kOptionIndex);
+    (in ? in : box)->Conteneur().AjouteChamp(child, kOptionIndex);
     child->nLibereReference();
     return child;
+  }
+  ConteneurTest* Container(int32_t type, const wchar_t* name) {
+    auto* container = new ConteneurTest(type);
+    container->SetNom(name);
+    box->Conteneur().AjouteChamp(container, kOptionIndex);
+    container->nLibereReference();
+    return container;
   }
   // The column's record with its own block written by hand: a version, the block's size and the value child's name.
   CFluxMemoire Record(uint32_t version, const wchar_t* valueChild) {
@@ -382,14 +390,7 @@ TEST_F(ContainerColumnRows, AMemberIsAContainerOnlyForAnInternalWindow) {
 // row; its own name answers a search that is not of children, and a member without children has none to give.
 TEST_F(ContainerColumnRows, AMemberLookedUpByAChildsNameNarrowsToThatChildInItsRow) {
   for (const wchar_t* row : {L"1", L"2"}) table->nAjouteLigneTexte(row, 0);
-  auto* page = new ConteneurTest(31);
-  page->SetNom(L"cellPage");
-  box->Conteneur().AjouteChamp(page, kOptionIndex);
-  page->nLibereReference();
-  auto* inner = new ChampSimple;
-  inner->SetNom(L"cellInner");
-  page->Conteneur().AjouteChamp(inner, kOptionIndex);
-  inner->nLibereReference();
+  ChampSimple* inner = Child(L"cellInner", Container(31, L"cellPage"));
 
   CObjet* member = column->pclCreeMembre(L"cellPage", 1);
   ASSERT_NE(member, nullptr);
@@ -413,14 +414,8 @@ TEST_F(ContainerColumnRows, AMemberLookedUpByAChildsNameNarrowsToThatChildInItsR
 // The table leaving another container's name indexes takes its container column's controls out, and those of an
 // inner container with their container.
 TEST_F(ContainerColumnRows, LeavingANameIndexTakesOutTheControlsOfInnerContainersToo) {
-  auto* group = new ConteneurTest(34);
-  group->SetNom(L"cellGroup");
-  box->Conteneur().AjouteChamp(group, kOptionIndex);
-  group->nLibereReference();
-  auto* inner = new ChampSimple;
-  inner->SetNom(L"cellInner");
-  group->Conteneur().AjouteChamp(inner, kOptionIndex);
-  inner->nLibereReference();
+  ConteneurTest* group = Container(34, L"cellGroup");
+  ChampSimple* inner = Child(L"cellInner", group);
   auto* outer = new ConteneurTest(34);
   for (CChamp* champ : std::initializer_list<CChamp*>{group, inner, note}) outer->Conteneur().IndexeChamp(champ);
   const auto Indexed = [&](const wchar_t* name) { return outer->Conteneur().pclChercheObjet(name, kFindIndexOnly); };
