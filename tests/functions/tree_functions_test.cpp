@@ -524,6 +524,12 @@ TEST_F(TreeTableFunctions, KindsStatesAndChildrenInTurn) {
   Call(kNodeExpand, {table, Int(1)});
   EXPECT_EQ(Call(kNodeState, {table, Int(1)}).integer, kNodeExpanded);
   EXPECT_EQ(Call(kNodeCollapse, {table, Word(L"Nowhere")}).error.number, kNoNode);
+  // The table's toggle by row takes the row's node, back and forth.
+  constexpr int32_t kToggleRow = 477;
+  EXPECT_FALSE(Call(kToggleRow, {table, Int(1)}).Failed());
+  EXPECT_EQ(Call(kNodeState, {table, Int(1)}).integer, kNodeCollapsed);
+  EXPECT_FALSE(Call(kToggleRow, {table, Int(1)}).Failed());
+  EXPECT_EQ(Call(kNodeState, {table, Int(1)}).integer, kNodeExpanded);
   // The children of Design, then the top level, in turn.
   EXPECT_EQ(Call(kNodeChild, {table, Int(1), Int(kNodeFirst)}).integer, 2);
   EXPECT_EQ(Call(kNodeChild, {table, Int(1), Int(kNodeNext)}).integer, 3);

@@ -30,11 +30,17 @@ int32_t CChampTable::nGetMarqueCellule(int64_t nLigne, int32_t nColonne) {
 }
 
 void CChampTable::SetMarqueCellule(int64_t nLigne, int32_t nColonne, int32_t nMarque) {
-  if (nGetMarqueCellule(nLigne, nColonne) == nMarque) return;
+  const int32_t nAncienne = nGetMarqueCellule(nLigne, nColonne);
+  if (nAncienne == nMarque) return;
   CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, nColonne);
   if (!pclInfo) return;
   pclInfo->nMarque = nMarque;
-  m_nNbMarquesCellules = nMarque != 0 ? m_nNbMarquesCellules + 1 : std::max(m_nNbMarquesCellules - 1, 0);
+  // The count is of marked cells: a mark that only changes its value leaves it as it is, so that the count comes
+  // back to 0 once every mark is cleared and the animation stops.
+  if (nAncienne == 0)
+    ++m_nNbMarquesCellules;
+  else if (nMarque == 0)
+    m_nNbMarquesCellules = std::max(m_nNbMarquesCellules - 1, 0);
   RedessineLigne(nLigne, 0);
 }
 

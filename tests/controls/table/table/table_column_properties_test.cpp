@@ -159,6 +159,12 @@ TEST_F(ColumnProperties, LengthsReadInTheTablesUnitAndAnInitialWidthLeavesTheCur
   EXPECT_EQ(Get(code, Property::kHeight).text, std::to_wstring(ox::test::Screen::Scaled(120)));
   const LONG width = ColumnRect(kQuantity).left - ColumnRect(kCode).left;
   EXPECT_EQ(width, ox::test::Screen::Scaled(60));
+  // Columns stand side by side from the same top: the next one starts where this one's width ends.
+  CChamp* quantity = Column(kQuantity);
+  EXPECT_EQ(std::stoi(Get(quantity, Property::kX).text) - std::stoi(Get(code, Property::kX).text),
+            std::stoi(Get(code, Property::kWidth).text));
+  EXPECT_EQ(Get(quantity, Property::kY).text, Get(code, Property::kY).text);
+  EXPECT_GE(std::stoi(Get(code, Property::kX).text), 0);
   host::HostValue initial(int32_t{90});
   Set(code, Property::kInitialWidth, initial);
   EXPECT_EQ(Get(code, Property::kInitialWidth).text, L"90");

@@ -60,12 +60,20 @@ class ContainerColumnRows : public ::testing::Test {
     note = Child(L"cellNote");
   }
   void TearDown() override { table->nLibereReference(); }
-  ChampSimple* Child(const wchar_t* name) {
+  // A control named so in the column's container, or in another container; the container keeps the only reference.
+  ChampSimple* Child(const wchar_t* name, ConteneurTest* in = nullptr) {
     auto* child = new ChampSimple;
     child->SetNom(name);
-    box->Conteneur().AjouteChamp(child, kOptionIndex);
+    (in ? in : box)->Conteneur().AjouteChamp(child, kOptionIndex);
     child->nLibereReference();
     return child;
+  }
+  ConteneurTest* Container(int32_t type, const wchar_t* name) {
+    auto* container = new ConteneurTest(type);
+    container->SetNom(name);
+    box->Conteneur().AjouteChamp(container, kOptionIndex);
+    container->nLibereReference();
+    return container;
   }
   // The column's record with its own block written by hand: a version, the block's size and the value child's name.
   CFluxMemoire Record(uint32_t version, const wchar_t* valueChild) {
@@ -378,17 +386,36 @@ TEST_F(ContainerColumnRows, AMemberIsAContainerOnlyForAnInternalWindow) {
   }
 }
 
+// "Box[2].cellPage.cellInner": a member that is a container narrows in place to its child of that name, in the same
+// row; its own name answers a search that is not of children, and a member without children has none to give.
+TEST_F(ContainerColumnRows, AMemberLookedUpByAChildsNameNarrowsToThatChildInItsRow) {
+  for (const wchar_t* row : {L"1", L"2"}) table->nAjouteLigneTexte(row, 0);
+  ChampSimple* inner = Child(L"cellInner", Container(31, L"cellPage"));
+
+  CObjet* member = column->pclCreeMembre(L"cellPage", 1);
+  ASSERT_NE(member, nullptr);
+  EXPECT_EQ(member->pclChercheObjet(L"CELLPAGE", kFindExact), member) << "its own name, whatever the case";
+  EXPECT_EQ(member->pclChercheObjet(L"cellPage", kFindChildren), nullptr) << "a search of children skips it";
+  EXPECT_EQ(member->pclChercheObjet(L"cellMissing", kFindChildren), nullptr);
+  ASSERT_EQ(member->pclChercheObjet(L"cellInner", kFindChildren), member);
+  EXPECT_EQ(member->pclGetChamp(), inner);
+  CValeur name;
+  member->GetProprieteParId(static_cast<Property>(0), name);
+  EXPECT_EQ(Text(name), L"Box[2].cellInner");
+  CValeur written(L"deep");
+  member->SetProprieteParId(Property::Value, written);
+  CObjet* other = column->pclCreeMembre(L"cellNote", 1);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->pclChercheObjet(L"cellInner", kFindChildren), nullptr) << "a plain member has no children";
+  other->nLibereReference();
+  member->nLibereReference();
+}
+
 // The table leaving another container's name indexes takes its container column's controls out, and those of an
 // inner container with their container.
 TEST_F(ContainerColumnRows, LeavingANameIndexTakesOutTheControlsOfInnerContainersToo) {
-  auto* group = new ConteneurTest(34);
-  group->SetNom(L"cellGroup");
-  box->Conteneur().AjouteChamp(group, kOptionIndex);
-  group->nLibereReference();
-  auto* inner = new ChampSimple;
-  inner->SetNom(L"cellInner");
-  group->Conteneur().AjouteChamp(inner, kOptionIndex);
-  inner->nLibereReference();
+  ConteneurTest* group = Container(34, L"cellGroup");
+  ChampSimple* inner = Child(L"cellInner", group);
   auto* outer = new ConteneurTest(34);
   for (CChamp* champ : std::initializer_list<CChamp*>{group, inner, note}) outer->Conteneur().IndexeChamp(champ);
   const auto Indexed = [&](const wchar_t* name) { return outer->Conteneur().pclChercheObjet(name, kFindIndexOnly); };

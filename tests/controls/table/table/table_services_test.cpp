@@ -575,6 +575,9 @@ TEST_F(TableServices, CellMarksAreCountedOnceEachAndACellWithoutAttributesStaysW
   EXPECT_EQ(table->nGetMarqueCellule(1, 2), 1);
   EXPECT_EQ(table->nGetMarqueCellule(1, 1), 0);
   EXPECT_EQ(table->m_nNbMarquesCellules, 2) << "the same mark set twice counts once";
+  table->SetMarqueCellule(0, 1, 5);
+  EXPECT_EQ(table->nGetMarqueCellule(0, 1), 5);
+  EXPECT_EQ(table->m_nNbMarquesCellules, 2) << "a mark changed to another value is still one marked cell";
   table->SetMarqueCellule(0, 1, 0);
   table->SetMarqueCellule(1, 2, 0);
   table->SetMarqueCellule(1, 2, 0);
