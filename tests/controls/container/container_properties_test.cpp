@@ -10,15 +10,10 @@
 #include "controls/base/control_container.h"
 #include "controls/container/container_base.h"
 #include "support/new_control.h"
+#include "support/property_access.h"
 
 namespace ox::test {
 namespace {
-
-std::wstring Text(const CValeur& value) {
-  CValeur carrier;
-  const wchar_t* text = pszValeurEnChaine(value, carrier);
-  return text ? text : L"";
-}
 
 class ContainerProperties : public ::testing::Test {
  protected:
@@ -26,14 +21,8 @@ class ContainerProperties : public ::testing::Test {
   void TearDown() override {
     if (container) container->nLibereReference();
   }
-  CValeur Get(Property p) {
-    CValeur value;
-    EXPECT_TRUE(container->bGetProprieteParId(p, value, nullptr)) << "property " << int(p);
-    return value;
-  }
-  void Set(Property p, CValeur value) {
-    EXPECT_TRUE(container->bSetProprieteParId(p, value, nullptr)) << "property " << int(p);
-  }
+  CValeur Get(Property p) { return test::Get(*container, p); }
+  void Set(Property p, CValeur value) { test::Set(*container, p, value); }
   CChampConteneurBase* container = nullptr;
 };
 

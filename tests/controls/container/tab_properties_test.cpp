@@ -15,29 +15,16 @@
 #include "controls/container/tab_style.h"
 #include "core/colours/colour.h"
 #include "support/new_control.h"
+#include "support/property_access.h"
 
 namespace ox::test {
 namespace {
-
-std::wstring Text(const CValeur& value) {
-  CValeur carrier;
-  const wchar_t* text = pszValeurEnChaine(value, carrier);
-  return text ? text : L"";
-}
 
 class TabProperties : public ::testing::Test {
  protected:
   void SetUp() override { tab = static_cast<CChampOnglet*>(NewControl(kTabType)); }
   void TearDown() override {
     if (tab) tab->nLibereReference();
-  }
-  CValeur Get(CChamp& control, Property p) {
-    CValeur value;
-    EXPECT_TRUE(control.bGetProprieteParId(p, value, nullptr)) << "property " << int(p);
-    return value;
-  }
-  void Set(CChamp& control, Property p, CValeur value) {
-    EXPECT_TRUE(control.bSetProprieteParId(p, value, nullptr)) << "property " << int(p);
   }
   CChampOnglet* tab = nullptr;
 };

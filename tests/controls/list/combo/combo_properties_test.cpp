@@ -12,15 +12,10 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
+#include "support/property_access.h"
 
 namespace ox::test {
 namespace {
-
-std::wstring Text(const CValeur& value) {
-  CValeur carrier;
-  const wchar_t* text = pszValeurEnChaine(value, carrier);
-  return text ? text : L"";
-}
 
 // A value as its integer and its text, to compare values of any type.
 std::wstring Shown(const CValeur& value) { return std::to_wstring(nValeurEntier(value)) + L" " + Text(value); }
@@ -41,12 +36,7 @@ class ComboProperties : public ::testing::Test {
   void TearDown() override {
     if (combo) combo->nLibereReference();
   }
-  static CValeur Get(CChamp& control, Property p) {
-    CValeur v;
-    EXPECT_TRUE(control.bGetProprieteParId(p, v, nullptr)) << "property " << int(p);
-    return v;
-  }
-  void Set(Property p, CValeur v) { EXPECT_TRUE(combo->bSetProprieteParId(p, v, nullptr)) << "property " << int(p); }
+  void Set(Property p, CValeur v) { test::Set(*combo, p, v); }
   // A combo that takes typing, with its edit part.
   CChampSaisie* Typing() {
     combo->m_bSaisissable = 1;
