@@ -19,6 +19,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 #include "record_writer.h"
+#include "support/property_access.h"
 
 namespace ox::test {
 
@@ -76,13 +77,6 @@ inline std::vector<uint8_t> Saved(CChamp& control) {
   control.SauveDescription(commun, &control);
   const uint8_t* p = complet.pDonnees();
   return std::vector<uint8_t>(p + commun.nTaille(), p + complet.nTaille());
-}
-
-// A value as its text; the empty text when it has none.
-inline std::wstring Text(const CValeur& value) {
-  CValeur holder;
-  const wchar_t* text = pszValeurEnChaine(value, holder);
-  return text ? text : L"";
 }
 
 }  // namespace ox::test

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/base/anchoring_from_place.h"
 #include "controls/base/container_control.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
@@ -85,6 +86,14 @@ void CChampConteneur::AppliqueAncrageDesEnfants(const CParamAncrage& parametres,
   m_conteneur.AppliqueAncrageEnfants(enfants);
   lot.Applique();
   if (!parametres.pclMaj) majLocale.Execute();
+}
+
+void CChampConteneur::AncreEnfantsDepuisPlace(int32_t dx, int32_t dy) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || (dx == 0 && dy == 0)) return;
+  ox::ReferenceSnapshot<CChamp> descendants;
+  m_conteneur.CopieDescendants(descendants);
+  ox::AncreDepuisPlaceActuelle(descendants, [&] { m_conteneur.AppliqueAncrageDiffere(hWnd, dx, dy, true); });
 }
 
 void CChampConteneur::RedimensionneEnfants(int32_t dw, int32_t dh, uint32_t nDrapeaux) {

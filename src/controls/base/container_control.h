@@ -80,6 +80,9 @@ class CChampConteneur : public CChampWin32, public ox::IProprietaireConteneur {
   void AppliqueAncrage(const CParamAncrage& parametres) override;
   void AppliqueAncrageDesEnfants(const CParamAncrage& parametres, int32_t dx, int32_t dy);
   void RedimensionneEnfants(int32_t dw, int32_t dh, uint32_t nDrapeaux);
+  // Moves and stretches the descendants anchored to the container by their share of a change of its own size alone,
+  // from where they stand; their references take what they moved. Nothing happens without a window.
+  void AncreEnfantsDepuisPlace(int32_t dx, int32_t dy);
   void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux) override;
   // The minimum client size that the children growing with the control need, for the container bases.
   bool bCalculeTailleMinimaleEnfants(SIZE& taille, int32_t x, int32_t y, int32_t z);

@@ -269,7 +269,7 @@ const ox::PropertyTable& CChampZoneRepliable::ProprietesClasse() {
            [](CChampZoneRepliable& z, Property propriete, CValeur& valeur) {
              const int32_t nAvant = z.Geometrie().nLargeur;
              CChampStandard::ProprietesClasse().Ecrit(z, propriete, valeur);
-             z.AncreEnfantsLargeur(z.Geometrie().nLargeur - nAvant);
+             z.AncreEnfantsDepuisPlace(z.Geometrie().nLargeur - nAvant, 0);
            }},
           {Property::UserValue,
            [](CChampZoneRepliable& z, CValeur& resultat) { resultat.SetType1(z.m_bDeplieeInitiale ? 1 : 0); },

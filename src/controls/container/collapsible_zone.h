@@ -133,8 +133,6 @@ class CChampZoneRepliable : public CChampConteneur, public ox::ZoneRepliable {
   void DonneHauteur(int32_t nHauteur);
   // The zone's place and width from its anchoring under its parent's present size, its height being `nHauteur`.
   void ReappliqueAncrage(int32_t nHauteur);
-  // After a width written by the program, the children follow it by their anchoring (collapsible_zone_height.cpp).
-  void AncreEnfantsLargeur(int32_t nEcart);
 
   bool m_bDeplieeInitiale = true;
   bool m_bDepliee = true;

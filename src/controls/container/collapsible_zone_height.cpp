@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/anchoring_from_place.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
@@ -42,29 +43,6 @@ void PlaceDansFenetreInterne(CChamp& champ) {
 bool bSuitLeBas(const ox::Anchoring& ancrage) {
   return (ancrage.nDrapeaux & (ox::kAnchorTop | ox::kAnchorHeight)) == ox::kAnchorHeight &&
          ancrage.nTauxHauteur == ox::kFullRate;
-}
-
-// An anchoring pass that moves `controles` from where they stand: during `passe` their references are their current
-// places and sizes; after it, their own references shifted by what the pass moved and grew them.
-template <class Passe>
-void AncreDepuisPlaceActuelle(const ox::ReferenceSnapshot<CChamp>& controles, Passe&& passe) {
-  std::vector<ox::ControlGeometry> avant;
-  avant.reserve(size_t(controles.Count()));
-  for (CChamp* pclChamp : controles) {
-    ox::ControlGeometry& v = pclChamp->Geometrie();
-    avant.push_back(v);
-    v.ptReferenceHautGauche = POINT{v.nX, v.nY};
-    v.nLargeurReference = v.nLargeur;
-    v.nHauteurReference = v.nHauteur;
-  }
-  passe();
-  for (int32_t i = 0; i < controles.Count(); ++i) {
-    ox::ControlGeometry& v = controles[i]->Geometrie();
-    const ox::ControlGeometry& a = avant[size_t(i)];
-    v.ptReferenceHautGauche = POINT{a.ptReferenceHautGauche.x + v.nX - a.nX, a.ptReferenceHautGauche.y + v.nY - a.nY};
-    v.nLargeurReference = a.nLargeurReference + v.nLargeur - a.nLargeur;
-    v.nHauteurReference = a.nHauteurReference + v.nHauteur - a.nHauteur;
-  }
 }
 
 }  // namespace
@@ -197,19 +175,9 @@ void CChampZoneRepliable::DeplaceVoisins(int32_t nDelta) {
     ox::ReferenceSnapshot<CChamp> touches;
     if (CConteneurChamps* pclEnfants = pclVoisin->pclGetConteneurEnfants()) pclEnfants->CopieDescendants(touches);
     touches.Add(pclVoisin);
-    AncreDepuisPlaceActuelle(
+    ox::AncreDepuisPlaceActuelle(
         touches, [&] { pclVoisin->AppliqueAncrage(CParamAncrage{nullptr, hParent, 0, -nDelta, nullptr, 0}); });
   }
-}
-
-void CChampZoneRepliable::AncreEnfantsLargeur(int32_t nEcart) {
-  const HWND hWnd = hGetHwnd();
-  if (!hWnd || nEcart == 0) return;
-  // Whatever the zone's size did before, the children move and grow by their share of this change alone, and keep
-  // in their references what they took.
-  ox::ReferenceSnapshot<CChamp> descendants;
-  Conteneur().CopieDescendants(descendants);
-  AncreDepuisPlaceActuelle(descendants, [&] { Conteneur().AppliqueAncrageDiffere(hWnd, nEcart, 0, true); });
 }
 
 void CChampZoneRepliable::AdapteEnfants(int32_t nDelta) {

@@ -347,94 +347,134 @@ void CChampConteneurBase::ChargeDescriptionType(CFluxMemoire& flux) {
 const ox::PropertyTable& CChampConteneurBase::ProprietesClasse() {
   using ox::PropertyChange;
   using ox::PropertyEffect;
-  static const ox::PropertyTable table = ox::PropertyTable::De<CChampConteneurBase>(
-      CChampStandard::ProprietesClasse(),
-      {
-          {Property::Value, [](CChampConteneurBase& c, CValeur& resultat) { c.LitValeurConteneur(resultat); },
-           [](CChampConteneurBase& c, CValeur& valeur) { c.EcritValeurConteneur(valeur); }},
-          // Checked: every child takes it through its own setter.
-          {Property::Checked, nullptr,
-           [](CChampConteneurBase& c, CValeur& valeur) {
-             CValeur coche;
-             coche.SetType1(bValeurBooleen(valeur) ? 1 : 0);
-             ox::ReferenceSnapshot<CChamp> enfants;
-             c.AjouteEnfantsA(enfants);
-             for (CChamp* pclEnfant : enfants) pclEnfant->bSetProprieteParId(Property::Checked, coche, nullptr);
-           }},
-          // The planes: a plain container at run time hands them to its children.
-          {Property::Planes, nullptr,
-           [](CChampConteneurBase& c, Property propriete, CValeur& valeur) {
-             CChampStandard::ProprietesClasse().Ecrit(c, propriete, valeur);
-             if (c.bFenetreMarquee() || c.nGetType() != ox::kContainerBaseType) return;
-             ox::ReferenceSnapshot<CChamp> enfants;
-             c.AjouteEnfantsA(enfants);
-             for (CChamp* pclEnfant : enfants) pclEnfant->bSetProprieteParId(Property::Planes, valeur, nullptr);
-           }},
-          // The stacking plane: the container's own children are stacked again in their order and repainted.
-          {Property::Plane, nullptr,
-           [](CChampConteneurBase& c, Property propriete, CValeur& valeur) { c.EcritPlan(propriete, valeur); }},
-          {Property::Source,
-           [](CChampConteneurBase& c, CValeur& resultat) { resultat.SetChaine(c.m_sTexte1.pszOuVide()); },
-           [](CChampConteneurBase& c, CValeur& valeur) {
-             CValeur porteur;
-             c.m_sTexte1.Affecte(pszValeurEnChaine(valeur, porteur));
-           }},
-          {Property::BrowseItem,
-           [](CChampConteneurBase& c, CValeur& resultat) { resultat.SetChaine(c.m_sTexte2.pszOuVide()); },
-           [](CChampConteneurBase& c, CValeur& valeur) {
-             CValeur porteur;
-             c.m_sTexte2.Affecte(pszValeurEnChaine(valeur, porteur));
-           }},
-          // A mode outside 0 to 3 is ignored.
-          {Property::BindingMode,
-           [](CChampConteneurBase& c, CValeur& resultat) { resultat.SetEntier(c.m_nModeAffichage); },
-           [](CChampConteneurBase& c, CValeur& valeur) {
-             const auto nMode = uint32_t(nValeurEntier(valeur));
-             if (nMode >= uint32_t(ox::kDisplayModeCount)) return PropertyChange::Unchanged;
-             c.m_nModeAffichage = int32_t(nMode);
-             return PropertyChange::Changed;
-           }},
-          // The virtual width in device pixels, as it stands; the virtual height through the length scale.
-          {Property::ContentWidthPixels,
-           [](CChampConteneurBase& c, CValeur& resultat) {
-             SIZE contenu{};
-             c.GetTailleContenu(contenu);
-             resultat.SetEntier(contenu.cx);
-           },
-           [](CChampConteneurBase& c, CValeur& valeur) {
-             SIZE contenu{};
-             c.GetTailleContenu(contenu);
-             c.SetTailleVirtuelle(nValeurEntier(valeur), contenu.cy);
-           }},
-          {Property::ContentHeight,
-           [](CChampConteneurBase& c, CValeur& resultat) {
-             SIZE contenu{};
-             c.GetTailleContenu(contenu);
-             c.SetEcranDansValeur(resultat, contenu.cy);
-           },
-           [](CChampConteneurBase& c, CValeur& valeur) {
-             SIZE contenu{};
-             c.GetTailleContenu(contenu);
-             c.SetTailleVirtuelle(contenu.cx, c.nValeurEnLongueurEchelle(valeur));
-           }},
-          {Property::ModificationAllowed,
-           [](CChampConteneurBase& c, CValeur& resultat) { resultat.SetType1(c.m_bModificationPermise ? 1 : 0); },
-           [](CChampConteneurBase& c, CValeur& valeur) { c.m_bModificationPermise = bValeurBooleen(valeur) != 0; }},
-          // The background colour: the style's, else the control layer's.
-          {Property::Colour323,
-           [](CChampConteneurBase& c, Property propriete, CValeur& resultat) {
-             CElementStyleConteneurBase* pclStyle = c.pclGetStyleConteneur();
-             if (pclStyle && pclStyle->nCouleur != ox::kContainerColourUnset) {
-               resultat.SetEntier(int32_t(pclStyle->nCouleur));
-               return;
-             }
-             CChampStandard::ProprietesClasse().Lit(c, propriete, resultat);
-           },
-           [](CChampConteneurBase& c, CValeur& valeur) {
-             if (CElementStyleConteneurBase* pclStyle = c.pclGetStyleConteneur())
-               pclStyle->nCouleur = uint32_t(nValeurEntier(valeur));
-           },
-           PropertyEffect::Repaint},
-      });
+  static const ox::PropertyTable table =
+      ox::PropertyTable::De<CChampConteneurBase>(
+          CChampStandard::ProprietesClasse(), {
+                                                  {Property::Value,
+                                                   [](CChampConteneurBase& c, CValeur& resultat) {
+                                                     c.LitValeurConteneur(resultat);
+                                                   },
+                                                   [](CChampConteneurBase& c, CValeur& valeur) {
+                                                     c.EcritValeurConteneur(valeur);
+                                                   }},
+                                                  // A written size moves and stretches the children anchored to it by
+                                                  // the difference, from where they stand.
+                                                  {Property::Height, nullptr,
+                                                   [](CChampConteneurBase& c, Property propriete, CValeur& valeur) {
+                                                     const int32_t nAvant = c.Geometrie().nHauteur;
+                                                     CChampStandard::ProprietesClasse().Ecrit(c, propriete, valeur);
+                                                     c.AncreEnfantsDepuisPlace(0, c.Geometrie().nHauteur - nAvant);
+                                                   }},
+                                                  {Property::Width, nullptr,
+                                                   [](CChampConteneurBase& c, Property propriete, CValeur& valeur) {
+                                                     const int32_t nAvant = c.Geometrie().nLargeur;
+                                                     CChampStandard::ProprietesClasse().Ecrit(c, propriete, valeur);
+                                                     c.AncreEnfantsDepuisPlace(c.Geometrie().nLargeur - nAvant, 0);
+                                                   }},
+                                                  // Checked: every child takes it through its own setter.
+                                                  {Property::Checked, nullptr,
+                                                   [](CChampConteneurBase& c, CValeur& valeur) {
+                                                     CValeur coche;
+                                                     coche.SetType1(bValeurBooleen(valeur) ? 1 : 0);
+                                                     ox::ReferenceSnapshot<CChamp> enfants;
+                                                     c.AjouteEnfantsA(enfants);
+                                                     for (CChamp* pclEnfant : enfants)
+                                                       pclEnfant->bSetProprieteParId(Property::Checked, coche, nullptr);
+                                                   }},
+                                                  // The planes: a plain container at run time hands them to its
+                                                  // children.
+                                                  {Property::Planes, nullptr,
+                                                   [](CChampConteneurBase& c, Property propriete, CValeur& valeur) {
+                                                     CChampStandard::ProprietesClasse().Ecrit(c, propriete, valeur);
+                                                     if (c.bFenetreMarquee() || c.nGetType() != ox::kContainerBaseType)
+                                                       return;
+                                                     ox::ReferenceSnapshot<CChamp> enfants;
+                                                     c.AjouteEnfantsA(enfants);
+                                                     for (CChamp* pclEnfant : enfants)
+                                                       pclEnfant->bSetProprieteParId(Property::Planes, valeur, nullptr);
+                                                   }},
+                                                  // The stacking plane: the container's own children are stacked again
+                                                  // in their order and repainted.
+                                                  {Property::Plane, nullptr,
+                                                   [](CChampConteneurBase& c, Property propriete, CValeur& valeur) {
+                                                     c.EcritPlan(propriete, valeur);
+                                                   }},
+                                                  {Property::Source,
+                                                   [](CChampConteneurBase& c, CValeur& resultat) {
+                                                     resultat.SetChaine(c.m_sTexte1.pszOuVide());
+                                                   },
+                                                   [](CChampConteneurBase& c, CValeur& valeur) {
+                                                     CValeur porteur;
+                                                     c.m_sTexte1.Affecte(pszValeurEnChaine(valeur, porteur));
+                                                   }},
+                                                  {Property::BrowseItem,
+                                                   [](CChampConteneurBase& c, CValeur& resultat) {
+                                                     resultat.SetChaine(c.m_sTexte2.pszOuVide());
+                                                   },
+                                                   [](CChampConteneurBase& c, CValeur& valeur) {
+                                                     CValeur porteur;
+                                                     c.m_sTexte2.Affecte(pszValeurEnChaine(valeur, porteur));
+                                                   }},
+                                                  // A mode outside 0 to 3 is ignored.
+                                                  {Property::BindingMode,
+                                                   [](CChampConteneurBase& c, CValeur& resultat) {
+                                                     resultat.SetEntier(c.m_nModeAffichage);
+                                                   },
+                                                   [](CChampConteneurBase& c, CValeur& valeur) {
+                                                     const auto nMode = uint32_t(nValeurEntier(valeur));
+                                                     if (nMode >= uint32_t(ox::kDisplayModeCount))
+                                                       return PropertyChange::Unchanged;
+                                                     c.m_nModeAffichage = int32_t(nMode);
+                                                     return PropertyChange::Changed;
+                                                   }},
+                                                  // The virtual width in device pixels, as it stands; the virtual
+                                                  // height through the length scale.
+                                                  {Property::ContentWidthPixels,
+                                                   [](CChampConteneurBase& c, CValeur& resultat) {
+                                                     SIZE contenu{};
+                                                     c.GetTailleContenu(contenu);
+                                                     resultat.SetEntier(contenu.cx);
+                                                   },
+                                                   [](CChampConteneurBase& c, CValeur& valeur) {
+                                                     SIZE contenu{};
+                                                     c.GetTailleContenu(contenu);
+                                                     c.SetTailleVirtuelle(nValeurEntier(valeur), contenu.cy);
+                                                   }},
+                                                  {Property::ContentHeight,
+                                                   [](CChampConteneurBase& c, CValeur& resultat) {
+                                                     SIZE contenu{};
+                                                     c.GetTailleContenu(contenu);
+                                                     c.SetEcranDansValeur(resultat, contenu.cy);
+                                                   },
+                                                   [](CChampConteneurBase& c, CValeur& valeur) {
+                                                     SIZE contenu{};
+                                                     c.GetTailleContenu(contenu);
+                                                     c.SetTailleVirtuelle(contenu.cx,
+                                                                          c.nValeurEnLongueurEchelle(valeur));
+                                                   }},
+                                                  {Property::ModificationAllowed,
+                                                   [](CChampConteneurBase& c, CValeur& resultat) {
+                                                     resultat.SetType1(c.m_bModificationPermise ? 1 : 0);
+                                                   },
+                                                   [](CChampConteneurBase& c, CValeur& valeur) {
+                                                     c.m_bModificationPermise = bValeurBooleen(valeur) != 0;
+                                                   }},
+                                                  // The background colour: the style's, else the control layer's.
+                                                  {Property::Colour323,
+                                                   [](CChampConteneurBase& c, Property propriete, CValeur& resultat) {
+                                                     CElementStyleConteneurBase* pclStyle = c.pclGetStyleConteneur();
+                                                     if (pclStyle && pclStyle->nCouleur != ox::kContainerColourUnset) {
+                                                       resultat.SetEntier(int32_t(pclStyle->nCouleur));
+                                                       return;
+                                                     }
+                                                     CChampStandard::ProprietesClasse().Lit(c, propriete, resultat);
+                                                   },
+                                                   [](CChampConteneurBase& c, CValeur& valeur) {
+                                                     if (CElementStyleConteneurBase* pclStyle =
+                                                             c.pclGetStyleConteneur())
+                                                       pclStyle->nCouleur = uint32_t(nValeurEntier(valeur));
+                                                   },
+                                                   PropertyEffect::Repaint},
+                                              });
   return table;
 }

@@ -635,6 +635,18 @@ const ox::PropertyTable& CChampOnglet::ProprietesClasse() {
                                }
                                CChampStandard::ProprietesClasse().Ecrit(t, nPropriete, valeur);
                              }},
+                            // The strip's colour code, kept in its style; 0xFF000001 stands for the control's own.
+                            {Property::Colour323,
+                             [](CChampOnglet& t, CValeur& resultat) {
+                               const CElementStyleOngletBase* pclStyle = t.pclGetStyleOnglet();
+                               resultat.SetEntier(
+                                   int32_t(pclStyle ? pclStyle->nCouleurFondHeritee : ox::kTabColourFromNextLevel));
+                             },
+                             [](CChampOnglet& t, CValeur& valeur) {
+                               if (CElementStyleOngletBase* pclStyle = t.pclGetStyleOnglet())
+                                 pclStyle->nCouleurFondHeritee = uint32_t(nValeurEntier(valeur));
+                             },
+                             PropertyEffect::Repaint},
                         });
   return table;
 }

@@ -993,6 +993,35 @@ TEST_F(ContainerOnAWindow, WritingTheContainersPlaneStacksItsChildrenAgainInThei
   EXPECT_EQ(window[L"Box"].Text(Property::kPlane), L"2");
 }
 
+// A width or a height written to a shown container moves its children anchored at its right or its bottom by the
+// difference, and is what the container answers.
+TEST_F(ContainerOnAWindow, AWrittenSizeMovesTheChildrenAnchoredToThatSide) {
+  Control right = Button(L"Right").Caption(L"Right").At(110, 10, 80, 24).AnchorRight();
+  Control bottom = Button(L"Bottom").Caption(L"Bottom").At(10, 90, 80, 24).AnchorBottom();
+  Control box = Container(L"Box").At(10, 10, 200, 120);
+  box.Own<ContainerPart>().Add(right).Add(bottom);
+  OpenWindow& window = Open(Window(L"Sized").Size(360, 260).Add(box));
+  ControlHandle handle = window[L"Box"];
+  const HWND rightWindow = Child(window, right).Hwnd();
+  const HWND bottomWindow = Child(window, bottom).Hwnd();
+  ASSERT_NE(rightWindow, nullptr);
+  ASSERT_NE(bottomWindow, nullptr);
+  const int32_t rightLeft = RectInParent(rightWindow).left;
+  const int32_t bottomTop = TopInParent(bottomWindow);
+
+  handle.Set(Property::kWidth, Px(260));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Read(handle, Property::kWidth), Px(260));
+  EXPECT_EQ(RectInParent(rightWindow).left, rightLeft + Px(60));
+  EXPECT_EQ(TopInParent(bottomWindow), bottomTop);
+
+  handle.Set(Property::kHeight, Px(160));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Read(handle, Property::kHeight), Px(160));
+  EXPECT_EQ(TopInParent(bottomWindow), bottomTop + Px(40));
+  EXPECT_EQ(RectInParent(rightWindow).left, rightLeft + Px(60));
+}
+
 // A plane change shows or hides a container control once, for a container and for a group: its window changes once,
 // a child on every plane goes with it untouched, and a child on the container's plane alone is shown or hidden once
 // more, by the window's own pass, which the container's pass leaves it to.

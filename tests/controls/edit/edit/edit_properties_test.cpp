@@ -84,6 +84,12 @@ class EditProperties : public AuthoredWindowTest {
   }
 };
 
+// The system keeps the drawing objects of the first calculator button it shows for the whole process.
+class WarmUp : public EditProperties {};
+TEST_F(WarmUp, TheFirstCalculatorButtonIsShown) {
+  Run({{L"calculator button", EditKind::kNumeric, 8, {{Property::kCalculatorButton, L"1", Bool(true)}}}});
+}
+
 // The presentation properties keep what they are given and read it back; refused values change nothing.
 TEST_F(EditProperties, PresentationPropertiesReadBackWhatTheyKeep) {
   const std::wstring yes = Bool(true), no = Bool(false);
@@ -159,6 +165,46 @@ TEST_F(EditProperties, KindBoundsAndOptionsReadBackWhatTheyKeep) {
        EditKind::kText,
        110,
        {{Property::kOptions, L"145", L"145", true}}},
+  });
+}
+
+// The text kinds, the options and the embedded buttons read back as kept; those an edit of its kind cannot have
+// stay off, and the drop-down calendar's own property answers -1 while there is no calendar.
+TEST_F(EditProperties, TextKindsOptionsAndButtonsReadBackWhatTheyKeep) {
+  const std::wstring yes = Bool(true), no = Bool(false);
+  Run({
+      {L"rich text on a text edit, its window made again",
+       EditKind::kText,
+       110,
+       {{Property::kRichText, L"1", yes}, {Property::kRichText, L"0", no}}},
+      {L"HTML only for the text kind", EditKind::kNumeric, 8, {{Property::kTextKindOption, L"1", no}}},
+      {L"the HTML option answers as an integer",
+       EditKind::kText,
+       110,
+       {{Property::kRestrictedMode, L"1", L"1"}, {Property::kRestrictedMode, L"0", L"0"}}},
+      {L"link detection and automatic spelling",
+       EditKind::kText,
+       110,
+       {{Property::kLinkDetection, L"1", yes},
+        {Property::kSpellingOption, L"1", yes},
+        {Property::kLinkDetection, L"0", no},
+        {Property::kSpellingOption, L"0", no}}},
+      {L"the calculator and calendar buttons",
+       EditKind::kNumeric,
+       8,
+       {{Property::kCalculatorButton, L"1", yes},
+        {Property::kCalculatorButton, L"0", no},
+        {Property::kDropDownCalendar, L"0", no}}},
+      {L"no drop-down calendar", EditKind::kDate, 110, {{Property::kFirstDayOfWeek, L"2", L"-1"}}},
+      {L"UTF-8 texts",
+       EditKind::kText,
+       110,
+       {{Property::kSavedWhenHidden, L"1", yes}, {Property::kSavedWhenHidden, L"0", no}}},
+      {L"ink input is for rich edits only", EditKind::kText, 110, {{Property::kInkInput, L"1", no}}},
+      {L"the plain text of the window",
+       EditKind::kText,
+       110,
+       {{Property::kValue, L"abc", L"abc"}, {Property::kText196, L"", L"abc"}}},
   });
 }
 

@@ -164,6 +164,32 @@ TEST_F(ComboOnAWindow, SwitchingTypingOnAndOffRemakesTheComboAroundTheChosenRow)
   EXPECT_EQ(pick.Text(Property::kDisplayedValue), L"Bergen");
 }
 
+// The alignment and the UTF-8 flag of a shown combo that takes typing remake its window: the typed text and the
+// chosen row stay, and the alignment reaches the edit window's styles.
+TEST_F(ComboOnAWindow, PropertiesThatRemakeAShownComboKeepItsText) {
+  OpenWindow& window = Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Town", true)));
+  ControlHandle town = window[L"Town"];
+  struct Case {
+    Property property;
+    int32_t value;
+  };
+  for (const Case& c : {Case{Property::kHorizontalAlignment, 2}, Case{Property::kSavedWhenHidden, 1},
+                        Case{Property::kVerticalAlignment, 1}}) {
+    SCOPED_TRACE(testing::Message() << "property " << int(c.property));
+    town.Set(Property::kValue, L"Bergen");
+    town.Set(c.property, c.value);
+    const HWND edit = Info(town.Hwnd()).hwndItem;
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(Bound(edit));
+    wchar_t text[32] = {};
+    GetWindowTextW(edit, text, 32);
+    EXPECT_STREQ(text, L"Bergen");
+    EXPECT_EQ(town.Text(Property::kValue), L"Bergen");
+    EXPECT_EQ(GetWindowLongW(edit, GWL_STYLE) & ES_RIGHT, LONG(ES_RIGHT));
+  }
+  EXPECT_EQ(town.Text(Property::kHorizontalAlignment), L"2");
+}
+
 // The editable field is one surface: its middle row, where the text's line lies, is the field's background from the
 // left border to the button.
 TEST_F(ComboOnAWindow, TheEditableFieldsMiddleRowIsTheFieldsBackground) {

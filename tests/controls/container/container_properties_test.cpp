@@ -1,0 +1,87 @@
+// The plain container's properties read and written by number as the virtual machine does, without a window.
+#include <gtest/gtest.h>
+
+#include <stdint.h>
+
+#include <string>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_container.h"
+#include "controls/container/container_base.h"
+#include "support/new_control.h"
+#include "support/property_access.h"
+
+namespace ox::test {
+namespace {
+
+class ContainerProperties : public ::testing::Test {
+ protected:
+  void SetUp() override { container = static_cast<CChampConteneurBase*>(NewControl(kContainerBaseType)); }
+  void TearDown() override {
+    if (container) container->nLibereReference();
+  }
+  CValeur Get(Property p) { return test::Get(*container, p); }
+  void Set(Property p, CValeur value) { test::Set(*container, p, value); }
+  CChampConteneurBase* container = nullptr;
+};
+
+TEST_F(ContainerProperties, EachPropertyReadsBackWhatItKeeps) {
+  ASSERT_NE(container, nullptr);
+  struct Step {
+    Property property;
+    CValeur given;
+    int32_t number;
+    const wchar_t* text = nullptr;
+  };
+  const Step steps[] = {
+      {Property::Source, CValeur(L"CUSTOMER"), 0, L"CUSTOMER"},
+      {Property::BrowseItem, CValeur(L"CUSTOMER.NAME"), 0, L"CUSTOMER.NAME"},
+      // The display modes are 0 to 3; any other is ignored, a negative one too.
+      {Property::BindingMode, CValeur(3), 3},
+      {Property::BindingMode, CValeur(4), 3},
+      {Property::BindingMode, CValeur(-1), 3},
+      {Property::BindingMode, CValeur(1), 1},
+      {Property::ModificationAllowed, CValeur(1), 1},
+      {Property::ModificationAllowed, CValeur(0), 0},
+      // The virtual size, the width in pixels as given.
+      {Property::ContentWidthPixels, CValeur(640), 640},
+      {Property::ContentHeight, CValeur(480), 480},
+      {Property::ContentWidthPixels, CValeur(700), 700},
+      {Property::Colour323, CValeur(0x123456), 0x123456},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << "property " << int(step.property));
+    Set(step.property, step.given);
+    const CValeur read = Get(step.property);
+    if (step.text)
+      EXPECT_EQ(Text(read), step.text);
+    else
+      EXPECT_EQ(nValeurEntier(read), step.number);
+  }
+  // Writing one side of the virtual size keeps the other.
+  EXPECT_EQ(nValeurEntier(Get(Property::ContentHeight)), 480);
+}
+
+// The container's value is its own while no window hears it.
+TEST_F(ContainerProperties, TheValueIsKeptWithoutAWindow) {
+  Set(Property::Value, CValeur(L"kept"));
+  EXPECT_EQ(Text(Get(Property::Value)), L"kept");
+}
+
+// The mark goes to every child through the child's own setter.
+TEST_F(ContainerProperties, TheMarkReachesEveryChild) {
+  for (int i = 0; i < 2; ++i) {
+    CChamp* button = NewControl(nIdType(ControlType::Button));
+    container->Conteneur().AjouteChamp(button, 0);
+    button->nLibereReference();
+  }
+  ASSERT_FALSE(container->Conteneur().bUnEnfantMarque());
+  Set(Property::Checked, CValeur(1));
+  EXPECT_TRUE(container->Conteneur().bUnEnfantMarque());
+  Set(Property::Checked, CValeur(0));
+  EXPECT_FALSE(container->Conteneur().bUnEnfantMarque());
+}
+
+}  // namespace
+}  // namespace ox::test
