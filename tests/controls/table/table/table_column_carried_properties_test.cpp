@@ -13,7 +13,6 @@
 
 #include "controls/edit.h"
 #include "controls/options.h"
-#include "support/screen.h"
 #include "table_column_window_fixture.h"
 
 namespace ox::authoring {
@@ -171,14 +170,15 @@ TEST_F(CarriedProperties, AStateOf0x4000ShowsTheColumnAndTwoHidesIt) {
 
 TEST_F(CarriedProperties, AMinimumAboveTheWidthWidensTheColumnAndALowerOneNarrowsNothing) {
   OpenTable();
+  // The table's lengths are its screen's pixels.
   const auto width = [&] { return ColumnRect(kQuantity).left - ColumnRect(kCode).left; };
-  ASSERT_EQ(width(), ox::test::Screen::Scaled(60));
-  Set(Column(kCode), Property::kMinimumWidth, 90);
-  EXPECT_EQ(Get(Column(kCode), Property::kMinimumWidth).text, L"90");
-  EXPECT_EQ(width(), ox::test::Screen::Scaled(90));
+  const LONG wider = width() + 30;
+  Set(Column(kCode), Property::kMinimumWidth, wider);
+  EXPECT_EQ(Get(Column(kCode), Property::kMinimumWidth).text, std::to_wstring(wider));
+  EXPECT_EQ(width(), wider);
   Set(Column(kCode), Property::kMinimumWidth, 20);
   EXPECT_EQ(Get(Column(kCode), Property::kMinimumWidth).text, L"20");
-  EXPECT_EQ(width(), ox::test::Screen::Scaled(90));
+  EXPECT_EQ(width(), wider);
 }
 
 TEST_F(CarriedProperties, TheTooltipTheCursorAndTheKindAreTheCellControls) {
