@@ -197,5 +197,45 @@ TEST_F(CarriedProperties, TheTooltipTheCursorAndTheKindAreTheCellControls) {
   EXPECT_ANY_THROW(Set(Column(kDone), Property::kDisplayedValue, 3));
 }
 
+// A cell keeps its own values of a few properties, row by row, with their defaults where none was written; the
+// others it hands to its column.
+TEST_F(CarriedProperties, ACellKeepsItsOwnListOfPropertiesAndHandsTheRestToItsColumn) {
+  OpenTable();
+  face->nAjouteLigneTexte(L"A1\t3\t0", 1);
+  face->nAjouteLigneTexte(L"A2\t4\t0", 1);
+  struct Own {
+    Property property;
+    std::wstring written;
+    std::wstring unset;
+  };
+  for (const Own& own : {Own{Property::kTooltip, L"First row", L""}, Own{Property::kInputMask, L"999", L""},
+                         Own{Property::kMinimum, L"2", L"0"}, Own{Property::kMaximum, L"9", L"0"},
+                         Own{Property::kCellText59, L"Fifty-nine", L""}, Own{Property::kCellList164, L"One", L""},
+                         Own{Property::kTextTemplate, L"Template", L""}, Own{Property::kCellInteger175, L"5", L"-1"},
+                         Own{Property::kDisplayMask, L"99", L""}}) {
+    const int32_t number = static_cast<int32_t>(own.property);
+    EXPECT_EQ(Get(Column(kCode, 1), own.property).text, own.unset) << number;
+    host::HostValue value(own.written);
+    Set(Column(kCode, 1), own.property, value);
+    EXPECT_EQ(Get(Column(kCode, 1), own.property).text, own.written) << number;
+    EXPECT_EQ(Get(Column(kCode, 2), own.property).text, own.unset) << number << ": the other row's cell";
+  }
+  EXPECT_EQ(Get(Column(kCode), Property::kTooltip).text, L"") << "the column's own tooltip stays";
+  // Handed to the column: what one cell is given, every cell of the column reads.
+  host::HostValue extra(std::wstring(L"Extra"));
+  Set(Column(kCode, 1), Property::kExtraText, extra);
+  EXPECT_EQ(Get(Column(kCode), Property::kExtraText).text, L"Extra");
+  EXPECT_EQ(Get(Column(kCode, 2), Property::kExtraText).text, L"Extra");
+  EXPECT_EQ(Get(Column(kDone, 1), Property::kType).text, Get(Column(kDone), Property::kType).text);
+  const auto width = [&] { return ColumnRect(kQuantity).left - ColumnRect(kCode).left; };
+  const LONG wider = width() + 20;
+  Set(Column(kCode, 2), Property::kWidth, wider);
+  EXPECT_EQ(width(), wider);
+  EXPECT_EQ(Get(Column(kCode, 1), Property::kWidth).text, std::to_wstring(wider));
+  Set(Column(kQuantity, 1), Property::kVisible, 0);
+  EXPECT_EQ(Get(Column(kQuantity), Property::kVisible).text, L"0");
+  EXPECT_EQ(Get(Column(kQuantity, 2), Property::kVisible).text, L"0");
+}
+
 }  // namespace
 }  // namespace ox::authoring
