@@ -237,5 +237,18 @@ TEST_F(CarriedProperties, ACellKeepsItsOwnListOfPropertiesAndHandsTheRestToItsCo
   EXPECT_EQ(Get(Column(kQuantity, 2), Property::kVisible).text, L"0");
 }
 
+// Whether the table keeps its filters and its sort for the next opening reads as it was last written.
+TEST_F(CarriedProperties, TheTableRemembersItsFilterAndItsSortAsWritten) {
+  OpenTable();
+  for (Property property : {Property::kRememberFilter, Property::kRememberSort}) {
+    const int32_t number = static_cast<int32_t>(property);
+    for (int32_t written : {1, 0, 7}) {
+      Orders().Set(property, written);
+      EXPECT_EQ(Orders().Text(property), written ? L"1" : L"0") << number << " written " << written;
+    }
+    Orders().Set(property, 0);
+  }
+}
+
 }  // namespace
 }  // namespace ox::authoring
