@@ -32,6 +32,7 @@
 #include "controls/base/window_display_services.h"
 #include "controls/list/list/list_attributes.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_elements.h"
 #include "core/geometry/rectangle.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
@@ -49,10 +50,6 @@ constexpr uint32_t kSansCouleurZone = 0xFFFFFFFF;
 // The events that a zone has.
 constexpr int32_t kEvenementsZone[] = {ox::kEventReset, ox::kBreakZoneEvent, ox::kEventUnknown250,
                                        ox::kEndOfIdentifierList};
-
-int32_t nCouleurLueZone(uint32_t nCouleur) {
-  return nCouleur == kCouleurDefautZone || nCouleur == kSansCouleurZone ? -1 : static_cast<int32_t>(nCouleur);
-}
 
 using ox::TypeCode;
 constexpr uint8_t Code(TypeCode code) { return static_cast<uint8_t>(code); }
@@ -420,7 +417,8 @@ const ox::PropertyTable& CZoneRupture::ProprietesClasse() {
            }},
           {Property::BackgroundColour,
            [](CZoneRupture& zone, CValeur& resultat) {
-             resultat.SetEntier(nCouleurLueZone(zone.Cadre().nCouleurFond));
+             // As it paints: a system or shade code reads as its RGB value; the code stays as written.
+             resultat.SetEntier(ox::nCouleurLue(zone.Cadre().nCouleurFond));
            },
            [](CZoneRupture& zone, CValeur& valeur) {
              CValeur porteur;

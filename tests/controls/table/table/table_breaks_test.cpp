@@ -34,6 +34,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_container_member.h"
 #include "controls/table/table/table_elements.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/reference_snapshot.h"
@@ -725,6 +726,23 @@ TEST_F(TableBreaks, AZonesVisibilityFlagAndColourReadBackAndAHiddenHeaderLiftsTh
   EXPECT_EQ(integer(inner, Property::Y), shown - height);
   write(outer, Property::Visible, 1);
   EXPECT_EQ(integer(inner, Property::Y), shown);
+}
+
+// A zone's background reads as the colour it paints: a system colour as its RGB value, a new zone's shade too.
+TEST_F(TableBreaks, AZonesBackgroundReadsAsItsRgbValue) {
+  Rows({L"A\t1"});
+  Breaks({0});
+  CZoneRupture& zone = *table->pclGetEntete(0);
+  const auto background = [&] {
+    CValeur valeur;
+    EXPECT_TRUE(zone.bGetProprieteParId(Property::BackgroundColour, valeur, nullptr));
+    return nValeurEntier(valeur);
+  };
+  EXPECT_EQ(background(), static_cast<int32_t>(GetSysColor(COLOR_BTNHIGHLIGHT)));
+  CValeur window(static_cast<int32_t>(ox::kCouleurFondFenetre));
+  ASSERT_TRUE(zone.bSetProprieteParId(Property::BackgroundColour, window, nullptr));
+  EXPECT_EQ(background(), static_cast<int32_t>(GetSysColor(COLOR_WINDOW)));
+  EXPECT_EQ(zone.Cadre().nCouleurFond, ox::kCouleurFondFenetre) << "the code is kept as written";
 }
 
 TEST_F(TableBreaks, AZonesParentIsItsTableAndItsFullNameGoesThroughIt) {
