@@ -716,6 +716,10 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void SauvePersistance();
   // True when a remembered value was taken.
   bool RestaurePersistance();
+  // The window's save of its controls at once writes the input history; its restore reads the history and the
+  // remembered value again, except at the window's first layout: the opening reads them once.
+  void SauveConfiguration() override;
+  void RestaureEtatMemorise() override;
   // The control layer's remembered value goes through the edit's own: a password scrambled, a date of the day.
   void GetValeurChamp(CValeur& valeur) override;
   void SetValeurChamp(CValeur& valeur) override;

@@ -17,6 +17,8 @@
 #include "core/crypto/scrambler.h"
 #include "core/system/clock.h"
 #include "masks/numeric_mask.h"
+#include "windows/window/window.h"
+#include "windows/window/window_opening.h"
 
 namespace {
 
@@ -193,6 +195,17 @@ bool CChampSaisie::bRestaureValeur() {
   // comes back through it.
   if (m_bMotDePasse) return CChampWin32::bRestaureValeur();
   return RestaurePersistance();
+}
+
+void CChampSaisie::SauveConfiguration() { SauveHistoriqueSaisie(); }
+
+void CChampSaisie::RestaureEtatMemorise() {
+  // The window's opening reads the history and the value once, with their change event: its first layout, which
+  // runs before the window's events do, leaves them to it.
+  if (const CFenetre* pclFenetre = pclGetFenetreMere();
+      pclFenetre && pclFenetre->Ouverture().bPremiereDispositionEnAttente)
+    return;
+  RestaurePersistance();
 }
 
 void CChampSaisie::FermetureFenetre() { SauvePersistance(); }

@@ -1,19 +1,24 @@
 // What an edit field remembers between two openings of its window, through the real DLLs: a value that comes back
-// equal to the one the field opens with changes nothing, and a password remembered on the user's command is stored
-// scrambled and comes back on the next opening.
+// equal to the one the field opens with changes nothing, a password remembered on the user's command is stored
+// scrambled and comes back on the next opening, and the window's codes that save and restore its controls at once
+// write the input history and read it and the value again.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 #include "authoring.h"
 #include "controls/edit.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/input.h"
 #include "support/own_store.h"
 #include "support/persisted_settings.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -24,14 +29,14 @@ constexpr uint64_t kFieldIdentifier = 0x00A00000C0FFEE31ull;
 
 using ox::test::Persisted;
 
-class RememberedEdit : public AuthoredWindowTest {
+class RememberedEdit : public RunningCodeTest {
  protected:
   void SetUp() override {
-    AuthoredWindowTest::SetUp();
+    RunningCodeTest::SetUp();
     store = test::UseOwnStore(L"ox-edit-remembered-");
   }
   void TearDown() override {
-    AuthoredWindowTest::TearDown();
+    RunningCodeTest::TearDown();
     test::DropOwnStore(store);
   }
   // A window with one field that remembers its value, under a fixed identifier.
@@ -42,6 +47,38 @@ class RememberedEdit : public AuthoredWindowTest {
     field.Common().rememberedValueMode = 1;
     field.Common().base.identifier = kFieldIdentifier;
     return Window(L"Remembered field").Size(260, 80).Add(std::move(field));
+  }
+  // A named window whose field keeps its input history and remembers its value, and another field to leave it for;
+  // the window's code after its opening may give the field a value.
+  static Window HistoryDesign(std::function<void()> afterOpening = nullptr) {
+    Control field = Edit(L"Field").At(20, 20, 200, 24);
+    field.Own<EditPart>().keepHistory = 1;
+    field.Common().rememberedValueMode = 1;
+    field.Common().base.identifier = kFieldIdentifier;
+    Window window = Window(L"Remembered history").Size(260, 140).Add(std::move(field));
+    window.Add(Edit(L"Other").At(20, 80, 200, 24));
+    if (afterOpening) window.On(Event::kAfterOpening, std::move(afterOpening));
+    return window;
+  }
+  // Types a text into the emptied field and leaves it by the keyboard, which puts the text in its history.
+  void Enter(OpenWindow& window, const wchar_t* text) {
+    const HWND field = window[L"Field"].Hwnd();
+    mouse.Click(ox::test::MiddleOf(field));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == field; }));
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+    keyboard.Chord({VK_CONTROL, 'A'});
+    keyboard.Press(VK_DELETE);
+    keyboard.Press(VK_ESCAPE);  // the emptied field offers every entry
+    keyboard.Type(text);
+    keyboard.Press(VK_TAB);
+    const HWND other = window[L"Other"].Hwnd();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other; }));
+  }
+  // Runs one of the window's action codes through the language function that runs them.
+  void RunWindowAction(OpenWindow& window, int32_t code) {
+    constexpr int32_t kRunAction = 256;
+    const host::Argument reference = host::Argument::Object(ReferenceOf(Face(window.Hwnd())), arg::kControlReference);
+    EXPECT_FALSE(functions->Call(kRunAction, {reference, host::Argument::Integer(code)}, {}).Failed()) << code;
   }
   void CloseAndWait(OpenWindow& window) {
     window.Close();
@@ -54,7 +91,21 @@ class RememberedEdit : public AuthoredWindowTest {
   }
 
   std::wstring store;
+  ox::test::Keyboard keyboard;
+  ox::test::Mouse mouse;
 };
+
+constexpr int32_t kSaveControlsAction = 0x7CB6, kRestoreControlsAction = 0x7CBA;
+
+// The first entries typed and the first pop-up list fill the system's caches, which the leak check would take for
+// the test's.
+class WarmUp : public RememberedEdit {};
+TEST_F(WarmUp, TheFirstEntriesFillTheSystemCaches) {
+  OpenWindow& window = Open(HistoryDesign());
+  Enter(window, L"warm");
+  Enter(window, L"w");
+  CloseAndWait(window);
+}
 
 // A number or a date that comes back as the text it was written as equals the value the field opens with: the field
 // takes nothing and raises no change, where a different remembered value raises one.
@@ -137,6 +188,53 @@ TEST_F(RememberedEdit, TheHostsKeyScramblesRememberedPasswords) {
   EXPECT_EQ(reopened(), L"abc");
   host::SetPersistedSetting(L"ox220obj", L"CleMotsDePasseMemorises", L"Another key text, longer");
   EXPECT_NE(reopened(), L"abc");
+}
+
+// The window's code that saves its controls at once writes the field's input history, also when nothing was added
+// since its last save; its code that restores them reads the history and the remembered value again, the value
+// raising one change.
+TEST_F(RememberedEdit, TheWindowsSaveAndRestoreCodesReachTheHistoryAndTheValue) {
+  OpenWindow& window = Open(HistoryDesign());
+  RunIn(window.Hwnd());
+  Enter(window, L"alpha");
+  ASSERT_EQ(Persisted(store, L"ListeHistoriqueSaisie"), L"alpha");
+  const std::wstring key = test::PersistedKey(store, L"ListeHistoriqueSaisie");
+  host::SetPersistedSetting(key, L"ListeHistoriqueSaisie", L"stale");
+  RunWindowAction(window, kSaveControlsAction);
+  EXPECT_EQ(Persisted(store, L"ListeHistoriqueSaisie"), L"alpha");
+
+  host::SetPersistedSetting(key, L"ListeHistoriqueSaisie", L"north\nsouth");
+  host::SetPersistedSetting(key, L"Val", L"restored");
+  host::ClearRaisedEvents();
+  RunWindowAction(window, kRestoreControlsAction);
+  EXPECT_EQ(window[L"Field"].Text(Property::kValue), L"restored");
+  EXPECT_EQ(Count(kFieldIdentifier, Event::kModified), 1u);
+  // The history read again is the one that the next entry goes in front of.
+  Enter(window, L"east");
+  EXPECT_EQ(Persisted(store, L"ListeHistoriqueSaisie"), L"east\nnorth\nsouth");
+  CloseAndWait(window);
+}
+
+// The opening reads the remembered value once: the value that the window's code gives the field after the opening
+// stays, and the remembered value raised a single change.
+TEST_F(RememberedEdit, TheOpeningReadsTheRememberedValueOnce) {
+  OpenWindow& first = Open(HistoryDesign());
+  first[L"Field"].Set(Property::kValue, L"remembered");
+  CloseAndWait(first);
+  ASSERT_EQ(Persisted(store, L"Val"), L"remembered");
+  std::wstring seenByCode;
+  const Window design = HistoryDesign([&] {
+    ControlHandle field(TheHost(), L"Remembered history", L"Field", kFieldIdentifier);
+    seenByCode = field.Text(Property::kValue);
+    field.Set(Property::kValue, L"given by code");
+  });
+  host::ClearRaisedEvents();
+  OpenWindow& second = Open(design);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(seenByCode, L"remembered");
+  EXPECT_EQ(second[L"Field"].Text(Property::kValue), L"given by code");
+  EXPECT_EQ(Count(kFieldIdentifier, Event::kModified), 1u);
+  CloseAndWait(second);
 }
 
 }  // namespace
