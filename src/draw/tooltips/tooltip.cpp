@@ -14,10 +14,25 @@
 #include "draw/images/theme_loader.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/services/library_module.h"
+#include "draw/tooltips/tooltip_anchor.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
 
 namespace {
+// The screen rectangle that a tip laid over its control covers: the control's window, or the part of it that the
+// control names.
+RECT RectangleSousBulle(HWND hOutil) {
+  RECT rect = {};
+  GetWindowRect(hOutil, &rect);
+  auto* pclAncre = dynamic_cast<ox::TooltipAnchor*>(CChamp::pclGetChampParHwnd(hOutil));
+  if (!pclAncre) return rect;
+  RECT partie = {};
+  pclAncre->GetRectBulle(partie);
+  if (IsRectEmpty(&partie)) return rect;
+  OffsetRect(&partie, rect.left, rect.top);
+  return partie;
+}
+
 // The tool record that the tooltip window is sent: 48 bytes on the product's 32-bit build.
 constexpr UINT kTailleOutil = sizeof(TTTOOLINFOW);
 // The owner query that climbs through the containers to the internal-window control that holds a control.
@@ -374,8 +389,7 @@ LRESULT CInfoBulle::OnGetDispInfo(NMTTDISPINFOW& info) {
   const RECT travailBulle = TravailFenetre(m_hInfoBulle);
   const int32_t nLimiteHauteur = (travailBulle.bottom - travailBulle.top) / 2 - kMargeEcran;
   if (m_bSurControle) {
-    RECT controle = {};
-    GetWindowRect(hOutil, &controle);
+    const RECT controle = RectangleSousBulle(hOutil);
     const RECT moniteur = [&] {
       MONITORINFO m = {};
       m.cbSize = sizeof(m);
@@ -431,8 +445,7 @@ bool CInfoBulle::bOnShow(const NMHDR& entete) {
   if (pclChamp->pclGetProprietaireLecture(kProprietaireDansConteneurs, pclInterne) && pclInterne)
     SetWindowPos(m_hInfoBulle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
   if (!m_bSurControle) return false;
-  RECT rect = {};
-  GetWindowRect(m_hOutil, &rect);
+  RECT rect = RectangleSousBulle(m_hOutil);
   SendMessageW(m_hInfoBulle, TTM_ADJUSTRECT, TRUE, reinterpret_cast<LPARAM>(&rect));
   SetWindowPos(m_hInfoBulle, nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   return true;
@@ -509,8 +522,7 @@ ox::Handled CInfoBulle::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lPara
       if (nMessage == WM_MOUSEMOVE && m_hOutil) {
         POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ClientToScreen(m_hInfoBulle, &point);
-        RECT controle = {};
-        GetWindowRect(m_hOutil, &controle);
+        const RECT controle = RectangleSousBulle(m_hOutil);
         if (!PtInRect(&controle, point)) {
           ScreenToClient(m_hOutil, &point);
           SendMessageW(m_hOutil, WM_MOUSEMOVE, wParam, MAKELPARAM(point.x, point.y));

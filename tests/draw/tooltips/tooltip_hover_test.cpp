@@ -9,6 +9,7 @@
 #include <string>
 
 #include "authoring.h"
+#include "controls/list.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -56,8 +57,33 @@ const std::wstring kMarkedUp = std::wstring(L"Order ") +
                                L"TR" +
                                L"Twelve items waiting";
 
+constexpr int kListRowHeight = 20;
+
 class TooltipHover : public AuthoredWindowTest {
  protected:
+  // A window with the list "Places", whose third row is cut by the list's width, and the button "Away".
+  OpenWindow& OpenRowTips() {
+    Control design = ListBox(L"Places").At(20, 20, 90, 100);
+    design.Own<ListPart>()
+        .Rows(L"Bali\r\nBerne\r\nSaint-Pierre-et-Miquelon of the North Atlantic\r\nCork")
+        .RowHeight(kListRowHeight);
+    // Without a horizontal bar the long row is cut.
+    design.Own<ListPart>().horizontal = ListBars::kNever;
+    OpenWindow& window =
+        Open(Window(L"RowTips").Size(300, 160).Add(design).Add(Button(L"Away").Caption(L"Away").At(160, 100, 100, 30)));
+    mouse.Click(window[L"Away"].Centre());
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetActiveWindow() == window.Hwnd(); }));
+    return window;
+  }
+  // Rests the mouse on the list's third row: the first move gives the list its tip, the next ones reach the tooltip.
+  void RestOnThirdRow(const RECT& list) {
+    const int rowTop = list.top + 2 * ox::test::Screen::Scaled(kListRowHeight);
+    const POINT over{(list.left + list.right) / 2, rowTop + ox::test::Screen::Scaled(kListRowHeight) / 2};
+    for (int step = 0; step < 3; ++step) {
+      mouse.MoveTo(POINT{over.x + step * 2, over.y});
+      ox::test::PumpFor(std::chrono::milliseconds(50));
+    }
+  }
   ox::test::Mouse mouse;
 };
 
@@ -70,6 +96,14 @@ TEST_F(WarmUp, AFirstTooltipShown) {
                                 .Add(Button(L"Away").Caption(L"Away").At(20, 60, 100, 30)));
   mouse.Click(window[L"Away"].Centre());
   mouse.MoveTo(window[L"Warm"].Centre());
+  ox::test::PumpUntil([&] { return VisibleTooltip() != nullptr; });
+  mouse.MoveTo(window[L"Away"].Centre());
+  ox::test::PumpUntil([&] { return VisibleTooltip() == nullptr; });
+}
+// The first list and its first row tip fill the caches of its bar's pictures and of the tip's frame.
+TEST_F(WarmUp, AFirstRowTipShown) {
+  OpenWindow& window = OpenRowTips();
+  RestOnThirdRow(window[L"Places"].ScreenRect());
   ox::test::PumpUntil([&] { return VisibleTooltip() != nullptr; });
   mouse.MoveTo(window[L"Away"].Centre());
   ox::test::PumpUntil([&] { return VisibleTooltip() == nullptr; });
@@ -173,6 +207,27 @@ TEST_F(TooltipHover, ATipNearTheScreensRightEdgeStaysOnTheScreen) {
   EXPECT_LE(rect.right, work.right);
   EXPECT_GE(rect.left, work.left);
   EXPECT_GT(rect.right - rect.left, 200) << "the long line is measured whole";
+  mouse.MoveTo(window[L"Away"].Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleTooltip() == nullptr; }));
+}
+
+// A list row cut by the list's width shows its whole text in a tip laid over the row itself, not by the mouse nor over
+// the whole list.
+TEST_F(TooltipHover, ACutRowsTipStandsOverTheRow) {
+  OpenWindow& window = OpenRowTips();
+  const RECT list = window[L"Places"].ScreenRect();
+  RestOnThirdRow(list);
+  HWND tip = nullptr;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (tip = VisibleTooltip()) != nullptr; })) << "the tip shows";
+  ox::test::PumpUntil([&] { return false; }, std::chrono::milliseconds(200));
+  const int rowTop = list.top + 2 * ox::test::Screen::Scaled(kListRowHeight);
+  RECT row{list.left, rowTop, list.right, rowTop + ox::test::Screen::Scaled(kListRowHeight)};
+  SendMessageW(tip, TTM_ADJUSTRECT, TRUE, reinterpret_cast<LPARAM>(&row));
+  RECT rect = {};
+  GetWindowRect(tip, &rect);
+  EXPECT_NEAR(rect.top, row.top, 2) << "over the third row";
+  EXPECT_NEAR(rect.left, row.left, 2);
+  EXPECT_GT(rect.right - rect.left, list.right - list.left) << "the whole text";
   mouse.MoveTo(window[L"Away"].Centre());
   EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleTooltip() == nullptr; }));
 }

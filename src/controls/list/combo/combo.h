@@ -12,6 +12,7 @@
 #include "controls/base/control_search.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data/bound_row.h"
+#include "controls/base/key_routing.h"
 #include "controls/base/windowed_control.h"
 #include "controls/list/combo/combo_completion.h"
 #include "controls/list/combo/combo_drop_down.h"
@@ -109,7 +110,7 @@ class CRechercheValeurCombo : public CRechercheChamp {
 
 // The state is grouped by concern: `m_deroulement` (the drop-down), `m_ligne` (the current row), `m_historiques`,
 // `m_completion` and `m_tailleListe` (the remembered drop-down size), each in its own header.
-class CChampCombo : public CChampWin32 {
+class CChampCombo : public CChampWin32, public ox::KeyRouting {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampCombo();
@@ -168,6 +169,8 @@ class CChampCombo : public CChampWin32 {
   void OuvreListeDeroulante(int32_t nRaison);
   void FermeListeDeroulante(int32_t nRaison);
   bool bFermeListeOuverte(int32_t nRaison);
+  // The window closes the pop-ups of its controls (a press on it, its move, Escape): the open drop-down closes.
+  bool bFermePopup(int32_t nRaison) override;
   bool bListeOuverte();
   bool bListeDeroulee() override { return bListeOuverte(); }
   // Shows or hides the drop-down: the native one, or the pop-up window; the native answer, or 0.

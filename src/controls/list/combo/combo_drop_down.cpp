@@ -124,6 +124,8 @@ bool CChampCombo::bFermeListeOuverte(int32_t nRaison) {
   return true;
 }
 
+bool CChampCombo::bFermePopup(int32_t nRaison) { return bFermeListeOuverte(nRaison); }
+
 bool CChampCombo::NotifieFermeture(int32_t nRaison) {
   const ox::KeepAlive alive(*this);
   SendMessageW(hGetHwnd(), kMessageFermeture, WPARAM(nRaison), 0);

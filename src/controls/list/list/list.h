@@ -24,6 +24,7 @@
 #include "core/system/owned_handle.h"
 #include "draw/elements/row_height_listener.h"
 #include "draw/inertia/inertial_scrolling.h"
+#include "draw/tooltips/tooltip_anchor.h"
 
 class CAttributsLigne;
 class CBandeHistoriqueListe;
@@ -284,7 +285,7 @@ inline constexpr uint32_t kMemberReadBack = 0x2;
 // The members are grouped by what they are for, each group in the file that holds it. Operations that the derived
 // controls replace (the image list view, the drop-down, the table) become virtual with their bodies, in the file
 // of their group.
-class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightListener {
+class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightListener, public ox::TooltipAnchor {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampListe();
@@ -1363,7 +1364,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void MontreBulleLigne(const wchar_t* pszTexte);
   const wchar_t* pszGetBulleAffichee() const override;
   void FormateNombreBulle(int64_t n, CChaine& sTexte);
-  void GetRectBulle(RECT& rect);
+  // The row tip stands over its row.
+  void GetRectBulle(RECT& rect) override;
   // The browse item's text for a row of a bound list, read from its record with the binding put back after; empty
   // when it cannot be read.
   void GetTexteRubriqueLigne(int64_t nPremiere, CChaine& sTexte);

@@ -33,6 +33,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/list_element.h"
 #include "draw/text/text_style.h"
+#include "windows/window/window.h"
 
 namespace {
 // The list-based control with sub-controls, which tracks its single selection by default.
@@ -467,7 +468,7 @@ bool CChampListe::bDonneCouleurFond(uint32_t& nCouleur) {
   uint32_t nFond = pclStyle ? pclStyle->cadre().nCouleurFond : ox::kCouleurDefaut;
   // A drop-down without a background of its own is painted like the window it opens over.
   if (bSansCouleur(nFond) && bEstDeroulanteOuPopup())
-    if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclFenetre->GetCouleurFond(nFond);
+    if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->GetCouleurFond(nFond);
   if (bSansCouleur(nFond)) return false;
   nCouleur = nFond;
   return true;

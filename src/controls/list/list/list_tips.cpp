@@ -21,6 +21,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/list_element.h"
 #include "draw/markup/markup_reading.h"
+#include "draw/tooltips/tooltip.h"
 #include "masks/numeric_mask.h"
 
 namespace {
@@ -242,6 +243,11 @@ void CChampListe::MontreBulleLigne(const wchar_t* pszTexte) {
   m_sBulleLigne.Affecte(pszTexte ? pszTexte : L"");
   // An empty text shows the control's own tooltip text again, which a list showing row tips does not have.
   MontreTexteBulle(m_sBulleLigne.pszOuVide());
+  if (m_sBulleLigne.bVide()) return;
+  // The row's whole text lies over the row itself.
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  CInfoBulle* pclInfoBulle = pclFenetre ? pclFenetre->pclGetInfoBulleExistante() : nullptr;
+  if (pclInfoBulle && hGetHwnd() && pclInfoBulle->bOutilExiste(hGetHwnd())) pclInfoBulle->SetSurControle(true);
 }
 
 const wchar_t* CChampListe::pszGetBulleAffichee() const {

@@ -319,6 +319,24 @@ TEST_F(ComboDropDown, EveryClosingByTheUserRaisesTheClosedEventOnce) {
   }
 }
 
+// A press on the window, which it learns of before the drop-down does, closes the open drop-down of its combo with
+// one closed event, as the window closes an edit's pop-up list; the chosen value stays.
+TEST_F(ComboDropDown, TheWindowClosingThePopUpsOfItsControlsClosesAnOpenDropDown) {
+  OpenWindow& window = OpenTowns();
+  ControlHandle combo = window[L"Pick"];
+  const HWND pick = combo.Hwnd();
+  int closed = 0;
+  combo.On(Event::kDropDownClosed, [&] { ++closed; });
+  ASSERT_TRUE(ClickAndDrop(pick));
+  SendMessageW(window.Hwnd(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(window.Hwnd()),
+               MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !Dropped(pick); }));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(closed, 1);
+  EXPECT_NE(GetCapture(), Info(pick).hwndList);
+  EXPECT_EQ(combo.Text(Property::kValue), L"1");
+}
+
 TEST_F(ComboDropDown, NearTheBottomOfTheWorkAreaTheListOpensAboveAndAnEmptyOneIsOneRowHigh) {
   OpenWindow& window = OpenTowns();
   RECT work{};

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "../../base/dpi_fixture.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/focus_change.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/list/list.h"
@@ -23,9 +25,11 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/list_element.h"
 #include "draw/elements/style_element.h"
+#include "draw/elements/window_elements.h"
 #include "draw/fonts/font.h"
 #include "support/memory_bitmap.h"
 #include "support/pump.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -283,18 +287,29 @@ TEST_P(ListServices, ADropDownWithoutBackgroundOfItsOwnTakesItsWindowsColour) {
   CChampListe& list = Add({L"A"}, false);
   uint32_t colour = 0;
   EXPECT_FALSE(list.bDonneCouleurFond(colour)) << "the default colour is no colour of the list's";
-  ASSERT_EQ(window->hrInitialiseStyle(), S_OK);
-  window->pclGetStyle()->cadre().nCouleurFond = kGreen;
+
+  // A window whose background is green and whose caption frame is red: the drop-down takes the background.
+  auto* fenetre = new CFenetre(true);
+  ASSERT_EQ(fenetre->hrInitialiseStyle(), S_OK);
+  auto* style = dynamic_cast<CElementStyleFondFenetre*>(fenetre->pclGetStyle());
+  ASSERT_NE(style, nullptr);
+  style->fond.nCouleurFond = kGreen;
+  style->cadre().nCouleurFond = kRed;
+  CChamp* testWindow = std::exchange(list.Hierarchie().pclFenetreMere, fenetre);
   EXPECT_FALSE(list.bDonneCouleurFond(colour)) << "a plain list does not take its window's";
 
   Edit edit(*window);
   list.m_pclSaisieProprietaire = edit.control;
   ASSERT_TRUE(list.bDonneCouleurFond(colour));
-  EXPECT_EQ(colour, kGreen);
+  EXPECT_EQ(colour, kGreen) << "the window's background, not its caption frame's";
+  style->fond.nCouleurFond = ox::kCouleurDefaut;
+  EXPECT_FALSE(list.bDonneCouleurFond(colour)) << "a window of the default colour gives none";
   list.pclGetStyleListe()->cadre().nCouleurFond = kRed;
   ASSERT_TRUE(list.bDonneCouleurFond(colour));
   EXPECT_EQ(colour, kRed);
   list.m_pclSaisieProprietaire = nullptr;
+  list.Hierarchie().pclFenetreMere = testWindow;
+  fenetre->nLibereReference();
 }
 
 TEST_P(ListServices, AnEditsPopUpListIdentifiesItsSavedValueByTheEditsChecksum) {
