@@ -87,6 +87,19 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     ox::test::PumpFor(milliseconds(50));
     return true;
   }
+  // The table "Orders" of one column that scrolls by pixels and whose rows, pulled down at their top, show the pull
+  // window "FI_PULL_TO_REFRESH" (a label "Pull").
+  bool OpenWithPull() {
+    TheHost().Register(
+        InternalWindowOf(L"FI_PULL_TO_REFRESH", 200, 0, {Label(L"Pull").Caption(L"Release").At(4, 4, 120, 20)}));
+    Control design = Table(L"Orders").At(10, 10, 300, 200);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 120);
+    part.pullToRefresh = 1;
+    part.forcedPixelScrolling = 1;
+    Stripe(part);
+    return OpenOrders(std::move(design), 340, 260) != nullptr;
+  }
   // The table "Orders" of one column that asks for more rows up to 40, its zone window "FI_AjoutElemSuppl_OX" (a label
   // "Loading", 30 high at 96 dpi) registered.
   static Control ExtraRowsTable() {
@@ -775,29 +788,14 @@ TEST_F(TablePeriphery, ADeletedTableWithAnOpenDetailLeavesItsWindowNoControlOfTh
 }
 
 TEST_F(TablePeriphery, ADeletedTableWithItsPullWindowLeavesItsWindowNoControlOfThePullWindow) {
-  TheHost().Register(
-      InternalWindowOf(L"FI_PULL_TO_REFRESH", 200, 0, {Label(L"Pull").Caption(L"Release").At(4, 4, 120, 20)}));
-  Control design = Table(L"Orders").At(10, 10, 300, 200);
-  auto& part = design.Own<TablePart>();
-  part.Column(L"Code", Edit(L"cellCode"), 120);
-  part.pullToRefresh = 1;
-  part.forcedPixelScrolling = 1;
-  ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
+  ASSERT_TRUE(OpenWithPull());
   ASSERT_NE(HostedWindow(), nullptr);
   DeleteOrdersThenWheel();
   EXPECT_TRUE(window->IsOpen());
 }
 
 TEST_F(TablePeriphery, APullAtTheTopShowsThePullZoneAndRaisesItsEventsInOrder) {
-  TheHost().Register(
-      InternalWindowOf(L"FI_PULL_TO_REFRESH", 200, 0, {Label(L"Pull").Caption(L"Release").At(4, 4, 120, 20)}));
-  Control design = Table(L"Orders").At(10, 10, 300, 200);
-  auto& part = design.Own<TablePart>();
-  part.Column(L"Code", Edit(L"cellCode"), 120);
-  part.pullToRefresh = 1;
-  part.forcedPixelScrolling = 1;
-  Stripe(part);
-  ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
+  ASSERT_TRUE(OpenWithPull());
   tableId = Orders().Identifier();
   for (const wchar_t* row : {L"A1", L"B2", L"C3"}) face->nAjouteLigneTexte(row, 1);
   int refreshes = 0;
