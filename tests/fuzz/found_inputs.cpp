@@ -99,6 +99,11 @@ OX_FUZZ_SEED(UsingAPage,
              "\x08\x81\x07\x00\x00\x00\x00\x00\x00\x03\x09\x06\x08\x00\x80\x00\x00\x00\x00\x03\x0A\x02\x09\x00"
              "\x00\x00\x00\x00\x00");
 
+// The page of the tables' details (the 19th), a control's click deleting the table with the pull window: the
+// window still listed the pull window's controls after the table had let them go, and a wheel turn over it walked
+// them.
+OX_FUZZ_SEED(UsingAPage, "\x12\x03\x01\x80\x00\x00\x00\x00\x00\x00\x00\x03\x02\x02\x01");
+
 // The page of tables (the 21st), its controls' clicks deleting rows and columns: the table, let go after its
 // window, let go of its container column, whose container still named the window's container and window.
 OX_FUZZ_SEED(UsingAPage,

@@ -3169,6 +3169,9 @@ class CChampTable : public CChampListe,
   // The detail windows follow their rows; a row out of view keeps its window far out of sight, and a window under
   // the pinned break headers shows only below them.
   void ReplaceDetailsLignes();
+  // The internal windows that the table hosts (its rows' details, the pull, loading and extra rows windows) leave
+  // the window that it leaves and join the one it enters: their controls are listed by the table's window.
+  void SuitFenetreFenetresHebergees(CChamp* pclFenetre);
   // The table's painting leaves out the areas of the detail windows shown, none of them above `nBasEntetes` (the
   // bottom of the pinned break headers); the DC is saved before the first exclusion when `nEtat` is 0. The saved
   // state, `nEtat` when nothing was left out.

@@ -254,6 +254,8 @@ void CChampTable::SetFenetreMere(CChamp* pclFenetre) {
   // The break zones' controls leave the window that the table leaves, and join the one it enters.
   if (pclAncienne != pclFenetre)
     for (CRuptureTable* pclRupture : m_ruptures.tabRuptures) pclRupture->SuitFenetre(pclAncienne, pclFenetre);
+  // So do the internal windows that it hosts.
+  if (pclAncienne != pclFenetre) SuitFenetreFenetresHebergees(pclFenetre);
   // A table leaves its window's containers with the window (it may keep naming one that the closing window frees
   // next); entering a window, the cell controls keep the container they were made in until the table has one.
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {

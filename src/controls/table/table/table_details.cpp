@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <ox220obj/vm_object.h>
 
@@ -707,6 +708,20 @@ void CChampTable::SurTimerSurvol() {
   if (!alive.Continue()) return;
   if (nGetDrapeauxLigne(nCandidate) & ox::kRowDetailExpanded) etat.nLigneSurvolee = nCandidate;
   etat.nLigneCandidate = -1;
+}
+
+void CChampTable::SuitFenetreFenetresHebergees(CChamp* pclFenetre) {
+  std::vector<CChamp*> fenetres;
+  for (int64_t i = 0, n = m_pclDetails && m_pclDetails->bDetailDeplie ? nGetNbLignes() : 0; i < n; ++i)
+    if (CChamp* pclDetail = (nGetDrapeauxLigne(i) & ox::kRowDetailExpanded) ? pclGetFenetreDetail(i) : nullptr)
+      fenetres.push_back(pclDetail);
+  for (CChamp* pclHebergee : {m_pclFenetreTirer, m_pclFenetreChargement, m_pclFenetreElemSuppl})
+    if (pclHebergee) fenetres.push_back(pclHebergee);
+  const ox::ReferenceSnapshot<CChamp> tenues(fenetres);
+  CConteneurChamps* pclConteneur = pclFenetre ? Hierarchie().pclConteneur : nullptr;
+  for (CChamp* pclHebergee : fenetres)
+    if (pclHebergee->pclGetChampFenetreMere() != pclFenetre)
+      ox::SuitFenetreHote(*pclHebergee, pclFenetre, pclConteneur);
 }
 
 void CChampTable::DetruitDetailsLignes() {

@@ -87,6 +87,19 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     ox::test::PumpFor(milliseconds(50));
     return true;
   }
+  // The table "Orders" of one column that scrolls by pixels and whose rows, pulled down at their top, show the pull
+  // window "FI_PULL_TO_REFRESH" (a label "Pull").
+  bool OpenWithPull() {
+    TheHost().Register(
+        InternalWindowOf(L"FI_PULL_TO_REFRESH", 200, 0, {Label(L"Pull").Caption(L"Release").At(4, 4, 120, 20)}));
+    Control design = Table(L"Orders").At(10, 10, 300, 200);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 120);
+    part.pullToRefresh = 1;
+    part.forcedPixelScrolling = 1;
+    Stripe(part);
+    return OpenOrders(std::move(design), 340, 260) != nullptr;
+  }
   // The table "Orders" of one column that asks for more rows up to 40, its zone window "FI_AjoutElemSuppl_OX" (a label
   // "Loading", 30 high at 96 dpi) registered.
   static Control ExtraRowsTable() {
@@ -172,6 +185,31 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     mouse.Release(POINT{border.x, border.y + by});
     ox::test::PumpFor(milliseconds(100));
     return HostedWindow() ? InParent(HostedWindow()) : RECT{};
+  }
+
+  // The table deleted by the program, then let go by the test (its last holder, so that it dies with the windows it
+  // hosted), then the wheel turned over its window where it was: the window walks its controls for an open combo.
+  void DeleteOrdersThenWheel() {
+    constexpr int32_t kDeleteControl = 236;
+    const HWND page = window->Hwnd();
+    host::Functions functions(TheHost().Library());
+    auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+    const host::CallResult deleted =
+        functions.Call(kDeleteControl, {host::Argument::Object(reference, arg::kControlReference)});
+    ASSERT_FALSE(deleted.Failed()) << deleted.error.message;
+    ox::test::PumpPending();
+    for (CChamp* cell : cells) static_cast<IObjetRacine*>(static_cast<void*>(cell))->nLibereReference();
+    cells.clear();
+    std::exchange(face, nullptr)->nLibere();
+    ox::test::PumpFor(milliseconds(50));
+    RECT client{};
+    GetClientRect(page, &client);
+    POINT middle{client.right / 2, client.bottom / 2};
+    ClientToScreen(page, &middle);
+    SetForegroundWindow(page);
+    mouse.MoveTo(middle);
+    mouse.Wheel(-1);
+    ox::test::PumpFor(milliseconds(50));
   }
 
   static constexpr int kButtonX96 = 130;
@@ -740,16 +778,24 @@ TEST_F(TablePeriphery, HoveringARowExpandsItAfterTheCappedDelayNotBefore) {
   SetDoubleClickTime(before);
 }
 
+// A table deleted by the program with a row's detail open, or with its pull window, takes the controls of the
+// windows it hosts out of its window's list: the window, which walks that list, never meets them once they are gone.
+TEST_F(TablePeriphery, ADeletedTableWithAnOpenDetailLeavesItsWindowNoControlOfTheDetail) {
+  ASSERT_TRUE(OpenWithDetails());
+  ASSERT_TRUE(OpenRowZero());
+  DeleteOrdersThenWheel();
+  EXPECT_TRUE(window->IsOpen());
+}
+
+TEST_F(TablePeriphery, ADeletedTableWithItsPullWindowLeavesItsWindowNoControlOfThePullWindow) {
+  ASSERT_TRUE(OpenWithPull());
+  ASSERT_NE(HostedWindow(), nullptr);
+  DeleteOrdersThenWheel();
+  EXPECT_TRUE(window->IsOpen());
+}
+
 TEST_F(TablePeriphery, APullAtTheTopShowsThePullZoneAndRaisesItsEventsInOrder) {
-  TheHost().Register(
-      InternalWindowOf(L"FI_PULL_TO_REFRESH", 200, 0, {Label(L"Pull").Caption(L"Release").At(4, 4, 120, 20)}));
-  Control design = Table(L"Orders").At(10, 10, 300, 200);
-  auto& part = design.Own<TablePart>();
-  part.Column(L"Code", Edit(L"cellCode"), 120);
-  part.pullToRefresh = 1;
-  part.forcedPixelScrolling = 1;
-  Stripe(part);
-  ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
+  ASSERT_TRUE(OpenWithPull());
   tableId = Orders().Identifier();
   for (const wchar_t* row : {L"A1", L"B2", L"C3"}) face->nAjouteLigneTexte(row, 1);
   int refreshes = 0;
