@@ -68,12 +68,22 @@ class PictureCompanion final : public ICompagnonImage {
   void OXTHISCALL DessineGrise(HDC hdc) override;
   // Every picture of this module is made of pixels.
   OXBOOL OXTHISCALL bEstVectoriel() override { return OXFALSE; }
+  // Every picture of this module is a bitmap that can be resampled.
+  int32_t OXTHISCALL nGetGenre() override { return ox::kPictureKindResampled; }
+  void OXTHISCALL EntreModeVignette(int32_t quality) override { quality_ = quality; }
+  void OXTHISCALL QuitteModeVignette() override { quality_ = kFullQuality; }
+  // The picture's current frame laid out in the size on the colour, resampled at the thumbnail mode's quality;
+  // the pixels left of the colour are transparent (picture_thumbnail.cpp).
+  IImagePeintre* OXTHISCALL pclCreeVignette(int32_t width, int32_t height, uint32_t transparent) override;
   RECT Destination() const { return destination_; }
+  int32_t Quality() const { return quality_; }
 
  private:
+  static constexpr int32_t kFullQuality = 255;
   Picture& picture_;
   RECT destination_{};
   IParamImage* parameters_ = nullptr;  // the caller's
+  int32_t quality_ = kFullQuality;
 };
 
 // The device context of a picture (its slot 2).

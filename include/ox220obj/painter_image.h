@@ -35,8 +35,9 @@ inline constexpr int32_t kImageFormatMemory = 2;    // the format of images load
 inline constexpr int32_t kImageTagOrientation = 0x112;
 inline constexpr int32_t kImageMirrorVertical = 1;
 inline constexpr int32_t kImageMirrorHorizontal = 2;
-inline constexpr int32_t kImageFormatStream = 3;  // the format of images loaded from a stream wrapper
-inline constexpr int32_t kImageFileKind = 2;      // the kind of a picture loaded from a file path
+inline constexpr int32_t kImageFormatStream = 3;     // the format of images loaded from a stream wrapper
+inline constexpr int32_t kImageFileKind = 2;         // the kind of a picture loaded from a file path
+inline constexpr int32_t kPictureKindResampled = 2;  // ICompagnonImage::nGetGenre: a bitmap that can be resampled
 // The format numbers that IImagePeintre::nGetNumeroFormat answers. An icon file holds several sizes of its icon.
 inline constexpr int32_t kImageNumberNone = 0;
 inline constexpr int32_t kImageNumberBmp = 1;
@@ -95,9 +96,24 @@ class ICompagnonImage {
   // Draws the picture greyed, as a disabled control shows it, into the destination of slot 6 on the device context,
   // with the display parameters of slot 4 (its current drawing, its layout).
   OX_SLOT(25) virtual void OXTHISCALL DessineGrise(HDC hdc) = 0;
-  OX_RESERVED_16(OXTHISCALL);
   OX_RESERVED_8(OXTHISCALL);
-  OX_RESERVED_4(OXTHISCALL);  // 26 to 53
+  OX_RESERVED_4(OXTHISCALL);
+  OX_RESERVED_2(OXTHISCALL);  // 26 to 39
+  // Slots 40 to 43 make thumbnails (our choice). The picture's kind: ox::kPictureKindResampled for a bitmap that
+  // can be resampled at any size; thumbnails are made of those only.
+  OX_SLOT(40) virtual int32_t OXTHISCALL nGetGenre() = 0;
+  // Thumbnail mode, with a quality byte (0 to 255: from 128 on the picture is resampled smoothly, below that each
+  // pixel of the thumbnail takes the nearest pixel of the picture); leaving it puts the full quality back.
+  OX_SLOT(41) virtual void OXTHISCALL EntreModeVignette(int32_t nQualite) = 0;
+  OX_SLOT(42) virtual void OXTHISCALL QuitteModeVignette() = 0;
+  // A new image of a size that shows the picture laid out by the display parameters of slot 4 (fitted and centred
+  // without them) on the colour, which stays transparent where the picture does not cover it; null when none can
+  // be made. Released by the caller.
+  OX_SLOT(43)
+  virtual IImagePeintre* OXTHISCALL pclCreeVignette(int32_t nLargeur, int32_t nHauteur,
+                                                    uint32_t nCouleurTransparente) = 0;
+  OX_RESERVED_8(OXTHISCALL);
+  OX_RESERVED_2(OXTHISCALL);  // 44 to 53
   // True when the picture keeps its sharpness at any size.
   OX_SLOT(54) virtual OXBOOL OXTHISCALL bEstVectoriel() = 0;
   OX_SLOTS_END(55);

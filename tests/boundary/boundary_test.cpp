@@ -301,6 +301,8 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IImagePeintre, bEstVectorielle, 49),
       OX_SLOT_CASE(IImagePeintre, bChargeDescriptionRessource, 55),
       OX_SLOT_CASE(ICompagnonImage, GetTaille, 7),
+      OX_SLOT_CASE(ICompagnonImage, nGetGenre, 40),
+      OX_SLOT_CASE(ICompagnonImage, pclCreeVignette, 43),
       OX_SLOT_CASE(ICompagnonImage, bEstVectoriel, 54),
       OX_SLOT_CASE(IPeintre, nResoutCouleur, 49),
       OX_SLOT_CASE(IFabriquePeintre, pclGetClasse, 232),

@@ -101,6 +101,10 @@ class ScalablePicture final : public ox::test::FakePicture {
     void OXTHISCALL SetParametres(IParamImage*) override {}
     void OXTHISCALL SetDestination(const RECT*) override {}
     void OXTHISCALL DessineGrise(HDC) override {}
+    int32_t OXTHISCALL nGetGenre() override { return ox::kPictureKindResampled; }
+    void OXTHISCALL EntreModeVignette(int32_t) override {}
+    void OXTHISCALL QuitteModeVignette() override {}
+    IImagePeintre* OXTHISCALL pclCreeVignette(int32_t, int32_t, uint32_t) override { return nullptr; }
     void OXTHISCALL GetTaille(int32_t*, int32_t*) override {}
     OXBOOL OXTHISCALL bEstVectoriel() override { return vector; }
   };

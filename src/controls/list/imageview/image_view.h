@@ -377,6 +377,10 @@ class CChampListeImage : public CChampListe {
   IImagePeintre* pclChargeImageValeur(const CValeur& source);
   IImagePeintre* pclDessineImageLigne(int64_t nLigne);
   IImagePeintre* pclCreeVignette(IImagePeintre* pclImage, bool& bVignette);
+  // The display parameters of a thumbnail of a picture of a size (in pixels).
+  void ParametresVignette(int32_t nLargeur, int32_t nHauteur, CParamImage& parametres) const;
+  // A thumbnail drawn through a memory bitmap on the transparent colour, or null.
+  IImagePeintre* pclVignetteParDC(IImagePeintre* pclImage, int32_t nLargeur, int32_t nHauteur);
   void PrepareSource(const CValeur& valeur, CValeur& source);
   // A picture of the same size drawn over the view's background colour, or null.
   IImagePeintre* pclCopieSurFond(IImagePeintre* pclImage);

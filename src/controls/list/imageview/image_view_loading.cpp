@@ -6,14 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/image_module.h>
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_measure.h"
 #include "controls/list/imageview/image_view.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/canvas/drawing_primitives.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
@@ -227,26 +230,64 @@ IImagePeintre* CChampListeImage::pclCreeVignette(IImagePeintre* pclImage, bool& 
     pclImage->nAjouteReference();
     return pclImage;
   }
-  // The picture is drawn once into an image of the box's size: small pictures as they are, large ones fitted
-  // inside with their proportions; cells then draw the thumbnail, never the full picture.
-  const bool bPetite = pclImage->nGetLargeur() < m_nLargeurImage && pclImage->nGetHauteur() < m_nHauteurImage;
-  IImagePeintre* pclVignette = pclCreeImagePeintre();
-  if (pclVignette && pclVignette->bCreeSurface(nLargeur, nHauteur)) {
-    if (IPeintre* pclPeintre = pclVignette->pclGetPeintre()) {
-      CParamImage parametres;
-      parametres.Copie(bPetite ? *m_pclParamPetiteImage : *m_pclParamGrandeImage);
-      parametres.SetModeAffichage(bPetite ? kModeVignetteCentree : kModeVignetteAjustee);
-      parametres.nOptions |= ox::kImageOptionQuality;
-      const RectPeintre zone{0, 0, nLargeur, nHauteur};
-      pclPeintre->DessineImage(pclImage, &parametres, &zone);
-      pclPeintre->nLibere();
-      bVignette = true;
-      return pclVignette;
-    }
+  if (m_bVignetteParDC)
+    if (IImagePeintre* pclVignette = pclVignetteParDC(pclImage, nLargeur, nHauteur)) return pclVignette;
+  // Cells draw a thumbnail that the picture makes of itself at the box's size, never the full picture. A picture
+  // that cannot be resampled is drawn as it is.
+  ICompagnonImage* pclImageBitmap = pclImage->pclGetCompagnon();
+  if (!pclImageBitmap || pclImageBitmap->nGetGenre() != ox::kPictureKindResampled) {
+    pclImage->nAjouteReference();
+    return pclImage;
   }
-  LacheImage(pclVignette);
+  int32_t nLargeurPropre = 0;
+  int32_t nHauteurPropre = 0;
+  pclImageBitmap->GetTaille(&nLargeurPropre, &nHauteurPropre);
+  CParamImage parametres;
+  ParametresVignette(nLargeurPropre, nHauteurPropre, parametres);
+  pclImageBitmap->SetParametres(&parametres);
+  pclImageBitmap->EntreModeVignette(m_nQualiteVignette);
+  IImagePeintre* pclVignette = pclImageBitmap->pclCreeVignette(nLargeur, nHauteur, m_clCouleurTransparente);
+  pclImageBitmap->QuitteModeVignette();
+  pclImageBitmap->SetParametres(nullptr);
+  if (pclVignette) {
+    bVignette = true;
+    return pclVignette;
+  }
   pclImage->nAjouteReference();
   return pclImage;
+}
+
+void CChampListeImage::ParametresVignette(int32_t nLargeur, int32_t nHauteur, CParamImage& parametres) const {
+  // Pictures smaller than the box (at 96 dpi) keep their size, centred; larger ones are fitted inside it with
+  // their proportions.
+  const bool bPetite = nLargeur < m_nLargeurImage && nHauteur < m_nHauteurImage;
+  parametres.Copie(bPetite ? *m_pclParamPetiteImage : *m_pclParamGrandeImage);
+  parametres.SetModeAffichage(bPetite ? kModeVignetteCentree : kModeVignetteAjustee);
+}
+
+IImagePeintre* CChampListeImage::pclVignetteParDC(IImagePeintre* pclImage, int32_t nLargeur, int32_t nHauteur) {
+  // The picture drawn over the transparent colour into a bitmap like the screen's, which becomes the thumbnail.
+  IModuleImage* pclModule = gpclContexteApplication ? gpclContexteApplication->pclGetModuleImage() : nullptr;
+  if (!pclModule) return nullptr;
+  const ox::WindowDc ecran(nullptr);
+  const ox::MemoryDc hdc(ecran ? CreateCompatibleDC(ecran.get()) : nullptr);
+  const ox::GdiObject<HBITMAP> bitmap(ecran ? CreateCompatibleBitmap(ecran.get(), nLargeur, nHauteur) : nullptr);
+  if (!hdc || !bitmap) return nullptr;
+  const HGDIOBJ hAncien = SelectObject(hdc.get(), bitmap.get());
+  {
+    CContexteDessin contexte(hdc.get(), POINT{0, 0}, 0);
+    const RECT rect{0, 0, nLargeur, nHauteur};
+    contexte.RemplitRect(rect, m_clCouleurTransparente);
+    if (IPeintre* pclPeintre = contexte.pclGetPeintre()) {
+      CParamImage parametres;
+      ParametresVignette(pclImage->nGetLargeur(), pclImage->nGetHauteur(), parametres);
+      const RectPeintre zone{0, 0, nLargeur, nHauteur};
+      pclPeintre->DessineImage(pclImage, &parametres, &zone);
+    }
+    contexte.LiberePeintre();
+  }
+  SelectObject(hdc.get(), hAncien);
+  return pclModule->pclCreeImageBitmap(bitmap.get());
 }
 
 void CChampListeImage::PrepareSource(const CValeur& valeur, CValeur& source) {

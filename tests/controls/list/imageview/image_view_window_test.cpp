@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "drawing/drawing.h"
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "host/drawing/drawing_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -175,6 +177,15 @@ TEST_F(WarmUp, AFirstViewThatScrollsAcross) {
   OpenView(500, 300);
   ASSERT_NE(face, nullptr);
   AddRows(20, WritePicture(L"ox_photo.bmp", 160, 120, kPhoto));
+}
+
+// The application's image module, which stays loaded, makes the thumbnails drawn through a memory bitmap.
+TEST_F(WarmUp, AFirstThumbnailThroughAMemoryBitmap) {
+  const HWND view = OpenView(500, 300);
+  ASSERT_NE(face, nullptr);
+  SendMessageW(view, 0x746, 8, 1);
+  AddRows(1, WritePicture(L"ox_photo.bmp", 160, 120, kPhoto));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(view, 0, 0, kPhoto); }));
 }
 
 // The system's Direct3D keeps GDI objects of its own from its first device on.
@@ -340,6 +351,121 @@ TEST_F(ImageViewOnAWindow, AMissingFileShowsTheFailurePicture) {
 
   face->SetImageDefaut(L"");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !Shows(view, 1, 0, kFailure) && !Shows(view, 1, 0, kPhoto); }));
+}
+
+// A picture file of the drawing tests' PNG maker, in the test's temporary folder.
+std::wstring WritePng(const wchar_t* name, int side, uint32_t (*pixel)(int x, int y)) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + name;
+  const std::vector<uint8_t> bytes = host::test::MakePng(side, side, pixel);
+  if (FILE* out = _wfopen(path.c_str(), L"wb")) {
+    fwrite(bytes.data(), 1, bytes.size(), out);
+    fclose(out);
+  }
+  return path;
+}
+
+// The thumbnail settings' message: which settings (bit 1 the quality byte, bit 2 the transparent colour, bit 3 the
+// drawing through a memory bitmap), and the value.
+constexpr UINT kMessageThumbnails = 0x746;
+constexpr WPARAM kThumbnailQuality = 2;
+constexpr WPARAM kThumbnailColour = 4;
+constexpr WPARAM kThumbnailThroughBitmap = 8;
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+constexpr COLORREF kGreen = RGB(0, 200, 0);
+
+// A picture of 200 pixels a side, transparent on its left half and red on its right.
+uint32_t HalfTransparent(int x, int) { return x < 100 ? 0x00000000 : 0xFFC82828; }
+
+// The thumbnail of a transparent picture: made by the picture itself, its transparent pixels stay transparent
+// whatever the transparent colour, and the cell shows through them; drawn through a memory bitmap, they take the
+// transparent colour, which the cell then shows.
+TEST_F(ImageViewOnAWindow, ATransparentPicturesThumbnailShowsItsTransparentPartAsThePathMakesIt) {
+  const std::wstring picture = WritePng(L"ox_half_transparent.png", 200, &HalfTransparent);
+  struct Case {
+    const char* name;
+    bool throughBitmap;
+    std::optional<COLORREF> colour;  // the transparent colour set, none for the default
+    std::optional<COLORREF> shown;   // what the transparent half shows, none for the cell's own background
+  };
+  const Case cases[] = {
+      {"the picture's own thumbnail", false, std::nullopt, std::nullopt},
+      {"the picture's own thumbnail on green", false, kGreen, std::nullopt},
+      {"through a memory bitmap", true, std::nullopt, kMagenta},
+      {"through a memory bitmap on green", true, kGreen, kGreen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HWND view = OpenView(500, 300);
+    ASSERT_NE(face, nullptr);
+    if (c.throughBitmap) SendMessageW(view, kMessageThumbnails, kThumbnailThroughBitmap, 1);
+    if (c.colour) SendMessageW(view, kMessageThumbnails, kThumbnailColour, static_cast<LPARAM>(*c.colour));
+    AddRows(2, picture);
+    const auto at = [](int x, int y) {
+      return POINT{ox::test::Screen::Scaled(kImageLeft + x), ox::test::Screen::Scaled(kImageTop + y)};
+    };
+    EXPECT_TRUE(ox::test::PumpUntil(
+        [&] { return Near(ox::test::Capture::Window(view).Pixel(at(kImage * 3 / 4, kImage / 2)), RGB(200, 40, 40)); }));
+    Settled();
+    RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const ox::test::Capture capture = ox::test::Capture::Window(view);
+    const COLORREF left = capture.Pixel(at(kImage / 4, kImage / 2));
+    // The cell's own background, beside the image box.
+    const COLORREF cell = capture.Pixel(POINT{ox::test::Screen::Scaled(kImageLeft - 4), ox::test::Screen::Scaled(4)});
+    if (c.shown) {
+      EXPECT_TRUE(Near(left, *c.shown)) << std::hex << left;
+    } else {
+      EXPECT_EQ(left, cell);
+      EXPECT_FALSE(Near(left, kMagenta));
+      EXPECT_FALSE(Near(left, kGreen));
+    }
+    if (face) face->nLibere();
+    face = nullptr;
+    EXPECT_TRUE(CloseOpened());
+  }
+}
+
+// A picture of 170 pixels a side (no whole ratio to the box at 96 or 144 dpi) of black and white pixels in turn.
+uint32_t Checks(int x, int y) { return (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000; }
+
+// The thumbnail's quality byte reaches the picture: at the default the halved checks blend into greys; at 0 each
+// pixel takes the nearest of the picture, black or white.
+TEST_F(ImageViewOnAWindow, TheThumbnailsQualityDecidesHowThePictureIsResampled) {
+  const std::wstring picture = WritePng(L"ox_checks.png", 170, &Checks);
+  for (const bool low : {false, true}) {
+    SCOPED_TRACE(low ? "quality 0" : "the default quality");
+    const HWND view = OpenView(500, 300);
+    ASSERT_NE(face, nullptr);
+    if (low) SendMessageW(view, kMessageThumbnails, kThumbnailQuality, 0);
+    AddRows(1, picture);
+    const POINT middle{ox::test::Screen::Scaled(kImageLeft + kImage / 2),
+                       ox::test::Screen::Scaled(kImageTop + kImage / 2)};
+    const auto greys = [&] {
+      const ox::test::Capture capture = ox::test::Capture::Window(view);
+      int count = 0;
+      for (int dy = -10; dy < 10; ++dy)
+        for (int dx = -10; dx < 10; ++dx) {
+          const int level = GetGValue(capture.Pixel(POINT{middle.x + dx, middle.y + dy}));
+          count += level > 40 && level < 215 ? 1 : 0;
+        }
+      return count;
+    };
+    const auto extremes = [&] {
+      const ox::test::Capture capture = ox::test::Capture::Window(view);
+      int count = 0;
+      for (int dx = -10; dx < 10; ++dx) {
+        const COLORREF pixel = capture.Pixel(POINT{middle.x + dx, middle.y});
+        count += pixel == RGB(0, 0, 0) || pixel == RGB(255, 255, 255) ? 1 : 0;
+      }
+      return count;
+    };
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return low ? extremes() == 20 : greys() > 300; }))
+        << "greys " << greys() << ", black or white " << extremes();
+    if (face) face->nLibere();
+    face = nullptr;
+    EXPECT_TRUE(CloseOpened());
+  }
 }
 
 // The focused view frames its caret row with a dotted rectangle on the cell's own edge, not inset by the spacing.
