@@ -31,7 +31,9 @@ CChampLigneZoneRepetee::~CChampLigneZoneRepetee() { DetruitFenetre(); }
 
 void CChampLigneZoneRepetee::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
   CChamp::AjusteStyles(nStyle, nStyleEtendu);
-  nStyle |= WS_CLIPCHILDREN;
+  // The looper's scroll bars stand above the row's window, which spans the client's width: it leaves their pixels
+  // to them.
+  nStyle |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
   const HWND hZone = m_pclZoneRepetee ? m_pclZoneRepetee->hGetHwnd() : nullptr;
   if (hZone && (GetWindowLongW(hZone, GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
     nStyleEtendu |= kStylesDroiteAGauche;

@@ -249,6 +249,11 @@ void CChampZoneRepetee::PlaceFenSupport(int64_t nLigne) {
     rect = RECT{ox::kLooperParked, ox::kLooperParked, ox::kLooperParked, ox::kLooperParked};
   m_nLigneSupportDefaut = nLigne;
   const HWND hSupport = m_pclSupportDefaut->hGetHwnd();
+  // The row's window spans the client's width, the bars' strips included, and clips itself by the windows above
+  // it: it goes below the looper's scroll bars, which are made at the bottom whenever they show again. What it
+  // covered of them is repainted.
+  if (GetWindow(hSupport, GW_HWNDNEXT))
+    SetWindowPos(hSupport, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   SetWindowPos(hSupport, nullptr, rect.left, rect.top, 0, 0, kDeplacementSupport);
   m_pclSupportDefaut->Geometrie().nX = rect.left;
   m_pclSupportDefaut->Geometrie().nY = rect.top;

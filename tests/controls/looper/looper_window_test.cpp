@@ -1435,6 +1435,35 @@ TEST_F(LooperOnAWindow, AResizedLooperGivesItsLiveRowTheRowsNewWidth) {
   }
 }
 
+// The live row's window spans the client's width, the bar's strip included, but the bar stays whole over it: over
+// the row it shows and under the rows it has left (it kept the live row's pixels there until the bar repainted).
+TEST_F(LooperOnAWindow, TheLiveRowLeavesTheScrollBarWhole) {
+  OpenPeople();
+  HWND bar = nullptr;
+  for (HWND h : DirectChildren(hwnd)) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    POINT top{r.left, r.top};
+    ScreenToClient(hwnd, &top);
+    if (top.x > 0 && top.y == 0 && IsWindowVisible(h)) bar = h;
+  }
+  ASSERT_NE(bar, nullptr) << "ten rows need the bar";
+  RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture whole = ox::test::Capture::Window(bar, false);
+  const int atOne = LiveWidthAt(1);
+  ASSERT_EQ(LiveWidthAt(3), atOne) << "the live row went from row 1 to row 3";
+  const ox::test::Capture shown = ox::test::Capture::Window(bar, false);
+  ASSERT_EQ(shown.Width(), whole.Width());
+  for (const int row : {1, 3}) {
+    SCOPED_TRACE(row == 1 ? "under the row the live row left" : "over the live row");
+    int differing = 0;
+    for (int y = row * Pitch(); y < (row + 1) * Pitch() && y < whole.Height(); ++y)
+      for (int x = 0; x < whole.Width(); ++x) differing += shown.Pixel(POINT{x, y}) != whole.Pixel(POINT{x, y});
+    EXPECT_EQ(differing, 0) << "the bar's pixels are the bar's";
+  }
+}
+
 // Rows of a width of their own, given another by code: the live row's window takes it, over whichever row it shows.
 TEST_F(LooperOnAWindow, RowsOfTheirOwnWidthGivenAnotherByCodeGiveItToTheLiveRow) {
   fixedWidth = true;
