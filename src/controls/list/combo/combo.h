@@ -369,8 +369,10 @@ class CChampCombo : public CChampWin32, public ox::KeyRouting {
   void CalculeLargeurBouton();
   bool bAppliqueValeurInitiale(uint32_t nDrapeaux) override;
   void LibereObjets() override;
-  // Re-creates the native window when a style-changing property changes, keeping the text and the focus.
-  void RecreeFenetre();
+  // Re-creates the native window when a style-changing property changes, keeping the text and the focus; the
+  // drop-down is marked as being re-created meanwhile. `bVideLignesSource` first lets go of the rows that the
+  // drop-down read from its source: they are read again when its window is made.
+  void RecreeFenetre(bool bVideLignesSource = false);
 
   // ---- Keyboard and typed-text completion (combo_keys.cpp)
   // What the combo takes of its own and its parts' messages before their handling: true when it took one.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
 #include "controls/edit/edit/edit.h"
@@ -185,15 +186,29 @@ void CChampCombo::LibereObjets() {
   CChampWin32::LibereObjets();
 }
 
-void CChampCombo::RecreeFenetre() {
+void CChampCombo::RecreeFenetre(bool bVideLignesSource) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
   m_deroulement.bListeOuverte = 0;
   CChaine sTexte;
   if (m_pclSaisie && m_pclSaisie->hGetHwnd()) m_pclSaisie->GetTexteFenetre(sTexte, 0);
-  const bool bAvaitFocus = bAFocus();
-  CChamp::RecreeFenetre(GetParent(hWnd));
-  if (bAvaitFocus && hGetHwnd()) SetFocus(hGetHwnd());
-  if (m_bSaisissable && m_pclSaisie && m_pclSaisie->hGetHwnd()) m_pclSaisie->SetTexteFenetre(sTexte.pszOuVide());
+  {
+    // The drop-down is marked for the whole re-creation, however it ends.
+    CChampListe* pclListe = m_pclListe;
+    if (pclListe) pclListe->AjouteReference();
+    const bool bMarqueAvant = pclListe && pclListe->EtatAffichage().bRecreation;
+    if (pclListe) pclListe->EtatAffichage().bRecreation = true;
+    const ox::ScopeExit demarque([&] {
+      if (!pclListe) return;
+      pclListe->EtatAffichage().bRecreation = bMarqueAvant;
+      pclListe->nLibereReference();
+    });
+    if (bVideLignesSource && pclListe && pclListe->nGetModeContenu() == ox::kListRowsFromSource)
+      pclListe->SupprimeTout();
+    const bool bAvaitFocus = bAFocus();
+    CChamp::RecreeFenetre(GetParent(hWnd));
+    if (bAvaitFocus && hGetHwnd()) SetFocus(hGetHwnd());
+    if (m_bSaisissable && m_pclSaisie && m_pclSaisie->hGetHwnd()) m_pclSaisie->SetTexteFenetre(sTexte.pszOuVide());
+  }
   if (m_pclListe) m_pclListe->Rafraichit();
 }

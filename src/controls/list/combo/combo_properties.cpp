@@ -373,7 +373,7 @@ const ox::PropertyTable& CChampCombo::ProprietesClasse() {
                                                   if (!combo.hGetHwnd()) return;
                                                   CValeur format;
                                                   combo.GetProprieteParId(Property::DisplayFormat, format);
-                                                  combo.RecreeFenetre();
+                                                  combo.RecreeFenetre(true);
                                                   combo.SetProprieteParId(Property::DisplayFormat, format);
                                                 }},
                                                {Property::VerticalAlignment, kLitListe,
