@@ -219,6 +219,9 @@ class CChampImage : public CChampWin32 {
   CElementStyleImage* pclGetStyleImage() const;
   void OnFenetreCreee() override;
   const Carte& CarteMessages() const override;
+  // The loading window leaves the window that the picture leaves, and joins the one it enters: its controls are
+  // listed by the picture's window.
+  void SetFenetreMere(CChamp* pclFenetre) override;
 
   // Properties.
   OX_PROPERTY_TABLE

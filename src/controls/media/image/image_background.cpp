@@ -137,6 +137,13 @@ void CChampImage::SetChargementEnCours(bool bEnCours) {
   Invalide(nullptr, 0);
 }
 
+void CChampImage::SetFenetreMere(CChamp* pclFenetre) {
+  const CChamp* pclAncienne = pclGetChampFenetreMere();
+  CChampWin32::SetFenetreMere(pclFenetre);
+  if (m_pclFenetreChargement && pclAncienne != pclFenetre)
+    ox::SuitFenetreFenInternesHote(*this, pclFenetre, {m_pclFenetreChargement});
+}
+
 void CChampImage::AfficheChargement(const RECT& rect) {
   if (!m_pclFenetreChargement && !m_bSansFenetreChargement) {
     m_pclFenetreChargement = ox::pclCreeFenInterneHote(*this, kFenetreChargement, 0, nullptr, nullptr);

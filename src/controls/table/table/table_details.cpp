@@ -162,6 +162,14 @@ void LibereFenInterneHote(CChamp* pclFenetre) {
   pclFenetre->nLibereReference();
 }
 
+void SuitFenetreFenInternesHote(const CChamp& hote, CChamp* pclFenetre, const std::vector<CChamp*>& fenetres) {
+  const ox::ReferenceSnapshot<CChamp> tenues(fenetres);
+  CConteneurChamps* pclConteneur = pclFenetre ? hote.Hierarchie().pclConteneur : nullptr;
+  for (CChamp* pclHebergee : fenetres)
+    if (pclHebergee->pclGetChampFenetreMere() != pclFenetre)
+      ox::SuitFenetreHote(*pclHebergee, pclFenetre, pclConteneur);
+}
+
 int32_t nHauteurFenInterneHote(CChamp* pclFenetre) {
   auto* pclInterne = dynamic_cast<CChampFenInterne*>(pclFenetre);
   if (!pclInterne) return 0;
@@ -717,11 +725,7 @@ void CChampTable::SuitFenetreFenetresHebergees(CChamp* pclFenetre) {
       fenetres.push_back(pclDetail);
   for (CChamp* pclHebergee : {m_pclFenetreTirer, m_pclFenetreChargement, m_pclFenetreElemSuppl})
     if (pclHebergee) fenetres.push_back(pclHebergee);
-  const ox::ReferenceSnapshot<CChamp> tenues(fenetres);
-  CConteneurChamps* pclConteneur = pclFenetre ? Hierarchie().pclConteneur : nullptr;
-  for (CChamp* pclHebergee : fenetres)
-    if (pclHebergee->pclGetChampFenetreMere() != pclFenetre)
-      ox::SuitFenetreHote(*pclHebergee, pclFenetre, pclConteneur);
+  ox::SuitFenetreFenInternesHote(*this, pclFenetre, fenetres);
 }
 
 void CChampTable::DetruitDetailsLignes() {

@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "draw/elements/list_element.h"
 
 class CChamp;
@@ -43,6 +45,9 @@ CChamp* pclCreeFenInterneHote(CChamp& table, const wchar_t* pszNom, uint32_t nOp
 // Unloads the window of an internal-window control made by `pclCreeFenInterneHote`, takes its native window away
 // and lets go of the reference.
 void LibereFenInterneHote(CChamp* pclFenetre);
+// Moves such controls, hosted by `hote`, with it when it changes window: each leaves the window it was in (which
+// forgets its controls) and joins `pclFenetre` (which lists them), in the host's container; none when null.
+void SuitFenetreFenInternesHote(const CChamp& hote, CChamp* pclFenetre, const std::vector<CChamp*>& fenetres);
 // The height that an internal-window control's hosted window asks for, at the control's DPI; 0 when it asks none.
 int32_t nHauteurFenInterneHote(CChamp* pclFenetre);
 

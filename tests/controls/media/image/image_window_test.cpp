@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "authoring.h"
+#include "calls/function_calls.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/image.h"
@@ -509,6 +510,41 @@ TEST_F(ImageOnAWindow, BackgroundLoadingShowsTheLoadingWindowMeanwhile) {
   EXPECT_EQ(rect.top, (client.bottom - Screen::Scaled(40)) / 2);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindowVisible(loading); }));
   EXPECT_EQ(image.Text(Property::kValue), path);
+}
+
+// A picture deleted by the program after a background load takes its loading window's controls out of its window's
+// list: the window, which walks that list at the wheel, never meets them once the picture is gone.
+TEST_F(ImageOnAWindow, ADeletedPictureLeavesItsWindowNoControlOfItsLoadingWindow) {
+  constexpr int32_t kDeleteControl = 236;
+  TheHost().Register(InternalWindowOf(L"Fi_OmbrixChargementImageEnCours", 100, 40,
+                                      {Label(L"Wait").Caption(L"Loading").At(4, 4, 90, 20)}));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_deleted.png", ox::host::test::MakePng(600, 600, &Halves));
+  ControlHandle image = OpenLoadingInBackground(250);
+  const HWND page = GetAncestor(image.Hwnd(), GA_ROOT);
+  image.Set(Property::kValue, path);
+  ASSERT_NE(GetWindow(image.Hwnd(), GW_CHILD), nullptr) << "the loading window";
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return image.Text(Property::kValue) == path; }));
+  void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(image.Hwnd()));
+  ASSERT_NE(face, nullptr);
+  host::Functions functions(TheHost().Library());
+  auto* reference = reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1);
+  const host::CallResult deleted =
+      functions.Call(kDeleteControl, {host::Argument::Object(reference, arg::kControlReference)});
+  ox::test::PumpPending();
+  TheHost().Module()->LibereObjet(face);
+  ASSERT_FALSE(deleted.Failed()) << deleted.error.message;
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  RECT client{};
+  GetClientRect(page, &client);
+  POINT middle{client.right / 2, client.bottom / 2};
+  ClientToScreen(page, &middle);
+  SetForegroundWindow(page);
+  ox::test::Mouse mouse;
+  mouse.MoveTo(middle);
+  mouse.Wheel(-1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(IsWindow(page));
 }
 
 // With the reload follow-up on, a photograph is turned upright as its EXIF orientation says: mirrored, turned by a
