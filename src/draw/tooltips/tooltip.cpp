@@ -29,6 +29,12 @@ RECT RectangleSousBulle(HWND hOutil) {
   RECT partie = {};
   pclAncre->GetRectBulle(partie);
   if (IsRectEmpty(&partie)) return rect;
+  // A control laid out right to left counts its x from its window's right edge, while the screen counts from the
+  // left: its part is mirrored across the window's width first.
+  if (GetWindowLongW(hOutil, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) {
+    const LONG nLargeur = rect.right - rect.left;
+    partie = RECT{nLargeur - partie.right, partie.top, nLargeur - partie.left, partie.bottom};
+  }
   OffsetRect(&partie, rect.left, rect.top);
   return partie;
 }

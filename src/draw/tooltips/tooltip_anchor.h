@@ -9,8 +9,8 @@ namespace ox {
 
 class TooltipAnchor {
  public:
-  // The part that the tip stands over, from the top-left corner of the control's window rectangle; empty for the
-  // whole control.
+  // The part that the tip stands over, from the top-left corner of the control's window rectangle (the top-right
+  // one when the window is laid out right to left, as its own coordinates run); empty for the whole control.
   virtual void GetRectBulle(RECT& rect) = 0;
 
  protected:

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
+
+#include <ox220obj/private_messages.h>
 
 #include "authoring.h"
 #include "controls/list.h"
@@ -84,6 +87,46 @@ class TooltipHover : public AuthoredWindowTest {
       ox::test::PumpFor(std::chrono::milliseconds(50));
     }
   }
+  // A window with the list "Places" read right to left, two columns of five cut rows each, and the button "Away".
+  OpenWindow& OpenRightToLeftColumns() {
+    std::wstring rows;
+    for (int row = 0; row < 2 * kRowsPerColumn; ++row)
+      rows += (row ? L"\r\nSaint-Pierre-et-Miquelon " : L"Saint-Pierre-et-Miquelon ") + std::to_wstring(row);
+    // Five rows to a column, whatever the frame takes of the height, and both columns in view.
+    Control design = ListBox(L"Places").At(20, 20, 200, kRowsPerColumn * kListRowHeight + 8);
+    design.Own<ListPart>().Rows(std::move(rows)).RowHeight(kListRowHeight).Columns(2);
+    design.Own<ListPart>().horizontal = ListBars::kNever;
+    OpenWindow& window =
+        Open(Window(L"RowTips").Size(300, 200).Add(design).Add(Button(L"Away").Caption(L"Away").At(20, 150, 100, 30)));
+    const HWND list = window[L"Places"].Hwnd();
+    // Mirrored, as the list makes its window when it reads right to left from the start.
+    window[L"Places"].Set(Property::kReadingOrder, 2);
+    SetWindowLongW(list, GWL_EXSTYLE, GetWindowLongW(list, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+    SetWindowPos(list, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(list, ox::kMessageFrameChanged, 0, 0);
+    mouse.Click(window[L"Away"].Centre());
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetActiveWindow() == window.Hwnd(); }));
+    return window;
+  }
+  // The second column's first row: in the list's own coordinates, from its right edge, then where the system puts it
+  // on the screen.
+  static RECT SecondColumnsFirstRow(HWND list) {
+    RECT client{};
+    GetClientRect(list, &client);
+    const int column = client.right / 2;
+    RECT row{column, 0, 2 * column, ox::test::Screen::Scaled(kListRowHeight)};
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&row), 2);
+    if (row.left > row.right) std::swap(row.left, row.right);
+    return row;
+  }
+  // Rests the mouse on a row: the first move gives the list its tip, the next ones reach the tooltip.
+  void RestOn(const RECT& row) {
+    for (int step = 0; step < 3; ++step) {
+      mouse.MoveTo(POINT{(row.left + row.right) / 2 + step * 2, (row.top + row.bottom) / 2});
+      ox::test::PumpFor(std::chrono::milliseconds(50));
+    }
+  }
+  static constexpr int kRowsPerColumn = 5;
   ox::test::Mouse mouse;
 };
 
@@ -104,6 +147,15 @@ TEST_F(WarmUp, AFirstTooltipShown) {
 TEST_F(WarmUp, AFirstRowTipShown) {
   OpenWindow& window = OpenRowTips();
   RestOnThirdRow(window[L"Places"].ScreenRect());
+  ox::test::PumpUntil([&] { return VisibleTooltip() != nullptr; });
+  mouse.MoveTo(window[L"Away"].Centre());
+  ox::test::PumpUntil([&] { return VisibleTooltip() == nullptr; });
+}
+
+// A first list read right to left, in columns, fills the caches of its mirrored pictures.
+TEST_F(WarmUp, AFirstRightToLeftRowTipShown) {
+  OpenWindow& window = OpenRightToLeftColumns();
+  RestOn(SecondColumnsFirstRow(window[L"Places"].Hwnd()));
   ox::test::PumpUntil([&] { return VisibleTooltip() != nullptr; });
   mouse.MoveTo(window[L"Away"].Centre());
   ox::test::PumpUntil([&] { return VisibleTooltip() == nullptr; });
@@ -228,6 +280,27 @@ TEST_F(TooltipHover, ACutRowsTipStandsOverTheRow) {
   EXPECT_NEAR(rect.top, row.top, 2) << "over the third row";
   EXPECT_NEAR(rect.left, row.left, 2);
   EXPECT_GT(rect.right - rect.left, list.right - list.left) << "the whole text";
+  mouse.MoveTo(window[L"Away"].Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleTooltip() == nullptr; }));
+}
+
+// In a list read right to left, the rows' x runs from the list's right edge: the tip of a cut row in the second
+// column stands over that row, on the list's left half, not over the first column where the same x falls from the
+// left.
+TEST_F(TooltipHover, ACutRowsTipInAListReadRightToLeftStandsOverTheRow) {
+  OpenWindow& window = OpenRightToLeftColumns();
+  RECT row = SecondColumnsFirstRow(window[L"Places"].Hwnd());
+  const RECT list = window[L"Places"].ScreenRect();
+  ASSERT_LT(row.left - list.left, list.right - row.right) << "the second column stands on the list's left half";
+  RestOn(row);
+  HWND tip = nullptr;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (tip = VisibleTooltip()) != nullptr; })) << "the tip shows";
+  ox::test::PumpUntil([&] { return false; }, std::chrono::milliseconds(200));
+  SendMessageW(tip, TTM_ADJUSTRECT, TRUE, reinterpret_cast<LPARAM>(&row));
+  RECT rect = {};
+  GetWindowRect(tip, &rect);
+  EXPECT_NEAR(rect.top, row.top, 2) << "on the first row";
+  EXPECT_NEAR(rect.left, row.left, 2) << "over the second column";
   mouse.MoveTo(window[L"Away"].Centre());
   EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleTooltip() == nullptr; }));
 }

@@ -117,10 +117,14 @@ void CChampListe::InvalideAscenseurVertical(bool bPisteSeule) {
 void CChampListe::GetRectInterieur(RECT& rect) { GetRectangleInterieur(rect); }
 
 void CChampListe::SetFenetreMere(CChamp* pclFenetre) {
+  const CChamp* pclAncienne = pclGetChampFenetreMere();
   CChampWin32::SetFenetreMere(pclFenetre);
   // The scroll bars belong to the same window as their list.
   for (int32_t nGenre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal})
     if (CChamp* pclBarre = pclGetBarreDefilement(nGenre)) pclBarre->SetFenetreMere(pclFenetre);
+  // So do the windows that a row swipe uncovered: a list deleted or moved while one shows leaves its old window
+  // listing none of their controls.
+  if (pclAncienne != pclFenetre) m_clFenetresLignes.SuitFenetreListe(pclFenetre);
 }
 
 ox::RowRecord* CChampListe::pclGetEnregistrementLigne(int64_t nLigne) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_animation.h"
@@ -48,6 +49,7 @@ class FenetreLigneInterne : public ox::RowWindow {
   void Montre() override { ox::AfficheFenInterneHote(m_pclChamp, true); }
   bool bAFenetreSysteme() override { return m_pclChamp && m_pclChamp->hGetHwnd(); }
   void Ferme() override { ox::LibereFenInterneHote(std::exchange(m_pclChamp, nullptr)); }
+  CChamp* pclGetChamp() override { return m_pclChamp; }
 
  private:
   CChamp* m_pclChamp;  // one reference, null once closed
@@ -186,6 +188,13 @@ ox::RowWindow* CGestionFenetresLignes::pclCreeFenetre(const wchar_t* pszNom, con
   if (ox::Anchoring* pclAncrage = pclChamp->pclGetAncrage()) pclAncrage->nDrapeaux = kAncrageFenetreLigne;
   ox::PlaceFenInterneHote(pclChamp, rect);
   return new FenetreLigneInterne(*pclChamp);
+}
+
+void CGestionFenetresLignes::SuitFenetreListe(CChamp* pclFenetre) {
+  std::vector<CChamp*> champs;
+  for (ox::RowWindow* pclFenetreLigne : {m_pclFenetreGauche, m_pclFenetreDroite})
+    if (CChamp* pclChamp = pclFenetreLigne ? pclFenetreLigne->pclGetChamp() : nullptr) champs.push_back(pclChamp);
+  if (!champs.empty()) ox::SuitFenetreFenInternesHote(*m_pclListe, pclFenetre, champs);
 }
 
 void CGestionFenetresLignes::RetireFenetres() {

@@ -9,6 +9,7 @@
 
 #include "core/strings/wide_string.h"
 
+class CChamp;
 class CChampListe;
 
 namespace ox {
@@ -49,6 +50,9 @@ class RowWindow {
   virtual bool bAFenetreSysteme() = 0;
   // Closes its system window; the object is deleted afterwards by the manager.
   virtual void Ferme() = 0;
+  // The internal-window control that carries it, which the list's window lists with its own controls; null when
+  // there is none (closed, or not made by the list).
+  virtual CChamp* pclGetChamp() { return nullptr; }
 };
 }  // namespace ox
 
@@ -78,6 +82,9 @@ class CGestionFenetresLignes {
   // A press on a row other than the one whose window shows: the opening is forgotten and the window closes as
   // `FermeSiOuverte` closes it. True when it closed one (the control may have been told).
   bool bFermePourAutreLigne(int64_t nLigne);
+  // The list changes window (null: it leaves the one it was in): the row windows go with it, so that the old window
+  // no longer lists their controls and the new one does.
+  void SuitFenetreListe(CChamp* pclFenetre);
 
   int32_t nGetEtat() const { return m_nEtat; }
   int32_t nGetDecalage() const { return m_nDecalage; }

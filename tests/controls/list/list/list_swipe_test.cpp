@@ -9,6 +9,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_swipe.h"
 
@@ -25,6 +26,7 @@ struct WindowLog {
   int shown = 0;
   std::vector<RECT> zones;
   std::wstring name;
+  CChamp* control = nullptr;  // the control that carries the window, when the test gives one
 };
 
 class FakeRowWindow : public ox::RowWindow {
@@ -37,6 +39,7 @@ class FakeRowWindow : public ox::RowWindow {
   void Montre() override { ++log_.shown; }
   bool bAFenetreSysteme() override { return true; }
   void Ferme() override { ++log_.closed; }
+  CChamp* pclGetChamp() override { return log_.control; }
 
  private:
   WindowLog& log_;
@@ -199,6 +202,38 @@ TEST_F(ListSwipe, NoWindowNameOrNoSwipeModeLeavesTheRowWhereItIs) {
   EXPECT_FALSE(End(120));
   manager->SetDecalage(40);
   EXPECT_EQ(manager->nGetDecalage(), 0);
+}
+
+// The controls of a row window are listed by the list's window: when the list leaves it, or moves to another, they
+// go along, so that no window keeps listing controls that the list frees with the row window.
+TEST_F(ListSwipe, TheRowWindowsControlsFollowTheListToItsNewWindowOrOutOfItsOld) {
+  // Two more controls stand for the windows; a third carries the row window.
+  CChamp* controls[3] = {};
+  for (CChamp*& control : controls) {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kListType, &pclObjet), S_OK);
+    control = pclObjet->pclGetChamp();
+  }
+  CChamp* const oldWindow = controls[0];
+  CChamp* const newWindow = controls[1];
+  CChamp* const carrier = controls[2];
+  list->Hierarchie().pclFenetreMere = oldWindow;
+  carrier->Hierarchie().pclFenetreMere = oldWindow;
+  manager->log.control = carrier;
+
+  manager->SuitFenetreListe(oldWindow);
+  EXPECT_EQ(carrier->pclGetChampFenetreMere(), oldWindow) << "no window made yet: nothing moves";
+  Pan(-50);
+  ASSERT_EQ(manager->nGetEtat(), ox::kSwipeLeftSliding);
+  manager->SuitFenetreListe(nullptr);
+  EXPECT_EQ(carrier->pclGetChampFenetreMere(), nullptr) << "out of the window the list left";
+  manager->SuitFenetreListe(newWindow);
+  EXPECT_EQ(carrier->pclGetChampFenetreMere(), newWindow) << "into the list's new window";
+  EXPECT_EQ(carrier->Hierarchie().pclConteneur, list->Hierarchie().pclConteneur);
+
+  manager.reset();
+  list->Hierarchie().pclFenetreMere = nullptr;
+  for (CChamp* control : controls) control->nLibereReference();
 }
 
 TEST_F(ListSwipe, APlainListBoxKeepsItsSwipeOff) {
