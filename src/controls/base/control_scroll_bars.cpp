@@ -292,6 +292,10 @@ void CChamp::CreeFenetreBarre(CChamp& barre, bool bVerticale) {
   SendMessageW(hGetHwnd(), ox::kMessageScrollBarUpdate, bVerticale ? 1 : 0, reinterpret_cast<LPARAM>(&barre));
   barre.SetEnCreation(false);
   SetEnCreation(bAvant);
+  // A new child window goes below its siblings: the bar goes above the control's other child windows, which would
+  // otherwise cover it wherever they reach its strip (a looper's live row spans the client's width).
+  if (HWND hBarre = barre.hGetHwnd(); hBarre && GetParent(hBarre) == hGetHwnd())
+    SetWindowPos(hBarre, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 void CChamp::PlaceBarreVerticale(bool bForce) {

@@ -1464,6 +1464,35 @@ TEST_F(LooperOnAWindow, TheLiveRowLeavesTheScrollBarWhole) {
   }
 }
 
+// Rows added until the bar shows again, while the live row stays over one row: the bar's window, made again, is
+// whole over the live row, as it is once the live row has moved.
+TEST_F(LooperOnAWindow, ABarShownAgainByNewRowsIsWholeOverTheLiveRow) {
+  OpenPeople();
+  for (int row = kRows - 1; row >= 4; --row) face->SupprimeLigne(row);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_EQ(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "four rows need no bar";
+  LiveWidthAt(1);
+  const HWND live = GetParent(window->Member(L"Town").Hwnd());
+  for (int r = 4; r < kRows; ++r) face->nAjouteLigne((L"Name" + std::to_wstring(r) + L"\tTown\t0").c_str());
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  const HWND bar = ox::test::LibraryScrollBar(hwnd, true);
+  ASSERT_NE(bar, nullptr) << "ten rows need the bar";
+  bool barAbove = false;
+  for (HWND h = GetWindow(bar, GW_HWNDNEXT); h && !barAbove; h = GetWindow(h, GW_HWNDNEXT)) barAbove = h == live;
+  EXPECT_TRUE(barAbove) << "the bar's window is above the live row's";
+  const ox::test::Capture shown = ox::test::Capture::Window(bar, false);
+  // Once the live row has moved to row 3, the bar shows its own pixels over row 1.
+  LiveWidthAt(3);
+  RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture whole = ox::test::Capture::Window(bar, false);
+  ASSERT_EQ(shown.Width(), whole.Width());
+  int differing = 0;
+  for (int y = Pitch(); y < 2 * Pitch() && y < whole.Height(); ++y)
+    for (int x = 0; x < whole.Width(); ++x) differing += shown.Pixel(POINT{x, y}) != whole.Pixel(POINT{x, y});
+  EXPECT_EQ(differing, 0) << "the bar's pixels over the live row are the bar's";
+}
+
 // Rows of a width of their own, given another by code: the live row's window takes it, over whichever row it shows.
 TEST_F(LooperOnAWindow, RowsOfTheirOwnWidthGivenAnotherByCodeGiveItToTheLiveRow) {
   fixedWidth = true;
