@@ -43,9 +43,6 @@ typedef intptr_t OXMOT;
 #define OX_CHECK_OFFSET(type, field, bytes) static_assert(true, "")
 #endif
 
-#define OX_CONCAT_(a, b) a##b
-#define OX_CONCAT(a, b) OX_CONCAT_(a, b)
-
 // Slot numbering. Every slot declaration (named or reserved) takes exactly one value of __COUNTER__, and nothing
 // else inside an interface's body may use it.
 #define OX_SLOTS_BEGIN() enum : int { oxPremierCompteur_ = __COUNTER__ + 1 }
@@ -59,26 +56,47 @@ typedef intptr_t OXMOT;
 // Placed after the last slot: the interface has n slots.
 #define OX_SLOTS_END(n) static_assert(__COUNTER__ - oxPremierCompteur_ == (n), "the interface has " #n " slots")
 
-// A slot that no caller uses. It keeps the numbers of the slots after it; its body answers 0.
-#define OX_RESERVED_SLOT(convention) \
-  virtual intptr_t convention OX_CONCAT(nReserve, __COUNTER__)() { return 0; }
+// Reserved slots: slots that no caller uses. They keep the numbers of the slots after them; their bodies take no
+// argument and answer 0. A group of them is written as a statement that gives its convention and the number of
+// its first slot, a literal: `OX_RESERVED_4(OXSTDCALL, 147);` declares slots 147 to 150. Each reserved member is
+// named for its place, `nReserve<first>_<k>` being slot first + k (nReserve147_0 ... nReserve147_3), so an
+// interface's members are the same in every file; each one is checked as OX_SLOT checks a named slot, and takes
+// its one value of __COUNTER__.
+#define OX_R_(convention, first, k)                                   \
+  static_assert(__COUNTER__ - oxPremierCompteur_ == (first) + (k),    \
+                "reserved slot " #first " + " #k " is out of place"); \
+  virtual intptr_t convention nReserve##first##_##k() { return 0; }
 
-#define OX_RESERVED_R1_(c) OX_RESERVED_SLOT(c)
-#define OX_RESERVED_R2_(c) OX_RESERVED_R1_(c) OX_RESERVED_R1_(c)
-#define OX_RESERVED_R4_(c) OX_RESERVED_R2_(c) OX_RESERVED_R2_(c)
-#define OX_RESERVED_R8_(c) OX_RESERVED_R4_(c) OX_RESERVED_R4_(c)
-#define OX_RESERVED_R16_(c) OX_RESERVED_R8_(c) OX_RESERVED_R8_(c)
-#define OX_RESERVED_R32_(c) OX_RESERVED_R16_(c) OX_RESERVED_R16_(c)
-#define OX_RESERVED_R64_(c) OX_RESERVED_R32_(c) OX_RESERVED_R32_(c)
+// Slots first to first + n - 1: each group is the one before it followed by as many slots again.
+// clang-format off
+#define OX_RESERVED_K1_(c, f) OX_R_(c, f, 0)
+#define OX_RESERVED_K2_(c, f) OX_RESERVED_K1_(c, f) OX_R_(c, f, 1)
+#define OX_RESERVED_K4_(c, f) OX_RESERVED_K2_(c, f) OX_R_(c, f, 2) OX_R_(c, f, 3)
+#define OX_RESERVED_K8_(c, f) OX_RESERVED_K4_(c, f) OX_R_(c, f, 4) OX_R_(c, f, 5) OX_R_(c, f, 6) OX_R_(c, f, 7)
+#define OX_RESERVED_K16_(c, f)                                                                        \
+  OX_RESERVED_K8_(c, f) OX_R_(c, f, 8) OX_R_(c, f, 9) OX_R_(c, f, 10) OX_R_(c, f, 11) OX_R_(c, f, 12) \
+  OX_R_(c, f, 13) OX_R_(c, f, 14) OX_R_(c, f, 15)
+#define OX_RESERVED_K32_(c, f)                                                                           \
+  OX_RESERVED_K16_(c, f) OX_R_(c, f, 16) OX_R_(c, f, 17) OX_R_(c, f, 18) OX_R_(c, f, 19) OX_R_(c, f, 20) \
+  OX_R_(c, f, 21) OX_R_(c, f, 22) OX_R_(c, f, 23) OX_R_(c, f, 24) OX_R_(c, f, 25) OX_R_(c, f, 26)        \
+  OX_R_(c, f, 27) OX_R_(c, f, 28) OX_R_(c, f, 29) OX_R_(c, f, 30) OX_R_(c, f, 31)
+#define OX_RESERVED_K64_(c, f)                                                                           \
+  OX_RESERVED_K32_(c, f) OX_R_(c, f, 32) OX_R_(c, f, 33) OX_R_(c, f, 34) OX_R_(c, f, 35) OX_R_(c, f, 36) \
+  OX_R_(c, f, 37) OX_R_(c, f, 38) OX_R_(c, f, 39) OX_R_(c, f, 40) OX_R_(c, f, 41) OX_R_(c, f, 42)        \
+  OX_R_(c, f, 43) OX_R_(c, f, 44) OX_R_(c, f, 45) OX_R_(c, f, 46) OX_R_(c, f, 47) OX_R_(c, f, 48)        \
+  OX_R_(c, f, 49) OX_R_(c, f, 50) OX_R_(c, f, 51) OX_R_(c, f, 52) OX_R_(c, f, 53) OX_R_(c, f, 54)        \
+  OX_R_(c, f, 55) OX_R_(c, f, 56) OX_R_(c, f, 57) OX_R_(c, f, 58) OX_R_(c, f, 59) OX_R_(c, f, 60)        \
+  OX_R_(c, f, 61) OX_R_(c, f, 62) OX_R_(c, f, 63)
+// clang-format on
 
-// 1, 2, 4 ... 64 reserved slots of a convention, written as a statement: `OX_RESERVED_4(OXSTDCALL);`.
-#define OX_RESERVED_1(c) OX_RESERVED_R1_(c) static_assert(true, "")
-#define OX_RESERVED_2(c) OX_RESERVED_R2_(c) static_assert(true, "")
-#define OX_RESERVED_4(c) OX_RESERVED_R4_(c) static_assert(true, "")
-#define OX_RESERVED_8(c) OX_RESERVED_R8_(c) static_assert(true, "")
-#define OX_RESERVED_16(c) OX_RESERVED_R16_(c) static_assert(true, "")
-#define OX_RESERVED_32(c) OX_RESERVED_R32_(c) static_assert(true, "")
-#define OX_RESERVED_64(c) OX_RESERVED_R64_(c) static_assert(true, "")
+// 1, 2, 4 ... 64 reserved slots of a convention from slot `first` on.
+#define OX_RESERVED_1(c, first) OX_RESERVED_K1_(c, first) static_assert(true, "")
+#define OX_RESERVED_2(c, first) OX_RESERVED_K2_(c, first) static_assert(true, "")
+#define OX_RESERVED_4(c, first) OX_RESERVED_K4_(c, first) static_assert(true, "")
+#define OX_RESERVED_8(c, first) OX_RESERVED_K8_(c, first) static_assert(true, "")
+#define OX_RESERVED_16(c, first) OX_RESERVED_K16_(c, first) static_assert(true, "")
+#define OX_RESERVED_32(c, first) OX_RESERVED_K32_(c, first) static_assert(true, "")
+#define OX_RESERVED_64(c, first) OX_RESERVED_K64_(c, first) static_assert(true, "")
 
 // An interface is destroyed through its own slot, never by delete: its destructor is protected and not virtual.
 // NOLINTBEGIN(bugprone-macro-parentheses): Name is a class name, which parentheses would break.

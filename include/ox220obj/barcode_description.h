@@ -20,7 +20,7 @@ inline constexpr int32_t kBarcodeDescriptionWithLastField = 3;
 class IDescriptionCodeBarre {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_1(OXSTDCALL);  // 0
+  OX_RESERVED_1(OXSTDCALL, 0);
   OX_SLOT(1) virtual int32_t OXSTDCALL nGetVersion() = 0;
   // Takes every field of the source (its last one only from version 3 on); 1 when done.
   OX_SLOT(2) virtual OXBOOL OXSTDCALL bCopieDe(IDescriptionCodeBarre* pSource) = 0;
@@ -31,7 +31,7 @@ class IDescriptionCodeBarre {
   OX_SLOT(7) virtual int32_t OXSTDCALL nGetMot3() = 0;
   OX_SLOT(8) virtual void OXSTDCALL SetMot3(int32_t n) = 0;
   OX_SLOT(9) virtual const wchar_t* OXSTDCALL pszGetTexte() = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 10
+  OX_RESERVED_1(OXSTDCALL, 10);
   OX_SLOT(11) virtual void OXSTDCALL SetTexte(const wchar_t* pszTexte) = 0;
   // Four 32-bit words.
   OX_SLOT(12) virtual const int32_t* OXSTDCALL pnGetRectangle() = 0;

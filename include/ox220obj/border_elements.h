@@ -36,9 +36,9 @@ class IProprietaireElement {
 class ICouleurElement {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_16(OXTHISCALL);
-  OX_RESERVED_4(OXTHISCALL);
-  OX_RESERVED_2(OXTHISCALL);  // 0 to 21
+  OX_RESERVED_16(OXTHISCALL, 0);
+  OX_RESERVED_4(OXTHISCALL, 16);
+  OX_RESERVED_2(OXTHISCALL, 20);
   // A colour code of the library.
   OX_SLOT(22) virtual uint32_t OXTHISCALL nGetCouleur() = 0;
   OX_SLOT(23) virtual void OXTHISCALL SetCouleur(uint32_t nCouleur) = 0;
@@ -51,9 +51,9 @@ class ICouleurElement {
 class ICopieElement {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_16(OXTHISCALL);
-  OX_RESERVED_8(OXTHISCALL);
-  OX_RESERVED_1(OXTHISCALL);  // 0 to 24
+  OX_RESERVED_16(OXTHISCALL, 0);
+  OX_RESERVED_8(OXTHISCALL, 16);
+  OX_RESERVED_1(OXTHISCALL, 24);
   // Takes every value of the element behind another copy interface of the same class.
   OX_SLOT(25) virtual void OXTHISCALL CopieDe(ICopieElement* pAutre) = 0;
   OX_SLOTS_END(26);
@@ -65,9 +65,9 @@ class ICopieElement {
 class IElementBordure {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_1(OXTHISCALL);  // 0
+  OX_RESERVED_1(OXTHISCALL, 0);
   OX_SLOT(1) virtual int32_t OXTHISCALL nLibere() = 0;
-  OX_RESERVED_4(OXTHISCALL);  // 2 to 5
+  OX_RESERVED_4(OXTHISCALL, 2);
   OX_SLOT(6) virtual ICopieElement* OXTHISCALL pclGetCopie() = 0;
   // Back to the class's defaults; the library passes (0, 0).
   OX_SLOT(7) virtual void OXTHISCALL Reinitialise(int32_t nZero1, int32_t nZero2) = 0;
@@ -109,8 +109,8 @@ class IElementCoin : public IElementBordure {
 class IClasseElement {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_16(OXTHISCALL);
-  OX_RESERVED_8(OXTHISCALL);  // 0 to 23
+  OX_RESERVED_16(OXTHISCALL, 0);
+  OX_RESERVED_8(OXTHISCALL, 16);
   // A new element of the class (an IElementTrait for the side key, an IElementCoin for the corner key), released
   // by the caller; null when none can be made.
   OX_SLOT(24) virtual IElementBordure* OXTHISCALL pclCreeElement() = 0;

@@ -89,8 +89,8 @@ class IInterfaceColonne : public IReferenceChamp {
  public:
   OX_SLOTS_CONTINUE(102);
   OX220OBJ_COLUMN_SLOTS(OX220OBJ_COLUMN_SLOT_DECLARE_)
-  OX_RESERVED_4(OXSTDCALL);  // 147 to 150
-  OX_RESERVED_2(OXSTDCALL);  // 151, 152
+  OX_RESERVED_4(OXSTDCALL, 147);
+  OX_RESERVED_2(OXSTDCALL, 151);
   // Deletes the interface object when bit 0 of the flags is set.
   OX_SLOT(153) virtual void OXSTDCALL DetruitInterface(uint32_t nDrapeaux) = 0;
   OX_SLOTS_END(154);

@@ -41,7 +41,7 @@ class IElementsConteneur {
   // Removes a control with the controls that it hosts.
   OX_SLOT(15) virtual void OXSTDCALL RetireArborescence(CChamp* pclChamp) = 0;
   OX_SLOT(16) virtual void* OXSTDCALL pclGetInterfaceDescendant(int32_t nIndice) = 0;
-  OX_RESERVED_4(OXSTDCALL);  // 17 to 20
+  OX_RESERVED_4(OXSTDCALL, 17);
   OX_SLOTS_END(21);
 
  protected:
@@ -62,20 +62,20 @@ class IElementConteneurType {
   OX_SLOT(5) virtual void OXSTDCALL SetNom(const wchar_t* pszNom) = 0;
   OX_SLOT(6) virtual uint64_t OXSTDCALL nGetIdUnique() = 0;
   OX_SLOT(7) virtual void OXSTDCALL NouvelIdentifiant() = 0;
-  OX_RESERVED_2(OXSTDCALL);   // 8, 9
-  OX_RESERVED_1(OXSTDCALL);   // 10
-  OX_RESERVED_1(OXSTDCALL);   // 11
-  OX_RESERVED_32(OXSTDCALL);  // 12 to 43
-  OX_RESERVED_16(OXSTDCALL);  // 44 to 59
-  OX_RESERVED_8(OXSTDCALL);   // 60 to 67
-  OX_RESERVED_2(OXSTDCALL);   // 68, 69
+  OX_RESERVED_2(OXSTDCALL, 8);
+  OX_RESERVED_1(OXSTDCALL, 10);
+  OX_RESERVED_1(OXSTDCALL, 11);
+  OX_RESERVED_32(OXSTDCALL, 12);
+  OX_RESERVED_16(OXSTDCALL, 44);
+  OX_RESERVED_8(OXSTDCALL, 60);
+  OX_RESERVED_2(OXSTDCALL, 68);
   // The element, as slot 3.
   OX_SLOT(70) virtual CObjet* OXSTDCALL pclGetObjet() = 0;
-  OX_RESERVED_16(OXSTDCALL);  // 71 to 86
-  OX_RESERVED_8(OXSTDCALL);   // 87 to 94
-  OX_RESERVED_4(OXSTDCALL);   // 95 to 98
-  OX_RESERVED_2(OXSTDCALL);   // 99, 100
-  OX_RESERVED_1(OXSTDCALL);   // 101
+  OX_RESERVED_16(OXSTDCALL, 71);
+  OX_RESERVED_8(OXSTDCALL, 87);
+  OX_RESERVED_4(OXSTDCALL, 95);
+  OX_RESERVED_2(OXSTDCALL, 99);
+  OX_RESERVED_1(OXSTDCALL, 101);
   // The element's size at the host's zoom and DPI, and a new one in the same units.
   OX_SLOT(102) virtual void OXSTDCALL GetTaille(int32_t* pnLargeur, int32_t* pnHauteur) = 0;
   OX_SLOT(103) virtual void OXSTDCALL SetTaille(int32_t nLargeur, int32_t nHauteur) = 0;

@@ -101,15 +101,15 @@ class IReferenceChamp {
   // Whether the object runs an event: high word 1 asks its own event list, any other number its two lists.
   OX_SLOT(45) virtual OXBOOL OXSTDCALL bSupporte(uint32_t nCode) = 0;
   OX_SLOT(46) virtual intptr_t OXSTDCALL nRequete46() = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 47
+  OX_RESERVED_1(OXSTDCALL, 47);
   // The name of the control that a container control was copied from, the empty text for an original; null for
   // every other object.
   OX_SLOT(48) virtual const wchar_t* OXSTDCALL pszGetNomModele() = 0;
   OX_SLOT(49) virtual intptr_t OXSTDCALL nRequete49() = 0;
   OX_SLOT(50) virtual intptr_t OXSTDCALL nRequete50() = 0;
   OX_SLOT(51) virtual intptr_t OXSTDCALL nRequete51() = 0;
-  OX_RESERVED_16(OXSTDCALL);  // 52 to 67
-  OX_RESERVED_2(OXSTDCALL);   // 68, 69
+  OX_RESERVED_16(OXSTDCALL, 52);
+  OX_RESERVED_2(OXSTDCALL, 68);
   // The designated object, as slot 3.
   OX_SLOT(70) virtual CObjet* OXSTDCALL pclGetObjet() = 0;
   // The child of that name and find mode, as an object; null when none.
@@ -147,9 +147,9 @@ class IReferenceChamp {
   // the caller.
   OX_SLOT(89) virtual int32_t OXSTDCALL nSetPropriete(int32_t nPropriete, CValeur* pValeur) = 0;
   OX_SLOT(90) virtual void OXSTDCALL GetPropriete(int32_t nPropriete, CValeur* pValeur) = 0;
-  OX_RESERVED_8(OXSTDCALL);  // 91 to 98
-  OX_RESERVED_2(OXSTDCALL);  // 99, 100
-  OX_RESERVED_1(OXSTDCALL);  // 101
+  OX_RESERVED_8(OXSTDCALL, 91);
+  OX_RESERVED_2(OXSTDCALL, 99);
+  OX_RESERVED_1(OXSTDCALL, 101);
   OX_SLOTS_END(102);
 
   OX_INTERFACE_BODY(IReferenceChamp)

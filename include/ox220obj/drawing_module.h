@@ -17,26 +17,26 @@ class IPeintre;        // <ox220obj/painter.h>
 class IFabriquePeintre {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);  // 0 to 5
+  OX_RESERVED_4(OXSTDCALL, 0);
+  OX_RESERVED_2(OXSTDCALL, 4);
   OX_SLOT(6) virtual void OXSTDCALL Libere() = 0;
   // A painter for a device context; the flags are the module's.
   OX_SLOT(7) virtual IPeintre* OXSTDCALL pclCreePeintre(HDC hdc, uint32_t nFlags) = 0;
-  OX_RESERVED_8(OXSTDCALL);
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 8 to 22
+  OX_RESERVED_8(OXSTDCALL, 8);
+  OX_RESERVED_4(OXSTDCALL, 16);
+  OX_RESERVED_2(OXSTDCALL, 20);
+  OX_RESERVED_1(OXSTDCALL, 22);
   // A painter for two device contexts.
   OX_SLOT(23) virtual IPeintre* OXSTDCALL pclCreePeintreDouble(HDC hdc, HDC hdc2, uint32_t nFlags) = 0;
   // A new, reference-counted image object, or null (our choice of number).
   OX_SLOT(24) virtual IImagePeintre* OXSTDCALL pclCreeImage(uint32_t nFlags) = 0;
-  OX_RESERVED_64(OXSTDCALL);
-  OX_RESERVED_64(OXSTDCALL);
-  OX_RESERVED_64(OXSTDCALL);
-  OX_RESERVED_8(OXSTDCALL);
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 25 to 231
+  OX_RESERVED_64(OXSTDCALL, 25);
+  OX_RESERVED_64(OXSTDCALL, 89);
+  OX_RESERVED_64(OXSTDCALL, 153);
+  OX_RESERVED_8(OXSTDCALL, 217);
+  OX_RESERVED_4(OXSTDCALL, 225);
+  OX_RESERVED_2(OXSTDCALL, 229);
+  OX_RESERVED_1(OXSTDCALL, 231);
   // The class of elements of a key (ox::kCleClasseTrait, ox::kCleClasseCoin), or null for a key the module does not
   // know; the library passes 0 as nZero.
   OX_SLOT(232) virtual IClasseElement* OXSTDCALL pclGetClasse(const wchar_t* pszCle, int32_t nZero) = 0;

@@ -23,14 +23,14 @@ class ITampon;        // <ox220obj/byte_buffer.h>
 class IImageChargee {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_2(OXSTDCALL);  // 0, 1
+  OX_RESERVED_2(OXSTDCALL, 0);
   OX_SLOT(2) virtual int32_t OXSTDCALL nLibere() = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 3
+  OX_RESERVED_1(OXSTDCALL, 3);
   // The loader's flags (the library's image flags), applied to the picture.
   OX_SLOT(4) virtual void OXSTDCALL AppliqueDrapeaux(uint32_t nDrapeaux) = 0;
   // Where the picture shows: {x, y, width, height}.
   OX_SLOT(5) virtual void OXSTDCALL SetRectangle(const RectPeintre* pRect) = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 6
+  OX_RESERVED_1(OXSTDCALL, 6);
   OX_SLOT(7) virtual void OXSTDCALL GetTaille(int32_t* pnLargeur, int32_t* pnHauteur) = 0;
   // The scale factor the picture was made for: 1.0 for 96 dpi, 2.0 for 192 dpi (our choice).
   OX_SLOT(8) virtual double OXSTDCALL rGetEchelle() = 0;
@@ -43,8 +43,8 @@ class IImageChargee {
 class IFluxHote {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 0 to 4
+  OX_RESERVED_4(OXSTDCALL, 0);
+  OX_RESERVED_1(OXSTDCALL, 4);
   // The stream's kind; the picture loaders read kinds ox::kFluxHoteImage*.
   OX_SLOT(5) virtual int32_t OXSTDCALL nGenre() = 0;
   // Reads up to nOctets bytes at the stream's position and moves past them; the count read, 0 at the end.
@@ -79,17 +79,17 @@ enum ImageFilterKind : int32_t { kImageFilterOpen = 0, kImageFilterSave = 1, kIm
 class IModuleImage {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);  // 0 to 5
+  OX_RESERVED_4(OXSTDCALL, 0);
+  OX_RESERVED_2(OXSTDCALL, 4);
   OX_SLOT(6) virtual void OXSTDCALL Libere() = 0;
   // A picture of a file name (the library passes 0 as nZero), or null; released by the caller (its slot 2).
   OX_SLOT(7) virtual IImageChargee* OXSTDCALL pclChargeImage(const wchar_t* pszNom, int32_t nZero) = 0;
-  OX_RESERVED_8(OXSTDCALL);  // 8 to 15
+  OX_RESERVED_8(OXSTDCALL, 8);
   // The same with the caller's image flags.
   OX_SLOT(16)
   virtual IImageChargee* OXSTDCALL pclChargeImageDrapeaux(const wchar_t* pszNom, uint32_t nDrapeaux, int32_t nZero) = 0;
-  OX_RESERVED_32(OXSTDCALL);
-  OX_RESERVED_4(OXSTDCALL);  // 17 to 52
+  OX_RESERVED_32(OXSTDCALL, 17);
+  OX_RESERVED_4(OXSTDCALL, 49);
   // Slots 53 to 56 load a picture and answer its description as a text that stays valid until the module's next
   // call or its release, or null when they load nothing: from the bytes of a picture, from a block of memory with
   // the two values that go with it (its size and its format), from a file name, or from a name through a
@@ -99,7 +99,7 @@ class IModuleImage {
   virtual const wchar_t* OXSTDCALL pszChargeBloc(const void* pBloc, uint32_t nValeur1, int32_t nValeur2) = 0;
   OX_SLOT(55) virtual const wchar_t* OXSTDCALL pszChargeFichier(const wchar_t* pszNom) = 0;
   OX_SLOT(56) virtual const wchar_t* OXSTDCALL pszChargeSource(void* pclSource, const wchar_t* pszNom) = 0;
-  OX_RESERVED_4(OXSTDCALL);  // 57 to 60
+  OX_RESERVED_4(OXSTDCALL, 57);
   // A picture of a name through a control's picture source, with the caller's image flags; a failure is described
   // in the error object when one is given.
   OX_SLOT(61)

@@ -9,8 +9,8 @@
 class IInterception {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_32(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 0 to 32
+  OX_RESERVED_32(OXSTDCALL, 0);
+  OX_RESERVED_1(OXSTDCALL, 32);
   OX_SLOT(33) virtual OXBOOL OXSTDCALL bRestreintFonctionsAuto() = 0;
 
   OX_INTERFACE_BODY(IInterception)

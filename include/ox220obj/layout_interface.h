@@ -39,18 +39,18 @@ class CInterfaceDisposition {
   // (control, index, out key, out value) the value at the index; false when there is none.
   OX_SLOT(7)
   virtual OXBOOL OXSTDCALL GetValeur(CObjet* pclChamp, int32_t nIndice, int32_t* pnCle, CValeur* pValeur) = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 8
+  OX_RESERVED_1(OXSTDCALL, 8);
   // The layout set that owns the layout (a `CListeAgencements`).
   OX_SLOT(9) virtual void* OXSTDCALL pclGetGestionnaire() = 0;
   // (outer width, outer height) at the window's DPI.
   OX_SLOT(10) virtual void OXSTDCALL SetTailleReference(int32_t nLargeur, int32_t nHauteur) = 0;
   // The outer size the layout is meant for, at 96 DPI.
   OX_SLOT(11) virtual void OXSTDCALL GetTailleReference(int32_t* pnLargeur, int32_t* pnHauteur) = 0;
-  OX_RESERVED_2(OXSTDCALL);  // 12, 13
+  OX_RESERVED_2(OXSTDCALL, 12);
   OX_SLOT(14) virtual void OXSTDCALL SetModeAnimation(int32_t nMode) = 0;
   OX_SLOT(15) virtual int32_t OXSTDCALL nGetModeAnimation() = 0;
   OX_SLOT(16) virtual int32_t OXSTDCALL nGetDpi() = 0;
-  OX_RESERVED_2(OXSTDCALL);  // 17, 18
+  OX_RESERVED_2(OXSTDCALL, 17);
   OX_SLOT(19) virtual void OXSTDCALL GetParametres(ParametresDisposition* pParametres) = 0;
   OX_SLOT(20) virtual void OXSTDCALL SetOptions(int32_t nOptions) = 0;
   OX_SLOT(21) virtual int32_t OXSTDCALL nGetOptions() = 0;

@@ -13,7 +13,7 @@ class CValeur;
 class IExportVersMail {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_1(OXSTDCALL);  // 0
+  OX_RESERVED_1(OXSTDCALL, 0);
   OX_SLOT(1) virtual void OXSTDCALL Libere() = 0;
   // Whether e-mail can be sent from this machine.
   OX_SLOT(2) virtual OXBOOL OXSTDCALL bDisponible() = 0;

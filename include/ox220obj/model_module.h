@@ -55,9 +55,9 @@ class IEchelleModele {
 class IRenduModele {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_1(OXSTDCALL);  // 0
+  OX_RESERVED_1(OXSTDCALL, 0);
   OX_SLOT(1) virtual void OXSTDCALL Libere() = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 2
+  OX_RESERVED_1(OXSTDCALL, 2);
   // A new model, released by the caller.
   OX_SLOT(3) virtual IModele* OXSTDCALL pclCreeModele() = 0;
   // Rectangles are inclusive {left, top, right, bottom}.
@@ -81,7 +81,7 @@ class IModele {
   OX_SLOTS_BEGIN();
   OX_SLOT(0) virtual int32_t OXSTDCALL nAjouteReference() = 0;
   OX_SLOT(1) virtual int32_t OXSTDCALL nLibere() = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 2
+  OX_RESERVED_1(OXSTDCALL, 2);
   // Border sides: read (odd slots) and write (even slots), top, left, bottom, right.
   OX_SLOT(3) virtual void OXSTDCALL GetCoteHaut(CoteModele* pCote) = 0;
   OX_SLOT(4) virtual void OXSTDCALL SetCoteHaut(const CoteModele* pCote) = 0;
@@ -91,23 +91,23 @@ class IModele {
   OX_SLOT(8) virtual void OXSTDCALL SetCoteBas(const CoteModele* pCote) = 0;
   OX_SLOT(9) virtual void OXSTDCALL GetCoteDroit(CoteModele* pCote) = 0;
   OX_SLOT(10) virtual void OXSTDCALL SetCoteDroit(const CoteModele* pCote) = 0;
-  OX_RESERVED_8(OXSTDCALL);  // 11 to 18
+  OX_RESERVED_8(OXSTDCALL, 11);
   OX_SLOT(19) virtual void OXSTDCALL SetLargeurBord(double dLargeur) = 0;
   OX_SLOT(20) virtual void OXSTDCALL SetCouleurBord(uint32_t nCouleur) = 0;
   OX_SLOT(21) virtual void OXSTDCALL SetBordVisible(OXBOOL bVisible) = 0;
   // The shape's kind and corner radii.
   OX_SLOT(22) virtual void OXSTDCALL SetForme(int32_t nGenre, double dRayonX, double dRayonY) = 0;
-  OX_RESERVED_2(OXSTDCALL);  // 23, 24
+  OX_RESERVED_2(OXSTDCALL, 23);
   // Queries of the model (their answers are the module's).
   OX_SLOT(25) virtual int32_t OXSTDCALL nQuestion25() = 0;
-  OX_RESERVED_2(OXSTDCALL);  // 26, 27
+  OX_RESERVED_2(OXSTDCALL, 26);
   OX_SLOT(28) virtual int32_t OXSTDCALL nQuestion28() = 0;
-  OX_RESERVED_2(OXSTDCALL);  // 29, 30
+  OX_RESERVED_2(OXSTDCALL, 29);
   OX_SLOT(31) virtual int32_t OXSTDCALL nQuestion31() = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 32
+  OX_RESERVED_1(OXSTDCALL, 32);
   OX_SLOT(33) virtual void OXSTDCALL SetRemplissage(const RemplissageModele* pRemplissage) = 0;
   OX_SLOT(34) virtual int32_t OXSTDCALL nQuestionPartie(int32_t nPartie) = 0;
-  OX_RESERVED_4(OXSTDCALL);  // 35 to 38
+  OX_RESERVED_4(OXSTDCALL, 35);
   // The model as bytes of the module's own format, and back.
   OX_SLOT(39) virtual OXBOOL OXSTDCALL bSauve(ITampon* pTampon) = 0;
   OX_SLOT(40) virtual OXBOOL OXSTDCALL bCharge(const ITampon* pTampon) = 0;
@@ -120,10 +120,10 @@ class IModele {
 class IFabriqueObjetsModele {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_1(OXSTDCALL);  // 0
+  OX_RESERVED_1(OXSTDCALL, 0);
   OX_SLOT(1) virtual void OXSTDCALL Libere() = 0;
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 2 to 4
+  OX_RESERVED_2(OXSTDCALL, 2);
+  OX_RESERVED_1(OXSTDCALL, 4);
   OX_SLOT(5) virtual void* OXSTDCALL pclGetObjet5() = 0;
   OX_SLOT(6) virtual void* OXSTDCALL pclGetObjet6() = 0;
 
@@ -133,13 +133,13 @@ class IFabriqueObjetsModele {
 class IModuleModele {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);  // 0 to 5
+  OX_RESERVED_4(OXSTDCALL, 0);
+  OX_RESERVED_2(OXSTDCALL, 4);
   OX_SLOT(6) virtual void OXSTDCALL Libere() = 0;
   // The factories of pQueryProxy(21, 22) and (23, 24).
   OX_SLOT(7) virtual IFabriqueObjetsModele* OXSTDCALL pclGetFabrique7() = 0;
   OX_SLOT(8) virtual IFabriqueObjetsModele* OXSTDCALL pclGetFabrique8() = 0;
-  OX_RESERVED_2(OXSTDCALL);  // 9, 10
+  OX_RESERVED_2(OXSTDCALL, 9);
   // The renderer, released by the caller.
   OX_SLOT(11) virtual IRenduModele* OXSTDCALL pclGetRendu() = 0;
 

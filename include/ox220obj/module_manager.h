@@ -39,19 +39,19 @@ inline constexpr ModuleKey kModuleShellRequests{L"DemandesShell", 0, 1};
 class IGestionnaireModules {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 0 to 6
+  OX_RESERVED_4(OXSTDCALL, 0);
+  OX_RESERVED_2(OXSTDCALL, 4);
+  OX_RESERVED_1(OXSTDCALL, 6);
   // The module's interface for a key and two numbers, or null when the module or that interface is not
   // available. pErreur may be null.
   OX_SLOT(7)
   virtual void* OXSTDCALL pclGetInterface(int32_t nNombre1, int32_t nNombre2, const wchar_t* pszCle,
                                           CXError* pErreur) = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 8
+  OX_RESERVED_1(OXSTDCALL, 8);
   // The same interface as one answered by the VM's module directory (runtime slot 80 with 8), in the form that
   // the library keeps ("Persistance", "CorrecteurOrtho").
   OX_SLOT(9) virtual void* OXSTDCALL pclAdapteInterface(void* pInterface) = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 10
+  OX_RESERVED_1(OXSTDCALL, 10);
   // With (1, 0): the module handle of the project's main module.
   OX_SLOT(11) virtual HMODULE OXSTDCALL hGetModuleProjet(int32_t nUn, int32_t nZero) = 0;
   // With 0: the runtime module that exports the exchange rates (<ox220obj/exchange_rates.h>), or null. Slot our
@@ -62,7 +62,7 @@ class IGestionnaireModules {
   OX_SLOT(13)
   virtual void* OXSTDCALL pclGetInterfaceProjet(int32_t nNombre1, int32_t nNombre2, int32_t nNombre3, int32_t nNombre4,
                                                 const wchar_t* pszCle, OXBOOL bDrapeau, CXError* pErreur) = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 14
+  OX_RESERVED_1(OXSTDCALL, 14);
   // Whether the features that depend on host module nNumero may be offered (asked with a second number of 0).
   OX_SLOT(15) virtual OXBOOL OXSTDCALL bModuleAutorise(int32_t nNumero, int32_t nZero) = 0;
 

@@ -21,20 +21,20 @@ class IServicesObjet {
   OX_SLOT(1) virtual int32_t OXSTDCALL nLibere() = 0;
   // An element's: adds a reference and answers this interface. A control's: answers its control interface.
   OX_SLOT(2) virtual void* OXSTDCALL pclGetObjetServi() = 0;
-  OX_RESERVED_2(OXSTDCALL);  // 3, 4
-  OX_RESERVED_1(OXSTDCALL);  // 5
+  OX_RESERVED_2(OXSTDCALL, 3);
+  OX_RESERVED_1(OXSTDCALL, 5);
   // True.
   OX_SLOT(6) virtual OXBOOL OXSTDCALL bDisponible() = 0;
   // The object's own interface object, with one reference.
   OX_SLOT(7) virtual void* OXSTDCALL pclGetInterface() = 0;
-  OX_RESERVED_16(OXSTDCALL);  // 8 to 23
-  OX_RESERVED_1(OXSTDCALL);   // 24
+  OX_RESERVED_16(OXSTDCALL, 8);
+  OX_RESERVED_1(OXSTDCALL, 24);
   OX_SLOT(25) virtual int32_t OXSTDCALL nGetGenre() = 0;
   // Null.
   OX_SLOT(26) virtual void* OXSTDCALL pclGetAucun() = 0;
-  OX_RESERVED_32(OXSTDCALL);  // 27 to 58
-  OX_RESERVED_4(OXSTDCALL);   // 59 to 62
-  OX_RESERVED_1(OXSTDCALL);   // 63
+  OX_RESERVED_32(OXSTDCALL, 27);
+  OX_RESERVED_4(OXSTDCALL, 59);
+  OX_RESERVED_1(OXSTDCALL, 63);
   OX_SLOTS_END(64);
 
   OX_INTERFACE_BODY(IServicesObjet)

@@ -63,8 +63,8 @@ class IConteneurOLE {
 class IModuleOLE {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);  // 0 to 5
+  OX_RESERVED_4(OXSTDCALL, 0);
+  OX_RESERVED_2(OXSTDCALL, 4);
   // The application context lets the module go, as every module (slot 6).
   OX_SLOT(6) virtual void OXSTDCALL Libere() = 0;
   // A container bound to the control's window: the name of the window that holds the control ("" when none) and the

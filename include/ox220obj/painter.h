@@ -21,43 +21,43 @@ class IPeintre {
   OX_SLOTS_BEGIN();
   OX_SLOT(0) virtual int32_t OXTHISCALL nAjouteReference() = 0;
   OX_SLOT(1) virtual int32_t OXTHISCALL nLibere() = 0;
-  OX_RESERVED_1(OXTHISCALL);  // 2
+  OX_RESERVED_1(OXTHISCALL, 2);
   OX_SLOT(3) virtual void OXTHISCALL Ligne(const DescStylo* pStylo, PointPeintre point1, PointPeintre point2) = 0;
-  OX_RESERVED_2(OXTHISCALL);  // 4, 5
+  OX_RESERVED_2(OXTHISCALL, 4);
   // A rectangle filled with the brush and, when a pen is given, outlined with it.
   OX_SLOT(6)
   virtual void OXTHISCALL Rectangle(const DescBrosse* pBrosse, const DescStylo* pStylo, const RectPeintre* pRect) = 0;
-  OX_RESERVED_2(OXTHISCALL);  // 7, 8
+  OX_RESERVED_2(OXTHISCALL, 7);
   // A filled polygon (the brush carries its opacity), outlined when a pen is given.
   OX_SLOT(9)
   virtual void OXTHISCALL Polygone(const DescBrosse* pBrosse, const DescStylo* pStylo, const PointPeintre* pPoints,
                                    int32_t nPoints) = 0;
-  OX_RESERVED_2(OXTHISCALL);  // 10, 11
+  OX_RESERVED_2(OXTHISCALL, 10);
   // An ellipse in a rectangle.
   OX_SLOT(12)
   virtual void OXTHISCALL Ellipse(const DescBrosse* pBrosse, const DescStylo* pStylo, const RectPeintre* pRect) = 0;
-  OX_RESERVED_4(OXTHISCALL);  // 13 to 16
+  OX_RESERVED_4(OXTHISCALL, 13);
   // A text in a rectangle, in the font and the colour of the text parameters.
   OX_SLOT(17)
   virtual void OXTHISCALL DessineTexteParametres(IPolicePeintre* pPolice, const wchar_t* pszTexte, int32_t nLongueur,
                                                  const RectPeintre* pRect, const ParamTextePeintre* pParametres) = 0;
-  OX_RESERVED_1(OXTHISCALL);  // 18
+  OX_RESERVED_1(OXTHISCALL, 18);
   // Clips to the rectangle; the library passes 0 as nMode.
   OX_SLOT(19) virtual void OXTHISCALL SetDecoupe(const RectPeintre* pRect, int32_t nMode) = 0;
-  OX_RESERVED_2(OXTHISCALL);  // 20, 21
+  OX_RESERVED_2(OXTHISCALL, 20);
   OX_SLOT(22) virtual void OXTHISCALL SauveEtat() = 0;
   OX_SLOT(23) virtual void OXTHISCALL RestaureEtat() = 0;
-  OX_RESERVED_1(OXTHISCALL);  // 24
+  OX_RESERVED_1(OXTHISCALL, 24);
   // The image that this painter draws into (for the painter of a picture), in its scaled form when asked.
   OX_SLOT(25) virtual IImagePeintre* OXTHISCALL pclGetImage(OXBOOL bEchelle) = 0;
-  OX_RESERVED_4(OXTHISCALL);
-  OX_RESERVED_1(OXTHISCALL);  // 26 to 30
+  OX_RESERVED_4(OXTHISCALL, 26);
+  OX_RESERVED_1(OXTHISCALL, 30);
   OX_SLOT(31)
   virtual void OXTHISCALL ContourArrondi(const DescStylo* pStylo, const RectPeintre* pRect, int32_t nRayon) = 0;
   OX_SLOT(32)
   virtual void OXTHISCALL RectangleArrondi(const DescBrosse* pBrosse, const DescStylo* pStylo, const RectPeintre* pRect,
                                            int32_t nRayon) = 0;
-  OX_RESERVED_1(OXTHISCALL);  // 33
+  OX_RESERVED_1(OXTHISCALL, 33);
   // A zone of an image (or of another image's painter) into a destination rectangle, with the display parameters'
   // mode (1 at its size, 3 stretched, 4 repeated) and flags; without parameters it is stretched.
   OX_SLOT(34)
@@ -66,11 +66,11 @@ class IPeintre {
   // An image into a rectangle with its display parameters.
   OX_SLOT(35)
   virtual void OXTHISCALL DessineImage(IImagePeintre* pImage, IParamImage* pParametres, const RectPeintre* pRect) = 0;
-  OX_RESERVED_1(OXTHISCALL);  // 36
+  OX_RESERVED_1(OXTHISCALL, 36);
   OX_SLOT(37) virtual void OXTHISCALL SetBrosse(const DescBrosse* pBrosse) = 0;
   OX_SLOT(38) virtual void OXTHISCALL SetStylo(const DescStylo* pStylo) = 0;
-  OX_RESERVED_8(OXTHISCALL);
-  OX_RESERVED_1(OXTHISCALL);  // 39 to 47
+  OX_RESERVED_8(OXTHISCALL, 39);
+  OX_RESERVED_1(OXTHISCALL, 47);
   OX_SLOT(48)
   virtual void OXTHISCALL Polyligne(const DescStylo* pStylo, const PointPeintre* pPoints, int32_t nPoints) = 0;
   // The plain colour (0x00BBGGRR) of a stored colour code that is not plain: a system colour, the default colour
@@ -78,9 +78,9 @@ class IPeintre {
   // operations are numbered from 0 (0 adds a reference, 1 releases, 3 draws a line, 48 a polyline), so the
   // fiftieth is slot 49; 49 and 50 are both free of other known operations, and the ordinal decides.
   OX_SLOT(49) virtual uint32_t OXTHISCALL nResoutCouleur(const uint32_t* pnCouleur) = 0;
-  OX_RESERVED_1(OXTHISCALL);  // 50
+  OX_RESERVED_1(OXTHISCALL, 50);
   OX_SLOT(51) virtual void OXTHISCALL SetOrigine(PointPeintre origine) = 0;
-  OX_RESERVED_4(OXTHISCALL);  // 52 to 55
+  OX_RESERVED_4(OXTHISCALL, 52);
   // The current drawing objects: pen, brush and font object (each may be null).
   OX_SLOT(56)
   virtual void OXTHISCALL SetObjetsDessin(const DescStylo* pStylo, const DescBrosse* pBrosse,

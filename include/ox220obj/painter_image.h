@@ -65,7 +65,7 @@ OX_CHECK_OFFSET(DescRessourceImage, nIdentifiant, 8);
 class ISurfacePeintre {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_1(OXTHISCALL);  // 0
+  OX_RESERVED_1(OXTHISCALL, 0);
   OX_SLOT(1) virtual HDC OXTHISCALL hGetDC() = 0;
 
   OX_INTERFACE_BODY(ISurfacePeintre)
@@ -83,22 +83,22 @@ class ICompagnonImage {
   OX_SLOT(2)
   virtual void OXTHISCALL DessineZone(HDC hdc, const RectPeintre* pSource, const RectPeintre* pDestination,
                                       IParamImage* pParametres) = 0;
-  OX_RESERVED_1(OXTHISCALL);  // 3
+  OX_RESERVED_1(OXTHISCALL, 3);
   // The display parameters of the greyed drawing (slot 25), null to let them go; the caller keeps them.
   OX_SLOT(4) virtual void OXTHISCALL SetParametres(IParamImage* pParametres) = 0;
-  OX_RESERVED_1(OXTHISCALL);  // 5
+  OX_RESERVED_1(OXTHISCALL, 5);
   // Rectangles are {left, top, right, bottom}.
   OX_SLOT(6) virtual void OXTHISCALL SetDestination(const RECT* pRect) = 0;
   // The size of the current frame in pixels.
   OX_SLOT(7) virtual void OXTHISCALL GetTaille(int32_t* pnLargeur, int32_t* pnHauteur) = 0;
-  OX_RESERVED_16(OXTHISCALL);
-  OX_RESERVED_1(OXTHISCALL);  // 8 to 24
+  OX_RESERVED_16(OXTHISCALL, 8);
+  OX_RESERVED_1(OXTHISCALL, 24);
   // Draws the picture greyed, as a disabled control shows it, into the destination of slot 6 on the device context,
   // with the display parameters of slot 4 (its current drawing, its layout).
   OX_SLOT(25) virtual void OXTHISCALL DessineGrise(HDC hdc) = 0;
-  OX_RESERVED_8(OXTHISCALL);
-  OX_RESERVED_4(OXTHISCALL);
-  OX_RESERVED_2(OXTHISCALL);  // 26 to 39
+  OX_RESERVED_8(OXTHISCALL, 26);
+  OX_RESERVED_4(OXTHISCALL, 34);
+  OX_RESERVED_2(OXTHISCALL, 38);
   // Slots 40 to 43 make thumbnails (our choice). The picture's kind: ox::kPictureKindResampled for a bitmap that
   // can be resampled at any size; thumbnails are made of those only.
   OX_SLOT(40) virtual int32_t OXTHISCALL nGetGenre() = 0;
@@ -112,8 +112,8 @@ class ICompagnonImage {
   OX_SLOT(43)
   virtual IImagePeintre* OXTHISCALL pclCreeVignette(int32_t nLargeur, int32_t nHauteur,
                                                     uint32_t nCouleurTransparente) = 0;
-  OX_RESERVED_8(OXTHISCALL);
-  OX_RESERVED_2(OXTHISCALL);  // 44 to 53
+  OX_RESERVED_8(OXTHISCALL, 44);
+  OX_RESERVED_2(OXTHISCALL, 52);
   // True when the picture keeps its sharpness at any size.
   OX_SLOT(54) virtual OXBOOL OXTHISCALL bEstVectoriel() = 0;
   OX_SLOTS_END(55);
@@ -157,32 +157,32 @@ class IImagePeintre {
   OX_SLOT(1) virtual int32_t OXTHISCALL nLibere() = 0;
   // The surface that holds the image's device context (our choice).
   OX_SLOT(2) virtual ISurfacePeintre* OXTHISCALL pclGetSurface() = 0;
-  OX_RESERVED_2(OXTHISCALL);
-  OX_RESERVED_1(OXTHISCALL);  // 3 to 5
+  OX_RESERVED_2(OXTHISCALL, 3);
+  OX_RESERVED_1(OXTHISCALL, 5);
   // Loads a file of a kind (the library passes ox::kImageFileKind), through the library's loader
   // (CChamp::pclGetChargeurImage) when one is given; true on success.
   OX_SLOT(6)
   virtual OXBOOL OXTHISCALL bChargeFichier(const wchar_t* pszFichier, int32_t nGenre, void* pChargeur) = 0;
-  OX_RESERVED_2(OXTHISCALL);  // 7, 8
+  OX_RESERVED_2(OXTHISCALL, 7);
   // Loads the bytes of a stream from its position to its end (nFormat as bChargeMemoire); true on success.
   // The library passes 0 as nZero.
   OX_SLOT(9) virtual OXBOOL OXTHISCALL bChargeFlux(IXStream* pFlux, int32_t nFormat, int32_t nZero) = 0;
   // Loads from bytes in memory (ox::kImageFormatMemory); the library passes 0 as nZero.
   OX_SLOT(10)
   virtual OXBOOL OXTHISCALL bChargeMemoire(const void* pOctets, uint32_t nTaille, int32_t nFormat, int32_t nZero) = 0;
-  OX_RESERVED_4(OXTHISCALL);  // 11 to 14
+  OX_RESERVED_4(OXTHISCALL, 11);
   OX_SLOT(15) virtual int32_t OXTHISCALL nGetLargeur() = 0;
   OX_SLOT(16) virtual int32_t OXTHISCALL nGetHauteur() = 0;
-  OX_RESERVED_1(OXTHISCALL);  // 17
+  OX_RESERVED_1(OXTHISCALL, 17);
   // The picture's bitmap part, without a reference added; null for a picture without one (nothing loaded, or a
   // picture that is drawn from its description alone).
   OX_SLOT(18) virtual ICompagnonImage* OXTHISCALL pclGetCompagnon() = 0;
   // Whether the picture has transparent pixels (an alpha channel, or a colour key applies to it) (our choice).
   OX_SLOT(19) virtual OXBOOL OXTHISCALL bEstTransparent() = 0;
-  OX_RESERVED_8(OXTHISCALL);
-  OX_RESERVED_4(OXTHISCALL);
-  OX_RESERVED_2(OXTHISCALL);
-  OX_RESERVED_1(OXTHISCALL);  // 20 to 34
+  OX_RESERVED_8(OXTHISCALL, 20);
+  OX_RESERVED_4(OXTHISCALL, 28);
+  OX_RESERVED_2(OXTHISCALL, 32);
+  OX_RESERVED_1(OXTHISCALL, 34);
   // The format name ("PNG", "GIF", "BMP", "JPEG", ...; callers test for L"SVG" and L"EMF"); empty without a picture.
   OX_SLOT(35) virtual const wchar_t* OXTHISCALL pszGetFormat() = 0;
   // Slots 36 to 38 and 46 turn a photograph upright (our choice). A tag of the picture's metadata read as an
@@ -224,7 +224,7 @@ class IImagePeintre {
   // The format number of the picture's decoder (ox::kImageNumber*), ox::kImageNumberNone without a picture (our
   // choice).
   OX_SLOT(51) virtual int32_t OXTHISCALL nGetNumeroFormat() = 0;
-  OX_RESERVED_2(OXTHISCALL);  // 52, 53
+  OX_RESERVED_2(OXTHISCALL, 52);
   // Loads a picture by name through a control's picture source, in one of the source's modes
   // (ox::kPictureSourceMode*; the library passes 0 as nZero); true on success.
   OX_SLOT(54)
@@ -233,7 +233,7 @@ class IImagePeintre {
   // Loads a picture from a resource description (the library passes null as pZero); true on success.
   OX_SLOT(55)
   virtual OXBOOL OXTHISCALL bChargeDescriptionRessource(const void* pZero, const DescRessourceImage* pDescription) = 0;
-  OX_RESERVED_1(OXTHISCALL);  // 56
+  OX_RESERVED_1(OXTHISCALL, 56);
   // The image's scale: image pixels per device pixel (1.0 as loaded; 0.5 draws each pixel twice as large).
   OX_SLOT(57) virtual double OXTHISCALL dGetEchelle() = 0;
   OX_SLOT(58) virtual void OXTHISCALL SetEchelle(double dEchelle) = 0;

@@ -17,9 +17,9 @@ inline constexpr char kNullMarkerAnsi[] = "***<NULL>***";
 class IPersistance {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 0 to 6
+  OX_RESERVED_4(OXSTDCALL, 0);
+  OX_RESERVED_2(OXSTDCALL, 4);
+  OX_RESERVED_1(OXSTDCALL, 6);
   OX_SLOT(7) virtual int32_t OXSTDCALL nLibere() = 0;
   OX_SLOT(8)
   virtual int32_t OXSTDCALL nEcrit(const wchar_t* pszCle, const wchar_t* pszNom, const wchar_t* pszValeur, OXMOT nZero,
@@ -30,7 +30,7 @@ class IPersistance {
   virtual OXBOOL OXSTDCALL bLit(const wchar_t* pszCle, const wchar_t* pszNom, wchar_t** ppszValeur,
                                 const wchar_t* pszDefaut, OXMOT nZero, void* pProprietaire) = 0;
   OX_SLOT(10) virtual void OXSTDCALL LibereTexte(wchar_t* pszTexte) = 0;
-  OX_RESERVED_2(OXSTDCALL);  // 11, 12
+  OX_RESERVED_2(OXSTDCALL, 11);
   // Around a group of writes (a window's saved size and position).
   OX_SLOT(13) virtual void OXSTDCALL DebutGroupe() = 0;
   OX_SLOT(14) virtual void OXSTDCALL FinGroupe() = 0;

@@ -23,7 +23,7 @@ class ISourceChargementImage {
  public:
   OX_SLOTS_BEGIN();
   OX_SLOT(0) virtual int32_t OXTHISCALL nGetVersion() = 0;
-  OX_RESERVED_4(OXTHISCALL);  // 1 to 4
+  OX_RESERVED_4(OXTHISCALL, 1);
   // The value the caller gives for this load (from kPictureSourceVersionWithValue on).
   OX_SLOT(5) virtual void OXTHISCALL SetValeur(OXMOT nValeur) = 0;
   OX_SLOTS_END(6);

@@ -15,14 +15,14 @@ class IAppelVM;
 class ISourceProcedureVM {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_1(OXTHISCALL);  // 0
+  OX_RESERVED_1(OXTHISCALL, 0);
   OX_SLOT(1) virtual void OXTHISCALL Libere() = 0;
-  OX_RESERVED_1(OXTHISCALL);  // 2
+  OX_RESERVED_1(OXTHISCALL, 2);
   // Non-zero when the source can be used.
   OX_SLOT(3) virtual OXBOOL OXTHISCALL bUtilisable() = 0;
   // Prepares the source; the answer is not used.
   OX_SLOT(4) virtual int32_t OXTHISCALL nPrepare() = 0;
-  OX_RESERVED_4(OXTHISCALL);  // 5 to 8
+  OX_RESERVED_4(OXTHISCALL, 5);
   // A new call object, or null.
   OX_SLOT(9) virtual IAppelVM* OXTHISCALL pclCreeAppel(CXError* pErreur) = 0;
 
@@ -32,11 +32,11 @@ class ISourceProcedureVM {
 class IAppelVM {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_32(OXSTDCALL);
-  OX_RESERVED_16(OXSTDCALL);
-  OX_RESERVED_4(OXSTDCALL);  // 0 to 51
+  OX_RESERVED_32(OXSTDCALL, 0);
+  OX_RESERVED_16(OXSTDCALL, 32);
+  OX_RESERVED_4(OXSTDCALL, 48);
   OX_SLOT(52) virtual void OXSTDCALL Libere() = 0;
-  OX_RESERVED_2(OXSTDCALL);  // 53, 54
+  OX_RESERVED_2(OXSTDCALL, 53);
   // Adds a typed-value argument; non-zero on success. nZero is 0.
   OX_SLOT(55) virtual OXBOOL OXSTDCALL bAjouteValeur(const CValeur* pValeur, OXMOT nZero) = 0;
   // Starts the call.
@@ -46,22 +46,22 @@ class IAppelVM {
   OX_SLOT(57) virtual void OXSTDCALL SetObjetAppelant(void* pObjet) = 0;
   // The empty typed value that receives the procedure's result, as the runtime's own slot 58 takes it; null for none.
   OX_SLOT(58) virtual void OXSTDCALL PrepareResultat(CValeur* pResultat) = 0;
-  OX_RESERVED_64(OXSTDCALL);
-  OX_RESERVED_8(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 59 to 131
+  OX_RESERVED_64(OXSTDCALL, 59);
+  OX_RESERVED_8(OXSTDCALL, 123);
+  OX_RESERVED_1(OXSTDCALL, 131);
   // Runs the procedure with the arguments added; answers whether it ran. nArguments is the number of arguments
   // added, or the mode word of a caller that runs the procedure in a mode. nZero is 0.
   OX_SLOT(132)
   virtual int32_t OXSTDCALL nExecute(ISourceProcedureVM* pSource, int32_t nArguments, CXError* pErreur,
                                      OXMOT nZero) = 0;
-  OX_RESERVED_32(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 133 to 167
+  OX_RESERVED_32(OXSTDCALL, 133);
+  OX_RESERVED_2(OXSTDCALL, 165);
+  OX_RESERVED_1(OXSTDCALL, 167);
   // Adds an integer argument; non-zero on success. nZero is 0.
   OX_SLOT(168) virtual OXBOOL OXSTDCALL bAjouteEntier(int32_t nValeur, OXMOT nZero) = 0;
-  OX_RESERVED_64(OXSTDCALL);
-  OX_RESERVED_16(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);  // 169 to 250
+  OX_RESERVED_64(OXSTDCALL, 169);
+  OX_RESERVED_16(OXSTDCALL, 233);
+  OX_RESERVED_2(OXSTDCALL, 249);
   // Adds a text argument; non-zero on success.
   OX_SLOT(251) virtual OXBOOL OXSTDCALL bAjouteTexte(const wchar_t* pszTexte, CXError* pErreur) = 0;
 

@@ -14,16 +14,16 @@ inline constexpr int32_t kProjectSettingsNumbers[4] = {3, 0, 14, 1};
 class IProjetParametres {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);  // 0 to 5
+  OX_RESERVED_4(OXSTDCALL, 0);
+  OX_RESERVED_2(OXSTDCALL, 4);
   OX_SLOT(6) virtual int32_t OXSTDCALL nLibere() = 0;
-  OX_RESERVED_2(OXSTDCALL);  // 7, 8
+  OX_RESERVED_2(OXSTDCALL, 7);
   OX_SLOT(9) virtual const wchar_t* OXSTDCALL pszGetNom() = 0;
   // The settings root: a registry path below HKEY_CURRENT_USER.
   OX_SLOT(10) virtual const wchar_t* OXSTDCALL pszGetRacineParametres() = 0;
   // Whether the user groupware applies to windows.
   OX_SLOT(11) virtual OXBOOL OXSTDCALL bGroupware() = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 12
+  OX_RESERVED_1(OXSTDCALL, 12);
   // Whether windows share a title (slot 15's).
   OX_SLOT(13) virtual OXBOOL OXSTDCALL bTitreCommun() = 0;
   OX_SLOT(14) virtual int32_t OXSTDCALL nGetOption() = 0;

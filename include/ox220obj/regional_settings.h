@@ -71,17 +71,17 @@ class CParametresRegionaux {
   OX_SLOT(0) virtual int32_t OXSTDCALL nGetVersion() = 0;
   OX_SLOT(1) virtual int32_t OXSTDCALL nAjouteRef() = 0;
   OX_SLOT(2) virtual int32_t OXSTDCALL nLibere() = 0;
-  OX_RESERVED_2(OXSTDCALL);  // slots 3 and 4
-  OX_RESERVED_1(OXSTDCALL);  // slot 5
+  OX_RESERVED_2(OXSTDCALL, 3);
+  OX_RESERVED_1(OXSTDCALL, 5);
   // True when the system's short date is to be read from right to left.
   OX_SLOT(6) virtual OXBOOL OXSTDCALL bDroiteAGauche() = 0;
-  OX_RESERVED_1(OXSTDCALL);  // slot 7
+  OX_RESERVED_1(OXSTDCALL, 7);
   OX_SLOT(8) virtual const CParametresNombre* OXSTDCALL pGetNombre() = 0;
-  OX_RESERVED_1(OXSTDCALL);  // slot 9
+  OX_RESERVED_1(OXSTDCALL, 9);
   OX_SLOT(10) virtual const CParametresMonnaie* OXSTDCALL pGetMonnaie() = 0;
-  OX_RESERVED_2(OXSTDCALL);  // slots 11 and 12
+  OX_RESERVED_2(OXSTDCALL, 11);
   OX_SLOT(13) virtual const CParametresHeure* OXSTDCALL pGetHeure() = 0;
-  OX_RESERVED_1(OXSTDCALL);  // slot 14
+  OX_RESERVED_1(OXSTDCALL, 14);
   OX_SLOT(15) virtual const CParametresDate* OXSTDCALL pGetDate() = 0;
   // True when the number format (the currency format) is the system's own.
   OX_SLOT(16) virtual OXBOOL OXSTDCALL bNombreSysteme() = 0;
@@ -92,12 +92,12 @@ class CParametresRegionaux {
   // True when the disk-size units are the system's; otherwise slot 21 gives six unit names separated by ";".
   OX_SLOT(20) virtual OXBOOL OXSTDCALL bUnitesDisqueSysteme() = 0;
   OX_SLOT(21) virtual const wchar_t* OXSTDCALL pszGetUnitesDisque() = 0;
-  OX_RESERVED_2(OXSTDCALL);  // slots 22 and 23
-  OX_RESERVED_1(OXSTDCALL);  // slot 24
+  OX_RESERVED_2(OXSTDCALL, 22);
+  OX_RESERVED_1(OXSTDCALL, 24);
   OX_SLOT(25) virtual const CParametresProjet* OXSTDCALL pGetProjet() = 0;
-  OX_RESERVED_16(OXSTDCALL);  // slots 26 to 41
-  OX_RESERVED_8(OXSTDCALL);   // slots 42 to 49
-  OX_RESERVED_4(OXSTDCALL);   // slots 50 to 53
+  OX_RESERVED_16(OXSTDCALL, 26);
+  OX_RESERVED_8(OXSTDCALL, 42);
+  OX_RESERVED_4(OXSTDCALL, 50);
   // Phrase `index` (0 to 23) of relative dates, or null; asked only from version 7 on.
   OX_SLOT(54) virtual const wchar_t* OXSTDCALL pszGetPhraseRelative(int32_t index) = 0;
 

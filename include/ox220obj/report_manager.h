@@ -21,14 +21,14 @@ inline constexpr int32_t kReportManagerNumbers[4] = {90, 21, 8, 1};
 class IGestionnaireEtats {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_16(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 0 to 16
+  OX_RESERVED_16(OXSTDCALL, 0);
+  OX_RESERVED_1(OXSTDCALL, 16);
   // The name of the report of a control into a new VM string (null for none); non-zero when there is one.
   OX_SLOT(17)
   virtual int32_t OXSTDCALL nCherche(OXMOT nValeur1, OXMOT nValeur2, wchar_t** ppChaineVM, OXMOT nZero) = 0;
   // Makes a report for a control into a file.
   OX_SLOT(18) virtual int32_t OXSTDCALL nExecute(OXMOT nValeur1, OXMOT nValeur2, OXMOT nValeur3) = 0;
-  OX_RESERVED_4(OXSTDCALL);  // 19 to 22
+  OX_RESERVED_4(OXSTDCALL, 19);
   // The same search for a kind of control: 1 most controls, 2 a planning, 3 a pivot table, 4 a spreadsheet.
   OX_SLOT(23)
   virtual int32_t OXSTDCALL nChercheGenre(OXMOT nValeur1, OXMOT nValeur2, int32_t nGenre, wchar_t** ppChaineVM) = 0;

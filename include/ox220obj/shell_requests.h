@@ -12,7 +12,7 @@
 class IDemandesShell {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_1(OXSTDCALL);  // 0
+  OX_RESERVED_1(OXSTDCALL, 0);
   OX_SLOT(1) virtual void OXSTDCALL Libere() = 0;
   // One request, with the arguments of the shell's own execution call (any text may be null); true when it was
   // taken.

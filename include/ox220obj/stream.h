@@ -82,9 +82,9 @@ class IXStream : public COXUnknown {
                                                 const wchar_t* pszSeparateur) = 0;
   OX_SLOT(36) virtual OXBOOL OXTHISCALL bPreAlloue(uint64_t nOctets) = 0;
   OX_SLOT(37) virtual IXStream* OXTHISCALL pclGetThis() = 0;
-  OX_RESERVED_8(OXTHISCALL);
-  OX_RESERVED_4(OXTHISCALL);
-  OX_RESERVED_1(OXTHISCALL);  // 38 to 50: no operation in any stream
+  OX_RESERVED_8(OXTHISCALL, 38);
+  OX_RESERVED_4(OXTHISCALL, 46);
+  OX_RESERVED_1(OXTHISCALL, 50);  // 38 to 50: no operation in any stream
   OX_SLOTS_END(51);
 
   CXError* pclErreurFlux;  // the stream's error object, one reference held by the stream

@@ -9,8 +9,8 @@
 class IAllocateurVM {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_2(OXSTDCALL);  // slots 0 and 1: not called by the library
-  OX_RESERVED_1(OXSTDCALL);  // slot 2
+  OX_RESERVED_2(OXSTDCALL, 0);  // slots 0 and 1: not called by the library
+  OX_RESERVED_1(OXSTDCALL, 2);
   // Frees the buffer whose text begins at pTexte (the header lies in front of it).
   OX_SLOT(3) virtual void OXSTDCALL Libere(void* pTexte) = 0;
   // Allocates a buffer for nOctets bytes of text plus a 16-bit terminator, with its header in front: flags 0,

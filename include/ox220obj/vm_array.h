@@ -14,7 +14,7 @@ class CValeur;
 class IObjetTableauVM : public IObjetVM {
  public:
   OX_SLOTS_CONTINUE(2);
-  OX_RESERVED_1(OXSTDCALL);  // 2
+  OX_RESERVED_1(OXSTDCALL, 2);
   OX_SLOT(3) virtual int32_t OXSTDCALL nNombreElements() = 0;
   // Element nIndice into pValeur; false when there is none (the value is then left as it is).
   OX_SLOT(4) virtual OXBOOL OXSTDCALL bGetElement(int32_t nIndice, CValeur* pValeur) = 0;

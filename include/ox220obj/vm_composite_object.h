@@ -15,8 +15,8 @@ class IObjetVMComposite : public IObjetVM {
  public:
   OX_SLOTS_CONTINUE(2);
   OX_SLOT(2) virtual IObjetVMInterface* OXSTDCALL pclGetSousObjet() = 0;
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);
+  OX_RESERVED_2(OXSTDCALL, 3);
+  OX_RESERVED_1(OXSTDCALL, 5);
   OX_SLOT(6) virtual int32_t OXSTDCALL nGetVersion() = 0;
 
   OX_INTERFACE_BODY(IObjetVMComposite)

@@ -113,7 +113,7 @@ class ICollectionVMB {
   OX_SLOT(0) virtual void OXSTDCALL Libere() = 0;
   OX_SLOT(1) virtual int32_t OXSTDCALL nGetVersion() = 0;
   OX_SLOT(2) virtual int32_t OXSTDCALL nNombre(CDescTableau* pDemande, CXError* pErreur) = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 3
+  OX_RESERVED_1(OXSTDCALL, 3);
   OX_SLOT(4)
   virtual IElementVM* OXSTDCALL pclElementIndice(int32_t nIndice, CDescTableau* pDemande, CXError* pErreur) = 0;
   // From version 3 on.

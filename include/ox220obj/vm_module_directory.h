@@ -19,9 +19,9 @@ inline constexpr int32_t kSpellCheckerNumbers[4] = {6, 1, 2, 1};
 class IRepertoireModulesVM {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 0 to 6
+  OX_RESERVED_4(OXSTDCALL, 0);
+  OX_RESERVED_2(OXSTDCALL, 4);
+  OX_RESERVED_1(OXSTDCALL, 6);
   // The entry of a key and four numbers, or null; pErreur may be null.
   OX_SLOT(7)
   virtual void* OXSTDCALL pclCherche(int32_t nNombre1, int32_t nNombre2, int32_t nNombre3, int32_t nNombre4,

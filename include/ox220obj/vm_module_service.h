@@ -12,9 +12,9 @@ class CXError;  // <ox220obj/error.h>
 class IServiceModulesVM {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL);  // slots 0 to 3
-  OX_RESERVED_2(OXSTDCALL);  // slots 4 and 5
-  OX_RESERVED_1(OXSTDCALL);  // slot 6
+  OX_RESERVED_4(OXSTDCALL, 0);
+  OX_RESERVED_2(OXSTDCALL, 4);
+  OX_RESERVED_1(OXSTDCALL, 6);
   // The interface for a key ("MainModel" 11/70, "ParseurFactory" 2/5, "CompilateurFormuleXLS" 2/46,
   // "DocumentXLS" ?/46), or null; a failure may be described in pErreur (which may be null).
   OX_SLOT(7)

@@ -18,10 +18,10 @@ enum class NameLanguage : int32_t { kCurrent = -1, kFrench = 0, kEnglish = 1, kC
 class IServiceNomsVM {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_1(OXSTDCALL);  // slot 0
+  OX_RESERVED_1(OXSTDCALL, 0);
   // The name of a language function; the library passes -1 as nLangue. Null when unknown.
   OX_SLOT(1) virtual const wchar_t* OXSTDCALL pszNomFonction(const DescFonctions* pFonction, int32_t nLangue) = 0;
-  OX_RESERVED_2(OXSTDCALL);  // slots 2 and 3
+  OX_RESERVED_2(OXSTDCALL, 2);
   // The name of a property in a language (ox::NameLanguage). Null when unknown.
   OX_SLOT(4) virtual const wchar_t* OXSTDCALL pszNomPropriete(const DescProprietes* pPropriete, int32_t nLangue) = 0;
 

@@ -16,24 +16,24 @@ inline constexpr int32_t kProjectVersionWithNameTest = 9;         // slot 2's an
 class IProjetVM {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_2(OXSTDCALL);  // 0, 1
+  OX_RESERVED_2(OXSTDCALL, 0);
   // The project object's version.
   OX_SLOT(2) virtual int32_t OXSTDCALL nGetVersion() = 0;
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 3 to 5
+  OX_RESERVED_2(OXSTDCALL, 3);
+  OX_RESERVED_1(OXSTDCALL, 5);
   // The record of forbidden automatic features: its third 32-bit word, when above 0, says that a 128-member set
   // follows (read by the library's set object). The library passes 0.
   OX_SLOT(6) virtual const void* OXSTDCALL pGetFonctionsAutoInterdites(int32_t nZero) = 0;
   // The object that fills the context's collection together with slot 33's list; released through its slot 1.
   OX_SLOT(7) virtual IObjetVM* OXSTDCALL pclGetObjetCollection() = 0;
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 8 to 12
+  OX_RESERVED_4(OXSTDCALL, 8);
+  OX_RESERVED_1(OXSTDCALL, 12);
   // From version 10 on: non-zero when the project's windows may change language while open (name our choice).
   OX_SLOT(13) virtual int32_t OXSTDCALL nChangementLangue() = 0;
   // From version 9 on: non-zero when the project knows a window of that name (slot number our choice).
   OX_SLOT(14) virtual OXBOOL OXSTDCALL bConnaitNom(const wchar_t* pszNom) = 0;
-  OX_RESERVED_16(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);  // 15 to 32
+  OX_RESERVED_16(OXSTDCALL, 15);
+  OX_RESERVED_2(OXSTDCALL, 31);
   // The project's collection list, or null. The library passes 0.
   OX_SLOT(33) virtual void* OXSTDCALL pGetListeCollection(int32_t nZero) = 0;
 

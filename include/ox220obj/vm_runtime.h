@@ -95,78 +95,78 @@ inline constexpr bool bModeChaineOctets(int32_t nMode) {
 class IMachineVirtuelle {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 0 to 2
+  OX_RESERVED_2(OXSTDCALL, 0);
+  OX_RESERVED_1(OXSTDCALL, 2);
   // Used by the telemetry code.
   OX_SLOT(3) virtual int32_t OXSTDCALL nOperation3() = 0;
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 4 to 6
+  OX_RESERVED_2(OXSTDCALL, 4);
+  OX_RESERVED_1(OXSTDCALL, 6);
   // Loads a compiled language library from the resources into the buffer; 0 on success. pszNom is the empty
   // text; the last two arguments are 0.
   OX_SLOT(7)
   virtual int32_t OXSTDCALL nChargeBibliotheque(const wchar_t* pszNom, DescRessourceBibliotheque ressource,
                                                 ITampon* pTampon, OXMOT nZero1, OXMOT nZero2) = 0;
-  OX_RESERVED_4(OXSTDCALL);  // 8 to 11
+  OX_RESERVED_4(OXSTDCALL, 8);
   // The run time's option flags; bit 0 is tested.
   OX_SLOT(12) virtual uint32_t OXSTDCALL nGetOptionsRuntime() = 0;
   // A parameter of the run: code 8 or 11 and two values (form our choice).
   OX_SLOT(13) virtual int32_t OXSTDCALL nParametre(int32_t nCode, OXMOT nValeur1, OXMOT nValeur2) = 0;
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);  // 14 to 19
+  OX_RESERVED_4(OXSTDCALL, 14);
+  OX_RESERVED_2(OXSTDCALL, 18);
   // 0 when the application may create reports: the print command of a table offers to make one.
   OX_SLOT(20) virtual int32_t OXSTDCALL nCreationEtatsInterdite() = 0;
   // Fills a 522-byte buffer with a text; non-zero when it did. The library passes 7 and 0: the folder of the
   // application's reports, asked when the application context's report flag is set.
   OX_SLOT(21) virtual OXBOOL OXSTDCALL bLitTexte(wchar_t* pBuffer, int32_t nSept, int32_t nZero) = 0;
-  OX_RESERVED_2(OXSTDCALL);  // 22, 23
+  OX_RESERVED_2(OXSTDCALL, 22);
   // A value that controls hand to their image loader.
   OX_SLOT(24) virtual OXMOT OXSTDCALL nGetValeurImages() = 0;
-  OX_RESERVED_16(OXSTDCALL);
-  OX_RESERVED_8(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 25-51
+  OX_RESERVED_16(OXSTDCALL, 25);
+  OX_RESERVED_8(OXSTDCALL, 41);
+  OX_RESERVED_2(OXSTDCALL, 49);
+  OX_RESERVED_1(OXSTDCALL, 51);
   // Used by the internal-window control.
   OX_SLOT(52) virtual int32_t OXSTDCALL nOperation52() = 0;
   // Ends the hold that slot 114 took (a component-call scope: its end).
   OX_SLOT(53) virtual void OXSTDCALL FinAcces() = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 54
+  OX_RESERVED_1(OXSTDCALL, 54);
   // Calling one of the VM's own functions: push the arguments (slot 55), name the value that receives the result
   // (slot 58), run function nNumero of family nFamille with the nArguments pushed (slot 72). The library passes
   // 0 as nMode, except for the component-call setting, which passes 1.
   OX_SLOT(55) virtual OXBOOL OXSTDCALL bEmpileParametre(const CValeur* pValeur, CXError* pErreur) = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 56
+  OX_RESERVED_1(OXSTDCALL, 56);
   // Sets the object on whose behalf the next call runs; the library passes null to prepare a call of its own.
   OX_SLOT(57) virtual void OXSTDCALL SetObjetAppelant(void* pObjet) = 0;
   OX_SLOT(58) virtual void OXSTDCALL PrepareResultat(CValeur* pResultat) = 0;
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 59 to 63
+  OX_RESERVED_4(OXSTDCALL, 59);
+  OX_RESERVED_1(OXSTDCALL, 63);
   // Called by a language function with (0, 0, a value).
   OX_SLOT(64) virtual int32_t OXSTDCALL nOperation64(OXMOT nZero1, OXMOT nZero2, OXMOT nValeur) = 0;
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 65 to 71
+  OX_RESERVED_4(OXSTDCALL, 65);
+  OX_RESERVED_2(OXSTDCALL, 69);
+  OX_RESERVED_1(OXSTDCALL, 71);
   OX_SLOT(72)
   virtual int32_t OXSTDCALL nAppelleFonction(int32_t nFamille, int32_t nNumero, int32_t nMode, int32_t nArguments,
                                              CXError* pErreur) = 0;
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 73 to 79
+  OX_RESERVED_4(OXSTDCALL, 73);
+  OX_RESERVED_2(OXSTDCALL, 77);
+  OX_RESERVED_1(OXSTDCALL, 79);
   // An object of the VM for a service number (ox::kRuntimeService*): 1 a record whose ninth word the context
   // clears, 8 the module directory. pErreur may be null.
   OX_SLOT(80) virtual void* OXSTDCALL pclGetService(int32_t nService, CXError* pErreur) = 0;
-  OX_RESERVED_16(OXSTDCALL);
-  OX_RESERVED_8(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);  // 81 to 106
+  OX_RESERVED_16(OXSTDCALL, 81);
+  OX_RESERVED_8(OXSTDCALL, 97);
+  OX_RESERVED_2(OXSTDCALL, 105);
   // Idle step of the modal loops: the current window's native window and 0.
   OX_SLOT(107) virtual void OXSTDCALL Veille(HWND hFenetre, int32_t nZero) = 0;
   // With 1: greater than 0 turns the modal loops' idle hook on.
   OX_SLOT(108) virtual int32_t OXSTDCALL nGetVeille(int32_t nUn) = 0;
-  OX_RESERVED_4(OXSTDCALL);  // 109 to 112
+  OX_RESERVED_4(OXSTDCALL, 109);
   // Called by the internal-window control with (2, 10).
   OX_SLOT(113) virtual int32_t OXSTDCALL nOperation113(int32_t nDeux, int32_t nDix) = 0;
   // Takes a hold on the interface for a component-call scope (slot 53 ends it).
   OX_SLOT(114) virtual void OXSTDCALL DebutAcces() = 0;
-  OX_RESERVED_8(OXSTDCALL);  // 115 to 122
+  OX_RESERVED_8(OXSTDCALL, 115);
   // Window values from the window code (form our choice).
   OX_SLOT(123) virtual int32_t OXSTDCALL nOperation123(OXMOT nValeur1, OXMOT nValeur2) = 0;
   // A callable procedure object (reference counted), or null with the failure in pErreur. Two forms: a
@@ -175,62 +175,62 @@ class IMachineVirtuelle {
   OX_SLOT(124)
   virtual ISourceProcedureVM* OXSTDCALL pclResoutDesignation(OXMOT nDesignation, const wchar_t* pszBibliotheque,
                                                              CXError* pErreur) = 0;
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 125 to 127
+  OX_RESERVED_2(OXSTDCALL, 125);
+  OX_RESERVED_1(OXSTDCALL, 127);
   // Runs a task posted to the main thread (message 0x74A).
   OX_SLOT(128) virtual void OXSTDCALL ExecuteTache(OXMOT nTache) = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 129
+  OX_RESERVED_1(OXSTDCALL, 129);
   // The project's settings record (32-bit words, ox::VmSetting), or null. The library passes 0.
   OX_SLOT(130) virtual const int32_t* OXSTDCALL pGetReglages(int32_t nZero) = 0;
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 131 to 137
+  OX_RESERVED_4(OXSTDCALL, 131);
+  OX_RESERVED_2(OXSTDCALL, 135);
+  OX_RESERVED_1(OXSTDCALL, 137);
   // The control reference of the control whose code runs.
   OX_SLOT(138) virtual IReferenceChamp* OXSTDCALL pclGetReferenceChampCourant() = 0;
-  OX_RESERVED_4(OXSTDCALL);  // 139 to 142
+  OX_RESERVED_4(OXSTDCALL, 139);
   // Reads argument nIndice (from 1, over listed and further arguments) of the call into pValeur; false when the
   // call has no such argument.
   OX_SLOT(143)
   virtual OXBOOL OXSTDCALL bGetParametre(int32_t nIndice, OXMOT nAppel, CValeur* pValeur, CXError* pErreur) = 0;
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 144 to 148
+  OX_RESERVED_4(OXSTDCALL, 144);
+  OX_RESERVED_1(OXSTDCALL, 148);
   // Takes the result of the call (nAppel: word 4 of the call context): the address of a value of the given
   // language type code. The VM copies what it needs before it returns.
   OX_SLOT(149) virtual void OXSTDCALL SetResultat(OXMOT nAppel, const void* pValeur, uint32_t nTypeCode) = 0;
-  OX_RESERVED_16(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 150 to 166
+  OX_RESERVED_16(OXSTDCALL, 150);
+  OX_RESERVED_1(OXSTDCALL, 166);
   // Push a text and an integer argument for the next call; non-zero on success, else the failure in pErreur.
   OX_SLOT(167) virtual OXBOOL OXSTDCALL bEmpileTexte(const wchar_t* pszTexte, CXError* pErreur) = 0;
   OX_SLOT(168) virtual OXBOOL OXSTDCALL bEmpileEntierErreur(int32_t nValeur, CXError* pErreur) = 0;
   // Pushes an integer argument for the next function of slot 72; the library passes 0 as nZero.
   OX_SLOT(169) virtual OXBOOL OXSTDCALL bEmpileEntier(int32_t nValeur, int32_t nZero) = 0;
-  OX_RESERVED_16(OXSTDCALL);
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 170 to 190
+  OX_RESERVED_16(OXSTDCALL, 170);
+  OX_RESERVED_4(OXSTDCALL, 186);
+  OX_RESERVED_1(OXSTDCALL, 190);
   // Switches the setting that a component-call scope holds off while the library runs its own compiled code
   // (1 on entering the scope, 0 on leaving it).
   OX_SLOT(191) virtual void OXSTDCALL SetAppelComposant(int32_t bActif) = 0;
-  OX_RESERVED_16(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);  // 192 to 209
+  OX_RESERVED_16(OXSTDCALL, 192);
+  OX_RESERVED_2(OXSTDCALL, 208);
   // The project object, or null. The library passes 0.
   OX_SLOT(210) virtual IProjetVM* OXSTDCALL pclGetProjet(int32_t nZero) = 0;
-  OX_RESERVED_16(OXSTDCALL);
-  OX_RESERVED_8(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);  // 211-236
+  OX_RESERVED_16(OXSTDCALL, 211);
+  OX_RESERVED_8(OXSTDCALL, 227);
+  OX_RESERVED_2(OXSTDCALL, 235);
   // Runs, for the control whose interface object is given, the procedure whose name the text value holds; false
   // with the failure described in pErreur. (The arguments are our choice.)
   OX_SLOT(237)
   virtual OXBOOL OXSTDCALL bExecuteProcedureChamp(void* pInterfaceObjet, const CValeur* pNom, CXError* pErreur) = 0;
   // The run mode; 3 is tested (ox::kRunModeAnsi).
   OX_SLOT(238) virtual int32_t OXSTDCALL nGetModeExecution() = 0;
-  OX_RESERVED_16(OXSTDCALL);
-  OX_RESERVED_4(OXSTDCALL);  // 239 to 258
+  OX_RESERVED_16(OXSTDCALL, 239);
+  OX_RESERVED_4(OXSTDCALL, 255);
   // Announces library work that may run application code or is carried to another thread; the VM first carries
   // out the work it holds pending.
   OX_SLOT(259) virtual void OXSTDCALL DebutTraitementImbrique(CContexteAppel* pContexte) = 0;
-  OX_RESERVED_8(OXSTDCALL);
-  OX_RESERVED_4(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 260 to 272
+  OX_RESERVED_8(OXSTDCALL, 260);
+  OX_RESERVED_4(OXSTDCALL, 268);
+  OX_RESERVED_1(OXSTDCALL, 272);
   // Begins a structured result (type 0x8c) of nMembres members; answers its handle.
   OX_SLOT(273) virtual void* OXSTDCALL pclCreeListeValeurs(OXMOT nAppel, int32_t nMembres) = 0;
   // Sets member nIndice (from 0) of a structured result.
@@ -257,7 +257,7 @@ class IMachineVirtuelle {
   OX_SLOT(281) virtual int32_t OXSTDCALL nGetModeChaine() = 0;
   // The VM's settings word (ox::kVmOptionTrimWindowNames).
   OX_SLOT(282) virtual uint32_t OXSTDCALL nGetOptions() = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 283
+  OX_RESERVED_1(OXSTDCALL, 283);
   // Ends the library work that DebutTraitementImbrique announced.
   OX_SLOT(284) virtual void OXSTDCALL FinTraitementImbrique(CContexteAppel* pContexte) = 0;
   // Request 12 ends the event processing that runs.

@@ -21,8 +21,8 @@ inline constexpr uint32_t kFlagEightBit = 0x40000000;       // added by comparis
 class IServiceChainesVM {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_2(OXSTDCALL);  // slots 0 and 1
-  OX_RESERVED_1(OXSTDCALL);  // slot 2
+  OX_RESERVED_2(OXSTDCALL, 0);
+  OX_RESERVED_1(OXSTDCALL, 2);
   // An information word of the service (nServiceChaineInfo).
   OX_SLOT(3) virtual int32_t OXSTDCALL nInfo() = 0;
   // The current locale identifier.
@@ -39,7 +39,7 @@ class IServiceChainesVM {
   OX_SLOT(8)
   virtual int32_t OXSTDCALL nCompareLocaleA(uint32_t nLocale, uint32_t nFlags, const char* pszTexte1,
                                             int32_t nLongueur1, const char* pszTexte2, int32_t nLongueur2) = 0;
-  OX_RESERVED_2(OXSTDCALL);  // slots 9 and 10
+  OX_RESERVED_2(OXSTDCALL, 9);
   // Mapping in the current locale; answers the mapped length.
   OX_SLOT(11)
   virtual int32_t OXSTDCALL nMappeW(uint32_t nFlags, wchar_t* pDestination, int32_t nCapacite, const wchar_t* pszSource,

@@ -336,7 +336,7 @@ class IConteneurFenetre {
   // Adds a child without indexing its name now.
   OX_SLOT(15) virtual void OXSTDCALL AjouteChampSimple(CChamp* pclChamp) = 0;
   OX_SLOT(16) virtual CChamp* OXSTDCALL pclGetPremierChamp() = 0;
-  OX_RESERVED_4(OXSTDCALL);  // 17 to 20
+  OX_RESERVED_4(OXSTDCALL, 17);
   OX_SLOTS_END(21);
 
   OX_INTERFACE_BODY(IConteneurFenetre)

@@ -4,6 +4,7 @@
 
 #include <ox220obj/button_interface.h>
 #include <ox220obj/check_box_interface.h>
+#include <ox220obj/column_interface.h>
 #include <ox220obj/control_type_interface.h>
 #include <ox220obj/edit_interface.h>
 #include <ox220obj/internal_window_host.h>
@@ -18,11 +19,13 @@
 #include <ox220obj/slider_interface.h>
 #include <ox220obj/spin_interface.h>
 #include <ox220obj/splitter_interface.h>
+#include <ox220obj/stream.h>
 #include <ox220obj/style_element_interface.h>
 #include <ox220obj/tab_interface.h>
 #include <ox220obj/tree_map_interface.h>
 #include <ox220obj/vm_array.h>
 #include <ox220obj/vm_runtime.h>
+#include <ox220obj/vm_writable_object.h>
 #include <ox220obj/window_interface.h>
 
 #include "slot_of.h"
@@ -222,6 +225,29 @@ TEST(InterfaceSlots, TheRuntimeTheCallObjectAndTheArrayKeepTheirPlaces) {
       OX_SLOT_CASE(IObjetTableauVM, nLibereReference, 1),
       OX_SLOT_CASE(IObjetTableauVM, nNombreElements, 3),
       OX_SLOT_CASE(IObjetTableauVM, bGetElement, 4),
+  };
+  for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
+}
+
+// A reserved member is named for its slot, nReserve<first>_<k> being slot first + k, whatever file declares it:
+// groups at the start of a table, after named slots, following one another, in an extension of another
+// interface, of both conventions, and the last slot of a group of 64.
+TEST(InterfaceSlots, EachReservedMemberIsNamedForItsSlot) {
+  const Slot cases[] = {
+      OX_SLOT_CASE(IAppelVM, nReserve0_0, 0),
+      OX_SLOT_CASE(IAppelVM, nReserve0_31, 31),
+      OX_SLOT_CASE(IAppelVM, nReserve32_15, 47),
+      OX_SLOT_CASE(IAppelVM, nReserve48_3, 51),
+      OX_SLOT_CASE(IAppelVM, nReserve59_63, 122),
+      OX_SLOT_CASE(IAppelVM, nReserve249_1, 250),
+      OX_SLOT_CASE(ISourceProcedureVM, nReserve2_0, 2),
+      OX_SLOT_CASE(ISourceProcedureVM, nReserve5_3, 8),
+      OX_SLOT_CASE(IInterfaceColonne, nReserve147_0, 147),
+      OX_SLOT_CASE(IInterfaceColonne, nReserve151_1, 152),
+      OX_SLOT_CASE(IObjetVMEnregistrable, nReserve2_0, 2),
+      OX_SLOT_CASE(IObjetVMEnregistrable, nReserve100_0, 100),
+      OX_SLOT_CASE(IXStream, nReserve38_7, 45),
+      OX_SLOT_CASE(IXStream, nReserve50_0, 50),
   };
   for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
 }

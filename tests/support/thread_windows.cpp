@@ -1,5 +1,8 @@
 #include "support/thread_windows.h"
 
+#include <commctrl.h>
+#include <wchar.h>
+
 namespace ox::test {
 
 std::vector<HWND> VisibleThreadWindows(LONG_PTR extendedStyle, LONG_PTR style) {
@@ -21,6 +24,15 @@ std::vector<HWND> VisibleThreadWindows(LONG_PTR extendedStyle, LONG_PTR style) {
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+bool ATooltipShows() {
+  for (HWND window : VisibleThreadWindows(0)) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (_wcsicmp(name, TOOLTIPS_CLASSW) == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace ox::test

@@ -14,4 +14,7 @@ std::vector<HWND> VisibleThreadWindows(LONG_PTR extendedStyle, LONG_PTR style = 
 // The pop-up lists that show: the topmost tool windows of this thread.
 inline std::vector<HWND> VisiblePopups() { return VisibleThreadWindows(WS_EX_TOOLWINDOW | WS_EX_TOPMOST); }
 
+// Whether a tooltip of this thread shows.
+bool ATooltipShows();
+
 }  // namespace ox::test

@@ -96,8 +96,8 @@ using CFluxBloc = CFichierMemoire;
 class IFournisseurBlocs {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_8(OXSTDCALL);
-  OX_RESERVED_4(OXSTDCALL);
+  OX_RESERVED_8(OXSTDCALL, 0);
+  OX_RESERVED_4(OXSTDCALL, 8);
   // Replaces the block kept under the two names.
   OX_SLOT(12)
   virtual OXBOOL OXSTDCALL bStocke(const wchar_t* nom1, const wchar_t* nom2, const void* data, uint32_t size) = 0;

@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
 #include <stdint.h>
 
 #include <atomic>
@@ -72,16 +71,6 @@ class ControlsAtRunTime : public RunningCodeTest {
   ox::test::Mouse mouse;
 };
 
-// Whether a tooltip of this thread shows.
-bool ATooltipShows() {
-  for (HWND window : ox::test::VisibleThreadWindows(0)) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    if (_wcsicmp(name, TOOLTIPS_CLASSW) == 0) return true;
-  }
-  return false;
-}
-
 // The hover tests rest the pointer over ratings, which show the value under it in a tip once it rests long enough,
 // as a slow run lets it: the first tooltip drawn loads the system theme's tooltip background (a bitmap and its
 // regions), which the system keeps for the process.
@@ -92,9 +81,9 @@ TEST_F(WarmUp, AFirstTipOverARating) {
   const POINT centre = window[L"NOT_Tip"].Centre();
   mouse.Click(centre);
   mouse.MoveTo(POINT{centre.x + 6, centre.y});
-  EXPECT_TRUE(ox::test::PumpUntil(ATooltipShows));
+  EXPECT_TRUE(ox::test::PumpUntil(ox::test::ATooltipShows));
   MouseAway();
-  ox::test::PumpUntil([] { return !ATooltipShows(); });
+  ox::test::PumpUntil([] { return !ox::test::ATooltipShows(); });
 }
 
 // ---- Names

@@ -200,9 +200,7 @@ TEST_F(ScrollableContainer, WhenTheBarGoesTheChildrenStandAtTheirDesignedPlaces)
 
 TEST_F(ScrollableContainer, OtherModulesReachTheAreaAndTheChildrenThroughTheInterfaceObject) {
   OpenArea();
-  void* object = (*window_)[L"Area"].Object();
-  ASSERT_NE(object, nullptr);
-  auto* face = static_cast<IInterfaceChampConteneurBase*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  auto* face = InterfaceOf<IInterfaceChampConteneurBase>((*window_)[L"Area"]);
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->bGetDefilementActif(), 1);
   EXPECT_EQ(face->nGetModeAffichage(), 2);
@@ -447,9 +445,7 @@ TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectsFoldMakesTheWindowsHeightIts
   window_ = &Open(Window(L"Designed").Size(300, 280).Add(zone));
   zone_ = (*window_)[L"Zone"].Hwnd();
   ControlHandle window = window_->Self();
-  void* object = (*window_)[L"Zone"].Object();
-  ASSERT_NE(object, nullptr);
-  auto* face = static_cast<IInterfaceChampZoneRepliable*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  auto* face = InterfaceOf<IInterfaceChampZoneRepliable>((*window_)[L"Zone"]);
   ASSERT_NE(face, nullptr);
   const int32_t designed = Read(window, Property::kInitialHeight);
   constexpr uint32_t kKeep = 0x1;
@@ -473,9 +469,7 @@ TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectsFoldMakesTheWindowsHeightIts
 // one.
 TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectWritesTheRecordWithOrWithoutTheChildren) {
   OpenZone(false);
-  void* object = (*window_)[L"Zone"].Object();
-  ASSERT_NE(object, nullptr);
-  auto* face = static_cast<IInterfaceChampZoneRepliable*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  auto* face = InterfaceOf<IInterfaceChampZoneRepliable>((*window_)[L"Zone"]);
   ASSERT_NE(face, nullptr);
   constexpr size_t kOwnPart = 7 * 4;  // version, unfolded at the start, two heights, resizing, block size, animation
   const auto word = [](const std::vector<uint8_t>& bytes, size_t at) {
@@ -509,9 +503,7 @@ TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectWritesTheRecordWithOrWithoutT
 // an unfolded one below the folded height brings that down, and the zone folds and unfolds to what was set.
 TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectReadsAndSetsTheZonesSettings) {
   OpenZone(false);
-  void* object = (*window_)[L"Zone"].Object();
-  ASSERT_NE(object, nullptr);
-  auto* face = static_cast<IInterfaceChampZoneRepliable*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  auto* face = InterfaceOf<IInterfaceChampZoneRepliable>((*window_)[L"Zone"]);
   ASSERT_NE(face, nullptr);
   const auto settings = [&] {
     return std::vector<int32_t>{face->bGetDeplieeInitiale(), face->nGetHauteurRepliee(), face->nGetHauteurDepliee(),

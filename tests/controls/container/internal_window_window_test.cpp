@@ -13,7 +13,6 @@
 #include <ox220obj/container_interface.h>
 #include <ox220obj/internal_window_host.h>
 #include <ox220obj/module_object.h>
-#include <ox220obj/root_object.h>
 #include <ox220obj/window_interface.h>
 
 #include "authoring.h"
@@ -91,9 +90,7 @@ class InternalWindowOnAWindow : public AuthoredWindowTest {
     return ControlHandle(window.GetHost(), window.Name(), child.Name(), child.Identifier());
   }
   IInterfaceChampFenInterne* Face(OpenWindow& window) {
-    void* object = window[L"Inner"].Object();
-    if (!object) return nullptr;
-    return static_cast<IInterfaceChampFenInterne*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+    return InterfaceOf<IInterfaceChampFenInterne>(window[L"Inner"]);
   }
 
   // "IW_L": buttons L and R, side by side at 300 pixels wide or more and R below L under it.

@@ -20,7 +20,6 @@
 
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/module_object.h>
-#include <ox220obj/root_object.h>
 #include <ox220obj/tab_interface.h>
 
 #include "authoring.h"
@@ -154,8 +153,7 @@ TEST_F(WarmUp, TextIsDraggedOnce) {
 // The first pane that the interface object adds in a process keeps one region, however many follow.
 TEST_F(WarmUp, APaneIsAddedThroughTheInterfaceObject) {
   OpenTabs(false);
-  auto* face =
-      static_cast<IInterfaceChampOnglet*>(static_cast<IObjetRacine*>((*window_)[L"Tabs"].Object())->pclGetInterface());
+  auto* face = InterfaceOf<IInterfaceChampOnglet>((*window_)[L"Tabs"]);
   ASSERT_NE(face, nullptr);
   EXPECT_NE(face->pclAjouteNouveauVolet(kLong), nullptr);
   ox::test::PumpFor(std::chrono::milliseconds(100));
@@ -1251,9 +1249,7 @@ TEST_F(TabOnAWindow, ACaptionWithALineBreakIsWrittenOnTwoLines) {
 TEST_F(TabOnAWindow, ThePanesInterfaceObjectGivesItsPageAndPutsAControlMadeAtRunTimeOnIt) {
   std::vector<Control> buttons;
   OpenTabs(false, &buttons);
-  void* object = ControlHandle(window_->GetHost(), window_->Name(), L"ALIAS_S_2", 0).Object();
-  ASSERT_NE(object, nullptr);
-  auto* pane = static_cast<IInterfaceChampVolet*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  auto* pane = InterfaceOf<IInterfaceChampVolet>(ControlHandle(window_->GetHost(), window_->Name(), L"ALIAS_S_2", 0));
   ASSERT_NE(pane, nullptr);
   EXPECT_EQ(pane->nGetTypeChamp(), static_cast<int32_t>(ControlType::kTabPane));
   const HWND page = pane->hGetHwndVolet();
@@ -1326,9 +1322,7 @@ class AddedAtRunTime : public TabOnAWindow {
     part.AddPane(kLong, {Button(L"Inside").Caption(L"Inside").At(12, 12, 100, 26)});
     window_ = &Open(Window(L"AddedAtRunTime").Size(560, 240).Add(tab));
     tab_ = (*window_)[L"Tabs"].Hwnd();
-    void* object = ControlHandle(window_->GetHost(), window_->Name(), L"ALIAS_S_1", 0).Object();
-    ASSERT_NE(object, nullptr);
-    pane_ = static_cast<IInterfaceChampVolet*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+    pane_ = InterfaceOf<IInterfaceChampVolet>(ControlHandle(window_->GetHost(), window_->Name(), L"ALIAS_S_1", 0));
     ASSERT_NE(pane_, nullptr);
   }
   void TearDown() override {
@@ -1832,8 +1826,7 @@ TEST_F(DynamicTab, AHeaderThatTheNewPaneEventAddsShowsWhileTheEventRuns) {
     part.style.selectedBackground = kSelectedColour;
   });
   ASSERT_NE(tab_, nullptr);
-  auto* face =
-      static_cast<IInterfaceChampOnglet*>(static_cast<IObjetRacine*>((*window_)[L"Tabs"].Object())->pclGetInterface());
+  auto* face = InterfaceOf<IInterfaceChampOnglet>((*window_)[L"Tabs"]);
   ASSERT_NE(face, nullptr);
   // The far end of a second header of 84, away from the mouse.
   const POINT secondEnd = OnScreen(tab_, Px(2 * (kHeader + kSlack)) - Px(6), Px(10));
@@ -2117,9 +2110,7 @@ TEST_F(TabOnAWindow, AnAnimatedHeaderImageShowsEachHeadersDrawingAndStepsToItsNe
 // click, and the panes of another kind of control are refused.
 TEST_F(TabOnAWindow, TheInterfaceObjectAddsInsertsAndDeletesPanes) {
   OpenTabs(false);
-  void* object = (*window_)[L"Tabs"].Object();
-  ASSERT_NE(object, nullptr);
-  auto* face = static_cast<IInterfaceChampOnglet*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  auto* face = InterfaceOf<IInterfaceChampOnglet>((*window_)[L"Tabs"]);
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->nGetTypeChamp(), 16);
   auto* added = static_cast<IInterfaceChampVolet*>(face->pclAjouteNouveauVolet(L"Fourth"));

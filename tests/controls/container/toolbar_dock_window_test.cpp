@@ -10,7 +10,6 @@
 #include <ox220obj/container_element_interface.h>
 #include <ox220obj/container_interface.h>
 #include <ox220obj/control_reference.h>
-#include <ox220obj/root_object.h>
 
 #include "authoring.h"
 #include "controls/containers.h"
@@ -88,9 +87,7 @@ class DockableBarOnAWindow : public AuthoredWindowTest {
   void Find() {
     bar_ = (*window_)[L"Bar"].Hwnd();
     ASSERT_NE(bar_, nullptr);
-    void* object = (*window_)[L"Bar"].Object();
-    ASSERT_NE(object, nullptr);
-    face_ = static_cast<IInterfaceChampBarreOutils*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+    face_ = InterfaceOf<IInterfaceChampBarreOutils>((*window_)[L"Bar"]);
     ASSERT_NE(face_, nullptr);
     face_->nLibere();  // the window holds the bar; the object lives as long as it
   }

@@ -16,7 +16,6 @@
 
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/module_object.h>
-#include <ox220obj/root_object.h>
 #include <ox220obj/tab_interface.h>
 
 #include "authoring.h"
@@ -326,9 +325,7 @@ TEST_F(ToolBoxOnAWindow, TheProgramOpensOnlyPanesThatCanBeSelected) {
 TEST_F(ToolBoxOnAWindow, TheInterfaceObjectWorksThePanesAndTheHeaders) {
   OpenToolBox(false);
   ASSERT_NE(box_, nullptr);
-  void* object = (*window_)[L"Tools"].Object();
-  ASSERT_NE(object, nullptr);
-  auto* face = static_cast<IInterfaceChampBoiteAOutils*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  auto* face = InterfaceOf<IInterfaceChampBoiteAOutils>((*window_)[L"Tools"]);
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->nGetTypeChamp(), 29);
   RECT client{};
@@ -598,9 +595,8 @@ TEST_F(ToolBoxOnAWindow, TheUserValueTellsWhetherItHasPanesUntilTheProgramStores
   OpenToolBox(false);
   ControlHandle tools = (*window_)[L"Tools"];
   EXPECT_EQ(tools.Text(Property::kUserValue), L"1");
-  void* object = tools.Object();
-  ASSERT_NE(object, nullptr);
-  auto* face = static_cast<IInterfaceChampBoiteAOutils*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  auto* face = InterfaceOf<IInterfaceChampBoiteAOutils>(tools);
+  ASSERT_NE(face, nullptr);
   face->SupprimeTousVolets();
   face->nLibere();
   EXPECT_EQ(tools.Text(Property::kUserValue), L"0");

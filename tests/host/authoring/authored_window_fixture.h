@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include <ox220obj/root_object.h>
+
 #include "authoring.h"
 #include "host.h"
 #include "runtime/host_runtime.h"
@@ -33,6 +35,13 @@ inline Host& TheHost() {
 // changes the reference counts of its objects with interlocked operations only while the marker says so. A test
 // whose own threads call the library holds one for as long as they may run; without it, a count that two threads
 // change at once can lose a change, and the object dies while its window still uses it.
+// The interface object of a control on an open window, as other modules hold it; null when the control is gone.
+template <class Face>
+Face* InterfaceOf(const ControlHandle& control) {
+  void* object = control.Object();
+  return object ? static_cast<Face*>(static_cast<IObjetRacine*>(object)->pclGetInterface()) : nullptr;
+}
+
 class HostMarkerMultiThreadedRun {
  public:
   HostMarkerMultiThreadedRun() : before_(host::Settings().multiThreadMarker) { host::Settings().multiThreadMarker = 1; }

@@ -20,6 +20,7 @@
 
 // After the painting fixture, which names the test framework unqualified.
 #include "../standard_fixture.h"
+#include "source_window.h"
 
 namespace ox::test {
 namespace {
@@ -47,14 +48,11 @@ class NotifiedWindow : public TestWindow {
   std::function<bool(int32_t)> notified;
 };
 
-class BrowsingBinding : public ::testing::Test {
+class BrowsingBinding : public EngineWindowTest {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
-
   void SetUp() override {
-    ASSERT_TRUE(BindHostValues());
-    data::ResetDatabase();
+    EngineWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     context_ = data::NewContext();
     window_->Open(POINT{40, 40});
   }
@@ -63,7 +61,7 @@ class BrowsingBinding : public ::testing::Test {
     window_->Detruit();
     window_->nLibereReference();
     context_->nLibereReference();
-    data::ResetDatabase();
+    EngineWindowTest::TearDown();
   }
 
   BoundListControl& Open(const wchar_t* source, std::vector<std::wstring> items, const wchar_t* order,

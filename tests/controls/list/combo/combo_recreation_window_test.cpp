@@ -10,6 +10,7 @@
 // The paint fixture names the test framework's namespace before the standard fixture adds one of its own.
 #include "controls/base/paint_fixture.h"
 
+#include "../../base/data/source_window.h"
 #include "../../base/standard_fixture.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_display_state.h"
@@ -54,13 +55,11 @@ LRESULT CALLBACK WatchCreation(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-class ComboRemade : public ::testing::Test {
+class ComboRemade : public EngineWindowTest {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
   void SetUp() override {
-    ASSERT_TRUE(BindHostValues());
-    data::ResetDatabase();
+    EngineWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(data::CreateDataFile(L"TOWN", {{.name = L"NAME", .key = QfKey::kUnique}}));
     for (const wchar_t* name : {L"Bali", L"Bergen", L"Cork"}) ASSERT_TRUE(data::AddRecord(L"TOWN", {name}));
     context = data::NewContext();
@@ -90,7 +89,7 @@ class ComboRemade : public ::testing::Test {
     window->DetruitFenetre();
     window->nLibereReference();
     if (context) context->nLibereReference();
-    data::ResetDatabase();
+    EngineWindowTest::TearDown();
   }
   // The drop-down's rows, all read from the source first.
   std::wstring Rows() {

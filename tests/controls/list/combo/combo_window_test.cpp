@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <wchar.h>
 
 #include <chrono>
 #include <string>
@@ -36,6 +37,18 @@ COMBOBOXINFO Info(HWND combo) {
   info.cbSize = sizeof info;
   GetComboBoxInfo(combo, &info);
   return info;
+}
+
+// Whether the combo has an edit window, bound to the library, that shows `expected`; `*edit` is that window.
+testing::AssertionResult ShowsBoundEdit(HWND combo, const wchar_t* expected, HWND* edit) {
+  *edit = Info(combo).hwndItem;
+  if (!*edit) return testing::AssertionFailure() << "the combo has no edit window";
+  if (!Bound(*edit)) return testing::AssertionFailure() << "the edit window is not the library's";
+  wchar_t text[32] = {};
+  GetWindowTextW(*edit, text, 32);
+  if (wcscmp(text, expected) != 0)
+    return testing::AssertionFailure() << "the edit shows \"" << text << "\", not \"" << expected << "\"";
+  return testing::AssertionSuccess();
 }
 
 Control Towns(const wchar_t* name, bool editable) {
@@ -150,12 +163,9 @@ TEST_F(ComboOnAWindow, SwitchingTypingOnAndOffRemakesTheComboAroundTheChosenRow)
   ASSERT_EQ(Info(pick.Hwnd()).hwndItem, nullptr);
 
   pick.Set(Property::kEditable, 1);
-  const HWND edit = Info(pick.Hwnd()).hwndItem;
+  HWND edit = nullptr;
+  EXPECT_TRUE(ShowsBoundEdit(pick.Hwnd(), L"Cork", &edit));
   ASSERT_NE(edit, nullptr);
-  EXPECT_TRUE(Bound(edit));
-  wchar_t text[32] = {};
-  GetWindowTextW(edit, text, 32);
-  EXPECT_STREQ(text, L"Cork");
 
   SetWindowTextW(edit, L"Bergen");
   pick.Set(Property::kEditable, 0);
@@ -178,12 +188,9 @@ TEST_F(ComboOnAWindow, PropertiesThatRemakeAShownComboKeepItsText) {
     SCOPED_TRACE(testing::Message() << "property " << int(c.property));
     town.Set(Property::kValue, L"Bergen");
     town.Set(c.property, c.value);
-    const HWND edit = Info(town.Hwnd()).hwndItem;
+    HWND edit = nullptr;
+    EXPECT_TRUE(ShowsBoundEdit(town.Hwnd(), L"Bergen", &edit));
     ASSERT_NE(edit, nullptr);
-    EXPECT_TRUE(Bound(edit));
-    wchar_t text[32] = {};
-    GetWindowTextW(edit, text, 32);
-    EXPECT_STREQ(text, L"Bergen");
     EXPECT_EQ(town.Text(Property::kValue), L"Bergen");
     EXPECT_EQ(GetWindowLongW(edit, GWL_STYLE) & ES_RIGHT, LONG(ES_RIGHT));
   }

@@ -37,13 +37,11 @@ class BoundWindow : public SourceWindow {
   std::vector<int32_t> codes;
 };
 
-class BoundList : public ::testing::Test {
+class BoundList : public EngineWindowTest {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
   void SetUp() override {
-    ASSERT_TRUE(BindHostValues());
-    data::ResetDatabase();
+    EngineWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 500, 7));
     window = new BoundWindow;
     window->context = data::NewContext();
@@ -70,7 +68,7 @@ class BoundList : public ::testing::Test {
   void TearDown() override {
     data::ClearFailures();
     CloseOnSourceWindow(list, window);
-    data::ResetDatabase();
+    EngineWindowTest::TearDown();
   }
   int Count(int32_t code) const {
     int n = 0;

@@ -4,8 +4,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <chrono>
 #include <string>
 
@@ -27,16 +25,6 @@ using ox::test::Near;
 constexpr COLORREF kFilled = RGB(255, 190, 20);
 constexpr COLORREF kEmpty = RGB(236, 236, 236);
 constexpr int kTolerance = 12;
-
-// Whether a tooltip of this thread shows.
-bool ATooltipShows() {
-  for (HWND window : ox::test::VisibleThreadWindows(0)) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    if (_wcsicmp(name, TOOLTIPS_CLASSW) == 0) return true;
-  }
-  return false;
-}
 
 class RatingOnAWindow : public AuthoredWindowTest {
  protected:
@@ -61,9 +49,9 @@ TEST_F(WarmUp, AFirstTipOverARating) {
   ControlHandle rating = window[L"Score"];
   mouse.Click(At(rating, 0.5));
   mouse.MoveTo(At(rating, 0.55));
-  EXPECT_TRUE(ox::test::PumpUntil(ATooltipShows));
+  EXPECT_TRUE(ox::test::PumpUntil(ox::test::ATooltipShows));
   mouse.MoveTo(POINT{0, 0});
-  ox::test::PumpUntil([] { return !ATooltipShows(); });
+  ox::test::PumpUntil([] { return !ox::test::ATooltipShows(); });
 }
 
 TEST_F(RatingOnAWindow, AHalfMarkRatingClickedInTheMiddleReadsTwoAndAHalfAndDrawsHalfAStar) {

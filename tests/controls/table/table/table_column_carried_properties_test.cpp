@@ -23,15 +23,7 @@ enum ColumnIndex : int32_t { kCode, kQuantity, kDone };
 class CarriedProperties : public ColumnsOnAWindowBase {
  protected:
   // A text edit, a numeric edit and a check-box column.
-  void OpenTable() {
-    Control design = Table(L"Orders").At(8, 8, 400, 120);
-    auto& part = design.Own<TablePart>();
-    Control quantity = Edit(L"cellQty");
-    quantity.Own<EditPart>().Kind(EditKind::kNumeric);
-    part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Qty", std::move(quantity), 60);
-    part.Column(L"Done", CheckBox(L"cellDone"), 40);
-    ASSERT_NE(OpenOrders(std::move(design), 420, 160), nullptr);
-  }
+  void OpenTable() { ASSERT_NE(OpenOrders(CodeQuantityDoneTable(400), 420, 160), nullptr); }
   // The column's cell control, as the library's object.
   CChamp* Cell(int32_t column) {
     auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));

@@ -30,12 +30,9 @@ class ColumnProperties : public ColumnsOnAWindowBase {
   // A text, a numeric, a check-box, a progress-bar, a rating, a label, a duration column, and a numeric column
   // whose edit takes an empty input for the null value.
   void OpenTable() {
-    Control design = Table(L"Orders").At(8, 8, 600, 120);
+    Control design = CodeQuantityDoneTable(600);
     auto& part = design.Own<TablePart>();
-    Control quantity = Edit(L"cellQty");
-    quantity.Own<EditPart>().Kind(EditKind::kNumeric);
-    part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Qty", std::move(quantity), 60);
-    part.Column(L"Done", CheckBox(L"cellDone"), 40).Column(L"Level", ProgressBar(L"cellLevel"), 80);
+    part.Column(L"Level", ProgressBar(L"cellLevel"), 80);
     part.Column(L"Stars", Rating(L"cellStars"), 80).Column(L"Note", Label(L"cellNote"), 80);
     Control delay = Edit(L"cellDelay");
     delay.Own<EditPart>().Kind(EditKind::kDuration);

@@ -22,6 +22,7 @@
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "controls/edit.h"
+#include "controls/options.h"
 #include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
@@ -46,6 +47,17 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
   static void Stripe(TablePart& part) {
     part.tableStyle.header.background = kRowColour;
     part.tableStyle.header2.background = kOddRowColour;
+  }
+  // The table "Orders" of that width whose first columns are a text edit "Code", a numeric edit "Qty" and a
+  // check box "Done".
+  static Control CodeQuantityDoneTable(int32_t width) {
+    Control design = Table(L"Orders").At(8, 8, width, 120);
+    Control quantity = Edit(L"cellQty");
+    quantity.Own<EditPart>().Kind(EditKind::kNumeric);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Qty", std::move(quantity), 60);
+    part.Column(L"Done", CheckBox(L"cellDone"), 40);
+    return design;
   }
   // The pixels of a row between two x positions (96 dpi) that are not its row's stripe.
   int InkIn(const ox::test::Capture& capture, int row, int left96, int right96) const {

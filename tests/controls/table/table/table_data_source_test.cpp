@@ -888,15 +888,15 @@ TEST_P(TableOnSource, ARowOfATableOnAVariableIsNotReportedAsWritten) {
 }
 
 // A table of memory rows on a window of its own, which reads its records a block at a time on its timer.
-class TableLoadingOnAWindow : public ::testing::Test {
+class TableLoadingOnAWindow : public EngineWindowTest {
  protected:
   static constexpr int64_t kPeople = 400;
-  static void SetUpTestSuite() { ASSERT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { DesenregistreClassesFenetres(GetModuleHandleW(nullptr)); }
-  void SetUp() override { Open(kPeople); }
+  void SetUp() override {
+    EngineWindowTest::SetUp();
+    if (!HasFatalFailure()) Open(kPeople);
+  }
   // The table opened over that many records, its first rows read.
   void Open(int64_t people) {
-    ASSERT_TRUE(BindHostValues());
     CreatePeople(people);
     window = new SourceWindow;
     window->context = data::NewContext();
@@ -922,7 +922,7 @@ class TableLoadingOnAWindow : public ::testing::Test {
   }
   void TearDown() override {
     CloseOnSourceWindow(table, window);
-    data::ResetDatabase();
+    EngineWindowTest::TearDown();
   }
   std::wstring Cell(int32_t column, int64_t row) { return Text(table->pclGetValeurCellule(column, row, 0)); }
   RuntimeTest runtime;
