@@ -169,6 +169,18 @@ CChampBouton* Bouton(Window& window, const wchar_t* caption, RECT rect) {
   return button;
 }
 
+// The window's frame offsets as its opening sizes them from its styles: where its client area lies in it. (A window
+// created bare, as these are, has none.)
+void PoseDecalageCadre(Window& window) {
+  const HWND hWnd = window->hGetHwnd();
+  RECT fenetre{};
+  GetWindowRect(hWnd, &fenetre);
+  POINT client{};
+  ClientToScreen(hWnd, &client);
+  window->Geometrie().nCadreX = client.x - fenetre.left;
+  window->Geometrie().nCadreY = client.y - fenetre.top;
+}
+
 // The caches that a first button fills (fonts, brushes, themes) stay for the process.
 TEST(WarmUp, AFirstButtonOverAWindowFillsTheLibrarysCaches) {
   if (!gpclContexteApplication) CContexteApplication::pclCree();
@@ -416,6 +428,31 @@ TEST_F(WindowPaintingTest, ContentPaintsIntoAnyDeviceContextWithOrWithoutABuffer
   }
 }
 
+// A window with a frame paints its client content for a transition at the offset given, not moved by its frame:
+// the transition's pictures show the client area where it is.
+TEST_F(WindowPaintingTest, TheContentPaintedForAnEffectSitsAtTheOffsetWhateverTheWindowsFrame) {
+  Window window;
+  window.SetColour(kOrange);
+  window.Open();
+  PoseDecalageCadre(window);
+  POINT cadre{};
+  window->GetDecalageCadre(cadre);
+  ASSERT_GT(cadre.y, 0);
+  for (const bool grise : {false, true}) {
+    MemoryBitmap image(kLargeur + 20, kHauteur + 20, RGB(0, 0, 0));
+    CContexteDessin contexte(image.Dc(), POINT{}, 0);
+    CValeur valeur(grise ? 1 : 0);
+    window->DessinePourEffet(contexte, 10, 10, ox::kEffectPaintDirect, valeur);
+    EXPECT_EQ(image.Pixel(5, 5), RGB(0, 0, 0)) << grise;
+    const COLORREF coin = image.Pixel(11, 11);
+    EXPECT_NE(coin, RGB(0, 0, 0)) << grise;
+    if (!grise) EXPECT_EQ(coin, kOrange);
+    EXPECT_EQ(image.Pixel(kLargeur + 8, 12), coin) << grise;
+    EXPECT_EQ(image.Pixel(12, kHauteur / 2), coin) << grise;
+    EXPECT_EQ(image.Pixel(kLargeur + 12, 15), RGB(0, 0, 0)) << grise;
+  }
+}
+
 TEST_F(WindowPaintingTest, TheImmediateRepaintPaintsWhatIsPendingAndValidatesIt) {
   Window window;
   window.SetColour(kVert);
@@ -437,6 +474,61 @@ TEST_F(WindowPaintingTest, TheImmediateRepaintPaintsWhatIsPendingAndValidatesIt)
   window->SuspendPeinture(true);
   EXPECT_FALSE(window->RedessineZoneChamp(window.fenetre, 1));
   window->SuspendPeinture(false);
+}
+
+// The immediate repaint that the enabled state's change asks for: the client content, greyed or not, lands on the
+// client area through the whole window's device context, the controls with their own native windows are left out
+// of it and told to repaint, and what was pending is validated unless the caller keeps it.
+TEST_F(WindowPaintingTest, TheImmediateFullRepaintVeilsTheClientAreaAndLeavesTheControlsToThemselves) {
+  Window window;
+  window.SetColour(kVert);
+  window.Open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE);
+  const HWND hWnd = window->hGetHwnd();
+  PoseDecalageCadre(window);
+  const RECT rcBouton{200, 20, 300, 48};
+  CChampBouton* bouton = Bouton(window, L"Own", rcBouton);
+  window->EnregistreChamp(bouton);
+  const HWND hBouton = bouton->hGetHwnd();
+  window.Settle();
+  const Capture avant = Capture::Window(hWnd);
+  // The corners of the client area, away from the size grip, and its centre.
+  const POINT points[] = {{1, 1}, {kLargeur - 2, 1}, {1, kHauteur - 2}, {kLargeur / 2, kHauteur / 2}};
+  const RECT zone{20, 20, 120, 80};
+
+  struct Case {
+    bool greyed;
+    uint32_t flags;
+    bool suspended;
+  };
+  for (const Case& c : {Case{true, 0, false}, Case{false, ox::kImmediateNoValidation, false}, Case{true, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << "greyed " << c.greyed << " flags " << c.flags << " suspended " << c.suspended);
+    window->SetSuspendu(c.suspended);
+    InvalidateRect(hWnd, &zone, FALSE);
+    window->DessineImmediatement(c.greyed, c.flags);
+    // A window whose drawing is suspended is only invalidated, whole.
+    const bool bValide = !c.suspended && !(c.flags & ox::kImmediateNoValidation);
+    RECT pendant{};
+    EXPECT_EQ(GetUpdateRect(hWnd, &pendant, FALSE) != FALSE, !bValide);
+    if (c.suspended) EXPECT_EQ(pendant.right - pendant.left, kLargeur);
+    if (!c.suspended) EXPECT_TRUE(GetUpdateRect(hBouton, nullptr, FALSE)) << "the button paints itself";
+    // What the window painted reaches the screen once its surface is flushed; no paint message runs before.
+    window->SetSuspendu(false);
+    if (bValide) {
+      PumpPending();
+      const Capture apres = Capture::Window(hWnd);
+      const COLORREF centre = apres.Pixel(points[3]);
+      EXPECT_FALSE(Near(centre, kVert, 6)) << std::hex << centre;
+      // The whole client area is veiled, edge to edge: the content sits at the client's origin in the window's
+      // context.
+      for (const POINT& point : points) EXPECT_TRUE(Near(apres.Pixel(point), centre, 2)) << point.x << "," << point.y;
+      EXPECT_TRUE(apres.SameAs(rcBouton, avant, POINT{rcBouton.left, rcBouton.top}, 2)) << "the button is left out";
+    }
+    window.Settle();
+    EXPECT_TRUE(Near(Capture::Window(hWnd).Pixel(points[3]), kVert, kColourTolerance));
+  }
+  window->OublieChamp(bouton);
+  bouton->Detruit();
+  bouton->nLibereReference();
 }
 
 // A window shown inside another (an internal window) is one of the library-drawn children: what is pending in it is
