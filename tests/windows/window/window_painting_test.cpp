@@ -531,6 +531,73 @@ TEST_F(WindowPaintingTest, TheImmediateFullRepaintVeilsTheClientAreaAndLeavesThe
   bouton->nLibereReference();
 }
 
+// After a scroll that its controls could not follow by moving pixels, the window paints itself whole at once,
+// edge to edge of its client area, and nothing of it or of its controls is left to paint.
+TEST_F(WindowPaintingTest, TheRepaintAfterAScrollPaintsTheWholeClientAreaAndLeavesNothingPending) {
+  for (const DWORD style : {DWORD(WS_OVERLAPPEDWINDOW | WS_VISIBLE), DWORD(WS_POPUP | WS_VISIBLE)}) {
+    Window window;
+    window.SetColour(kOrange);
+    window.Open(style | WS_CLIPCHILDREN);
+    const HWND hWnd = window->hGetHwnd();
+    PoseDecalageCadre(window);
+    CChampBouton* bouton = Bouton(window, L"Own", RECT{200, 20, 300, 48});
+    window->EnregistreChamp(bouton);
+    window.Settle();
+    const DWORD nStyle = DWORD(GetWindowLongW(hWnd, GWL_STYLE));
+    window.SetColour(kVert);
+    InvalidateRect(hWnd, nullptr, FALSE);
+    InvalidateRect(bouton->hGetHwnd(), nullptr, FALSE);
+    window->RedessineApresDefilement();
+    EXPECT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE));
+    EXPECT_FALSE(GetUpdateRect(bouton->hGetHwnd(), nullptr, FALSE));
+    EXPECT_EQ(DWORD(GetWindowLongW(hWnd, GWL_STYLE)), nStyle) << "the style comes back";
+    PumpPending();
+    const Capture image = Capture::Window(hWnd);
+    const int w = image.Width(), h = image.Height();
+    for (const POINT coin : {POINT{1, 1}, POINT{w - 2, 1}, POINT{1, h - 2}, POINT{w / 2, h / 2}})
+      EXPECT_TRUE(Near(image.Pixel(coin), kVert, kColourTolerance))
+          << std::hex << image.Pixel(coin) << std::dec << " at " << coin.x << "," << coin.y << " style " << style;
+    window->OublieChamp(bouton);
+    bouton->Detruit();
+    bouton->nLibereReference();
+  }
+}
+
+// Excluding the child windows from a paint DC: nothing saved when no child shows in it, each child shown in it left
+// out, and an MDI frame's client always.
+TEST_F(WindowPaintingTest, ChildWindowsAreExcludedFromThePaintDcOnlyWhereTheyShow) {
+  Window window;
+  window.SetColour(kVert);
+  window.Open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE);
+  const HWND hWnd = window->hGetHwnd();
+  const auto exclut = [&](RECT clip, RECT& visible) {
+    ox::WindowDc dc(hWnd);
+    IntersectClipRect(dc.get(), clip.left, clip.top, clip.right, clip.bottom);
+    const int32_t nEtat = window->nExclutFenetresEnfantsDC(dc.get());
+    GetClipBox(dc.get(), &visible);
+    const bool bDansBouton = PtVisible(dc.get(), 210, 30) != FALSE;
+    if (nEtat) RestoreDC(dc.get(), nEtat);
+    return std::pair{nEtat, bDansBouton};
+  };
+  RECT visible{};
+  EXPECT_EQ(exclut(RECT{0, 0, kLargeur, kHauteur}, visible).first, 0) << "no child window";
+
+  CChampBouton* bouton = Bouton(window, L"Own", RECT{200, 20, 300, 48});
+  window->Conteneur().AjouteChamp(bouton, 0);
+  const auto [nEtat, bDansBouton] = exclut(RECT{0, 0, kLargeur, kHauteur}, visible);
+  EXPECT_NE(nEtat, 0);
+  EXPECT_FALSE(bDansBouton) << "the button's rectangle is left out";
+  // A paint DC that does not reach the button excludes nothing.
+  EXPECT_EQ(exclut(RECT{0, 100, kLargeur, kHauteur}, visible).first, 0);
+  // Hidden, it is not excluded.
+  ShowWindow(bouton->hGetHwnd(), SW_HIDE);
+  EXPECT_EQ(exclut(RECT{0, 0, kLargeur, kHauteur}, visible).first, 0);
+
+  window->Conteneur().RetireChamp(bouton, 0);
+  bouton->Detruit();
+  bouton->nLibereReference();
+}
+
 // A window shown inside another (an internal window) is one of the library-drawn children: what is pending in it is
 // collected and painted with the outer window's immediate repaint.
 TEST_F(WindowPaintingTest, TheImmediateRepaintTakesInAWindowShownInsideIt) {
@@ -818,6 +885,49 @@ TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBa
   EXPECT_EQ(verre->PeintureFenetre().pclArrierePlan, nullptr);
   EXPECT_EQ(verre->PeintureFenetre().pclCompositeVerre, nullptr);
   EXPECT_TRUE(verre->PeintureFenetre().pixFondFenetre.empty());
+}
+
+// A resized glass window keeps what its copy of the screen under it already holds and only grows or shrinks it.
+TEST_F(WindowPaintingTest, AResizedGlassWindowKeepsItsCopyOfWhatLiesUnderIt) {
+  Window verre;
+  verre.SetColour(kVert);
+  verre->Cadre().nCadre = 2;
+  verre->Description().bCadreVista = 1;
+  verre.Open(WS_POPUP, POINT{100, 100});
+  verre->CreeVue();
+  const SansThemeActif sansTheme;
+  ASSERT_TRUE(verre->bCadreVerreEmule(0));
+  const HWND hWnd = verre->hGetHwnd();
+  ShowWindow(hWnd, SW_SHOWNOACTIVATE);
+  verre.Settle();
+  ASSERT_NE(verre->PeintureFenetre().pclArrierePlan, nullptr);
+  const auto marque = [&] {
+    CDCMemoire& copie = *verre->PeintureFenetre().pclArrierePlan;
+    return GetPixel(copie.hDC, 5, 5);
+  };
+  constexpr COLORREF kMarque = RGB(1, 2, 3);
+  SetPixel(verre->PeintureFenetre().pclArrierePlan->hDC, 5, 5, kMarque);
+  RECT rect{};
+  GetWindowRect(hWnd, &rect);
+  const int32_t nLargeur = verre->PeintureFenetre().pclArrierePlan->nLargeur;
+  const int32_t nHauteur = verre->PeintureFenetre().pclArrierePlan->nHauteur;
+  struct Case {
+    int dw, dh;
+  };
+  int32_t w = 0, h = 0;
+  for (const Case& c : {Case{40, 30}, Case{-60, 0}, Case{0, -50}}) {
+    w += c.dw;
+    h += c.dh;
+    SetWindowPos(hWnd, nullptr, 0, 0, rect.right - rect.left + w, rect.bottom - rect.top + h,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const CDCMemoire& copie = *verre->PeintureFenetre().pclArrierePlan;
+    EXPECT_EQ(copie.nLargeur, nLargeur + w) << c.dw << "," << c.dh;
+    EXPECT_EQ(copie.nHauteur, nHauteur + h) << c.dw << "," << c.dh;
+    EXPECT_EQ(verre->PeintureFenetre().pclCompositeVerre, nullptr);
+    EXPECT_EQ(marque(), kMarque) << "the overlapping part is kept";
+    verre.Settle();
+  }
+  DestroyWindow(hWnd);
 }
 
 TEST_F(WindowPaintingTest, AWindowWithAFrameImageRepaintsWhatAResizeChangedOfIt) {
