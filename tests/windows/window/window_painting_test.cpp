@@ -838,17 +838,22 @@ TEST_F(WindowPaintingTest, TheGripsSizingCursorShowsOnlyWhereTheWindowCanBeSized
   }
 }
 
+// A green borderless popup window that asks for the glass frame, opened at (100, 100) with its frame handler.
+void OuvreVerre(Window& verre) {
+  verre.SetColour(kVert);
+  verre->Cadre().nCadre = 2;
+  verre->Description().bCadreVista = 1;
+  verre.Open(WS_POPUP, POINT{100, 100});
+  verre->CreeVue();
+}
+
 TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBands) {
   constexpr COLORREF kRouge = RGB(220, 40, 40);
   Window dessous;
   dessous.SetColour(kRouge);
   dessous.Open(WS_POPUP | WS_VISIBLE, POINT{60, 60});
   Window verre;
-  verre.SetColour(kVert);
-  verre->Cadre().nCadre = 2;
-  verre->Description().bCadreVista = 1;
-  verre.Open(WS_POPUP, POINT{100, 100});
-  verre->CreeVue();
+  OuvreVerre(verre);
   // Where a theme is active and nothing composes the desktop, the system's own frame stands: no glass.
   ox::OublieThemeActif();
   if (bEstWindowsVista() && bThemeActif() && !bCompositionDWMActive()) EXPECT_FALSE(verre->bCadreVerreEmule(0));
@@ -890,11 +895,7 @@ TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBa
 // A resized glass window keeps what its copy of the screen under it already holds and only grows or shrinks it.
 TEST_F(WindowPaintingTest, AResizedGlassWindowKeepsItsCopyOfWhatLiesUnderIt) {
   Window verre;
-  verre.SetColour(kVert);
-  verre->Cadre().nCadre = 2;
-  verre->Description().bCadreVista = 1;
-  verre.Open(WS_POPUP, POINT{100, 100});
-  verre->CreeVue();
+  OuvreVerre(verre);
   const SansThemeActif sansTheme;
   ASSERT_TRUE(verre->bCadreVerreEmule(0));
   const HWND hWnd = verre->hGetHwnd();
