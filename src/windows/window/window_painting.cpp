@@ -576,8 +576,9 @@ void CFenetre::DessineDansDC(HDC hdc, bool bGrise, bool bDecalageCadre, const PO
     PeintBarreMenuClient(tampon.hDC, kBarreSansGrisage);
   };
   if (bBarreDessinee && !bBarreDansForme) PeintBarre();
-  // The client area's origin is the buffer's first pixel, which lands on the target at the rectangle's corner.
-  SetWindowOrgEx(tampon.hDC, rect.left - origine.x, rect.top - origine.y, nullptr);
+  // The client area's origin is the buffer's first pixel, which lands on the target at the rectangle's corner. The
+  // window paints its client area at its frame offsets, whatever the target: the origin takes them back out.
+  SetWindowOrgEx(tampon.hDC, cadre.x + rect.left - origine.x, cadre.y + rect.top - origine.y, nullptr);
   {
     CContexteDessin contexte(tampon.hDC, POINT{}, 0);
     const int32_t bAvant = m_peinture.bDansPeinture;

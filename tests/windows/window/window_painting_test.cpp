@@ -169,6 +169,18 @@ CChampBouton* Bouton(Window& window, const wchar_t* caption, RECT rect) {
   return button;
 }
 
+// The window's frame offsets as its opening sizes them from its styles: where its client area lies in it. (A window
+// created bare, as these are, has none.)
+void PoseDecalageCadre(Window& window) {
+  const HWND hWnd = window->hGetHwnd();
+  RECT fenetre{};
+  GetWindowRect(hWnd, &fenetre);
+  POINT client{};
+  ClientToScreen(hWnd, &client);
+  window->Geometrie().nCadreX = client.x - fenetre.left;
+  window->Geometrie().nCadreY = client.y - fenetre.top;
+}
+
 // The caches that a first button fills (fonts, brushes, themes) stay for the process.
 TEST(WarmUp, AFirstButtonOverAWindowFillsTheLibrarysCaches) {
   if (!gpclContexteApplication) CContexteApplication::pclCree();
@@ -416,6 +428,31 @@ TEST_F(WindowPaintingTest, ContentPaintsIntoAnyDeviceContextWithOrWithoutABuffer
   }
 }
 
+// A window with a frame paints its client content for a transition at the offset given, not moved by its frame:
+// the transition's pictures show the client area where it is.
+TEST_F(WindowPaintingTest, TheContentPaintedForAnEffectSitsAtTheOffsetWhateverTheWindowsFrame) {
+  Window window;
+  window.SetColour(kOrange);
+  window.Open();
+  PoseDecalageCadre(window);
+  POINT cadre{};
+  window->GetDecalageCadre(cadre);
+  ASSERT_GT(cadre.y, 0);
+  for (const bool grise : {false, true}) {
+    MemoryBitmap image(kLargeur + 20, kHauteur + 20, RGB(0, 0, 0));
+    CContexteDessin contexte(image.Dc(), POINT{}, 0);
+    CValeur valeur(grise ? 1 : 0);
+    window->DessinePourEffet(contexte, 10, 10, ox::kEffectPaintDirect, valeur);
+    EXPECT_EQ(image.Pixel(5, 5), RGB(0, 0, 0)) << grise;
+    const COLORREF coin = image.Pixel(11, 11);
+    EXPECT_NE(coin, RGB(0, 0, 0)) << grise;
+    if (!grise) EXPECT_EQ(coin, kOrange);
+    EXPECT_EQ(image.Pixel(kLargeur + 8, 12), coin) << grise;
+    EXPECT_EQ(image.Pixel(12, kHauteur / 2), coin) << grise;
+    EXPECT_EQ(image.Pixel(kLargeur + 12, 15), RGB(0, 0, 0)) << grise;
+  }
+}
+
 TEST_F(WindowPaintingTest, TheImmediateRepaintPaintsWhatIsPendingAndValidatesIt) {
   Window window;
   window.SetColour(kVert);
@@ -437,6 +474,128 @@ TEST_F(WindowPaintingTest, TheImmediateRepaintPaintsWhatIsPendingAndValidatesIt)
   window->SuspendPeinture(true);
   EXPECT_FALSE(window->RedessineZoneChamp(window.fenetre, 1));
   window->SuspendPeinture(false);
+}
+
+// The immediate repaint that the enabled state's change asks for: the client content, greyed or not, lands on the
+// client area through the whole window's device context, the controls with their own native windows are left out
+// of it and told to repaint, and what was pending is validated unless the caller keeps it.
+TEST_F(WindowPaintingTest, TheImmediateFullRepaintVeilsTheClientAreaAndLeavesTheControlsToThemselves) {
+  Window window;
+  window.SetColour(kVert);
+  window.Open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE);
+  const HWND hWnd = window->hGetHwnd();
+  PoseDecalageCadre(window);
+  const RECT rcBouton{200, 20, 300, 48};
+  CChampBouton* bouton = Bouton(window, L"Own", rcBouton);
+  window->EnregistreChamp(bouton);
+  const HWND hBouton = bouton->hGetHwnd();
+  window.Settle();
+  const Capture avant = Capture::Window(hWnd);
+  // The corners of the client area, away from the size grip, and its centre.
+  const POINT points[] = {{1, 1}, {kLargeur - 2, 1}, {1, kHauteur - 2}, {kLargeur / 2, kHauteur / 2}};
+  const RECT zone{20, 20, 120, 80};
+
+  struct Case {
+    bool greyed;
+    uint32_t flags;
+    bool suspended;
+  };
+  for (const Case& c : {Case{true, 0, false}, Case{false, ox::kImmediateNoValidation, false}, Case{true, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << "greyed " << c.greyed << " flags " << c.flags << " suspended " << c.suspended);
+    window->SetSuspendu(c.suspended);
+    InvalidateRect(hWnd, &zone, FALSE);
+    window->DessineImmediatement(c.greyed, c.flags);
+    // A window whose drawing is suspended is only invalidated, whole.
+    const bool bValide = !c.suspended && !(c.flags & ox::kImmediateNoValidation);
+    RECT pendant{};
+    EXPECT_EQ(GetUpdateRect(hWnd, &pendant, FALSE) != FALSE, !bValide);
+    if (c.suspended) EXPECT_EQ(pendant.right - pendant.left, kLargeur);
+    if (!c.suspended) EXPECT_TRUE(GetUpdateRect(hBouton, nullptr, FALSE)) << "the button paints itself";
+    // What the window painted reaches the screen once its surface is flushed; no paint message runs before.
+    window->SetSuspendu(false);
+    if (bValide) {
+      PumpPending();
+      const Capture apres = Capture::Window(hWnd);
+      const COLORREF centre = apres.Pixel(points[3]);
+      EXPECT_FALSE(Near(centre, kVert, 6)) << std::hex << centre;
+      // The whole client area is veiled, edge to edge: the content sits at the client's origin in the window's
+      // context.
+      for (const POINT& point : points) EXPECT_TRUE(Near(apres.Pixel(point), centre, 2)) << point.x << "," << point.y;
+      EXPECT_TRUE(apres.SameAs(rcBouton, avant, POINT{rcBouton.left, rcBouton.top}, 2)) << "the button is left out";
+    }
+    window.Settle();
+    EXPECT_TRUE(Near(Capture::Window(hWnd).Pixel(points[3]), kVert, kColourTolerance));
+  }
+  window->OublieChamp(bouton);
+  bouton->Detruit();
+  bouton->nLibereReference();
+}
+
+// After a scroll that its controls could not follow by moving pixels, the window paints itself whole at once,
+// edge to edge of its client area, and nothing of it or of its controls is left to paint.
+TEST_F(WindowPaintingTest, TheRepaintAfterAScrollPaintsTheWholeClientAreaAndLeavesNothingPending) {
+  for (const DWORD style : {DWORD(WS_OVERLAPPEDWINDOW | WS_VISIBLE), DWORD(WS_POPUP | WS_VISIBLE)}) {
+    Window window;
+    window.SetColour(kOrange);
+    window.Open(style | WS_CLIPCHILDREN);
+    const HWND hWnd = window->hGetHwnd();
+    PoseDecalageCadre(window);
+    CChampBouton* bouton = Bouton(window, L"Own", RECT{200, 20, 300, 48});
+    window->EnregistreChamp(bouton);
+    window.Settle();
+    const DWORD nStyle = DWORD(GetWindowLongW(hWnd, GWL_STYLE));
+    window.SetColour(kVert);
+    InvalidateRect(hWnd, nullptr, FALSE);
+    InvalidateRect(bouton->hGetHwnd(), nullptr, FALSE);
+    window->RedessineApresDefilement();
+    EXPECT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE));
+    EXPECT_FALSE(GetUpdateRect(bouton->hGetHwnd(), nullptr, FALSE));
+    EXPECT_EQ(DWORD(GetWindowLongW(hWnd, GWL_STYLE)), nStyle) << "the style comes back";
+    PumpPending();
+    const Capture image = Capture::Window(hWnd);
+    const int w = image.Width(), h = image.Height();
+    for (const POINT coin : {POINT{1, 1}, POINT{w - 2, 1}, POINT{1, h - 2}, POINT{w / 2, h / 2}})
+      EXPECT_TRUE(Near(image.Pixel(coin), kVert, kColourTolerance))
+          << std::hex << image.Pixel(coin) << std::dec << " at " << coin.x << "," << coin.y << " style " << style;
+    window->OublieChamp(bouton);
+    bouton->Detruit();
+    bouton->nLibereReference();
+  }
+}
+
+// Excluding the child windows from a paint DC: nothing saved when no child shows in it, each child shown in it left
+// out, and an MDI frame's client always.
+TEST_F(WindowPaintingTest, ChildWindowsAreExcludedFromThePaintDcOnlyWhereTheyShow) {
+  Window window;
+  window.SetColour(kVert);
+  window.Open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE);
+  const HWND hWnd = window->hGetHwnd();
+  const auto exclut = [&](RECT clip, RECT& visible) {
+    ox::WindowDc dc(hWnd);
+    IntersectClipRect(dc.get(), clip.left, clip.top, clip.right, clip.bottom);
+    const int32_t nEtat = window->nExclutFenetresEnfantsDC(dc.get());
+    GetClipBox(dc.get(), &visible);
+    const bool bDansBouton = PtVisible(dc.get(), 210, 30) != FALSE;
+    if (nEtat) RestoreDC(dc.get(), nEtat);
+    return std::pair{nEtat, bDansBouton};
+  };
+  RECT visible{};
+  EXPECT_EQ(exclut(RECT{0, 0, kLargeur, kHauteur}, visible).first, 0) << "no child window";
+
+  CChampBouton* bouton = Bouton(window, L"Own", RECT{200, 20, 300, 48});
+  window->Conteneur().AjouteChamp(bouton, 0);
+  const auto [nEtat, bDansBouton] = exclut(RECT{0, 0, kLargeur, kHauteur}, visible);
+  EXPECT_NE(nEtat, 0);
+  EXPECT_FALSE(bDansBouton) << "the button's rectangle is left out";
+  // A paint DC that does not reach the button excludes nothing.
+  EXPECT_EQ(exclut(RECT{0, 100, kLargeur, kHauteur}, visible).first, 0);
+  // Hidden, it is not excluded.
+  ShowWindow(bouton->hGetHwnd(), SW_HIDE);
+  EXPECT_EQ(exclut(RECT{0, 0, kLargeur, kHauteur}, visible).first, 0);
+
+  window->Conteneur().RetireChamp(bouton, 0);
+  bouton->Detruit();
+  bouton->nLibereReference();
 }
 
 // A window shown inside another (an internal window) is one of the library-drawn children: what is pending in it is
@@ -679,17 +838,22 @@ TEST_F(WindowPaintingTest, TheGripsSizingCursorShowsOnlyWhereTheWindowCanBeSized
   }
 }
 
+// A green borderless popup window that asks for the glass frame, opened at (100, 100) with its frame handler.
+void OuvreVerre(Window& verre) {
+  verre.SetColour(kVert);
+  verre->Cadre().nCadre = 2;
+  verre->Description().bCadreVista = 1;
+  verre.Open(WS_POPUP, POINT{100, 100});
+  verre->CreeVue();
+}
+
 TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBands) {
   constexpr COLORREF kRouge = RGB(220, 40, 40);
   Window dessous;
   dessous.SetColour(kRouge);
   dessous.Open(WS_POPUP | WS_VISIBLE, POINT{60, 60});
   Window verre;
-  verre.SetColour(kVert);
-  verre->Cadre().nCadre = 2;
-  verre->Description().bCadreVista = 1;
-  verre.Open(WS_POPUP, POINT{100, 100});
-  verre->CreeVue();
+  OuvreVerre(verre);
   // Where a theme is active and nothing composes the desktop, the system's own frame stands: no glass.
   ox::OublieThemeActif();
   if (bEstWindowsVista() && bThemeActif() && !bCompositionDWMActive()) EXPECT_FALSE(verre->bCadreVerreEmule(0));
@@ -726,6 +890,45 @@ TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBa
   EXPECT_EQ(verre->PeintureFenetre().pclArrierePlan, nullptr);
   EXPECT_EQ(verre->PeintureFenetre().pclCompositeVerre, nullptr);
   EXPECT_TRUE(verre->PeintureFenetre().pixFondFenetre.empty());
+}
+
+// A resized glass window keeps what its copy of the screen under it already holds and only grows or shrinks it.
+TEST_F(WindowPaintingTest, AResizedGlassWindowKeepsItsCopyOfWhatLiesUnderIt) {
+  Window verre;
+  OuvreVerre(verre);
+  const SansThemeActif sansTheme;
+  ASSERT_TRUE(verre->bCadreVerreEmule(0));
+  const HWND hWnd = verre->hGetHwnd();
+  ShowWindow(hWnd, SW_SHOWNOACTIVATE);
+  verre.Settle();
+  ASSERT_NE(verre->PeintureFenetre().pclArrierePlan, nullptr);
+  const auto marque = [&] {
+    CDCMemoire& copie = *verre->PeintureFenetre().pclArrierePlan;
+    return GetPixel(copie.hDC, 5, 5);
+  };
+  constexpr COLORREF kMarque = RGB(1, 2, 3);
+  SetPixel(verre->PeintureFenetre().pclArrierePlan->hDC, 5, 5, kMarque);
+  RECT rect{};
+  GetWindowRect(hWnd, &rect);
+  const int32_t nLargeur = verre->PeintureFenetre().pclArrierePlan->nLargeur;
+  const int32_t nHauteur = verre->PeintureFenetre().pclArrierePlan->nHauteur;
+  struct Case {
+    int dw, dh;
+  };
+  int32_t w = 0, h = 0;
+  for (const Case& c : {Case{40, 30}, Case{-60, 0}, Case{0, -50}}) {
+    w += c.dw;
+    h += c.dh;
+    SetWindowPos(hWnd, nullptr, 0, 0, rect.right - rect.left + w, rect.bottom - rect.top + h,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const CDCMemoire& copie = *verre->PeintureFenetre().pclArrierePlan;
+    EXPECT_EQ(copie.nLargeur, nLargeur + w) << c.dw << "," << c.dh;
+    EXPECT_EQ(copie.nHauteur, nHauteur + h) << c.dw << "," << c.dh;
+    EXPECT_EQ(verre->PeintureFenetre().pclCompositeVerre, nullptr);
+    EXPECT_EQ(marque(), kMarque) << "the overlapping part is kept";
+    verre.Settle();
+  }
+  DestroyWindow(hWnd);
 }
 
 TEST_F(WindowPaintingTest, AWindowWithAFrameImageRepaintsWhatAResizeChangedOfIt) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "controls/base/control_geometry.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -425,6 +426,56 @@ TEST(Monitors, PointsAndTitleAreasOnTheMonitors) {
   GetRectTravailMoniteur(nullptr, travail, true);
   EXPECT_LE(travail.bottom - travail.top, ecran.bottom - ecran.top);
   EXPECT_GE(nGetDpiMoniteurPoint(10, 10), 0);
+}
+
+// The desktop's app bars of the two classes that a monitor's rectangle can leave out: every visible bar of the first
+// that covers a whole edge, and of the second only the first visible topmost one.
+TEST(Monitors, TheMonitorRectangleLeavesOutTheAppBarsAskedFor) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  for (const wchar_t* classe : {L"WBaseBar", L"SideBar_AppBarWindow"}) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = instance;
+    wc.lpszClassName = classe;
+    RegisterClassW(&wc);
+  }
+  RECT ecran{};
+  GetRectMoniteurPoint(ecran, 0, 10, 10);
+  const LONG w = ecran.right - ecran.left, h = ecran.bottom - ecran.top;
+  struct Bar {
+    const wchar_t* classe;
+    RECT rect;
+    DWORD style, exStyle;
+  };
+  const Bar bars[] = {
+      {L"WBaseBar", RECT{0, 0, w, 30}, WS_POPUP | WS_VISIBLE, 0},                              // the top edge: left out
+      {L"WBaseBar", RECT{0, h - 20, w, h}, WS_POPUP, 0},                                       // hidden: kept
+      {L"WBaseBar", RECT{0, 100, 40, 200}, WS_POPUP | WS_VISIBLE, 0},                          // no whole edge: kept
+      {L"SideBar_AppBarWindow", RECT{0, 0, 50, h}, WS_POPUP | WS_VISIBLE, 0},                  // not topmost: kept
+      {L"SideBar_AppBarWindow", RECT{w - 60, 0, w, h}, WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST},  // left out
+  };
+  std::vector<HWND> fenetres;
+  for (const Bar& bar : bars) {
+    fenetres.push_back(CreateWindowExW(bar.exStyle | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, bar.classe, L"", bar.style,
+                                       ecran.left + bar.rect.left, ecran.top + bar.rect.top,
+                                       bar.rect.right - bar.rect.left, bar.rect.bottom - bar.rect.top, nullptr, nullptr,
+                                       instance, nullptr));
+    ASSERT_NE(fenetres.back(), nullptr);
+  }
+  struct Case {
+    uint32_t flags;
+    RECT expected;  // relative to the monitor
+  };
+  for (const Case& c : {Case{0, RECT{0, 0, w, h}}, Case{ox::kSansBarresWBase, RECT{0, 30, w, h}},
+                        Case{ox::kSansBarreLaterale, RECT{0, 0, w - 60, h}},
+                        Case{ox::kSansBarresWBase | ox::kSansBarreLaterale, RECT{0, 30, w - 60, h}}}) {
+    RECT rc{};
+    GetRectMoniteurPoint(rc, c.flags, 10, 10);
+    OffsetRect(&rc, -ecran.left, -ecran.top);
+    EXPECT_TRUE(EqualRect(&rc, &c.expected))
+        << "flags " << c.flags << ": " << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom;
+  }
+  for (const HWND fenetre : fenetres) DestroyWindow(fenetre);
 }
 
 }  // namespace

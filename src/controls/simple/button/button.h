@@ -267,7 +267,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void CedeBoutonDefaut();
   // Showing and activation give the default to a validation button.
   void Montre(int32_t nMode);
-  void FenetreActivee();
+  void OnActivationFenetre(bool bActive) override;
 
   // The halo window drawn around the button when its style has halo margins: a ring over the screen behind the
   // button, made when the controller attaches, shown while the pointer is over the face and hidden when it leaves.

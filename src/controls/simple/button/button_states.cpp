@@ -501,8 +501,9 @@ void CChampBouton::Montre(int32_t nMode) {
   if (nMode == SW_SHOW && m_bDisposition) RedisposeFenetreMere();
 }
 
-void CChampBouton::FenetreActivee() {
-  if (bEstBoutonValidation()) DevientBoutonDefaut();
+void CChampBouton::OnActivationFenetre(bool bActive) {
+  CChampStandard::OnActivationFenetre(bActive);
+  if (bActive && bEstBoutonValidation()) DevientBoutonDefaut();
 }
 
 // ---- Halo

@@ -17,6 +17,7 @@
 #include <ox220obj/root_object.h>
 
 #include "authoring.h"
+#include "controls/edit.h"
 #include "controls/looper.h"
 #include "controls/splitter.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -40,6 +41,44 @@ class ButtonOnAWindow : public AuthoredWindowTest {
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
+
+// A window that comes back to the front gives the default look back to its validation button, wherever the default
+// went while it was away; a greyed validation button stays out of it.
+TEST_F(ButtonOnAWindow, AnActivatedWindowMakesItsValidationButtonTheDefaultAgain) {
+  // The edit takes the focus back with the window: the focus alone does not make the button the default.
+  OpenWindow& window = Open(Window(L"Order")
+                                .Size(320, 120)
+                                .Add(Edit(L"Name").At(16, 60, 200, 24))
+                                .Add(Button(L"OK").Caption(L"OK").Kind(ButtonKind::kValidation).At(16, 16, 96, 28))
+                                .Add(Button(L"Other").Caption(L"Other").At(128, 16, 96, 28)));
+  const HWND ok = window[L"OK"].Hwnd();
+  const HWND other = window[L"Other"].Hwnd();
+  const auto isDefault = [](HWND button) { return (GetWindowLongW(button, GWL_STYLE) & BS_DEFPUSHBUTTON) != 0; };
+  ASSERT_TRUE(isDefault(ok)) << "shown with its window";
+  const auto moveTheDefaultAway = [&] {
+    SendMessageW(ok, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    SendMessageW(other, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    ASSERT_FALSE(isDefault(ok));
+  };
+  OpenWindow& elsewhere = Open(Window(L"Elsewhere").Size(200, 80));
+  const auto comeBack = [&] {
+    SetForegroundWindow(elsewhere.Hwnd());
+    ox::test::PumpUntil([&] { return GetForegroundWindow() == elsewhere.Hwnd(); });
+    SetForegroundWindow(window.Hwnd());
+    ox::test::PumpUntil([&] { return GetForegroundWindow() == window.Hwnd(); });
+    ox::test::PumpPending();
+  };
+  moveTheDefaultAway();
+  comeBack();
+  ASSERT_EQ(GetFocus(), window[L"Name"].Hwnd());
+  EXPECT_TRUE(isDefault(ok));
+  EXPECT_FALSE(isDefault(other));
+
+  window[L"OK"].Set(Property::kState, 4);
+  moveTheDefaultAway();
+  comeBack();
+  EXPECT_FALSE(isDefault(ok)) << "a greyed validation button";
+}
 
 TEST_F(ButtonOnAWindow, ASplitButtonsArrowRaisesTheArrowClickAndItsFaceTheClick) {
   OpenWindow& window =
