@@ -96,6 +96,7 @@ class FloatingTab : public AuthoredWindowTest {
     part.maximumTabLength = kHeader;
     part.dynamicMode = 1;
     part.floatingAllowed = floatingAllowed_;
+    part.closeOptions = closeOptions_;
     part.saveConfiguration = 1;
     part.defaultWindow = L"IW_Pane";
     part.defaultCaption = kNewCaption;
@@ -174,6 +175,7 @@ class FloatingTab : public AuthoredWindowTest {
   }
 
   int32_t floatingAllowed_ = 1;
+  int32_t closeOptions_ = 1;
   int32_t transitionKind_ = 0;
   bool homePane_ = true;  // the pane of the description
   OpenWindow* window_ = nullptr;
@@ -192,7 +194,8 @@ class TabMenu : public FloatingTab {
                                       {8028, L"Close %1"},
                                       {8029, L"Close the others"},
                                       {8030, L"Close those after"},
-                                      {8031, L"Close those before"}});
+                                      {8031, L"Close those before"},
+                                      {8065, L"Dock in %1"}});
   }
   void TearDown() override {
     TheHost().Library().StopHostTexts();
@@ -687,6 +690,36 @@ TEST_F(TabMenu, TheContextMenuOfAHeaderClosesThePanesAfterItThenThePaneItself) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return closed() == 2; }));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Alias().empty(); })) << "the description's pane is current again";
 }
+
+// The floating frame's own menu closes its pane, greyed when the tab's panes do not close, or docks the pane back
+// in the window it names. The options show their values, so the library draws them: the system keeps no text.
+class FrameMenu : public TabMenu {
+ protected:
+  void OpenAndDockThroughTheMenu(int32_t closes) {
+    closeOptions_ = closes;
+    OpenTabs();
+    ASSERT_NO_FATAL_FAILURE(TearOff());
+    const HWND frame = Frame();
+    SetForegroundWindow(frame);
+    ox::test::PumpPending();
+    ox::test::MenuOnScreen::Choose(kDockCommand);
+    const POINT caption = Caption(frame);
+    PostMessageW(frame, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(frame), MAKELPARAM(caption.x, caption.y));
+    ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+    EXPECT_EQ(ox::test::MenuOnScreen::Items().size(), 2u);
+    const auto* close = ox::test::MenuOnScreen::Find(32100);
+    const auto* dock = ox::test::MenuOnScreen::Find(kDockCommand);
+    ASSERT_TRUE(close && dock);
+    EXPECT_EQ(close->greyed, closes == 0);
+    EXPECT_FALSE(dock->greyed);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(frame); })) << "docking destroys the frame";
+    EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), window_->Hwnd());
+    EXPECT_TRUE(Shows(PaneButton())) << "the docked pane is selected";
+  }
+};
+
+TEST_F(FrameMenu, OfAPaneThatClosesOffersToCloseItAndDocksIt) { OpenAndDockThroughTheMenu(1); }
+TEST_F(FrameMenu, OfAPaneThatDoesNotCloseGreysTheCloseOptionAndDocksIt) { OpenAndDockThroughTheMenu(0); }
 
 }  // namespace
 }  // namespace ox::authoring
