@@ -15,9 +15,14 @@
 #include <string>
 #include <thread>
 
+#include <ox220obj/control_reference.h>
+#include <ox220obj/control_type_interface.h>
+#include <ox220obj/root_object.h>
+
 #include "authoring.h"
 #include "controls/containers.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "row_film.h"
 #include "runtime/host_runtime.h"
 #include "support/context_menu.h"
@@ -689,6 +694,25 @@ TEST_F(TabMenu, TheContextMenuOfAHeaderClosesThePanesAfterItThenThePaneItself) {
   EXPECT_TRUE(after->greyed) << "no pane follows any more";
   ASSERT_TRUE(ox::test::PumpUntil([&] { return closed() == 2; }));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Alias().empty(); })) << "the description's pane is current again";
+}
+
+// A dynamic pane's alias names, among the tab's children, the internal window the pane shows; a description's
+// pane is searched as before, and a name no pane or control has is no one's.
+TEST_F(FloatingTab, AnAliasNamesTheInternalWindowOfItsPane) {
+  OpenTabs();
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  auto* face = static_cast<IObjetRacine*>((*window_)[L"Tabs"].Object())->pclGetInterface();
+  ASSERT_NE(face, nullptr);
+  IReferenceChamp* tab = ReferenceOf(face);
+  CObjet* found = tab->pclChercheMembre(Alias().c_str(), 1);
+  ASSERT_NE(found, nullptr);
+  auto* foundFace = static_cast<IInterfaceChampType*>(reinterpret_cast<IObjetRacine*>(found)->pclGetInterface());
+  EXPECT_EQ(foundFace->nGetTypeChamp(), 31) << "an internal window";
+  foundFace->nLibere();
+  EXPECT_NE(tab->pclChercheMembre(L"Home", 1), nullptr);
+  EXPECT_EQ(tab->pclChercheMembre(L"ALIAS_NONE", 1), nullptr);
+  static_cast<IInterfaceChampType*>(face)->nLibere();
 }
 
 // The floating frame's own menu closes its pane, greyed when the tab's panes do not close, or docks the pane back
