@@ -8,6 +8,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
 #include "controls/container/container_base.h"
 #include "support/new_control.h"
 #include "support/property_access.h"
@@ -67,6 +68,20 @@ TEST_F(ContainerProperties, EachPropertyReadsBackWhatItKeeps) {
 TEST_F(ContainerProperties, TheValueIsKeptWithoutAWindow) {
   Set(Property::Value, CValeur(L"kept"));
   EXPECT_EQ(Text(Get(Property::Value)), L"kept");
+}
+
+// A size written before the container has its window is kept, and its reference grows with it, so the window
+// opens at that size without taking the change for a growth of its owner.
+TEST_F(ContainerProperties, ASizeWrittenBeforeTheWindowIsKeptWithItsReference) {
+  ASSERT_EQ(container->hGetHwnd(), nullptr);
+  container->SetTaille(120, 80);
+  container->SetReferenceTaille(120, 80, 0);
+  Set(Property::Width, CValeur(300));
+  Set(Property::Height, CValeur(200));
+  EXPECT_EQ(nValeurEntier(Get(Property::Width)), 300);
+  EXPECT_EQ(nValeurEntier(Get(Property::Height)), 200);
+  EXPECT_EQ(container->Geometrie().nLargeurReference, 300);
+  EXPECT_EQ(container->Geometrie().nHauteurReference, 200);
 }
 
 // The mark goes to every child through the child's own setter.

@@ -154,6 +154,52 @@ TEST_F(ScrollableContainer, TheWheelScrollsByTheSystemsLinesOrByAPage) {
   EXPECT_EQ(Position(), client.bottom * 4 / 5) << "a page is four fifths of the area in view";
 }
 
+// An area wider than the container scrolls sideways by a line, a page and to either end, never past them, and
+// the children move left by what was scrolled.
+TEST_F(ScrollableContainer, TheHorizontalBarsRequestsMoveTheChildrenSideways) {
+  top_ = Button(L"Top").Caption(L"Top").At(8, 8, 80, 24);
+  Control distant = Button(L"Far").Caption(L"Far").At(500, 40, 80, 24);
+  Control area = Container(L"Area").At(16, 16, 200, 300);
+  area.Own<ContainerPart>().VirtualSize(600, -1).Add(top_).Add(distant);
+  window_ = &Open(Window(L"Boxes").Size(260, 340).Add(area));
+  area_ = (*window_)[L"Area"].Hwnd();
+  ASSERT_NE(area_, nullptr);
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_RANGE | SIF_PAGE;
+  ASSERT_TRUE(GetScrollInfo(area_, SB_HORZ, &info)) << "the horizontal bar shows";
+  EXPECT_EQ(info.nMax + 1, Px(600));
+  const int32_t end = info.nMax - int32_t(info.nPage) + 1;
+  RECT client{};
+  GetClientRect(area_, &client);
+  const int32_t page = client.right * 4 / 5;
+  const HWND top = Child(*window_, top_).Hwnd();
+  const HWND farButton = Child(*window_, distant).Hwnd();
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(farButton, nullptr);
+  const auto left = [](HWND control) { return RectInParent(control).left; };
+  struct Step {
+    WORD request;
+    int32_t expected;
+  };
+  const Step steps[] = {
+      {SB_LINERIGHT, 10}, {SB_LINERIGHT, 20},  {SB_PAGERIGHT, 20 + page}, {SB_LINELEFT, 10 + page},
+      {SB_RIGHT, end},    {SB_LINERIGHT, end}, {SB_PAGERIGHT, end},       {SB_PAGELEFT, end - page},
+      {SB_LEFT, 0},       {SB_LINELEFT, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << "request " << step.request << " to " << step.expected);
+    SendMessageW(area_, WM_HSCROLL, MAKEWPARAM(step.request, 0), 0);
+    EXPECT_EQ(GetScrollPos(area_, SB_HORZ), step.expected);
+    EXPECT_EQ(left(top), Px(8) - step.expected);
+    EXPECT_EQ(left(farButton), Px(500) - step.expected);
+  }
+  SendMessageW(area_, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, Px(150)), 0);
+  EXPECT_EQ(GetScrollPos(area_, SB_HORZ), Px(150));
+  EXPECT_EQ(left(top), Px(8) - Px(150));
+  EXPECT_EQ(GetScrollPos(area_, SB_VERT), 0) << "the other bar did not move";
+}
+
 TEST_F(ScrollableContainer, ShrinkingTheAreaBelowThePartInViewBringsTheEndBack) {
   OpenArea();
   SendMessageW(area_, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, Px(250)), 0);

@@ -15,9 +15,14 @@
 #include <string>
 #include <thread>
 
+#include <ox220obj/control_reference.h>
+#include <ox220obj/control_type_interface.h>
+#include <ox220obj/root_object.h>
+
 #include "authoring.h"
 #include "controls/containers.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "row_film.h"
 #include "runtime/host_runtime.h"
 #include "support/context_menu.h"
@@ -96,6 +101,7 @@ class FloatingTab : public AuthoredWindowTest {
     part.maximumTabLength = kHeader;
     part.dynamicMode = 1;
     part.floatingAllowed = floatingAllowed_;
+    part.closeOptions = closeOptions_;
     part.saveConfiguration = 1;
     part.defaultWindow = L"IW_Pane";
     part.defaultCaption = kNewCaption;
@@ -174,6 +180,7 @@ class FloatingTab : public AuthoredWindowTest {
   }
 
   int32_t floatingAllowed_ = 1;
+  int32_t closeOptions_ = 1;
   int32_t transitionKind_ = 0;
   bool homePane_ = true;  // the pane of the description
   OpenWindow* window_ = nullptr;
@@ -192,7 +199,8 @@ class TabMenu : public FloatingTab {
                                       {8028, L"Close %1"},
                                       {8029, L"Close the others"},
                                       {8030, L"Close those after"},
-                                      {8031, L"Close those before"}});
+                                      {8031, L"Close those before"},
+                                      {8065, L"Dock in %1"}});
   }
   void TearDown() override {
     TheHost().Library().StopHostTexts();
@@ -687,6 +695,55 @@ TEST_F(TabMenu, TheContextMenuOfAHeaderClosesThePanesAfterItThenThePaneItself) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return closed() == 2; }));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Alias().empty(); })) << "the description's pane is current again";
 }
+
+// A dynamic pane's alias names, among the tab's children, the internal window the pane shows; a description's
+// pane is searched as before, and a name no pane or control has is no one's.
+TEST_F(FloatingTab, AnAliasNamesTheInternalWindowOfItsPane) {
+  OpenTabs();
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  auto* face = static_cast<IObjetRacine*>((*window_)[L"Tabs"].Object())->pclGetInterface();
+  ASSERT_NE(face, nullptr);
+  IReferenceChamp* tab = ReferenceOf(face);
+  CObjet* found = tab->pclChercheMembre(Alias().c_str(), 1);
+  ASSERT_NE(found, nullptr);
+  auto* foundFace = static_cast<IInterfaceChampType*>(reinterpret_cast<IObjetRacine*>(found)->pclGetInterface());
+  EXPECT_EQ(foundFace->nGetTypeChamp(), 31) << "an internal window";
+  foundFace->nLibere();
+  EXPECT_NE(tab->pclChercheMembre(L"Home", 1), nullptr);
+  EXPECT_EQ(tab->pclChercheMembre(L"ALIAS_NONE", 1), nullptr);
+  static_cast<IInterfaceChampType*>(face)->nLibere();
+}
+
+// The floating frame's own menu closes its pane, greyed when the tab's panes do not close, or docks the pane back
+// in the window it names. The options show their values, so the library draws them: the system keeps no text.
+class FrameMenu : public TabMenu {
+ protected:
+  void OpenAndDockThroughTheMenu(int32_t closes) {
+    closeOptions_ = closes;
+    OpenTabs();
+    ASSERT_NO_FATAL_FAILURE(TearOff());
+    const HWND frame = Frame();
+    SetForegroundWindow(frame);
+    ox::test::PumpPending();
+    ox::test::MenuOnScreen::Choose(kDockCommand);
+    const POINT caption = Caption(frame);
+    PostMessageW(frame, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(frame), MAKELPARAM(caption.x, caption.y));
+    ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+    EXPECT_EQ(ox::test::MenuOnScreen::Items().size(), 2u);
+    const auto* close = ox::test::MenuOnScreen::Find(32100);
+    const auto* dock = ox::test::MenuOnScreen::Find(kDockCommand);
+    ASSERT_TRUE(close && dock);
+    EXPECT_EQ(close->greyed, closes == 0);
+    EXPECT_FALSE(dock->greyed);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(frame); })) << "docking destroys the frame";
+    EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), window_->Hwnd());
+    EXPECT_TRUE(Shows(PaneButton())) << "the docked pane is selected";
+  }
+};
+
+TEST_F(FrameMenu, OfAPaneThatClosesOffersToCloseItAndDocksIt) { OpenAndDockThroughTheMenu(1); }
+TEST_F(FrameMenu, OfAPaneThatDoesNotCloseGreysTheCloseOptionAndDocksIt) { OpenAndDockThroughTheMenu(0); }
 
 }  // namespace
 }  // namespace ox::authoring

@@ -25,6 +25,8 @@
 #include "authoring.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
+#include "controls/looper.h"
+#include "controls/looper/looper_face.h"
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "ox220obj/private_messages.h"
@@ -143,13 +145,51 @@ class TabOnAWindow : public AuthoredWindowTest {
   ox::test::Keyboard keys;
 };
 
-class WarmUp : public TabOnAWindow {};
+// A tab whose second pane, shown, holds a looper of four rows, the second row's edit taking the input; the first
+// pane holds the button "Stays".
+class LooperInAPane : public TabOnAWindow {
+ protected:
+  void OpenAndEnterARow() {
+    Control looper = Looper(L"Rows").At(4, 4, 320, 150);
+    looper.Own<LooperPart>()
+        .LineHeight(30)
+        .Add(Label(L"Name").At(8, 6, 100, 20))
+        .Add(Edit(L"Town").At(120, 4, 120, 24));
+    Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+    TabPart& part = tab.Own<TabPart>();
+    part.AddPane(L"One", {stays_});
+    part.AddPane(L"Two", {looper});
+    window_ = &Open(Window(L"TabWindow").Size(380, 240).Add(tab));
+    tab_ = (*window_)[L"Tabs"].Hwnd();
+    (*window_)[L"Tabs"].Set(Property::kValue, 2);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+    ControlHandle rows(window_->GetHost(), window_->Name(), L"Rows", looper.Identifier());
+    rows_ = rows.Hwnd();
+    ASSERT_NE(rows_, nullptr);
+    IInterfaceChampZoneRepetee* rowsFace = LooperFace(rows);
+    ASSERT_NE(rowsFace, nullptr);
+    for (int32_t r = 0; r < 4; ++r) rowsFace->nAjouteLigne((L"Name" + std::to_wstring(r) + L"\tTown").c_str());
+    rowsFace->nLibere();
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    mouse.Click(OnScreen(rows_, Px(180), Px(30) + Px(15)));
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+    ASSERT_TRUE(IsChild(rows_, GetFocus())) << "the focus is in the looper's row";
+  }
+  HWND Stays() { return ControlHandle(window_->GetHost(), window_->Name(), L"Stays", stays_.Identifier()).Hwnd(); }
+
+  Control stays_ = Button(L"Stays").Caption(L"Stays").At(12, 12, 100, 26);
+  HWND rows_ = nullptr;
+};
+
+class WarmUp : public LooperInAPane {};
 // The first drag loop of a process keeps the bitmaps of its cursors.
 TEST_F(WarmUp, TextIsDraggedOnce) {
   OpenTabs(false);
   ox::test::DragTextThroughDragLoop(L"warm", OnScreen(window_->Hwnd(), Px(362), Px(100)), Header(1));
   EXPECT_EQ(Value(), 2);
 }
+// The first looper of a process that takes input keeps the pictures of its caret and bars.
+TEST_F(WarmUp, ALoopersRowTakesInput) { OpenAndEnterARow(); }
 // The first pane that the interface object adds in a process keeps one region, however many follow.
 TEST_F(WarmUp, APaneIsAddedThroughTheInterfaceObject) {
   OpenTabs(false);
@@ -2108,6 +2148,24 @@ TEST_F(TabOnAWindow, AnAnimatedHeaderImageShowsEachHeadersDrawingAndStepsToItsNe
 
 // Other modules hold the tab through its interface object: a pane added there shows its header at once, takes a
 // click, and the panes of another kind of control are refused.
+// A pane deleted while its looper shows rows, one of them taking input, takes the looper, its rows and its template
+// controls along; the other pane and the window go on.
+TEST_F(LooperInAPane, DeletingThePaneTakesTheLooperAlong) {
+  ASSERT_NO_FATAL_FAILURE(OpenAndEnterARow());
+  auto* face =
+      static_cast<IInterfaceChampOnglet*>(static_cast<IObjetRacine*>((*window_)[L"Tabs"].Object())->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  EXPECT_TRUE(face->bSupprimeVolet(1, 0));
+  face->nLibere();
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_FALSE(IsWindow(rows_)) << "the looper's window went with its pane";
+  EXPECT_EQ(Value(), 1);
+  EXPECT_TRUE(Shows(Stays()));
+  mouse.Click(ox::test::MiddleOf(Stays()));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(GetFocus(), Stays());
+}
+
 TEST_F(TabOnAWindow, TheInterfaceObjectAddsInsertsAndDeletesPanes) {
   OpenTabs(false);
   auto* face = InterfaceOf<IInterfaceChampOnglet>((*window_)[L"Tabs"]);

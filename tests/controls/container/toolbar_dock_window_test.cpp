@@ -180,6 +180,26 @@ TEST_F(DockableBarOnAWindow, AnAutomaticBarArrangesItselfAgainWhenOneOfItsContro
   EXPECT_EQ(RectIn(Item(2), bar_).left, 10 + width(Item(0)) + 1 + width(Item(1)) + 1);
 }
 
+// A control of an automatic bar that is hidden gives its place to the ones after it, and takes it back when shown.
+TEST_F(DockableBarOnAWindow, AnAutomaticBarClosesTheGapOfAHiddenControlAndOpensItWhenItShows) {
+  OpenBar(true);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RectIn(bar_, window_->Hwnd()).right > 0; }));
+  const auto width = [](HWND window) {
+    RECT rc{};
+    GetWindowRect(window, &rc);
+    return static_cast<int32_t>(rc.right - rc.left);
+  };
+  ControlHandle middle(window_->GetHost(), window_->Name(), L"Item1", 0x7A03);
+  middle.Set(Property::kVisible, 0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return width(bar_) == Px(20) + Px(40) + 14 + 1; })) << width(bar_);
+  EXPECT_EQ(RectIn(Item(2), bar_).left, 10 + Px(20) + 1);
+  EXPECT_EQ(RectIn(Item(0), bar_).left, 10);
+  middle.Set(Property::kVisible, 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return width(bar_) == Px(20) + Px(30) + Px(40) + 14 + 2; })) << width(bar_);
+  EXPECT_EQ(RectIn(Item(1), bar_).left, 10 + Px(20) + 1);
+  EXPECT_EQ(RectIn(Item(2), bar_).left, 10 + Px(20) + 1 + Px(30) + 1);
+}
+
 TEST_F(DockableBarOnAWindow, APointGivesTheEdgeItIsNearestAndTheMiddleFloats) {
   OpenBar(false);
   const SIZE client = Client();

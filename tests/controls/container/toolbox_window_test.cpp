@@ -211,6 +211,38 @@ TEST_F(ToolBoxOnAWindow, CtrlEndOpensAGreyedLastPaneAndCtrlDownPassesOverIt) {
   EXPECT_EQ(Changes(), 4u);
 }
 
+// Ctrl+Tab on the toolbox opens the next pane that can open, wrapping over a greyed one, and Ctrl+Shift+Tab the one
+// before, each with its change event while the focus stays on the toolbox; Tab goes into the open pane.
+TEST_F(ToolBoxOnAWindow, CtrlTabOpensTheNextPaneAndTabGoesIntoTheOpenOne) {
+  OpenToolBox(true);
+  ASSERT_NE(box_, nullptr);
+  mouse.Click(HeaderAt(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == box_; }));
+  host::ClearRaisedEvents();
+  struct Step {
+    bool back;
+    int32_t value;
+  };
+  const Step steps[] = {{false, 2}, {false, 1}, {true, 2}, {true, 1}};
+  size_t changes = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << "to pane " << step.value << " after " << changes << " changes");
+    if (step.back)
+      keys.Chord({VK_CONTROL, VK_SHIFT, VK_TAB});
+    else
+      keys.Chord({VK_CONTROL, VK_TAB});
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == step.value; }));
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    EXPECT_EQ(Changes(), ++changes);
+    EXPECT_EQ(GetFocus(), box_) << "the focus stays on the toolbox";
+    EXPECT_TRUE(Shows(ButtonWindow(step.value - 1)));
+  }
+  keys.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == ButtonWindow(0); }));
+  EXPECT_EQ(Value(), 1);
+  EXPECT_EQ(Changes(), changes);
+}
+
 // On a window without a default button, Enter on the toolbox moves the focus into the open pane, as Tab does.
 TEST_F(ToolBoxOnAWindow, EnterGoesIntoTheOpenPaneWhenTheWindowHasNoDefaultButton) {
   OpenToolBox(false);

@@ -754,6 +754,62 @@ TEST_F(ImageHooks, TheSourceHandsOutTheControlsRenderingAndLetsItGo) {
   source->nLibere();
 }
 
+// The source's bitmaps are copies for the caller: the picture's with flag 0x200, the control's rendering
+// otherwise. Deleting one leaves the control's own bitmaps as they were; without a picture there is none to copy.
+TEST_F(ImageHooks, TheSourcesBitmapsAreTheCallersCopies) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  const WithHostPictures pictures;
+  CChampImage* image = Place(nullptr, 10);
+  ISourceImage* source = image->pclGetSousInterface(1);
+  EXPECT_EQ(source->hGetBitmap(0x200, 0), nullptr) << "no picture yet";
+  IImagePeintre* picture = OpaquePicture(20, 10, [](int, int) { return 0xFFFF0000u; });
+  ASSERT_NE(picture, nullptr);
+  image->SetImageObjet(picture);
+  picture->nLibere();
+  const HBITMAP own = static_cast<HBITMAP>(GetCurrentObject(picture->hGetDC(), OBJ_BITMAP));
+  const auto pixelOf = [](HBITMAP bitmap, int x, int y) {
+    const ox::MemoryDc dc(CreateCompatibleDC(nullptr));
+    const ox::ScopedSelect choice(dc.get(), bitmap);
+    return GetPixel(dc.get(), x, y) & 0xFFFFFF;
+  };
+  const auto sizeOf = [](HBITMAP bitmap) {
+    BITMAP info{};
+    GetObjectW(bitmap, sizeof info, &info);
+    return SIZE{info.bmWidth, std::abs(info.bmHeight)};
+  };
+
+  const HBITMAP ofPicture = source->hGetBitmap(0x200, 0);
+  ASSERT_NE(ofPicture, nullptr);
+  EXPECT_NE(ofPicture, own);
+  EXPECT_EQ(sizeOf(ofPicture).cx, 20);
+  EXPECT_EQ(sizeOf(ofPicture).cy, 10);
+  EXPECT_EQ(pixelOf(ofPicture, 5, 5), RGB(255, 0, 0));
+  EXPECT_TRUE(DeleteObject(ofPicture));
+
+  const HBITMAP ofRendering = source->hGetBitmapFormat(0, 0, 0);
+  ASSERT_NE(ofRendering, nullptr);
+  IImagePeintre* rendering = image->pclGetImageRendue(0);
+  ASSERT_NE(rendering, nullptr);
+  const HBITMAP rendered = static_cast<HBITMAP>(GetCurrentObject(rendering->hGetDC(), OBJ_BITMAP));
+  EXPECT_NE(ofRendering, rendered);
+  SIZE client{};
+  image->GetTailleClient(client);
+  EXPECT_EQ(sizeOf(ofRendering).cx, client.cx);
+  EXPECT_EQ(sizeOf(ofRendering).cy, client.cy);
+  for (const POINT at : {POINT{2, 2}, POINT{client.cx / 2, client.cy / 2}, POINT{client.cx - 2, client.cy - 2}})
+    EXPECT_EQ(pixelOf(ofRendering, at.x, at.y), GetPixel(rendering->hGetDC(), at.x, at.y) & 0xFFFFFF)
+        << at.x << "," << at.y;
+  EXPECT_TRUE(DeleteObject(ofRendering));
+
+  BITMAP still{};
+  EXPECT_TRUE(GetObjectW(own, sizeof still, &still)) << "the picture's bitmap is the control's still";
+  EXPECT_TRUE(GetObjectW(rendered, sizeof still, &still)) << "and so is the rendering's";
+  EXPECT_EQ(image->pclGetImage(), picture);
+  image->LibereRenduImage();
+  image->LibereImage();
+  source->nLibere();
+}
+
 // A control that draws into a picture of its own copies to a size larger than itself by drawing its picture at that
 // size; the picture stays the control's, with no reference lost.
 TEST_F(ImageHooks, ACopyLargerThanTheControlDrawsThePictureAndKeepsIt) {
