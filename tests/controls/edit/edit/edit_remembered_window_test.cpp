@@ -215,6 +215,27 @@ TEST_F(RememberedEdit, TheWindowsSaveAndRestoreCodesReachTheHistoryAndTheValue) 
   CloseAndWait(window);
 }
 
+// A history read again, once or twice, replaces the rows of the one before it: an entry of the old history that the
+// field is then given by code and left with is new to the history read again, and goes in front of it.
+TEST_F(RememberedEdit, AHistoryReadAgainForgetsTheRowsOfTheOldOne) {
+  OpenWindow& window = Open(HistoryDesign());
+  RunIn(window.Hwnd());
+  Enter(window, L"alpha");
+  ASSERT_EQ(Persisted(store, L"ListeHistoriqueSaisie"), L"alpha");
+  const std::wstring key = test::PersistedKey(store, L"ListeHistoriqueSaisie");
+  host::SetPersistedSetting(key, L"ListeHistoriqueSaisie", L"north\nsouth");
+  RunWindowAction(window, kRestoreControlsAction);
+  RunWindowAction(window, kRestoreControlsAction);
+  window[L"Field"].Set(Property::kValue, L"alpha");
+  const HWND field = window[L"Field"].Hwnd();
+  mouse.Click(ox::test::MiddleOf(field));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == field; }));
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"Other"].Hwnd(); }));
+  EXPECT_EQ(Persisted(store, L"ListeHistoriqueSaisie"), L"alpha\nnorth\nsouth");
+  CloseAndWait(window);
+}
+
 // The opening reads the remembered value once: the value that the window's code gives the field after the opening
 // stays, and the remembered value raised a single change.
 TEST_F(RememberedEdit, TheOpeningReadsTheRememberedValueOnce) {
