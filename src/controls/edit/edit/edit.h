@@ -390,6 +390,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void AppliqueCouleurFond();
   int32_t nMesureHauteurRTF(int32_t nLargeur, int32_t nHauteurMax);
   void GetTailleContenuRTF(SIZE& taille);
+  // The window's scroll information; a rich edit's is made to say when its content leaves nothing to scroll.
+  int32_t nLitInfoDefilement(int32_t nGenre, UINT nMasque, SCROLLINFO& info) override;
   // The text's measure for a width (its height) or a height (its width).
   SIZE MesureTexte(int32_t nLargeur, int32_t nHauteur);
   bool bEstMonoLigne();

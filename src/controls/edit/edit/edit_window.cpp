@@ -586,6 +586,30 @@ void CChampSaisie::GetTailleContenuRTF(SIZE& taille) {
   if (auto* pclVue = dynamic_cast<CVueChampSaisieRTF_Win32*>(pclGetFenetreVue())) pclVue->GetTailleContenu(taille);
 }
 
+int32_t CChampSaisie::nLitInfoDefilement(int32_t nGenre, UINT nMasque, SCROLLINFO& info) {
+  const int32_t nLu = CChampWin32::nLitInfoDefilement(nGenre, nMasque, info);
+  // Only a page that was read says anything of the range.
+  if (!nLu || !bEstRTF() || !(nMasque & SIF_PAGE)) return nLu;
+  const auto videPlage = [&] { info.nMin = info.nMax = 0; };
+  if (nGenre != SB_VERT) {
+    if (info.nPage == 0) videPlage();
+    return nLu;
+  }
+  // While the window scrolls itself its own answer stands.
+  if (m_bDefilementVEnCours) return nLu;
+  if (!m_bRichEditAncien && info.nPage == 0) {
+    videPlage();
+    return nLu;
+  }
+  // The rich edit keeps a range for a content that fits: a page past the range leaves nothing to scroll.
+  SIZE contenu{};
+  GetTailleContenuRTF(contenu);
+  RECT client{};
+  GetClientRect(hGetHwnd(), &client);
+  if (contenu.cy <= client.bottom - client.top) info.nPage = static_cast<UINT>(info.nMax + 1);
+  return nLu;
+}
+
 // ---- Scrolling of the text
 
 void CChampSaisie::OnDefilementFenetre(bool bVertical) {

@@ -90,6 +90,7 @@ void ChargeHistorique(CChamp& proprietaire, const wchar_t* pszCle, CChampListe& 
   delete[] pszHistorique;
   pszHistorique = pszNouveauTexte(sTexte.pszOuVide());
   bModifie = false;
+  liste.SupprimeTout();
   const std::vector<std::wstring> entrees = EntreesHistorique(pszHistorique);
   for (size_t i = 0; i < entrees.size(); ++i) liste.nInsereTexte(entrees[i].c_str(), static_cast<int64_t>(i));
 }

@@ -30,7 +30,8 @@ std::vector<std::wstring> EntreesHistorique(const wchar_t* pszHistorique);
 bool bAjouteHistorique(const wchar_t* pszTexte, CChampListe& liste, wchar_t*& pszHistorique);
 
 // The saved history under that settings key, when the owner's identification under the same key holds: a non-empty one
-// becomes the history text, clears the changed flag and fills the list's rows in order.
+// becomes the history text, clears the changed flag and fills the list's rows in order. The list holds only the
+// history's rows: those of a history read before go, so that a history read again shows each entry once.
 void ChargeHistorique(CChamp& proprietaire, const wchar_t* pszCle, CChampListe& liste, wchar_t*& pszHistorique,
                       bool& bModifie);
 

@@ -19,8 +19,11 @@ bool CChampListe::bPeutDefilerHorizontalement() {
 }
 
 bool CChampListe::bDefileHorizontalement(const PasDefilement& pas) {
-  const int64_t x = int64_t{m_nPositionHorizontale} + pas.dx;
-  if (x >= 0) SetPositionHorizontale(static_cast<int32_t>(std::min<int64_t>(x, INT32_MAX)));
+  // The position moves as the scroll bar's does, from the reading side: a right-to-left one is mirrored back first.
+  int64_t x = m_nPositionHorizontale;
+  if (bLectureDroiteAGauche()) x = int64_t{m_nLargeurDefilable} - m_nLargeurVisibleH - x;
+  // A pan past an edge stops at it.
+  SetPositionHorizontale(static_cast<int32_t>(std::clamp<int64_t>(x + pas.dx, 0, INT32_MAX)));
   return true;
 }
 

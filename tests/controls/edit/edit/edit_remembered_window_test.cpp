@@ -74,6 +74,16 @@ class RememberedEdit : public RunningCodeTest {
     const HWND other = window[L"Other"].Hwnd();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other; }));
   }
+  // Opens the history window with its code running and enters a first text, whose history is saved at once under
+  // the settings key given back.
+  OpenWindow& OpenWithEntry(const wchar_t* text, std::wstring& key) {
+    OpenWindow& window = Open(HistoryDesign());
+    RunIn(window.Hwnd());
+    Enter(window, text);
+    EXPECT_EQ(Persisted(store, L"ListeHistoriqueSaisie"), text);
+    key = test::PersistedKey(store, L"ListeHistoriqueSaisie");
+    return window;
+  }
   // Runs one of the window's action codes through the language function that runs them.
   void RunWindowAction(OpenWindow& window, int32_t code) {
     constexpr int32_t kRunAction = 256;
@@ -194,11 +204,8 @@ TEST_F(RememberedEdit, TheHostsKeyScramblesRememberedPasswords) {
 // since its last save; its code that restores them reads the history and the remembered value again, the value
 // raising one change.
 TEST_F(RememberedEdit, TheWindowsSaveAndRestoreCodesReachTheHistoryAndTheValue) {
-  OpenWindow& window = Open(HistoryDesign());
-  RunIn(window.Hwnd());
-  Enter(window, L"alpha");
-  ASSERT_EQ(Persisted(store, L"ListeHistoriqueSaisie"), L"alpha");
-  const std::wstring key = test::PersistedKey(store, L"ListeHistoriqueSaisie");
+  std::wstring key;
+  OpenWindow& window = OpenWithEntry(L"alpha", key);
   host::SetPersistedSetting(key, L"ListeHistoriqueSaisie", L"stale");
   RunWindowAction(window, kSaveControlsAction);
   EXPECT_EQ(Persisted(store, L"ListeHistoriqueSaisie"), L"alpha");
@@ -212,6 +219,24 @@ TEST_F(RememberedEdit, TheWindowsSaveAndRestoreCodesReachTheHistoryAndTheValue) 
   // The history read again is the one that the next entry goes in front of.
   Enter(window, L"east");
   EXPECT_EQ(Persisted(store, L"ListeHistoriqueSaisie"), L"east\nnorth\nsouth");
+  CloseAndWait(window);
+}
+
+// A history read again, once or twice, replaces the rows of the one before it: an entry of the old history that the
+// field is then given by code and left with is new to the history read again, and goes in front of it.
+TEST_F(RememberedEdit, AHistoryReadAgainForgetsTheRowsOfTheOldOne) {
+  std::wstring key;
+  OpenWindow& window = OpenWithEntry(L"alpha", key);
+  host::SetPersistedSetting(key, L"ListeHistoriqueSaisie", L"north\nsouth");
+  RunWindowAction(window, kRestoreControlsAction);
+  RunWindowAction(window, kRestoreControlsAction);
+  window[L"Field"].Set(Property::kValue, L"alpha");
+  const HWND field = window[L"Field"].Hwnd();
+  mouse.Click(ox::test::MiddleOf(field));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == field; }));
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"Other"].Hwnd(); }));
+  EXPECT_EQ(Persisted(store, L"ListeHistoriqueSaisie"), L"alpha\nnorth\nsouth");
   CloseAndWait(window);
 }
 

@@ -85,5 +85,29 @@ TEST_F(EditTextChange, EveryKeyThatChangesAPlainMultiLineTextIsAChangeAndOnlyTho
   EXPECT_EQ(WindowText(input.Hwnd()), L"abc\r\ndefx");
 }
 
+// The clear and undo commands that another part of the program sends the field change its text as a key would:
+// its value follows, each is one change, and a clear with nothing selected is none.
+TEST_F(EditTextChange, TheClearAndUndoCommandsAreChangesOfTheValue) {
+  OpenWindow& window = OpenField();
+  ControlHandle input = window[L"Input"];
+  input.Set(Property::kValue, std::wstring(L"abcdef"));
+  Enter(input);
+  const size_t before = Count(input.Identifier(), Event::kModified);
+  SendMessageW(input.Hwnd(), EM_SETSEL, 2, 4);
+  SendMessageW(input.Hwnd(), WM_CLEAR, 0, 0);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(input.Identifier(), Event::kModified) == before + 1; }));
+  EXPECT_EQ(WindowText(input.Hwnd()), L"abef");
+  EXPECT_EQ(input.Text(Property::kValue), L"abef");
+  SendMessageW(input.Hwnd(), WM_UNDO, 0, 0);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(input.Identifier(), Event::kModified) == before + 2; }));
+  EXPECT_EQ(WindowText(input.Hwnd()), L"abcdef");
+  EXPECT_EQ(input.Text(Property::kValue), L"abcdef");
+  SendMessageW(input.Hwnd(), EM_SETSEL, 3, 3);
+  SendMessageW(input.Hwnd(), WM_CLEAR, 0, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Count(input.Identifier(), Event::kModified), before + 2);
+  EXPECT_EQ(input.Text(Property::kValue), L"abcdef");
+}
+
 }  // namespace
 }  // namespace ox::authoring

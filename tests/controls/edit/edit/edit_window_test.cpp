@@ -55,6 +55,14 @@ class EditOnAWindow : public AuthoredWindowTest {
     return field;
   }
 
+  // A rich note whose upright bar always shows.
+  ControlHandle OpenRichNote() {
+    Control note = Edit(L"Note").At(8, 8, 240, 96);
+    note.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone).richText = 1;
+    note.Own<EditPart>().autoVScroll = 1;
+    return OpenWith(std::move(note))[L"Note"];
+  }
+
   // A note with a long line and many lines, both bars always shown, scrolled across to the long line's end and
   // down by a line; its two library bars, null when they do not show.
   HWND OpenScrolledNote(HWND& upright, HWND& across) {
@@ -134,6 +142,9 @@ TEST_F(WarmUp, TheFirstLibraryBarsOfANoteScrolledBothWays) {
   OpenScrolledNote(upright, across);
   ox::test::PumpFor(std::chrono::milliseconds(60));
 }
+
+// The first rich note loads the rich-edit library for good.
+TEST_F(WarmUp, TheFirstRichNoteLoadsItsLibrary) { EXPECT_NE(OpenRichNote().Hwnd(), nullptr); }
 
 TEST_F(EditOnAWindow, AnEditOpensAsASystemEditThatTakesTypedText) {
   OpenWindow& window = OpenWith(Edit(L"Name").At(20, 20, 200, 24));
@@ -337,6 +348,27 @@ TEST_F(EditOnAWindow, ANoteShowsTheLibraryBarInsideItsFrameInPlaceOfTheSystems) 
     for (int x = bar.left - outer.left; x < bar.right - outer.left; ++x)
       if (!ox::test::Near(screen.Pixel(POINT{x, y}), screen.Pixel(middle), 24)) ++differing;
   EXPECT_GT(differing, (bar.right - bar.left) * 2) << "the bar's arrows and thumb show on its face";
+}
+
+// A rich note whose upright bar always shows: while its text fits, the library's bar has nothing to scroll, though
+// the rich edit keeps a range; it scrolls once the lines go past the note's height.
+TEST_F(EditOnAWindow, ARichNotesAlwaysShownBarScrollsOnlyWhatGoesPastItsHeight) {
+  ControlHandle edit = OpenRichNote();
+  edit.Set(Property::kValue, std::wstring(L"one line"));
+  const HWND hWnd = edit.Hwnd();
+  HWND upright = nullptr;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (upright = ox::test::LibraryScrollBar(hWnd, true)) != nullptr; }));
+  const auto scrollable = [&] {
+    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(upright, SB_CTL, &info);
+    return static_cast<int>(info.nPage) < info.nMax - info.nMin + 1;
+  };
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_FALSE(scrollable()) << "one line fits";
+  std::wstring lines;
+  for (int i = 0; i < 20; ++i) lines += L"line " + std::to_wstring(i) + L"\r\n";
+  edit.Set(Property::kValue, lines);
+  EXPECT_TRUE(ox::test::PumpUntil(scrollable)) << "twenty lines do not";
 }
 
 // A note with a long line and many lines, both bars always shown, scrolled across and down: the window of its bar

@@ -189,6 +189,24 @@ TEST_F(ListScrolling, TheHorizontalPositionStaysWithinTheScrollableWidth) {
   }
 }
 
+// A pan across moves the horizontal position by its distance and stops at either edge, in both reading orders: a
+// right-to-left position is the one the scroll bar shows, mirrored across the scrollable width.
+TEST_F(ListScrolling, APanAcrossMovesByItsDistanceAndStopsAtTheEdges) {
+  Fill(120, 100, 3);
+  list->m_nLargeurDefilable = 500;
+  list->m_nLargeurVisibleH = 200;
+  struct Cas {
+    int32_t nOrdre, nDepart, dx, nGardee;  // the start and the position kept, as stored
+  };
+  for (const Cas& c : {Cas{1, 100, 50, 150}, Cas{1, 20, -30, 0}, Cas{1, 280, 50, 300}, Cas{2, 200, 10, 190},
+                       Cas{2, 200, -10, 210}, Cas{2, 20, 50, 0}, Cas{2, 280, -50, 300}}) {
+    list->Geometrie().nOrdreLecture = c.nOrdre;
+    list->m_nPositionHorizontale = c.nDepart;
+    EXPECT_TRUE(list->bDefileHorizontalement(PasDefilement{c.dx, 0, c.dx, 0, 0}));
+    EXPECT_EQ(list->m_nPositionHorizontale, c.nGardee) << c.nOrdre << " " << c.nDepart << " " << c.dx;
+  }
+}
+
 TEST_F(ListScrolling, RowRangeHeightsAreUniformPastTheExactLimitAndCountTheWholeListPast32Bits) {
   Fill(120, 100, 10);
   EXPECT_EQ(list->nLignesCalculExact(), 1000);
