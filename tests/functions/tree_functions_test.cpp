@@ -368,6 +368,32 @@ TEST_F(TreeViewFunctions, PointInfoAnswersTheRowItsPathAndItsZone) {
   EXPECT_EQ(Call(kPointInfo, {tree, Int(1), Int(120), Int(200)}).value.text, L"-1");
 }
 
+// The current path asked with an item's path brings that item into view first: its collapsed parent opens and its
+// row becomes the first one shown. The answer is still the current item's path; a path that is not there changes
+// nothing.
+TEST_F(TreeViewFunctions, TheCurrentPathAskedWithAnItemShowsThatItemFirst) {
+  OpenFiles();
+  for (int i = 10; i < 40; ++i) Add(i == 25 ? L"Item 25\tChild" : L"Item " + std::to_wstring(i));
+  ASSERT_EQ(Call(kCollapse, {tree, Path(L"Item 25")}).integer, 1);
+  ASSERT_EQ(Call(kSelect, {tree, Path(L"Item 11")}).integer, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  // The row at the top of the tree, and its path.
+  const auto firstShown = [&] {
+    int32_t column = -1;
+    return face->nGetCelluleEnPoint(MulDiv(60, ox::test::Screen::Dpi(), 96), 2, &column);
+  };
+  const auto firstPath = [&] { return Call(kPointInfo, {tree, Int(2), Int(60), Int(2)}).value.text; };
+  ASSERT_EQ(firstShown(), 0);
+  EXPECT_EQ(Call(kCurrent, {tree, Path(L"Item 25\tChild")}).text, L"Item 11");
+  EXPECT_EQ(Call(kState, {tree, Path(L"Item 25")}).integer, kExpanded);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(firstShown(), 16) << "the child's row, under its parent's";
+  EXPECT_EQ(firstPath(), L"Item 25\tChild");
+  EXPECT_EQ(Call(kCurrent, {tree, Path(L"Z")}).text, L"Item 11");
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(firstPath(), L"Item 25\tChild");
+}
+
 TEST_F(TreeViewFunctions, EveryFunctionRefusesAControlThatIsNoTreeView) {
   OpenFiles();
   struct Case {

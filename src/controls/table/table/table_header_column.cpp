@@ -31,7 +31,9 @@ bool ox::ColonneEnteteTable::bRectColonneDecalee(int32_t offset, RECT* rect) con
   while (p < m_table.nGetNbColonnes() && m_table.nGetColonneAffichee(p) != m_nColonne) ++p;
   const int32_t c = m_table.nGetColonneAffichee(p + offset);
   if (c < 0 || !rect) return false;
-  const RECT titre = m_table.rcGetTitreColonne(c);
+  RECT titre = m_table.rcGetTitreColonne(c);
+  // A scrolled column's title stands where it is drawn, moved by the scroll position; a frozen one stays.
+  if (!m_table.pclGetColonne(c)->m_bFigee) OffsetRect(&titre, -m_table.m_nPositionHorizontale, 0);
   POINT cadre{};
   m_table.GetDecalageCadre(cadre);
   *rect = RECT{titre.left + cadre.x, titre.top + cadre.y, titre.right + cadre.x, titre.bottom + cadre.y};

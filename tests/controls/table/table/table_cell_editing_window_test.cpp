@@ -64,6 +64,7 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     part.editMode = 1;
     part.inputRow = inputRow ? 1 : 0;
     part.linesPerRow = linesPerRow;
+    part.transposed = transposed;
     part.Selection(3);
     Stripe(part);
     Window tables = Window(L"Tables").Size(300, 220).Add(std::move(design)).Add(Edit(L"After").At(16, 150, 120, 22));
@@ -72,6 +73,8 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     tableId = Orders().Identifier();
     return opened;
   }
+  // OpenEditable shows the rows side by side when this is set first.
+  int32_t transposed = 0;
   // OpenEditable adds a button "Button" of this kind after "After": a cancel button takes Escape, a validation
   // button Enter.
   std::optional<ButtonKind> buttonKind;
@@ -588,6 +591,51 @@ TEST_F(TableEditedInPlace, F2AndEnterEditTheCurrentRowFromItsFirstColumn) {
     t->SetModeEdition(1);
     Press(key);
     EXPECT_TRUE(EditorOver(1, 20)) << "the row's first column is edited";
+  }
+}
+
+// A table that shows its rows side by side goes from row to row with Tab and with Left and Right, which leave the
+// text only from its start or its end, and from cell to cell of the row with Up and Down.
+TEST_F(TableEditedInPlace, ATransposedTableGoesFromRowToRowAcrossAndFromCellToCellDown) {
+  transposed = 1;
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  // The middle of a row's strip across and of a column's band down, on the screen.
+  RECT title{};
+  face->GetRectangleTitreColonne(0, &title);
+  POINT point{RowPitch() + RowPitch() / 2, (title.top + title.bottom) / 2};
+  ClientToScreen(hwnd, &point);
+  // A press across such a table selects its row, and F2 edits the row.
+  Click(point);
+  Press(VK_F2);
+  ASSERT_EQ(EditorText(), L"B2");
+  ASSERT_EQ(Orders().Text(Property::kValue), L"2");
+  struct Case {
+    const char* name;
+    std::vector<WORD> keys;
+    int caret;  // where the caret is put before the keys, -1 to leave it
+    const wchar_t* row;
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {"Down goes to the row's next cell", {VK_DOWN}, -1, L"2", L"Rome"},
+      {"Up comes back to the row's first cell", {VK_UP}, -1, L"2", L"B2"},
+      {"Tab goes to the next row", {VK_TAB}, -1, L"3", L"C3"},
+      {"Shift+Tab goes back to the row before", {VK_SHIFT, VK_TAB}, -1, L"2", L"B2"},
+      {"Right inside the text moves the caret", {VK_RIGHT}, 0, L"2", L"B2"},
+      {"Right at the end of the text goes to the next row", {VK_RIGHT}, 2, L"3", L"C3"},
+      {"Left inside the text moves the caret", {VK_LEFT}, 1, L"3", L"C3"},
+      {"Left at the start of the text goes to the row before", {VK_LEFT}, 0, L"2", L"B2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.caret >= 0) SendMessageW(GetFocus(), EM_SETSEL, c.caret, c.caret);
+    PressKeys(c.keys);
+    EXPECT_EQ(Orders().Text(Property::kValue), c.row);
+    EXPECT_EQ(GetParent(GetFocus()), hwnd) << "a cell is still edited";
+    EXPECT_EQ(EditorText(), c.text);
   }
 }
 
@@ -1828,6 +1876,22 @@ TEST_F(TableEditedInPlace, TheEditorsFontFollowsACtrlWheelZoomAndComesBackToItsS
   Orders().Set(Property::kSelectedText, 115);
   ASSERT_EQ(TurnWheel(-1), L"100");
   EXPECT_EQ(EditorFontHeight(), first) << "back at 100 %";
+}
+
+// Ctrl+0, on the keypad or above the letters, takes a zoomed table back to 100 %; at 100 % it changes nothing.
+TEST_F(TableEditedInPlace, CtrlZeroTakesTheZoomBackTo100) {
+  ASSERT_TRUE(OpenSearchable());
+  for (const WORD zero : {WORD{'0'}, WORD{VK_NUMPAD0}}) {
+    SCOPED_TRACE(zero == '0' ? "0" : "keypad 0");
+    Orders().Set(Property::kSelectedText, 135);
+    ASSERT_EQ(TurnWheel(1), L"150");
+    const std::wstring row = Orders().Text(Property::kValue);
+    PressKeys({VK_CONTROL, zero});
+    EXPECT_EQ(Orders().Text(Property::kSelectedText), L"100");
+    EXPECT_EQ(Orders().Text(Property::kValue), row) << "the key moves to no row";
+    PressKeys({VK_CONTROL, zero});
+    EXPECT_EQ(Orders().Text(Property::kSelectedText), L"100");
+  }
 }
 
 // The language's text highlight over a table counts each cell once: the edit that edits a cell, or last edited it,

@@ -602,6 +602,28 @@ TEST_F(ContainerColumnOnAWindow, AProgramReadsARowsControlsThroughTheRowAndWrite
   for (const Row& row : rows) reinterpret_cast<IObjetRacine*>(row.element)->nLibereReference();
 }
 
+// Two properties of a row's control written through the row stay with that row, through the drawing of the rows
+// that loads each row into the container in turn; the other rows keep what they had.
+TEST_F(ContainerColumnOnAWindow, TwoPropertiesOfARowsControlStayWithThatRowThroughTheDrawing) {
+  OpenTable(1);
+  const std::wstring state = MemberValue(3, L"btnGo", Property::kState);
+  ASSERT_NE(state, L"?");
+  ASSERT_NE(state, L"4");
+  host::HostValue halt(std::wstring(L"Halt"));
+  host::HostValue greyed(4);
+  ASSERT_TRUE(SetMember(4, L"btnGo", Property::kCaption, halt));
+  ASSERT_TRUE(SetMember(4, L"btnGo", Property::kState, greyed));
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "as written" : "after the rows are drawn");
+    EXPECT_EQ(MemberValue(4, L"btnGo", Property::kCaption), L"Halt");
+    EXPECT_EQ(MemberValue(4, L"btnGo", Property::kState), L"4");
+    EXPECT_EQ(MemberValue(3, L"btnGo", Property::kCaption), L"");
+    EXPECT_EQ(MemberValue(3, L"btnGo", Property::kState), state);
+    EXPECT_EQ(MemberValue(5, L"btnGo", Property::kState), state);
+    Repainted();
+  }
+}
+
 // A program's write of a row's control through the row ("Orders[4].btnGo") shows in that row at once, without
 // anything else asking the table to paint; the other rows stay as they were.
 TEST_F(ContainerColumnOnAWindow, AProgramsWriteOfARowsControlShowsInThatRowAtOnce) {

@@ -14,6 +14,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_header_column.h"
 #include "controls/table/table/table_header_grid.h"
 #include "controls/table/table/table_title_drag.h"
 #include "controls/table/table/table_titles_layout.h"
@@ -138,6 +139,45 @@ TEST_F(TableTitles, TheBorderIsThreePixelsEitherSideOfATitlesRightEdgeAndTheGrip
   EXPECT_EQ(column, 0);
   EXPECT_EQ(Zone(17 + 57, 5, &column), kTableZoneColumnBorder);
   EXPECT_EQ(column, 0);
+}
+
+// The header frame places the parts of a grouped caption over the titles of the columns that follow the column:
+// each part stands where that column's title is drawn and found, the scrolled part moved by the scroll position
+// and a frozen column left in place.
+TEST_F(TableTitles, TheTitlesAfterAColumnStandWhereTheyAreDrawnInAScrolledTable) {
+  Columns({60, 80, 200});
+  Sized();
+  table->MajHauteurEntete(false);
+  const RECT band = table->rcGetZoneTitres();
+  table->m_nPositionHorizontale = 40;
+  // Columns that take no input show no search button in their titles.
+  for (int32_t c = 0; c < 3; ++c) table->pclGetColonne(c)->m_bSaisissable = 0;
+  struct Case {
+    const char* name;
+    bool frozen;
+    int32_t offset, left, right;  // from the band's left
+  };
+  const Case cases[] = {{"the column itself", false, 0, -40, 20},
+                        {"the next column", false, 1, 20, 100},
+                        {"the one after", false, 2, 100, 300},
+                        {"a frozen column", true, 0, 0, 60},
+                        {"the column after a frozen one", true, 1, 20, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    table->pclGetColonne(0)->m_bFigee = c.frozen ? 1 : 0;
+    const ColonneEnteteTable entete(*table, 0);
+    RECT rect{};
+    ASSERT_TRUE(entete.bRectColonneDecalee(c.offset, &rect));
+    EXPECT_EQ(rect.left, band.left + c.left);
+    EXPECT_EQ(rect.right, band.left + c.right);
+    // The title found just inside its right edge is that column's.
+    int32_t column = -2;
+    EXPECT_EQ(Zone(c.right - 10, 5, &column), kTableZoneTitle);
+    EXPECT_EQ(column, c.offset);
+  }
+  const ColonneEnteteTable last(*table, 2);
+  RECT rect{};
+  EXPECT_FALSE(last.bRectColonneDecalee(1, &rect)) << "no column after the last";
 }
 
 TEST_F(TableTitles, ATitleThatSpansTheNextColumnsSwallowsTheirTitlesAndAHiddenOneTakesNoRoom) {
