@@ -4,6 +4,7 @@
 
 #include "core/colours/colour.h"
 #include "core/containers/growable_array.h"
+#include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -130,5 +131,15 @@ void CElementStyleOptionMenu::LitTampon(const CTampon& buffer) {
   CFluxMemoire stream;
   stream.Ecrit(buffer.pOctets(), buffer.nTaille());
   stream.Positionne(0, ox::kSeekFromStart);
-  LitEtats(stream);
+  // A refused record leaves the states as they were: the states read before the fault are put back.
+  CElementStyleOptionMenu saved(pclSource());
+  saved.Copie(*this);
+  const uint32_t versionRead = m_versionLue;
+  try {
+    LitEtats(stream);
+  } catch (const CXError&) {
+    Copie(saved);
+    m_versionLue = versionRead;
+    throw;
+  }
 }

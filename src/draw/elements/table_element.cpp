@@ -295,7 +295,16 @@ void CElementStyleArbreTable::ChargeTampon(const CTampon& buffer) {
   CFluxMemoire stream;
   stream.Ecrit(buffer.pOctets(), buffer.nTaille());
   stream.Positionne(int32_t(ox::kRecordWordSize), ox::kSeekFromStart);
-  CElementStyleTable::Lit(stream);
+  // A refused record leaves the element as it was: what it held is written aside and read back.
+  CFluxMemoire saved;
+  Ecrit(saved);
+  try {
+    CElementStyleTable::Lit(stream);
+  } catch (const CXError&) {
+    saved.Positionne(0, ox::kSeekFromStart);
+    Lit(saved);
+    throw;
+  }
   sTexteA.Affecte(L"");
   sTexte1.Affecte(L"");
 }

@@ -340,9 +340,10 @@ void CCadre::SetModele(IModele* modele) {
   nGenre = ox::kFrameModel;
   nCote = 1;
   nLargeur = 1;
+  // The given model is held before the old one goes: they may be the same object.
+  if (modele) modele->nAjouteReference();
   LibereModele();
   pclModele = modele;
-  if (pclModele) pclModele->nAjouteReference();
 }
 
 IModele* CCadre::pclGetModele() {

@@ -201,7 +201,7 @@ void CDessinTexteBalise::PlaceTexte(const wchar_t* run, int32_t length, bool dra
 void CDessinTexteBalise::CoupeTexte(const wchar_t* run, bool draw, int32_t* runHeight, int32_t* lineHeight,
                                     int32_t* width) {
   const RECT R = rLayout();
-  const int32_t startX = m_x, startY = m_y;
+  const int32_t startX = m_x;
   const wchar_t* rest = run;
   bool first = true;
   int32_t pieceHeight = 0;
@@ -230,7 +230,9 @@ void CDessinTexteBalise::CoupeTexte(const wchar_t* run, bool draw, int32_t* runH
     m_x = R.left;
     m_y += line;
   }
-  *runHeight = m_y + pieceHeight - startY;
+  // The position already stands on the last piece's line, so the lines above it are counted there: like a run
+  // that fills whole lines, the block's height is only that of its open line.
+  *runHeight = pieceHeight;
   *width = R.right - startX;
   *lineHeight = pieceHeight;
 }

@@ -236,6 +236,29 @@ TEST(MenuOptionElement, StateRecordsOfEveryVersion) {
   EXPECT_EQ(fromBuffer.etat(1).nGetCouleur(), RGB(1, 2, 3));
 }
 
+// A buffer cut anywhere is refused, and the element keeps every state it had.
+TEST(MenuOptionElement, ACutBufferIsRefusedAndChangesNothing) {
+  CElementStyleOptionMenu source(nullptr);
+  source.etat(1).SetCouleur(RGB(1, 2, 3));
+  source.etat(3).SetCouleur(RGB(4, 5, 6));  // states that are not derived: the record has its block
+  CTampon full;
+  source.EcritTampon(full);
+  ASSERT_GT(full.nTaille(), 8u);
+  for (uint32_t size = 0; size < full.nTaille(); ++size) {
+    SCOPED_TRACE(size);
+    const CTampon cut(full.pOctets(), size);
+    CElementStyleOptionMenu target(nullptr);
+    target.etat(2).SetCouleur(RGB(7, 8, 9));
+    target.etat(4).SetCouleur(RGB(10, 11, 12));
+    CFluxMemoire before;
+    target.EcritEtats(before);
+    EXPECT_THROW(target.LitTampon(cut), CXError);
+    CFluxMemoire after;
+    target.EcritEtats(after);
+    EXPECT_EQ(BytesOf(after), BytesOf(before));
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -279,6 +279,23 @@ TEST(TableElement, MarginGoesToTheFourTextStyles) {
   EXPECT_EQ(table.cadreEntete.glyphes[ox::kGlypheTri], nullptr);
 }
 
+// A buffer cut anywhere is refused, and the element keeps everything it had.
+TEST(TreeTableElement, ACutBufferIsRefusedAndChangesNothing) {
+  CElementStyleArbreTable source(nullptr);
+  Fill(source);
+  CTampon full;
+  source.SauveTampon(full);
+  for (uint32_t size = 0; size < full.nTaille(); ++size) {
+    SCOPED_TRACE(size);
+    const CTampon cut(full.pOctets(), size);
+    CElementStyleArbreTable target(nullptr);
+    target.sTexteA.Affecte(L"kept");
+    const Bytes before = Written(target);
+    EXPECT_EQ(ErrorOf([&] { target.ChargeTampon(cut); }), kCutError);
+    EXPECT_EQ(Written(target), before);
+  }
+}
+
 TEST(TreeTableElement, RecordsBufferAndVersions) {
   CElementStyleArbreTable tree(nullptr);
   Fill(tree);

@@ -19,6 +19,10 @@ namespace {
 // A model that holds bytes and a border width, and counts its references.
 class TestModel final : public IModele {
  public:
+  TestModel() { ++live; }
+  TestModel(const TestModel&) = delete;
+  TestModel& operator=(const TestModel&) = delete;
+  ~TestModel() { --live; }
   int32_t OXSTDCALL nAjouteReference() override { return ++references; }
   int32_t OXSTDCALL nLibere() override {
     const int32_t left = --references;
@@ -53,6 +57,7 @@ class TestModel final : public IModele {
     return TRUE;
   }
 
+  static inline int live = 0;
   int32_t references = 1;
   CoteModele side{TRUE, 2.0};
   double radius = 0;
@@ -139,6 +144,36 @@ TEST_F(FrameModelTest, CircleIsDrawnInTheCentredSquare) {
   EXPECT_EQ(drawn.top, 0);
   EXPECT_EQ(drawn.right, 79) << "inclusive right edge of the 60-pixel square";
   EXPECT_TRUE(EqualRect(&frame.GetRect(), std::data({RECT{0, 0, 100, 60}}))) << "the frame's rectangle comes back";
+}
+
+// A frame given a model holds it with a reference of its own and lets go of the one it had, even when it is given
+// the model it already holds.
+TEST_F(FrameModelTest, AGivenModelIsHeldWithAReferenceOfItsOwn) {
+  const int before = TestModel::live;
+  {
+    CCadre frame;
+    auto* given = new TestModel();
+    frame.SetModele(given);
+    EXPECT_EQ(frame.nGenre, kFrameModel);
+    EXPECT_EQ(frame.nLargeur, 1);
+    EXPECT_EQ(frame.pclModele, given);
+    EXPECT_EQ(given->references, 2);
+    EXPECT_EQ(TestModel::live, before + 1) << "the default model made first is let go";
+    given->nLibere();
+
+    // The frame holds the only reference: given again, the model stays alive.
+    frame.SetModele(frame.pclModele);
+    EXPECT_EQ(TestModel::live, before + 1);
+    ASSERT_EQ(frame.pclModele, given);
+    EXPECT_EQ(given->references, 1);
+
+    auto* other = new TestModel();
+    frame.SetModele(other);
+    other->nLibere();
+    EXPECT_EQ(frame.pclModele, other);
+    EXPECT_EQ(TestModel::live, before + 1) << "the model replaced is let go";
+  }
+  EXPECT_EQ(TestModel::live, before);
 }
 
 }  // namespace

@@ -101,6 +101,44 @@ TEST(Markup, PositionsAndShapesMoveThePen) {
   nLibereReference(style);
 }
 
+// Wrapping inside a cell: a run taller than one line is cut at whole words, each piece on its own line, and the
+// block reports the height of all its lines and the width from where it started to the right edge.
+TEST(Markup, ARunTooLongForItsCellIsCutAtWords) {
+  Canvas canvas(200, 120);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
+  CStyleTexte* style = NewStyle();
+  style->SetMultiligne(true);
+  const int32_t line = style->nHauteurLigne(&ctx);
+  const RECT three = style->CalculeRectTexte(&ctx, L"one two three", RECT{}, ox::kCalculAvecMarge, 0);
+  const RECT cell{10, 10, 10 + (three.right - three.left) + 2, 110};
+  style->SetRect(cell);
+  const wchar_t kRun[] = L"\x1BTRone two three one two three one\x1BTN";
+  int32_t w = 0, h = 0;
+  {
+    CDessinTexteBalise measure(style, kRun);
+    measure.SetCoupureCellule(true, cell);
+    measure.Mesure(canvas.Dc(), &w, &h);
+  }
+  EXPECT_EQ(h, 3 * line);
+  EXPECT_EQ(w, cell.right - cell.left);
+
+  CDessinTexteBalise drawer(style, kRun);
+  drawer.SetCoupureCellule(true, cell);
+  drawer.Dessine(&ctx, 0, 0, nullptr);
+  const RECT red = canvas.Box([](COLORREF c) { return c == RGB(255, 0, 0); });
+  EXPECT_GE(red.left, cell.left);
+  EXPECT_LE(red.right, cell.right);
+  EXPECT_GE(red.top, cell.top);
+  EXPECT_GT(red.bottom, cell.top + 2 * line);  // the third line is drawn
+  EXPECT_LE(red.bottom, cell.top + 3 * line);
+  // The last piece, "one", stands alone at the left of the third line.
+  const RECT last = canvas.Box([](COLORREF c) { return c == RGB(255, 0, 0); },
+                               RECT{0, cell.top + 2 * line, 200, cell.top + 3 * line});
+  const RECT one = style->CalculeRectTexte(&ctx, L"one", RECT{}, 0, 0);
+  EXPECT_LE(last.right, cell.left + (one.right - one.left) + 1);
+  nLibereReference(style);
+}
+
 TEST(Markup, PlainTextOfItems) {
   struct Case {
     const wchar_t* text;

@@ -219,6 +219,8 @@ TEST(ImageResources, TheFirstSourceThatGivesBytesWins) {
   EXPECT_TRUE(result);
   DeleteFileW(resource.file.c_str());
   EXPECT_EQ(Loaded(&resource, 0, 3, nullptr, &result), "INT") << "a missing file falls back on the embedded bytes";
+  EXPECT_EQ(Loaded(&resource, 0, 3, &size, &result), "INT") << "the drawing module cannot scale a missing file either";
+  EXPECT_TRUE(result);
   resource.embedded.clear();
   EXPECT_EQ(Loaded(&resource, 0, 3, nullptr, &result), "");
   EXPECT_FALSE(result);

@@ -132,6 +132,50 @@ TEST(TextMeasure, WrappingStyleSizes) {
   EXPECT_GE(h, 3 * line);
 }
 
+// A word wider than the width: the system leaves it overhanging, so the rectangle is set back to the width and
+// its height is that of the text broken by hand at the word, or the height limit when the lines exceed it.
+TEST(TextMeasure, AWordWiderThanTheWidthKeepsTheRectangleToTheWidth) {
+  Canvas canvas(10, 10);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
+  Style style;
+  style.SetMultiligne(true);
+  const int32_t line = style.nHauteurLigne(&ctx);
+  const int32_t word = Width(style.CalculeRectTexte(&ctx, L"Incomprehensibilities", RECT{}, 0, 0));
+  const int32_t width = word / 2;
+  const int32_t longWords = ox::kCalculMultiligne | ox::kCalculCoupeMotsLongs;
+  auto broken = [&](const wchar_t* text) {
+    return Height(style.CalculeRectTexte(&ctx, text, RECT{0, 0, width, 0}, ox::kCalculMultiligne, 0));
+  };
+  const wchar_t kOne[] = L"Incomprehensibilities ok";
+  const wchar_t kTwo[] = L"Incomprehensibilities ok\r\nIncomprehensibilities";
+  const wchar_t kTwoBroken[] = L"Incomprehensibilities\r\nok\r\nIncomprehensibilities";
+  const int32_t natural = Width(style.CalculeRectTexte(&ctx, L"ok ok", RECT{}, 0, 0));
+  struct Case {
+    const wchar_t* text;
+    int32_t mode, limit;
+    int32_t right, height;
+  } cases[] = {
+      {kOne, longWords, 0, width, broken(L"Incomprehensibilities\r\nok")},
+      {kTwo, longWords, 0, width, broken(kTwoBroken)},
+      {kTwo, longWords, line, width, line},                    // the second paragraph exceeds the limit
+      {kTwo, longWords, 2 * line, width, broken(kTwoBroken)},  // two lines are within a two-line limit
+      {kOne, ox::kCalculMultiligne, 0, word, 2 * line},
+      {L"ok ok", longWords, 0, natural, line},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " limit " << c.limit);
+    const RECT r = style.CalculeRectTexte(&ctx, c.text, RECT{0, 0, width, 0}, c.mode, c.limit);
+    EXPECT_EQ(r.right, c.right);
+    EXPECT_EQ(Height(r), c.height);
+  }
+  // Through the style's own measure, the size stays within the rectangle's width.
+  style.SetRect(RECT{0, 0, width, 400});
+  int32_t w = 0, h = 0;
+  style.Mesure(&ctx, kOne, &w, &h, 0);
+  EXPECT_EQ(w, width);
+  EXPECT_EQ(h, broken(L"Incomprehensibilities\r\nok"));
+}
+
 TEST(TextMeasure, AligneRectCases) {
   struct Case {
     int32_t horizontal, vertical;
