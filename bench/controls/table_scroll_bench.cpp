@@ -1,9 +1,12 @@
 // A shown table of 100,000 rows of 5 columns paged with Page Down from its first row until its last is in view, each
 // page painted before the next key as a held key shows it, against the same keys sent to a shown report-view system
 // list view of the same texts. Both start with their first row current at the top of the view; only the keys and their
-// paints are timed. Near 1 means that a page's move of the current row and its scroll redraw only the rows in view,
-// whatever the row count and however far down the page is. After each run, outside the timing, the table is checked
-// to have reached its last row with its current row moved down, in more than one key.
+// paints are timed, and the figure is the time of one key with its paint. The list view's rows are as tall as the
+// table's, so that a page shows as many rows in both; each control moves by its own page (here the list view by one
+// row less), so that they take different counts of keys to reach the end, which the time per key leaves out. Near 1
+// means that a page's move of the current row and its scroll redraw only the rows in view, whatever the row count
+// and however far down the page is. After each run, outside the timing, the table is checked to have reached its last
+// row with its current row moved down, in more than one key.
 #include <windows.h>
 
 #include "support/bench.h"
@@ -50,13 +53,36 @@ double Scroll() {
   if (table->m_nLigneCurseur < table->m_nPremiereLigneVisible)
     Fail("table-scroll: the current row %lld stayed above the view's first %lld",
          static_cast<long long>(table->m_nLigneCurseur), static_cast<long long>(table->m_nPremiereLigneVisible));
-  return seconds;
+  return seconds / keys;
+}
+
+// The height of the list view's rows.
+int RowHeight(HWND view) {
+  RECT bounds{};
+  bounds.left = LVIR_BOUNDS;
+  SendMessageW(view, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&bounds));
+  return bounds.bottom - bounds.top;
+}
+
+// Gives the list view's rows the height `height`: a small image list sets a report view's row height, the image's
+// height with the view's own padding, which is measured once and taken off. The view destroys its last list.
+void MatchRowHeight(HWND view, int height) {
+  int image = height;
+  for (int attempt = 0; attempt < 2 && RowHeight(view) != height; ++attempt) {
+    const auto previous = reinterpret_cast<HIMAGELIST>(SendMessageW(
+        view, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(ImageList_Create(1, image, ILC_COLOR32, 1, 0))));
+    if (previous) ImageList_Destroy(previous);
+    image += height - RowHeight(view);
+  }
+  if (RowHeight(view) != height)
+    Fail("table-scroll: the list view's rows are %d pixels tall, the table's %d", RowHeight(view), height);
 }
 
 double SystemScroll() {
   static const HWND view = [] {
     const HWND v = SystemView(LVS_SINGLESEL);
     FillSystemView(v);
+    if (CChampTable* table = Table()) MatchRowHeight(v, table->nHauteurLigne(0));
     return v;
   }();
   SetFocus(view);
@@ -66,8 +92,9 @@ double SystemScroll() {
   SendMessageW(view, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
   SendMessageW(view, LVM_ENSUREVISIBLE, 0, FALSE);
   Paint(view);
-  return ox::bench::Time([&] {
-    const int keys = ox::bench::PageDown(
+  int keys = 0;
+  const double seconds = ox::bench::Time([&] {
+    keys = ox::bench::PageDown(
         view,
         [&] {
           return SendMessageW(view, LVM_GETTOPINDEX, 0, 0) + SendMessageW(view, LVM_GETCOUNTPERPAGE, 0, 0) >= kRows;
@@ -75,6 +102,8 @@ double SystemScroll() {
         kMaxKeys);
     ox::bench::KeepAlive(keys);
   });
+  if (keys < 2 || keys >= kMaxKeys) Fail("table-scroll: the list view took %d keys", keys);
+  return seconds / keys;
 }
 
 [[maybe_unused]] const bool gRegistered =

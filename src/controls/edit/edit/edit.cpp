@@ -92,7 +92,7 @@ CChampSaisie::~CChampSaisie() {
   LibereRendu();
   delete std::exchange(m_pclOccurrences, nullptr);
   for (wchar_t** ppszTexte : {&m_pszTexteBalise, &m_pszOptionDescription, &m_pszTexteInvite, &m_pszNomBase,
-                              &m_pszHistorique, &m_pszOptionMasque, &m_pszTexteSauve})
+                              &m_pszHistorique, &m_pszOptionMasque})
     LibereTexte(*ppszTexte);
 }
 

@@ -989,7 +989,10 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool m_bFondInactifStyle = true;  // greyed or read-only: the style's disabled background
   bool m_bModifie = false;
   int32_t m_eBoutonEffacer = ox::kClearNever;
-  wchar_t* m_pszTexteSauve = nullptr;  // the window text and selection kept at focus changes
+  // The window text kept at each change and focus change, with the selection below. The string keeps its block
+  // from one save to the next: a plain edit saves its whole text after every key.
+  CChaine m_sTexteSauve;
+  bool m_bTexteSauve = false;  // a text was kept (an empty one included)
   int32_t m_nSelDebutSauve = 0;
   int32_t m_nSelFinSauve = 0;
   CValeur m_clMasqueSaisie;  // a mask text or an integer mask code

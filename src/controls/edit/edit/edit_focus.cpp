@@ -115,13 +115,13 @@ void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
 
 void CChampSaisie::RestaureSelectionSauvee() {
   // Nothing was kept before the first focus loss; a selection that is still the kept one stays as it is.
-  if (!m_pszTexteSauve) return;
+  if (!m_bTexteSauve) return;
   int32_t nDebut = 0, nFin = 0;
   GetSelection(nDebut, nFin);
   if (nDebut == m_nSelDebutSauve && nFin == m_nSelFinSauve) return;
   CChaine sTexte;
   if (CInterfaceVueSaisie* pclVue = pclGetFenetreVue()) pclVue->GetTexte(sTexte);
-  if (sTexte.bEgalSansCasse(m_pszTexteSauve)) SelectionneSansDefilement(m_nSelDebutSauve, m_nSelFinSauve);
+  if (sTexte.bEgalSansCasse(m_sTexteSauve.pszOuVide())) SelectionneSansDefilement(m_nSelDebutSauve, m_nSelFinSauve);
 }
 
 bool CChampSaisie::bBoutonEffacerSelonFocus() const {

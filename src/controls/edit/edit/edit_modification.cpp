@@ -25,13 +25,6 @@ constexpr int32_t kCategoriePremiereModification = 6;
 // The automatic feature that the password's reveal button belongs to.
 constexpr int32_t kCommandeRevelation = 32051;
 
-wchar_t* pszCopie(const wchar_t* pszTexte) {
-  const size_t n = wcslen(pszTexte);
-  auto* pszCopie = new wchar_t[n + 1];
-  wmemcpy(pszCopie, pszTexte, n + 1);
-  return pszCopie;
-}
-
 }  // namespace
 
 void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const wchar_t* pszAvant,
@@ -185,16 +178,18 @@ void CChampSaisie::PlanifieVerificationOrthographe(bool /*bImmediat*/) {
 void CChampSaisie::SauveTexteEtSelection() {
   const HWND hwnd = hGetHwnd();
   if (!hwnd || bEstRTF()) return;
-  CChaine sTexte;
-  GetTexteFenetre(sTexte, 0);
-  delete[] m_pszTexteSauve;
-  m_pszTexteSauve = pszCopie(sTexte.pszOuVide());
+  // Read into the kept string itself, whose block is reused: no copy of the text besides the window's own.
+  if (pclGetFenetreVue())
+    GetTexteFenetre(m_sTexteSauve, 0);
+  else
+    m_sTexteSauve.Vide();
+  m_bTexteSauve = true;
   // The selection is saved with the text, a column's editor's too: no column or table asks to leave it alone.
   GetSelection(m_nSelDebutSauve, m_nSelFinSauve);
 }
 
 void CChampSaisie::RestaureTexteEtSelection() {
   if (!hGetHwnd() || bEstRTF()) return;
-  SetTexteFenetre(m_pszTexteSauve ? m_pszTexteSauve : L"");
+  SetTexteFenetre(m_sTexteSauve.pszOuVide());
   SetSelection(m_nSelDebutSauve, m_nSelFinSauve, true);
 }

@@ -250,7 +250,7 @@ int32_t CChampSaisie::nGetTailleMemoire(uint32_t nDrapeaux) {
   nTaille += nTailleValeur(m_clValeur) + nTailleValeur(m_clValeurMin) + nTailleValeur(m_clValeurMax);
   nTaille += nGetLongueurTexte();
   nTaille += nLongueur(m_pszTexteInvite) + m_szTexteCompletion.nLongueur() + nLongueur(m_pszOptionMasque) +
-             nLongueur(m_pszTexteSauve);
+             m_sTexteSauve.nLongueur();
   if (m_pclMasque) nTaille += kOctetsMasque;
   return nTaille;
 }

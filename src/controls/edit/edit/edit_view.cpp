@@ -213,13 +213,12 @@ void CVueChampSaisie_Win32::LitTexteFenetre(CChaine& sTexte) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie) return sTexte.Vide();
   if (pclSaisie->bGetTexteBalise(sTexte)) return;
-  sTexte.Vide();
   const HWND hWnd = hFenetre();
-  if (!hWnd) return;
+  const int32_t nLongueur = hWnd ? nGetLongueurTexte() : 0;
+  if (nLongueur <= 0) return sTexte.Vide();
   const bool bAutreThread = pclSaisie->bThreadDifferent();
-  const int32_t nLongueur = nGetLongueurTexte();
-  if (nLongueur <= 0) return;
-  // The text is read straight into the string's block: one copy, whatever its length.
+  // The text is read straight into the string's block, the one it holds already when it has one: one copy,
+  // whatever its length, and no new block for a string that is read again at each key.
   sTexte.Redimensionne(nLongueur);
   wchar_t* pszBloc = sTexte.pszTampon();
   if (!pszBloc) {
