@@ -510,6 +510,13 @@ TEST_F(MessageBoxTest, ADialogBoxFindsItsCompiledDescriptionInTheProjectsResourc
   EXPECT_EQ(caller->pclGetErreur()->nIdentifiant, 10202u);
   EXPECT_TRUE(vm.pushed.empty());
   EXPECT_EQ(resources.released, 2);
+  // A block cut short inside its header is error 10201.
+  caller->pclGetErreur()->Reinitialise();
+  resources.blocks = {{12, 0, 0}};
+  vm.stamp = 43;
+  Call(265, 1, {&identifier});
+  EXPECT_EQ(caller->pclGetErreur()->nIdentifiant, 10201u);
+  EXPECT_TRUE(vm.pushed.empty());
   vm.resources = nullptr;
   gpclContexteApplication->SetCrochetBoites(nullptr);
 }
