@@ -90,4 +90,40 @@ TEST(IndexedHashMap, WalksRemoveWithoutShrinking) {
   }
 }
 
+TEST(IndexedHashMap, AValueIsChangedInPlaceAndAWalkedEntryTakesANewKey) {
+  std::unique_ptr<CTableHachageIndexee> table(Nouvelle());
+  gHachages = 0;
+  EXPECT_EQ(table->pChercheValeur(3), nullptr);
+  EXPECT_EQ(gHachages, 0);
+  for (uintptr_t k = 1; k <= 20; ++k) table->Ajoute(k, k * 10);
+  EXPECT_EQ(table->pChercheValeur(21), nullptr);
+  uintptr_t* pValeur = table->pChercheValeur(7);
+  ASSERT_NE(pValeur, nullptr);
+  EXPECT_EQ(*pValeur, 70u);
+  *pValeur = 77;
+  uintptr_t valeur = 0;
+  ASSERT_TRUE(table->bCherche(7, &valeur, nullptr));
+  EXPECT_EQ(valeur, 77u);
+
+  uintptr_t ancienne = 0;
+  EXPECT_FALSE(table->bSetCle(0, 99, &ancienne));
+  EXPECT_FALSE(table->bSetCle(table->nCapacite() + 1, 99, &ancienne));
+  EXPECT_EQ(ancienne, 0u);
+  uint32_t position = 0;
+  uintptr_t cle = 0;
+  ASSERT_TRUE(table->bSuivant(position, false, &valeur, &cle));
+  table->FinParcours();
+  // The key of the entry just walked: the old one comes out, and the next walk gives the new one with the value.
+  ASSERT_TRUE(table->bSetCle(position, cle + 1000, &ancienne));
+  EXPECT_EQ(ancienne, cle);
+  EXPECT_TRUE(table->bSetCle(position, cle + 2000, nullptr));
+  uint32_t suite = 0;
+  uintptr_t nouvelle = 0, valeurNouvelle = 0;
+  ASSERT_TRUE(table->bSuivant(suite, false, &valeurNouvelle, &nouvelle));
+  table->FinParcours();
+  EXPECT_EQ(nouvelle, cle + 2000);
+  EXPECT_EQ(valeurNouvelle, valeur);
+  EXPECT_EQ(table->nNombre(), 20u);
+}
+
 }  // namespace

@@ -477,6 +477,32 @@ TEST(ProviderStream, WritesWholeBlocksAndReadsThemBack) {
   EXPECT_EQ(lecture.nTaille(), 0);
 }
 
+TEST(ProviderStream, CopiesAPartOfItsBlockAndStopsWhereThePartEnds) {
+  Fournisseur fournisseur;
+  fournisseur.cle = L"images/logo";
+  fournisseur.bloc.resize(1500);
+  for (size_t i = 0; i < fournisseur.bloc.size(); ++i) fournisseur.bloc[i] = uint8_t(i * 7);
+  CFluxFournisseur source(&fournisseur, L"images", L"logo");
+  ASSERT_TRUE(source.bOuvre(nullptr, GENERIC_READ, 0, OPEN_EXISTING, 0, nullptr));
+  CFluxBloc cible;
+  ASSERT_TRUE(cible.bOuvre(nullptr, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, 0, nullptr));
+  // Each case: the start, the count asked, the bytes that reach the target and where the source is left.
+  struct Cas {
+    int64_t debut, nombre, copies, fin;
+  };
+  int64_t total = 0;
+  for (const Cas& cas : {Cas{100, 700, 700, 800}, Cas{988, 100, 100, 1088}, Cas{1200, -1, 300, 1500},
+                         Cas{1400, 5000, 100, 1500}, Cas{10, 0, 0, 10}}) {
+    ASSERT_TRUE(source.bPositionne(cas.debut, ox::kStreamFromStart)) << cas.debut;
+    ASSERT_TRUE(source.bCopieVers(&cible, cas.nombre)) << cas.debut;
+    EXPECT_EQ(int64_t(source.nPosition()), cas.fin) << cas.debut;
+    ASSERT_EQ(cible.nTaille(), total + cas.copies) << cas.debut;
+    EXPECT_EQ(std::memcmp(cible.pDebutTampon() + total, fournisseur.bloc.data() + cas.debut, size_t(cas.copies)), 0)
+        << cas.debut;
+    total += cas.copies;
+  }
+}
+
 }  // namespace
 
 TEST_F(FileTest, WholeFileLocksTakeTheFirstBytes) {

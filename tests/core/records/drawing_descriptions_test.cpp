@@ -85,4 +85,33 @@ TEST(Records, FontDescription) {
   EXPECT_EQ(std::wstring(police.szNomPolice), std::wstring(31, L'f'));
 }
 
+TEST(Records, AFontCopyTakesEverythingButTheRecordsSize) {
+  CEnregPolice source;
+  source.SetNom(L"Courier New");
+  source.nStylePolice = 8 | 4 | 1;
+  source.nTaillePoints = 14;
+  source.nAnglePolice = 90;
+  source.nMot = 7;
+  source.nTailleEnreg = 64;
+  source.nJeuCaracteresPolice = 0x1A2;
+  source.nMots[0] = 1, source.nMots[1] = 2, source.nMots[2] = 3;
+  CEnregPolice copie;
+  copie.Copie(source);
+  EXPECT_STREQ(copie.szNomPolice, L"Courier New");
+  EXPECT_EQ(copie.nStylePolice, 13);
+  EXPECT_EQ(copie.nTaillePoints, 14);
+  EXPECT_EQ(copie.nAnglePolice, 90);
+  EXPECT_EQ(copie.nMot, 7);
+  EXPECT_EQ(copie.nTailleEnreg, 108u);
+  EXPECT_EQ(copie.nJeuCaracteresPolice, 0x1A2);
+  EXPECT_EQ(copie.nMots[0] + copie.nMots[1] * 10 + copie.nMots[2] * 100, 321);
+  // The conversion from a LOGFONTW keeps the high bits of the character-set word.
+  LOGFONTW lf;
+  copie.VersLogFont(lf);
+  EXPECT_EQ(lf.lfCharSet, 0xA2);
+  copie.DepuisLogFont(lf);
+  EXPECT_EQ(copie.nJeuCaracteresPolice, 0x1A2);
+  EXPECT_EQ(copie.nStylePolice, 12);  // bit 0 is cleared
+}
+
 }  // namespace

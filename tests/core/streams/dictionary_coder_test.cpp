@@ -103,6 +103,45 @@ TEST(DictionaryCoder, RoundTripsThroughEveryCodeWidth) {
   EXPECT_LT(Compress(words).size(), words.size() * 6 / 10);
 }
 
+// Every pair of bytes once (a de Bruijn sequence of order two): no match ever grows past one byte, each pair
+// takes its own first hash slot, and the dictionary fills to its last code without a collision.
+Bytes EveryPairOnce() {
+  Bytes sequence;
+  std::vector<int> digits(3, 0);
+  auto visit = [&](auto& self, int t, int p) -> void {
+    if (t > 2) {
+      if (2 % p == 0)
+        for (int i = 1; i <= p; ++i) sequence.push_back(uint8_t(digits[i]));
+      return;
+    }
+    digits[t] = digits[t - p];
+    self(self, t + 1, p);
+    for (int j = digits[t - p] + 1; j < 256; ++j) {
+      digits[t] = j;
+      self(self, t + 1, t);
+    }
+  };
+  visit(visit, 1, 1);
+  sequence.push_back(sequence.front());
+  return sequence;
+}
+
+TEST(DictionaryCoder, AFullDictionaryThatCodesWorseStartsAgain) {
+  const Bytes pairs = EveryPairOnce();
+  ASSERT_EQ(pairs.size(), 65537u);
+  // The pairs fill the dictionary while the output grows past the input: the first saving check after that finds
+  // the saving below its best and starts again. A fresh dictionary then codes the run of zeros in a few hundred
+  // codes; a full one would spend a 16-bit code on every two zeros, and the block would be stored.
+  Bytes input = pairs;
+  input.resize(pairs.size() + 200000, 0);
+  const Bytes block = Compress(input);
+  ASSERT_EQ(block[0], ox::kMethodCoded);
+  EXPECT_LT(block.size(), 130000u);
+  Bytes output;
+  ASSERT_EQ(Decompress(block, output, uint32_t(input.size())), int32_t(input.size()));
+  EXPECT_EQ(output, input);
+}
+
 TEST(DictionaryCoder, RefusesCutAndInvalidBlocks) {
   Bytes good = Header(ox::kMethodCoded, 8, 20);
   for (uint8_t b : {0x42, 0x04, 0x0E, 0x24, 0x58, 0xB0, 0x60, 0x40}) good.push_back(b);

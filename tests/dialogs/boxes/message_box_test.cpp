@@ -10,6 +10,7 @@
 
 #include <ox220obj/functions.h>
 #include <ox220obj/vm_array.h>
+#include <ox220obj/vm_resources.h>
 
 #include "bridge/component/component_object.h"
 #include "bridge/context/application_context.h"
@@ -18,6 +19,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/box_entry.h"
 #include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
 #include "dialogs/boxes/box_countdown.h"
 #include "dialogs/boxes/box_hook.h"
 #include "dialogs/boxes/message_box.h"
@@ -50,7 +52,11 @@ class BoxVm : public ox::testing::FakeRuntime {
   CFenetre* current = nullptr;   // the application's current window while the box shows
   std::vector<CValeur> further;  // the call's further arguments, from argument 2 on
   CValeur* result = nullptr;
+  IRessourcesVM* resources = nullptr;  // the project's resource list
+  int32_t stamp = 0;                   // the loaded project's stamp
 
+  int32_t OXSTDCALL nGetMarqueProjet() override { return stamp; }
+  void* OXSTDCALL pclGetRessources() override { return resources; }
   OXBOOL OXSTDCALL bEmpileParametre(const CValeur* value, CXError*) override {
     pushed.push_back(TextOf(*value));
     return 1;
@@ -395,6 +401,124 @@ TEST_F(MessageBoxTest, ADialogBoxOfAnUnknownIdentifierIsError10200) {
   EXPECT_EQ(Call(265, 1, {&identifier}), 0);
   EXPECT_EQ(caller->pclGetErreur()->nIdentifiant, 10200u);
   EXPECT_TRUE(vm.pushed.empty());
+}
+
+// The project's resources: blocks of compiled dialog descriptions (kind 9), each element a byte block.
+class Resources final : public IRessourcesVM {
+ public:
+  std::vector<std::vector<uint8_t>> blocks;
+  int released = 0;
+  void OXSTDCALL Libere() override { ++released; }
+  int32_t OXSTDCALL nNombre(int32_t kind) override {
+    return kind == ox::kResourceDialogDescriptions ? static_cast<int32_t>(blocks.size()) : 0;
+  }
+  OXBOOL OXSTDCALL bLit(int32_t kind, int32_t index, ITampon* buffer) override {
+    if (kind != ox::kResourceDialogDescriptions || index < 0 || index >= nNombre(kind)) return 0;
+    const std::vector<uint8_t>& block = blocks[size_t(index)];
+    buffer->Alloue(static_cast<uint32_t>(block.size()));
+    if (!block.empty()) memcpy(buffer->pDonnees, block.data(), block.size());
+    return 1;
+  }
+};
+
+// A versioned block: its size (written when it closes), header size 12, version, lowest reader version.
+class Block {
+ public:
+  Block(CFluxMemoire& stream, uint32_t version, uint32_t reader) : stream_(stream), start_(stream.nPosition()) {
+    for (uint32_t word : {0u, 12u, version, reader}) stream.EcritEntier(word);
+  }
+  ~Block() {
+    const uint32_t end = stream_.nPosition();
+    stream_.Positionne(int32_t(start_), ox::kSeekFromStart);
+    stream_.EcritEntier(end - start_);
+    stream_.Positionne(int32_t(end), ox::kSeekFromStart);
+  }
+
+ private:
+  CFluxMemoire& stream_;
+  uint32_t start_;
+};
+
+struct Description {
+  uint64_t identifier;
+  const wchar_t* message;
+  const wchar_t* button;
+};
+
+// A resource block listing the descriptions, each with one button; `reader` is the list's lowest reader version.
+std::vector<uint8_t> DescriptionBlock(std::vector<Description> descriptions, uint32_t reader = 0) {
+  CFluxMemoire stream;
+  {
+    Block list(stream, 0, reader);
+    stream.EcritEntier(static_cast<uint32_t>(descriptions.size()));
+    for (const Description& description : descriptions) {
+      Block info(stream, 0, 0);
+      stream.EcritEntier64(description.identifier);
+      stream.EcritChaineUTF8(description.message, false);
+      stream.EcritEntier(1);  // icon kind
+      stream.EcritChaineUTF8(L"", false);
+      stream.EcritEntier(0);  // cancel button
+      stream.EcritEntier(0);  // default button
+      stream.EcritEntier(1);
+      Block button(stream, 0, 0);
+      stream.EcritChaineUTF8(description.button, false);
+      stream.EcritChaineUTF8(L"", false);
+      stream.EcritEntier(1);
+    }
+  }
+  return std::vector<uint8_t>(stream.pDonnees(), stream.pDonnees() + stream.nTaille());
+}
+
+TEST_F(MessageBoxTest, ADialogBoxFindsItsCompiledDescriptionInTheProjectsResources) {
+  Hook hook;
+  gpclContexteApplication->SetCrochetBoites(&hook);
+  hook.answers = true;
+  hook.answer = 1;
+  Resources resources;
+  // Identifiers whose two 32-bit halves differ; the second block repeats the first identifier, which keeps its
+  // first description.
+  const uint64_t first = 0x1122334455667788ull, second = 0x99ull;
+  resources.blocks = {DescriptionBlock({{first, L"From the first block", L"Keep"}}),
+                      {},
+                      DescriptionBlock({{first, L"A later copy", L"Lost"}, {second, L"From the second", L"Go"}})};
+  vm.resources = &resources;
+  vm.stamp = 41;
+  struct Case {
+    uint64_t identifier;
+    std::vector<std::wstring> pushed;
+  };
+  for (const Case& c : {Case{first, {L"From the first block", L"Keep"}}, Case{second, {L"From the second", L"Go"}}}) {
+    vm.pushed.clear();
+    uint64_t identifier = c.identifier;
+    Call(265, 1, {&identifier});
+    EXPECT_EQ(caller->pclGetErreur()->nIdentifiant, 0u);
+    EXPECT_EQ(vm.pushed, c.pushed);
+  }
+  EXPECT_EQ(resources.released, 1);  // read once for the project, the list released
+  uint64_t unknown = 0x77;
+  Call(265, 1, {&unknown});
+  EXPECT_EQ(caller->pclGetErreur()->nIdentifiant, 10200u);
+
+  // Another project: its resources are read again, and a block that needs a newer reader is error 10202, not a
+  // missing description.
+  caller->pclGetErreur()->Reinitialise();
+  resources.blocks = {DescriptionBlock({{first, L"Newer", L"Keep"}}, 5)};
+  vm.stamp = 42;
+  vm.pushed.clear();
+  uint64_t identifier = first;
+  Call(265, 1, {&identifier});
+  EXPECT_EQ(caller->pclGetErreur()->nIdentifiant, 10202u);
+  EXPECT_TRUE(vm.pushed.empty());
+  EXPECT_EQ(resources.released, 2);
+  // A block cut short inside its header is error 10201.
+  caller->pclGetErreur()->Reinitialise();
+  resources.blocks = {{12, 0, 0}};
+  vm.stamp = 43;
+  Call(265, 1, {&identifier});
+  EXPECT_EQ(caller->pclGetErreur()->nIdentifiant, 10201u);
+  EXPECT_TRUE(vm.pushed.empty());
+  vm.resources = nullptr;
+  gpclContexteApplication->SetCrochetBoites(nullptr);
 }
 
 TEST_F(MessageBoxTest, ADialogBoxTakesOnlyASimpleValue) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "dialogs/boxes/message_box.h"
 #include "support/message_sequence.h"
 #include "support/pump.h"
 #include "window_fixture.h"
@@ -117,6 +118,23 @@ TEST(PopupChains, APopupBelongsToTheOwnerItsChainLeadsTo) {
   EXPECT_FALSE(bEstPopupDe(nullptr, proprietaire));
   EXPECT_FALSE(bEstPopupDe(proprietaire, popup));
   DestroyWindow(proprietaire);
+}
+
+TEST_F(ModalRun, TheWindowThatDependsOnATopLevelWindowIsTheApplicationsPopupOfIt) {
+  CFenetre* parent = Fenetre(400, 300);
+  CFenetre* etranger = Fenetre(200, 100);
+  // A native popup of the parent that is no window of the application does not count.
+  const HWND natif = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 50, 50, parent->hGetHwnd(), nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+  EXPECT_EQ(hChercheFenetreDependante(parent->hGetHwnd()), nullptr);
+  CFenetre* popup = Popup(parent->hGetHwnd());
+  CFenetre* petit = Popup(popup->hGetHwnd());
+  EXPECT_EQ(hChercheFenetreDependante(parent->hGetHwnd()), popup->hGetHwnd());
+  EXPECT_EQ(hChercheFenetreDependante(popup->hGetHwnd()), petit->hGetHwnd());
+  EXPECT_EQ(hChercheFenetreDependante(petit->hGetHwnd()), nullptr);
+  EXPECT_EQ(hChercheFenetreDependante(etranger->hGetHwnd()), nullptr);
+  EXPECT_EQ(hChercheFenetreDependante(nullptr), nullptr);
+  DestroyWindow(natif);
 }
 
 TEST_F(ModalRun, EachWindowOfTheLoopRaisesItsNestingAndPostsTheEndWhenItGoes) {
