@@ -120,8 +120,16 @@ void CChampSaisie::OuvreFenetreRecherche() {
   const ox::KeepAlive alive(*this);
   if (!bAppelleFonction(*pclVM, *this, kFonctionOuvreSansAttendre, nullptr, {&nom, &champ}) || alive.ObjectGone())
     return;
-  // The window works on the edit's selection: it stays in sight while the focus is in the search window.
-  if (pclGetFenetreRecherche()) GardeSelectionVisible();
+  CFenetre* pclRecherche = pclGetFenetreRecherche();
+  if (!pclRecherche) return;
+  // The search window shows, whatever its description said, and works on the edit's selection: the selection stays
+  // in sight while the focus is in the search window.
+  CValeur visible;
+  visible.SetEntier(1);
+  CXError erreur;
+  pclRecherche->bSetProprieteParId(Property::Visible, visible, &erreur);
+  if (alive.ObjectGone()) return;
+  GardeSelectionVisible();
 }
 
 void CChampSaisie::OuvreFenetreAtteindreLigne() {

@@ -125,6 +125,14 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
   const bool bBarreGardee = m_eAscenseurV == ox::kScrollBarAutomatic && m_eAscenseurH != ox::kScrollBarAutomatic &&
                             m_bMultiligne && bTexteGrandit && bBarreMontree;
   if (!bBarreGardee) MajAscenseursAuto();
+  // The control's own bars take the window's figures for the new text: a text set by the program scrolls nothing,
+  // so no scroll notice brings them. Only the user's change makes a bar's window that is not made yet.
+  if (hGetHwnd()) {
+    for (const int32_t nBarre : {ox::kScrollBarHorizontal, ox::kScrollBarVertical}) {
+      CChamp* pclBarre = pclGetBarreDefilement(nBarre);
+      if (pclBarre && (bUtilisateur || pclBarre->hGetHwnd())) MetAJourBarre(nBarre);
+    }
+  }
   // TODO(draw): the control's text-style renderer (kind 5) hears of the change, once controls keep renderers.
   // The password's reveal button, in the frame, is drawn again over what the change painted.
   if (bBoutonRevelation()) InvalideBouton();

@@ -165,7 +165,6 @@ void CChampSaisie::ApresModificationTexte(const CChaine& sAvant, int32_t nFinAva
     bFondPropre = !bCouleurParDefaut(nFond);
   }
   if (bFondPropre || (bTranslucide() && bEstRTF())) Rafraichit(nullptr, kRafraichissementFond);
-  for (const int32_t nBarre : {ox::kScrollBarHorizontal, ox::kScrollBarVertical}) MetAJourBarre(nBarre);
 }
 
 void CChampSaisie::PasseAuChampSuivantSiPlein() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -190,6 +191,29 @@ TEST_F(EditKeys, CtrlFAndCtrlGOpenTheSearchAndGoToLineWindowsOfAMultiLineField) 
     ASSERT_TRUE(CloseOpened());
   }
   for (const std::wstring& name : {search, goTo}) host::SetVmWindow(name, {});
+}
+
+// The search window that Ctrl+F opens shows, though it opened hidden, and the field keeps its selection in sight.
+TEST_F(EditKeys, TheSearchWindowOfAMultiLineFieldShowsOnceOpened) {
+  const std::wstring search = L"OmbrixXev_FenetreRecherche";
+  std::unique_ptr<OpenWindow> opened;
+  host::SetVmWindow(search, [&](const host::VmWindowRun& run) {
+    opened = std::make_unique<OpenWindow>(TheHost().Open(Window(run.name).Size(200, 100)));
+    opened->Self().Set(Property::kVisible, 0);
+    host::VmWindowAnswer answer;
+    answer.opened = true;
+    return answer;
+  });
+  Control edit = Edit(L"Field").At(20, 20, 300, 100);
+  edit.Own<EditPart>().Multiline();
+  const HWND hWnd = OpenFocused(std::move(edit));
+  SetWindowTextW(hWnd, L"one\r\ntwo");
+  keyboard.Chord({VK_CONTROL, 'F'});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return opened && opened->Hwnd() != nullptr; })) << "the search window opens";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(opened->Hwnd()) != 0; })) << "and shows";
+  opened->Close();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !opened->IsOpen(); }));
+  host::SetVmWindow(search, {});
 }
 
 // Enter never reaches a single-line field's window, although that window runs as a multi-line one.

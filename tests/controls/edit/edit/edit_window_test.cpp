@@ -371,6 +371,34 @@ TEST_F(EditOnAWindow, ARichNotesAlwaysShownBarScrollsOnlyWhatGoesPastItsHeight) 
   EXPECT_TRUE(ox::test::PumpUntil(scrollable)) << "twenty lines do not";
 }
 
+// A note whose upright bar always shows, plain or rich, given twenty lines and then a single line by the program:
+// the library's bar follows each value, though no scrolling tells it of the change.
+TEST_F(EditOnAWindow, AnAlwaysShownBarFollowsAValueSetByTheProgram) {
+  for (const bool rich : {false, true}) {
+    SCOPED_TRACE(rich ? "rich" : "plain");
+    Control note = Edit(L"Note").At(8, 8, 240, 96);
+    note.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone).richText = rich ? 1 : 0;
+    note.Own<EditPart>().autoVScroll = 1;
+    ControlHandle edit = OpenWith(std::move(note))[L"Note"];
+    const HWND hWnd = edit.Hwnd();
+    HWND upright = nullptr;
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return (upright = ox::test::LibraryScrollBar(hWnd, true)) != nullptr; }));
+    const auto scrollable = [&] {
+      const SCROLLINFO info = ox::test::LibraryScrollBarFigures(upright);
+      return static_cast<int>(info.nPage) < info.nMax - info.nMin + 1;
+    };
+    std::wstring lines;
+    for (int i = 0; i < 20; ++i) lines += L"line " + std::to_wstring(i) + L"\r\n";
+    edit.Set(Property::kValue, lines);
+    EXPECT_TRUE(ox::test::PumpUntil(scrollable)) << ox::test::FiguresText(ox::test::LibraryScrollBarFigures(upright));
+    edit.Set(Property::kValue, std::wstring(L"one line again"));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return !scrollable(); }))
+        << ox::test::FiguresText(ox::test::LibraryScrollBarFigures(upright));
+    EXPECT_EQ(ox::test::LibraryScrollBar(hWnd, true), upright) << "the bar still shows";
+    ASSERT_TRUE(CloseOpened());
+  }
+}
+
 // A note with a long line and many lines, both bars always shown, scrolled across and down: the window of its bar
 // across ends where its upright bar begins, the upright bar keeping the corner down to the bottom.
 TEST_F(EditOnAWindow, WithBothBarsTheBarAcrossEndsAtTheUprightBar) {

@@ -48,6 +48,15 @@ class RichTextBarOnAWindow : public AuthoredWindowTest {
     letter.Own<EditPart>().keepToolbar = always ? 1 : 0;
     return Open(Window(L"Letters").Size(460, 200).Add(Edit(L"Other").At(20, 164, 200, 24)).Add(std::move(letter)));
   }
+  // "Page", an HTML edit whose bar always shows, under an ordinary edit "Other".
+  OpenWindow& OpenPage() {
+    Control page = Edit(L"Page").At(20, 60, 420, 90);
+    EditPart& part = page.Own<EditPart>().Multiline();
+    part.html = 1;
+    part.toolbar = 1;
+    part.keepToolbar = 1;
+    return Open(Window(L"Pages").Size(460, 200).Add(Edit(L"Other").At(20, 164, 200, 24)).Add(std::move(page)));
+  }
   ControlHandle Bar(OpenWindow& window, const std::wstring& name) {
     return ControlHandle(window.GetHost(), window.Name(), name, 0);
   }
@@ -114,6 +123,13 @@ TEST_F(WarmUp, TheFirstBarLoadsTheRichEditAndTheBarsWindowAndOpensItsList) {
   keys.Press(VK_ESCAPE);
   ox::test::PumpPending();
 }
+// The first HTML edit that always shows its bar, its frame painted with the bar up.
+TEST_F(WarmUp, TheFirstHtmlEditThatAlwaysShowsItsBar) {
+  OpenWindow& window = OpenPage();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return BarUp(window); }));
+  RedrawWindow(window[L"Page"].Hwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+}
 
 TEST_F(RichTextBarOnAWindow, TheBarFloatsAboveTheEditItServesAndGoesWhenTheUserLeaves) {
   OpenWindow& window = OpenLetter();
@@ -169,13 +185,7 @@ TEST_F(RichTextBarOnAWindow, AnEditThatAlwaysShowsItsBarHasItFromTheStartAndKeep
 // An HTML edit that always shows its bar has it up from the start too, 20 pixels wider than a rich edit's, with
 // its picture button in place of justification.
 TEST_F(RichTextBarOnAWindow, AnHtmlEditThatAlwaysShowsItsBarHasItFromTheStart) {
-  Control page = Edit(L"Page").At(20, 60, 420, 90);
-  EditPart& part = page.Own<EditPart>().Multiline();
-  part.html = 1;
-  part.toolbar = 1;
-  part.keepToolbar = 1;
-  OpenWindow& window =
-      Open(Window(L"Pages").Size(460, 200).Add(Edit(L"Other").At(20, 164, 200, 24)).Add(std::move(page)));
+  OpenWindow& window = OpenPage();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return BarUp(window); }));
   const HWND popup = GetAncestor(Bar(window, kRichBarBold).Hwnd(), GA_ROOT);
   RECT bar{};
