@@ -239,6 +239,32 @@ TEST_F(WindowTemplatesEndToEnd, UnknownTemplatesAndTargetsAnswerFalseAndChangeNo
   EXPECT_GT(Count(timer.Hwnd(), kBackground, kBlue), 100 * 100 * 9 / 10);
 }
 
+// A container named as the target restyles its controls and their own children, and no control beside it.
+TEST_F(WindowTemplatesEndToEnd, AContainerTargetRestylesItsControlsAndTheirChildrenOnly) {
+  constexpr COLORREF kWhite = RGB(250, 250, 250);
+  Control inner = Container(L"Inner").At(0, 44, 130, 40);
+  inner.Own<ContainerPart>().Add(Coloured(L"Deep", kWhite, L"", 4));
+  Control box = Container(L"Box").At(10, 10, 130, 100);
+  box.Own<ContainerPart>().Add(Coloured(L"Near", kWhite, L"Alert", 4)).Add(std::move(inner));
+  OpenWindow& window = Open(Window(L"Boxes")
+                                .Size(300, 130)
+                                .Add(std::move(box))
+                                .Add(Coloured(L"Outside", kWhite, L"", 20).At(170, 20, 100, 30)));
+  constexpr RECT kNear{25, 19, 115, 39}, kDeep{25, 63, 115, 83}, kOutside{175, 25, 265, 45};
+  EXPECT_EQ(Count(window.Hwnd(), kNear, kRed), 0);
+
+  // The code of the control beside the container runs: the container is found by its name from there.
+  RunIn(window[L"Outside"].Hwnd());
+  const host::CallResult result = Change(L"Box", L"Blue");
+  EXPECT_FALSE(result.Failed()) << result.error.number;
+  EXPECT_EQ(result.integer, 1);
+  EXPECT_GT(Count(window.Hwnd(), kNear, kRed), 90 * 20 / 2) << "the container's own control";
+  EXPECT_GT(Count(window.Hwnd(), kDeep, kGreen), 90 * 20 / 2) << "a control of a container inside it";
+  EXPECT_GT(Count(window.Hwnd(), kOutside, kWhite), 90 * 20 / 2) << "the control beside the container";
+  EXPECT_EQ(Change(L"Box", L"Nothing").integer, 0);
+  EXPECT_EQ(Change(L"Near", L"Blue").integer, 0) << "a control that holds no other";
+}
+
 TEST_F(WindowTemplatesEndToEnd, SwitchedOffTemplatesLeaveTheWindowAsItIsAndAnswerTrue) {
   OpenWindow& window = Order();
   host::SwitchTemplatesOff(true);

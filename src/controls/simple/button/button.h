@@ -265,8 +265,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   bool bEstBoutonValidation();
   void DevientBoutonDefaut();
   void CedeBoutonDefaut();
-  // Showing and activation give the default to a validation button.
-  void Montre(int32_t nMode);
+  // Activation gives the default to a validation button (showing does too: `SetVisibiliteFenetre`).
   void OnActivationFenetre(bool bActive) override;
 
   // The halo window drawn around the button when its style has halo margins: a ring over the screen behind the

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <ox220obj/painter_image.h>
+#include <ox220obj/private_messages.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/values/value.h"
@@ -487,18 +488,18 @@ void CChampBouton::CedeBoutonDefaut() {
 }
 
 void CChampBouton::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) {
+  const HWND hWnd = hGetHwnd();
+  const bool bMontreAvant = hWnd && (GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
   CChampStandard::SetVisibiliteFenetre(nMode, phLot, hParent);
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (nMode == SW_SHOW && pclFenetre && !IsWindowVisible(hFenetreDe(pclFenetre)) && bEstBoutonValidation())
     DevientBoutonDefaut();
-}
-
-void CChampBouton::Montre(int32_t nMode) {
-  MontreFenetre(nMode);
-  CChamp* pclFenetre = pclGetChampFenetreMere();
-  if (nMode == SW_SHOW && pclFenetre && !IsWindowVisible(hFenetreDe(pclFenetre)) && bEstBoutonValidation())
-    DevientBoutonDefaut();
-  if (nMode == SW_SHOW && m_bDisposition) RedisposeFenetreMere();
+  // A button that grows with its content changes its window's layout when it appears. The window lays out once the
+  // current message is done, so that a layout under way is never entered again; the batches of a layout show
+  // nothing that calls for another.
+  const bool bMontre = hGetHwnd() && (GetWindowLongW(hGetHwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+  if (nMode == SW_SHOW && m_bDisposition && !phLot && !bMontreAvant && bMontre && pclFenetre)
+    if (const HWND hFenetre = pclFenetre->hGetHwnd()) PostMessageW(hFenetre, ox::kMessageLayout, 0, 0);
 }
 
 void CChampBouton::OnActivationFenetre(bool bActive) {

@@ -446,6 +446,22 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                               pclTable->SelectionneLigne(ligne.m_nLigne);
                                                             return PropertyChange::Changed;
                                                           }},
+                                                         // A row has no state for greyed without input: greyed,
+                                                         // a row without input is the greyed row, which takes no
+                                                         // input either; no longer greyed, it keeps its other
+                                                         // state.
+                                                         {Property::Greyed, nullptr,
+                                                          [](CElementColonne& ligne, CValeur& valeur) {
+                                                            const int32_t nEtat = ligne.nGetEtat();
+                                                            const int32_t nNouvel = bValeurBooleen(valeur)
+                                                                                        ? ox::kTableStateGreyed
+                                                                                    : nEtat == ox::kTableStateNoInput
+                                                                                        ? ox::kTableStateNoInput
+                                                                                        : 0;
+                                                            CValeur etat(nNouvel);
+                                                            ligne.SetProprieteParId(Property::State, etat);
+                                                            return PropertyChange::Changed;
+                                                          }},
                                                          {kProprieteReplie,
                                                           [](CElementColonne& ligne, CValeur& resultat) {
                                                             CChampTable* pclTable = ligne.m_table.Get();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/private_messages.h>
+
 #include "../../../draw/drag_drop/fake_control.h"
 #include "../../../draw/frames/frame_fixture.h"
 #include "../../base/dpi_fixture.h"
@@ -387,6 +389,71 @@ TEST_F(ButtonTest, AClickWhoseCodeDestroysTheButtonEndsQuietly) {
   ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventClick) == 1; }));
   PumpPending();
   EXPECT_EQ(button.hGetHwnd(), nullptr);
+}
+
+// ---- Showing
+
+// Counts the layout requests that reach a window, in the order the window receives them.
+class LayoutRequests {
+ public:
+  explicit LayoutRequests(HWND hwnd) : hwnd_(hwnd) {
+    previous_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LayoutRequests::Procedure)));
+    current_ = this;
+  }
+  ~LayoutRequests() {
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+    current_ = nullptr;
+  }
+  int count = 0;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == ox::kMessageLayout) ++current_->count;
+    return CallWindowProcW(current_->previous_, hwnd, message, wParam, lParam);
+  }
+  static inline LayoutRequests* current_ = nullptr;
+  HWND hwnd_;
+  WNDPROC previous_ = nullptr;
+};
+
+// A button that grows with its content has its window lay out again when it appears, once the current message is
+// done; a plain button, a button shown again while shown, and a layout's own batch ask for nothing.
+TEST_F(ButtonTest, AButtonThatGrowsWithItsContentHasItsWindowLayOutWhenShown) {
+  Open();
+  CChampBouton& grows = Add(L"Grows", RECT{20, 20, 100, 44});
+  CChampBouton& plain = Add(L"Plain", RECT{110, 20, 190, 44});
+  CValeur yes(true);
+  grows.SetProprieteParId(Property::GrowWithContent, yes);
+  PumpPending();
+  LayoutRequests requests(window->hGetHwnd());
+  struct Case {
+    const char* name;
+    CChampBouton* button;
+    bool hiddenFirst;
+    int expected;
+  };
+  for (const Case& c : {Case{"hidden, grows", &grows, true, 1}, Case{"shown, grows", &grows, false, 0},
+                        Case{"hidden, plain", &plain, true, 0}}) {
+    if (c.hiddenFirst) c.button->MontreFenetre(SW_HIDE);
+    PumpPending();
+    requests.count = 0;
+    c.button->MontreFenetre(SW_SHOW);
+    // Asked for, not run inside the showing.
+    EXPECT_EQ(requests.count, 0) << c.name;
+    PumpPending();
+    EXPECT_EQ(requests.count, c.expected) << c.name;
+    EXPECT_TRUE(IsWindowVisible(c.button->hGetHwnd()));
+  }
+  grows.MontreFenetre(SW_HIDE);
+  PumpPending();
+  requests.count = 0;
+  HDWP batch = BeginDeferWindowPos(1);
+  grows.SetVisibiliteFenetre(SW_SHOW, &batch, window->hGetHwnd());
+  EndDeferWindowPos(batch);
+  PumpPending();
+  EXPECT_EQ(requests.count, 0);
+  EXPECT_TRUE(IsWindowVisible(grows.hGetHwnd()));
 }
 
 TEST_F(ButtonTest, SpacePressedAndReleasedClicksOnce) {

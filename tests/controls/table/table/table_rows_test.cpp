@@ -22,6 +22,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_details.h"
 #include "controls/table/table/table_elements.h"
 #include "core/errors/error.h"
 #include "draw/elements/list_element.h"
@@ -467,6 +468,77 @@ TEST_F(TableRows, ARowsStateImageAndColoursReadBackAsWritten) {
   // The row then shows its row style's colour, -1 when that is the default one.
   const uint32_t style = table->pclGetStyleListe()->ligne.styleNormal.nGetCouleur();
   EXPECT_EQ(Integer(row, Property::TextColour), style == 0xFF000000 ? -1 : int32_t(style));
+}
+
+// A row's selection, grey, cell background and collapsed state, each through the row element; a row element with no
+// row answers the defaults and changes nothing.
+TEST_F(TableRows, ARowsSelectionGreyBackgroundAndCollapsedStateGoThroughItsElement) {
+  table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  table->nAjouteLigneTexte(L"d\te\tf", 0);
+  CElementColonne first(table, 0);
+  CElementColonne second(table, 1);
+  CElementColonne none(table, -1);
+
+  Write(second, Property::Selected, 1);
+  EXPECT_TRUE(table->bEstLigneSelectionnee(1));
+  EXPECT_EQ(Integer(second, Property::Selected), 1);
+  EXPECT_EQ(Integer(first, Property::Selected), 0);
+  Write(second, Property::Selected, 0);
+  EXPECT_FALSE(table->bEstLigneSelectionnee(1));
+  // The append marker selects a new last row.
+  CElementColonne appended(table, 0x7FFFFFFFFFFFFFFF);
+  Write(appended, Property::Selected, 1);
+  ASSERT_EQ(table->nGetNbLignes(), 3);
+  EXPECT_TRUE(table->bEstLigneSelectionnee(2));
+
+  // Grey is the state 4, from any state: a row without input has no greyed state of its own. Taking it away leaves
+  // the row active, and a row without input as it is.
+  struct Grey {
+    int32_t before;
+    int32_t greyed;
+    int32_t after;
+  };
+  for (const Grey& g : {Grey{0, 1, 4}, Grey{1, 1, 4}, Grey{5, 1, 4}, Grey{4, 0, 0}, Grey{1, 0, 1}, Grey{5, 0, 0}}) {
+    Write(first, Property::State, g.before);
+    Write(first, Property::Greyed, g.greyed);
+    EXPECT_EQ(Integer(first, Property::State), g.after) << g.before << " " << g.greyed;
+    EXPECT_EQ(Integer(first, Property::Greyed), g.after == 4 ? 1 : 0) << g.before << " " << g.greyed;
+  }
+
+  // A cell kind goes to every cell of the row; the button kinds give a cell without text colour the shade colour.
+  EXPECT_EQ(Integer(first, Property::TextMargin), 0);
+  Write(first, Property::TextColour, 0x0000FF);
+  table->pclCreeInfoCellule(0, 1)->SetCouleur(0xFF000000);
+  Write(first, Property::TextMargin, 101);
+  EXPECT_EQ(Integer(first, Property::TextMargin), 101);
+  for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(table->pclGetInfoCellule(0, c)->nGetGenre(), 101) << c;
+  EXPECT_EQ(table->pclGetInfoCellule(0, 0)->nGetCouleur(), 0x0000FFu);
+  EXPECT_EQ(table->pclGetInfoCellule(0, 1)->nGetCouleur(), 0xF4000000u);
+  // A fill named by its description is the fill kind.
+  Write(second, Property::TextMargin,
+        L"\x1b"
+        L"A(Gradient)");
+  EXPECT_EQ(Integer(second, Property::TextMargin), 3);
+  for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(table->pclGetInfoCellule(1, c)->nGetGenre(), 3) << c;
+
+  // Without a detail window, only a group header collapses; with one, a row collapses while its detail is closed,
+  // and a row that shows no detail is back to the group rule.
+  EXPECT_EQ(Integer(first, Property::BreakState), 0);
+  Write(*table, Property::RowDetailWindow, L"OrderDetail");
+  EXPECT_EQ(Integer(first, Property::BreakState), 1);
+  table->pclGetLigne(0)->nDrapeaux |= kRowDetailExpanded;
+  EXPECT_EQ(Integer(first, Property::BreakState), 0);
+  Write(second, Property::RowDetailWindow, L"");
+  EXPECT_EQ(Integer(second, Property::BreakState), 0);
+
+  for (Property p : {Property::Selected, Property::Greyed, Property::TextMargin, Property::BreakState})
+    EXPECT_EQ(Integer(none, p), 0) << static_cast<int32_t>(p);
+  Write(none, Property::Selected, 1);
+  Write(none, Property::TextMargin, 101);
+  Write(none, Property::RowDetailWindow, L"Star");
+  EXPECT_FALSE(table->bEstLigneSelectionnee(0));
+  EXPECT_EQ(table->nGetNbLignes(), 3);
+  EXPECT_EQ(Text(none, Property::RowDetailWindow), L"");
 }
 
 // A row's font goes to each of its cells and reads back from its first one; a cell's font is the cell's alone, and
