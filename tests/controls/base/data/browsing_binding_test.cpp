@@ -802,6 +802,43 @@ TEST(BoundRowPosition, AListOfPositionsHoldsOneReferenceOnEachEntryUntilItLetsTh
   pclEntree->Libere();
 }
 
+// The source's current record, put at the head of the window, is row 0's record for every reader of the row: its
+// text, the current mark that the row has, and the position the row is restored from.
+TEST_F(BrowsingBinding, TheCurrentRecordPlacedAtTheHeadIsRowZerosForTheRowsMarkAndPosition) {
+  std::wstring error;
+  ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
+  BoundListControl& list = Open(L"COUNTRY", {L"NAME", L"ALPHA2"}, L"NAME");
+  ASSERT_TRUE(opened_) << openError_;
+  CLiaisonParcours& binding = list.binding;
+  const std::vector<int64_t> order = data::RecordNumbers(L"COUNTRY", L"NAME");
+  const std::vector<std::wstring> names = list.Shown();
+  ASSERT_GE(names.size(), 6u);
+  ASSERT_TRUE(binding.bSetLigneCourante(0, 0));
+
+  // Moved by a count of records: as many as there are, then fewer at the end.
+  ASSERT_TRUE(context_->bLitPremier(L"COUNTRY", L"NAME", ox::kReadOptionBase));
+  EXPECT_EQ(binding.nAvance(4), 4);
+  int64_t number = 0;
+  ASSERT_TRUE(context_->bNumeroCourant(L"COUNTRY", &number));
+  EXPECT_EQ(number, order[4]);
+
+  binding.PlaceCourantEnTete();
+  EXPECT_EQ(list.Shown().front(), names[4]);
+  EXPECT_EQ(list.Shown()[1], names[1]);
+  CEntreeParcours* entry = binding.pclGetEntree(0, 0);
+  ASSERT_NE(entry, nullptr);
+  ASSERT_NE(entry->ligne.pDonnees, nullptr);
+  EXPECT_EQ(static_cast<const BoundRow*>(entry->ligne.pDonnees)->values[0], names[4]) << "the row's current mark";
+  ASSERT_TRUE(context_->bLitDernier(L"COUNTRY", L"NAME", ox::kReadOptionBase));
+  ASSERT_TRUE(binding.bRestaureLigne(0));
+  ASSERT_TRUE(context_->bNumeroCourant(L"COUNTRY", &number));
+  EXPECT_EQ(number, order[4]);
+
+  ASSERT_TRUE(context_->bLitDernier(L"COUNTRY", L"NAME", ox::kReadOptionBase));
+  ASSERT_TRUE(context_->bLitPrecedent(L"COUNTRY", L"NAME", ox::kReadOptionBase));
+  EXPECT_EQ(binding.nAvance(5), 1);
+}
+
 TEST(BlockSize, GrowsWhenTicksAreFastAndShrinksWhenTheyAreSlow) {
   struct Case {
     int32_t block;
