@@ -802,6 +802,39 @@ TEST(BoundRowPosition, AListOfPositionsHoldsOneReferenceOnEachEntryUntilItLetsTh
   pclEntree->Libere();
 }
 
+// What the binding tells of its source: the kind of a data file, the one value that a filter keeps, and whether its
+// records can still be counted without a walk since it was bound (false: the caller loads them again).
+TEST_F(BrowsingBinding, TellsItsSourcesKindExactFilterAndAChangeInHowItIsCounted) {
+  std::wstring error;
+  ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
+  BoundListControl& list = Open(L"COUNTRY", {L"NAME", L"ALPHA2"}, L"NAME");
+  ASSERT_TRUE(opened_) << openError_;
+  CLiaisonParcours& binding = list.binding;
+  EXPECT_TRUE(binding.bSourceType101());
+  CValeur exact;
+  EXPECT_FALSE(binding.bEstFiltreExact(exact)) << "no filter";
+  EXPECT_TRUE(binding.bVerifieComptage());
+
+  CValeur fr(L"FR"), gb(L"GB");
+  ASSERT_TRUE(context_->bFiltre(L"COUNTRY", L"ALPHA2", &fr, &fr));
+  ASSERT_TRUE(binding.bEstFiltreExact(exact));
+  CChaine text;
+  nTexteValeur(text, &exact);
+  EXPECT_STREQ(text.pszOuVide(), L"FR");
+  EXPECT_FALSE(binding.bVerifieComptage()) << "a filtered file is counted only by a walk";
+  EXPECT_TRUE(binding.bVerifieComptage()) << "the change was told once";
+  ASSERT_TRUE(context_->bFiltre(L"COUNTRY", L"ALPHA2", &fr, &gb));
+  EXPECT_FALSE(binding.bEstFiltreExact(exact)) << "two bounds";
+  ASSERT_TRUE(context_->bFinFiltre(L"COUNTRY", L"ALPHA2"));
+  // Counted directly again: only some kinds of source take that without a reload, and a data file is not one.
+  EXPECT_FALSE(binding.bVerifieComptage());
+  EXPECT_TRUE(binding.bVerifieComptage());
+
+  binding.Reinitialise();
+  EXPECT_FALSE(binding.bSourceType101()) << "unbound";
+  EXPECT_TRUE(binding.bVerifieComptage()) << "unbound";
+}
+
 // The source's current record, put at the head of the window, is row 0's record for every reader of the row: its
 // text, the current mark that the row has, and the position the row is restored from.
 TEST_F(BrowsingBinding, TheCurrentRecordPlacedAtTheHeadIsRowZerosForTheRowsMarkAndPosition) {
