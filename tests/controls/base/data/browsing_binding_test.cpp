@@ -802,13 +802,23 @@ TEST(BoundRowPosition, AListOfPositionsHoldsOneReferenceOnEachEntryUntilItLetsTh
   pclEntree->Libere();
 }
 
+// The countries listed by name, bound before each test.
+class CountriesBrowsed : public BrowsingBinding {
+ protected:
+  void SetUp() override {
+    BrowsingBinding::SetUp();
+    if (HasFatalFailure()) return;
+    std::wstring error;
+    ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
+    Open(L"COUNTRY", {L"NAME", L"ALPHA2"}, L"NAME");
+    ASSERT_TRUE(opened_) << openError_;
+  }
+};
+
 // What the binding tells of its source: the kind of a data file, the one value that a filter keeps, and whether its
 // records can still be counted without a walk since it was bound (false: the caller loads them again).
-TEST_F(BrowsingBinding, TellsItsSourcesKindExactFilterAndAChangeInHowItIsCounted) {
-  std::wstring error;
-  ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
-  BoundListControl& list = Open(L"COUNTRY", {L"NAME", L"ALPHA2"}, L"NAME");
-  ASSERT_TRUE(opened_) << openError_;
+TEST_F(CountriesBrowsed, TellsItsSourcesKindExactFilterAndAChangeInHowItIsCounted) {
+  BoundListControl& list = *list_;
   CLiaisonParcours& binding = list.binding;
   EXPECT_TRUE(binding.bSourceType101());
   CValeur exact;
@@ -837,11 +847,8 @@ TEST_F(BrowsingBinding, TellsItsSourcesKindExactFilterAndAChangeInHowItIsCounted
 
 // The source's current record, put at the head of the window, is row 0's record for every reader of the row: its
 // text, the current mark that the row has, and the position the row is restored from.
-TEST_F(BrowsingBinding, TheCurrentRecordPlacedAtTheHeadIsRowZerosForTheRowsMarkAndPosition) {
-  std::wstring error;
-  ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
-  BoundListControl& list = Open(L"COUNTRY", {L"NAME", L"ALPHA2"}, L"NAME");
-  ASSERT_TRUE(opened_) << openError_;
+TEST_F(CountriesBrowsed, TheCurrentRecordPlacedAtTheHeadIsRowZerosForTheRowsMarkAndPosition) {
+  BoundListControl& list = *list_;
   CLiaisonParcours& binding = list.binding;
   const std::vector<int64_t> order = data::RecordNumbers(L"COUNTRY", L"NAME");
   const std::vector<std::wstring> names = list.Shown();
