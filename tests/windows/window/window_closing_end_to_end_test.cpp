@@ -163,6 +163,8 @@ TEST_F(ModalClosing, AHostRunsAnOpenWindowModallyByNameAndGetsItsValue) {
   EXPECT_EQ(waited.pclErreur, nullptr);
   EXPECT_EQ(waited.nGenreRetour, static_cast<int32_t>(ReturnKind::kInteger));
   EXPECT_EQ(waited.nRetourEntier, 42);
+  ASSERT_NE(waited.pszRetourTexte, nullptr);
+  EXPECT_STREQ(waited.pszRetourTexte, L"") << "the text of the last call is emptied by the next";
   EXPECT_EQ(FindWindowW(nullptr, L"Confirm"), nullptr);
 
   // A name that no open window has is an error in the record.
