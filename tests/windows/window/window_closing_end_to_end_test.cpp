@@ -5,11 +5,14 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <ox220obj/exports.h>
+#include <ox220obj/host_window.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/window_interface.h>
 
@@ -111,6 +114,66 @@ TEST_F(ModalClosing, AWindowClosedWithoutAValueReturnsNone) {
   EXPECT_TRUE(gRun.clicked);
   EXPECT_EQ(result.returnKind, 0);
   EXPECT_TRUE(IsWindowEnabled(parent.Hwnd()));
+}
+
+// A host that opened a window without waiting runs it modally later by name, and one that waits opens and runs it
+// in one call: each gets back the value that the window's code gives it, the kept words of the record untouched.
+TEST_F(ModalClosing, AHostRunsAnOpenWindowModallyByNameAndGetsItsValue) {
+  const auto doModal = reinterpret_cast<OXPFN_ZLE_DoModal>(TheHost().Library().Entry("ZLE_DoModal"));
+  const auto openWaiting = reinterpret_cast<OXPFN_ZLE_bOuvre>(TheHost().Library().Entry("ZLE_bOuvre"));
+  ASSERT_NE(doModal, nullptr);
+  ASSERT_NE(openWaiting, nullptr);
+  const auto design = [](const wchar_t* name, std::function<void()> code) {
+    Control ok = Button(L"Ok").Caption(L"OK").At(90, 40, 80, 28);
+    host::SetEventCode(ok.Identifier(), static_cast<int32_t>(Event::kClick), std::move(code));
+    return Window(name).Title(L"Confirm").Size(260, 110).Add(std::move(ok));
+  };
+
+  // Opened without waiting, then run: its text comes back, and the integer word keeps what the host left there.
+  OpenWindow& later = Open(design(L"HostLater", [] {
+    OpenWindow window(TheHost(), L"HostLater");
+    window.Self().Set(Property::kReturnedValue, std::wstring(L"Done"));
+    window.Close();
+  }));
+  gRun = ModalRun{later.Hwnd()};
+  SetTimer(nullptr, 0, 30, &ClickOk);
+  ZLE_Resultat record{};
+  record.nRetourEntier = 77;
+  doModal(&record, L"HostLater");
+  EXPECT_TRUE(gRun.clicked);
+  EXPECT_EQ(record.pclErreur, nullptr);
+  EXPECT_EQ(record.nGenreRetour, static_cast<int32_t>(ReturnKind::kText));
+  ASSERT_NE(record.pszRetourTexte, nullptr);
+  EXPECT_STREQ(record.pszRetourTexte, L"Done");
+  EXPECT_EQ(record.nRetourEntier, 77);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !later.IsOpen(); }));
+
+  // Opened waiting: the call answers once the window closed, with its integer.
+  TheHost().Register(design(L"HostWaits", [] {
+    OpenWindow window(TheHost(), L"HostWaits");
+    window.Self().Set(Property::kReturnedValue, 42);
+    window.Close();
+  }));
+  gRun = ModalRun{};
+  SetTimer(nullptr, 0, 30, &ClickOk);
+  ZLE_Resultat waited{};
+  waited.pclRuntimeVM = host::Runtime();
+  ASSERT_TRUE(openWaiting(&waited, L"HostWaits", nullptr));
+  EXPECT_TRUE(gRun.clicked);
+  EXPECT_EQ(waited.pclErreur, nullptr);
+  EXPECT_EQ(waited.nGenreRetour, static_cast<int32_t>(ReturnKind::kInteger));
+  EXPECT_EQ(waited.nRetourEntier, 42);
+  ASSERT_NE(waited.pszRetourTexte, nullptr);
+  EXPECT_STREQ(waited.pszRetourTexte, L"") << "the text of the last call is emptied by the next";
+  EXPECT_EQ(FindWindowW(nullptr, L"Confirm"), nullptr);
+
+  // A name that no open window has is an error in the record.
+  ZLE_Resultat unknown{};
+  doModal(&unknown, L"HostNowhere");
+  ASSERT_NE(unknown.pclErreur, nullptr);
+  const host::ErrorReport error = host::ReadError(unknown.pclErreur);
+  EXPECT_EQ(error.number, 10001u);
+  EXPECT_NE(error.message.find(L"HostNowhere"), std::wstring::npos);
 }
 
 // Windows of every frame kind and of the parts that own GDI objects (status bar, grip, drawn menu, frame image).

@@ -630,7 +630,7 @@ void CLiaisonParcours::AjouteEntreeVide() {
   ++m_nEntrees;
 }
 
-bool CLiaisonParcours::bStockeLigne(int32_t nIndice, void* pDonnees, uint32_t nOptions) {
+bool CLiaisonParcours::bStockeLigne(int32_t nIndice, void* pDonnees, uint32_t nOptions, bool bRedessine) {
   CEntreeParcours* pclEntree = pclNouvelleEntree(pDonnees);
   if (nOptions & 1) pclEntree->ligne.nDrapeaux = ox::kRowFlagStored;
   pclEntree->ligne.nPosition = nSauvePosition(false);
@@ -655,6 +655,7 @@ bool CLiaisonParcours::bStockeLigne(int32_t nIndice, void* pDonnees, uint32_t nO
     ++m_nEntrees;
   }
   if (m_courant.bEgal(nLigne) && !bForcee()) m_courant.SetEnregistrement(pclEntree);
+  if (!bRedessine) return true;
   uint32_t nRedessin = 0;
   if (nOptions & 2) nRedessin |= ox::kRowRedrawStored;
   if (nOptions & 4) nRedessin |= ox::kRowRedrawRead;
@@ -1107,14 +1108,11 @@ int32_t CLiaisonParcours::nDecaleFenetre(int32_t n) {
 }
 
 void CLiaisonParcours::PlaceCourantEnTete() {
+  // Stored as any read row is: the row's attached object and its current mark follow it to the new record, and a
+  // record whose position the engine refuses leaves the entry that was there.
   void* pDonnees = pLitDonnees();
-  if (m_nEntrees == 0) {
-    AjouteEntreeVide();
-  }
-  CEntreeParcours* pclEntree = pclNouvelleEntree(pDonnees);
-  pclEntree->ligne.nPosition = nSauvePosition(false);
-  m_tabCache.front()->Libere();
-  m_tabCache.front() = pclEntree;
+  if (m_nEntrees == 0) AjouteEntreeVide();
+  bStockeLigne(0, pDonnees, 0, false);
 }
 
 // ---- Deleting a row

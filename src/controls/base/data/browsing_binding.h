@@ -357,7 +357,8 @@ class CLiaisonParcours : public CLiaisonSource {
   bool bLitSuivantFiltre(bool bArriere, CXError* pclErreur);
   bool bLitLigne(int32_t nIndice, uint32_t nOptions);
   bool bLitLignePrecedente(int32_t nIndice);
-  bool bStockeLigne(int32_t nIndice, void* pDonnees, uint32_t nOptions);
+  // Stores the row data of the source's current record at index i, then redraws its row unless told not to.
+  bool bStockeLigne(int32_t nIndice, void* pDonnees, uint32_t nOptions, bool bRedessine = true);
   void* pLitDonnees();
   CEntreeParcours* pclNouvelleEntree(void* pDonnees);
   CEntreeParcours* pclEntreeRecord(int64_t nLigne, const CListePaires& liste) const;

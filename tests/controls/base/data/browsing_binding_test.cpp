@@ -802,6 +802,83 @@ TEST(BoundRowPosition, AListOfPositionsHoldsOneReferenceOnEachEntryUntilItLetsTh
   pclEntree->Libere();
 }
 
+// The countries listed by name, bound before each test.
+class CountriesBrowsed : public BrowsingBinding {
+ protected:
+  void SetUp() override {
+    BrowsingBinding::SetUp();
+    if (HasFatalFailure()) return;
+    std::wstring error;
+    ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
+    Open(L"COUNTRY", {L"NAME", L"ALPHA2"}, L"NAME");
+    ASSERT_TRUE(opened_) << openError_;
+  }
+};
+
+// What the binding tells of its source: the kind of a data file, the one value that a filter keeps, and whether its
+// records can still be counted without a walk since it was bound (false: the caller loads them again).
+TEST_F(CountriesBrowsed, TellsItsSourcesKindExactFilterAndAChangeInHowItIsCounted) {
+  BoundListControl& list = *list_;
+  CLiaisonParcours& binding = list.binding;
+  EXPECT_TRUE(binding.bSourceType101());
+  CValeur exact;
+  EXPECT_FALSE(binding.bEstFiltreExact(exact)) << "no filter";
+  EXPECT_TRUE(binding.bVerifieComptage());
+
+  CValeur fr(L"FR"), gb(L"GB");
+  ASSERT_TRUE(context_->bFiltre(L"COUNTRY", L"ALPHA2", &fr, &fr));
+  ASSERT_TRUE(binding.bEstFiltreExact(exact));
+  CChaine text;
+  nTexteValeur(text, &exact);
+  EXPECT_STREQ(text.pszOuVide(), L"FR");
+  EXPECT_FALSE(binding.bVerifieComptage()) << "a filtered file is counted only by a walk";
+  EXPECT_TRUE(binding.bVerifieComptage()) << "the change was told once";
+  ASSERT_TRUE(context_->bFiltre(L"COUNTRY", L"ALPHA2", &fr, &gb));
+  EXPECT_FALSE(binding.bEstFiltreExact(exact)) << "two bounds";
+  ASSERT_TRUE(context_->bFinFiltre(L"COUNTRY", L"ALPHA2"));
+  // Counted directly again: only some kinds of source take that without a reload, and a data file is not one.
+  EXPECT_FALSE(binding.bVerifieComptage());
+  EXPECT_TRUE(binding.bVerifieComptage());
+
+  binding.Reinitialise();
+  EXPECT_FALSE(binding.bSourceType101()) << "unbound";
+  EXPECT_TRUE(binding.bVerifieComptage()) << "unbound";
+}
+
+// The source's current record, put at the head of the window, is row 0's record for every reader of the row: its
+// text, the current mark that the row has, and the position the row is restored from.
+TEST_F(CountriesBrowsed, TheCurrentRecordPlacedAtTheHeadIsRowZerosForTheRowsMarkAndPosition) {
+  BoundListControl& list = *list_;
+  CLiaisonParcours& binding = list.binding;
+  const std::vector<int64_t> order = data::RecordNumbers(L"COUNTRY", L"NAME");
+  const std::vector<std::wstring> names = list.Shown();
+  ASSERT_GE(names.size(), 6u);
+  ASSERT_TRUE(binding.bSetLigneCourante(0, 0));
+
+  // Moved by a count of records: as many as there are, then fewer at the end.
+  ASSERT_TRUE(context_->bLitPremier(L"COUNTRY", L"NAME", ox::kReadOptionBase));
+  EXPECT_EQ(binding.nAvance(4), 4);
+  int64_t number = 0;
+  ASSERT_TRUE(context_->bNumeroCourant(L"COUNTRY", &number));
+  EXPECT_EQ(number, order[4]);
+
+  binding.PlaceCourantEnTete();
+  EXPECT_EQ(list.Shown().front(), names[4]);
+  EXPECT_EQ(list.Shown()[1], names[1]);
+  CEntreeParcours* entry = binding.pclGetEntree(0, 0);
+  ASSERT_NE(entry, nullptr);
+  ASSERT_NE(entry->ligne.pDonnees, nullptr);
+  EXPECT_EQ(static_cast<const BoundRow*>(entry->ligne.pDonnees)->values[0], names[4]) << "the row's current mark";
+  ASSERT_TRUE(context_->bLitDernier(L"COUNTRY", L"NAME", ox::kReadOptionBase));
+  ASSERT_TRUE(binding.bRestaureLigne(0));
+  ASSERT_TRUE(context_->bNumeroCourant(L"COUNTRY", &number));
+  EXPECT_EQ(number, order[4]);
+
+  ASSERT_TRUE(context_->bLitDernier(L"COUNTRY", L"NAME", ox::kReadOptionBase));
+  ASSERT_TRUE(context_->bLitPrecedent(L"COUNTRY", L"NAME", ox::kReadOptionBase));
+  EXPECT_EQ(binding.nAvance(5), 1);
+}
+
 TEST(BlockSize, GrowsWhenTicksAreFastAndShrinksWhenTheyAreSlow) {
   struct Case {
     int32_t block;

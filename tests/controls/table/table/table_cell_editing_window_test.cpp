@@ -472,6 +472,37 @@ TEST_F(TableEditedInPlace, TheColumnsSearchFindsWhatTheUserTypedIntoItsCells) {
   town->nLibere();
 }
 
+// The language's focus function given a column of a table in edit mode whose editor was closed: the column's edit
+// takes the focus in the table; the focus does not pass on to the control after the table, and the VM hears no
+// warning of a hidden control.
+TEST_F(TableEditedInPlace, TheFocusFunctionGivenAColumnGivesTheFocusToTheColumnsEdit) {
+  constexpr int32_t kGiveFocus = 42;
+  constexpr uint32_t kFocusToNext = 10626, kHiddenNoFocus = 10627;
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  CloseTheEditorInEditMode(*t);
+  if (HasFatalFailure()) return;
+  auto* town = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(1));
+  ASSERT_NE(town, nullptr);
+  host::Answers().warnings = true;
+  host::ClearReportedErrors();
+  host::Functions functions(TheHost().Library());
+  const host::CallResult result = functions.Call(kGiveFocus, {host::Argument::Object(town, arg::kControlReference)});
+  town->nLibere();
+  host::Answers().warnings = false;
+  EXPECT_FALSE(result.Failed()) << result.error.number;
+  const HWND focus = GetFocus();
+  EXPECT_NE(focus, (*window)[L"After"].Hwnd());
+  EXPECT_NE(focus, hwnd);
+  EXPECT_EQ(GetParent(focus), hwnd) << "the column's edit, a child of the table";
+  for (const host::ReportedError& reported : host::ReportedErrors()) {
+    EXPECT_NE(reported.identifier, kFocusToNext) << reported.message;
+    EXPECT_NE(reported.identifier, kHiddenNoFocus) << reported.message;
+  }
+}
+
 // The program deletes the row whose cell is being edited: the editor opens again over the row that took its place
 // and shows that row's text; the last row deleted so gives its place to the row before it.
 TEST_F(TableEditedInPlace, ARowDeletedWhileItsCellIsEditedReopensTheEditorOverTheRowInItsPlace) {
