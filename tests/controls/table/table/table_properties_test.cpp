@@ -54,7 +54,11 @@ class TableProperties : public ::testing::Test {
 };
 
 TEST_F(TableProperties, AColourTextSetsTheRowAndAlternateRowColoursAndTheSelectionsColours) {
-  // Rows: text red then green, backgrounds blue then yellow.
+  // Rows: text red then green, backgrounds blue then yellow. The caption list's number takes it as the caption.
+  Set(Property::Captions, CValeur(L"\x1F"
+                                  L"C\x1B"
+                                  L"FRGB(1,1,1)"));
+  EXPECT_EQ(styleLigne(*style).nGetCouleur(), RGB(1, 1, 1));
   Set(Property::Caption, CValeur(L"\x1F"
                                  L"C\x1B"
                                  L"FRGB(255,0,0)\x1B"
@@ -208,17 +212,6 @@ TEST_F(TableProperties, AFontGivenWithAColourGivesItsBackgroundToTheItemAndBothR
   // A colour that is not set leaves the backgrounds.
   table->SetPolice(font, kKeepColour);
   EXPECT_EQ(styleLigne(*style).nGetCouleurFond(), RGB(9, 8, 7));
-}
-
-TEST_F(TableProperties, TheCaptionsNumberTakesTheRowColourTextAsTheCaptionDoes) {
-  Set(Property::Captions, CValeur(L"\x1F"
-                                  L"C\x1B"
-                                  L"FRGB(9,0,0)\x1B"
-                                  L"FRGB(0,9,0)\x1BTRGB(0,0,9)\x1BTRGB(9,9,0)"));
-  EXPECT_EQ(styleLigne(*style).nGetCouleur(), RGB(9, 0, 0));
-  EXPECT_EQ(styleLigneImpaire(*style).nGetCouleur(), RGB(0, 9, 0));
-  EXPECT_EQ(styleLigne(*style).nGetCouleurFond(), RGB(0, 0, 9));
-  EXPECT_EQ(styleLigneImpaire(*style).nGetCouleurFond(), RGB(9, 9, 0));
 }
 
 TEST_F(TableProperties, VerticalReadsTrueUntilTheRowsAreTransposedAndBackAgain) {

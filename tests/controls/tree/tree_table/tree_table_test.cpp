@@ -1444,6 +1444,10 @@ TEST_F(TreeTable, ARowsChildLoaderIsAProcedureValueNullUntilGiven) {
   none.GetProprieteParId(Property::NodeObject, vide);
   CValeur porteur;
   EXPECT_STREQ(pszValeurEnChaine(vide, porteur), L"");
+  // A loader given to a row without a node is refused; a row with one takes it.
+  CValeur loader(valeur);
+  EXPECT_FALSE(none.bSetProprieteParId(Property::NodeObject, loader, nullptr));
+  EXPECT_TRUE(row.bSetProprieteParId(Property::NodeObject, loader, nullptr));
 }
 
 }  // namespace
