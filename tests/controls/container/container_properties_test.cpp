@@ -9,7 +9,10 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
+#include "controls/container/collapsible_zone.h"
 #include "controls/container/container_base.h"
+#include "controls/container/internal_window.h"
+#include "controls/container/toolbox.h"
 #include "support/new_control.h"
 #include "support/property_access.h"
 
@@ -96,6 +99,54 @@ TEST_F(ContainerProperties, TheMarkReachesEveryChild) {
   EXPECT_TRUE(container->Conteneur().bUnEnfantMarque());
   Set(Property::Checked, CValeur(0));
   EXPECT_FALSE(container->Conteneur().bUnEnfantMarque());
+}
+
+// The toolbox's header picture, a pane's picture and visibility, the collapsible zone's initial state and the
+// internal window's returned value, read and written by number without a window.
+TEST(ContainerFamilyProperties, EachReadsBackWhatItKeeps) {
+  struct Case {
+    int32_t type;
+    Property property;
+    CValeur given;
+    const wchar_t* read;
+    int32_t number = 0;
+  };
+  const Case cases[] = {
+      {kToolBoxType, Property::Image, CValeur(L"header.png"), L"header.png"},
+      {kToolBoxType, Property::Image, CValeur(L""), L""},
+      {kToolBoxPaneType, Property::Image, CValeur(L"pane.png"), L"pane.png"},
+      // Booleans: read as numbers.
+      {kToolBoxPaneType, Property::Visible, CValeur(0), nullptr, 0},
+      {kToolBoxPaneType, Property::Visible, CValeur(1), nullptr, 1},
+      {kCollapsibleZoneType, Property::UserValue, CValeur(0), nullptr, 0},
+      {kCollapsibleZoneType, Property::UserValue, CValeur(7), nullptr, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " property " << int(c.property));
+    CChamp* control = NewControl(c.type);
+    ASSERT_NE(control, nullptr);
+    test::Set(*control, c.property, c.given);
+    const CValeur read = test::Get(*control, c.property);
+    if (c.read)
+      EXPECT_EQ(Text(read), c.read);
+    else
+      EXPECT_EQ(nValeurEntier(read), c.number);
+    control->nLibereReference();
+  }
+}
+
+// An internal window whose host stored no parameters returns no value: the write is refused and loses nothing.
+TEST(ContainerFamilyProperties, AnInternalWindowWithoutParametersRefusesItsReturnedValue) {
+  CChamp* window = NewControl(kInternalWindowType);
+  ASSERT_NE(window, nullptr);
+  CValeur value(L"result");
+  EXPECT_FALSE(window->bSetProprieteParId(Property::ReturnedValue, value, nullptr));
+  CValeur read;
+  EXPECT_FALSE(window->bGetProprieteParId(Property::ReturnedValue, read, nullptr));
+  // Without pages, its height is its own.
+  test::Set(*window, Property::Height, CValeur(120));
+  EXPECT_EQ(nValeurEntier(test::Get(*window, Property::Height)), 120);
+  window->nLibereReference();
 }
 
 }  // namespace

@@ -3087,5 +3087,26 @@ TEST_F(SupportRange, TightenDropsTheEndsWithoutWindowsAndASortResynchronises) {
   EXPECT_EQ(rows.Rows(), FakeRows::Span(3, 11)) << "the rows of the range have windows, no other row";
 }
 
+TEST_F(Looper, ItsTipAndItsRepetitionsPerLineReadBackByNumber) {
+  auto get = [&](Property property) {
+    CValeur value;
+    zone->GetProprieteParId(property, value);
+    return value;
+  };
+  auto set = [&](Property property, CValeur value) { zone->SetProprieteParId(property, value); };
+  set(Property::Tooltip, CValeur(L"Orders of the day"));
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(get(Property::Tooltip), holder), L"Orders of the day");
+  EXPECT_EQ(nValeurEntier(get(Property::ColumnCount)), 1);
+  // A count of no repetitions or fewer keeps the one there is.
+  const struct {
+    int32_t written, read;
+  } cases[] = {{3, 3}, {0, 3}, {-2, 3}, {1, 1}};
+  for (const auto& c : cases) {
+    set(Property::ColumnCount, CValeur(c.written));
+    EXPECT_EQ(nValeurEntier(get(Property::ColumnCount)), c.read) << c.written;
+  }
+}
+
 }  // namespace
 }  // namespace ox::test

@@ -246,11 +246,6 @@ const ox::PropertyTable& CChampCodeBarre::ProprietesClasse() {
              CChampWin32::ProprietesClasse().Ecrit(code, Property::Caption, valeur);
              code.RedessineMaintenant();
            }},
-          {Property::Captions, nullptr,
-           [](CChampCodeBarre& code, CValeur& valeur) {
-             CChampWin32::ProprietesClasse().Ecrit(code, Property::Captions, valeur);
-             code.RedessineMaintenant();
-           }},
           {Property::UserValue,
            [](CChampCodeBarre& code, CValeur& resultat) { resultat.SetChaine(code.m_sTexteExemple.pszOuVide()); },
            [](CChampCodeBarre& code, CValeur& valeur) {

@@ -186,8 +186,7 @@ void CVueChampJaugeInfinie_Win32::PeintContenu(CContexteDessin& contexte) {
 const ox::PropertyTable& CChampJaugeInfinie::ProprietesClasse() {
   using ox::PropertyChange;
   static const ox::PropertyTable table = ox::PropertyTable::De<CChampJaugeInfinie>(
-      CChampImage::ProprietesClasse(), [](CChampJaugeInfinie&) {},
-      [](CChampJaugeInfinie& jauge) { jauge.Invalide(nullptr, 0); },
+      CChampImage::ProprietesClasse(),
       {
           {Property::AnimatedImageStrip,
            [](CChampJaugeInfinie& jauge, CValeur& resultat) { resultat.SetEntier(jauge.m_nMode); },

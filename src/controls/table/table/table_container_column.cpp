@@ -27,9 +27,6 @@ constexpr int32_t kProprieteGenreTexte = 40;
 constexpr int32_t kProprieteInterne = -100;
 // The cell-property flag that asks for a redraw of the table's data area.
 constexpr uint32_t kRedessineDonnees = 0x1;
-// The properties that the container answers for the column.
-constexpr Property kProprieteEtatConteneur = static_cast<Property>(22);
-constexpr Property kPropriete79 = static_cast<Property>(79);
 }  // namespace
 
 CColonneConteneur::CColonneConteneur(CChamp* pclProprietaire, const wchar_t* pszNom)
@@ -65,10 +62,11 @@ const ox::PropertyTable& CColonneConteneur::ProprietesClasse() {
   static const ox::PropertyTable table = ox::PropertyTable::De<CColonneConteneur>(
       CColonne::ProprietesClasse(),
       {
-          {kProprieteEtatConteneur,
+          // The container answers the column's state and alias.
+          {Property::State,
            [](CColonneConteneur& c, Property p, CValeur& r) { CColonneConteneur::LitProprieteConteneur(c, p, r); },
            [](CColonneConteneur& c, Property p, CValeur& v) { CColonneConteneur::EcritProprieteConteneur(c, p, v); }},
-          {kPropriete79,
+          {Property::Alias,
            [](CColonneConteneur& c, Property p, CValeur& r) { CColonneConteneur::LitProprieteConteneur(c, p, r); },
            [](CColonneConteneur& c, Property p, CValeur& v) { CColonneConteneur::EcritProprieteConteneur(c, p, v); }},
       });

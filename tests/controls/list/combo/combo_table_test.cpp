@@ -340,5 +340,26 @@ TEST_F(ComboTable, CopyingAModelsLookCopiesItsTablesToo) {
   EXPECT_EQ(ox::styleLigneImpaire(*to).nGetCouleurFond(), 0x00ABCDEFu);
 }
 
+// The alignment goes to the display column (and to the edit part when there is one); the column count is the
+// table's and is not written.
+TEST_F(ComboTable, TheAlignmentIsTheDisplayColumnsAndTheColumnCountTheTables) {
+  auto get = [&](CObjet& object, Property property) {
+    CValeur value;
+    object.GetProprieteParId(property, value);
+    return nValeurEntier(value);
+  };
+  EXPECT_EQ(get(*combo, Property::ColumnCount), 2);
+  CValeur count(5);
+  EXPECT_FALSE(combo->bSetProprieteParId(Property::ColumnCount, count, nullptr));
+  EXPECT_EQ(get(*combo, Property::ColumnCount), 2);
+  CColonne* display = combo->pclGetTable()->pclGetColonne(1);
+  for (int32_t alignment : {1, 2, 0}) {
+    CValeur value(alignment);
+    combo->SetProprieteParId(Property::HorizontalAlignment, value);
+    EXPECT_EQ(get(*combo, Property::HorizontalAlignment), alignment);
+    EXPECT_EQ(get(*display, Property::HorizontalAlignment), alignment);
+  }
+}
+
 }  // namespace
 }  // namespace ox::test

@@ -206,5 +206,22 @@ TEST_F(ListProperties, TheRowColoursAreTheNormalRowStyles) {
   EXPECT_EQ(couleur, 0x445566u);
 }
 
+// The current row's displayed text and stored value (a row in memory stores its text); without a current row both
+// are empty.
+TEST_F(ListProperties, TheDisplayedAndStoredValuesAreTheCurrentRows) {
+  Fill({L"Oslo", L"Bergen", L"Tromso"});
+  ASSERT_EQ(list->nGetLigneEnCours(), -1);
+  EXPECT_EQ(Text(Property::DisplayedValue), L"");
+  EXPECT_EQ(Text(Property::StoredValue), L"");
+  list->SelectionneLigne(1);
+  EXPECT_EQ(Text(Property::DisplayedValue), L"Bergen");
+  EXPECT_EQ(Text(Property::StoredValue), L"Bergen");
+  // Neither is written through its number.
+  CValeur value(L"x");
+  EXPECT_FALSE(list->bSetProprieteParId(Property::DisplayedValue, value, nullptr));
+  EXPECT_FALSE(list->bSetProprieteParId(Property::StoredValue, value, nullptr));
+  EXPECT_EQ(Text(Property::DisplayedValue), L"Bergen");
+}
+
 }  // namespace
 }  // namespace ox::test

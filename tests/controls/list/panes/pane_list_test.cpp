@@ -1,5 +1,7 @@
 // The list of panes' own record as the library reads and writes it, without a window: designed panes, the template
 // held apart and the host's option.
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -233,6 +235,25 @@ TEST(PaneListControlRecord, ResizedInAWindowShownForEditingThePanesControlsFollo
   list->nLibereReference();
   window->DetruitFenetre();
   window->nLibereReference();
+}
+
+// The colour given to the panes' controls is kept as its code: the list's own colour until one is given.
+TEST(PaneListProperties, ThePanesBackgroundColourReadsBackItsCode) {
+  CChampListePanneaux* list = NewPaneList();
+  ASSERT_NE(list, nullptr);
+  auto read = [&] {
+    CValeur value;
+    list->GetProprieteParId(Property::Colour323, value);
+    return nValeurEntier(value);
+  };
+  EXPECT_EQ(read(), int32_t(0xFF000001));
+  for (int32_t colour : {int32_t(RGB(200, 10, 30)), int32_t(0xFF000001), 0}) {
+    CValeur value(colour);
+    list->SetProprieteParId(Property::Colour323, value);
+    EXPECT_EQ(read(), colour);
+    EXPECT_EQ(list->pclGetStyleListePanneaux()->panneaux.nCouleurFondPanneau, uint32_t(colour));
+  }
+  list->nLibereReference();
 }
 
 }  // namespace

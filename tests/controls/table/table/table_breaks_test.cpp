@@ -803,6 +803,44 @@ TEST_F(TableBreaksWithoutAWindow, AZonesInterfaceObjectHandsTheTableOfItsControl
   EXPECT_EQ(pied.Conteneur().nGetNbChamps(), 0);
 }
 
+// A zone's collapsed state is the one of the current row's group at its level; without a current row it reads false
+// and a write changes nothing.
+TEST_F(TableBreaks, AZonesCollapsedStateIsTheCurrentRowsGroupAtItsLevel) {
+  Rows({L"A\ta", L"A\tb", L"B\tb", L"B\tc"});
+  Breaks({0});
+  CZoneRupture* zone = table->pclGetEntete(0);
+  ASSERT_NE(zone, nullptr);
+  auto read = [&] {
+    CValeur lue;
+    EXPECT_TRUE(zone->bGetProprieteParId(Property::BreakState, lue, nullptr));
+    return bValeurBooleen(lue) != 0;
+  };
+  auto write = [&](int32_t collapsed) {
+    CValeur valeur(collapsed);
+    EXPECT_TRUE(zone->bSetProprieteParId(Property::BreakState, valeur, nullptr));
+  };
+  ASSERT_EQ(table->nGetLigneEnCours(), -1);
+  EXPECT_FALSE(read());
+  write(1);
+  EXPECT_FALSE(table->bEstReplie(0, 0) || table->bEstReplie(2, 0)) << "no current row, no group";
+  table->SelectionneLigne(2);
+  ASSERT_EQ(table->nGetLigneEnCours(), 2);
+  EXPECT_FALSE(read());
+  write(1);
+  EXPECT_TRUE(table->bEstReplie(2, 0)) << "the group of B";
+  EXPECT_FALSE(table->bEstReplie(0, 0));
+  EXPECT_TRUE(read());
+  write(0);
+  EXPECT_FALSE(table->bEstReplie(2, 0));
+  EXPECT_FALSE(read());
+  // A current row that its group's collapse hides is current no longer: the zone then reads false.
+  table->SelectionneLigne(3);
+  write(1);
+  EXPECT_TRUE(table->bEstReplie(2, 0)) << "from the group's first row";
+  EXPECT_EQ(table->nGetLigneEnCours(), -1);
+  EXPECT_FALSE(read());
+}
+
 TEST(TableBreakZoneAlone, AZoneNoTableHoldsKeepsTheHeightItIsGiven) {
   auto* zone = new CZoneRupture;
   EXPECT_EQ(zone->pclGetParent(), nullptr);
@@ -812,6 +850,20 @@ TEST(TableBreakZoneAlone, AZoneNoTableHoldsKeepsTheHeightItIsGiven) {
   CValeur lue;
   ASSERT_TRUE(zone->bGetProprieteParId(Property::Height, lue, nullptr));
   EXPECT_EQ(nValeurEntier(lue), 40);
+  zone->nLibereReference();
+}
+
+// Without a table a zone has no place and no group: its position reads 0, its collapsed state false, and a write
+// of the state is taken and changes nothing.
+TEST(TableBreakZoneAlone, AZoneNoTableHoldsIsAtNoughtAndNeverCollapsed) {
+  auto* zone = new CZoneRupture;
+  CValeur lue;
+  ASSERT_TRUE(zone->bGetProprieteParId(Property::X, lue, nullptr));
+  EXPECT_EQ(nValeurEntier(lue), 0);
+  CValeur replie(1);
+  EXPECT_TRUE(zone->bSetProprieteParId(Property::BreakState, replie, nullptr));
+  ASSERT_TRUE(zone->bGetProprieteParId(Property::BreakState, lue, nullptr));
+  EXPECT_FALSE(bValeurBooleen(lue));
   zone->nLibereReference();
 }
 

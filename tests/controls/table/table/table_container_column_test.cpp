@@ -638,5 +638,16 @@ TEST_F(ContainerColumnInAWindow, ATableLetGoInAWindowThatLivesLeavesNoneOfItsCel
   EXPECT_EQ(window->FocusFenetre().lstChamps.nNombre(), 1);  // the table alone
 }
 
+// The column's alias is its container's: written through the column, the container keeps it and the column reads it.
+TEST_F(ContainerColumnRows, TheColumnsAliasIsItsContainers) {
+  CValeur alias(L"boxAlias");
+  column->SetProprieteParId(Property::Alias, alias);
+  CValeur fromBox, fromColumn, holder, holder2;
+  box->GetProprieteParId(Property::Alias, fromBox);
+  column->GetProprieteParId(Property::Alias, fromColumn);
+  EXPECT_STREQ(pszValeurEnChaine(fromBox, holder), L"boxAlias");
+  EXPECT_STREQ(pszValeurEnChaine(fromColumn, holder2), L"boxAlias");
+}
+
 }  // namespace
 }  // namespace ox::test

@@ -13,6 +13,7 @@
 #include "controls/base/property.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_elements.h"
 #include "controls/table/table/table_painter.h"
 #include "draw/elements/table_element.h"
 #include "draw/text/cell_attributes.h"
@@ -53,7 +54,11 @@ class TableProperties : public ::testing::Test {
 };
 
 TEST_F(TableProperties, AColourTextSetsTheRowAndAlternateRowColoursAndTheSelectionsColours) {
-  // Rows: text red then green, backgrounds blue then yellow.
+  // Rows: text red then green, backgrounds blue then yellow. The caption list's number takes it as the caption.
+  Set(Property::Captions, CValeur(L"\x1F"
+                                  L"C\x1B"
+                                  L"FRGB(1,1,1)"));
+  EXPECT_EQ(styleLigne(*style).nGetCouleur(), RGB(1, 1, 1));
   Set(Property::Caption, CValeur(L"\x1F"
                                  L"C\x1B"
                                  L"FRGB(255,0,0)\x1B"
@@ -207,6 +212,138 @@ TEST_F(TableProperties, AFontGivenWithAColourGivesItsBackgroundToTheItemAndBothR
   // A colour that is not set leaves the backgrounds.
   table->SetPolice(font, kKeepColour);
   EXPECT_EQ(styleLigne(*style).nGetCouleurFond(), RGB(9, 8, 7));
+}
+
+TEST_F(TableProperties, VerticalReadsTrueUntilTheRowsAreTransposedAndBackAgain) {
+  EXPECT_TRUE(bValeurBooleen(Get(Property::Vertical)));
+  Set(Property::Vertical, CValeur(int32_t(0)));
+  EXPECT_FALSE(bValeurBooleen(Get(Property::Vertical)));
+  EXPECT_EQ(table->m_bTransposee, 1);
+  Set(Property::Vertical, CValeur(int32_t(1)));
+  EXPECT_TRUE(bValeurBooleen(Get(Property::Vertical)));
+  EXPECT_EQ(table->m_bTransposee, 0);
+}
+
+TEST_F(TableProperties, TheCharacterSetReachesEveryColumnsCellControl) {
+  Set(Property::CharacterSet, CValeur(int32_t(TURKISH_CHARSET)));
+  for (int32_t c = 0; c < table->m_nNbColonnes; ++c) {
+    CChamp* cell = table->m_tabColonnes[c]->pclGetChampCellule();
+    ASSERT_NE(cell, nullptr) << c;
+    CValeur read;
+    ASSERT_TRUE(cell->bGetProprieteParId(Property::CharacterSet, read, nullptr)) << c;
+    EXPECT_EQ(nValeurEntier(read), TURKISH_CHARSET) << c;
+  }
+}
+
+TEST_F(TableProperties, TheRowDetailIndentIsALengthThatIsNeverNegative) {
+  EXPECT_EQ(Integer(Property::RowDetailIndent), 0);
+  const struct {
+    int32_t written, read;
+  } cases[] = {{12, 12}, {0, 0}, {-5, 0}, {40, 40}};
+  for (const auto& c : cases) {
+    Set(Property::RowDetailIndent, CValeur(c.written));
+    EXPECT_EQ(Integer(Property::RowDetailIndent), c.read) << c.written;
+    EXPECT_GE(table->m_nRetraitDetailLigne, 0) << c.written;
+  }
+}
+
+// A cell's background number answers the kind of its own attributes; a cell without them answers 0.
+TEST_F(TableProperties, ACellsBackgroundReadsTheKindOfItsOwnAttributes) {
+  auto* cell = new CElementCellule(table, 1, 1);
+  CValeur read;
+  cell->GetProprieteParId(Property::TextMargin, read);
+  EXPECT_EQ(nValeurEntier(read), 0) << "no attributes yet";
+  CInfoCellule* info = table->pclCreeInfoCellule(1, 1);
+  ASSERT_NE(info, nullptr);
+  for (int32_t kind : {kGenreCelluleFond, kGenreCelluleBoutonPremier, 0}) {
+    info->SetGenre(kind);
+    cell->GetProprieteParId(Property::TextMargin, read);
+    EXPECT_EQ(nValeurEntier(read), kind);
+  }
+  auto* other = new CElementCellule(table, 2, 1);
+  other->GetProprieteParId(Property::TextMargin, read);
+  EXPECT_EQ(nValeurEntier(read), 0) << "another row's cell has none";
+  other->nLibereReference();
+  cell->nLibereReference();
+}
+
+// A cell's horizontal position is its column's left edge: the second column starts where the first one ends.
+TEST_F(TableProperties, ACellsXIsItsColumnsLeftEdge) {
+  auto x = [&](int32_t column) {
+    auto* cell = new CElementCellule(table, 0, column);
+    CValeur read;
+    cell->GetProprieteParId(Property::X, read);
+    cell->nLibereReference();
+    return nValeurEntier(read);
+  };
+  auto* first = new CElementCellule(table, 0, 0);
+  CValeur width;
+  first->GetProprieteParId(Property::Width, width);
+  first->nLibereReference();
+  ASSERT_GT(nValeurEntier(width), 0);
+  EXPECT_EQ(x(1) - x(0), nValeurEntier(width));
+  EXPECT_EQ(x(2) - x(1), nValeurEntier(width)) << "the columns have the same default width";
+}
+
+// A row element's caption is the special row's caption; an ordinary row has none and a write leaves it so.
+TEST_F(TableProperties, ARowsCaptionIsTheSpecialRowsCaption) {
+  auto text = [](CObjet& element, Property property) {
+    CValeur value, holder;
+    element.GetProprieteParId(property, value);
+    return std::wstring(pszValeurEnChaine(value, holder));
+  };
+  auto* special = new CElementColonne(table, kTableSpecialRowFirst);
+  auto* plain = new CElementColonne(table, 1);
+  for (Property property : {Property::Caption, Property::Captions}) {
+    SCOPED_TRACE(int(property));
+    const wchar_t* caption = property == Property::Caption ? L"Total" : L"Sum";
+    CValeur value(caption);
+    special->SetProprieteParId(property, value);
+    EXPECT_EQ(text(*special, Property::Caption), caption);
+    EXPECT_EQ(text(*special, Property::Captions), caption);
+    EXPECT_STREQ(table->pszGetLibelleLigneSpeciale(0), caption);
+    CValeur other(L"Row");
+    plain->SetProprieteParId(property, other);
+    EXPECT_EQ(text(*plain, property), L"");
+    EXPECT_STREQ(table->pszGetLibelleLigneSpeciale(0), caption) << "an ordinary row's write touches no special row";
+  }
+  plain->nLibereReference();
+  special->nLibereReference();
+}
+
+// A row's background colour reads as RGB from its first cell's own colour, else from its row style; no row reads 0.
+TEST_F(TableProperties, ARowsBackgroundReadsItsFirstCellsOwnColourAsRgb) {
+  auto read = [&](int64_t row) {
+    auto* element = new CElementColonne(table, row);
+    CValeur value;
+    element->GetProprieteParId(Property::BackgroundColour, value);
+    element->nLibereReference();
+    return nValeurEntier(value);
+  };
+  Set(Property::BackgroundColour, CValeur(int32_t(RGB(40, 50, 60))));
+  EXPECT_EQ(read(1), int32_t(RGB(40, 50, 60))) << "the row style's";
+  auto* row = new CElementColonne(table, 1);
+  CValeur own(int32_t(RGB(1, 2, 3)));
+  row->SetProprieteParId(Property::BackgroundColour, own);
+  EXPECT_EQ(read(1), int32_t(RGB(1, 2, 3)));
+  EXPECT_EQ(read(0), int32_t(RGB(40, 50, 60))) << "another row keeps the style's";
+  CValeur reset(-3);
+  row->SetProprieteParId(Property::BackgroundColour, reset);
+  EXPECT_EQ(read(1), -1) << "-3 is the default colour";
+  row->nLibereReference();
+  EXPECT_EQ(read(-1), 0) << "no row";
+}
+
+// A row's character set gives every cell of the row attributes of their own, in its code page; other rows none.
+TEST_F(TableProperties, ARowsCharacterSetReachesEveryCellOfTheRow) {
+  auto* row = new CElementColonne(table, 2);
+  CValeur charset(int32_t(GREEK_CHARSET));
+  row->SetProprieteParId(Property::CharacterSet, charset);
+  for (int32_t c = 0; c < table->nGetNbColonnes(); ++c) {
+    EXPECT_NE(table->pclGetInfoCellule(2, c), nullptr) << c;
+    EXPECT_EQ(table->pclGetInfoCellule(1, c), nullptr) << c;
+  }
+  row->nLibereReference();
 }
 
 }  // namespace

@@ -164,5 +164,22 @@ TEST(TreeColumnWithoutTree, TheFactorysColumnFallsBackOnEveryTreeAnswer) {
   pclObjet->nLibereReference();
 }
 
+// The tree's own numbers 145 to 147 read through a tree column are the tree's: the same answer, or the same refusal.
+TEST_F(TreeColumns, ATreeColumnAnswersTheTreesOwnNumbersAsTheTreeDoes) {
+  ASSERT_NE(arbre->AjouteNouvelleColonne(L"Name", kColumnKindEdit), nullptr);
+  CColonne& colonne = *arbre->pclGetColonne(0);
+  for (Property property : {Property::TreeProperty145, Property::SecondImage, Property::BreakState}) {
+    SCOPED_TRACE(int(property));
+    CValeur fromTree, fromColumn, holder, holder2;
+    const bool treeAnswers = arbre->bGetProprieteParId(property, fromTree, nullptr);
+    EXPECT_EQ(colonne.bGetProprieteParId(property, fromColumn, nullptr), treeAnswers);
+    if (treeAnswers) EXPECT_STREQ(pszValeurEnChaine(fromColumn, holder), pszValeurEnChaine(fromTree, holder2));
+    CValeur written(1);
+    CValeur copy(written);
+    EXPECT_EQ(colonne.bSetProprieteParId(property, written, nullptr),
+              arbre->bSetProprieteParId(property, copy, nullptr));
+  }
+}
+
 }  // namespace
 }  // namespace ox::test

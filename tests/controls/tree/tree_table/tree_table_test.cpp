@@ -1410,5 +1410,45 @@ TEST_F(TreeTableWithWindow, AChildInsertedFromAnotherThreadGoesInOnTheWindowsThr
   EXPECT_EQ(Row(5), L"Far");
 }
 
+// The default indentation of a level: -1 is the built-in one; any other length is kept, never below 0.
+TEST_F(TreeTable, TheDefaultIndentationIsALengthOrMinusOne) {
+  const auto read = [&] {
+    CValeur valeur;
+    arbre->GetProprieteParId(Property::Integer327, valeur);
+    return nValeurEntier(valeur);
+  };
+  EXPECT_EQ(read(), -1);
+  const struct {
+    int32_t written, read;
+  } cases[] = {{24, 24}, {-5, 0}, {-1, -1}, {0, 0}};
+  for (const auto& c : cases) {
+    CValeur valeur(c.written);
+    arbre->SetProprieteParId(Property::Integer327, valeur);
+    EXPECT_EQ(read(), c.read) << c.written;
+    EXPECT_EQ(arbre->nGetIndentationDefaut(), c.read) << c.written;
+  }
+}
+
+// A row's child loader is a procedure value, null until one is given; a row without a node answers the empty text.
+TEST_F(TreeTable, ARowsChildLoaderIsAProcedureValueNullUntilGiven) {
+  const int64_t a = Add(-1, L"A");
+  CElementColonneArbre row(arbre, a);
+  CValeur valeur;
+  row.GetProprieteParId(Property::NodeObject, valeur);
+  ASSERT_EQ(valeur.nType(), kTreeProcedureType);
+  void* source = &valeur;
+  memcpy(&source, valeur.pZone(), sizeof(source));
+  EXPECT_EQ(source, nullptr);
+  CElementColonneArbre none(arbre, a + 5);
+  CValeur vide;
+  none.GetProprieteParId(Property::NodeObject, vide);
+  CValeur porteur;
+  EXPECT_STREQ(pszValeurEnChaine(vide, porteur), L"");
+  // A loader given to a row without a node is refused; a row with one takes it.
+  CValeur loader(valeur);
+  EXPECT_FALSE(none.bSetProprieteParId(Property::NodeObject, loader, nullptr));
+  EXPECT_TRUE(row.bSetProprieteParId(Property::NodeObject, loader, nullptr));
+}
+
 }  // namespace
 }  // namespace ox::test
