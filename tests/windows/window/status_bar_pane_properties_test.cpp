@@ -28,13 +28,7 @@ class PaneProperties : public ::testing::Test {
 };
 
 TEST_F(PaneProperties, EachPropertyReadsBackWhatItKeeps) {
-  struct Step {
-    Property property;
-    CValeur given;
-    int32_t number;
-    const wchar_t* text = nullptr;
-  };
-  const Step steps[] = {
+  const ReadBack steps[] = {
       {Property::Caption, CValeur(L"Ready"), 0, L"Ready"},
       {Property::Value, CValeur(L"Saved"), 0, L"Saved"},
       // Without a window the width is taken as an integer; it is never negative.
@@ -54,15 +48,7 @@ TEST_F(PaneProperties, EachPropertyReadsBackWhatItKeeps) {
       {Property::WidthRate, CValeur(-1), 3},
       {Property::WidthRate, CValeur(0), 0},
   };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(testing::Message() << "property " << int(step.property) << " given " << Text(step.given));
-    Set(step.property, step.given);
-    const CValeur read = Get(step.property);
-    if (step.text)
-      EXPECT_EQ(Text(read), step.text);
-    else
-      EXPECT_EQ(nValeurEntier(read), step.number);
-  }
+  ExpectEachReadsBack(*pane, steps);
   // The text is one, under both numbers; the initial text is apart from it.
   EXPECT_EQ(Text(Get(Property::Caption)), L"Saved");
   // The text colour and the background colour are kept apart.

@@ -29,13 +29,7 @@ class CheckBoxProperties : public ::testing::Test {
 
 TEST_F(CheckBoxProperties, EachPropertyReadsBackWhatItKeeps) {
   ASSERT_NE(box, nullptr);
-  struct Step {
-    Property property;
-    CValeur given;
-    int32_t number;
-    const wchar_t* text = nullptr;
-  };
-  const Step steps[] = {
+  const ReadBack steps[] = {
       {Property::Tooltip, CValeur(L"Pick the sizes"), 0, L"Pick the sizes"},
       {Property::Tooltip, CValeur(L""), 0, L""},
       {Property::HorizontalAlignment, CValeur(2), 2},
@@ -58,15 +52,7 @@ TEST_F(CheckBoxProperties, EachPropertyReadsBackWhatItKeeps) {
       {Property::ZeroIsEmpty, CValeur(1), 1},
       {Property::ZeroIsEmpty, CValeur(0), 0},
   };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(testing::Message() << "property " << int(step.property) << " given " << Text(step.given));
-    Set(step.property, step.given);
-    const CValeur read = Get(step.property);
-    if (step.text)
-      EXPECT_EQ(Text(read), step.text);
-    else
-      EXPECT_EQ(nValeurEntier(read), step.number);
-  }
+  ExpectEachReadsBack(*box, steps);
   // Each alignment keeps the other.
   EXPECT_EQ(nValeurEntier(Get(Property::HorizontalAlignment)), 1);
 }
