@@ -213,11 +213,12 @@ const ox::PropertyTable& COptionMenu::ProprietesClasse() {
   return table;
 }
 
-// The colour of the normal state's text or background; a default menu colour reads as none.
+// The colour of the normal state's text or background as a colour reference (a shade or system colour as the
+// colour it stands for); a default menu colour reads as none.
 void COptionMenu::LitCouleur(bool bFond, CValeur& resultat) {
   CStyleTexte& style = m_pclStyle->etat(kEtatNormalBarre);
   const uint32_t nCouleur = bFond ? style.nGetCouleurFond() : style.nGetCouleur();
-  resultat.SetEntier(bCouleurMenuParDefaut(nCouleur) ? kCouleurAucune : int32_t(nCouleur));
+  resultat.SetEntier(bCouleurMenuParDefaut(nCouleur) ? kCouleurAucune : int32_t(nCouleurRGB(nCouleur)));
 }
 
 // ---- State, visibility, check mark, colours, access level

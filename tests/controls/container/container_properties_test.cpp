@@ -32,13 +32,7 @@ class ContainerProperties : public ::testing::Test {
 
 TEST_F(ContainerProperties, EachPropertyReadsBackWhatItKeeps) {
   ASSERT_NE(container, nullptr);
-  struct Step {
-    Property property;
-    CValeur given;
-    int32_t number;
-    const wchar_t* text = nullptr;
-  };
-  const Step steps[] = {
+  const ReadBack steps[] = {
       {Property::Source, CValeur(L"CUSTOMER"), 0, L"CUSTOMER"},
       {Property::BrowseItem, CValeur(L"CUSTOMER.NAME"), 0, L"CUSTOMER.NAME"},
       // The display modes are 0 to 3; any other is ignored, a negative one too.
@@ -54,15 +48,7 @@ TEST_F(ContainerProperties, EachPropertyReadsBackWhatItKeeps) {
       {Property::ContentWidthPixels, CValeur(700), 700},
       {Property::Colour323, CValeur(0x123456), 0x123456},
   };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(testing::Message() << "property " << int(step.property));
-    Set(step.property, step.given);
-    const CValeur read = Get(step.property);
-    if (step.text)
-      EXPECT_EQ(Text(read), step.text);
-    else
-      EXPECT_EQ(nValeurEntier(read), step.number);
-  }
+  ExpectEachReadsBack(*container, steps);
   // Writing one side of the virtual size keeps the other.
   EXPECT_EQ(nValeurEntier(Get(Property::ContentHeight)), 480);
 }

@@ -21,6 +21,8 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
+#include "controls/base/property_not_implemented.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
@@ -88,6 +90,74 @@ TEST_F(MenuTest, ColoursReadAsColourReferencesAndTheDefaultAsMinusOne) {
   CValeur vert(int32_t(RGB(0, 120, 0)));
   menu->SetProprieteParId(Property::BackgroundColour, vert);
   for (COptionMenu* option : {une, deux}) EXPECT_EQ(lit(*option, Property::BackgroundColour), int32_t(RGB(0, 120, 0)));
+}
+
+// A shade or system colour given by its code reads back as the colour it stands for, as every colour does.
+TEST_F(MenuTest, AShadeCodeReadsAsTheColourItStandsFor) {
+  Menu menu = NouveauMenu();
+  COptionMenu* option = menu->pclAjouteOption(L"One", 1, false, 0);
+  for (Property propriete : {Property::TextColour, Property::BackgroundColour}) {
+    CValeur teinte(static_cast<int32_t>(ox::kCouleur3DFace));
+    option->SetProprieteParId(propriete, teinte);
+    CValeur valeur;
+    option->GetProprieteParId(propriete, valeur);
+    EXPECT_EQ(nValeurEntier(valeur), static_cast<int32_t>(nCouleurRGB(ox::kCouleur3DFace))) << int(propriete);
+  }
+}
+
+// Each of an option's properties by number: what it keeps and what it refuses.
+TEST_F(MenuTest, AnOptionsPropertiesReadBackWhatTheyKeep) {
+  Menu menu = NouveauMenu();
+  COptionMenu* option = menu->pclAjouteOption(L"One", 7, false, 0);
+  const auto lit = [&](Property propriete) {
+    CValeur valeur;
+    option->GetProprieteParId(propriete, valeur);
+    return valeur;
+  };
+  const auto ecrit = [&](Property propriete, CValeur valeur) { option->SetProprieteParId(propriete, valeur); };
+  EXPECT_EQ(nValeurEntier(lit(Property::Value)), 7);
+  EXPECT_EQ(nValeurEntier(lit(Property::Type)), 40001);
+  for (Property propriete : {Property::Value, Property::Type}) {
+    CValeur valeur(3);
+    EXPECT_THROW(option->SetProprieteParId(propriete, valeur), CXPropNomImplemente) << int(propriete);
+  }
+  struct Texte {
+    Property propriete;
+    const wchar_t* psz;
+  };
+  for (const Texte& t : {Texte{Property::SecondText, L"Ctrl+O"}, Texte{Property::Caption, L"&Open"},
+                         Texte{Property::Alias, L"OPEN"}, Texte{Property::Image, L"open.png"}}) {
+    ecrit(t.propriete, CValeur(t.psz));
+    CValeur holder;
+    EXPECT_STREQ(pszValeurEnChaine(lit(t.propriete), holder), t.psz) << int(t.propriete);
+  }
+  // The state: 2 hides the option and keeps the state, 0x4000 shows it again, a value above 4 is ignored.
+  struct Etat {
+    Property propriete;
+    int32_t nDonne, nEtat, nVisible;
+  };
+  const Etat etats[] = {
+      {Property::State, 1, 1, 1},        {Property::State, 7, 1, 1},
+      {Property::State, 2, 1, 0},        {Property::InitialState, 0x4000, 0, 1},
+      {Property::InitialState, 4, 4, 1}, {Property::State, 0, 0, 1},
+  };
+  for (const Etat& e : etats) {
+    ecrit(e.propriete, CValeur(e.nDonne));
+    EXPECT_EQ(nValeurEntier(lit(Property::State)), e.nEtat) << e.nDonne;
+    EXPECT_EQ(nValeurEntier(lit(Property::InitialState)), e.nEtat) << e.nDonne;
+    EXPECT_EQ(nValeurEntier(lit(Property::Visible)), e.nVisible) << e.nDonne;
+  }
+  // The stored visibility sets the effective one; the effective one leaves the stored one.
+  ecrit(Property::InitialVisible, CValeur(0));
+  EXPECT_EQ(nValeurEntier(lit(Property::InitialVisible)), 0);
+  EXPECT_EQ(nValeurEntier(lit(Property::Visible)), 0);
+  ecrit(Property::Visible, CValeur(1));
+  EXPECT_EQ(nValeurEntier(lit(Property::Visible)), 1);
+  EXPECT_EQ(nValeurEntier(lit(Property::InitialVisible)), 0);
+  ecrit(Property::MenuChecked, CValeur(1));
+  EXPECT_EQ(nValeurEntier(lit(Property::MenuChecked)), 1);
+  ecrit(Property::MenuChecked, CValeur(2));
+  EXPECT_EQ(nValeurEntier(lit(Property::MenuChecked)), 0) << "only 1 checks";
 }
 
 TEST_F(MenuTest, IsMadeByFactoryType55AsAnEmptyPopup) {
