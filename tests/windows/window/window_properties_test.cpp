@@ -319,6 +319,57 @@ TEST_F(WindowProperties, TheFrameImagesAreAnMdiFramesUnderOneNumberAndEveryWindo
   fenetre->Mdi().nTypeFenetre = 0;
 }
 
+TEST_F(WindowProperties, TheDescriptionsOptionsAndTextsReadBackByNumber) {
+  Ecrit(Property::Source, CValeur(L"first"));
+  Ecrit(Property::BrowseItem, CValeur(L"second"));
+  EXPECT_EQ(sLit(Property::Source), L"first");
+  EXPECT_EQ(sLit(Property::BrowseItem), L"second");
+  CValeur oui;
+  oui.SetType1(1);
+  CValeur non;
+  non.SetType1(0);
+  Ecrit(Property::Unknown140, oui);
+  EXPECT_EQ(nLit(Property::Unknown140), 1);
+  Ecrit(Property::Unknown140, non);
+  EXPECT_EQ(nLit(Property::Unknown140), 0);
+  Ecrit(Property::Unknown182, oui);
+  EXPECT_EQ(nLit(Property::Unknown182), 1);
+  Ecrit(Property::Unknown182, non);
+  EXPECT_EQ(nLit(Property::Unknown182), 0);
+  // The icon's name, kept even when no icon of that name loads.
+  Ecrit(Property::PixelScrolling, CValeur(L"no-such-icon.ico"));
+  EXPECT_EQ(sLit(Property::PixelScrolling), L"no-such-icon.ico");
+  // 162 answers the layout direction and takes no write.
+  EXPECT_EQ(nLit(Property::ReadOnlyFlag162), 0);
+  Ecrit(Property::ReadingOrder, CValeur(2));
+  EXPECT_EQ(nLit(Property::ReadOnlyFlag162), 1);
+  Ecrit(Property::ReadingOrder, CValeur(1));
+  EXPECT_EQ(nLit(Property::ReadOnlyFlag162), 0);
+}
+
+// Only an MDI parent keeps a text colour: any other window reads 0 and ignores a write.
+TEST_F(WindowProperties, OnlyAnMdiParentKeepsATextColour) {
+  Ecrit(Property::TextColour, CValeur(static_cast<int32_t>(RGB(200, 0, 0))));
+  EXPECT_EQ(nLit(Property::TextColour), 0);
+  fenetre->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiParent);
+  Ecrit(Property::TextColour, CValeur(static_cast<int32_t>(RGB(200, 0, 0))));
+  EXPECT_EQ(nLit(Property::TextColour), static_cast<int32_t>(RGB(200, 0, 0)));
+  fenetre->Mdi().nTypeFenetre = 0;
+}
+
+// A window hidden and shown again by number.
+TEST_F(WindowProperties, VisibilityIsWrittenByNumber) {
+  CValeur non;
+  non.SetType1(0);
+  Ecrit(Property::Visible, non);
+  EXPECT_FALSE(IsWindowVisible(fenetre->hGetHwnd()));
+  EXPECT_EQ(nLit(Property::Visible), 0);
+  CValeur oui;
+  oui.SetType1(1);
+  Ecrit(Property::Visible, oui);
+  EXPECT_EQ(nLit(Property::Visible), 1);
+}
+
 TEST_F(WindowProperties, TheReadingOrderMirrorsTheWindowAndKeepsItsControlsAndItsDisabledState) {
   ox::test::ChampTest* champ = Champ(fenetre, 10, 10, 80, 24, 0);
   EnableWindow(fenetre->hGetHwnd(), FALSE);

@@ -115,6 +115,26 @@ TEST_F(LabelTest, MaskKindsGiveTheirDefaultTextAndMask) {
   }
 }
 
+// A date's or a time's display mask is kept; a number's mask is not one to change.
+TEST_F(LabelTest, OnlyADateOrTimeTakesADisplayMaskAndTwoFlagsReadBack) {
+  Libelle date = NouveauLibelle();
+  Ecrit(*date, Property::InputType, 2);
+  Ecrit(*date, Property::DisplayFormat, L"MM/JJ/AAAA");
+  EXPECT_EQ(Texte(*date, Property::DisplayFormat), L"MM/JJ/AAAA");
+  Libelle number = NouveauLibelle();
+  Ecrit(*number, Property::InputType, 1);
+  const std::wstring before = Texte(*number, Property::DisplayFormat);
+  Ecrit(*number, Property::DisplayFormat, L"MM/JJ/AAAA");
+  EXPECT_EQ(Texte(*number, Property::DisplayFormat), before);
+  for (Property flag : {Property::RichTextSwitch, Property::CellProperty303}) {
+    EXPECT_EQ(Entier(*date, flag), 0) << int(flag);
+    Ecrit(*date, flag, 1);
+    EXPECT_EQ(Entier(*date, flag), 1) << int(flag);
+    Ecrit(*date, flag, 0);
+    EXPECT_EQ(Entier(*date, flag), 0) << int(flag);
+  }
+}
+
 TEST_F(LabelTest, AnUnknownOrRepeatedMaskKindChangesNothing) {
   Libelle l = NouveauLibelle();
   Ecrit(*l, Property::Caption, L"kept");

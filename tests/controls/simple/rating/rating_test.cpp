@@ -91,6 +91,26 @@ TEST_F(Rating, CountsAreClampedAndAMinimumOtherThanZeroOrOneIsRefused) {
   EXPECT_DOUBLE_EQ(rating->Plage().Valeur(), 1.0);
 }
 
+// Each property reads back by number what its write kept.
+TEST_F(Rating, EachPropertyReadsBackByNumber) {
+  EXPECT_EQ(Read(Property::Minimum), 0);
+  EXPECT_EQ(Read(Property::Maximum), 5);
+  EXPECT_EQ(Read(Property::ImageStateCount), 1);
+  Set(Property::Image, CValeur(L"stars.png"));
+  CValeur name;
+  rating->GetProprieteParId(Property::Image, name);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(name, holder), L"stars.png");
+  Set(Property::ImageStateCount, CValeur(3));
+  EXPECT_EQ(Read(Property::ImageStateCount), 3);
+  Set(Property::Maximum, CValeur(10));
+  EXPECT_EQ(Read(Property::Maximum), 10);
+  Set(Property::Maximum, CValeur(0));
+  EXPECT_EQ(Read(Property::Maximum), 2);
+  Set(Property::Minimum, CValeur(1));
+  EXPECT_EQ(Read(Property::Minimum), 1);
+}
+
 // A rating owned by another control (a table's cell control, a looper's row) tells its owner of each change the
 // user makes, and only of those.
 TEST_F(Rating, TheOwnerHearsOfEachChangeTheUserMakes) {

@@ -9,6 +9,7 @@
 
 #include "../../base/dpi_fixture.h"
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/simple/shape/shape.h"
 #include "core/errors/error.h"
@@ -68,6 +69,26 @@ TEST_F(Shape, ANewShapeIsAVerticalSeparatorAndItsTextListsItsValues) {
 }
 
 // A closed figure that its frame's own fill paints leaves what is around it to show: the control is not opaque.
+// The background image keeps its name without a window; the value and the user value are the same text.
+TEST_F(Shape, ItsImageNameAndItsTextsReadBackByNumber) {
+  const auto read = [&](Property property) {
+    CValeur v;
+    shape->GetProprieteParId(property, v);
+    CValeur holder;
+    const wchar_t* text = pszValeurEnChaine(v, holder);
+    return std::wstring(text ? text : L"");
+  };
+  EXPECT_EQ(read(Property::ButtonImage), L"");
+  CValeur name(L"paper.png");
+  shape->SetProprieteParId(Property::ButtonImage, name);
+  EXPECT_EQ(read(Property::ButtonImage), L"paper.png");
+  const std::wstring figure = read(Property::Value);
+  EXPECT_EQ(read(Property::UserValue), figure);
+  CValeur again(figure.c_str());
+  shape->SetProprieteParId(Property::UserValue, again);
+  EXPECT_EQ(read(Property::Value), figure);
+}
+
 TEST_F(Shape, AClosedFigureFilledByItsFrameIsNotOpaque) {
   CCadre& frame = shape->pclGetStyle()->cadre();
   frame.nCouleurFond = RGB(30, 120, 200);

@@ -122,6 +122,38 @@ TEST_F(SplitterBetweenTwoControls, ItsFramesPictureIsReadAndSetOnlyWhenTheFrameI
   EXPECT_STREQ(bar->pclGetStyle()->cadre().sNomImage.pszOuVide(), L"bar.png");
 }
 
+// The place, the image and the orientation read back by number; the place stays between the bar's limits.
+TEST_F(SplitterBetweenTwoControls, ItsPlaceImageAndOrientationReadBackByNumber) {
+  CChampSeparateur* bar = Bar(false);
+  const auto read = [&](Property property) {
+    CValeur v;
+    bar->GetProprieteParId(property, v);
+    return v;
+  };
+  CValeur place(150);
+  bar->SetProprieteParId(Property::Value, place);
+  EXPECT_EQ(nValeurEntier(read(Property::Value)), 150);
+  EXPECT_EQ(bar->Geometrie().nX, 150);
+  for (int32_t distant : {-500, 5000}) {
+    CValeur beyond{distant};
+    bar->SetProprieteParId(Property::Value, beyond);
+    const int32_t at = nValeurEntier(read(Property::Value));
+    EXPECT_GE(at, nValeurEntier(read(Property::Minimum))) << distant;
+    EXPECT_LE(at, nValeurEntier(read(Property::Maximum))) << distant;
+    EXPECT_EQ(bar->Geometrie().nX, at) << distant;
+  }
+  CValeur image(L"grip.png");
+  bar->SetProprieteParId(Property::Image, image);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(read(Property::Image), holder), L"grip.png");
+  const bool vertical = nValeurEntier(read(Property::Vertical)) != 0;
+  CValeur flipped;
+  flipped.SetType1(vertical ? 0 : 1);
+  bar->SetProprieteParId(Property::Vertical, flipped);
+  EXPECT_EQ(nValeurEntier(read(Property::Vertical)), vertical ? 0 : 1);
+  EXPECT_EQ(read(Property::Vertical).nCode(), 1);
+}
+
 // The bar's description: what it writes reads back the same into a new bar, which writes the same part again.
 TEST_F(SplitterBetweenTwoControls, ItsDescriptionReadsBackWhole) {
   CChampSeparateur* bar = Bar(false);

@@ -63,6 +63,15 @@ class TreeMap : public ::testing::Test {
   CChampTreeMap* map = nullptr;
 };
 
+TEST_F(TreeMap, ItsMaskReadsBackByNumber) {
+  CValeur mask(L"999 999");
+  map->SetProprieteParId(Property::InputMask, mask);
+  CValeur read;
+  map->GetProprieteParId(Property::InputMask, read);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(read, holder), L"999 999");
+}
+
 TEST_F(TreeMap, AnItemsNameGivesItsParentPathLabelAndSecondLine) {
   map->nAjouteElement(L"C:\\Data\\report.txt", kTreeMapNoColour, 10);
   map->nAjouteElement(L"alone", 0x0000FF, -3);
