@@ -607,15 +607,21 @@ TEST_F(CollapsibleZoneOnAWindow, AnAnimatedZoneThatResizesItsWindowTakesTheWindo
     std::atomic<bool> done{false};
     int32_t between = 0, outOfStep = 0;
     std::thread sampler([&] {
+      int32_t previousZone = ZoneHeight();
       while (!done) {
         // The zone's height is read on both sides of the window's, and a sample counts only when the zone did not
-        // move between them: a step taken between two reads is no step out of line.
+        // move between them: a step taken between two reads is no step out of line. A step gives the zone its
+        // height, then the window its own, so a sample taken inside a step may see the window one step behind;
+        // on a loaded machine a step is as long as the time since the last one, so the window may lag by what the
+        // zone moved since the previous sample, and no more.
         const int32_t zoneBefore = ZoneHeight();
         const int32_t h = clientHeight();
         const int32_t zoneAfter = ZoneHeight();
+        const int32_t lastStep = std::abs(zoneAfter - previousZone);
+        previousZone = zoneAfter;
         if (h > folded && h < unfolded && zoneBefore == zoneAfter) {
           ++between;
-          if (std::abs((h - folded) - (zoneAfter - Px(24))) > Px(20)) ++outOfStep;
+          if (std::abs((h - folded) - (zoneAfter - Px(24))) > lastStep + Px(20)) ++outOfStep;
         }
         Sleep(1);
       }
