@@ -633,7 +633,22 @@ bool CPeintreTable::bDessineCadreSurvol(int64_t nLigne, CContexteDessin& context
   if (!pclStyle || nLigne < 0) return false;
   CCadre& cadre = ox::cadreSurvol(*pclStyle);
   if (cadre.nGenre != ox::kFrameImage) return false;
-  // The table keeps no setting that has the hover frame follow the hovered cell alone: it frames the hovered row.
+  // With the column-selection or the cell-selection option on, the table shows its hot cell: the frame goes round
+  // that cell alone when it lies in this row.
+  const int32_t nColonne = pclTable->m_nColonneChaude;
+  const bool bMontreCellule = pclTable->m_tabOptionsS[0] != 0 || pclTable->m_tabOptionsS[1] != 0;
+  if (bMontreCellule && pclTable->bEstCelluleChaude(nLigne, nColonne)) {
+    // The cell keeps the row's extent across it, where the row is being drawn.
+    RECT cellule = pclTable->rcGetCellule(nLigne, pclTable->nGetPositionAffichageColonne(nColonne), nullptr);
+    if (bTransposee()) {
+      cellule.left = rect.left;
+      cellule.right = rect.right;
+    } else {
+      cellule.top = rect.top;
+      cellule.bottom = rect.bottom;
+    }
+    if (!IsRectEmpty(&cellule)) return bDessineCadreLigne(nLigne, contexte, cellule, cadre);
+  }
   return bDessineCadreLigne(nLigne, contexte, rect, cadre);
 }
 

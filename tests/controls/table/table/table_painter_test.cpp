@@ -795,5 +795,52 @@ TEST_F(TablePainter, ATotalRowsCaptionStopsAtTheFirstColumnWithATotalOrSharesThe
   EXPECT_EQ(ink(2, false, true, w + 2, 2 * w - table->nDpiDepuis96(12)), 0) << "nothing past the frozen column";
 }
 
+// With the column-selection or the cell-selection option on, the skinned hover frame goes round the cell under the
+// pointer alone; without them, round the whole hovered row.
+TEST_F(TablePainter, TheSkinnedHoverFrameGoesRoundTheHotCellWhenTheTableShowsCells) {
+  Columns(3);
+  Rows(3);
+  CCadre& frame = cadreSurvol(*style);
+  frame.nGenre = kFrameImage;
+  ASSERT_TRUE(table->bSuitPointeur());
+  const int32_t h = RowHeight();
+  const int32_t w = table->nDpiDepuis96(60);
+  struct Case {
+    const char* what;
+    int32_t columnOption, cellOption;
+    bool cellAlone;
+  };
+  const Case cases[] = {
+      {"no option: the row", 0, 0, false},
+      {"column selection: the cell", 1, 0, true},
+      {"cell selection: the cell", 0, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    table->m_tabOptionsS[0] = c.columnOption;
+    table->m_tabOptionsS[1] = c.cellOption;
+    // The pointer over the second cell of the second row (the tracking itself is the geometry tests').
+    table->m_nLigneSurvolee = 1;
+    table->m_nColonneChaude = 1;
+    ASSERT_TRUE(table->bEstCelluleChaude(1, 1));
+    frame.SetRect(RECT{});
+    MemoryBitmap canvas(Width(), Height(), kBlack);
+    Paint(canvas);
+    const RECT drawn = frame.GetRect();
+    EXPECT_EQ(drawn.top, h);
+    EXPECT_EQ(drawn.bottom, 2 * h);
+    if (c.cellAlone) {
+      EXPECT_EQ(drawn.left, w);
+      EXPECT_EQ(drawn.right, 2 * w);
+    } else {
+      EXPECT_EQ(drawn.left, 0);
+      EXPECT_GE(drawn.right, 3 * w);
+    }
+  }
+  table->m_nLigneSurvolee = -1;
+  table->m_nColonneChaude = -1;
+  frame.nGenre = 0;
+}
+
 }  // namespace
 }  // namespace ox::test
