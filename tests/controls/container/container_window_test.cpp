@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -606,22 +607,25 @@ TEST_F(CollapsibleZoneOnAWindow, AnAnimatedZoneThatResizesItsWindowTakesTheWindo
   const auto watch = [&](int32_t target, int32_t zoneTarget) {
     std::atomic<bool> done{false};
     int32_t between = 0, outOfStep = 0;
+    std::array<int32_t, 3> firstOut{};
     std::thread sampler([&] {
-      int32_t previousZone = ZoneHeight();
+      int32_t previousZone = ZoneHeight(), lastMove = 0;
       while (!done) {
         // The zone's height is read on both sides of the window's, and a sample counts only when the zone did not
         // move between them: a step taken between two reads is no step out of line. A step gives the zone its
-        // height, then the window its own, so a sample taken inside a step may see the window one step behind;
-        // on a loaded machine a step is as long as the time since the last one, so the window may lag by what the
-        // zone moved since the previous sample, and no more.
+        // height, then the window its own, so a sample taken inside a step sees the window one step behind, for as
+        // long as the step lasts; on a loaded machine a step is as long as the time since the last one. The window
+        // may so lag by the zone's last move, and no more.
         const int32_t zoneBefore = ZoneHeight();
         const int32_t h = clientHeight();
         const int32_t zoneAfter = ZoneHeight();
-        const int32_t lastStep = std::abs(zoneAfter - previousZone);
+        if (zoneAfter != previousZone) lastMove = std::abs(zoneAfter - previousZone);
         previousZone = zoneAfter;
         if (h > folded && h < unfolded && zoneBefore == zoneAfter) {
           ++between;
-          if (std::abs((h - folded) - (zoneAfter - Px(24))) > lastStep + Px(20)) ++outOfStep;
+          if (std::abs((h - folded) - (zoneAfter - Px(24))) > lastMove + Px(20)) {
+            if (!outOfStep++) firstOut = {h - folded, zoneAfter - Px(24), lastMove};
+          }
         }
         Sleep(1);
       }
@@ -630,13 +634,12 @@ TEST_F(CollapsibleZoneOnAWindow, AnAnimatedZoneThatResizesItsWindowTakesTheWindo
     EXPECT_TRUE(ox::test::PumpUntil([&] { return clientHeight() == target && ZoneHeight() == zoneTarget; }));
     done = true;
     sampler.join();
-    return std::pair{between, outOfStep};
+    EXPECT_EQ(outOfStep, 0) << "the window out of step with the zone, first at a window offset of " << firstOut[0]
+                            << ", the zone's " << firstOut[1] << ", its last move " << firstOut[2];
+    return between;
   };
-  const auto [foldingBetween, foldingOutOfStep] = watch(folded, Px(24));
-  EXPECT_GT(foldingBetween, 0) << "the window shrank step by step";
-  const auto [unfoldingBetween, unfoldingOutOfStep] = watch(unfolded, Px(200));
-  EXPECT_GT(unfoldingBetween, 0) << "the window grew step by step";
-  EXPECT_EQ(foldingOutOfStep + unfoldingOutOfStep, 0) << "with the zone";
+  EXPECT_GT(watch(folded, Px(24)), 0) << "the window shrank step by step";
+  EXPECT_GT(watch(unfolded, Px(200)), 0) << "the window grew step by step";
 }
 
 // A zone that resizes its window moves the controls below it across the whole width; one beside it, above its
