@@ -942,22 +942,27 @@ TEST_F(WarmUp, TheFirstTableOnAWindowFillsTheSystemsCaches) {
 // A row begun before every record is read stays after the last one: written, it is the new record's row, and the
 // record read in at the place where it was begun keeps a row of its own.
 TEST_F(TableLoadingOnAWindow, ARowBegunBeforeEveryRecordIsReadTakesNoOtherRowsRecord) {
+  // More records than a few ticks read, so that the loading still runs when the test begins, however slow the
+  // machine is while the window first binds the table.
+  constexpr int64_t kMany = 20000;
+  CloseOnSourceWindow(table, window);
+  Open(kMany);
   ASSERT_TRUE(table->m_clLiaison.bChargementActif());
   const int64_t place = table->nGetNbLignes();
-  ASSERT_LT(place, kPeople);
+  ASSERT_LT(place, kMany);
   const int64_t row = table->nDebuteAjout();
   ASSERT_NE(row, -1);
   const CValeur values[] = {CValeur(L"Newcomer"), CValeur(30), CValeur(L"Harbour")};
   for (int32_t c = 0; c < 3; ++c) table->SetValeurCellule(c, row, values[c]);
   CXError error;
   ASSERT_TRUE(table->EnregistreLigne(kWriteRowAdd, false, &error)) << error.nIdentifiant;
-  ASSERT_EQ(data::RecordCount(L"PEOPLE"), kPeople + 1);
-  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"NAME"), L"Newcomer");
-  ASSERT_EQ(table->nGetNbLignes(), kPeople + 1);
+  ASSERT_EQ(data::RecordCount(L"PEOPLE"), kMany + 1);
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kMany + 1, L"NAME"), L"Newcomer");
+  ASSERT_EQ(table->nGetNbLignes(), kMany + 1);
   EXPECT_EQ(Cell(0, place), L"P" + std::to_wstring(place + 1));
-  EXPECT_EQ(Cell(0, kPeople), L"Newcomer");
+  EXPECT_EQ(Cell(0, kMany), L"Newcomer");
   // Each of the two rows writes into its own record.
-  for (const auto& [r, age] : {std::pair<int64_t, int32_t>{place, 91}, {kPeople, 92}}) {
+  for (const auto& [r, age] : {std::pair<int64_t, int32_t>{place, 91}, {kMany, 92}}) {
     table->SelectionneLigneSeule(r);
     table->SetLigneCurseur(r, 0);
     ASSERT_EQ(table->nGetLigneEnCoursValide(), r);
@@ -966,8 +971,8 @@ TEST_F(TableLoadingOnAWindow, ARowBegunBeforeEveryRecordIsReadTakesNoOtherRowsRe
     ASSERT_TRUE(table->EnregistreLigne(kWriteRowModify, false, &written)) << written.nIdentifiant;
   }
   EXPECT_EQ(data::ReadItem(L"PEOPLE", place + 1, L"AGE"), L"91");
-  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"AGE"), L"92");
-  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"NAME"), L"Newcomer");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kMany + 1, L"AGE"), L"92");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kMany + 1, L"NAME"), L"Newcomer");
 }
 
 // The record of the last row read so far goes before the next block, deleted by the table or by another program: the
