@@ -917,8 +917,18 @@ class TableLoadingOnAWindow : public EngineWindowTest {
     geometry.nHauteur96 = geometry.nHauteur = 150;
     CChaine reason;
     ASSERT_TRUE(table->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
-    // The window binds the table and reads its first rows; the others come block by block.
-    PumpPending();
+    // The window binds the table and reads its first rows; the others come block by block, on the loading's timer,
+    // which this pump leaves in the queue so that the loading is at its start however fast or slow the machine is.
+    PumpAllButTimers();
+  }
+  static void PumpAllButTimers() {
+    MSG message;
+    for (int n = 0; n < 20000 && (PeekMessageW(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
+                                  PeekMessageW(&message, nullptr, WM_TIMER + 1, 0xFFFFFFFF, PM_REMOVE));
+         ++n) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
   }
   void TearDown() override {
     CloseOnSourceWindow(table, window);
@@ -942,9 +952,7 @@ TEST_F(WarmUp, TheFirstTableOnAWindowFillsTheSystemsCaches) {
 // A row begun before every record is read stays after the last one: written, it is the new record's row, and the
 // record read in at the place where it was begun keeps a row of its own.
 TEST_F(TableLoadingOnAWindow, ARowBegunBeforeEveryRecordIsReadTakesNoOtherRowsRecord) {
-  // More records than a few ticks read, so that the loading still runs when the test begins, however slow the
-  // machine is while the window first binds the table.
-  constexpr int64_t kMany = 20000;
+  constexpr int64_t kMany = 2000;
   CloseOnSourceWindow(table, window);
   Open(kMany);
   ASSERT_TRUE(table->m_clLiaison.bChargementActif());
@@ -978,8 +986,7 @@ TEST_F(TableLoadingOnAWindow, ARowBegunBeforeEveryRecordIsReadTakesNoOtherRowsRe
 // The record of the last row read so far goes before the next block, deleted by the table or by another program: the
 // loading goes on from the first record that no row holds, and every record left ends in a row of its own, once.
 TEST_F(TableLoadingOnAWindow, TheLastRowReadLosingItsRecordBeforeTheNextBlockStopsNoLoading) {
-  // More records than a few ticks read, so that the loading still runs when the test begins.
-  constexpr int64_t kMany = 20000;
+  constexpr int64_t kMany = 2000;
   for (const bool byTheTable : {true, false}) {
     SCOPED_TRACE(byTheTable ? "deleted by the table" : "deleted by another program");
     CloseOnSourceWindow(table, window);
