@@ -1,5 +1,5 @@
-// In-process tests' controls made by the library's factory, without a window: a new control of a factory type, and
-// a pane of a tab or toolbox filled with buttons.
+// In-process tests' controls made by the library's factory, without a window: a new control of a factory type, a
+// fixture that holds one and reads and writes its properties, and a pane of a tab or toolbox filled with buttons.
 #ifndef SUPPORT_NEW_CONTROL_H_
 #define SUPPORT_NEW_CONTROL_H_
 
@@ -12,6 +12,7 @@
 #include "controls/base/control_type.h"
 #include "controls/container/tab_base.h"
 #include "controls/container/tab_pane.h"
+#include "support/property_access.h"
 
 namespace ox::test {
 
@@ -34,6 +35,20 @@ inline CChampVolet* AddPaneWithButtons(CChampOngletBase& control, int32_t button
   }
   return pane;
 }
+
+// A fixture that holds a new control of the factory type, without a window, and reads and writes its properties.
+template <class ControlClass, int32_t kType>
+class NewControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override { control = static_cast<ControlClass*>(NewControl(kType)); }
+  void TearDown() override {
+    if (control) control->nLibereReference();
+  }
+  CValeur Get(Property p) { return test::Get(*control, p); }
+  int32_t Number(Property p) { return nValeurEntier(Get(p)); }
+  void Set(Property p, CValeur value) { test::Set(*control, p, value); }
+  ControlClass* control = nullptr;
+};
 
 }  // namespace ox::test
 

@@ -19,19 +19,10 @@
 namespace ox::test {
 namespace {
 
-class ContainerProperties : public ::testing::Test {
- protected:
-  void SetUp() override { container = static_cast<CChampConteneurBase*>(NewControl(kContainerBaseType)); }
-  void TearDown() override {
-    if (container) container->nLibereReference();
-  }
-  CValeur Get(Property p) { return test::Get(*container, p); }
-  void Set(Property p, CValeur value) { test::Set(*container, p, value); }
-  CChampConteneurBase* container = nullptr;
-};
+using ContainerProperties = NewControlTest<CChampConteneurBase, kContainerBaseType>;
 
 TEST_F(ContainerProperties, EachPropertyReadsBackWhatItKeeps) {
-  ASSERT_NE(container, nullptr);
+  ASSERT_NE(control, nullptr);
   const ReadBack steps[] = {
       {Property::Source, CValeur(L"CUSTOMER"), 0, L"CUSTOMER"},
       {Property::BrowseItem, CValeur(L"CUSTOMER.NAME"), 0, L"CUSTOMER.NAME"},
@@ -48,7 +39,7 @@ TEST_F(ContainerProperties, EachPropertyReadsBackWhatItKeeps) {
       {Property::ContentWidthPixels, CValeur(700), 700},
       {Property::Colour323, CValeur(0x123456), 0x123456},
   };
-  ExpectEachReadsBack(*container, steps);
+  ExpectEachReadsBack(*control, steps);
   // Writing one side of the virtual size keeps the other.
   EXPECT_EQ(nValeurEntier(Get(Property::ContentHeight)), 480);
 }
@@ -62,29 +53,29 @@ TEST_F(ContainerProperties, TheValueIsKeptWithoutAWindow) {
 // A size written before the container has its window is kept, and its reference grows with it, so the window
 // opens at that size without taking the change for a growth of its owner.
 TEST_F(ContainerProperties, ASizeWrittenBeforeTheWindowIsKeptWithItsReference) {
-  ASSERT_EQ(container->hGetHwnd(), nullptr);
-  container->SetTaille(120, 80);
-  container->SetReferenceTaille(120, 80, 0);
+  ASSERT_EQ(control->hGetHwnd(), nullptr);
+  control->SetTaille(120, 80);
+  control->SetReferenceTaille(120, 80, 0);
   Set(Property::Width, CValeur(300));
   Set(Property::Height, CValeur(200));
   EXPECT_EQ(nValeurEntier(Get(Property::Width)), 300);
   EXPECT_EQ(nValeurEntier(Get(Property::Height)), 200);
-  EXPECT_EQ(container->Geometrie().nLargeurReference, 300);
-  EXPECT_EQ(container->Geometrie().nHauteurReference, 200);
+  EXPECT_EQ(control->Geometrie().nLargeurReference, 300);
+  EXPECT_EQ(control->Geometrie().nHauteurReference, 200);
 }
 
 // The mark goes to every child through the child's own setter.
 TEST_F(ContainerProperties, TheMarkReachesEveryChild) {
   for (int i = 0; i < 2; ++i) {
     CChamp* button = NewControl(nIdType(ControlType::Button));
-    container->Conteneur().AjouteChamp(button, 0);
+    control->Conteneur().AjouteChamp(button, 0);
     button->nLibereReference();
   }
-  ASSERT_FALSE(container->Conteneur().bUnEnfantMarque());
+  ASSERT_FALSE(control->Conteneur().bUnEnfantMarque());
   Set(Property::Checked, CValeur(1));
-  EXPECT_TRUE(container->Conteneur().bUnEnfantMarque());
+  EXPECT_TRUE(control->Conteneur().bUnEnfantMarque());
   Set(Property::Checked, CValeur(0));
-  EXPECT_FALSE(container->Conteneur().bUnEnfantMarque());
+  EXPECT_FALSE(control->Conteneur().bUnEnfantMarque());
 }
 
 // The toolbox's header picture, a pane's picture and visibility, the collapsible zone's initial state and the
@@ -92,31 +83,23 @@ TEST_F(ContainerProperties, TheMarkReachesEveryChild) {
 TEST(ContainerFamilyProperties, EachReadsBackWhatItKeeps) {
   struct Case {
     int32_t type;
-    Property property;
-    CValeur given;
-    const wchar_t* read;
-    int32_t number = 0;
+    ReadBack step;
   };
   const Case cases[] = {
-      {kToolBoxType, Property::Image, CValeur(L"header.png"), L"header.png"},
-      {kToolBoxType, Property::Image, CValeur(L""), L""},
-      {kToolBoxPaneType, Property::Image, CValeur(L"pane.png"), L"pane.png"},
+      {kToolBoxType, {Property::Image, CValeur(L"header.png"), 0, L"header.png"}},
+      {kToolBoxType, {Property::Image, CValeur(L""), 0, L""}},
+      {kToolBoxPaneType, {Property::Image, CValeur(L"pane.png"), 0, L"pane.png"}},
       // Booleans: read as numbers.
-      {kToolBoxPaneType, Property::Visible, CValeur(0), nullptr, 0},
-      {kToolBoxPaneType, Property::Visible, CValeur(1), nullptr, 1},
-      {kCollapsibleZoneType, Property::UserValue, CValeur(0), nullptr, 0},
-      {kCollapsibleZoneType, Property::UserValue, CValeur(7), nullptr, 1},
+      {kToolBoxPaneType, {Property::Visible, CValeur(0), 0}},
+      {kToolBoxPaneType, {Property::Visible, CValeur(1), 1}},
+      {kCollapsibleZoneType, {Property::UserValue, CValeur(0), 0}},
+      {kCollapsibleZoneType, {Property::UserValue, CValeur(7), 1}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "type " << c.type << " property " << int(c.property));
+    SCOPED_TRACE(testing::Message() << "type " << c.type);
     CChamp* control = NewControl(c.type);
     ASSERT_NE(control, nullptr);
-    test::Set(*control, c.property, c.given);
-    const CValeur read = test::Get(*control, c.property);
-    if (c.read)
-      EXPECT_EQ(Text(read), c.read);
-    else
-      EXPECT_EQ(nValeurEntier(read), c.number);
+    ExpectEachReadsBack(*control, {&c.step, 1});
     control->nLibereReference();
   }
 }

@@ -18,12 +18,8 @@ namespace {
 class PaneProperties : public ::testing::Test {
  protected:
   void TearDown() override { pane->nLibereReference(); }
-  CValeur Get(Property p) {
-    CValeur value;
-    pane->GetProprieteParId(p, value);
-    return value;
-  }
-  void Set(Property p, CValeur value) { pane->SetProprieteParId(p, value); }
+  CValeur Get(Property p) { return test::Get(*pane, p); }
+  void Set(Property p, CValeur value) { test::Set(*pane, p, value); }
   CCaseBarreEtat* pane = new CCaseBarreEtat();
 };
 

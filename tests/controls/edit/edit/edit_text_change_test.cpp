@@ -28,6 +28,18 @@ class EditTextChange : public AuthoredWindowTest {
     mouse.Click(input.Centre());
     ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == input.Hwnd(); }));
   }
+  // The field of `window` given `text`, entered with the mouse.
+  ControlHandle EnterWith(OpenWindow& window, const std::wstring& text) {
+    ControlHandle input = window[L"Input"];
+    input.Set(Property::kValue, text);
+    Enter(input);
+    return input;
+  }
+  size_t Changes(ControlHandle& input) { return Count(input.Identifier(), Event::kModified); }
+  // Waits for the field's changes to reach `count`.
+  bool AwaitChanges(ControlHandle& input, size_t count) {
+    return ox::test::PumpUntil([&] { return Changes(input) == count; });
+  }
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
@@ -45,19 +57,16 @@ TEST_F(EditTextChange, ASingleLineDropsTheLineBreaksItsWindowWasGivenBeforeTheNe
 }
 
 TEST_F(EditTextChange, ALetterTypedOverTheSameLetterSelectedAloneIsAChange) {
-  OpenWindow& window = OpenField();
-  ControlHandle input = window[L"Input"];
-  input.Set(Property::kValue, std::wstring(L"xyz"));
-  Enter(input);
-  const size_t before = Count(input.Identifier(), Event::kModified);
+  ControlHandle input = EnterWith(OpenField(), L"xyz");
+  const size_t before = Changes(input);
   SendMessageW(input.Hwnd(), EM_SETSEL, 1, 2);
   keyboard.Type(L"y");
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(input.Identifier(), Event::kModified) == before + 1; }));
+  ASSERT_TRUE(AwaitChanges(input, before + 1));
   EXPECT_EQ(WindowText(input.Hwnd()), L"xyz");
   // A letter over another one selected alone is a change too; a caret with nothing selected types as ever.
   SendMessageW(input.Hwnd(), EM_SETSEL, 0, 1);
   keyboard.Type(L"w");
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(input.Identifier(), Event::kModified) == before + 2; }));
+  ASSERT_TRUE(AwaitChanges(input, before + 2));
   EXPECT_EQ(WindowText(input.Hwnd()), L"wyz");
 }
 
@@ -66,46 +75,40 @@ TEST_F(EditTextChange, ALetterTypedOverTheSameLetterSelectedAloneIsAChange) {
 TEST_F(EditTextChange, EveryKeyThatChangesAPlainMultiLineTextIsAChangeAndOnlyThose) {
   Control note = Edit(L"Input").At(20, 20, 200, 60);
   note.Own<EditPart>().Multiline();
-  OpenWindow& window = Open(Window(L"Typing").Size(320, 120).Add(std::move(note)));
-  ControlHandle input = window[L"Input"];
-  input.Set(Property::kValue, std::wstring(L"abc\r\ndef"));
-  Enter(input);
-  const size_t before = Count(input.Identifier(), Event::kModified);
+  ControlHandle input = EnterWith(Open(Window(L"Typing").Size(320, 120).Add(std::move(note))), L"abc\r\ndef");
+  const size_t before = Changes(input);
   SendMessageW(input.Hwnd(), EM_SETSEL, 8, 8);
   keyboard.Type(L"xy");
   keyboard.Press(VK_BACK);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(input.Identifier(), Event::kModified) == before + 3; }));
+  ASSERT_TRUE(AwaitChanges(input, before + 3));
   EXPECT_EQ(WindowText(input.Hwnd()), L"abc\r\ndefx");
   EXPECT_EQ(input.Text(Property::kValue), L"abc\r\ndefx");
   // Backspace at the very start removes nothing.
   SendMessageW(input.Hwnd(), EM_SETSEL, 0, 0);
   keyboard.Press(VK_BACK);
   ox::test::PumpFor(std::chrono::milliseconds(100));
-  EXPECT_EQ(Count(input.Identifier(), Event::kModified), before + 3);
+  EXPECT_EQ(Changes(input), before + 3);
   EXPECT_EQ(WindowText(input.Hwnd()), L"abc\r\ndefx");
 }
 
 // The clear and undo commands that another part of the program sends the field change its text as a key would:
 // its value follows, each is one change, and a clear with nothing selected is none.
 TEST_F(EditTextChange, TheClearAndUndoCommandsAreChangesOfTheValue) {
-  OpenWindow& window = OpenField();
-  ControlHandle input = window[L"Input"];
-  input.Set(Property::kValue, std::wstring(L"abcdef"));
-  Enter(input);
-  const size_t before = Count(input.Identifier(), Event::kModified);
+  ControlHandle input = EnterWith(OpenField(), L"abcdef");
+  const size_t before = Changes(input);
   SendMessageW(input.Hwnd(), EM_SETSEL, 2, 4);
   SendMessageW(input.Hwnd(), WM_CLEAR, 0, 0);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(input.Identifier(), Event::kModified) == before + 1; }));
+  ASSERT_TRUE(AwaitChanges(input, before + 1));
   EXPECT_EQ(WindowText(input.Hwnd()), L"abef");
   EXPECT_EQ(input.Text(Property::kValue), L"abef");
   SendMessageW(input.Hwnd(), WM_UNDO, 0, 0);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(input.Identifier(), Event::kModified) == before + 2; }));
+  ASSERT_TRUE(AwaitChanges(input, before + 2));
   EXPECT_EQ(WindowText(input.Hwnd()), L"abcdef");
   EXPECT_EQ(input.Text(Property::kValue), L"abcdef");
   SendMessageW(input.Hwnd(), EM_SETSEL, 3, 3);
   SendMessageW(input.Hwnd(), WM_CLEAR, 0, 0);
   ox::test::PumpFor(std::chrono::milliseconds(100));
-  EXPECT_EQ(Count(input.Identifier(), Event::kModified), before + 2);
+  EXPECT_EQ(Changes(input), before + 2);
   EXPECT_EQ(input.Text(Property::kValue), L"abcdef");
 }
 

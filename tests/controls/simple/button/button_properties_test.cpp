@@ -9,12 +9,6 @@
 namespace ox::test {
 namespace {
 
-CValeur Boolean(int32_t b) {
-  CValeur value;
-  value.SetType1(b);
-  return value;
-}
-
 TEST(ButtonPropertyReads, EachPropertyReadsBackWhatItKeeps) {
   CChamp* button = NewControl(nIdType(ControlType::Button));
   ASSERT_NE(button, nullptr);

@@ -73,6 +73,9 @@ std::wstring WriteStrip(const COLORREF (&colours)[5], int cell) {
   return path;
 }
 
+// The strip of the five colours above.
+std::wstring WriteStrip(int cell) { return WriteStrip(kStripColours, cell); }
+
 // How far, per channel, a colour may stand from the one expected.
 constexpr int kColourTolerance = 23;
 
@@ -513,8 +516,7 @@ TEST_F(ButtonTest, SplitButtonArrowRaisesArrowClickAndFaceRaisesClick) {
 
 TEST_F(ButtonTest, AContentImageStandsBeforeTheCaption) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
-  const auto& colours = kStripColours;
-  const std::wstring strip = WriteStrip(colours, 16);
+  const std::wstring strip = WriteStrip(16);
   Open();
   CChampBouton& button = Add(L"Print", RECT{20, 20, 140, 52});
   GiveStrip(button, Property::ImageStateCount, Property::Image, strip);
@@ -527,7 +529,7 @@ TEST_F(ButtonTest, AContentImageStandsBeforeTheCaption) {
   PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualNormal; });
   const Capture look = Look(button);
   ox::test::SaveWindowSheet(window->hGetHwnd(), L"button_content_image");
-  EXPECT_TRUE(Near(look.Pixel(POINT{(image.left + image.right) / 2, (image.top + image.bottom) / 2}), colours[0],
+  EXPECT_TRUE(Near(look.Pixel(POINT{(image.left + image.right) / 2, (image.top + image.bottom) / 2}), kStripColours[0],
                    kColourTolerance));
   DeleteFileW(strip.c_str());
 }
@@ -585,8 +587,7 @@ TEST_F(ButtonTest, AMarkedUpContentIsDrawnInTheMiddleOfTheFace) {
 // room above it; the caption keeps the face's whole width.
 TEST_F(ButtonTest, AContentImageGoesUnderACaptionAtTheTopAndOverOneAtTheBottom) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
-  const auto& colours = kStripColours;
-  const std::wstring strip = WriteStrip(colours, 16);
+  const std::wstring strip = WriteStrip(16);
   Open();
   CChampBouton& button = Add(L"Print", RECT{20, 20, 140, 80});
   GiveStrip(button, Property::ImageStateCount, Property::Image, strip);
@@ -610,8 +611,7 @@ TEST_F(ButtonTest, AContentImageGoesUnderACaptionAtTheTopAndOverOneAtTheBottom) 
 // The space between the content image and the caption is kept at 96 dpi and shown at the window's.
 TEST_F(ButtonTest, TheSpaceBetweenImageAndCaptionFollowsTheDpi) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
-  const auto& colours = kStripColours;
-  const std::wstring strip = WriteStrip(colours, 16);
+  const std::wstring strip = WriteStrip(16);
   constexpr int32_t kSpace96 = 20;
   Open(144);
   CChampBouton& button = Add(L"Print", RECT{20, 20, 220, 52});
@@ -707,8 +707,7 @@ INSTANTIATE_TEST_SUITE_P(Dpi, ButtonLookTest,
 
 TEST_F(ButtonTest, AFiveStateStripShowsTheCellOfEachState) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
-  const auto& colours = kStripColours;
-  const std::wstring strip = WriteStrip(colours, 30);
+  const std::wstring strip = WriteStrip(30);
   Open();
   CChampBouton& button = Add(L"", RECT{20, 20, 80, 60});
   GiveStrip(button, Property::ButtonImageStateCount, Property::ButtonImage, strip);
@@ -716,21 +715,21 @@ TEST_F(ButtonTest, AFiveStateStripShowsTheCellOfEachState) {
   mouse.MoveTo(Outside(button));
   PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualNormal; });
   const POINT middle{button.Geometrie().nLargeurClient / 2, button.Geometrie().nHauteurClient / 2};
-  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[0], kColourTolerance)) << "normal";
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), kStripColours[0], kColourTolerance)) << "normal";
   mouse.MoveTo(Centre(button));
   ASSERT_TRUE(PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualHover; }));
-  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[4], kColourTolerance)) << "hover";
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), kStripColours[4], kColourTolerance)) << "hover";
   mouse.Press(Centre(button));
   ASSERT_TRUE(PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualPressed; }));
-  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[1], kColourTolerance)) << "pressed";
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), kStripColours[1], kColourTolerance)) << "pressed";
   mouse.Release(Outside(button));
   PumpUntil([&] { return GetCapture() == nullptr; });
   SendMessageW(button.hGetHwnd(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
   mouse.MoveTo(Outside(button));
   PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualDefault; });
-  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[3], kColourTolerance)) << "default";
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), kStripColours[3], kColourTolerance)) << "default";
   button.SetEtat(ox::kStateGreyed);
-  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[2], kColourTolerance)) << "greyed";
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), kStripColours[2], kColourTolerance)) << "greyed";
   ox::test::SaveWindowSheet(window->hGetHwnd(), L"button_strip_greyed");
   DeleteFileW(strip.c_str());
 }
@@ -899,8 +898,7 @@ TEST_F(WarmUp, ADefaultSplitButtonOffScreen) {
 // picture tiles its band at 144 dpi; a button without a named picture keeps its parameters as they are.
 TEST_F(ButtonTest, AChangeOfScaleScalesANamedButtonImageByTheDpi) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
-  const auto& colours = kStripColours;
-  const std::wstring strip = WriteStrip(colours, 16);
+  const std::wstring strip = WriteStrip(16);
   Open(144);
   CChampBouton& plain = Add(L"Plain", RECT{20, 60, 120, 90});
   CChampBouton& button = Add(L"Print", RECT{20, 20, 120, 50});
@@ -955,8 +953,7 @@ TEST_F(ButtonTest, ItsParentShowsThroughARoundFaceAndAPictureWithSeveralStates) 
   for (int32_t n = 0; n < ox::kEtatsBouton; ++n) style.etat(n).cadre.SetGenre(ox::kFrameCircle);
   EXPECT_TRUE(button.bFondTransparent()) << "a round face";
   for (int32_t n = 0; n < ox::kEtatsBouton; ++n) style.etat(n).cadre.SetGenre(ox::kFrameBackground);
-  const auto& colours = kStripColours;
-  const std::wstring strip = WriteStrip(colours, 16);
+  const std::wstring strip = WriteStrip(16);
   CValeur name(strip.c_str());
   button.SetProprieteParId(Property::ButtonImage, name);
   CValeur five(5);
@@ -1143,8 +1140,7 @@ TEST(ButtonProperties, SizesThatLayoutsAsk) {
 // finds the size it started from.
 TEST_F(ButtonTest, AZoomScalesTheContentImagesSizeWithoutAWindow) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
-  const auto& colours = kStripColours;
-  const std::wstring strip = WriteStrip(colours, 16);
+  const std::wstring strip = WriteStrip(16);
   CChampBouton* button = NewButton();
   CValeur name(strip.c_str());
   button->SetProprieteParId(Property::Value, name);

@@ -14,22 +14,17 @@
 namespace ox::test {
 namespace {
 
-class CheckBoxProperties : public ::testing::Test {
+// A check box of three options.
+class CheckBoxProperties : public NewControlTest<CChampInterrupteur, kCheckBoxType> {
  protected:
   void SetUp() override {
-    box = static_cast<CChampInterrupteur*>(NewControl(kCheckBoxType));
-    if (box) box->SetNbOptions(3);
+    NewControlTest::SetUp();
+    if (control) control->SetNbOptions(3);
   }
-  void TearDown() override {
-    if (box) box->nLibereReference();
-  }
-  CValeur Get(Property p) { return test::Get(*box, p); }
-  void Set(Property p, CValeur value) { test::Set(*box, p, value); }
-  CChampInterrupteur* box = nullptr;
 };
 
 TEST_F(CheckBoxProperties, EachPropertyReadsBackWhatItKeeps) {
-  ASSERT_NE(box, nullptr);
+  ASSERT_NE(control, nullptr);
   const ReadBack steps[] = {
       {Property::Tooltip, CValeur(L"Pick the sizes"), 0, L"Pick the sizes"},
       {Property::Tooltip, CValeur(L""), 0, L""},
@@ -53,27 +48,27 @@ TEST_F(CheckBoxProperties, EachPropertyReadsBackWhatItKeeps) {
       {Property::ZeroIsEmpty, CValeur(1), 1},
       {Property::ZeroIsEmpty, CValeur(0), 0},
   };
-  ExpectEachReadsBack(*box, steps);
+  ExpectEachReadsBack(*control, steps);
   // Each alignment keeps the other.
   EXPECT_EQ(nValeurEntier(Get(Property::HorizontalAlignment)), 1);
 }
 
 // Three states reach every option, and back.
 TEST_F(CheckBoxProperties, ThreeStatesReachEveryOption) {
-  ASSERT_NE(box, nullptr);
+  ASSERT_NE(control, nullptr);
   EXPECT_EQ(nValeurEntier(Get(Property::ThreeState)), 0);
   Set(Property::ThreeState, CValeur(1));
   EXPECT_EQ(nValeurEntier(Get(Property::ThreeState)), 1);
   EXPECT_EQ(Get(Property::ThreeState).nCode(), 1);
-  for (int32_t i = 0; i < box->nGetNbOptions(); ++i) EXPECT_TRUE(box->pclGetOption(i)->bTroisEtats()) << i;
+  for (int32_t i = 0; i < control->nGetNbOptions(); ++i) EXPECT_TRUE(control->pclGetOption(i)->bTroisEtats()) << i;
   Set(Property::ThreeState, CValeur(0));
-  for (int32_t i = 0; i < box->nGetNbOptions(); ++i) EXPECT_FALSE(box->pclGetOption(i)->bTroisEtats()) << i;
+  for (int32_t i = 0; i < control->nGetNbOptions(); ++i) EXPECT_FALSE(control->pclGetOption(i)->bTroisEtats()) << i;
 }
 
 // An option's own properties, with its owner, and alone as the factory makes it.
 class OptionProperties : public CheckBoxProperties {
  protected:
-  COptionInterrupteur& Option(int32_t index) { return *box->pclGetOption(index); }
+  COptionInterrupteur& Option(int32_t index) { return *control->pclGetOption(index); }
   static int32_t Read(COptionInterrupteur& option, Property p) {
     CValeur value;
     option.GetProprieteParId(p, value);
@@ -82,7 +77,7 @@ class OptionProperties : public CheckBoxProperties {
 };
 
 TEST_F(OptionProperties, EachPropertyReadsBackWhatItKeeps) {
-  ASSERT_NE(box, nullptr);
+  ASSERT_NE(control, nullptr);
   const ReadBack steps[] = {
       {Property::Tooltip, CValeur(L"Small and light"), 0, L"Small and light"},
       {Property::Caption, CValeur(L"Small"), 0, L"Small"},
@@ -113,13 +108,12 @@ TEST_F(OptionProperties, EachPropertyReadsBackWhatItKeeps) {
 }
 
 TEST_F(OptionProperties, ShowingAHiddenOptionMakesItActive) {
-  ASSERT_NE(box, nullptr);
+  ASSERT_NE(control, nullptr);
   COptionInterrupteur& option = Option(2);
   CValeur hidden{int32_t(kOptionHidden)};
   option.SetProprieteParId(Property::State, hidden);
   EXPECT_EQ(Read(option, Property::Visible), 0);
-  CValeur shown;
-  shown.SetType1(1);
+  CValeur shown = Boolean(1);
   option.SetProprieteParId(Property::Visible, shown);
   EXPECT_EQ(Read(option, Property::State), kOptionActive);
   EXPECT_EQ(Read(option, Property::Visible), 1);
@@ -131,8 +125,7 @@ TEST_F(OptionProperties, ShowingAHiddenOptionMakesItActive) {
   EXPECT_EQ(Read(option, Property::Visible), 1);
   // A visibility that is not a boolean changes nothing.
   CValeur notBoolean(L"perhaps");
-  CValeur hide;
-  hide.SetType1(0);
+  CValeur hide = Boolean(0);
   option.SetProprieteParId(Property::Visible, hide);
   option.SetProprieteParId(Property::Visible, notBoolean);
   EXPECT_EQ(Read(option, Property::Visible), 0);

@@ -14,19 +14,10 @@
 namespace ox::test {
 namespace {
 
-class ProgressBarProperties : public ::testing::Test {
- protected:
-  void SetUp() override { bar = static_cast<CChampJauge*>(NewControl(kProgressBarType)); }
-  void TearDown() override {
-    if (bar) bar->nLibereReference();
-  }
-  CValeur Get(Property p) { return test::Get(*bar, p); }
-  void Set(Property p, CValeur value) { test::Set(*bar, p, value); }
-  CChampJauge* bar = nullptr;
-};
+using ProgressBarProperties = NewControlTest<CChampJauge, kProgressBarType>;
 
 TEST_F(ProgressBarProperties, ANewBarReadsItsDefaults) {
-  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(control, nullptr);
   EXPECT_EQ(rValeurReel(Get(Property::Value)), 0.0);
   EXPECT_EQ(Get(Property::Value).nCode(), 12);
   EXPECT_EQ(rValeurReel(Get(Property::Minimum)), 0.0);
@@ -45,18 +36,13 @@ TEST_F(ProgressBarProperties, ANewBarReadsItsDefaults) {
   EXPECT_EQ(nValeurEntier(Get(Property::Animated)), 0);
   EXPECT_EQ(nValeurEntier(Get(Property::InitialAnimation)), 0);
   EXPECT_EQ(nValeurEntier(Get(Property::AnimatedImageStrip)), 0);
-  EXPECT_FALSE(bar->bAfficheValeur());
+  EXPECT_FALSE(control->bAfficheValeur());
 }
 
 TEST_F(ProgressBarProperties, EachPropertyReadsBackWhatItKeeps) {
-  ASSERT_NE(bar, nullptr);
-  struct Step {
-    Property property;
-    CValeur given;
-    double number;
-    const wchar_t* text = nullptr;
-  };
-  const Step steps[] = {
+  ASSERT_NE(control, nullptr);
+  // The value and the bounds read as reals, the others as integers or booleans.
+  const ReadBack steps[] = {
       // A value outside the bounds is clamped, not refused.
       {Property::Value, CValeur(42.5), 42.5},
       {Property::Value, CValeur(150.0), 100},
@@ -87,52 +73,44 @@ TEST_F(ProgressBarProperties, EachPropertyReadsBackWhatItKeeps) {
       {Property::ButtonImage, CValeur(L"missing-back.png"), 0, L"missing-back.png"},
       {Property::Image, CValeur(L""), 0, L""},
   };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(testing::Message() << "property " << int(step.property) << " given " << Text(step.given));
-    Set(step.property, step.given);
-    const CValeur read = Get(step.property);
-    if (step.text)
-      EXPECT_EQ(Text(read), step.text);
-    else  // the value and the bounds are reals, the others integers or booleans
-      EXPECT_EQ(read.nCode() == 12 ? rValeurReel(read) : double(nValeurEntier(read)), step.number);
-  }
+  ExpectEachReadsBack(*control, steps);
   // The two alignments are kept apart.
   EXPECT_EQ(nValeurEntier(Get(Property::HorizontalAlignment)), 2);
 }
 
 // A text template shows the value text exactly while it is not empty, unless the bar is part of a group.
 TEST_F(ProgressBarProperties, ATextTemplateShowsTheValueTextWhileItIsNotEmpty) {
-  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(control, nullptr);
   Set(Property::TextTemplate, CValeur(L"%1 done"));
   EXPECT_EQ(Text(Get(Property::TextTemplate)), L"%1 done");
-  EXPECT_TRUE(bar->bAfficheValeur());
+  EXPECT_TRUE(control->bAfficheValeur());
   Set(Property::TextTemplate, CValeur(L""));
-  EXPECT_FALSE(bar->bAfficheValeur());
-  bar->SetAfficheValeur(1);
-  bar->SetOptionGroupe(true);
+  EXPECT_FALSE(control->bAfficheValeur());
+  control->SetAfficheValeur(1);
+  control->SetOptionGroupe(true);
   Set(Property::TextTemplate, CValeur(L""));
-  EXPECT_TRUE(bar->bAfficheValeur());
+  EXPECT_TRUE(control->bAfficheValeur());
   EXPECT_EQ(Text(Get(Property::TextTemplate)), L"");
 }
 
 // The bar colour reads as the code it was given; -3 brings back the colour that the bar had when its window was
 // made (none yet here).
 TEST_F(ProgressBarProperties, TheBarColourKeepsItsCodeAndMinusThreeTakesTheInitialOne) {
-  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(control, nullptr);
   Set(Property::CellInteger175, CValeur(0x0000FF00));
   EXPECT_EQ(nValeurEntier(Get(Property::CellInteger175)), 0x0000FF00);
-  EXPECT_EQ(bar->GetCouleurBarre(), 0x0000FF00u);
+  EXPECT_EQ(control->GetCouleurBarre(), 0x0000FF00u);
   Set(Property::CellInteger175, CValeur(-3));
   EXPECT_EQ(static_cast<uint32_t>(nValeurEntier(Get(Property::CellInteger175))), kCouleurNonFixee);
 }
 
 // A progress bar has no menu of its own: both accesses are not available.
 TEST_F(ProgressBarProperties, ThePopupMenuIsNotAvailable) {
-  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(control, nullptr);
   CValeur value(L"MENU");
-  EXPECT_THROW(bar->SetProprieteParId(Property::PopupMenu, value), CXPropNomImplemente);
+  EXPECT_THROW(control->SetProprieteParId(Property::PopupMenu, value), CXPropNomImplemente);
   CValeur read;
-  EXPECT_THROW(bar->GetProprieteParId(Property::PopupMenu, read), CXPropNomImplemente);
+  EXPECT_THROW(control->GetProprieteParId(Property::PopupMenu, read), CXPropNomImplemente);
 }
 
 }  // namespace

@@ -12,63 +12,42 @@
 namespace ox::test {
 namespace {
 
-class ScrollBarPropertyReads : public ::testing::Test {
- protected:
-  void SetUp() override { bar = static_cast<CChampAscenseur*>(NewControl(kScrollBarType)); }
-  void TearDown() override {
-    if (bar) bar->nLibereReference();
-  }
-  int32_t Number(Property p) { return nValeurEntier(test::Get(*bar, p)); }
-  void Set(Property p, CValeur value) { test::Set(*bar, p, value); }
-  CChampAscenseur* bar = nullptr;
-};
+using ScrollBarPropertyReads = NewControlTest<CChampAscenseur, kScrollBarType>;
 
 // Each write and what the bounds, the page, the position and the line step read after it: a bound that passes the
 // other carries it along, a position is brought between the bounds, and a line step below 1 is ignored.
 TEST_F(ScrollBarPropertyReads, EachWriteReadsBackAndKeepsTheOthers) {
-  ASSERT_NE(bar, nullptr);
-  struct Step {
-    Property property;
-    int32_t given;
-    int32_t minimum, maximum, page, value, step;
-  };
+  ASSERT_NE(control, nullptr);
   const int32_t nPas = Number(Property::LineStep);
-  const Step steps[] = {
-      {Property::Maximum, 500, 1, 500, 10, 1, nPas},
-      {Property::Page, 25, 1, 500, 25, 1, nPas},
-      {Property::Value, 40, 1, 500, 25, 40, nPas},
-      {Property::Value, 900, 1, 500, 25, 500, nPas},
-      {Property::Value, -7, 1, 500, 25, 1, nPas},
-      {Property::Value, 40, 1, 500, 25, 40, nPas},
-      {Property::LineStep, 5, 1, 500, 25, 40, 5},
-      {Property::LineStep, 0, 1, 500, 25, 40, 5},
-      {Property::LineStep, -3, 1, 500, 25, 40, 5},
-      {Property::Minimum, 20, 20, 500, 25, 40, 5},
+  const WriteReads<5> steps[] = {
+      {Property::Maximum, 500, {1, 500, 10, 1, nPas}},
+      {Property::Page, 25, {1, 500, 25, 1, nPas}},
+      {Property::Value, 40, {1, 500, 25, 40, nPas}},
+      {Property::Value, 900, {1, 500, 25, 500, nPas}},
+      {Property::Value, -7, {1, 500, 25, 1, nPas}},
+      {Property::Value, 40, {1, 500, 25, 40, nPas}},
+      {Property::LineStep, 5, {1, 500, 25, 40, 5}},
+      {Property::LineStep, 0, {1, 500, 25, 40, 5}},
+      {Property::LineStep, -3, {1, 500, 25, 40, 5}},
+      {Property::Minimum, 20, {20, 500, 25, 40, 5}},
       // New bounds leave the position as it is: the next move brings it back between them.
-      {Property::Maximum, 10, 10, 10, 25, 40, 5},
-      {Property::Maximum, 300, 10, 300, 25, 40, 5},
-      {Property::Minimum, 400, 400, 400, 25, 40, 5},
-      {Property::Value, 0, 400, 400, 25, 400, 5},
+      {Property::Maximum, 10, {10, 10, 25, 40, 5}},
+      {Property::Maximum, 300, {10, 300, 25, 40, 5}},
+      {Property::Minimum, 400, {400, 400, 25, 40, 5}},
+      {Property::Value, 0, {400, 400, 25, 400, 5}},
       // A page of 0 counts as 1.
-      {Property::Page, 0, 400, 400, 1, 400, 5},
+      {Property::Page, 0, {400, 400, 1, 400, 5}},
   };
-  for (const Step& s : steps) {
-    SCOPED_TRACE(testing::Message() << "property " << int(s.property) << " given " << s.given);
-    Set(s.property, CValeur(s.given));
-    EXPECT_EQ(Number(Property::Minimum), s.minimum);
-    EXPECT_EQ(Number(Property::Maximum), s.maximum);
-    EXPECT_EQ(Number(Property::Page), s.page);
-    EXPECT_EQ(Number(Property::Value), s.value);
-    EXPECT_EQ(Number(Property::LineStep), s.step);
-  }
+  ExpectEachWriteReads<5>(
+      *control, {Property::Minimum, Property::Maximum, Property::Page, Property::Value, Property::LineStep}, steps);
 }
 
 TEST_F(ScrollBarPropertyReads, TheOrientationReadsAsABoolean) {
-  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(control, nullptr);
   for (int32_t vertical : {1, 0, 1}) {
     Set(Property::Vertical, CValeur(vertical));
     EXPECT_EQ(Number(Property::Vertical), vertical);
-    EXPECT_EQ(test::Get(*bar, Property::Vertical).nCode(), 1);
+    EXPECT_EQ(Get(Property::Vertical).nCode(), 1);
   }
 }
 

@@ -14,48 +14,29 @@
 namespace ox::test {
 namespace {
 
-class SliderProperties : public ::testing::Test {
- protected:
-  void SetUp() override { slider = static_cast<CChampPotentiometre*>(NewControl(kSliderType)); }
-  void TearDown() override {
-    if (slider) slider->nLibereReference();
-  }
-  int32_t Number(Property p) { return nValeurEntier(test::Get(*slider, p)); }
-  void Set(Property p, CValeur value) { test::Set(*slider, p, value); }
-  CChampPotentiometre* slider = nullptr;
-};
+using SliderProperties = NewControlTest<CChampPotentiometre, kSliderType>;
 
 // Each write and what the value, the minimum and the maximum read after it: a value is clamped into the bounds,
 // and a bound that passes the other one carries it along.
 TEST_F(SliderProperties, TheValueStaysBetweenBoundsThatCarryEachOther) {
-  ASSERT_NE(slider, nullptr);
-  struct Step {
-    Property property;
-    int32_t given, value, minimum, maximum;
+  ASSERT_NE(control, nullptr);
+  const WriteReads<3> steps[] = {
+      {Property::Maximum, 50, {0, 0, 50}},      {Property::Value, 30, {30, 0, 50}},
+      {Property::Value, 80, {50, 0, 50}},       {Property::Value, -4, {0, 0, 50}},
+      {Property::Value, 40, {40, 0, 50}},       {Property::Maximum, 20, {20, 0, 20}},
+      {Property::Minimum, 60, {60, 60, 60}},    {Property::Maximum, 100, {60, 60, 100}},
+      {Property::Minimum, -10, {60, -10, 100}}, {Property::Maximum, -20, {-20, -20, -20}},
   };
-  const Step steps[] = {
-      {Property::Maximum, 50, 0, 0, 50},      {Property::Value, 30, 30, 0, 50},
-      {Property::Value, 80, 50, 0, 50},       {Property::Value, -4, 0, 0, 50},
-      {Property::Value, 40, 40, 0, 50},       {Property::Maximum, 20, 20, 0, 20},
-      {Property::Minimum, 60, 60, 60, 60},    {Property::Maximum, 100, 60, 60, 100},
-      {Property::Minimum, -10, 60, -10, 100}, {Property::Maximum, -20, -20, -20, -20},
-  };
-  for (const Step& s : steps) {
-    SCOPED_TRACE(testing::Message() << "property " << int(s.property) << " given " << s.given);
-    Set(s.property, CValeur(s.given));
-    EXPECT_EQ(Number(Property::Value), s.value);
-    EXPECT_EQ(Number(Property::Minimum), s.minimum);
-    EXPECT_EQ(Number(Property::Maximum), s.maximum);
-  }
+  ExpectEachWriteReads<3>(*control, {Property::Value, Property::Minimum, Property::Maximum}, steps);
 }
 
 TEST_F(SliderProperties, PicturesStatesAndOrientationReadBack) {
-  ASSERT_NE(slider, nullptr);
+  ASSERT_NE(control, nullptr);
   // Without a window only the names are kept.
   Set(Property::Image, CValeur(L"thumb.png"));
   Set(Property::ButtonImage, CValeur(L"track.png"));
-  EXPECT_EQ(Text(test::Get(*slider, Property::Image)), L"thumb.png");
-  EXPECT_EQ(Text(test::Get(*slider, Property::ButtonImage)), L"track.png");
+  EXPECT_EQ(Text(Get(Property::Image)), L"thumb.png");
+  EXPECT_EQ(Text(Get(Property::ButtonImage)), L"track.png");
   // The thumb picture has one or two states.
   for (const auto& [given, read] : {std::pair{1, 1}, {0, 1}, {5, 2}, {2, 2}}) {
     Set(Property::ImageStateCount, CValeur(given));
@@ -64,7 +45,7 @@ TEST_F(SliderProperties, PicturesStatesAndOrientationReadBack) {
   EXPECT_EQ(Number(Property::Vertical), 0);
   Set(Property::Vertical, CValeur(1));
   EXPECT_EQ(Number(Property::Vertical), 1);
-  EXPECT_EQ(test::Get(*slider, Property::Vertical).nCode(), 1);
+  EXPECT_EQ(Get(Property::Vertical).nCode(), 1);
   Set(Property::Vertical, CValeur(0));
   EXPECT_EQ(Number(Property::Vertical), 0);
 }

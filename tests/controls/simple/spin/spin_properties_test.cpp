@@ -16,29 +16,18 @@ namespace {
 TEST(SpinProperties, BoundsCarryEachOtherAndClampTheValue) {
   CChamp* spin = NewControl(kSpinType);
   ASSERT_NE(spin, nullptr);
-  struct Step {
-    Property property;
-    int32_t given;
-    int32_t value, minimum, maximum;
-  };
-  const Step steps[] = {
-      {Property::Value, 500, 100, 0, 100},
-      {Property::Value, -7, 0, 0, 100},
-      {Property::Value, 30, 30, 0, 100},
-      {Property::Maximum, 20, 20, 0, 20},
+  const WriteReads<3> steps[] = {
+      {Property::Value, 500, {100, 0, 100}},
+      {Property::Value, -7, {0, 0, 100}},
+      {Property::Value, 30, {30, 0, 100}},
+      {Property::Maximum, 20, {20, 0, 20}},
       // A minimum above the maximum raises it; a maximum below the minimum lowers it.
-      {Property::Minimum, 60, 60, 60, 60},
-      {Property::Maximum, 10, 10, 10, 10},
-      {Property::Minimum, -50, 10, -50, 10},
-      {Property::Value, -60, -50, -50, 10},
+      {Property::Minimum, 60, {60, 60, 60}},
+      {Property::Maximum, 10, {10, 10, 10}},
+      {Property::Minimum, -50, {10, -50, 10}},
+      {Property::Value, -60, {-50, -50, 10}},
   };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(testing::Message() << "property " << int(step.property) << " given " << step.given);
-    Set(*spin, step.property, CValeur(step.given));
-    EXPECT_EQ(nValeurEntier(Get(*spin, Property::Value)), step.value);
-    EXPECT_EQ(nValeurEntier(Get(*spin, Property::Minimum)), step.minimum);
-    EXPECT_EQ(nValeurEntier(Get(*spin, Property::Maximum)), step.maximum);
-  }
+  ExpectEachWriteReads<3>(*spin, {Property::Value, Property::Minimum, Property::Maximum}, steps);
   spin->nLibereReference();
 }
 
@@ -47,14 +36,12 @@ TEST(SpinProperties, StepOrientationAndColoursReadBack) {
   ASSERT_NE(spin, nullptr);
   EXPECT_EQ(nValeurEntier(Get(*spin, Property::Page)), 1);
   EXPECT_EQ(nValeurEntier(Get(*spin, Property::Vertical)), 0);
-  CValeur vertical;
-  vertical.SetType1(1);
   const ReadBack steps[] = {
       // Any step is kept, also zero or negative.
       {Property::Page, CValeur(5), 5},
       {Property::Page, CValeur(0), 0},
       {Property::Page, CValeur(-3), -3},
-      {Property::Vertical, vertical, 1},
+      {Property::Vertical, Boolean(1), 1},
       {Property::TextColour, CValeur(int32_t(0x0000FF)), 0x0000FF},
       {Property::BackgroundColour, CValeur(int32_t(0x00FF00)), 0x00FF00},
   };

@@ -87,14 +87,19 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     ox::test::PumpFor(milliseconds(50));
     return true;
   }
+  // The table "Orders" of one column "Code", with the window `zone` that it shows (200 wide, `height96` high at 96
+  // dpi, holding `label`) registered.
+  static Control OneColumnShowing(const wchar_t* zone, int height96, Control label) {
+    TheHost().Register(InternalWindowOf(zone, 200, height96, {std::move(label)}));
+    Control design = Table(L"Orders").At(10, 10, 300, 200);
+    design.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), 120);
+    return design;
+  }
   // The table "Orders" of one column that scrolls by pixels and whose rows, pulled down at their top, show the pull
   // window "FI_PULL_TO_REFRESH" (a label "Pull").
   bool OpenWithPull() {
-    TheHost().Register(
-        InternalWindowOf(L"FI_PULL_TO_REFRESH", 200, 0, {Label(L"Pull").Caption(L"Release").At(4, 4, 120, 20)}));
-    Control design = Table(L"Orders").At(10, 10, 300, 200);
+    Control design = OneColumnShowing(L"FI_PULL_TO_REFRESH", 0, Label(L"Pull").Caption(L"Release").At(4, 4, 120, 20));
     auto& part = design.Own<TablePart>();
-    part.Column(L"Code", Edit(L"cellCode"), 120);
     part.pullToRefresh = 1;
     part.forcedPixelScrolling = 1;
     Stripe(part);
@@ -103,11 +108,9 @@ class TablePeriphery : public ColumnsOnAWindowBase {
   // The table "Orders" of one column that asks for more rows up to 40, its zone window "FI_AjoutElemSuppl_OX" (a label
   // "Loading", 30 high at 96 dpi) registered.
   static Control ExtraRowsTable() {
-    TheHost().Register(
-        InternalWindowOf(L"FI_AjoutElemSuppl_OX", 200, 30, {Label(L"More").Caption(L"Loading").At(4, 4, 120, 20)}));
-    Control design = Table(L"Orders").At(10, 10, 300, 200);
+    Control design =
+        OneColumnShowing(L"FI_AjoutElemSuppl_OX", 30, Label(L"More").Caption(L"Loading").At(4, 4, 120, 20));
     auto& part = design.Own<TablePart>();
-    part.Column(L"Code", Edit(L"cellCode"), 120);
     part.extraOption = 1;
     part.extraValue = 40;
     return design;
@@ -954,12 +957,10 @@ TEST_F(TablePeriphery, AGrowthBelowItsRowsAsksForMoreOnlyOnceTheWindowIsOpen) {
 // The zone's controls are the window's own, as the table's are: a search of the window's texts finds the zone's
 // label, and a control of the window with the same name stays the one that its name gives.
 TEST_F(TablePeriphery, TheExtraRowsZonesControlsBelongToTheTablesWindow) {
-  TheHost().Register(InternalWindowOf(L"FI_AjoutElemSuppl_OX", 200, 30,
-                                      {Label(L"More").Caption(L"Fetching further rows").At(4, 4, 160, 20)}));
-  Control design = Table(L"Orders").At(10, 10, 300, 160);
-  auto& part = design.Own<TablePart>();
-  part.Column(L"Code", Edit(L"cellCode"), 120);
-  part.extraOption = 1;
+  Control design =
+      OneColumnShowing(L"FI_AjoutElemSuppl_OX", 30, Label(L"More").Caption(L"Fetching further rows").At(4, 4, 160, 20));
+  design.At(10, 10, 300, 160);
+  design.Own<TablePart>().extraOption = 1;
   ASSERT_NE(FindOrders(Open(Window(L"Tables")
                                 .Size(340, 240)
                                 .Add(std::move(design))
@@ -982,12 +983,9 @@ TEST_F(TablePeriphery, TheExtraRowsZonesControlsBelongToTheTablesWindow) {
 
 // The loading window covers an empty table that loads nothing, and closes once the table has a row.
 TEST_F(TablePeriphery, AnEmptyTableShowsItsLoadingWindowUntilARowArrives) {
-  TheHost().Register(InternalWindowOf(L"FI_EtatChargementTable", 200, 100,
-                                      {Label(L"Empty").Caption(L"Nothing yet").At(4, 4, 120, 20)}));
-  Control design = Table(L"Orders").At(10, 10, 300, 200);
-  auto& part = design.Own<TablePart>();
-  part.Column(L"Code", Edit(L"cellCode"), 120);
-  part.loadingOption = 1;
+  Control design =
+      OneColumnShowing(L"FI_EtatChargementTable", 100, Label(L"Empty").Caption(L"Nothing yet").At(4, 4, 120, 20));
+  design.Own<TablePart>().loadingOption = 1;
   ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
   const std::vector<HWND> shown = VisibleChildren(hwnd);
   ASSERT_EQ(shown.size(), 1u) << "the loading window";
