@@ -403,13 +403,13 @@ void CChampVolet::AppliqueCouleurFond() {
 }
 
 uint32_t CChampVolet::nCouleurDepuisValeur(int32_t nValeur, uint32_t nInitiale) {
-  if (nValeur == ox::kPaneColourInitial) return nInitiale;
-  if (nValeur == ox::kPaneColourFace) return ox::kCouleur3DFace;
+  if (nValeur == ox::kTabPaneColourInitial) return nInitiale;
+  if (nValeur == ox::kTabPaneColourFace) return ox::kCouleur3DFace;
   return uint32_t(nValeur);
 }
 
 int32_t CChampVolet::nValeurDepuisCouleur(uint32_t nCouleur) {
-  if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur) return ox::kPaneColourDefault;
+  if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur) return ox::kTabPaneColourDefault;
   return int32_t(nCouleurRGB(nCouleur));
 }
 

@@ -26,9 +26,9 @@ inline constexpr uint32_t kTabPaneVersionNone = 600;
 inline constexpr wchar_t kTabPaneAliasFormat[] = L"ALIAS_S_%d";
 // Colour values of the pane's colour properties: -3 the colour it had when its window was made, -2 the face
 // shade; read back, -1 stands for the default colour and for none.
-inline constexpr int32_t kPaneColourInitial = -3;
-inline constexpr int32_t kPaneColourFace = -2;
-inline constexpr int32_t kPaneColourDefault = -1;
+inline constexpr int32_t kTabPaneColourInitial = -3;
+inline constexpr int32_t kTabPaneColourFace = -2;
+inline constexpr int32_t kTabPaneColourDefault = -1;
 // A state written with this bit shows the pane first.
 inline constexpr int32_t kPaneStateShowBit = 0x4000;
 }  // namespace ox

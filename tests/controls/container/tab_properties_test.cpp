@@ -127,15 +127,15 @@ TEST_F(TabProperties, APanesColoursReadAsTheProgramGaveThem) {
     int32_t read;
   };
   for (const Case& c : {Case{Property::BackgroundColour, 0x0000FF, 0x0000FF},
-                        Case{Property::BackgroundColour, kPaneColourInitial, kPaneColourDefault},
-                        Case{Property::BackgroundColour, int32_t(kCouleurDefaut), kPaneColourDefault},
+                        Case{Property::BackgroundColour, kTabPaneColourInitial, kTabPaneColourDefault},
+                        Case{Property::BackgroundColour, int32_t(kCouleurDefaut), kTabPaneColourDefault},
                         Case{Property::TextColour, 0x00FF00, 0x00FF00},
-                        Case{Property::TextColour, int32_t(kSansCouleur), kPaneColourDefault}}) {
+                        Case{Property::TextColour, int32_t(kSansCouleur), kTabPaneColourDefault}}) {
     SCOPED_TRACE(testing::Message() << "property " << int(c.property) << " given " << c.given);
     Set(*pane, c.property, CValeur(c.given));
     EXPECT_EQ(nValeurEntier(Get(*pane, c.property)), c.read);
   }
-  Set(*pane, Property::BackgroundColour, CValeur(kPaneColourFace));
+  Set(*pane, Property::BackgroundColour, CValeur(kTabPaneColourFace));
   EXPECT_EQ(pane->nGetCouleurFond(), kCouleur3DFace);
 }
 
