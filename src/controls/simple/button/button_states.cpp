@@ -800,16 +800,14 @@ IImagePeintre* CChampBouton::pclValeurVersImage(const CValeur& valeur, SIZE& tai
   CValeur porteur;
   const wchar_t* pszTexte = nullptr;
   uint32_t nOctets = 0;
-  bool bPng = false;
   if (valeur.bEstChaine()) {
     pszTexte = pszValeurEnChaine(valeur, porteur);
     nOctets = pszTexte ? uint32_t(wcslen(pszTexte) * sizeof(wchar_t)) : 0;
-  } else if (valeur.nType() != kTypeObject) {
-    // Anything that is neither a text nor an object is taken as the bytes of a picture.
-    bPng = true;
   }
+  // Bytes are a picture's bytes; a number, a date or any other value is no picture.
+  const bool bOctets = valeur.nCode() == uint8_t(ox::TypeCode::kVmBytes);
   // 1. A file or resource name.
-  if (!bPng && pszTexte && nOctets <= kMaxNameBytes && bEstNomImage(pszTexte)) {
+  if (pszTexte && nOctets <= kMaxNameBytes && bEstNomImage(pszTexte)) {
     return pclChargeImageNom(pszTexte, nTransparence, taille);
   }
   // 2 to 4. An image object of the virtual machine gives its own picture, shared; any other object none.
@@ -821,13 +819,17 @@ IImagePeintre* CChampBouton::pclValeurVersImage(const CValeur& valeur, SIZE& tai
     taille = SIZE{pclImage->nGetLargeur(), pclImage->nGetHauteur()};
     return pclImage;
   }
-  // 5. Picture bytes.
-  if (bPng || nOctets > kMaxNameCharacters) {
-    IImagePeintre* pclImage = pclCreeImageDepuisValeur(valeur);
-    if (pclImage) taille = SIZE{pclImage->nGetLargeur(), pclImage->nGetHauteur()};
-    return pclImage;
+  // 5. Picture bytes, decoded in memory: a text too long to be a name is never opened as a file.
+  IImagePeintre* pclImage = nullptr;
+  if (bOctets) {
+    pclImage = pclCreeImageDepuisValeur(valeur);
+  } else if (pszTexte && nOctets > kMaxNameCharacters) {
+    pclImage = pclCreeImagePeintre();
+    if (pclImage && !pclImage->bChargeMemoire(pszTexte, nOctets, ox::kImageFormatMemory, 0))
+      std::exchange(pclImage, nullptr)->nLibere();
   }
-  return nullptr;
+  if (pclImage) taille = SIZE{pclImage->nGetLargeur(), pclImage->nGetHauteur()};
+  return pclImage;
 }
 
 bool CChampBouton::bEstImageEditeur(const wchar_t* pszNom) {

@@ -3,6 +3,7 @@
 
 #include "bridge/values/value.h"
 #include "controls/simple/button/button.h"
+#include "core/errors/error.h"
 #include "support/new_control.h"
 #include "support/property_access.h"
 
@@ -41,6 +42,11 @@ TEST(ButtonPropertyReads, EachPropertyReadsBackWhatItKeeps) {
       {Property::ButtonKind, CValeur(4), 4},
   };
   ExpectEachReadsBack(*button, steps);
+  // A button keeps no user value: neither read nor written.
+  CValeur user(1);
+  CXError error;
+  EXPECT_FALSE(button->bGetProprieteParId(Property::UserValue, user, &error));
+  EXPECT_FALSE(button->bSetProprieteParId(Property::UserValue, user, &error));
   button->nLibereReference();
 }
 

@@ -14,6 +14,7 @@
 #include "../../../draw/drag_drop/fake_control.h"
 #include "../../../draw/frames/frame_fixture.h"
 #include "../../base/dpi_fixture.h"
+#include "../../base/standard_fixture.h"
 #include "bridge/context/application_context.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
@@ -1207,6 +1208,42 @@ TEST(ButtonProperties, ACaptionOrAPictureNameAsValue) {
   button->SetProprieteParId(Property::Value, caption);
   EXPECT_STREQ(button->sGetLibelle().pszOuVide(), L"Hello");
   button->nLibereReference();
+}
+
+// Only a picture's name opens a file. A number, or a text too long to be a name, is a caption, even when a
+// picture file happens to answer to its text.
+TEST(ButtonProperties, ANumberOrALongTextIsACaptionEvenWhereAFileAnswersToIt) {
+  if (!BindHostValues()) GTEST_SKIP() << "the stand-in virtual machine is needed for value conversions";
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  MemoryBitmap picture(8, 8, RGB(200, 0, 0));
+  const std::wstring numbered = std::wstring(folder) + L"7";
+  // Without an extension the text names no picture; the dot segments only make it long.
+  std::wstring dots;
+  for (int i = 0; i < 70; ++i) dots += L".\\";
+  const std::wstring plain = std::wstring(folder) + L"ox_button_plain";
+  ASSERT_TRUE(picture.SavePng(numbered.c_str()));
+  ASSERT_TRUE(picture.SavePng(plain.c_str()));
+  wchar_t current[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, current);
+  SetCurrentDirectoryW(folder);
+  const std::wstring longText = std::wstring(folder) + dots + L"ox_button_plain";
+  ASSERT_GT(longText.size(), 130u);
+  for (CValeur value : {CValeur(7), CValeur(longText.c_str())}) {
+    CValeur holder;
+    const wchar_t* text = pszValeurEnChaine(value, holder);
+    const std::wstring caption = text ? text : L"";
+    CChampBouton* button = NewButton();
+    button->SetProprieteParId(Property::Value, value);
+    EXPECT_EQ(button->pclGetImageValeur(), nullptr) << caption;
+    EXPECT_EQ(button->sGetLibelle().pszOuVide(), caption);
+    button->nLibereReference();
+  }
+  SetCurrentDirectoryW(current);
+  DeleteFileW(numbered.c_str());
+  DeleteFileW(plain.c_str());
+  RemplaceSourceModuleDessin(nullptr);
 }
 
 // ---- Description record

@@ -151,6 +151,26 @@ TEST_F(LabelTest, AnUnknownOrRepeatedMaskKindChangesNothing) {
   EXPECT_EQ(Texte(*l, Property::Caption), L"42") << "setting the current kind again does not reset the text";
 }
 
+// Without a mask kind, an empty mask or the number 0 takes the display mask away; with a kind, a mask is kept.
+TEST_F(LabelTest, AnEmptyOrZeroDisplayMaskClearsItOnlyWithoutAMaskKind) {
+  Libelle l = NouveauLibelle();
+  Ecrit(*l, Property::InputMask, L"999");
+  EXPECT_EQ(Texte(*l, Property::InputMask), L"999");
+  Ecrit(*l, Property::InputMask, 0);
+  EXPECT_EQ(Entier(*l, Property::InputMask), 0);
+  EXPECT_EQ(Texte(*l, Property::InputMask), L"0");
+  EXPECT_EQ(l->pclGetMasque(), nullptr);
+  Ecrit(*l, Property::InputMask, L"999");
+  Ecrit(*l, Property::InputMask, L"");
+  EXPECT_EQ(l->pclGetMasque(), nullptr);
+
+  Ecrit(*l, Property::InputType, 1);
+  Ecrit(*l, Property::InputMask, L"999,99");
+  EXPECT_EQ(Texte(*l, Property::InputMask), L"999,99");
+  Ecrit(*l, Property::InputMask, 0);
+  EXPECT_NE(l->pclGetMasque(), nullptr) << "a numeric label keeps a mask";
+}
+
 TEST_F(LabelTest, TheShownTextIsFormattedThroughTheMask) {
   Libelle l = NouveauLibelle();
   l->CreeVue();

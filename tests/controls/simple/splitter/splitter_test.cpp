@@ -20,6 +20,7 @@
 #include "draw/elements/style_element.h"
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
+#include "support/property_access.h"
 #include "windows/window/window_fixture.h"
 
 namespace {
@@ -152,6 +153,34 @@ TEST_F(SplitterBetweenTwoControls, ItsPlaceImageAndOrientationReadBackByNumber) 
   bar->SetProprieteParId(Property::Vertical, flipped);
   EXPECT_EQ(nValeurEntier(read(Property::Vertical)), vertical ? 0 : 1);
   EXPECT_EQ(read(Property::Vertical).nCode(), 1);
+}
+
+// The limits written are the fixed ones, and -1 is none. A window whose updates are withheld reads them back as
+// they are; a live one reads the limits that it computes from them.
+TEST_F(SplitterBetweenTwoControls, ItsLimitsReadFixedWhileWithheldAndComputedWhenLive) {
+  CChampSeparateur* withheld = Bar(true);
+  const ox::test::ReadBack steps[] = {
+      {Property::Minimum, CValeur(40), 40},   {Property::Maximum, CValeur(300), 300},
+      {Property::Minimum, CValeur(-1), -1},   {Property::Maximum, CValeur(-1), -1},
+      {Property::Minimum, CValeur(120), 120},
+  };
+  ox::test::ExpectEachReadsBack(*withheld, steps);
+  CChampSeparateur* live = Bar(false);
+  SetLimit(*live, Property::Minimum, 40);
+  SetLimit(*live, Property::Maximum, 300);
+  CValeur place(150);
+  live->SetProprieteParId(Property::Value, place);
+  const auto read = [&](Property property) {
+    CValeur v;
+    live->GetProprieteParId(property, v);
+    return nValeurEntier(v);
+  };
+  EXPECT_EQ(read(Property::Minimum), live->nPositionMin(0));
+  EXPECT_EQ(read(Property::Maximum), live->nPositionMax(0));
+  SetLimit(*live, Property::Value, 10);
+  EXPECT_EQ(read(Property::Value), 40) << "the fixed minimum holds the bar";
+  SetLimit(*live, Property::Value, 390);
+  EXPECT_EQ(read(Property::Value), 300);
 }
 
 // The bar's description: what it writes reads back the same into a new bar, which writes the same part again.

@@ -13,6 +13,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/simple/tree_map/tree_map.h"
 #include "controls/simple/tree_map/tree_map_view.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
@@ -22,6 +23,7 @@
 #include "draw/services/automatic_colours.h"
 #include "draw/styles/versioned_record.h"
 #include "support/memory_bitmap.h"
+#include "support/property_access.h"
 
 namespace ox::test {
 namespace {
@@ -356,6 +358,57 @@ TEST_F(TreeMap, AnItemsElementReadsAndWritesItsPropertiesUntilTheItemGoes) {
   other->nLibereReference();
   EXPECT_EQ(text(Property::Value), L"");
   element->nLibereReference();
+}
+
+// The value selects by number: 0 and -1 select none, any number past the items or below -1 changes nothing.
+TEST_F(TreeMap, ItsValueSelectsAnItemByNumberAndIgnoresOthers) {
+  for (const wchar_t* name : {L"a", L"b", L"c"}) map->nAjouteElement(name, kTreeMapNoColour, 1);
+  const ReadBack steps[] = {
+      {Property::Value, CValeur(2), 2}, {Property::Value, CValeur(4), 2},  {Property::Value, CValeur(-1), 0},
+      {Property::Value, CValeur(3), 3}, {Property::Value, CValeur(-7), 3}, {Property::Value, CValeur(0), 0},
+      {Property::Value, CValeur(1), 1},
+  };
+  ExpectEachReadsBack(*map, steps);
+  EXPECT_EQ(map->nGetIndiceSelectionne(), 0);
+}
+
+// An element's name is written as it is given: the parent path and the label stay those it was added with. With
+// a view its colour reads as drawn: its own, else the automatic one, as a plain RGB value; the value reads as a
+// real.
+TEST_F(TreeMap, AnItemsNameColourAndValueReadAsTheyAreKeptAndDrawn) {
+  map->nAjouteElement(L"C:\\Data\\report.txt", kTreeMapNoColour, 10);
+  map->nAjouteElement(L"C:\\Data\\other.txt", RGB(10, 20, 30), 10);
+  map->CreeVue();
+  ASSERT_NE(map->pclGetVueTreeMap(), nullptr);
+  CObjet* first = map->pclGetElementIndice(1);
+  CObjet* second = map->pclGetElementIndice(2);
+  const ReadBack name[] = {{Property::Value, CValeur(L"D:\\Elsewhere\\new.doc"), 0, L"D:\\Elsewhere\\new.doc"}};
+  ExpectEachReadsBack(*first, name);
+  CValeur caption;
+  first->GetProprieteParId(Property::Caption, caption);
+  EXPECT_EQ(Text(caption), L"report.txt");
+  EXPECT_STREQ(map->pclGetItem(0)->sCheminParent.pszOuVide(), L"C:\\Data");
+  const auto colour = [](CObjet& element) {
+    CValeur value;
+    element.GetProprieteParId(Property::TextColour, value);
+    return nValeurEntier(value);
+  };
+  const uint32_t automatic = map->pclGetVueTreeMap()->nCouleurEffective(*map->pclGetItem(0));
+  EXPECT_EQ(colour(*first), int32_t(nCouleurRGB(automatic)));
+  EXPECT_EQ(colour(*second), int32_t(RGB(10, 20, 30)));
+  // A default colour written is no colour of its own: the automatic one is drawn again.
+  CValeur defaultColour{int32_t(ox::kCouleurDefaut)};
+  second->SetProprieteParId(Property::TextColour, defaultColour);
+  EXPECT_EQ(colour(*second), int32_t(nCouleurRGB(map->pclGetVueTreeMap()->nCouleurEffective(*map->pclGetItem(1)))));
+  CValeur restore(-3);
+  second->SetProprieteParId(Property::TextColour, restore);
+  EXPECT_EQ(colour(*second), int32_t(RGB(10, 20, 30)));
+  CValeur value;
+  first->GetProprieteParId(Property::RealValue, value);
+  EXPECT_EQ(value.nCode(), 12);
+  EXPECT_EQ(rValeurReel(value), 10.0);
+  first->nLibereReference();
+  second->nLibereReference();
 }
 
 TEST_F(TreeMap, AnItemWhoseValueFallsToZeroLosesItsRectangle) {
