@@ -748,7 +748,8 @@ LRESULT CControleur::OnCtlColor(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleur::OnHostedElement(WPARAM, LPARAM) {
-  // TODO(hosted): a control that names a hosting element passes wParam to that element.
+  // TODO(hosted): a control that names a hosting element passes wParam to that element's operation for it, once
+  // the hosted components give the element one; the element has none yet, and nothing posts this message.
   return 0;
 }
 

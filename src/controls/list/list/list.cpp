@@ -277,7 +277,8 @@ void CChampListe::CopieApparenceListe(CChamp& source, int32_t nOptions) {
 }
 
 void CChampListe::MetAJourFenetreListe() {
-  // TODO(windows): the painting flag of the window that holds the list is raised around the update.
+  // TODO(windows): the painting flag of the window that holds the list is raised around the update, once the
+  // window keeps one that its update and its painting read; it has none yet.
   MetAJourFenetre();
 }
 
