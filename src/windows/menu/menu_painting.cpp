@@ -635,8 +635,6 @@ void COptionMenu::DessineImage(HDC hdc, const RECT& rc, bool bSelection, bool bI
     RestoreDC(hdc, nSauve);
     return;
   }
-  // TODO(draw): an inactive single picture draws itself in its disabled rendering (of the two that the application
-  // chooses) once pictures of the drawing module offer one; until then it is drawn as it stands.
   CParamImage& parametres = m_paramImage;
   int32_t nEtat = 1;
   if (m_nEtatsImage == 5) nEtat = bInactive ? (bSelection ? 3 : 1) : (bSelection ? 5 : 1);
@@ -648,6 +646,16 @@ void COptionMenu::DessineImage(HDC hdc, const RECT& rc, bool bSelection, bool bI
   nHauteur = std::min<int32_t>(nHauteur, image.bottom - image.top);
   const int32_t x = image.left + (image.right - image.left - nLargeur) / 2;
   const int32_t y = image.top + (image.bottom - image.top - nHauteur) / 2;
+  // An inactive option's single picture is drawn greyed by the picture itself, at the place it has when active.
+  ICompagnonImage* pclRendu = bInactive && m_nEtatsImage <= 1 ? m_pclImage->pclGetCompagnon() : nullptr;
+  if (pclRendu) {
+    const RECT place{x, y, x + nLargeur, y + nHauteur};
+    pclRendu->SetParametres(&parametres);
+    pclRendu->SetDestination(&place);
+    pclRendu->DessineGrise(hdc);
+    pclRendu->SetParametres(nullptr);
+    return;
+  }
   CContexteDessin contexte(hdc, POINT{0, 0}, 0);
   IPeintre* pclPeintre = contexte.pclGetPeintre();
   if (!pclPeintre) return;

@@ -334,6 +334,30 @@ TEST_F(HeaderDrawing, ThemeSheetsOfEachSize) {
   }
 }
 
+// A copy of a themed header frame, as a table makes for a title of its own, has no owner: it loads no sheet and
+// draws the library's own glyphs.
+TEST_F(HeaderDrawing, AThemedCopyWithoutOwnerDrawsTheBuiltInGlyphs) {
+  Owner owner(96);
+  owner.sheet = SIZE{33, 42};
+  Column column;
+  CCadreImages frame;
+  Prepare(frame, &owner, RECT{0, 0, 100, 24});
+  frame.sTheme.Affecte(L"sheet.png");
+  CCadreImages copy;
+  copy.Copie(frame);
+  copy.SetRectExterieur(RECT{0, 0, 100, 24});
+  ASSERT_EQ(copy.pclProprietaire, nullptr);
+  EXPECT_STREQ(copy.sTheme.psz(), L"sheet.png");
+  EXPECT_FALSE(copy.bThemeDefini());
+  CContexteDessin context = Context();
+  copy.DessineEntete(context, L"A", nullptr, true, false, false, false, 17, false, &column);
+  EXPECT_EQ(owner.loads, 0);
+  EXPECT_EQ(copy.bThemeCharge, 0);
+  ASSERT_NE(copy.glyphes[kGlypheTri], nullptr);
+  EXPECT_EQ(copy.glyphes[kGlypheTri]->nGetLargeur(), 22);  // the built-in arrows
+  EXPECT_GT(InkIn(RECT{0, 0, 16, 24}), 10);
+}
+
 TEST_F(HeaderDrawing, GroupedCaptionSpansTheColumns) {
   Owner owner(96);
   Column column;

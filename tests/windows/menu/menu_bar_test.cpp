@@ -11,9 +11,13 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/simple/window_controls/window_controls.h"
 #include "core/system/owned_handle.h"
+#include "draw/context/drawing_module_request.h"
+#include "draw/frames/frame_fixture.h"
 #include "draw/highlight/occurrence_list.h"
+#include "support/bmp_file.h"
 #include "support/compatible_bitmap.h"
 #include "support/input.h"
+#include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "windows/menu/menu.h"
@@ -308,6 +312,48 @@ TEST_F(DrawnMenuBar, AMarkedUpPictureNameIsDrawnAsMarkupNotAsText) {
   for (int y = 0; y < 24; ++y)
     for (int x = 0; x < 20; ++x) encre += GetPixel(image.Dc(), x, y) != fond;
   EXPECT_EQ(encre, 0);
+}
+
+// A greyed option's picture of one state is drawn greyed, in the place it has while active: its red turns to a
+// light grey, and the column around it keeps the option's background.
+TEST_F(DrawnMenuBar, AGreyedOptionsSinglePictureIsDrawnGreyed) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  const std::wstring chemin = WriteTemporaryFile(L"menu_red.bmp", BmpFile(16, 16, RGB(255, 0, 0)));
+  ASSERT_FALSE(chemin.empty());
+  CFenetre* fenetre = Fenetre(200, 120);
+  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
+  COptionMenu* option = menu->pclAjouteOption(L"", 100, false, ox::kPositionFin);
+  ASSERT_NE(option, nullptr);
+  menu->SetFenetre(fenetre, ox::kProprietaireFenetre);
+  option->SetNomImage(chemin.c_str());
+  DeleteFileW(chemin.c_str());
+  ASSERT_NE(option->pclGetImage(), nullptr);
+  ASSERT_EQ(option->nGetEtatsImage(), 1);
+  // The active option on the left, the greyed one on the right.
+  MemoryBitmap image(120, 24);
+  const RECT actif{0, 0, 60, 24}, grise{60, 0, 120, 24};
+  option->Dessine(image.Dc(), actif, false);
+  EXPECT_EQ(image.Pixel(10, 12), RGB(255, 0, 0));
+  CValeur etat(ox::kOptionGrisee);
+  option->SetEtat(etat);
+  ASSERT_TRUE(option->bEstInactive());
+  option->Dessine(image.Dc(), grise, false);
+  SaveSheet(image, L"menu_greyed_picture");
+  const COLORREF grisee = image.Pixel(70, 12);
+  EXPECT_EQ(GetRValue(grisee), GetGValue(grisee));
+  EXPECT_EQ(GetGValue(grisee), GetBValue(grisee));
+  EXPECT_GT(GetRValue(grisee), 76) << "lighter than the red's own luminance";
+  EXPECT_EQ(image.Pixel(61, 1), image.Pixel(1, 1)) << "the column keeps the option's background";
+  int rouges = 0;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 60; x < 80; ++x) rouges += image.Pixel(x, y) == RGB(255, 0, 0);
+  EXPECT_EQ(rouges, 0);
+  // The greyed picture stands where the active one does.
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 20; ++x)
+      EXPECT_EQ(image.Pixel(x, y) == RGB(255, 0, 0), image.Pixel(60 + x, y) != image.Pixel(61, 1)) << x << "," << y;
+  RemplaceSourceModuleDessin(nullptr);
 }
 }  // namespace
 }  // namespace ox::test
