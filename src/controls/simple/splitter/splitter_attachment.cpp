@@ -201,7 +201,7 @@ int32_t CChampSeparateur::nDecalageAncrage(int32_t nCroissance) {
   return nDecalage;
 }
 
-void CChampSeparateur::DeplaceControles() {
+void CChampSeparateur::DeplaceControles(CListeMajDifferee& maj) {
   CConteneurChamps* pclConteneur = pclGetConteneur();
   if (!pclConteneur || !pclGetFenetreMere()) return;
   int32_t gx = 0, gy = 0;
@@ -212,14 +212,12 @@ void CChampSeparateur::DeplaceControles() {
   m_nDeplacement = nDepuisInitiale - nDecalageAncrage(nCroissance);
   const HWND hParent = GetParent(hGetHwnd());
   CDeferWindowPos lot(static_cast<int32_t>(m_lstApres.size() + 1 + m_lstAvant.size()));
-  CListeMajDifferee maj;
   const CParamAncrage parametres{&lot, hParent, gx, gy, &maj};
   ox::ReferenceSnapshot<CChamp> attaches;
   for (std::vector<CChamp*>* pListe : {&m_lstAvant, &m_lstApres})
     for (CChamp* c : *pListe) attaches.Add(c);
   for (CChamp* c : attaches) c->AppliqueAncrage(parametres);
   lot.Applique();
-  maj.Execute();
   // The window's scrolled area is its described size, which no move of a bar changes: its bars stay as they are.
 }
 

@@ -18,6 +18,7 @@
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -280,6 +281,46 @@ TEST_F(SplitterOnAWindow, SettingThePositionMovesTheNeighboursWithinTheLimits) {
   bar.Set(Property::kValue, Px(1000));
   EXPECT_EQ(Read(window[L"Right"], Property::kWidth), Px(80));
   ExpectPanesAround(bar, end_ - Px(80) - gap_);
+}
+
+// A move of the bar repaints what it uncovers and the neighbour that grows, and nothing else of the window:
+// a control below the bar, attached to neither side, is not painted again, and the bar's old place shows the pane
+// that took it.
+TEST_F(SplitterOnAWindow, AMoveRepaintsOnlyWhatItUncoversAndTheNeighbours) {
+  Control below = Label(L"Below").Caption(L"Below").At(0, 210, 400, 40);
+  window_ = &Open(Design(0x57A0).Size(400, 260).Add(below));
+  OpenWindow& window = *window_;
+  ControlHandle bar = window[L"Bar"];
+  const HWND left = window[L"Left"].Hwnd(), right = window[L"Right"].Hwnd(), under = window[L"Below"].Hwnd();
+  ASSERT_EQ(ox::test::PaintsOnceSettled({window.Hwnd(), left, right, under}), 0u);
+  ox::test::MessageRecorder recorder;
+  recorder.Watch(right, "right");
+  recorder.Watch(under, "below");
+  recorder.Only({WM_PAINT});
+  bar.Set(Property::kValue, Px(150));
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  ASSERT_EQ(std::stoi(bar.Text(Property::kX)), Px(150));
+  size_t paintsRight = 0, paintsBelow = 0;
+  for (const ox::test::RecordedMessage& m : recorder.Recorded()) ++(m.window == right ? paintsRight : paintsBelow);
+  EXPECT_GT(paintsRight, 0u) << "the pane that grew into the bar's place";
+  EXPECT_EQ(paintsBelow, 0u) << "a control that the bar does not move";
+  // Where the bar stood, the right pane now shows, as it does further right on the same rows.
+  const ox::test::Capture shown = ox::test::Capture::Window(window.Hwnd());
+  const COLORREF pane = shown.Pixel(POINT{Px(300), Px(170)});
+  EXPECT_TRUE(shown.RegionIs(RECT{Px(195), Px(150), Px(201), Px(190)}, pane, 8));
+}
+
+// Moved through its position properties, the bar takes its neighbours with it, and a resize of the window keeps
+// it where it was put.
+TEST_F(SplitterOnAWindow, MovingTheBarByItsPositionMovesTheNeighbours) {
+  OpenWindow& window = OpenPanes(0x59A0);
+  ControlHandle bar = window[L"Bar"], right = window[L"Right"];
+  bar.Set(Property::kX, Px(150));
+  ExpectPanesAround(bar, Px(150));
+  EXPECT_EQ(Read(bar, Property::kY), 0) << "the other coordinate stays";
+  ASSERT_TRUE(ox::test::WidenWindow(window.Hwnd(), right.Hwnd(), Px(40)));
+  end_ += Px(40);
+  ExpectPanesAround(bar, Px(150));
 }
 
 // The fixed limits are in the units of the bar's place: a minimum read from its position holds it there.
