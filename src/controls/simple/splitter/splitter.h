@@ -137,6 +137,8 @@ class CChampSeparateur : public CChampWin32 {
   int32_t nMarge(CChamp& c, int32_t nCote, uint32_t nDrapeaux, int32_t nCroissance, int32_t nTaille);
   void GetCroissance(int32_t& gx, int32_t& gy);
   int32_t nPositionInitiale() const;
+  // The origin of the bar's container along its axis, in the coordinates of its X and Y.
+  int32_t nOrigineAxe();
 
   int32_t m_nOrientation = 1;
   bool m_bMemorise = false;

@@ -35,6 +35,8 @@ RECT RectActuel(CChamp& c) {
 
 int32_t CChampSeparateur::nGetPosition() const { return bVertical() ? Geometrie().nX : Geometrie().nY; }
 
+int32_t CChampSeparateur::nOrigineAxe() { return bVertical() ? nGetBordureX() : nGetBordureY(); }
+
 int32_t CChampSeparateur::nPositionInitiale() const {
   return bVertical() ? Geometrie().ptReferenceHautGauche.x : Geometrie().ptReferenceHautGauche.y;
 }
@@ -319,7 +321,8 @@ int32_t CChampSeparateur::nMargeMin(int32_t nCote, uint32_t nDrapeaux) {
 }
 
 int32_t CChampSeparateur::nPositionMax(uint32_t nDrapeaux) {
-  if (m_nMaximumFixe != -1) return m_nMaximumFixe;
+  // A fixed limit is given as the bar's X or Y are, from its window's origin: it is brought into its container.
+  if (m_nMaximumFixe != -1) return m_nMaximumFixe - nOrigineAxe();
   if (!pclGetFenetreMere() || bMiseAJourRetenue()) return ox::kSplitterRoom;
   CConteneurChamps* pclConteneur = pclGetConteneur();
   CChamp* pclProprietaire = pclConteneur ? pclConteneur->pclGetChampProprietaire() : nullptr;
@@ -331,13 +334,13 @@ int32_t CChampSeparateur::nPositionMax(uint32_t nDrapeaux) {
   if (!m_lstApres.empty()) {
     const int32_t m = nMargeMin(ox::kSplitterSideAfter, nDrapeaux);
     nMax = std::min(nMax, nPositionInitiale() + m);
-    if (m_nMinimumFixe != -1 && nMax < m_nMinimumFixe) nMax = m_nMinimumFixe;
+    if (m_nMinimumFixe != -1) nMax = std::max(nMax, m_nMinimumFixe - nOrigineAxe());
   }
   return nMax;
 }
 
 int32_t CChampSeparateur::nPositionMin(uint32_t nDrapeaux) {
-  if (m_nMinimumFixe != -1) return m_nMinimumFixe;
+  if (m_nMinimumFixe != -1) return m_nMinimumFixe - nOrigineAxe();
   if (!pclGetFenetreMere() || bMiseAJourRetenue()) return 0;
   const RECT r = RegionCote(ox::kSplitterSideBefore);
   int32_t nMin = std::max<int32_t>(0, bVertical() ? r.left : r.top);

@@ -160,6 +160,12 @@ TEST_F(SplitterOnAWindow, ABarSharedByTwoPanesMovesAndIsStoppedByTheControlsOfBo
   Drag(handle, Px(200));
   EXPECT_EQ(Read(child(right1), Property::kWidth), Px(40));
   EXPECT_EQ(Read(child(right2), Property::kWidth), Px(100));
+
+  // A fixed minimum is given from the window's origin, as the bar's X is, though the bar lies in the tab.
+  const int32_t minimum = start + Px(10);
+  handle.Set(Property::kMinimum, minimum);
+  handle.Set(Property::kValue, 0);
+  EXPECT_EQ(Read(handle, Property::kX), minimum);
 }
 
 TEST_F(SplitterOnAWindow, ThePositionIsRestoredOnReopeningUnlessTheChecksumChanged) {
