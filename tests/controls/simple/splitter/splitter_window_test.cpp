@@ -119,6 +119,28 @@ TEST_F(SplitterOnAWindow, DraggingResizesBothNeighboursAndStopsAtTheirMinimum) {
   EXPECT_EQ(Read(left, Property::kWidth), Px(80));
 }
 
+// Each move of a drag is told to the application, also those that leave the bar stopped at its limit.
+TEST_F(SplitterOnAWindow, EveryMoveOfADragIsNotifiedAlsoAgainstTheLimit) {
+  OpenWindow& window = OpenPanes(0x58A0);
+  ControlHandle bar = window[L"Bar"];
+  int moves = 0;
+  bar.On(Event::kSplitterMoved, [&] { ++moves; });
+  const POINT start = bar.Centre();
+  mouse.Press(start);
+  mouse.MoveTo(POINT{start.x + Px(300), start.y});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const int32_t stopped = Read(bar, Property::kX);
+  ASSERT_EQ(stopped, end_ - Px(80) - gap_);
+  moves = 0;
+  mouse.MoveTo(POINT{start.x + Px(320), start.y});
+  mouse.MoveTo(POINT{start.x + Px(340), start.y + Px(10)});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Read(bar, Property::kX), stopped);
+  EXPECT_GE(moves, 2);
+  mouse.Release(POINT{start.x + Px(340), start.y + Px(10)});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+}
+
 // A bar shown on both panes of a tab holds the controls beside it on each: dragged on the first pane, the second
 // pane's neighbours follow it, native windows included, though that pane is hidden.
 TEST_F(SplitterOnAWindow, ABarSharedByTwoPanesMovesAndIsStoppedByTheControlsOfBoth) {
