@@ -42,6 +42,8 @@ constexpr int32_t kVersionMemorise = 803;
 constexpr int32_t kVersionImage = 804;
 // The style's frame of a new splitter: raised.
 constexpr int32_t kGenreCadreSeparateur = 6;
+// How a new bar draws its picture.
+constexpr uint32_t kOptionsImageSeparateur = 2;
 // Saving with this flag writes nothing.
 constexpr uint32_t kSansSauvegarde = 0x10;
 constexpr wchar_t kNomDeplacement[] = L"Deplacement";
@@ -113,6 +115,7 @@ void CChampSeparateur::Detache() {
 HRESULT CChampSeparateur::hrInitialise() {
   if (FAILED(hrInitialiseStyle())) return E_FAIL;
   if (CElementStyle* pclStyle = pclGetStyle()) pclStyle->cadre().SetGenre(kGenreCadreSeparateur);
+  m_paramImage.SetOptions(kOptionsImageSeparateur);
   return S_OK;
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 
+#include <ox220obj/image_parameters.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/splitter_interface.h>
 
@@ -403,7 +404,9 @@ TEST_F(SplitterOnAWindow, TheInterfaceObjectSwitchesTheRememberedPosition) {
   EXPECT_FALSE(splitter->bGetMemorisePosition());
   splitter->SetMemorisePosition(OXTRUE);
   EXPECT_TRUE(splitter->bGetMemorisePosition());
-  EXPECT_NE(splitter->pclGetParamImage(), nullptr);
+  IParamImage* picture = splitter->pclGetParamImage();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->nGetOptions(), 2u) << "how a new bar draws its picture";
   TheHost().Module()->LibereObjet(face);
 }
 
