@@ -220,6 +220,7 @@ void CChampSeparateur::DeplaceControles(CListeMajDifferee& maj) {
     for (CChamp* c : *pListe) attaches.Add(c);
   for (CChamp* c : attaches) c->AppliqueAncrage(parametres);
   lot.Applique();
+  // TODO(base): every other control of the container is refreshed as after a neighbour's move.
   // The window's scrolled area is its described size, which no move of a bar changes: its bars stay as they are.
 }
 
