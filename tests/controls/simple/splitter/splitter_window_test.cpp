@@ -339,6 +339,47 @@ TEST_F(SplitterOnAWindow, AMoveRepaintsOnlyWhatItUncoversAndTheNeighbours) {
   EXPECT_TRUE(shown.RegionIs(RECT{Px(195), Px(150), Px(201), Px(190)}, pane, 8));
 }
 
+// A vertical bar with a horizontal bar on its right, between panes of their own colours: after each drag the bar's
+// old place shows the pane that took it, and the horizontal bar, which follows, is drawn where it now reaches.
+TEST_F(SplitterOnAWindow, AfterADragTheOldPlacesShowThePanesAndTheBarsAreDrawnWhereTheyStand) {
+  constexpr COLORREF kFolders = RGB(222, 232, 246), kMessages = RGB(255, 255, 255), kPreview = RGB(236, 240, 230);
+  const auto pane = [](const wchar_t* name, COLORREF colour, int32_t x, int32_t y, int32_t width, int32_t height) {
+    Control c = Label(name).At(x, y, width, height).Background(colour).StretchWidth().StretchHeight();
+    c.Common().base.minWidth = 60;
+    c.Common().base.minHeight = 30;
+    return c;
+  };
+  Control across = Splitter(L"Across").At(156, 100, 244, 6).StretchWidth();
+  across.Own<SplitterPart>().Horizontal();
+  OpenWindow& window = Open(Window(L"Nested")
+                                .Size(400, 200)
+                                .Add(pane(L"Folders", kFolders, 0, 0, 150, 200))
+                                .Add(Splitter(L"Down").At(150, 0, 6, 200))
+                                .Add(pane(L"Messages", kMessages, 156, 0, 244, 100))
+                                .Add(across)
+                                .Add(pane(L"Preview", kPreview, 156, 106, 244, 94)));
+  ControlHandle down = window[L"Down"];
+  const auto shows = [&](RECT r96, COLORREF colour) {
+    const RECT r{Px(r96.left), Px(r96.top), Px(r96.right), Px(r96.bottom)};
+    return ox::test::Capture::Window(window.Hwnd()).RegionIs(r, colour, 8);
+  };
+  Drag(down, Px(40));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(Read(down, Property::kX), Px(190));
+  EXPECT_TRUE(shows(RECT{150, 10, 156, 190}, kFolders)) << "the bar's old place";
+  EXPECT_TRUE(shows(RECT{158, 101, 188, 105}, kFolders)) << "the horizontal bar's old left end";
+  Drag(down, -Px(80));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(Read(down, Property::kX), Px(110));
+  EXPECT_TRUE(shows(RECT{190, 10, 196, 95}, kMessages)) << "the bar's old place, above";
+  EXPECT_TRUE(shows(RECT{190, 110, 196, 195}, kPreview)) << "and below";
+  // Inside the bar's frame, whose lit edge may be as light as a pane.
+  const RECT band{Px(120), Px(102), Px(180), Px(104)};
+  const ox::test::Capture shown = ox::test::Capture::Window(window.Hwnd());
+  EXPECT_EQ(shown.Count(band, kFolders, 8) + shown.Count(band, kMessages, 8) + shown.Count(band, kPreview, 8), 0)
+      << "the horizontal bar is drawn where it now reaches";
+}
+
 // Moved through its position properties, the bar takes its neighbours with it, and a resize of the window keeps
 // it where it was put.
 TEST_F(SplitterOnAWindow, MovingTheBarByItsPositionMovesTheNeighbours) {
