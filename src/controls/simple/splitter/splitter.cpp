@@ -15,13 +15,16 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/mouse_cursor.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
+#include "controls/base/window_display_services.h"
 #include "controls/simple/splitter/splitter_interface.h"
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
+#include "draw/services/deferred_updates.h"
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
 #include "windows/window/window.h"
@@ -39,6 +42,8 @@ constexpr int32_t kVersionMemorise = 803;
 constexpr int32_t kVersionImage = 804;
 // The style's frame of a new splitter: raised.
 constexpr int32_t kGenreCadreSeparateur = 6;
+// How a new bar draws its picture.
+constexpr uint32_t kOptionsImageSeparateur = 2;
 // Saving with this flag writes nothing.
 constexpr uint32_t kSansSauvegarde = 0x10;
 constexpr wchar_t kNomDeplacement[] = L"Deplacement";
@@ -110,6 +115,7 @@ void CChampSeparateur::Detache() {
 HRESULT CChampSeparateur::hrInitialise() {
   if (FAILED(hrInitialiseStyle())) return E_FAIL;
   if (CElementStyle* pclStyle = pclGetStyle()) pclStyle->cadre().SetGenre(kGenreCadreSeparateur);
+  m_paramImage.SetOptions(kOptionsImageSeparateur);
   return S_OK;
 }
 
@@ -222,6 +228,12 @@ const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
            [](CChampSeparateur& barre, CValeur& resultat) { resultat.SetType1(barre.bVertical() ? 1 : 0); },
            [](CChampSeparateur& barre, CValeur& valeur) { barre.m_nOrientation = bValeurBooleen(valeur) ? 1 : 0; },
            PropertyEffect::Repaint},
+          // Placed on a window, the bar moves as a drag moves it: its attached controls follow, and the move is
+          // kept as its displacement rather than in its base of anchoring.
+          {Property::X, nullptr,
+           [](CChampSeparateur& barre, Property propriete, CValeur& valeur) { EcritPlace(barre, propriete, valeur); }},
+          {Property::Y, nullptr,
+           [](CChampSeparateur& barre, Property propriete, CValeur& valeur) { EcritPlace(barre, propriete, valeur); }},
           // A change of the edges that the bar is anchored to gathers the controls on either side again.
           {Property::Anchoring, nullptr,
            [](CChampSeparateur& barre, Property propriete, CValeur& valeur) {
@@ -231,6 +243,17 @@ const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
            }},
       });
   return table;
+}
+
+void CChampSeparateur::EcritPlace(CChampSeparateur& barre, Property propriete, CValeur& valeur) {
+  if (!barre.hGetHwnd() || !barre.pclGetFenetreMere() || barre.bMiseAJourRetenue()) {
+    CChampWin32::ProprietesClasse().Ecrit(barre, propriete, valeur);
+    return;
+  }
+  const bool bX = propriete == Property::X;
+  const int32_t n = barre.nValeurEnLongueurEchelle(valeur) - (bX ? barre.nGetBordureX() : barre.nGetBordureY());
+  const ox::ControlGeometry& g = barre.Geometrie();
+  barre.SetPosition(bX ? n : g.nX, bX ? g.nY : n, true, false);
 }
 
 CCadre* CChampSeparateur::pclCadreImage() const {
@@ -278,18 +301,45 @@ void CChampSeparateur::ChangeEchelle(const stEchelle& changement) {
 
 void CChampSeparateur::SetPosition(int32_t x, int32_t y, bool bMaintenant, bool bForce) {
   const HWND hWnd = hGetHwnd();
-  if (!pclGetFenetreMere() || bMiseAJourRetenue() || !hWnd) {
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  if (!pclFenetre || bMiseAJourRetenue() || !hWnd) {
     CChamp::SetPosition(x, y);
     return;
   }
-  const ox::ControlGeometry& g = Geometrie();
+  ox::ControlGeometry& g = Geometrie();
   if (x == g.nX && y == g.nY && !bForce) return;
-  CChamp::SetPosition(x, y);
-  DeplaceControles();
-  if (const HWND hParent = GetParent(hWnd)) {
-    RedrawWindow(hParent, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
-    if (bMaintenant) UpdateWindow(hParent);
+  // The change is measured from where the native window stands, in its parent's coordinates.
+  POINT actuelle{};
+  GetPositionFenetre(actuelle);
+  POINT cible{x, y};
+  GetOrigineConteneurs(cible);
+  {
+    // The bar and the controls that follow it reach their places first; what they uncover and cover is redrawn
+    // once, when the scope closes.
+    CListeMajDifferee maj;
+    if (bDansHoteFenetreInterne()) {
+      // A host that paints its controls places the bar itself.
+      CChamp::SetPosition(x, y);
+    } else {
+      NotifieDeplacement(cible.x - actuelle.x, cible.y - actuelle.y, &maj, 1);
+      g.nX = x;
+      g.nY = y;
+      // The bits of the old place are not copied: the bar is redrawn where it lands.
+      SetWindowPos(hWnd, nullptr, cible.x, cible.y, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+      if (!Hierarchie().pclProprietaire) RecalculeChevauchementsPropres();
+      if (ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere()) pclServices->ChampPlaceChange(*this);
+      if (ox::Anchoring* pclAncrage = pclGetAncrage(); pclAncrage && pclAncrage->pclObservateur)
+        pclAncrage->pclObservateur->ChampDeplace(*this);
+    }
+    DeplaceControles(maj);
+    maj.Execute();
   }
+  // TODO(windows): a container whose drawing surface asks for it is redrawn after the move, and a window whose
+  // flag asks for it, holding the bar directly, is redrawn with its children and frame
+  // (RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME).
+  if (bMaintenant)
+    if (const HWND hFenetre = pclFenetre->hGetHwnd()) UpdateWindow(hFenetre);
 }
 
 // ---- Remembered position

@@ -119,6 +119,8 @@ class CChampSeparateur : public CChampWin32 {
  private:
   // The bar's frame when it is drawn from a picture, else null.
   CCadre* pclCadreImage() const;
+  // The writer of properties X and Y.
+  static void EcritPlace(CChampSeparateur& barre, Property propriete, CValeur& valeur);
   // The region of a side, cut by the bars that stand in it; the last of them is the neighbour on that side.
   RECT RegionCote(int32_t nCote, CChamp** ppVoisin = nullptr) const;
   // The containers whose controls the bar may attach: its own, then those of the panes that it lists, when its
@@ -130,11 +132,13 @@ class CChampSeparateur : public CChampWin32 {
   int32_t nCorrectionDefilement(CChamp& c);
   bool bSeparateurFrontiere(CChamp* pclChamp) const;
   CChamp* pclVoisin(int32_t nCote);
-  void DeplaceControles();
+  void DeplaceControles(CListeMajDifferee& maj);
   int32_t nMargeMin(int32_t nCote, uint32_t nDrapeaux);
   int32_t nMarge(CChamp& c, int32_t nCote, uint32_t nDrapeaux, int32_t nCroissance, int32_t nTaille);
   void GetCroissance(int32_t& gx, int32_t& gy);
   int32_t nPositionInitiale() const;
+  // The origin of the bar's container along its axis, in the coordinates of its X and Y.
+  int32_t nOrigineAxe();
 
   int32_t m_nOrientation = 1;
   bool m_bMemorise = false;

@@ -35,6 +35,8 @@ RECT RectActuel(CChamp& c) {
 
 int32_t CChampSeparateur::nGetPosition() const { return bVertical() ? Geometrie().nX : Geometrie().nY; }
 
+int32_t CChampSeparateur::nOrigineAxe() { return bVertical() ? nGetBordureX() : nGetBordureY(); }
+
 int32_t CChampSeparateur::nPositionInitiale() const {
   return bVertical() ? Geometrie().ptReferenceHautGauche.x : Geometrie().ptReferenceHautGauche.y;
 }
@@ -201,7 +203,7 @@ int32_t CChampSeparateur::nDecalageAncrage(int32_t nCroissance) {
   return nDecalage;
 }
 
-void CChampSeparateur::DeplaceControles() {
+void CChampSeparateur::DeplaceControles(CListeMajDifferee& maj) {
   CConteneurChamps* pclConteneur = pclGetConteneur();
   if (!pclConteneur || !pclGetFenetreMere()) return;
   int32_t gx = 0, gy = 0;
@@ -212,14 +214,13 @@ void CChampSeparateur::DeplaceControles() {
   m_nDeplacement = nDepuisInitiale - nDecalageAncrage(nCroissance);
   const HWND hParent = GetParent(hGetHwnd());
   CDeferWindowPos lot(static_cast<int32_t>(m_lstApres.size() + 1 + m_lstAvant.size()));
-  CListeMajDifferee maj;
   const CParamAncrage parametres{&lot, hParent, gx, gy, &maj};
   ox::ReferenceSnapshot<CChamp> attaches;
   for (std::vector<CChamp*>* pListe : {&m_lstAvant, &m_lstApres})
     for (CChamp* c : *pListe) attaches.Add(c);
   for (CChamp* c : attaches) c->AppliqueAncrage(parametres);
   lot.Applique();
-  maj.Execute();
+  // TODO(base): every other control of the container is refreshed as after a neighbour's move.
   // The window's scrolled area is its described size, which no move of a bar changes: its bars stay as they are.
 }
 
@@ -321,7 +322,8 @@ int32_t CChampSeparateur::nMargeMin(int32_t nCote, uint32_t nDrapeaux) {
 }
 
 int32_t CChampSeparateur::nPositionMax(uint32_t nDrapeaux) {
-  if (m_nMaximumFixe != -1) return m_nMaximumFixe;
+  // A fixed limit is given as the bar's X or Y are, from its window's origin: it is brought into its container.
+  if (m_nMaximumFixe != -1) return m_nMaximumFixe - nOrigineAxe();
   if (!pclGetFenetreMere() || bMiseAJourRetenue()) return ox::kSplitterRoom;
   CConteneurChamps* pclConteneur = pclGetConteneur();
   CChamp* pclProprietaire = pclConteneur ? pclConteneur->pclGetChampProprietaire() : nullptr;
@@ -333,13 +335,13 @@ int32_t CChampSeparateur::nPositionMax(uint32_t nDrapeaux) {
   if (!m_lstApres.empty()) {
     const int32_t m = nMargeMin(ox::kSplitterSideAfter, nDrapeaux);
     nMax = std::min(nMax, nPositionInitiale() + m);
-    if (m_nMinimumFixe != -1 && nMax < m_nMinimumFixe) nMax = m_nMinimumFixe;
+    if (m_nMinimumFixe != -1) nMax = std::max(nMax, m_nMinimumFixe - nOrigineAxe());
   }
   return nMax;
 }
 
 int32_t CChampSeparateur::nPositionMin(uint32_t nDrapeaux) {
-  if (m_nMinimumFixe != -1) return m_nMinimumFixe;
+  if (m_nMinimumFixe != -1) return m_nMinimumFixe - nOrigineAxe();
   if (!pclGetFenetreMere() || bMiseAJourRetenue()) return 0;
   const RECT r = RegionCote(ox::kSplitterSideBefore);
   int32_t nMin = std::max<int32_t>(0, bVertical() ? r.left : r.top);

@@ -110,8 +110,7 @@ ox::Handled CControleurSeparateur::OnSourisDeplacee(ox::MouseEvent& evenement) {
     y += point.y - m_ptAppui.y;
     y = separateur.Plage().Borne(y);
   }
-  const ox::ControlGeometry& g = separateur.Geometrie();
-  if (x == g.nX && y == g.nY) return ox::Handled::Yes;
+  // Every move of a drag is told to the application, also one that leaves the bar where it is (against a limit).
   const ox::KeepAlive alive(separateur);
   {
     const int32_t bAvant = gpclContexteApplication ? gpclContexteApplication->SetDeplacementEnCours(1) : 0;

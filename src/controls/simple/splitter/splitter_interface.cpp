@@ -6,6 +6,8 @@ CInterfaceChampSeparateur::CInterfaceChampSeparateur(CChampSeparateur& separateu
 
 CChampSeparateur& CInterfaceChampSeparateur::Separateur() const { return static_cast<CChampSeparateur&>(Champ()); }
 
+void CInterfaceChampSeparateur::SetPosition(int32_t x, int32_t y) { Separateur().SetPosition(x, y, true, false); }
+
 void CInterfaceChampSeparateur::SetMemorisePosition(OXBOOL bMemorise) {
   Separateur().SetMemorisePosition(bMemorise != OXFALSE);
 }

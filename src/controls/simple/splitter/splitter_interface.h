@@ -17,6 +17,8 @@ class CInterfaceChampSeparateur : public CInterfaceChamp {
   CChampSeparateur& Separateur() const;
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
+  // A move of the bar takes its attached controls with it and updates the window at once.
+  void OXSTDCALL SetPosition(int32_t x, int32_t y) override;
 
   OX_SLOTS_CONTINUE(134);
 #define OX_SPLITTER_TYPE_SLOT_(slot, result, name, parameters, arguments) \

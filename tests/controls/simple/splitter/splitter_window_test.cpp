@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 
+#include <ox220obj/image_parameters.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/splitter_interface.h>
 
@@ -18,6 +19,7 @@
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -118,6 +120,28 @@ TEST_F(SplitterOnAWindow, DraggingResizesBothNeighboursAndStopsAtTheirMinimum) {
   EXPECT_EQ(Read(left, Property::kWidth), Px(80));
 }
 
+// Each move of a drag is told to the application, also those that leave the bar stopped at its limit.
+TEST_F(SplitterOnAWindow, EveryMoveOfADragIsNotifiedAlsoAgainstTheLimit) {
+  OpenWindow& window = OpenPanes(0x58A0);
+  ControlHandle bar = window[L"Bar"];
+  int moves = 0;
+  bar.On(Event::kSplitterMoved, [&] { ++moves; });
+  const POINT start = bar.Centre();
+  mouse.Press(start);
+  mouse.MoveTo(POINT{start.x + Px(300), start.y});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const int32_t stopped = Read(bar, Property::kX);
+  ASSERT_EQ(stopped, end_ - Px(80) - gap_);
+  moves = 0;
+  mouse.MoveTo(POINT{start.x + Px(320), start.y});
+  mouse.MoveTo(POINT{start.x + Px(340), start.y + Px(10)});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Read(bar, Property::kX), stopped);
+  EXPECT_GE(moves, 2);
+  mouse.Release(POINT{start.x + Px(340), start.y + Px(10)});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+}
+
 // A bar shown on both panes of a tab holds the controls beside it on each: dragged on the first pane, the second
 // pane's neighbours follow it, native windows included, though that pane is hidden.
 TEST_F(SplitterOnAWindow, ABarSharedByTwoPanesMovesAndIsStoppedByTheControlsOfBoth) {
@@ -159,6 +183,12 @@ TEST_F(SplitterOnAWindow, ABarSharedByTwoPanesMovesAndIsStoppedByTheControlsOfBo
   Drag(handle, Px(200));
   EXPECT_EQ(Read(child(right1), Property::kWidth), Px(40));
   EXPECT_EQ(Read(child(right2), Property::kWidth), Px(100));
+
+  // A fixed minimum is given from the window's origin, as the bar's X is, though the bar lies in the tab.
+  const int32_t minimum = start + Px(10);
+  handle.Set(Property::kMinimum, minimum);
+  handle.Set(Property::kValue, 0);
+  EXPECT_EQ(Read(handle, Property::kX), minimum);
 }
 
 TEST_F(SplitterOnAWindow, ThePositionIsRestoredOnReopeningUnlessTheChecksumChanged) {
@@ -282,6 +312,87 @@ TEST_F(SplitterOnAWindow, SettingThePositionMovesTheNeighboursWithinTheLimits) {
   ExpectPanesAround(bar, end_ - Px(80) - gap_);
 }
 
+// A move of the bar repaints what it uncovers and the neighbour that grows, and nothing else of the window:
+// a control below the bar, attached to neither side, is not painted again, and the bar's old place shows the pane
+// that took it.
+TEST_F(SplitterOnAWindow, AMoveRepaintsOnlyWhatItUncoversAndTheNeighbours) {
+  Control below = Label(L"Below").Caption(L"Below").At(0, 210, 400, 40);
+  window_ = &Open(Design(0x57A0).Size(400, 260).Add(below));
+  OpenWindow& window = *window_;
+  ControlHandle bar = window[L"Bar"];
+  const HWND left = window[L"Left"].Hwnd(), right = window[L"Right"].Hwnd(), under = window[L"Below"].Hwnd();
+  ASSERT_EQ(ox::test::PaintsOnceSettled({window.Hwnd(), left, right, under}), 0u);
+  ox::test::MessageRecorder recorder;
+  recorder.Watch(right, "right");
+  recorder.Watch(under, "below");
+  recorder.Only({WM_PAINT});
+  bar.Set(Property::kValue, Px(150));
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  ASSERT_EQ(std::stoi(bar.Text(Property::kX)), Px(150));
+  size_t paintsRight = 0, paintsBelow = 0;
+  for (const ox::test::RecordedMessage& m : recorder.Recorded()) ++(m.window == right ? paintsRight : paintsBelow);
+  EXPECT_GT(paintsRight, 0u) << "the pane that grew into the bar's place";
+  EXPECT_EQ(paintsBelow, 0u) << "a control that the bar does not move";
+  // Where the bar stood, the right pane now shows, as it does further right on the same rows.
+  const ox::test::Capture shown = ox::test::Capture::Window(window.Hwnd());
+  const COLORREF pane = shown.Pixel(POINT{Px(300), Px(170)});
+  EXPECT_TRUE(shown.RegionIs(RECT{Px(195), Px(150), Px(201), Px(190)}, pane, 8));
+}
+
+// A vertical bar with a horizontal bar on its right, between panes of their own colours: after each drag the bar's
+// old place shows the pane that took it, and the horizontal bar, which follows, is drawn where it now reaches.
+TEST_F(SplitterOnAWindow, AfterADragTheOldPlacesShowThePanesAndTheBarsAreDrawnWhereTheyStand) {
+  constexpr COLORREF kFolders = RGB(222, 232, 246), kMessages = RGB(255, 255, 255), kPreview = RGB(236, 240, 230);
+  const auto pane = [](const wchar_t* name, COLORREF colour, int32_t x, int32_t y, int32_t width, int32_t height) {
+    Control c = Label(name).At(x, y, width, height).Background(colour).StretchWidth().StretchHeight();
+    c.Common().base.minWidth = 60;
+    c.Common().base.minHeight = 30;
+    return c;
+  };
+  Control across = Splitter(L"Across").At(156, 100, 244, 6).StretchWidth();
+  across.Own<SplitterPart>().Horizontal();
+  OpenWindow& window = Open(Window(L"Nested")
+                                .Size(400, 200)
+                                .Add(pane(L"Folders", kFolders, 0, 0, 150, 200))
+                                .Add(Splitter(L"Down").At(150, 0, 6, 200))
+                                .Add(pane(L"Messages", kMessages, 156, 0, 244, 100))
+                                .Add(across)
+                                .Add(pane(L"Preview", kPreview, 156, 106, 244, 94)));
+  ControlHandle down = window[L"Down"];
+  const auto shows = [&](RECT r96, COLORREF colour) {
+    const RECT r{Px(r96.left), Px(r96.top), Px(r96.right), Px(r96.bottom)};
+    return ox::test::Capture::Window(window.Hwnd()).RegionIs(r, colour, 8);
+  };
+  Drag(down, Px(40));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(Read(down, Property::kX), Px(190));
+  EXPECT_TRUE(shows(RECT{150, 10, 156, 190}, kFolders)) << "the bar's old place";
+  EXPECT_TRUE(shows(RECT{158, 101, 188, 105}, kFolders)) << "the horizontal bar's old left end";
+  Drag(down, -Px(80));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(Read(down, Property::kX), Px(110));
+  EXPECT_TRUE(shows(RECT{190, 10, 196, 95}, kMessages)) << "the bar's old place, above";
+  EXPECT_TRUE(shows(RECT{190, 110, 196, 195}, kPreview)) << "and below";
+  // Inside the bar's frame, whose lit edge may be as light as a pane.
+  const RECT band{Px(120), Px(102), Px(180), Px(104)};
+  const ox::test::Capture shown = ox::test::Capture::Window(window.Hwnd());
+  EXPECT_EQ(shown.Count(band, kFolders, 8) + shown.Count(band, kMessages, 8) + shown.Count(band, kPreview, 8), 0)
+      << "the horizontal bar is drawn where it now reaches";
+}
+
+// Moved through its position properties, the bar takes its neighbours with it, and a resize of the window keeps
+// it where it was put.
+TEST_F(SplitterOnAWindow, MovingTheBarByItsPositionMovesTheNeighbours) {
+  OpenWindow& window = OpenPanes(0x59A0);
+  ControlHandle bar = window[L"Bar"], right = window[L"Right"];
+  bar.Set(Property::kX, Px(150));
+  ExpectPanesAround(bar, Px(150));
+  EXPECT_EQ(Read(bar, Property::kY), 0) << "the other coordinate stays";
+  ASSERT_TRUE(ox::test::WidenWindow(window.Hwnd(), right.Hwnd(), Px(40)));
+  end_ += Px(40);
+  ExpectPanesAround(bar, Px(150));
+}
+
 // The fixed limits are in the units of the bar's place: a minimum read from its position holds it there.
 TEST_F(SplitterOnAWindow, AFixedMinimumIsGivenInTheUnitsOfThePosition) {
   OpenWindow& window = OpenPanes(0x54A0);
@@ -334,7 +445,9 @@ TEST_F(SplitterOnAWindow, TheInterfaceObjectSwitchesTheRememberedPosition) {
   EXPECT_FALSE(splitter->bGetMemorisePosition());
   splitter->SetMemorisePosition(OXTRUE);
   EXPECT_TRUE(splitter->bGetMemorisePosition());
-  EXPECT_NE(splitter->pclGetParamImage(), nullptr);
+  IParamImage* picture = splitter->pclGetParamImage();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->nGetOptions(), 2u) << "how a new bar draws its picture";
   TheHost().Module()->LibereObjet(face);
 }
 
