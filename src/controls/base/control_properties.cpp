@@ -351,6 +351,49 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
     champ.SetPosition(bX ? n : g.nX, bX ? g.nY : n);
     (bX ? g.ptReferenceHautGauche.x : g.ptReferenceHautGauche.y) += nDecalage;
   };
+  // Width and height: the control's size on one axis; a write keeps the other axis and shifts the anchoring
+  // reference on its own axis by as much.
+  const auto getTaille = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+    const ox::ControlGeometry& g = champ.m_geometrie;
+    champ.SetEcranDansValeur(resultat, nPropriete == Property::Width ? g.nLargeur : g.nHauteur);
+  };
+  const auto setTaille = [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+    ox::ControlGeometry& g = champ.m_geometrie;
+    const int32_t n = champ.nValeurEnLongueurEchelle(valeur);
+    if (nPropriete == Property::Width) {
+      const int32_t dw = n - g.nLargeur;
+      champ.SetTaille(n, g.nHauteur);
+      champ.SetReferenceTaille(g.nLargeurReference + dw, g.nHauteurReference, ox::kKeepSecond);
+    } else {
+      const int32_t dh = n - g.nHauteur;
+      champ.SetTaille(g.nLargeur, n);
+      champ.SetReferenceTaille(g.nLargeurReference, g.nHauteurReference + dh, ox::kKeepFirst);
+    }
+  };
+  // The initial size and the minimum size on one axis, in 96-dpi lengths; a write keeps the other axis.
+  const auto getTailleInitiale = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+    const ox::ControlGeometry& g = champ.m_geometrie;
+    champ.SetLongueurDansValeur(resultat, nPropriete == Property::InitialWidth ? g.nLargeur96 : g.nHauteur96);
+  };
+  const auto setTailleInitiale = [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+    const ox::ControlGeometry& g = champ.m_geometrie;
+    const int32_t n = champ.nValeurEnLongueur(valeur, 0);
+    if (nPropriete == Property::InitialWidth)
+      champ.SetTaille96(n, g.nHauteur96);
+    else
+      champ.SetTaille96(g.nLargeur96, n);
+  };
+  const auto getMinimum = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+    const ox::ControlGeometry& g = champ.m_geometrie;
+    champ.SetLongueurDansValeur(resultat, nPropriete == Property::MinimumWidth ? g.nLargeurMin96 : g.nHauteurMin96);
+  };
+  const auto setMinimum = [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+    const int32_t n = champ.nValeurEnLongueur(valeur, 0);
+    if (nPropriete == Property::MinimumWidth)
+      champ.SetLargeurMin(n);
+    else
+      champ.SetHauteurMin(n);
+  };
   // The layout position on one axis: the 96-dpi place at the screen's density, plus the border on that axis; a write
   // keeps the other axis.
   const auto getPositionDpi = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
@@ -416,74 +459,16 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                               // much.
                                                               {Property::X, getPosition, setPosition},
                                                               {Property::Y, getPosition, setPosition},
-                                                              {Property::Height,
-                                                               [](CChamp& champ, CValeur& resultat) {
-                                                                 champ.SetEcranDansValeur(resultat,
-                                                                                          champ.m_geometrie.nHauteur);
-                                                               },
-                                                               [](CChamp& champ, CValeur& valeur) {
-                                                                 ox::ControlGeometry& g = champ.m_geometrie;
-                                                                 const int32_t nHauteur =
-                                                                     champ.nValeurEnLongueurEchelle(valeur);
-                                                                 const int32_t dh = nHauteur - g.nHauteur;
-                                                                 champ.SetTaille(g.nLargeur, nHauteur);
-                                                                 champ.SetReferenceTaille(g.nLargeurReference,
-                                                                                          g.nHauteurReference + dh,
-                                                                                          ox::kKeepFirst);
-                                                               }},
-                                                              {Property::Width,
-                                                               [](CChamp& champ, CValeur& resultat) {
-                                                                 champ.SetEcranDansValeur(resultat,
-                                                                                          champ.m_geometrie.nLargeur);
-                                                               },
-                                                               [](CChamp& champ, CValeur& valeur) {
-                                                                 ox::ControlGeometry& g = champ.m_geometrie;
-                                                                 const int32_t nLargeur =
-                                                                     champ.nValeurEnLongueurEchelle(valeur);
-                                                                 const int32_t dw = nLargeur - g.nLargeur;
-                                                                 champ.SetTaille(nLargeur, g.nHauteur);
-                                                                 champ.SetReferenceTaille(g.nLargeurReference + dw,
-                                                                                          g.nHauteurReference,
-                                                                                          ox::kKeepSecond);
-                                                               }},
+                                                              {Property::Height, getTaille, setTaille},
+                                                              {Property::Width, getTaille, setTaille},
                                                               {Property::LayoutX, getPositionDpi, setPositionDpi},
                                                               {Property::LayoutY, getPositionDpi, setPositionDpi},
-                                                              {Property::InitialWidth,
-                                                               [](CChamp& champ, CValeur& resultat) {
-                                                                 champ.SetLongueurDansValeur(
-                                                                     resultat, champ.m_geometrie.nLargeur96);
-                                                               },
-                                                               [](CChamp& champ, CValeur& valeur) {
-                                                                 champ.SetTaille96(champ.nValeurEnLongueur(valeur, 0),
-                                                                                   champ.m_geometrie.nHauteur96);
-                                                               }},
-                                                              {Property::InitialHeight,
-                                                               [](CChamp& champ, CValeur& resultat) {
-                                                                 champ.SetLongueurDansValeur(
-                                                                     resultat, champ.m_geometrie.nHauteur96);
-                                                               },
-                                                               [](CChamp& champ, CValeur& valeur) {
-                                                                 champ.SetTaille96(champ.m_geometrie.nLargeur96,
-                                                                                   champ.nValeurEnLongueur(valeur, 0));
-                                                               }},
-                                                              {Property::MinimumWidth,
-                                                               [](CChamp& champ, CValeur& resultat) {
-                                                                 champ.SetLongueurDansValeur(
-                                                                     resultat, champ.m_geometrie.nLargeurMin96);
-                                                               },
-                                                               [](CChamp& champ, CValeur& valeur) {
-                                                                 champ.SetLargeurMin(
-                                                                     champ.nValeurEnLongueur(valeur, 0));
-                                                               }},
-                                                              {Property::MinimumHeight,
-                                                               [](CChamp& champ, CValeur& resultat) {
-                                                                 champ.SetLongueurDansValeur(
-                                                                     resultat, champ.m_geometrie.nHauteurMin96);
-                                                               },
-                                                               [](CChamp& champ, CValeur& valeur) {
-                                                                 champ.SetHauteurMin(
-                                                                     champ.nValeurEnLongueur(valeur, 0));
-                                                               }},
+                                                              {Property::InitialWidth, getTailleInitiale,
+                                                               setTailleInitiale},
+                                                              {Property::InitialHeight, getTailleInitiale,
+                                                               setTailleInitiale},
+                                                              {Property::MinimumWidth, getMinimum, setMinimum},
+                                                              {Property::MinimumHeight, getMinimum, setMinimum},
                                                               {Property::MaximumWidth, getMaximum, setMaximum},
                                                               {Property::MaximumHeight, getMaximum, setMaximum},
                                                               {Property::InitialVisible,

@@ -147,44 +147,31 @@ CChamp* CChampZoneRepetee::pclGetChampEnSaisie() {
 // ---- Properties
 
 const ox::PropertyTable& CChampZoneRepetee::ProprietesClasse() {
+  // The row height is the extent along the flow, the row width the one across it: in the transposed layout the two
+  // exchange their fields. A length of 0 or less is refused with a warning.
+  const auto getLongueurRangee = [](CChampZoneRepetee& z, Property nPropriete, CValeur& resultat) {
+    const bool bLargeur = (nPropriete == Property::RowWidth) != (z.m_bTransposee != 0);
+    z.SetLongueurDansValeur(resultat, bLargeur ? z.m_nLargeurColonne : z.m_nHauteurLigne);
+  };
+  const auto setLongueurRangee = [](CChampZoneRepetee& z, Property nPropriete, CValeur& valeur) {
+    const int32_t n = z.nValeurEnLongueur(valeur, 0);
+    if (n <= 0) {
+      ErreurAvertissement(&z, true, ox::kWarningRowHeightNotPositive, nValeurEntier(valeur));
+      return;
+    }
+    if ((nPropriete == Property::RowWidth) != (z.m_bTransposee != 0))
+      z.SetLargeurLigneZR(n);
+    else
+      z.SetHauteurLigneZR(n);
+  };
   static const ox::PropertyTable table = ox::PropertyTable::De<CChampZoneRepetee>(
       CChampTable::ProprietesClasse(),
       {
-          // The height of a line of repetitions; the width of a repetition is the row width (141). In the
-          // transposed layout the two exchange their fields.
           // The looper's own tip, which shows where no row gives one.
           {Property::Tooltip, [](CChampZoneRepetee& z, CValeur& resultat) { resultat.SetChaine(z.pszGetBulle()); },
            [](CChampZoneRepetee& z, CValeur& valeur) { z.SetBulleZone(valeur); }},
-          {Property::RowHeight,
-           [](CChampZoneRepetee& z, CValeur& resultat) {
-             z.SetLongueurDansValeur(resultat, z.m_bTransposee ? z.m_nLargeurColonne : z.m_nHauteurLigne);
-           },
-           [](CChampZoneRepetee& z, CValeur& valeur) {
-             const int32_t n = z.nValeurEnLongueur(valeur, 0);
-             if (n <= 0) {
-               ErreurAvertissement(&z, true, ox::kWarningRowHeightNotPositive, nValeurEntier(valeur));
-               return;
-             }
-             if (z.m_bTransposee)
-               z.SetLargeurLigneZR(n);
-             else
-               z.SetHauteurLigneZR(n);
-           }},
-          {Property::RowWidth,
-           [](CChampZoneRepetee& z, CValeur& resultat) {
-             z.SetLongueurDansValeur(resultat, z.m_bTransposee ? z.m_nHauteurLigne : z.m_nLargeurColonne);
-           },
-           [](CChampZoneRepetee& z, CValeur& valeur) {
-             const int32_t n = z.nValeurEnLongueur(valeur, 0);
-             if (n <= 0) {
-               ErreurAvertissement(&z, true, ox::kWarningRowHeightNotPositive, nValeurEntier(valeur));
-               return;
-             }
-             if (z.m_bTransposee)
-               z.SetHauteurLigneZR(n);
-             else
-               z.SetLargeurLigneZR(n);
-           }},
+          {Property::RowHeight, getLongueurRangee, setLongueurRangee},
+          {Property::RowWidth, getLongueurRangee, setLongueurRangee},
           // True while the rows follow each other down.
           {Property::Vertical, [](CChampZoneRepetee& z, CValeur& resultat) { resultat.SetType1(z.m_bTransposee == 0); },
            [](CChampZoneRepetee& z, CValeur& valeur) { z.SetTransposee(bValeurBooleen(valeur) == 0); }},

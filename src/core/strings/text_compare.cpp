@@ -97,6 +97,28 @@ int32_t CompareDigitRuns(const Unit* text1, int32_t length1, int32_t& i, const U
   return Sign(c);
 }
 
+// The natural order of both widths: runs of digits compare by their numbers, the rest by `compareOther`, which
+// compares what stands at i and j, moves both places past it and answers a decision or 0 to go on. A shorter text
+// that is a prefix comes first; texts equal but for leading zeros fall to the first tie-break. The lengths are
+// measured in place (a negative one up to the terminator), so that `compareOther` sees them.
+template <class Unit, class CompareOther>
+int32_t CompareNatural(const Unit* text1, int32_t& length1, const Unit* text2, int32_t& length2,
+                       CompareOther compareOther) {
+  length1 = MeasuredLength(text1, length1);
+  length2 = MeasuredLength(text2, length2);
+  if (length1 == 0) return length2 == 0 ? 0 : -1;
+  int32_t i = 0, j = 0, tie = 0;
+  for (;;) {
+    if (i >= length1) return j < length2 ? -1 : tie;
+    if (j >= length2) return 1;
+    if (bChiffre(wchar_t(text1[i])) && bChiffre(wchar_t(text2[j]))) {
+      if (const int32_t c = CompareDigitRuns(text1, length1, i, text2, length2, j, tie)) return c;
+    } else if (const int32_t c = compareOther(i, j)) {
+      return c;
+    }
+  }
+}
+
 }  // namespace
 
 int32_t nServiceChaineInfo() { return pclServiceChainesVM ? pclServiceChainesVM->nInfo() : 0; }
@@ -187,57 +209,37 @@ int32_t nCompareTextes(const wchar_t* text1, const wchar_t* text2, int32_t maxLe
 }
 
 int32_t nCompareNaturel(const wchar_t* text1, int32_t length1, const wchar_t* text2, int32_t length2, uint32_t flags) {
-  length1 = MeasuredLength(text1, length1);
-  length2 = MeasuredLength(text2, length2);
-  if (length1 == 0) return length2 == 0 ? 0 : -1;
   const bool service = (flags & ox::kFlagLengthsGiven) != 0;
-  int32_t i = 0, j = 0, tie = 0;
-  for (;;) {
-    if (i >= length1) return j < length2 ? -1 : tie;
-    if (j >= length2) return 1;
-    const bool digit1 = bChiffre(text1[i]);
-    const bool digit2 = bChiffre(text2[j]);
-    if (digit1 && digit2) {
-      if (const int32_t c = CompareDigitRuns(text1, length1, i, text2, length2, j, tie)) return c;
-    } else if (!digit1 && !digit2) {
+  // Letters in runs up to the next digit, or a letter against a digit one to one.
+  return CompareNatural(text1, length1, text2, length2, [&](int32_t& i, int32_t& j) {
+    if (!bChiffre(text1[i]) && !bChiffre(text2[j])) {
       int32_t run1 = 0, run2 = 0;
       while (i + run1 < length1 && !bChiffre(text1[i + run1])) ++run1;
       while (j + run2 < length2 && !bChiffre(text2[j + run2])) ++run2;
       const int32_t c = service ? Sign(nCompareTexteLongueurVM(text1 + i, run1, text2 + j, run2, flags))
                                 : CompareBytes(text1 + i, size_t(run1) * 2, text2 + j, size_t(run2) * 2);
-      if (c) return c;
       i += run1;
       j += run2;
-    } else {
-      const int32_t c =
-          service ? Sign(nCompareCaractereVM(text1[i], text2[j], flags)) : CompareBytes(text1 + i, 2, text2 + j, 2);
-      if (c) return c;
-      ++i;
-      ++j;
+      return c;
     }
-  }
+    const int32_t c =
+        service ? Sign(nCompareCaractereVM(text1[i], text2[j], flags)) : CompareBytes(text1 + i, 2, text2 + j, 2);
+    ++i;
+    ++j;
+    return c;
+  });
 }
 
 int32_t nCompareNaturelA(const char* text1, int32_t length1, const char* text2, int32_t length2, uint32_t flags) {
-  length1 = MeasuredLength(text1, length1);
-  length2 = MeasuredLength(text2, length2);
-  if (length1 == 0) return length2 == 0 ? 0 : -1;
   const bool service = (flags & ox::kFlagLengthsGiven) != 0;
-  int32_t i = 0, j = 0, tie = 0;
-  for (;;) {
-    if (i >= length1) return j < length2 ? -1 : tie;
-    if (j >= length2) return 1;
-    if (bChiffre(wchar_t(text1[i])) && bChiffre(wchar_t(text2[j]))) {
-      if (const int32_t c = CompareDigitRuns(text1, length1, i, text2, length2, j, tie)) return c;
-      continue;
-    }
-    // Other bytes one at a time; a byte of 0x80 or above goes to the service as its sign-widened unit.
+  // Other bytes one at a time; a byte of 0x80 or above goes to the service as its sign-widened unit.
+  return CompareNatural(text1, length1, text2, length2, [&](int32_t& i, int32_t& j) {
     const int32_t c = service ? Sign(nCompareCaractereVM(wchar_t(int16_t(text1[i])), wchar_t(int16_t(text2[j])), flags))
                               : Sign(int32_t(uint8_t(text1[i])) - int32_t(uint8_t(text2[j])));
-    if (c) return c;
     ++i;
     ++j;
-  }
+    return c;
+  });
 }
 
 namespace {

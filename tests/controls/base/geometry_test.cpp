@@ -376,6 +376,42 @@ TEST_F(Anchoring, LengthsConvertWithTheWindowsDpiAndZoom) {
   EXPECT_EQ(Lit(Property::MaximumWidth), 300);
 }
 
+// Each of the size properties writes and reads its own axis and leaves the other one as it was.
+TEST_F(Anchoring, EachSizePropertyKeepsToItsOwnAxis) {
+  using Field = int32_t ox::ControlGeometry::*;
+  struct Case {
+    Property width, height;
+    Field largeur, hauteur;
+  };
+  const Case cases[] = {
+      {Property::Width, Property::Height, &ox::ControlGeometry::nLargeur, &ox::ControlGeometry::nHauteur},
+      {Property::InitialWidth, Property::InitialHeight, &ox::ControlGeometry::nLargeur96,
+       &ox::ControlGeometry::nHauteur96},
+      {Property::MinimumWidth, Property::MinimumHeight, &ox::ControlGeometry::nLargeurMin96,
+       &ox::ControlGeometry::nHauteurMin96},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.width));
+    const int32_t hauteur = champ->Geometrie().*c.hauteur;
+    Ecrit(c.width, 57);
+    EXPECT_EQ(champ->Geometrie().*c.largeur, 57);
+    EXPECT_EQ(champ->Geometrie().*c.hauteur, hauteur);
+    Ecrit(c.height, 23);
+    EXPECT_EQ(champ->Geometrie().*c.hauteur, 23);
+    EXPECT_EQ(champ->Geometrie().*c.largeur, 57);
+    EXPECT_EQ(Lit(c.width), 57);
+    EXPECT_EQ(Lit(c.height), 23);
+  }
+  // A resize moves the anchoring reference by as much, on its own axis only.
+  const ox::ControlGeometry avant = champ->Geometrie();
+  Ecrit(Property::Width, 67);
+  EXPECT_EQ(champ->Geometrie().nLargeurReference, avant.nLargeurReference + 10);
+  EXPECT_EQ(champ->Geometrie().nHauteurReference, avant.nHauteurReference);
+  Ecrit(Property::Height, 18);
+  EXPECT_EQ(champ->Geometrie().nHauteurReference, avant.nHauteurReference - 5);
+  EXPECT_EQ(champ->Geometrie().nLargeurReference, avant.nLargeurReference + 10);
+}
+
 TEST_F(Anchoring, AFixedScaleIsAskedOnceAndFollowsTheDpiNotTheZoom) {
   fenetre->m_nDpi = 144;
   fenetre->m_nZoom = 200;

@@ -378,6 +378,21 @@ bool CLiaisonParcours::bLitProgramme(int32_t nCode) {
   return m_pclContexte && bEtatEnregistrement();
 }
 
+bool CLiaisonParcours::bLitExtremite(bool bDernier, uint32_t nMot) {
+  const wchar_t* pszSource = pszGetSource();
+  const wchar_t* pszRubrique = pszGetRubrique();
+  // With a filter value that the source searches, the first record is the first one that starts with it and the
+  // last the last one; otherwise the filter is set and the source read from its end.
+  if (bFiltreValeur() && !(m_pclListe && m_pclListe->bFiltreSurRubrique())) {
+    constexpr uint32_t kRecherche = ox::kQfSearchExact | ox::kQfSearchPrefix;
+    return bDernier ? m_pclContexte->bChercheDernier(pszSource, pszRubrique, &m_valeurFiltre, kRecherche)
+                    : m_pclContexte->bCherche(pszSource, pszRubrique, &m_valeurFiltre, kRecherche);
+  }
+  if (bFiltreValeur()) bMetFiltre(pszSource);
+  return bDernier ? m_pclContexte->bLitDernier(pszSource, pszRubrique, nMot)
+                  : m_pclContexte->bLitPremier(pszSource, pszRubrique, nMot);
+}
+
 bool CLiaisonParcours::bLitPremier(uint32_t nOptions, CXError* pclErreur) {
   if (!m_pclContexte) return false;
   const bool bInverse = !m_pclListe || m_pclListe->nGetSens() != 0;
@@ -389,18 +404,7 @@ bool CLiaisonParcours::bLitPremier(uint32_t nOptions, CXError* pclErreur) {
     uint32_t nMot = ox::kReadOptionBase;
     if (nOptions & 1) nMot |= ox::kReadOptionMode1;
     if (nOptions & 2) nMot |= ox::kReadOptionMode2;
-    const wchar_t* pszSource = pszGetSource();
-    const wchar_t* pszRubrique = pszGetRubrique();
-    if (bFiltreValeur() && !(m_pclListe && m_pclListe->bFiltreSurRubrique())) {
-      bAppel = bInverse ? m_pclContexte->bChercheDernier(pszSource, pszRubrique, &m_valeurFiltre,
-                                                         ox::kQfSearchExact | ox::kQfSearchPrefix)
-                        : m_pclContexte->bCherche(pszSource, pszRubrique, &m_valeurFiltre,
-                                                  ox::kQfSearchExact | ox::kQfSearchPrefix);
-    } else {
-      if (bFiltreValeur()) bMetFiltre(pszSource);
-      bAppel = bInverse ? m_pclContexte->bLitDernier(pszSource, pszRubrique, nMot)
-                        : m_pclContexte->bLitPremier(pszSource, pszRubrique, nMot);
-    }
+    bAppel = bLitExtremite(bInverse, nMot);
     if (bAppel) {
       bTrouve = bEtatEnregistrement();
       m_bPositionApprochee = 0;
@@ -493,20 +497,7 @@ bool CLiaisonParcours::bLitDernier(CXError*) {
   if (!m_pclContexte) return false;
   const bool bInverse = !m_pclListe || m_pclListe->nGetSens() != 0;
   if (bProgrammeEnCours()) return bLitProgramme(bInverse ? ox::kProgrammedFirst : ox::kProgrammedLast);
-  const wchar_t* pszSource = pszGetSource();
-  const wchar_t* pszRubrique = pszGetRubrique();
-  bool bLu;
-  // With a filter value the last record is the last one that starts with it, as the first read finds the first.
-  if (bFiltreValeur() && !(m_pclListe && m_pclListe->bFiltreSurRubrique())) {
-    bLu = bInverse ? m_pclContexte->bCherche(pszSource, pszRubrique, &m_valeurFiltre,
-                                             ox::kQfSearchExact | ox::kQfSearchPrefix)
-                   : m_pclContexte->bChercheDernier(pszSource, pszRubrique, &m_valeurFiltre,
-                                                    ox::kQfSearchExact | ox::kQfSearchPrefix);
-  } else {
-    if (bFiltreValeur()) bMetFiltre(pszSource);
-    bLu = bInverse ? m_pclContexte->bLitPremier(pszSource, pszRubrique, 0x2080)
-                   : m_pclContexte->bLitDernier(pszSource, pszRubrique, 0x2080);
-  }
+  const bool bLu = bLitExtremite(!bInverse, ox::kReadOptionBase | ox::kReadOptionMode1);
   m_bPositionApprochee = 0;
   return bLu && bEtatEnregistrement();
 }

@@ -344,6 +344,8 @@ class CLiaisonParcours : public CLiaisonSource {
   bool bLitSuivant(uint32_t nForme, int32_t* pbReessai, CXError* pclErreur);
   bool bLitPrecedent(uint32_t nForme, CXError* pclErreur);
   bool bLitDernier(CXError* pclErreur);
+  // The source's first record or, with `bDernier`, its last, under the filter value; `nMot` is the read's option word.
+  bool bLitExtremite(bool bDernier, uint32_t nMot);
   bool bLitProgramme(int32_t nCode);
   // A read that failed on an error of the source: the error goes to the caller's when one is given, and is shown to
   // the user on the list.

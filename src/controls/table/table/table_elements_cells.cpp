@@ -89,6 +89,31 @@ uint32_t nCouleurEffective(CElementCellule& cellule, bool bFond) {
   return n;
 }
 
+// The text colour and the background colour: the cell's effective one, 0 without a row; a write goes to the cell's
+// own attributes and is shown on the row and in the cell's editor (for the background, the current row's).
+constexpr auto kLitCouleur = [](CElementCellule& cellule, Property nPropriete, CValeur& resultat) {
+  const bool bFond = nPropriete == Property::BackgroundColour;
+  resultat.SetEntier(cellule.bARangee() ? ox::nCouleurLue(nCouleurEffective(cellule, bFond)) : 0);
+};
+constexpr auto kEcritCouleur = [](CElementCellule& cellule, Property nPropriete, CValeur& valeur) {
+  if (!cellule.bResoutLigne(false)) return ox::PropertyChange::Unchanged;
+  const bool bFond = nPropriete == Property::BackgroundColour;
+  CChampTable* pclTable = cellule.pclGetTable();
+  const uint32_t nCouleur = ox::nCouleurEcrite(valeur);
+  if (CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(cellule.nGetLigne(), cellule.nGetColonne())) {
+    if (bFond)
+      pclInfo->SetCouleurFond(nCouleur);
+    else
+      pclInfo->SetCouleur(nCouleur);
+  }
+  if (!bFond)
+    pclTable->MetAJourEditeurCellule(cellule.nGetLigne(), cellule.nGetColonne());
+  else if (cellule.nGetLigne() == pclTable->nGetLigneEnCours())
+    pclTable->RafraichitEditeur();
+  cellule.RedessineLigne();
+  return ox::PropertyChange::Changed;
+};
+
 void LitColonne(CElementCellule& cellule, Property nPropriete, CValeur& resultat) {
   if (CColonne* pclColonne = cellule.pclGetColonne())
     pclColonne->GetProprieteParId(nPropriete, resultat);
@@ -359,235 +384,161 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
   using ox::PropertyChange;
   static const ox::PropertyTable table = [] {
     ox::PropertyTable t = ox::PropertyTable::De<CElementCellule>(
-        CObjetElement::ProprietesClasse(), {
-                                               // The column's name with the 1-based row: "Price[5]".
-                                               {Property::Name,
-                                                [](CElementCellule& cellule, CValeur& resultat) {
-                                                  CColonne* pclColonne = cellule.pclGetColonne();
-                                                  if (!pclColonne) {
-                                                    resultat.SetChaine(L"");
-                                                    return;
-                                                  }
-                                                  const CChaine sNom(
-                                                      L"%s[%d]", pclColonne->pszGetNom(),
-                                                      static_cast<int32_t>(ox::nNumeroNomLigne(cellule.nGetLigne())));
-                                                  resultat.SetChaine(sNom.pszOuVide());
-                                                },
-                                                nullptr},
-                                               {Property::Value, nullptr,
-                                                [](CElementCellule& cellule, CValeur& valeur) {
-                                                  CChampTable* pclTable = cellule.pclGetTable();
-                                                  if (!pclTable || !cellule.bResoutLigne(true))
-                                                    return PropertyChange::Unchanged;
-                                                  if (bLigneCalculee(*pclTable, cellule.nGetLigne()))
-                                                    return PropertyChange::Unchanged;
-                                                  // The new row's code may let the table go.
-                                                  const ox::KeepAlive alive(*pclTable);
-                                                  if (pclTable->bEstLigneSaisie(cellule.nGetLigne()))
-                                                    pclTable->nAjouteLigneTexte(L"", kAjoutDepuisSaisie);
-                                                  if (!alive.Continue()) return PropertyChange::Unchanged;
-                                                  // The row is refreshed as for any change of its cell: fitted,
-                                                  // redrawn, the editor over the cell showing the new value.
-                                                  pclTable->SetValeurElement(cellule.nGetColonne(), cellule.nGetLigne(),
-                                                                             valeur);
-                                                  return PropertyChange::Changed;
-                                                }},
-                                               {Property::Type,
-                                                [](CElementCellule& c, CValeur& r) {
-                                                  LitColonne(c, Property::Type, r);
-                                                },
-                                                nullptr},
-                                               {Property::Width, nullptr,
-                                                [](CElementCellule& c, CValeur& v) {
-                                                  return EcritColonne(c, Property::Width, v);
-                                                }},
-                                               {Property::Visible, nullptr,
-                                                [](CElementCellule& c, CValeur& v) {
-                                                  return EcritColonne(c, Property::Visible, v);
-                                                }},
-                                               {Property::X,
-                                                [](CElementCellule& c, CValeur& r) { r.SetEntier(c.nGetX()); },
-                                                nullptr},
-                                               {Property::TextColour,
-                                                [](CElementCellule& cellule, CValeur& resultat) {
-                                                  resultat.SetEntier(
-                                                      cellule.bARangee()
-                                                          ? ox::nCouleurLue(nCouleurEffective(cellule, false))
-                                                          : 0);
-                                                },
-                                                [](CElementCellule& cellule, CValeur& valeur) {
-                                                  if (!cellule.bResoutLigne(false)) return PropertyChange::Unchanged;
-                                                  CChampTable* pclTable = cellule.pclGetTable();
-                                                  const uint32_t nCouleur = ox::nCouleurEcrite(valeur);
-                                                  if (CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(
-                                                          cellule.nGetLigne(), cellule.nGetColonne()))
-                                                    pclInfo->SetCouleur(nCouleur);
-                                                  pclTable->MetAJourEditeurCellule(cellule.nGetLigne(),
-                                                                                   cellule.nGetColonne());
-                                                  cellule.RedessineLigne();
-                                                  return PropertyChange::Changed;
-                                                }},
-                                               {Property::BackgroundColour,
-                                                [](CElementCellule& cellule, CValeur& resultat) {
-                                                  resultat.SetEntier(
-                                                      cellule.bARangee()
-                                                          ? ox::nCouleurLue(nCouleurEffective(cellule, true))
-                                                          : 0);
-                                                },
-                                                [](CElementCellule& cellule, CValeur& valeur) {
-                                                  if (!cellule.bResoutLigne(false)) return PropertyChange::Unchanged;
-                                                  CChampTable* pclTable = cellule.pclGetTable();
-                                                  const uint32_t nCouleur = ox::nCouleurEcrite(valeur);
-                                                  if (CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(
-                                                          cellule.nGetLigne(), cellule.nGetColonne()))
-                                                    pclInfo->SetCouleurFond(nCouleur);
-                                                  if (cellule.nGetLigne() == pclTable->nGetLigneEnCours())
-                                                    pclTable->RafraichitEditeur();
-                                                  cellule.RedessineLigne();
-                                                  return PropertyChange::Changed;
-                                                }},
-                                               {Property::State, nullptr,
-                                                [](CElementCellule& cellule, CValeur& valeur) {
-                                                  // The state is the cell's own: no table keeps its states by
-                                                  // column alone (its description has no such flag).
-                                                  if (!cellule.bResoutLigne(false)) return PropertyChange::Unchanged;
-                                                  CChampTable* pclTable = cellule.pclGetTable();
-                                                  CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(
-                                                      cellule.nGetLigne(), cellule.nGetColonne());
-                                                  if (!pclInfo) return PropertyChange::Unchanged;
-                                                  int32_t nEtat = 0;
-                                                  nValeurVersEntier(valeur, &nEtat);
-                                                  pclInfo->nEtatCellule = ox::kCellOwnState;
-                                                  if (nEtat == ox::kTableStateGreyed)
-                                                    pclInfo->nEtatCellule |= ox::kCellStateGreyed;
-                                                  if (nEtat == ox::kTableState5)
-                                                    pclInfo->nEtatCellule |= ox::kCellState5;
-                                                  pclTable->RafraichitCellule(cellule.nGetLigne(),
-                                                                              cellule.nGetColonne());
-                                                  return PropertyChange::Changed;
-                                                }},
-                                               {Property::DisplayedValue,
-                                                [](CElementCellule& cellule, CValeur& resultat) {
-                                                  if (!cellule.bARangee()) {
-                                                    resultat.SetChaine(L"");
-                                                    return;
-                                                  }
-                                                  cellule.pclGetTable()->AfficheValeurCellule(
-                                                      cellule.nGetLigne(), cellule.nGetColonne(), resultat);
-                                                },
-                                                ox::kRefused},
-                                               {Property::Selected,
-                                                [](CElementCellule& cellule, CValeur& resultat) {
-                                                  CChampTable* pclTable = cellule.pclGetTable();
-                                                  bool bSelectionnee = false;
-                                                  if (cellule.bARangee())
-                                                    bSelectionnee =
-                                                        pclTable->bEstLigneSelectionnee(cellule.nGetLigne()) ||
-                                                        pclTable->bColonneSelectionnee(cellule.nGetColonne()) ||
-                                                        pclTable->bCelluleSelectionnee(cellule.nGetLigne(),
-                                                                                       cellule.nGetColonne(), 0);
-                                                  resultat.SetType1(bSelectionnee);
-                                                },
-                                                [](CElementCellule& cellule, CValeur& valeur) {
-                                                  if (!cellule.bResoutLigne(true)) return PropertyChange::Unchanged;
-                                                  CChampTable* pclTable = cellule.pclGetTable();
-                                                  if (bValeurBooleen(valeur))
-                                                    pclTable->SelectionneCellule(cellule.nGetLigne(),
-                                                                                 cellule.nGetColonne());
-                                                  else
-                                                    pclTable->DeselectionneCellule(cellule.nGetLigne(),
-                                                                                   cellule.nGetColonne());
-                                                  cellule.RedessineLigne();
-                                                  return PropertyChange::Changed;
-                                                }},
-                                               {kProprieteFond,
-                                                [](CElementCellule& cellule, CValeur& resultat) {
-                                                  const CInfoCellule* pclInfo = cellule.pclGetInfo();
-                                                  resultat.SetEntier(pclInfo ? pclInfo->nGetGenre() : 0);
-                                                },
-                                                [](CElementCellule& cellule, CValeur& valeur) {
-                                                  if (!cellule.bResoutLigne(false)) return PropertyChange::Unchanged;
-                                                  CChampTable* pclTable = cellule.pclGetTable();
-                                                  CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(
-                                                      cellule.nGetLigne(), cellule.nGetColonne());
-                                                  if (!pclInfo) return PropertyChange::Unchanged;
-                                                  if (CFond fond; ox::bLitReferenceFond(valeur, fond)) {
-                                                    pclInfo->SetFond(fond);
-                                                    if (CColonne* pclColonne = cellule.pclGetColonne())
-                                                      pclColonne->m_bProp11C = 1;
-                                                    cellule.RedessineLigne();
-                                                    return PropertyChange::Changed;
-                                                  }
-                                                  const int32_t nGenre = nValeurEntier(valeur);
-                                                  pclInfo->SetGenre(nGenre);
-                                                  if (nGenre >= ox::kGenreCelluleBoutonPremier &&
-                                                      nGenre <= ox::kGenreCelluleBoutonDernier)
-                                                    if (CColonne* pclColonne = cellule.pclGetColonne())
-                                                      pclColonne->m_bProp11C = 1;
-                                                  cellule.RedessineLigne();
-                                                  return PropertyChange::Changed;
-                                                }},
-                                               {kProprieteFusion,
-                                                [](CElementCellule& cellule, CValeur& resultat) {
-                                                  const CInfoCellule* pclInfo = cellule.pclGetInfo();
-                                                  int32_t n = 0;
-                                                  if (pclInfo && (pclInfo->nFusion & kFusionSuivante))
-                                                    n += kFusionLueSuivante;
-                                                  if (pclInfo && (pclInfo->nFusion & kFusionBas)) n += kFusionLueBas;
-                                                  resultat.SetEntier(n);
-                                                },
-                                                [](CElementCellule& cellule, CValeur& valeur) {
-                                                  CChampTable* pclTable = cellule.pclGetTable();
-                                                  if (!pclTable || !cellule.bARangee() || !cellule.pclGetColonne())
-                                                    return PropertyChange::Unchanged;
-                                                  const int64_t r = cellule.nGetLigne();
-                                                  const int32_t c = cellule.nGetColonne();
-                                                  const int32_t nSuivante = pclTable->nGetColonneSuivante(c);
-                                                  const int32_t nAction = nValeurEntier(valeur);
-                                                  if (nAction == 0) {
-                                                    if (CInfoCellule* pclInfo = pclTable->pclGetInfoCellule(r, c))
-                                                      pclInfo->nFusion &= ~(kFusionSuivante | kFusionBas);
-                                                    if (CInfoCellule* pclInfo =
-                                                            nSuivante >= 0 ? pclTable->pclGetInfoCellule(r, nSuivante)
-                                                                           : nullptr)
-                                                      pclInfo->nFusion &= ~kFusionCouverteGauche;
-                                                    if (CInfoCellule* pclInfo = pclTable->pclGetInfoCellule(r + 1, c))
-                                                      pclInfo->nFusion &= ~kFusionCouverteHaut;
-                                                  } else if (nAction == kFusionLueSuivante) {
-                                                    CInfoCellule* pclVoisine =
-                                                        nSuivante >= 0 ? pclTable->pclCreeInfoCellule(r, nSuivante)
-                                                                       : nullptr;
-                                                    CInfoCellule* pclInfo =
-                                                        pclVoisine ? pclTable->pclCreeInfoCellule(r, c) : nullptr;
-                                                    if (!pclInfo) return PropertyChange::Unchanged;
-                                                    pclInfo->nFusion |= kFusionSuivante;
-                                                    pclVoisine->nFusion |= kFusionCouverteGauche;
-                                                    pclTable->pclGetColonne(c)->m_nLienColonne |= kLienFusionSuivante;
-                                                    pclTable->pclGetColonne(nSuivante)->m_nLienColonne |=
-                                                        kLienFusionCouverte;
-                                                    if (pclInfo->nFusion & kFusionBas) {
-                                                      pclVoisine->nFusion |= kFusionBas;
-                                                      if (CInfoCellule* pclDessous =
-                                                              pclTable->pclCreeInfoCellule(r + 1, nSuivante))
-                                                        pclDessous->nFusion |= kFusionCouverteHaut;
-                                                    }
-                                                    pclTable->AjusteHauteurLigne(r, ox::kTableRowHeightKeepControls, c);
-                                                    pclTable->AjusteHauteurLigne(r, ox::kTableRowHeightKeepControls,
-                                                                                 nSuivante);
-                                                  } else if (nAction == kFusionLueBas) {
-                                                    CInfoCellule* pclDessous = pclTable->pclCreeInfoCellule(r + 1, c);
-                                                    CInfoCellule* pclInfo =
-                                                        pclDessous ? pclTable->pclCreeInfoCellule(r, c) : nullptr;
-                                                    if (!pclInfo) return PropertyChange::Unchanged;
-                                                    pclInfo->nFusion |= kFusionBas;
-                                                    pclDessous->nFusion |= kFusionCouverteHaut;
-                                                  }
-                                                  if (nAction != 0) pclTable->m_bCellulesFusionnees = 1;
-                                                  pclTable->RedessineLigne(r, 0);
-                                                  pclTable->RedessineLigne(r + 1, 0);
-                                                  return PropertyChange::Changed;
-                                                }},
-                                           });
+        CObjetElement::ProprietesClasse(),
+        {
+            // The column's name with the 1-based row: "Price[5]".
+            {Property::Name,
+             [](CElementCellule& cellule, CValeur& resultat) {
+               CColonne* pclColonne = cellule.pclGetColonne();
+               if (!pclColonne) {
+                 resultat.SetChaine(L"");
+                 return;
+               }
+               const CChaine sNom(L"%s[%d]", pclColonne->pszGetNom(),
+                                  static_cast<int32_t>(ox::nNumeroNomLigne(cellule.nGetLigne())));
+               resultat.SetChaine(sNom.pszOuVide());
+             },
+             nullptr},
+            {Property::Value, nullptr,
+             [](CElementCellule& cellule, CValeur& valeur) {
+               CChampTable* pclTable = cellule.pclGetTable();
+               if (!pclTable || !cellule.bResoutLigne(true)) return PropertyChange::Unchanged;
+               if (bLigneCalculee(*pclTable, cellule.nGetLigne())) return PropertyChange::Unchanged;
+               // The new row's code may let the table go.
+               const ox::KeepAlive alive(*pclTable);
+               if (pclTable->bEstLigneSaisie(cellule.nGetLigne())) pclTable->nAjouteLigneTexte(L"", kAjoutDepuisSaisie);
+               if (!alive.Continue()) return PropertyChange::Unchanged;
+               // The row is refreshed as for any change of its cell: fitted,
+               // redrawn, the editor over the cell showing the new value.
+               pclTable->SetValeurElement(cellule.nGetColonne(), cellule.nGetLigne(), valeur);
+               return PropertyChange::Changed;
+             }},
+            {Property::Type, [](CElementCellule& c, CValeur& r) { LitColonne(c, Property::Type, r); }, nullptr},
+            {Property::Width, nullptr,
+             [](CElementCellule& c, CValeur& v) { return EcritColonne(c, Property::Width, v); }},
+            {Property::Visible, nullptr,
+             [](CElementCellule& c, CValeur& v) { return EcritColonne(c, Property::Visible, v); }},
+            {Property::X, [](CElementCellule& c, CValeur& r) { r.SetEntier(c.nGetX()); }, nullptr},
+            {Property::TextColour, kLitCouleur, kEcritCouleur},
+            {Property::BackgroundColour, kLitCouleur, kEcritCouleur},
+            {Property::State, nullptr,
+             [](CElementCellule& cellule, CValeur& valeur) {
+               // The state is the cell's own: no table keeps its states by
+               // column alone (its description has no such flag).
+               if (!cellule.bResoutLigne(false)) return PropertyChange::Unchanged;
+               CChampTable* pclTable = cellule.pclGetTable();
+               CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(cellule.nGetLigne(), cellule.nGetColonne());
+               if (!pclInfo) return PropertyChange::Unchanged;
+               int32_t nEtat = 0;
+               nValeurVersEntier(valeur, &nEtat);
+               pclInfo->nEtatCellule = ox::kCellOwnState;
+               if (nEtat == ox::kTableStateGreyed) pclInfo->nEtatCellule |= ox::kCellStateGreyed;
+               if (nEtat == ox::kTableState5) pclInfo->nEtatCellule |= ox::kCellState5;
+               pclTable->RafraichitCellule(cellule.nGetLigne(), cellule.nGetColonne());
+               return PropertyChange::Changed;
+             }},
+            {Property::DisplayedValue,
+             [](CElementCellule& cellule, CValeur& resultat) {
+               if (!cellule.bARangee()) {
+                 resultat.SetChaine(L"");
+                 return;
+               }
+               cellule.pclGetTable()->AfficheValeurCellule(cellule.nGetLigne(), cellule.nGetColonne(), resultat);
+             },
+             ox::kRefused},
+            {Property::Selected,
+             [](CElementCellule& cellule, CValeur& resultat) {
+               CChampTable* pclTable = cellule.pclGetTable();
+               bool bSelectionnee = false;
+               if (cellule.bARangee())
+                 bSelectionnee = pclTable->bEstLigneSelectionnee(cellule.nGetLigne()) ||
+                                 pclTable->bColonneSelectionnee(cellule.nGetColonne()) ||
+                                 pclTable->bCelluleSelectionnee(cellule.nGetLigne(), cellule.nGetColonne(), 0);
+               resultat.SetType1(bSelectionnee);
+             },
+             [](CElementCellule& cellule, CValeur& valeur) {
+               if (!cellule.bResoutLigne(true)) return PropertyChange::Unchanged;
+               CChampTable* pclTable = cellule.pclGetTable();
+               if (bValeurBooleen(valeur))
+                 pclTable->SelectionneCellule(cellule.nGetLigne(), cellule.nGetColonne());
+               else
+                 pclTable->DeselectionneCellule(cellule.nGetLigne(), cellule.nGetColonne());
+               cellule.RedessineLigne();
+               return PropertyChange::Changed;
+             }},
+            {kProprieteFond,
+             [](CElementCellule& cellule, CValeur& resultat) {
+               const CInfoCellule* pclInfo = cellule.pclGetInfo();
+               resultat.SetEntier(pclInfo ? pclInfo->nGetGenre() : 0);
+             },
+             [](CElementCellule& cellule, CValeur& valeur) {
+               if (!cellule.bResoutLigne(false)) return PropertyChange::Unchanged;
+               CChampTable* pclTable = cellule.pclGetTable();
+               CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(cellule.nGetLigne(), cellule.nGetColonne());
+               if (!pclInfo) return PropertyChange::Unchanged;
+               if (CFond fond; ox::bLitReferenceFond(valeur, fond)) {
+                 pclInfo->SetFond(fond);
+                 if (CColonne* pclColonne = cellule.pclGetColonne()) pclColonne->m_bProp11C = 1;
+                 cellule.RedessineLigne();
+                 return PropertyChange::Changed;
+               }
+               const int32_t nGenre = nValeurEntier(valeur);
+               pclInfo->SetGenre(nGenre);
+               if (nGenre >= ox::kGenreCelluleBoutonPremier && nGenre <= ox::kGenreCelluleBoutonDernier)
+                 if (CColonne* pclColonne = cellule.pclGetColonne()) pclColonne->m_bProp11C = 1;
+               cellule.RedessineLigne();
+               return PropertyChange::Changed;
+             }},
+            {kProprieteFusion,
+             [](CElementCellule& cellule, CValeur& resultat) {
+               const CInfoCellule* pclInfo = cellule.pclGetInfo();
+               int32_t n = 0;
+               if (pclInfo && (pclInfo->nFusion & kFusionSuivante)) n += kFusionLueSuivante;
+               if (pclInfo && (pclInfo->nFusion & kFusionBas)) n += kFusionLueBas;
+               resultat.SetEntier(n);
+             },
+             [](CElementCellule& cellule, CValeur& valeur) {
+               CChampTable* pclTable = cellule.pclGetTable();
+               if (!pclTable || !cellule.bARangee() || !cellule.pclGetColonne()) return PropertyChange::Unchanged;
+               const int64_t r = cellule.nGetLigne();
+               const int32_t c = cellule.nGetColonne();
+               const int32_t nSuivante = pclTable->nGetColonneSuivante(c);
+               const int32_t nAction = nValeurEntier(valeur);
+               if (nAction == 0) {
+                 if (CInfoCellule* pclInfo = pclTable->pclGetInfoCellule(r, c))
+                   pclInfo->nFusion &= ~(kFusionSuivante | kFusionBas);
+                 if (CInfoCellule* pclInfo = nSuivante >= 0 ? pclTable->pclGetInfoCellule(r, nSuivante) : nullptr)
+                   pclInfo->nFusion &= ~kFusionCouverteGauche;
+                 if (CInfoCellule* pclInfo = pclTable->pclGetInfoCellule(r + 1, c))
+                   pclInfo->nFusion &= ~kFusionCouverteHaut;
+               } else if (nAction == kFusionLueSuivante) {
+                 CInfoCellule* pclVoisine = nSuivante >= 0 ? pclTable->pclCreeInfoCellule(r, nSuivante) : nullptr;
+                 CInfoCellule* pclInfo = pclVoisine ? pclTable->pclCreeInfoCellule(r, c) : nullptr;
+                 if (!pclInfo) return PropertyChange::Unchanged;
+                 pclInfo->nFusion |= kFusionSuivante;
+                 pclVoisine->nFusion |= kFusionCouverteGauche;
+                 pclTable->pclGetColonne(c)->m_nLienColonne |= kLienFusionSuivante;
+                 pclTable->pclGetColonne(nSuivante)->m_nLienColonne |= kLienFusionCouverte;
+                 if (pclInfo->nFusion & kFusionBas) {
+                   pclVoisine->nFusion |= kFusionBas;
+                   if (CInfoCellule* pclDessous = pclTable->pclCreeInfoCellule(r + 1, nSuivante))
+                     pclDessous->nFusion |= kFusionCouverteHaut;
+                 }
+                 pclTable->AjusteHauteurLigne(r, ox::kTableRowHeightKeepControls, c);
+                 pclTable->AjusteHauteurLigne(r, ox::kTableRowHeightKeepControls, nSuivante);
+               } else if (nAction == kFusionLueBas) {
+                 CInfoCellule* pclDessous = pclTable->pclCreeInfoCellule(r + 1, c);
+                 CInfoCellule* pclInfo = pclDessous ? pclTable->pclCreeInfoCellule(r, c) : nullptr;
+                 if (!pclInfo) return PropertyChange::Unchanged;
+                 pclInfo->nFusion |= kFusionBas;
+                 pclDessous->nFusion |= kFusionCouverteHaut;
+               }
+               if (nAction != 0) pclTable->m_bCellulesFusionnees = 1;
+               pclTable->RedessineLigne(r, 0);
+               pclTable->RedessineLigne(r + 1, 0);
+               return PropertyChange::Changed;
+             }},
+        });
     // The caption properties: a special row's caption, else the column's.
     for (Property p : {Property::Caption, Property::Captions, Property::Title})
       t.Declare<CElementCellule>({{p, [](CElementCellule& c, Property, CValeur& r) { LitLibelle(c, r); },
