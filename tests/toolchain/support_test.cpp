@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "support/holders.h"
 #include "support/input.h"
 #include "support/processes.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "support/thread_windows.h"
 
 namespace {
 
@@ -132,6 +135,25 @@ TEST_F(SupportTest, ACaptureRightAfterAPaintReadsThePaintedPixels) {
   }
   paintedOver = nullptr;
   EXPECT_EQ(stale, 0) << "captures that read the screen as it was before the paint";
+}
+
+// A window of another thread answers once that thread reads its messages, not while it is busy before its loop.
+TEST(ThreadWindows, AWindowReadsItsMessagesOnceItsThreadDoes) {
+  std::atomic<HWND> made{nullptr};
+  std::atomic<bool> looping{false};
+  std::thread owner([&] {
+    HWND window = CreateWindowExW(0, L"STATIC", L"Busy", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    made = window;
+    Sleep(300);  // busy, as an opening that lays its window out
+    looping = true;
+    ox::test::PumpUntil([] { return false; }, 2s);
+    DestroyWindow(window);
+  });
+  while (made == nullptr) Sleep(1);
+  EXPECT_FALSE(ox::test::ReadsItsMessages(made, 50)) << "the thread is still busy";
+  EXPECT_TRUE(ox::test::ReadsItsMessages(made));
+  EXPECT_TRUE(looping);
+  owner.join();
 }
 
 // The runner tells an emulated program that it can't start children; elsewhere a child runs.
