@@ -14,6 +14,7 @@
 #include "support/input.h"
 #include "support/leak_check.h"
 #include "support/screen.h"
+#include "support/thread_windows.h"
 
 namespace ox::host::test {
 namespace {
@@ -38,13 +39,13 @@ class BoxClicker {
     for (int32_t i = 0; i < 500 && !stop_; ++i) {
       HWND box = FindBox();
       HWND target = box != nullptr ? GetDlgItem(box, button) : nullptr;
-      if (target != nullptr && IsWindowVisible(target)) {
+      // The box's loop must be running before the click comes, its button where it shows then.
+      if (target != nullptr && IsWindowVisible(target) && ox::test::ReadsItsMessages(box)) {
         wchar_t buffer[256] = {};
         GetWindowTextW(box, buffer, 256);
         caption = buffer;
         RECT r{};
         GetWindowRect(target, &r);
-        Sleep(100);  // the box's loop must be running before the click comes
         ox::test::Mouse().Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
         return;
       }

@@ -14,6 +14,7 @@
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/thread_windows.h"
 
 namespace ox::authoring {
 namespace {
@@ -132,11 +133,12 @@ TEST_F(WaitingFunctions, ANegativeDurationDoesNotWaitAndAnUnknownModeIsAnError) 
 TEST_F(WaitingFunctions, ACancellableWaitLetsOnlyTheCancelButtonBeClicked) {
   OpenWindow& window = OpenOrders();
   const uint64_t print = window[L"Print"].Identifier(), stop = window[L"Stop"].Identifier();
-  // The user clicks while the wait runs: on another button the click is lost, on the cancel button it goes through.
+  // The user clicks while the wait runs (the window's thread reads its messages only inside it): on another button
+  // the click is lost, on the cancel button it goes through.
+  const HWND hwnd = window.Hwnd();
   const auto ClickDuringWait = [&](POINT point) {
-    std::thread user([point] {
-      Sleep(150);
-      ox::test::Mouse().Click(point);
+    std::thread user([point, hwnd] {
+      if (ox::test::ReadsItsMessages(hwnd)) ox::test::Mouse().Click(point);
     });
     Wait(60, 710);
     user.join();
@@ -180,7 +182,8 @@ TEST_F(WaitingFunctions, AModalWindowOpenedDuringAWaitTakesTheKeyboard) {
       Sleep(20);
       keys = FindWindowW(nullptr, L"Keys");
     }
-    Sleep(100);
+    // The keys go to the modal window once its loop reads them.
+    if (keys != nullptr) ox::test::ReadsItsMessages(keys);
     ox::test::Keyboard().Chord({VK_MENU, VK_F4});
   });
   SetTimer(nullptr, 0, 50, &OpenKeys);

@@ -27,6 +27,10 @@ RECT WindowArea(HWND window, bool clientOnly) {
   return area;
 }
 
+// The system hands what a window painted to the screen when the window's thread next waits, not as it paints: a
+// wait of no time first, so that a test that paints and reads the screen at once reads what it painted.
+void ShowWhatWasPainted() { MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0); }
+
 }  // namespace
 
 bool Near(COLORREF a, COLORREF b, int tolerance) {
@@ -35,6 +39,7 @@ bool Near(COLORREF a, COLORREF b, int tolerance) {
 }
 
 COLORREF Screen::Pixel(POINT point) {
+  ShowWhatWasPainted();
   const WindowDc screen(nullptr);
   return GetPixel(screen.get(), point.x, point.y);
 }
@@ -56,6 +61,7 @@ Capture Capture::Screen(RECT rectangle) {
   capture.pixels_.resize(static_cast<size_t>(capture.width_) * capture.height_);
   if (capture.pixels_.empty()) return capture;
 
+  ShowWhatWasPainted();
   const WindowDc screen(nullptr);
   const MemoryDc memory(CreateCompatibleDC(screen.get()));
   BITMAPINFO format{};
@@ -122,6 +128,7 @@ bool Capture::SameAs(RECT region, const Capture& other, POINT otherOrigin, int t
 bool SaveScreenSheet(RECT rectangle, const wchar_t* name) {
   if (!getenv("OX_SHEET_DIR") || rectangle.right <= rectangle.left || rectangle.bottom <= rectangle.top) return true;
   MemoryBitmap image(rectangle.right - rectangle.left, rectangle.bottom - rectangle.top);
+  ShowWhatWasPainted();
   const WindowDc screen(nullptr);
   BitBlt(image.Dc(), 0, 0, image.Width(), image.Height(), screen.get(), rectangle.left, rectangle.top, SRCCOPY);
   return SaveSheet(image, name);

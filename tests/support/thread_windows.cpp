@@ -35,4 +35,9 @@ bool ATooltipShows() {
   return false;
 }
 
+bool ReadsItsMessages(HWND window, UINT timeout) {
+  DWORD_PTR answer = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, timeout, &answer) != 0;
+}
+
 }  // namespace ox::test

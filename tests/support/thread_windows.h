@@ -1,4 +1,5 @@
-// Finding the windows that this thread shows, such as the pop-up lists and previews that controls open on their own.
+// Finding the windows that this thread shows, such as the pop-up lists and previews that controls open on their own,
+// and telling when another thread's window reads its messages.
 #pragma once
 
 #include <windows.h>
@@ -16,5 +17,10 @@ inline std::vector<HWND> VisiblePopups() { return VisibleThreadWindows(WS_EX_TOO
 
 // Whether a tooltip of this thread shows.
 bool ATooltipShows();
+
+// Whether the thread of a window, another thread's, reads the messages sent to it within `timeout` milliseconds. A
+// window seen from another thread may still be in the middle of the step that makes or lays it out; once its thread
+// reads its messages again, that step is over, and a user may act on what the window shows.
+bool ReadsItsMessages(HWND window, UINT timeout = 5000);
 
 }  // namespace ox::test

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "support/holders.h"
 #include "support/input.h"
 #include "support/processes.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "support/thread_windows.h"
 
 namespace {
 
@@ -18,9 +21,17 @@ using namespace std::chrono_literals;
 constexpr COLORREF kBackground = RGB(200, 10, 20);
 constexpr int kButtonId = 7;
 int clicks = 0;
+// A brush that the window's background is painted with in place of its class's, when set.
+HBRUSH paintedOver = nullptr;
 
 LRESULT CALLBACK CountClicks(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && LOWORD(wParam) == kButtonId) ++clicks;
+  if (message == WM_ERASEBKGND && paintedOver != nullptr) {
+    RECT client{};
+    GetClientRect(window, &client);
+    FillRect(reinterpret_cast<HDC>(wParam), &client, paintedOver);
+    return 1;
+  }
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
@@ -107,6 +118,42 @@ TEST_F(SupportTest, CaptureReadsTheWindowsPixels) {
   EXPECT_GT(capture.Count({10, 10, 110, 40}, kBackground, 8), -1);
   EXPECT_TRUE(capture.SameAs({250, 100, 260, 110}, capture, {300, 120}));
   EXPECT_EQ(capture.Pixel({-1, 0}), CLR_INVALID);
+}
+
+// A window's painting reaches the screen once its thread waits, which a test that paints and captures at once never
+// does: the capture still reads what was just painted, every time.
+TEST_F(SupportTest, ACaptureRightAfterAPaintReadsThePaintedPixels) {
+  constexpr COLORREF kOver = RGB(10, 20, 200);
+  const ox::GdiObject<HBRUSH> over(CreateSolidBrush(kOver));
+  int stale = 0;
+  for (int i = 0; i < 20; ++i) {
+    paintedOver = i % 2 == 0 ? over.get() : nullptr;
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const COLORREF expected = paintedOver != nullptr ? kOver : kBackground;
+    if (!ox::test::Capture::Window(window_).RegionIs({250, 100, 390, 160}, expected)) ++stale;
+    if (ox::test::Screen::Pixel(ClientPoint(350, 150)) != expected) ++stale;
+  }
+  paintedOver = nullptr;
+  EXPECT_EQ(stale, 0) << "captures that read the screen as it was before the paint";
+}
+
+// A window of another thread answers once that thread reads its messages, not while it is busy before its loop.
+TEST(ThreadWindows, AWindowReadsItsMessagesOnceItsThreadDoes) {
+  std::atomic<HWND> made{nullptr};
+  std::atomic<bool> looping{false};
+  std::thread owner([&] {
+    HWND window = CreateWindowExW(0, L"STATIC", L"Busy", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    made = window;
+    Sleep(300);  // busy, as an opening that lays its window out
+    looping = true;
+    ox::test::PumpUntil([] { return false; }, 2s);
+    DestroyWindow(window);
+  });
+  while (made == nullptr) Sleep(1);
+  EXPECT_FALSE(ox::test::ReadsItsMessages(made, 50)) << "the thread is still busy";
+  EXPECT_TRUE(ox::test::ReadsItsMessages(made));
+  EXPECT_TRUE(looping);
+  owner.join();
 }
 
 // The runner tells an emulated program that it can't start children; elsewhere a child runs.

@@ -21,6 +21,7 @@
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "support/thread_windows.h"
 
 namespace ox::authoring {
 namespace {
@@ -92,7 +93,10 @@ class User {
  private:
   void Run(int button, WORD key) {
     for (int i = 0; i < 400 && !stop_; ++i) {
-      if (HWND window = QuestionWindowOnScreen(windowThread_)) {
+      if (HWND window = QuestionWindowOnScreen(windowThread_);
+          window != nullptr && ox::test::ReadsItsMessages(window)) {
+        // Never a double click with the click of the test before.
+        if (key == 0) Sleep(GetDoubleClickTime() + 50);
         const std::vector<HWND> buttons = VisibleButtons(window);
         if (!buttons.empty()) {
           buttonsSeen = static_cast<int>(buttons.size());
@@ -106,7 +110,6 @@ class User {
             if (r.left < client.left || r.right > client.right) rowFits = false;
             if (i + 1 < buttons.size() && GetWindowRect(buttons[i + 1], &next) && r.right > next.left) rowFits = false;
           }
-          Sleep(150);  // the window's loop runs before the user acts
           RECT frame{};
           GetWindowRect(window, &frame);
           ox::test::SaveScreenSheet(frame, L"question_box");  // with OX_SHEET_DIR, for a person to look at
@@ -114,7 +117,6 @@ class User {
             SetForegroundWindow(window);
             ox::test::Keyboard().Press(key);
           } else if (button < static_cast<int>(buttons.size())) {
-            Sleep(GetDoubleClickTime() + 50);  // never a double click with the click of the test before
             RECT r{};
             GetWindowRect(buttons[static_cast<size_t>(button)], &r);
             ox::test::Mouse().Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
@@ -158,15 +160,9 @@ class Typist {
   void Run() {
     for (int i = 0; i < 400 && !stop_; ++i, Sleep(20)) {
       const HWND window = QuestionWindowOnScreen(windowThread_);
-      if (window == nullptr) continue;
-      const std::vector<HWND> buttons = VisibleButtons(window);
-      const HWND edit = FocusedField(window, windowThread_, buttons);
-      if (edit == nullptr || buttons.empty()) continue;
-      Sleep(150);  // the window's loop runs before the user acts
-      GetWindowRect(edit, &field);
-      GetWindowRect(buttons[0], &firstButton);
-      GetClientRect(window, &client);
-      MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+      if (window == nullptr || !ox::test::ReadsItsMessages(window)) continue;
+      const HWND edit = FocusedField(window, windowThread_, VisibleButtons(window));
+      if (edit == nullptr || VisibleButtons(window).empty()) continue;
       SetForegroundWindow(window);
       if (keys_ == L" ")
         ox::test::Keyboard().Press(VK_SPACE);  // a check box
@@ -179,12 +175,16 @@ class Typist {
       // The click of the case before may have landed on a button at this very place: a second one within the
       // double-click time would be a double click, which no user gives to two boxes.
       Sleep(GetDoubleClickTime() + 50);
-      // The window may still be settling under a loaded machine: click the button where it is now, once the point
-      // under the pointer is really that button.
+      // The layout is read as the user sees it when clicking, and the first button clicked where it is then, once
+      // the point under the pointer is really that button.
       for (int tries = 0; tries < 50; ++tries, Sleep(20)) {
-        RECT now{};
-        GetWindowRect(buttons[0], &now);
-        const POINT centre{(now.left + now.right) / 2, (now.top + now.bottom) / 2};
+        const std::vector<HWND> buttons = VisibleButtons(window);
+        if (buttons.empty()) continue;
+        GetWindowRect(edit, &field);
+        GetWindowRect(buttons[0], &firstButton);
+        GetClientRect(window, &client);
+        MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        const POINT centre{(firstButton.left + firstButton.right) / 2, (firstButton.top + firstButton.bottom) / 2};
         if (WindowFromPoint(centre) != buttons[0]) continue;
         ox::test::Mouse().Click(centre);
         return;

@@ -25,6 +25,7 @@
 #include "core/system/sent_requests.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/thread_windows.h"
 
 namespace ox::test {
 namespace {
@@ -475,7 +476,8 @@ bool ChooseInMenu(HWND hWnd, HWND own, std::initializer_list<WORD> keys) {
       // A shown window of the test's thread other than the test's own window is the menu.
       MenuSearch search{own, nullptr};
       EnumThreadWindows(thread, FindShownMenu, reinterpret_cast<LPARAM>(&search));
-      if (!search.menu) continue;
+      // The menu takes the keys once its loop reads its messages.
+      if (!search.menu || !ReadsItsMessages(search.menu)) continue;
       shown = true;
       // The keys of the real keyboard, which the menu reads while it is open.
       Keyboard keyboard;
