@@ -109,6 +109,10 @@ constexpr const wchar_t* kLockWindow = L"OmbrixLockApp";
 constexpr int32_t kOpeningFamily = 1;
 constexpr int32_t kOpeningFunction = 1;
 constexpr int32_t kOpeningWithoutWaiting = 11;
+// The VM's window function that opens a window as a control's pop-up (a combo box's drop-down) and waits for the
+// value that it returns, and the error that it gives when the window did not open.
+constexpr int32_t kPopupFunction = 237;
+constexpr uint32_t kPopupNotOpenedError = 1237;
 // The VM's service that reads a whole file into a text value (the file's UTF-8, else its 8-bit system text).
 constexpr int32_t kFileFamily = 8;
 constexpr int32_t kLoadFileService = 0x117;
@@ -347,25 +351,31 @@ class HostRuntime final : public IMachineVirtuelle {
   void OXSTDCALL SetObjetAppelant(void* pObjet) override { TheState().callingObject = pObjet; }
   void OXSTDCALL PrepareResultat(CValeur* pResultat) override { result_ = pResultat; }
   int32_t OXSTDCALL nOperation64(OXMOT /*nZero1*/, OXMOT /*nZero2*/, OXMOT /*nValeur*/) override { return {}; }
-  int32_t OXSTDCALL nAppelleFonction(int32_t nFamille, int32_t nNumero, int32_t /*nMode*/, int32_t nArguments,
-                                     CXError* /*pErreur*/) override {
+  int32_t OXSTDCALL nAppelleFonction(int32_t nFamille, int32_t nNumero, int32_t nMode, int32_t nArguments,
+                                     CXError* pErreur) override {
     State& state = TheState();
     const std::vector<std::wstring> texts = std::move(pushed_);
     CValeur* result = std::exchange(result_, nullptr);
     pushed_.clear();
+    const bool popup = nFamille == kOpeningFamily && nNumero == kPopupFunction;
     const bool opening =
-        nFamille == kOpeningFamily && (nNumero == kOpeningFunction || nNumero == kOpeningWithoutWaiting);
+        nFamille == kOpeningFamily && (nNumero == kOpeningFunction || nNumero == kOpeningWithoutWaiting || popup);
     if (opening && !texts.empty()) {
       VmWindowRun run;
       run.designation = texts[0];
       run.name = WindowNameOf(texts[0]);
       run.arguments.assign(texts.begin() + 1, texts.end());
-      run.modal = nNumero == kOpeningFunction;
+      run.modal = nNumero != kOpeningWithoutWaiting;
+      run.popup = popup;
+      run.mode = nMode;
       std::function<VmWindowAnswer(const VmWindowRun&)> handler;
       if (auto it = state.vmWindows.find(Upper(run.name)); it != state.vmWindows.end()) handler = it->second;
       if (handler) {
         const VmWindowAnswer answer = handler(run);
-        if (!answer.opened) return 1;
+        if (!answer.opened) {
+          if (popup) FailPopup(run.name, pErreur);
+          return 1;
+        }
         if (answer.returned && result != nullptr)
           calls::FillValue(result, answer.text ? Argument::Text(*answer.text) : Argument::Integer(answer.value));
         return 0;
@@ -524,7 +534,7 @@ class HostRuntime final : public IMachineVirtuelle {
   HWND OXSTDCALL hGetFenetreProprietaire(CXError* /*pErreur*/) override { return TheState().answers.messageOwner; }
   void* OXSTDCALL pclGetObjetVM(const wchar_t* pszNomComplet) override { return ControlObject(pszNomComplet); }
   OXBOOL OXSTDCALL bErreurEnCours() override { return {}; }
-  void OXSTDCALL RemonteErreur(CXError* /*pErreur*/, void* /*pObjetVM*/) override {}
+  void OXSTDCALL RemonteErreur(CXError* pErreur, void* /*pObjetVM*/) override { Record(pErreur); }
   OXBOOL OXSTDCALL bModeSpecial() override { return {}; }
   void* OXSTDCALL pclGetModuleImage() override { return {}; }
   void OXSTDCALL PrendArguments(int32_t /*nArguments*/, const OXMOT* /*pArguments*/) override {}
@@ -565,6 +575,16 @@ class HostRuntime final : public IMachineVirtuelle {
 
  private:
   // A reported error, kept while the test has warnings on; error objects share one layout.
+  // A pop-up window that did not open: the VM's error says which.
+  static void FailPopup(const std::wstring& name, CXError* error) {
+    if (error == nullptr) return;
+    // The library's own record, filled through its fields and its text slot.
+    auto* fields = reinterpret_cast<ox::ErrorLayout*>(error);
+    fields->nNiveau = kErrorLevelFailure;
+    fields->nIdentifiant = kPopupNotOpenedError;
+    const std::wstring message = L"The window \"" + name + L"\" could not be opened.";
+    ErrorSlots(error)->pszAffecteTexte(&fields->pszMessage, message.c_str());
+  }
   static void Record(CXError* error) {
     if (error == nullptr || !TheState().answers.warnings) return;
     const auto* fields = reinterpret_cast<const ox::ErrorLayout*>(error);

@@ -108,14 +108,18 @@ OX_HOST_API int32_t LockWindowRuns();
 
 // ---- The windows that the VM runs for the library
 // The library has the VM open some windows by name (its own boxes, its toasts) through the VM's opening functions
-// (family 1: number 1 opens modally, 11 without waiting). The host hands the designation and the other pushed
-// values, as texts, to the handler registered for the window's name (case ignored); it answers whether the window
-// opened and, for a modal one, the value it returned. An empty function withdraws the handler.
+// (family 1: number 1 opens modally, 11 without waiting, 237 as a control's pop-up). The host hands the designation and
+// the other pushed values, as texts, to the handler registered for the window's name (case ignored); it answers whether
+// the window opened and, for a modal one, the value it returned. An empty function withdraws the handler.
 struct VmWindowRun {
   std::wstring designation;  // as pushed: an "alias=" and the opening's option characters included
   std::wstring name;         // the window's name alone
   std::vector<std::wstring> arguments;
   bool modal = false;
+  // Opened as a control's pop-up (function 237: a combo box's drop-down window), with the call's mode; it waits for
+  // the value that the window returns. A pop-up that does not open fails with the VM's error.
+  bool popup = false;
+  int32_t mode = 0;
 };
 struct VmWindowAnswer {
   bool opened = false;

@@ -3,6 +3,13 @@
 // operations that it hands on to its drop-down and its edit part.
 #include <utility>
 
+#include <ox220obj/vm_object.h>
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/calls/window_call.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/control_services.h"
+#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
@@ -10,12 +17,17 @@
 #include "draw/elements/edit_element.h"
 #include "draw/elements/list_element.h"
 #include "draw/frames/frame_style.h"
+#include "windows/window/window.h"
 
 namespace {
 // The presentation copy's options: with 1 the list style's fonts come too.
 constexpr uint32_t kCopieAvecPolices = 1;
 // The frame assignment's option that takes an image frame only when its picture's name resolves.
 constexpr int32_t kCadreImageResolue = 2;
+// The call mode of the VM's window function that opens the pop-up window.
+constexpr int32_t kModeAppelPopup = 2;
+// The selection change that a value handed back by the pop-up window makes carries the window frame's reason.
+constexpr int32_t kRaisonSelectionPopup = ox::kComboReasonFrame;
 }  // namespace
 
 bool CChampCombo::bListeOuverte() {
@@ -45,9 +57,45 @@ LRESULT CChampCombo::AfficheListe(bool bAffiche) {
   return 0;
 }
 
-void CChampCombo::OuvrePopup(CXError*) {
-  // TODO(windows): the window named as the drop-down opens through the parent window's call interface, with the
-  // combo's value and interface object, and the value it returns is applied to the combo.
+void CChampCombo::OuvrePopup(CXError* pclErreur) {
+  // The window that runs the pop-up: the combo's own, or that of the control that owns the combo when it lies in
+  // another window.
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (CFenetre* pclAutre = pclProprietaire ? pclProprietaire->pclGetFenetreMere() : nullptr;
+      pclAutre && pclAutre != pclFenetre)
+    pclFenetre = pclAutre;
+  IMachineVirtuelle* pclVM = pclFenetre ? ox::ContexteExecution(pclFenetre->pclGetContexteExecution()) : nullptr;
+  if (!pclVM) return;
+  const ox::KeepAlive alive(*this);
+  CXError erreur;
+  CValeur valeur;
+  GetValeur(valeur);
+  CValeur resultat;
+  // The window receives its name, the combo's value and the combo itself, as the VM's object of the combo.
+  CAppelFenetre appel(*pclVM);
+  void* pclObjet = pclGetObjetVM();
+  bool bReussi = appel.bAjouteTexte(m_deroulement.sFenetrePopup.pszOuVide(), &erreur) &&
+                 appel.bAjouteValeur(valeur, &erreur) && appel.bAjouteObjet(pclObjet, &erreur);
+  if (pclObjet) static_cast<IObjetVM*>(pclObjet)->nLibereReference();
+  if (bReussi) {
+    appel.SetResultat(&resultat);
+    bReussi = appel.bExecute(kModeAppelPopup, &erreur);
+  }
+  // The pop-up's code may have closed the combo's window.
+  if (!alive.HasNativeWindow()) return;
+  if (bListeOuverte()) FermeListeDeroulante(ox::kComboReasonPopupEnded);
+  if (!alive.HasNativeWindow()) return;
+  if (CFenetre* pclMere = pclGetFenetreMere()) pclMere->SetChampEnCours(pclProprietaire ? pclProprietaire : this);
+  if (!bReussi) {
+    if (pclErreur)
+      *pclErreur = erreur;
+    else
+      RemonteErreur(erreur);
+    // A failed call hands back no value: the combo keeps its own.
+    return;
+  }
+  if (bAppliqueValeurPopup(resultat)) NotifieChangementSelection(nullptr, kRaisonSelectionPopup);
 }
 
 void CChampCombo::SauveEtat(ox::EditStateRecord& etat) {
