@@ -1,0 +1,212 @@
+// Real controls of the library bound to a language variable of the stand-in host's VM, on a running window whose
+// execution context is the host's runtime: a list box, a table and a tree view show one row per element, an unknown
+// variable is reported by name, and a control outside any execution context binds without reading anything.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/list/list/list.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/tree/tree_view/tree_view.h"
+#include "core/errors/error.h"
+#include "runtime/host_runtime.h"
+#include "support/pump.h"
+#include "variables/language_variables.h"
+
+// After the painting fixture: it names gtest's namespace as the test fakes' namespace would hide it.
+#include "source_window.h"
+
+namespace ox::test {
+namespace {
+
+namespace host = ox::host;
+
+constexpr uint32_t kMessageVariableMissing = 5842;
+
+host::LanguageVariable Countries() {
+  host::LanguageVariable variable;
+  variable.kind = host::VariableKind::kArray;
+  variable.elements = {{L"France", L"FR"}, {L"Japan", L"JP"}, {L"Peru", L"PE"}, {L"Kenya", L"KE"}};
+  return variable;
+}
+
+std::wstring Text(const CValeur* value) {
+  if (!value) return L"(none)";
+  CValeur holder;
+  const wchar_t* text = pszValeurEnChaine(*value, holder);
+  return text ? text : L"";
+}
+
+class ControlsOnAVariable : public EngineWindowTest {
+ protected:
+  // The first list painted fills the system's caches (bitmaps of the theme, regions) for the whole run: one is
+  // painted before the tests, whose handles are counted.
+  static void SetUpTestSuite() {
+    EngineWindowTest::SetUpTestSuite();
+    auto* window = new SourceWindow;
+    window->Open(POINT{40, 40});
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kListType, &object), S_OK);
+    auto* list = static_cast<CChampListe*>(object->pclGetChamp());
+    list->Hierarchie().pclFenetreMere = window;
+    list->Geometrie().nLargeur96 = list->Geometrie().nLargeur = 200;
+    list->Geometrie().nHauteur96 = list->Geometrie().nHauteur = 160;
+    CChaine reason;
+    if (list->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) {
+      list->AjouteLigne(L"first");
+      UpdateWindow(list->hGetHwnd());
+    }
+    CloseOnSourceWindow(list, window);
+  }
+  void SetUp() override {
+    EngineWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    window = new SourceWindow;
+    window->runtime = host::Runtime();
+    window->Open(POINT{40, 40});
+  }
+  void TearDown() override {
+    CloseOnSourceWindow(control, window);
+    host::ClearVariables();
+    EXPECT_EQ(host::LiveVariableObjects(), 0);
+    EngineWindowTest::TearDown();
+  }
+  // Makes the control of a type on the window, named, with its native window; `prepare` sets it up before.
+  template <class T>
+  T* Make(int32_t type, const wchar_t* name, const std::function<void(T&)>& prepare = {}) {
+    CObjet* object = nullptr;
+    EXPECT_EQ(pclCreeChampParType(type, &object), S_OK);
+    if (!object) return nullptr;
+    control = object->pclGetChamp();
+    auto* made = dynamic_cast<T*>(control);
+    EXPECT_NE(made, nullptr);
+    if (!made) return nullptr;
+    made->SetNom(name);
+    made->Hierarchie().pclFenetreMere = window;
+    auto& geometry = made->Geometrie();
+    geometry.nLargeur96 = geometry.nLargeur = 200;
+    geometry.nHauteur96 = geometry.nHauteur = 160;
+    if (prepare) prepare(*made);
+    CChaine reason;
+    EXPECT_TRUE(made->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
+    PumpPending();
+    return made;
+  }
+  // Refreshes a list-like control from its source, as the window's code does; false and the error on failure.
+  static bool Refresh(CChampListe& list, CXError& error) {
+    return list.RafraichitDepuisSource(kRefreshCount | kRefreshNoFirstRow, 0, nullptr, &error);
+  }
+  static std::vector<std::wstring> Rows(CChampListe& list) {
+    std::vector<std::wstring> rows;
+    for (int64_t r = 0; r < list.nGetNbLignes(); ++r) {
+      const wchar_t* text = list.pszGetTexteLigne(r);
+      rows.push_back(text ? text : L"(none)");
+    }
+    return rows;
+  }
+
+  SourceWindow* window = nullptr;
+  CChamp* control = nullptr;
+};
+
+const std::vector<std::wstring> kCountryNames{L"France", L"Japan", L"Peru", L"Kenya"};
+
+// A list box in memory or reading its variable shows each element's first member, and refreshed again after the
+// variable changed, the new elements in place of the old.
+TEST_F(ControlsOnAVariable, AListBoxShowsTheElementsOfItsVariable) {
+  for (const int32_t mode : {kListRowsFromSource, kListRowsOfVariable}) {
+    SCOPED_TRACE(mode);
+    host::SetVariable(L"gtabCountries", Countries());
+    auto* list = Make<CChampListe>(kListType, L"LSB_Countries", [mode](CChampListe& l) {
+      l.m_nModeContenu = mode;
+      l.m_sSource.Affecte(L":gtabCountries");
+      l.m_bRemplissageManuel = 1;
+    });
+    ASSERT_NE(list, nullptr);
+    CXError error;
+    ASSERT_TRUE(Refresh(*list, error)) << (error.pszMessage ? error.pszMessage : L"");
+    EXPECT_TRUE(list->m_clLiaison.bEstLiee());
+    EXPECT_EQ(Rows(*list), kCountryNames);
+
+    host::ShrinkVariable(L"gtabCountries", 2);
+    ASSERT_TRUE(Refresh(*list, error));
+    EXPECT_EQ(Rows(*list), (std::vector<std::wstring>{L"France", L"Japan"}));
+    CloseOnSourceWindow(std::exchange(control, nullptr), nullptr);
+    host::ClearVariables();
+  }
+}
+
+// A variable that the runtime does not know fails with the runtime's error under the control's message, which names
+// the variable and the control; the rows shown stay.
+TEST_F(ControlsOnAVariable, AnUnknownVariableIsReportedByNameAndLosesNoRow) {
+  host::SetVariable(L"gtabCountries", Countries());
+  auto* list = Make<CChampListe>(kListType, L"LSB_Countries", [](CChampListe& l) {
+    l.m_nModeContenu = kListRowsFromSource;
+    l.m_sSource.Affecte(L":gtabCountries");
+    l.m_bRemplissageManuel = 1;
+  });
+  ASSERT_NE(list, nullptr);
+  CXError error;
+  ASSERT_TRUE(Refresh(*list, error));
+  list->m_sSource.Affecte(L":gtabMissing");
+  CXError missing;
+  EXPECT_FALSE(Refresh(*list, missing));
+  EXPECT_EQ(missing.nNiveau, kErrorLevelFailure);
+  ASSERT_GT(missing.tabIdTextes.nNombre(), 0);
+  EXPECT_EQ(missing.tabIdTextes[0], kMessageVariableMissing);
+  const std::wstring message = missing.pszMessage ? missing.pszMessage : L"";
+  EXPECT_NE(message.find(L"gtabMissing"), std::wstring::npos) << message;
+  EXPECT_NE(message.find(L"LSB_Countries"), std::wstring::npos) << message;
+  EXPECT_FALSE(list->m_clLiaison.bEstLiee());
+  EXPECT_EQ(Rows(*list), kCountryNames);
+}
+
+// Outside an execution context a control has no variable to read: the binding answers as bound and reads nothing.
+TEST_F(ControlsOnAVariable, AListOutsideAnExecutionContextBindsAndReadsNothing) {
+  host::SetVariable(L"gtabCountries", Countries());
+  window->runtime = nullptr;
+  auto* list = Make<CChampListe>(kListType, L"LSB_Countries", [](CChampListe& l) {
+    l.m_nModeContenu = kListRowsFromSource;
+    l.m_sSource.Affecte(L":gtabCountries");
+    l.m_bRemplissageManuel = 1;
+  });
+  ASSERT_NE(list, nullptr);
+  CXError error;
+  EXPECT_TRUE(Refresh(*list, error));
+  EXPECT_EQ(error.nNiveau, kErrorLevelNone);
+  EXPECT_EQ(list->nGetNbLignes(), 0);
+}
+
+// A table's columns take the members of each element in turn.
+TEST_F(ControlsOnAVariable, ATableShowsAnElementPerRowAndAMemberPerColumn) {
+  host::SetVariable(L"gtabCountries", Countries());
+  auto* table = Make<CChampTable>(kTableType, L"TABLE_Countries", [](CChampTable& t) {
+    t.m_nModeContenu = kListRowsFromSource;
+    t.m_sSource.Affecte(L":gtabCountries");
+    t.m_bRemplissageManuel = 1;
+    t.AjouteNouvelleColonne(L"COL_Name", kColumnKindEdit);
+    t.AjouteNouvelleColonne(L"COL_Code", kColumnKindEdit);
+  });
+  ASSERT_NE(table, nullptr);
+  CXError error;
+  ASSERT_TRUE(Refresh(*table, error)) << (error.pszMessage ? error.pszMessage : L"");
+  ASSERT_EQ(table->nGetNbLignesTotal(), 4);
+  for (int64_t row = 0; row < 4; ++row) {
+    EXPECT_EQ(Text(table->pclGetValeurCellule(0, row, 0)), kCountryNames[row]) << row;
+    EXPECT_EQ(Text(table->pclGetValeurCellule(1, row, 0)), Countries().elements[row][1]) << row;
+  }
+}
+
+}  // namespace
+}  // namespace ox::test
