@@ -193,6 +193,11 @@ int64_t CCibleParcoursTableHierarchique::nAjouteElement(int64_t nParent, CTablea
   return nLigne;
 }
 
+int64_t CCibleParcoursTableHierarchique::nAjouteLigne(CTableauValeurs& valeurs, int32_t nValeurs, int32_t nPosition,
+                                                      intptr_t nElement) {
+  return nAjouteElement(-1, valeurs, nValeurs, nPosition, nElement);
+}
+
 void CCibleParcoursTableHierarchique::AttacheDeveloppement(int64_t nLigne, CDeveloppementDiffere* pclObjet) {
   if (!pclObjet) return;
   if (!m_arbre.pclGetNoeudLigne(nLigne)) {

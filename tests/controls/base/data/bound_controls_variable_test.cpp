@@ -208,5 +208,21 @@ TEST_F(ControlsOnAVariable, ATableShowsAnElementPerRowAndAMemberPerColumn) {
   }
 }
 
+// A tree view shows one item per element, captioned with its first member.
+TEST_F(ControlsOnAVariable, ATreeViewShowsAnItemPerElement) {
+  host::SetVariable(L"gtabCountries", Countries());
+  auto* tree = Make<CChampArbre>(kTreeViewType, L"TREE_Countries", [](CChampArbre& t) {
+    t.m_nModeContenu = kListRowsFromSource;
+    t.m_sSource.Affecte(L":gtabCountries");
+    t.m_bRemplissageManuel = 1;
+  });
+  ASSERT_NE(tree, nullptr);
+  CXError error;
+  ASSERT_TRUE(Refresh(*tree, error)) << (error.pszMessage ? error.pszMessage : L"");
+  std::vector<std::wstring> captions;
+  for (int64_t r = 0; r < tree->nGetNbLignes(); ++r) captions.push_back(tree->sGetCheminLigne(r, false));
+  EXPECT_EQ(captions, kCountryNames);
+}
+
 }  // namespace
 }  // namespace ox::test
