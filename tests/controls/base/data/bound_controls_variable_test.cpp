@@ -33,6 +33,7 @@ namespace {
 namespace host = ox::host;
 
 constexpr uint32_t kMessageVariableMissing = 5842;
+constexpr uint32_t kErrorVariableNotWalkable = 10415;
 
 host::LanguageVariable Countries() {
   host::LanguageVariable variable;
@@ -147,10 +148,15 @@ TEST_F(ControlsOnAVariable, AListBoxShowsTheElementsOfItsVariable) {
   }
 }
 
-// A variable that the runtime does not know fails with the runtime's error under the control's message, which names
-// the variable and the control; the rows shown stay.
-TEST_F(ControlsOnAVariable, AnUnknownVariableIsReportedByNameAndLosesNoRow) {
+// A variable that the runtime does not know fails with the runtime's error under the control's message, and one that
+// cannot be walked with its own error; both name the variable and the control. An unknown variable loses no row
+// shown; the rows of a variable found give way to its own, none here.
+TEST_F(ControlsOnAVariable, AVariableThatCannotBeReadIsReportedWithItsNameAndTheControls) {
   host::SetVariable(L"gtabCountries", Countries());
+  host::LanguageVariable plain;
+  plain.kind = host::VariableKind::kPlainValue;
+  plain.elements = {{L"alone"}};
+  host::SetVariable(L"gPlain", plain);
   auto* list = Make<CChampListe>(kListType, L"LSB_Countries", [](CChampListe& l) {
     l.m_nModeContenu = kListRowsFromSource;
     l.m_sSource.Affecte(L":gtabCountries");
@@ -159,17 +165,31 @@ TEST_F(ControlsOnAVariable, AnUnknownVariableIsReportedByNameAndLosesNoRow) {
   ASSERT_NE(list, nullptr);
   CXError error;
   ASSERT_TRUE(Refresh(*list, error));
-  list->m_sSource.Affecte(L":gtabMissing");
-  CXError missing;
-  EXPECT_FALSE(Refresh(*list, missing));
-  EXPECT_EQ(missing.nNiveau, kErrorLevelFailure);
-  ASSERT_GT(missing.tabIdTextes.nNombre(), 0);
-  EXPECT_EQ(missing.tabIdTextes[0], kMessageVariableMissing);
-  const std::wstring message = missing.pszMessage ? missing.pszMessage : L"";
-  EXPECT_NE(message.find(L"gtabMissing"), std::wstring::npos) << message;
-  EXPECT_NE(message.find(L"LSB_Countries"), std::wstring::npos) << message;
-  EXPECT_FALSE(list->m_clLiaison.bEstLiee());
-  EXPECT_EQ(Rows(*list), kCountryNames);
+  const struct {
+    const wchar_t* source;
+    const wchar_t* name;
+    uint32_t text;   // the control's message, 0 for none
+    uint32_t error;  // the error's number, 0 for the runtime's own
+    size_t rows;
+  } cases[] = {{L":gtabMissing", L"gtabMissing", kMessageVariableMissing, 0, kCountryNames.size()},
+               {L":gPlain", L"gPlain", 0, kErrorVariableNotWalkable, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::wstring(c.name));
+    list->m_sSource.Affecte(c.source);
+    CXError refused;
+    EXPECT_FALSE(Refresh(*list, refused));
+    EXPECT_EQ(refused.nNiveau, kErrorLevelFailure);
+    if (c.text) {
+      ASSERT_GT(refused.tabIdTextes.nNombre(), 0);
+      EXPECT_EQ(refused.tabIdTextes[0], c.text);
+    }
+    if (c.error) EXPECT_EQ(refused.nIdentifiant, c.error);
+    const std::wstring message = refused.pszMessage ? refused.pszMessage : L"";
+    EXPECT_NE(message.find(c.name), std::wstring::npos) << message;
+    EXPECT_NE(message.find(L"LSB_Countries"), std::wstring::npos) << message;
+    EXPECT_FALSE(list->m_clLiaison.bEstLiee());
+    EXPECT_EQ(Rows(*list).size(), c.rows);
+  }
 }
 
 // Outside an execution context a control has no variable to read: the binding answers as bound and reads nothing.
