@@ -18,6 +18,7 @@
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/tree/tree_table/tree_table.h"
 #include "controls/tree/tree_view/tree_view.h"
 #include "core/errors/error.h"
 #include "runtime/host_runtime.h"
@@ -55,20 +56,23 @@ class ControlsOnAVariable : public EngineWindowTest {
   // painted before the tests, whose handles are counted.
   static void SetUpTestSuite() {
     EngineWindowTest::SetUpTestSuite();
-    auto* window = new SourceWindow;
-    window->Open(POINT{40, 40});
-    CObjet* object = nullptr;
-    ASSERT_EQ(pclCreeChampParType(kListType, &object), S_OK);
-    auto* list = static_cast<CChampListe*>(object->pclGetChamp());
-    list->Hierarchie().pclFenetreMere = window;
-    list->Geometrie().nLargeur96 = list->Geometrie().nLargeur = 200;
-    list->Geometrie().nHauteur96 = list->Geometrie().nHauteur = 160;
-    CChaine reason;
-    if (list->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) {
-      list->AjouteLigne(L"first");
-      UpdateWindow(list->hGetHwnd());
+    for (const int32_t type : {kListType, kTreeTableType}) {
+      auto* window = new SourceWindow;
+      window->Open(POINT{40, 40});
+      CObjet* object = nullptr;
+      ASSERT_EQ(pclCreeChampParType(type, &object), S_OK);
+      auto* list = static_cast<CChampListe*>(object->pclGetChamp());
+      list->Hierarchie().pclFenetreMere = window;
+      list->Geometrie().nLargeur96 = list->Geometrie().nLargeur = 200;
+      list->Geometrie().nHauteur96 = list->Geometrie().nHauteur = 160;
+      if (type == kTreeTableType) list->pclGetChampTable()->AjouteNouvelleColonne(L"COL_First", kColumnKindEdit);
+      CChaine reason;
+      if (list->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) {
+        list->AjouteLigne(L"first");
+        UpdateWindow(list->hGetHwnd());
+      }
+      CloseOnSourceWindow(list, window);
     }
-    CloseOnSourceWindow(list, window);
   }
   void SetUp() override {
     EngineWindowTest::SetUp();
@@ -242,6 +246,31 @@ TEST_F(ControlsOnAVariable, ATreeViewShowsAnItemPerElement) {
   std::vector<std::wstring> captions;
   for (int64_t r = 0; r < tree->nGetNbLignes(); ++r) captions.push_back(tree->sGetCheminLigne(r, false));
   EXPECT_EQ(captions, kCountryNames);
+}
+
+// A tree table of two levels on an array of parents whose elements hold an array of children: a row per parent, the
+// levels walked once.
+TEST_F(ControlsOnAVariable, ATreeTableShowsAParentPerElementAndItsMemberArrayUnderIt) {
+  host::LanguageVariable parents;
+  parents.memberNames = {L"NAME", L"KIDS"};
+  parents.elements = {{L"A", L""}, {L"B", L""}, {L"C", L""}};
+  host::SetVariable(L"PARENTS", parents);
+  host::LanguageVariable kids;
+  kids.memberNames = {L"NAME"};
+  kids.elements = {{L"A1"}, {L"A2"}};
+  host::SetVariable(L"PARENTS[1].KIDS", kids);
+  auto* tree = Make<CChampTableHierarchique>(kTreeTableType, L"TREE_Parents", [](CChampTableHierarchique& t) {
+    t.m_nModeContenu = kListRowsFromSource;
+    t.m_sSource.Affecte(L":PARENTS;;:NAME\t:PARENTS.KIDS;;:NAME");
+    t.m_bRemplissageManuel = 1;
+    t.AjouteNouvelleColonne(L"COL_Name", kColumnKindEdit);
+  });
+  ASSERT_NE(tree, nullptr);
+  CXError error;
+  ASSERT_TRUE(Refresh(*tree, error)) << (error.pszMessage ? error.pszMessage : L"");
+  std::vector<std::wstring> rows;
+  for (int64_t r = 0; r < tree->nGetNbLignes(); ++r) rows.push_back(Text(tree->pclGetValeurCellule(0, r, 0)));
+  EXPECT_EQ(rows, (std::vector<std::wstring>{L"A", L"B", L"C"}));
 }
 
 }  // namespace
