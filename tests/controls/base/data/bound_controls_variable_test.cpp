@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,19 @@ class ControlsOnAVariable : public EngineWindowTest {
     PumpPending();
     return made;
   }
+  // The control made on the window, bound to a variable's source and filled when the test refreshes it; `columns`
+  // of edit cells for a table.
+  template <class T>
+  T* MakeOnVariable(int32_t type, const wchar_t* name, const wchar_t* source, int32_t mode = kListRowsFromSource,
+                    std::vector<const wchar_t*> columns = {}) {
+    return Make<T>(type, name, [&](T& made) {
+      made.m_nModeContenu = mode;
+      made.m_sSource.Affecte(source);
+      made.m_bRemplissageManuel = 1;
+      if constexpr (std::is_base_of_v<CChampTable, T>)
+        for (const wchar_t* column : columns) made.AjouteNouvelleColonne(column, kColumnKindEdit);
+    });
+  }
   // Refreshes a list-like control from its source, as the window's code does; false and the error on failure.
   static bool Refresh(CChampListe& list, CXError& error) {
     return list.RafraichitDepuisSource(kRefreshCount | kRefreshNoFirstRow, 0, nullptr, &error);
@@ -133,11 +147,7 @@ TEST_F(ControlsOnAVariable, AListBoxShowsTheElementsOfItsVariable) {
   for (const int32_t mode : {kListRowsFromSource, kListRowsOfVariable}) {
     SCOPED_TRACE(mode);
     host::SetVariable(L"gtabCountries", Countries());
-    auto* list = Make<CChampListe>(kListType, L"LSB_Countries", [mode](CChampListe& l) {
-      l.m_nModeContenu = mode;
-      l.m_sSource.Affecte(L":gtabCountries");
-      l.m_bRemplissageManuel = 1;
-    });
+    auto* list = MakeOnVariable<CChampListe>(kListType, L"LSB_Countries", L":gtabCountries", mode);
     ASSERT_NE(list, nullptr);
     CXError error;
     ASSERT_TRUE(Refresh(*list, error)) << (error.pszMessage ? error.pszMessage : L"");
@@ -161,11 +171,7 @@ TEST_F(ControlsOnAVariable, AVariableThatCannotBeReadIsReportedWithItsNameAndThe
   plain.kind = host::VariableKind::kPlainValue;
   plain.elements = {{L"alone"}};
   host::SetVariable(L"gPlain", plain);
-  auto* list = Make<CChampListe>(kListType, L"LSB_Countries", [](CChampListe& l) {
-    l.m_nModeContenu = kListRowsFromSource;
-    l.m_sSource.Affecte(L":gtabCountries");
-    l.m_bRemplissageManuel = 1;
-  });
+  auto* list = MakeOnVariable<CChampListe>(kListType, L"LSB_Countries", L":gtabCountries");
   ASSERT_NE(list, nullptr);
   CXError error;
   ASSERT_TRUE(Refresh(*list, error));
@@ -200,11 +206,7 @@ TEST_F(ControlsOnAVariable, AVariableThatCannotBeReadIsReportedWithItsNameAndThe
 TEST_F(ControlsOnAVariable, AListOutsideAnExecutionContextBindsAndReadsNothing) {
   host::SetVariable(L"gtabCountries", Countries());
   window->runtime = nullptr;
-  auto* list = Make<CChampListe>(kListType, L"LSB_Countries", [](CChampListe& l) {
-    l.m_nModeContenu = kListRowsFromSource;
-    l.m_sSource.Affecte(L":gtabCountries");
-    l.m_bRemplissageManuel = 1;
-  });
+  auto* list = MakeOnVariable<CChampListe>(kListType, L"LSB_Countries", L":gtabCountries");
   ASSERT_NE(list, nullptr);
   CXError error;
   EXPECT_TRUE(Refresh(*list, error));
@@ -215,13 +217,8 @@ TEST_F(ControlsOnAVariable, AListOutsideAnExecutionContextBindsAndReadsNothing) 
 // A table's columns take the members of each element in turn.
 TEST_F(ControlsOnAVariable, ATableShowsAnElementPerRowAndAMemberPerColumn) {
   host::SetVariable(L"gtabCountries", Countries());
-  auto* table = Make<CChampTable>(kTableType, L"TABLE_Countries", [](CChampTable& t) {
-    t.m_nModeContenu = kListRowsFromSource;
-    t.m_sSource.Affecte(L":gtabCountries");
-    t.m_bRemplissageManuel = 1;
-    t.AjouteNouvelleColonne(L"COL_Name", kColumnKindEdit);
-    t.AjouteNouvelleColonne(L"COL_Code", kColumnKindEdit);
-  });
+  auto* table = MakeOnVariable<CChampTable>(kTableType, L"TABLE_Countries", L":gtabCountries", kListRowsFromSource,
+                                            {L"COL_Name", L"COL_Code"});
   ASSERT_NE(table, nullptr);
   CXError error;
   ASSERT_TRUE(Refresh(*table, error)) << (error.pszMessage ? error.pszMessage : L"");
@@ -235,11 +232,7 @@ TEST_F(ControlsOnAVariable, ATableShowsAnElementPerRowAndAMemberPerColumn) {
 // A tree view shows one item per element, captioned with its first member.
 TEST_F(ControlsOnAVariable, ATreeViewShowsAnItemPerElement) {
   host::SetVariable(L"gtabCountries", Countries());
-  auto* tree = Make<CChampArbre>(kTreeViewType, L"TREE_Countries", [](CChampArbre& t) {
-    t.m_nModeContenu = kListRowsFromSource;
-    t.m_sSource.Affecte(L":gtabCountries");
-    t.m_bRemplissageManuel = 1;
-  });
+  auto* tree = MakeOnVariable<CChampArbre>(kTreeViewType, L"TREE_Countries", L":gtabCountries");
   ASSERT_NE(tree, nullptr);
   CXError error;
   ASSERT_TRUE(Refresh(*tree, error)) << (error.pszMessage ? error.pszMessage : L"");
@@ -259,12 +252,8 @@ TEST_F(ControlsOnAVariable, ATreeTableShowsAParentPerElementAndItsMemberArrayUnd
   kids.memberNames = {L"NAME"};
   kids.elements = {{L"A1"}, {L"A2"}};
   host::SetVariable(L"PARENTS[1].KIDS", kids);
-  auto* tree = Make<CChampTableHierarchique>(kTreeTableType, L"TREE_Parents", [](CChampTableHierarchique& t) {
-    t.m_nModeContenu = kListRowsFromSource;
-    t.m_sSource.Affecte(L":PARENTS;;:NAME\t:PARENTS.KIDS;;:NAME");
-    t.m_bRemplissageManuel = 1;
-    t.AjouteNouvelleColonne(L"COL_Name", kColumnKindEdit);
-  });
+  auto* tree = MakeOnVariable<CChampTableHierarchique>(
+      kTreeTableType, L"TREE_Parents", L":PARENTS;;:NAME\t:PARENTS.KIDS;;:NAME", kListRowsFromSource, {L"COL_Name"});
   ASSERT_NE(tree, nullptr);
   CXError error;
   ASSERT_TRUE(Refresh(*tree, error)) << (error.pszMessage ? error.pszMessage : L"");
