@@ -162,6 +162,9 @@ bool CCibleParcoursTableHierarchique::bDecritNiveau(int32_t nNiveau, CChaine& sS
 }
 
 bool CCibleParcoursTableHierarchique::bDeveloppementADemande() {
+  // A row keeps no element of its variable, from which its children would be read when it opens: a variable's
+  // levels are read whole.
+  if (bSourceVariable()) return false;
   if (m_arbre.bSourceRecursive()) return true;
   const int32_t nNiveaux = m_arbre.nGetNbSeparateursNiveaux();
   for (int32_t n = 0; n < nNiveaux; ++n)

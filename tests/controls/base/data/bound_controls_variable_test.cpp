@@ -242,7 +242,8 @@ TEST_F(ControlsOnAVariable, ATreeViewShowsAnItemPerElement) {
 }
 
 // A tree table of two levels on an array of parents whose elements hold an array of children: a row per parent, the
-// levels walked once.
+// levels walked once and whole (a row keeps no element to read its children from later), each parent's children under
+// it.
 TEST_F(ControlsOnAVariable, ATreeTableShowsAParentPerElementAndItsMemberArrayUnderIt) {
   host::LanguageVariable parents;
   parents.memberNames = {L"NAME", L"KIDS"};
@@ -258,8 +259,9 @@ TEST_F(ControlsOnAVariable, ATreeTableShowsAParentPerElementAndItsMemberArrayUnd
   CXError error;
   ASSERT_TRUE(Refresh(*tree, error)) << (error.pszMessage ? error.pszMessage : L"");
   std::vector<std::wstring> rows;
-  for (int64_t r = 0; r < tree->nGetNbLignes(); ++r) rows.push_back(Text(tree->pclGetValeurCellule(0, r, 0)));
-  EXPECT_EQ(rows, (std::vector<std::wstring>{L"A", L"B", L"C"}));
+  for (int64_t r = 0; r < tree->nGetNbLignes(); ++r)
+    rows.push_back(Text(tree->pclGetValeurCellule(0, r, 0)) + L"/" + std::to_wstring(tree->nGetNiveau(r)));
+  EXPECT_EQ(rows, (std::vector<std::wstring>{L"A/0", L"A1/1", L"A2/1", L"B/0", L"C/0"}));
 }
 
 }  // namespace
