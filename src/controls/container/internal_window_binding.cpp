@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "controls/base/control_services.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/data_link.h"
 #include "controls/base/keep_alive.h"
@@ -87,6 +88,8 @@ int32_t CProprietairePagesFenInterne::nGetPositionLigne(int64_t nLigne, int32_t&
   nPosition = pclPage ? pclPage->nElement : -1;
   return nPosition == -1 ? ox::kRowNone : ox::kRowPositioned;
 }
+
+IMachineVirtuelle* CProprietairePagesFenInterne::pclGetMachine() { return ox::ContexteExecution(m_champ); }
 
 const wchar_t* CProprietairePagesFenInterne::pszGetNomChamp() { return m_champ.pszGetNom(); }
 

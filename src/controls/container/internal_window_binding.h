@@ -36,7 +36,7 @@ class CProprietairePagesFenInterne : public CProprietaireLiaison {
   bool bSupprimeEnregistrement(CContexteQF*, const wchar_t*) override { return false; }
   bool bParcoursEtendu() override { return false; }
   bool bExigeParcoursEtendu() override { return false; }
-  IMachineVirtuelle* pclGetMachine() override { return nullptr; }
+  IMachineVirtuelle* pclGetMachine() override;
   const wchar_t* pszGetNomChamp() override;
   bool bDebutElement(void*, CXError*) override { return true; }
   void FinElement() override {}

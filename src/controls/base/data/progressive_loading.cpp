@@ -217,6 +217,9 @@ bool CLiaisonParcours::bLieEtRemplit(ox::BoundList* pclListe, uint32_t nOptions,
   if (!bLie(pclListe, &pclListe->Proprietaire(), nOptions, pclSource, pclErreur)) return false;
   m_bLie = 1;
   pclListe->VideAvantRemplissage();
+  // A variable's walk, which the binding made, is the whole fill: a tree's levels would be walked a second time.
+  const wchar_t* pszSource = pclListe->pszGetSourceListe(0);
+  if (pszSource && pszSource[pszSource[0] == L'@' ? 1 : 0] == L':') return true;
   if (m_bModeMemoire) return bEstArbre(pclListe) ? bRemplitHierarchie(0, pclErreur) : bRemplitMemoire(nMode, pclErreur);
   CalculeBesoinChargement();
   if (!m_bBesoinChargement || pclListe->bChargeADemande()) {

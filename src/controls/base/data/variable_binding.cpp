@@ -210,6 +210,8 @@ bool CLiaisonParcours::bLieVariable(const wchar_t* pszNom, CXError* pclErreur) {
   if (!m_pclProprietaire->pclGetMachine()) return true;
   const ObjetVMTenu<IVariableVM> variable(pclTrouveVariable(pszNom, pclErreur));
   if (!variable.Get()) return false;
+  // The rows shown so far give way to the variable's once it is found: an unknown variable loses nothing shown.
+  if (m_pclListe) m_pclListe->VideAvantRemplissage();
   const int32_t nTaille = variable.Get()->nGetTaille();
   if (nTaille > kTailleAnnoncee && m_pclListe) m_pclListe->SetCapacite(nTaille);
   return bRemplitVariable(variable.Get(), pclErreur);

@@ -10,6 +10,7 @@
 
 #include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_services.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/data_link.h"
 #include "controls/list/list/list.h"
@@ -417,6 +418,8 @@ int32_t CCibleParcoursListe::nGetPositionLigne(int64_t nLigne, int32_t& nPositio
   }
   return nPosition == -1 ? ox::kRowNone : ox::kRowPositioned;
 }
+
+IMachineVirtuelle* CCibleParcoursListe::pclGetMachine() { return ox::ContexteExecution(m_liste); }
 
 const wchar_t* CCibleParcoursListe::pszGetNomChamp() { return m_liste.pszGetNom(); }
 

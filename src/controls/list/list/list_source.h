@@ -107,7 +107,8 @@ class CCibleParcoursListe : public ox::BoundList, public CProprietaireLiaison {
   bool bSupprimeEnregistrement(CContexteQF* /*pclContexte*/, const wchar_t* /*pszSource*/) override { return false; }
   bool bParcoursEtendu() override { return false; }
   bool bExigeParcoursEtendu() override { return false; }
-  IMachineVirtuelle* pclGetMachine() override { return nullptr; }
+  // The runtime of the list's window, through which its variable is found and walked; null outside one.
+  IMachineVirtuelle* pclGetMachine() override;
   const wchar_t* pszGetNomChamp() override;
   bool bDebutElement(void* /*pElement*/, CXError* /*pclErreur*/) override { return true; }
   void FinElement() override {}

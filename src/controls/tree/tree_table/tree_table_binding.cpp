@@ -162,6 +162,9 @@ bool CCibleParcoursTableHierarchique::bDecritNiveau(int32_t nNiveau, CChaine& sS
 }
 
 bool CCibleParcoursTableHierarchique::bDeveloppementADemande() {
+  // A row keeps no element of its variable, from which its children would be read when it opens: a variable's
+  // levels are read whole.
+  if (bSourceVariable()) return false;
   if (m_arbre.bSourceRecursive()) return true;
   const int32_t nNiveaux = m_arbre.nGetNbSeparateursNiveaux();
   for (int32_t n = 0; n < nNiveaux; ++n)
@@ -191,6 +194,11 @@ int64_t CCibleParcoursTableHierarchique::nAjouteElement(int64_t nParent, CTablea
   else if (nPosition != -1)
     m_arbre.m_clLiaison.pclLitElement(nPosition);
   return nLigne;
+}
+
+int64_t CCibleParcoursTableHierarchique::nAjouteLigne(CTableauValeurs& valeurs, int32_t nValeurs, int32_t nPosition,
+                                                      intptr_t nElement) {
+  return nAjouteElement(-1, valeurs, nValeurs, nPosition, nElement);
 }
 
 void CCibleParcoursTableHierarchique::AttacheDeveloppement(int64_t nLigne, CDeveloppementDiffere* pclObjet) {

@@ -49,6 +49,8 @@ class CCibleParcoursTableHierarchique : public CCibleParcoursTable, public CDesc
   void LieColonneNiveau(int32_t nNiveau, const wchar_t* pszSource) override;
 
   // CProprietaireLiaison
+  // A row of a flat fill (a variable of one level) is a top-level item of the tree, made as a level's rows are.
+  int64_t nAjouteLigne(CTableauValeurs& valeurs, int32_t nValeurs, int32_t nPosition, intptr_t nElement) override;
   const wchar_t* pszGetSource(int64_t nLigne1, int64_t nLigne2) override;
   CDescriptionHierarchie* pclGetDescriptionHierarchie() override;
 
