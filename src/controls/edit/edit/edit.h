@@ -783,6 +783,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void Reinitialise();
   void AppliqueLectureSeule();
   void CopieStyle(CChampSaisie& source, bool bAvecPolice);
+  // A rich-text edit of the default background on a loaded image frame takes the colour of the middle of the
+  // frame's current cell as its background.
+  void PrendCouleurFondDuCadre();
   void DessineCadres(CContexteDessin& contexte);
   bool bSetOptionsDefilement(bool bAutoV, bool bAutoH, int32_t eModeV, int32_t eModeH);
   bool bCalculeTailleContenu(SIZE& taille, uint32_t nDrapeaux, int32_t nLargeurMax, int32_t nHauteurMax);

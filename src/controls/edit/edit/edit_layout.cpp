@@ -28,6 +28,8 @@
 #include "core/system/owned_handle.h"
 #include "draw/drag_drop/drag_control.h"
 #include "draw/elements/edit_element.h"
+#include "draw/frames/frame_style.h"
+#include "draw/frames/nine_zone_image.h"
 #include "masks/date_mask.h"
 #include "masks/duration_mask.h"
 #include "masks/mask.h"
@@ -526,8 +528,7 @@ void CChampSaisie::CopieStyle(CChampSaisie& source, bool bAvecPolice) {
   if (const CStyleTexte* pclSecond = pclSource->pclStyleSecondaireExistant()) {
     if (CStyleTexte* pclCible = pclStyle->pclGetStyleSecondaire()) pclCible->Copie(*pclSecond);
   }
-  // TODO(draw): a rich-text edit on an image frame takes its background colour from the colour that the frame's
-  // picture gives, once pictures answer it.
+  PrendCouleurFondDuCadre();
   // TODO(schedule): a date edit's drop-down calendar is released, unless the control keeps it.
   CopieStylePopup(m_pclPopup);
   if (!hGetHwnd()) return;
@@ -539,6 +540,18 @@ void CChampSaisie::CopieStyle(CChampSaisie& source, bool bAvecPolice) {
   MetAJourZoneTexteVue();
   RafraichitCadre();
   Invalide(nullptr, kRafraichitTout);
+}
+
+void CChampSaisie::PrendCouleurFondDuCadre() {
+  // A rich-text window paints one colour under its text: on a skin, the colour of the middle of its picture.
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  if (!pclStyle || !bEstRTF()) return;
+  const uint32_t nFond = nGetCouleurFondStyle();
+  if (!bCouleurParDefaut(nFond) || !bFondNonUni()) return;
+  const CCadre& cadre = pclStyle->cadre();
+  const CImageCadre* pclImage = cadre.pclGetImageCadre();
+  if (cadre.nGenre != ox::kFrameImage || !pclImage || !pclImage->pclGetSource()) return;
+  pclStyle->cadreChamp.nCouleurFond = pclImage->nCouleurCentre(pclImage->nColonne, nFond);
 }
 
 bool CChampSaisie::bFondNonUni() {

@@ -7,11 +7,17 @@
 #include <richedit.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "authoring.h"
+#include "calls/function_calls.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
+#include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -26,7 +32,7 @@ std::wstring WindowText(HWND hWnd) {
   return text;
 }
 
-class RichTextEdit : public AuthoredWindowTest {
+class RichTextEdit : public RunningCodeTest {
  protected:
   ControlHandle OpenLetter(std::wstring initialValue = L"") {
     Control edit = Edit(L"Letter").At(20, 20, 360, 80);
@@ -38,9 +44,64 @@ class RichTextEdit : public AuthoredWindowTest {
   ox::test::Keyboard keyboard;
 };
 
-// The first rich-edit window of the process loads its library for good.
-class WarmUp : public RichTextEdit {};
+// A rich-text edit restyled by a template whose model edit is skinned with a picture. The application keeps the
+// last template it loaded: each case has a template and a window of its own.
+class SkinnedRichTextEdit : public RichTextEdit {
+ protected:
+  static constexpr int32_t kChangeTemplate = 232;
+  static constexpr int32_t kTemplateKind = 0xB0002;
+  static constexpr COLORREF kRim = RGB(230, 120, 40), kMiddle = RGB(40, 150, 140);
+  void SetUp() override {
+    RichTextEdit::SetUp();
+    // A rim of one colour around a middle of another: only the middle of the picture gives the background. A
+    // template's pictures lie in its own folder: beside a template held in memory, the current folder.
+    skin_ = L"ox_rich_edit_skin_" + std::to_wstring(GetCurrentProcessId()) + L".bmp";
+    const std::vector<uint8_t> bytes =
+        ox::test::BmpFile(30, 20, [](int x, int y) { return x < 6 || x >= 24 || y < 5 || y >= 15 ? kRim : kMiddle; });
+    std::ofstream(std::filesystem::path(skin_), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    ASSERT_TRUE(std::filesystem::exists(skin_));
+    RegisterSkins(L"Plain", kDefaultColour, L"");
+  }
+  void TearDown() override {
+    for (const std::wstring& name : templates_) host::UnregisterDescription(name.c_str());
+    RichTextEdit::TearDown();
+    std::filesystem::remove(skin_);
+  }
+  host::CallResult Change(const std::wstring& target, const std::wstring& name) {
+    return functions->Call(kChangeTemplate, {host::Argument::Text(target.c_str(), arg::kText),
+                                             host::Argument::Text(name.c_str(), arg::kText)});
+  }
+  // A template of one edit of that background colour, on that picture when one is given.
+  void RegisterSkins(const std::wstring& name, uint32_t background, const std::wstring& picture) {
+    Control model = Edit(L"Model").At(10, 10, 200, 60);
+    EditPart& part = model.Own<EditPart>();
+    FrameRecord& frame = part.style.element.frame.frame;
+    if (!picture.empty()) frame.kind = static_cast<int32_t>(FrameKind::kImage);
+    frame.image = picture;
+    frame.imageCells = 1;
+    part.SetBackground(background);
+    host::RegisterDescription(name.c_str(), Window(name).Size(240, 100).Add(std::move(model)).Bytes(), kTemplateKind);
+    templates_.push_back(name);
+  }
+  // The colour that the rich-edit window paints under its text (set back as it was).
+  static COLORREF WindowBackground(HWND hWnd) {
+    const auto before = static_cast<COLORREF>(SendMessageW(hWnd, EM_SETBKGNDCOLOR, 0, RGB(1, 2, 3)));
+    SendMessageW(hWnd, EM_SETBKGNDCOLOR, 0, before);
+    return before;
+  }
+  std::wstring skin_;
+  std::vector<std::wstring> templates_;
+};
+
+// The first rich-edit window of the process loads its library for good; the application keeps the last template
+// that it loaded, with what its window holds, until it ends.
+class WarmUp : public SkinnedRichTextEdit {};
 TEST_F(WarmUp, TheFirstRichEditLoadsItsLibrary) { EXPECT_NE(OpenLetter().Hwnd(), nullptr); }
+TEST_F(WarmUp, ThePlainTemplateIsLoadedAndKept) {
+  OpenLetter();
+  EXPECT_EQ(Change(L"Letters", L"Plain").integer, 1);
+}
 
 TEST_F(RichTextEdit, OpensOnTheNewerRichEditWindow) {
   ControlHandle letter = OpenLetter();
@@ -180,5 +241,30 @@ TEST_F(RichTextEdit, CtrlShiftVPastesTheClipboardWithoutItsFormat) {
   EXPECT_NE(letter.Text(Property::kValue).find(L"StartBold"), std::wstring::npos);
 }
 
+TEST_F(SkinnedRichTextEdit, TakesTheColourOfTheMiddleOfItsModelsSkinUnlessTheModelHasAColour) {
+  struct Case {
+    const wchar_t* name;
+    uint32_t modelBackground;
+    COLORREF expected;
+  };
+  for (const Case& c : {Case{L"Default", kDefaultColour, kMiddle}, Case{L"Red", Rgb(200, 40, 60), RGB(200, 40, 60)}}) {
+    SCOPED_TRACE(testing::Message() << "a model of the background " << std::hex << c.modelBackground);
+    const std::wstring templateName = std::wstring(c.name) + L"Skins", windowName = std::wstring(c.name) + L"Letters";
+    RegisterSkins(templateName, c.modelBackground, skin_);
+    Control edit = Edit(L"Letter").At(20, 20, 300, 80);
+    edit.Own<EditPart>().Multiline().richText = 1;
+    OpenWindow& window = Open(Window(windowName).Size(360, 140).Add(std::move(edit)));
+    const HWND letter = window[L"Letter"].Hwnd();
+    ASSERT_NE(letter, nullptr);
+    EXPECT_NE(WindowBackground(letter), c.expected);
+
+    const host::CallResult result = Change(windowName, templateName);
+    EXPECT_FALSE(result.Failed()) << result.error.number;
+    EXPECT_EQ(result.integer, 1);
+    EXPECT_EQ(WindowBackground(letter), c.expected);
+    // The template that the application keeps until it ends comes back.
+    EXPECT_EQ(Change(windowName, L"Plain").integer, 1);
+  }
+}
 }  // namespace
 }  // namespace ox::authoring
