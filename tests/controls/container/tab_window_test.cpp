@@ -1747,6 +1747,22 @@ class DynamicTab : public TabOnAWindow {
   // The add button follows the last header; the second header starts where the first ends.
   POINT AddButton(int32_t headers) { return OnScreen(tab_, Px(kHeader + kSlack) * headers + Px(17), Px(10)); }
   POINT SecondHeader() { return OnScreen(tab_, Px(kHeader + kSlack) + Px(6), Px(10)); }
+  // A dynamic tab with a transition kind and headers of 84 in their own colours, whose new pane event accepts.
+  void OpenGliding() {
+    OpenDynamic([](TabPart& part) {
+      part.transitionKind = 1;
+      part.defaultCaption = kLong;
+      part.style.header.background = kHeaderColour;
+      part.style.selectedBackground = kSelectedColour;
+    });
+    ASSERT_NE(tab_, nullptr);
+    (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  }
+  // A row of the screen across the strip.
+  RECT StripRow() {
+    const POINT start = OnScreen(tab_, 0, Px(10));
+    return RECT{start.x, start.y, start.x + Px(340), start.y + 1};
+  }
   // Where the current header, in the selected colour, ends in a frame of a row; -1 when it does not show. Under
   // the mouse a header lights up towards white at the mouse, and keeps its colour at its ends.
   static int32_t CurrentEnd(const std::vector<COLORREF>& frame) {
@@ -1909,17 +1925,9 @@ TEST_F(DynamicTab, AHeaderThatTheNewPaneEventAddsShowsWhileTheEventRuns) {
 }
 
 TEST_F(DynamicTab, WithATransitionKindTheHeadersGlideIntoTheirNewPlaces) {
-  OpenDynamic([](TabPart& part) {
-    part.transitionKind = 1;
-    part.defaultCaption = kLong;  // headers of 84
-    part.style.header.background = kHeaderColour;
-    part.style.selectedBackground = kSelectedColour;
-  });
-  ASSERT_NE(tab_, nullptr);
-  (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  ASSERT_NO_FATAL_FAILURE(OpenGliding());
   (*window_)[L"Tabs"].On(kPaneClosed, [] {});
-  const POINT start = OnScreen(tab_, 0, Px(10));
-  const RECT row{start.x, start.y, start.x + Px(340), start.y + 1};
+  const RECT row = StripRow();
   mouse.Click(AddButton(1));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
   const std::wstring second = Alias();
@@ -1941,20 +1949,12 @@ TEST_F(DynamicTab, WithATransitionKindTheHeadersGlideIntoTheirNewPlaces) {
 // With a transition kind, a header dragged along the strip past its neighbour glides into its new place rather than
 // jumping there.
 TEST_F(DynamicTab, WithATransitionKindAHeaderDraggedPastItsNeighbourGlidesThere) {
-  OpenDynamic([](TabPart& part) {
-    part.transitionKind = 1;
-    part.defaultCaption = kLong;  // headers of 84
-    part.style.header.background = kHeaderColour;
-    part.style.selectedBackground = kSelectedColour;
-  });
-  ASSERT_NE(tab_, nullptr);
-  (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  ASSERT_NO_FATAL_FAILURE(OpenGliding());
   mouse.Click(AddButton(1));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
   const std::wstring added = Alias();
   ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
-  const POINT rowStart = OnScreen(tab_, 0, Px(10));
-  const RECT row{rowStart.x, rowStart.y, rowStart.x + Px(340), rowStart.y + 1};
+  const RECT row = StripRow();
   const int32_t second = Px(2 * (kHeader + kSlack)), first = Px(kHeader + kSlack);
   const POINT from = OnScreen(tab_, Px(kHeader + kSlack) + Px(20), Px(10));
   const POINT to = OnScreen(tab_, Px(20), Px(10));
