@@ -435,9 +435,9 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // the following), or the ordinary painting for any other.
   void PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nEffet, CValeur valeur) override;
   // The strip's own animations. A scrolling strip that moves by one header pushes its old look out (kinds 35
-  // forward and 36 back, shown as pushes by the header's length); a change of the headers' layout (a pane added or
-  // closed by the user) lets them glide for 250 ms from their old rectangles to their new ones. Both follow the
-  // tab's transition kind: 0 changes the strip at once.
+  // forward and 36 back, shown as pushes by the header's length); a change of the headers' layout (a pane added,
+  // closed or dragged to another place by the user) lets them glide for 250 ms from their old rectangles to their new
+  // ones. Both follow the tab's transition kind: 0 changes the strip at once.
   bool bAnimeBandeau() const;
   void DefileAnime(int32_t nPremier, bool bSuivant);
   // The headers' rectangles of the moment, by pane.

@@ -219,11 +219,15 @@ void CControleurOngletDynamique::EtapeGlisser(POINT point) {
   int32_t nDepot = -1;
   for (int32_t k = 0; k < m_travail.nNombre(); ++k)
     if (m_travail[k].nIndice == depot.nIndiceTrouve) nDepot = k;
-  // 5. The panes take the new order at once, so that the strip shows where the pane would go.
+  // 5. The panes take the new order at once, so that the strip shows where the pane would go; the headers glide
+  // there from where they stood when the tab has a transition kind.
   if (nDepot < 0 || nDepot == m_nIndiceDepot) return;
   m_travail.Deplace(m_nIndiceDepot, nDepot, bHorizontal);
   m_nIndiceDepot = nDepot;
+  const ox::KeepAlive alive(*pclTab);
+  pclTab->PrepareGlissement();
   AppliqueDisposition(m_travail);
+  if (alive.Continue()) pclTab->JoueGlissement();
 }
 
 void CControleurOngletDynamique::AppliqueDisposition(const CPositionsOnglets& disposition) {

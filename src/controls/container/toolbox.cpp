@@ -20,12 +20,15 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/container/tab_interface.h"
+#include "controls/simple/button/button_view.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/control_elements.h"
+#include "draw/frames/nine_zone_image.h"
+#include "draw/images/image_parameters.h"
 #include "draw/images/theme_loader.h"
 #include "draw/styles/versioned_record.h"
 #include "draw/tooltips/tooltip.h"
@@ -551,7 +554,13 @@ void CChampBoiteAOutils::DessineEntete(CContexteDessin& contexte, int32_t n, con
   // The background: the header image's state for the header, else the open or the closed header's frame.
   const bool bImage = m_bImageAffichee && m_pclImageEntete;
   if (!pMesure) {
-    if (bImage) {
+    if (bImage && m_bImageCadre) {
+      // A frame picture keeps its ends and its top and bottom edges as they are; only its middle stretches.
+      CParamImage parametres;
+      parametres.SetNombreDessins(std::max(m_nNombreEtats, 1), 1);
+      parametres.SetDessinCourant(nGetEtatEntete(n));
+      DessineImageNeufZones(m_pclImageEntete, parametres, rect, nDpiDepuis96(ox::kReferenceDpi), nullptr, contexte);
+    } else if (bImage) {
       RECT ecran = rect;
       OffsetRect(&ecran, origine.x, origine.y);
       ox::DessineImageGrille(hdc, m_pclImageEntete, m_nNombreEtats, 1, nGetEtatEntete(n) - 1, 0, ecran);

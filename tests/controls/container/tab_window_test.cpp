@@ -1747,6 +1747,43 @@ class DynamicTab : public TabOnAWindow {
   // The add button follows the last header; the second header starts where the first ends.
   POINT AddButton(int32_t headers) { return OnScreen(tab_, Px(kHeader + kSlack) * headers + Px(17), Px(10)); }
   POINT SecondHeader() { return OnScreen(tab_, Px(kHeader + kSlack) + Px(6), Px(10)); }
+  // A dynamic tab with a transition kind and headers of 84 in their own colours, whose new pane event accepts.
+  void OpenGliding() {
+    OpenDynamic([](TabPart& part) {
+      part.transitionKind = 1;
+      part.defaultCaption = kLong;
+      part.style.header.background = kHeaderColour;
+      part.style.selectedBackground = kSelectedColour;
+    });
+    ASSERT_NE(tab_, nullptr);
+    (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  }
+  // A row of the screen across the strip.
+  RECT StripRow() {
+    const POINT start = OnScreen(tab_, 0, Px(10));
+    return RECT{start.x, start.y, start.x + Px(340), start.y + 1};
+  }
+  // Where the current header, in the selected colour, ends in a frame of a row; -1 when it does not show. Under
+  // the mouse a header lights up towards white at the mouse, and keeps its colour at its ends.
+  static int32_t CurrentEnd(const std::vector<COLORREF>& frame) {
+    const auto alike = [](COLORREF c) {
+      return std::abs(GetRValue(c) - GetRValue(kSelectedColour)) + std::abs(GetGValue(c) - GetGValue(kSelectedColour)) +
+                 std::abs(GetBValue(c) - GetBValue(kSelectedColour)) <
+             24;
+    };
+    for (size_t x = frame.size(); x-- > 0;)
+      if (alike(frame[x])) return int32_t(x);
+    return -1;
+  }
+  // The frames of a film that show the current header ending on its way between two places.
+  static int32_t CurrentEndsBetween(const ox::test::RowFilm& film, int32_t from, int32_t to) {
+    int32_t n = 0;
+    for (const auto& frame : film.frames) {
+      const int32_t end = CurrentEnd(frame);
+      n += end > std::min(from, to) + Px(6) && end < std::max(from, to) - Px(6) ? 1 : 0;
+    }
+    return n;
+  }
 
   Control paneButton_ = Button(L"PaneButton");
 };
@@ -1888,37 +1925,9 @@ TEST_F(DynamicTab, AHeaderThatTheNewPaneEventAddsShowsWhileTheEventRuns) {
 }
 
 TEST_F(DynamicTab, WithATransitionKindTheHeadersGlideIntoTheirNewPlaces) {
-  OpenDynamic([](TabPart& part) {
-    part.transitionKind = 1;
-    part.defaultCaption = kLong;  // headers of 84
-    part.style.header.background = kHeaderColour;
-    part.style.selectedBackground = kSelectedColour;
-  });
-  ASSERT_NE(tab_, nullptr);
-  (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  ASSERT_NO_FATAL_FAILURE(OpenGliding());
   (*window_)[L"Tabs"].On(kPaneClosed, [] {});
-  const POINT start = OnScreen(tab_, 0, Px(10));
-  const RECT row{start.x, start.y, start.x + Px(340), start.y + 1};
-  // Where the current header, in the selected colour, ends in a frame; -1 when it does not show. Under the mouse
-  // a header lights up towards white at the mouse, and keeps its colour at its ends.
-  const auto currentEnd = [](const std::vector<COLORREF>& frame) {
-    const auto alike = [](COLORREF c) {
-      return std::abs(GetRValue(c) - GetRValue(kSelectedColour)) + std::abs(GetGValue(c) - GetGValue(kSelectedColour)) +
-                 std::abs(GetBValue(c) - GetBValue(kSelectedColour)) <
-             24;
-    };
-    for (size_t x = frame.size(); x-- > 0;)
-      if (alike(frame[x])) return int32_t(x);
-    return -1;
-  };
-  const auto between = [&](const RowFilm& film, int32_t from, int32_t to) {
-    int32_t n = 0;
-    for (const auto& frame : film.frames) {
-      const int32_t end = currentEnd(frame);
-      n += end > std::min(from, to) + Px(6) && end < std::max(from, to) - Px(6) ? 1 : 0;
-    }
-    return n;
-  };
+  const RECT row = StripRow();
   mouse.Click(AddButton(1));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
   const std::wstring second = Alias();
@@ -1926,15 +1935,42 @@ TEST_F(DynamicTab, WithATransitionKindTheHeadersGlideIntoTheirNewPlaces) {
   ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
   const RowFilm added = Film(row, [&] { mouse.Click(AddButton(2)); });
   ASSERT_NE(Alias(), second) << "a third pane, current";
-  const int32_t third = currentEnd(added.after);
+  const int32_t third = CurrentEnd(added.after);
   EXPECT_NEAR(third, Px(3 * (kHeader + kSlack)), Px(4)) << "the new header ends the three";
-  EXPECT_GE(between(added, Px(2 * (kHeader + kSlack)), third), 2) << "frames show it growing";
+  EXPECT_GE(CurrentEndsBetween(added, Px(2 * (kHeader + kSlack)), third), 2) << "frames show it growing";
   // The second header closes: the third, current, slides back by one header.
   const RowFilm closed = Film(row, [&] { mouse.Click(SecondHeader(), ox::test::MouseButton::Middle); });
   ASSERT_EQ(Count((*window_)[L"Tabs"].Identifier(), kPaneClosed), 1u);
-  const int32_t slid = currentEnd(closed.after);
+  const int32_t slid = CurrentEnd(closed.after);
   EXPECT_NEAR(slid, third - Px(kHeader + kSlack), Px(4)) << "the current header takes the closed one's place";
-  EXPECT_GE(between(closed, third, slid), 2) << "frames show it on its way";
+  EXPECT_GE(CurrentEndsBetween(closed, third, slid), 2) << "frames show it on its way";
+}
+
+// With a transition kind, a header dragged along the strip past its neighbour glides into its new place rather than
+// jumping there.
+TEST_F(DynamicTab, WithATransitionKindAHeaderDraggedPastItsNeighbourGlidesThere) {
+  ASSERT_NO_FATAL_FAILURE(OpenGliding());
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  const std::wstring added = Alias();
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  const RECT row = StripRow();
+  const int32_t second = Px(2 * (kHeader + kSlack)), first = Px(kHeader + kSlack);
+  const POINT from = OnScreen(tab_, Px(kHeader + kSlack) + Px(20), Px(10));
+  const POINT to = OnScreen(tab_, Px(20), Px(10));
+  const RowFilm moved = Film(row, [&] {
+    mouse.Press(from);
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    for (int32_t step = 1; step <= 4; ++step) {
+      mouse.MoveTo(POINT{from.x + (to.x - from.x) * step / 4, from.y});
+      ox::test::PumpFor(std::chrono::milliseconds(30));
+    }
+    mouse.Release(to);
+  });
+  EXPECT_EQ(Alias(), added) << "the dragged pane stays current";
+  EXPECT_NEAR(CurrentEnd(moved.before), second, Px(4)) << "the added header second before the drag";
+  EXPECT_NEAR(CurrentEnd(moved.after), first, Px(4)) << "and first after it";
+  EXPECT_GE(CurrentEndsBetween(moved, second, first), 2) << "frames show it on its way";
 }
 
 // The box of the pixels of a colour in a region of the tab, in client coordinates; none when there are none.

@@ -317,6 +317,47 @@ TEST_F(ToolBoxOnAWindow, AHeaderImageGivesEachHeaderItsStateAndItsHeight) {
   DeleteFileW(image.c_str());
 }
 
+// A header image of five states, 40 pixels each, with a red left end, a blue middle and a green right end. Drawn as a
+// frame, the ends keep their 10 pixels whatever the header's width; drawn as it is, the whole state stretches.
+TEST_F(ToolBoxOnAWindow, AHeaderImageDrawnAsAFrameKeepsItsEndsAndStretchesItsMiddle) {
+  constexpr COLORREF kEnd = RGB(220, 0, 0), kMiddle = RGB(0, 0, 220), kOtherEnd = RGB(0, 170, 0);
+  const std::wstring image =
+      ox::test::WriteTemporaryFile(L"toolbox_frame_headers.bmp", ox::test::BmpFile(5 * 40, kHeader, [&](int x, int) {
+                                     const int inCell = x % 40;
+                                     return inCell < 10 ? kEnd : inCell < 30 ? kMiddle : kOtherEnd;
+                                   }));
+  ASSERT_FALSE(image.empty());
+  struct Case {
+    int32_t imageAsFrame;
+    COLORREF nearLeft, nearRight;
+  };
+  for (const Case& c : {Case{1, kMiddle, kMiddle}, Case{0, kEnd, kOtherEnd}}) {
+    SCOPED_TRACE(c.imageAsFrame ? "drawn as a frame" : "drawn as it is");
+    Control box = ToolBox(L"Tools").At(10, 10, kWidth, kHeight);
+    ToolBoxPart& part = box.Own<ToolBoxPart>();
+    for (int32_t i = 0; i < 2; ++i) part.AddPane(L"", {});
+    part.headerImage = image;
+    part.imageAsFrame = c.imageAsFrame;
+    window_ = &Open(Window(L"ToolWindow").Size(260, 340).Add(box));
+    box_ = (*window_)[L"Tools"].Hwnd();
+    ASSERT_NE(box_, nullptr);
+    RECT client{};
+    GetClientRect(box_, &client);
+    // A band across the closed header at the bottom, away from its caption.
+    const int32_t y = client.bottom - Px(kHeader) + Px(3);
+    const auto shows = [&](int32_t left, int32_t right, COLORREF colour) {
+      return ox::test::Capture::Window(box_).Count(RECT{left, y, right, y + 1}, colour, 12) > (right - left) / 2;
+    };
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(0, Px(6), kEnd); })) << "the left end";
+    EXPECT_TRUE(shows(client.right - Px(6), client.right, kOtherEnd)) << "the right end";
+    EXPECT_TRUE(shows(Px(20), Px(30), c.nearLeft)) << "20 pixels in from the left";
+    EXPECT_TRUE(shows(client.right - Px(30), client.right - Px(20), c.nearRight)) << "20 pixels in from the right";
+    EXPECT_TRUE(shows(client.right / 2 - Px(5), client.right / 2 + Px(5), kMiddle)) << "the middle";
+    ASSERT_TRUE(CloseOpened());
+  }
+  DeleteFileW(image.c_str());
+}
+
 // The background colour given by the program: the closed headers take its lighter shade (each channel 64 up), the
 // open one keeps its own.
 TEST_F(ToolBoxOnAWindow, TheBackgroundColourLightensTheClosedHeaders) {
