@@ -36,12 +36,8 @@ TEST_F(LabelHover, ALabelWithClickCodeKeepsThePressAndRunsItsCodeOnce) {
   const auto clicks = std::make_shared<int>(0);
   const Event press = static_cast<Event>(WM_LBUTTONDOWN);
   clickable.On(press, [clicks] { ++*clicks; });
-  const auto hitTest = [](const ControlHandle& control) {
-    const POINT centre = control.Centre();
-    return SendMessageW(control.Hwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y));
-  };
-  EXPECT_EQ(hitTest(clickable), HTCLIENT);
-  EXPECT_EQ(hitTest(plain), HTTRANSPARENT);
+  EXPECT_EQ(HitTestAtCentre(clickable), HTCLIENT);
+  EXPECT_EQ(HitTestAtCentre(plain), HTTRANSPARENT);
 
   ox::test::Mouse mouse;
   mouse.Click(clickable.Centre());
