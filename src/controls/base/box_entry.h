@@ -33,11 +33,13 @@ struct BoutonQuestion {
   const wchar_t* pszTexte;
   int32_t nValeur;
 };
+// The icon of a control's question: a question, or a warning that the user may go on past.
+enum class IconeQuestion : int32_t { Question, Avertissement };
 // The entry through which a control asks a question in the library's dialog box, owned by the control's window:
-// the caption, the message and the buttons in order; the value of the button pressed, 0 when the box cannot be
-// shown. Null until the boxes are linked in: then every question answers 0.
+// the caption, the message, the buttons in order and the icon; the value of the button pressed, 0 when the box
+// cannot be shown. Null until the boxes are linked in: then every question answers 0.
 using PFN_QuestionChamp = int32_t (*)(CChamp& champ, const wchar_t* pszTitre, const wchar_t* pszMessage,
-                                      const BoutonQuestion* pBoutons, int32_t nBoutons);
+                                      const BoutonQuestion* pBoutons, int32_t nBoutons, IconeQuestion icone);
 extern PFN_QuestionChamp gpfnQuestionChamp;
 }  // namespace ox
 

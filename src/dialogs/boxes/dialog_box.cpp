@@ -279,12 +279,13 @@ namespace {
 // A control's question: the dialog box owned by the control's window, run with a calling object of the control's
 // VM. A box that cannot be shown answers 0.
 int32_t nQuestionDeChamp(CChamp& champ, const wchar_t* pszTitre, const wchar_t* pszMessage,
-                         const ox::BoutonQuestion* pBoutons, int32_t nBoutons) {
+                         const ox::BoutonQuestion* pBoutons, int32_t nBoutons, ox::IconeQuestion icone) {
   IMachineVirtuelle* pclVM = ox::ContexteExecution(champ);
   if (pclVM == nullptr) return 0;
   CDescriptionDialogue description;
   for (int32_t i = 0; i < nBoutons; ++i) description.AjouteBouton(pBoutons[i].pszTexte, pBoutons[i].nValeur);
-  description.nGenreIcone() = CDescriptionDialogue::kIconeQuestion;
+  description.nGenreIcone() = icone == ox::IconeQuestion::Avertissement ? CDescriptionDialogue::kIconeAvertissement
+                                                                        : CDescriptionDialogue::kIconeQuestion;
   description.nBoutonDefaut() = 0;
   description.nBoutonAnnulation() = nBoutons - 1;
   auto* pclAppelant = static_cast<CObjetComposante*>(pclCreeObjetComposante());

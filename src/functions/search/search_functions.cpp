@@ -1,6 +1,7 @@
 // The language functions that search a text in the controls of a window: highlight every occurrence (558), or
 // keep them in the window's search result and select them one at a time (560, then 561 and 562 for the next and
 // the previous one).
+#include <ox220obj/control_reference.h>
 #include <ox220obj/functions.h>
 
 #include "controls/base/control.h"
@@ -46,6 +47,24 @@ int32_t nSurligneTexte2(CObjetComposante& appelant, CObjet* pclDesigne, const wc
 }
 int32_t nSurligneTexte3(CObjetComposante& appelant, CObjet* pclDesigne, const wchar_t* pszTexte, int32_t nOptions) {
   return nSurligneTexte(appelant, pclDesigne, pszTexte, nOptions, kCouleurParDefaut);
+}
+
+// The window or control named by a text, as the VM finds it; nothing found highlights nothing.
+int32_t nSurligneTexteNomme(CObjetComposante& appelant, OXMOT nNom, const wchar_t* pszTexte, int32_t nOptions,
+                            int32_t nCouleur) {
+  const auto* pszNom = reinterpret_cast<const wchar_t*>(nNom);
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  IReferenceChamp* pclReference = pclVM && pszNom ? pclVM->pclChercheReference(pszNom) : nullptr;
+  if (!pclReference) return 0;
+  const int32_t nTrouves = nSurligneTexte(appelant, pclReference->pclGetElement(), pszTexte, nOptions, nCouleur);
+  pclReference->nLibere();
+  return nTrouves;
+}
+int32_t nSurligneTexteNomme2(CObjetComposante& appelant, OXMOT nNom, const wchar_t* pszTexte) {
+  return nSurligneTexteNomme(appelant, nNom, pszTexte, 0, kCouleurParDefaut);
+}
+int32_t nSurligneTexteNomme3(CObjetComposante& appelant, OXMOT nNom, const wchar_t* pszTexte, int32_t nOptions) {
+  return nSurligneTexteNomme(appelant, nNom, pszTexte, nOptions, kCouleurParDefaut);
 }
 
 // ---- 560
@@ -104,11 +123,16 @@ void OccurrencePrecedente(CObjetComposante& appelant, CObjet* pclDesigne) {
 using ox::fn::Syntaxe;
 constexpr uint32_t kRien = ox::arg::kNone, kEntier = ox::arg::kInteger, kTexteValeur = ox::arg::kTextValue;
 constexpr uint32_t kDesignation = ox::arg::kWindowOrControlDesignation;
+// A window or control given by its name.
+constexpr uint32_t kNom = 0x7F;
 
 constexpr DescSyntaxe k558[] = {
     Syntaxe<Fonction::kHighlightText, nSurligneTexte2, kEntier, kDesignation, kTexteValeur>(),
     Syntaxe<Fonction::kHighlightText, nSurligneTexte3, kEntier, kDesignation, kTexteValeur, kEntier>(),
-    Syntaxe<Fonction::kHighlightText, nSurligneTexte, kEntier, kDesignation, kTexteValeur, kEntier, kEntier>()};
+    Syntaxe<Fonction::kHighlightText, nSurligneTexte, kEntier, kDesignation, kTexteValeur, kEntier, kEntier>(),
+    Syntaxe<Fonction::kHighlightText, nSurligneTexteNomme3, kEntier, kNom, kTexteValeur, kEntier>(),
+    Syntaxe<Fonction::kHighlightText, nSurligneTexteNomme2, kEntier, kNom, kTexteValeur>(),
+    Syntaxe<Fonction::kHighlightText, nSurligneTexteNomme, kEntier, kNom, kTexteValeur, kEntier, kEntier>()};
 constexpr DescSyntaxe k560[] = {
     Syntaxe<Fonction::kSearchWindowText, nRechercheTexteFenetre2, kEntier, kDesignation, kTexteValeur>(),
     Syntaxe<Fonction::kSearchWindowText, nRechercheTexteFenetre3, kEntier, kDesignation, kTexteValeur, kEntier>(),

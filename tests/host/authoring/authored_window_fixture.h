@@ -90,6 +90,12 @@ class AuthoredWindowTest : public ::testing::Test {
         std::count(events.begin(), events.end(), host::RaisedEvent{identifier, static_cast<int32_t>(event)}));
   }
 
+  // What the control answers to a hit test at its centre (HTTRANSPARENT lets the mouse through to its window).
+  static LRESULT HitTestAtCentre(const ControlHandle& control) {
+    const POINT centre = control.Centre();
+    return SendMessageW(control.Hwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y));
+  }
+
   // A control lets the mouse through to its window unless the application has code for its hover events: gives
   // `watched` such code, then moves the real mouse over it, within it and off it (to `below` pixels at 96 DPI under
   // its centre), and over `plain`, which has none. `watched` keeps the mouse and hears one entry and one exit;
@@ -99,12 +105,8 @@ class AuthoredWindowTest : public ::testing::Test {
     const auto entries = std::make_shared<int>(0), exits = std::make_shared<int>(0);
     watched.On(Event::kHoverEnter, [entries] { ++*entries; });
     watched.On(Event::kHoverLeave, [exits] { ++*exits; });
-    const auto hitTest = [](const ControlHandle& control) {
-      const POINT centre = control.Centre();
-      return SendMessageW(control.Hwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y));
-    };
-    EXPECT_EQ(hitTest(watched), HTCLIENT);
-    EXPECT_EQ(hitTest(plain), HTTRANSPARENT);
+    EXPECT_EQ(HitTestAtCentre(watched), HTCLIENT);
+    EXPECT_EQ(HitTestAtCentre(plain), HTTRANSPARENT);
 
     ox::test::Mouse mouse;
     const POINT centre = watched.Centre();

@@ -592,8 +592,8 @@ void CChampLibelle::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
 
 bool CChampLibelle::bTransparentSourisLibelle() {
   if (bABulle() || m_bHorsEcran) return false;
-  // A label whose hover events have code receives the mouse, so that they arrive.
-  return !Curseur().bEstDefini() && !bNotificationEntreeSortie();
+  // A label whose hover events or click have code receives the mouse, so that they arrive.
+  return !Curseur().bEstDefini() && !bNotificationEntreeSortie() && !bCodeEvenement(WM_LBUTTONDOWN);
 }
 
 void CChampLibelle::MetAJourDisposition() {

@@ -151,7 +151,7 @@ int32_t CChampTable::nDemandeRemplacerFichier(const wchar_t* pszChemin) {
   const std::wstring sAnnuler = TexteHote(kTextCancel);
   const ox::BoutonQuestion boutons[] = {
       {sRemplacer.c_str(), kAnswerReplace}, {sAutre.c_str(), kAnswerOther}, {sAnnuler.c_str(), kAnswerCancel}};
-  return ox::gpfnQuestionChamp(*this, nullptr, sMessage.c_str(), boutons, 3);
+  return ox::gpfnQuestionChamp(*this, nullptr, sMessage.c_str(), boutons, 3, ox::IconeQuestion::Question);
 }
 
 // ---- Running the export

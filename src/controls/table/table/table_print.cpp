@@ -274,11 +274,11 @@ int32_t CChampTable::nDemandeModeImpression() {
     const std::wstring sImprimer = TexteRuntime(kTexteImprimer);
     const ox::BoutonQuestion boutons[] = {
         {sImprimer.c_str(), kChoixImprimer}, {sCreer.c_str(), kChoixCreerEtat}, {sAnnuler.c_str(), kChoixAnnule}};
-    return ox::gpfnQuestionChamp(*this, pszTitre, sMessage.c_str(), boutons, 3);
+    return ox::gpfnQuestionChamp(*this, pszTitre, sMessage.c_str(), boutons, 3, ox::IconeQuestion::Question);
   }
   const std::wstring sMessage = TexteRuntime(kTexteChoixSansImpression);
   const ox::BoutonQuestion boutons[] = {{sCreer.c_str(), kChoixCreerEtat}, {sAnnuler.c_str(), kChoixAnnule}};
-  return ox::gpfnQuestionChamp(*this, pszTitre, sMessage.c_str(), boutons, 2);
+  return ox::gpfnQuestionChamp(*this, pszTitre, sMessage.c_str(), boutons, 2, ox::IconeQuestion::Question);
 }
 
 // ---- Direct printing
@@ -300,7 +300,7 @@ bool CChampTable::bConfirmeGrandNombreLignes() {
   const std::wstring sContinuer = TexteRuntime(kTexteContinuer);
   const std::wstring sArreter = TexteRuntime(kTexteArreter);
   const ox::BoutonQuestion boutons[] = {{sContinuer.c_str(), kReponseContinuer}, {sArreter.c_str(), kReponseArreter}};
-  return ox::gpfnQuestionChamp(*this, nullptr, sMessage.c_str(), boutons, 2) != 0;
+  return ox::gpfnQuestionChamp(*this, nullptr, sMessage.c_str(), boutons, 2, ox::IconeQuestion::Question) != 0;
 }
 
 bool CChampTable::bCalculeOrientationIdeale(int32_t& nOrientation) {
@@ -325,7 +325,8 @@ bool CChampTable::bChoisitOrientation(int32_t& nOrientation) {
     const std::wstring s1 = TexteRuntime(kTexteOrientation1);
     const std::wstring s2 = TexteRuntime(kTexteOrientation2);
     const ox::BoutonQuestion boutons[] = {{s1.c_str(), kReponseOrientation1}, {s2.c_str(), kReponseOrientation2}};
-    const int32_t nReponse = ox::gpfnQuestionChamp(*this, nullptr, sMessage.c_str(), boutons, 2);
+    const int32_t nReponse =
+        ox::gpfnQuestionChamp(*this, nullptr, sMessage.c_str(), boutons, 2, ox::IconeQuestion::Question);
     // A box that could not be shown answers 0: nothing prints.
     if (nReponse == 0) return false;
     nOrientation = nReponse;
@@ -335,7 +336,9 @@ bool CChampTable::bChoisitOrientation(int32_t& nOrientation) {
   const std::wstring sContinuer = TexteRuntime(kTexteContinuer);
   const std::wstring sArreter = TexteRuntime(kTexteArreter);
   const ox::BoutonQuestion boutons[] = {{sContinuer.c_str(), kReponseContinuer}, {sArreter.c_str(), kReponseArreter}};
-  if (ox::gpfnQuestionChamp(*this, nullptr, sMessage.c_str(), boutons, 2) == 0) return false;
+  // A table too wide for the page is a warning, not a choice.
+  if (ox::gpfnQuestionChamp(*this, nullptr, sMessage.c_str(), boutons, 2, ox::IconeQuestion::Avertissement) == 0)
+    return false;
   nOrientation = kOrientationLibre;
   return true;
 }

@@ -100,8 +100,11 @@ class TableOfTheTest : public CChampTable {
 // The user's answers to the questions, in order, and the questions asked (their buttons' values).
 std::vector<int32_t> gAnswers;
 std::vector<std::vector<int32_t>> gQuestions;
-int32_t Answer(CChamp&, const wchar_t*, const wchar_t*, const BoutonQuestion* buttons, int32_t count) {
+std::vector<ox::IconeQuestion> gIcons;
+int32_t Answer(CChamp&, const wchar_t*, const wchar_t*, const BoutonQuestion* buttons, int32_t count,
+               ox::IconeQuestion icon) {
   gQuestions.emplace_back();
+  gIcons.push_back(icon);
   for (int32_t i = 0; i < count; ++i) gQuestions.back().push_back(buttons[i].nValeur);
   if (gAnswers.empty()) return 0;
   const int32_t answer = gAnswers.front();
@@ -123,6 +126,7 @@ class OrientationPrinting : public ::testing::Test {
     ox::gpfnQuestionChamp = Answer;
     gAnswers.clear();
     gQuestions.clear();
+    gIcons.clear();
     table = new TableOfTheTest;
     table->runtime = &runtime;
     table->SetNom(L"Orders");
@@ -169,7 +173,8 @@ int32_t ChoiceText(uint32_t id, wchar_t* buffer, int32_t capacity) {
   return length;
 }
 std::vector<std::wstring> gChoiceSeen;
-int32_t SeeChoice(CChamp&, const wchar_t*, const wchar_t* message, const BoutonQuestion* buttons, int32_t count) {
+int32_t SeeChoice(CChamp&, const wchar_t*, const wchar_t* message, const BoutonQuestion* buttons, int32_t count,
+                  ox::IconeQuestion) {
   gChoiceSeen = {message ? message : L""};
   for (int32_t i = 0; i < count; ++i) gChoiceSeen.push_back(buttons[i].pszTexte ? buttons[i].pszTexte : L"");
   return 0;
@@ -236,9 +241,13 @@ TEST_F(OrientationPrinting, OrientationsOneAndThreeAskTheUser) {
     runtime.window.orientation = c.computed;
     runtime.window.calls.clear();
     gQuestions.clear();
+    gIcons.clear();
     gAnswers = c.answers;
     EXPECT_EQ(table->bImprimeDirectement(), c.printed != nullptr) << c.computed;
     EXPECT_EQ(gQuestions.size(), c.answers.size()) << c.computed;
+    // The choice of orientation is a question; a table too wide for the page is a warning.
+    const ox::IconeQuestion icon = c.computed == 3 ? ox::IconeQuestion::Avertissement : ox::IconeQuestion::Question;
+    for (const ox::IconeQuestion asked : gIcons) EXPECT_EQ(asked, icon) << c.computed;
     if (!c.printed) {
       EXPECT_EQ(Procedures(), std::vector<std::wstring>{L"CalculeOrientationIdéale"}) << c.computed;
       continue;
