@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "controls/base/control_geometry.h"
@@ -353,6 +354,37 @@ TEST_F(DrawnMenuBar, AGreyedOptionsSinglePictureIsDrawnGreyed) {
   for (int y = 0; y < 24; ++y)
     for (int x = 0; x < 20; ++x)
       EXPECT_EQ(image.Pixel(x, y) == RGB(255, 0, 0), image.Pixel(60 + x, y) != image.Pixel(61, 1)) << x << "," << y;
+  RemplaceSourceModuleDessin(nullptr);
+}
+
+// A strip of five pictures shows its first while the option rests, its fifth while it is selected and, greyed and
+// selected, its third.
+TEST_F(DrawnMenuBar, AFiveStateStripShowsThePictureOfTheOptionsState) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  const COLORREF cellules[] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(255, 200, 0), RGB(160, 0, 160)};
+  const std::wstring chemin =
+      WriteTemporaryFile(L"menu_strip.bmp", BmpFile(80, 16, [&](int x, int) { return cellules[std::min(x / 16, 4)]; }));
+  ASSERT_FALSE(chemin.empty());
+  CFenetre* fenetre = Fenetre(200, 120);
+  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
+  COptionMenu* option = menu->pclAjouteOption(L"", 100, false, ox::kPositionFin);
+  ASSERT_NE(option, nullptr);
+  menu->SetFenetre(fenetre, ox::kProprietaireFenetre);
+  option->SetNomImage(chemin.c_str());
+  DeleteFileW(chemin.c_str());
+  ASSERT_EQ(option->nGetEtatsImage(), 5);
+  MemoryBitmap image(60, 24);
+  const RECT place{0, 0, 60, 24};
+  option->Dessine(image.Dc(), place, false);
+  EXPECT_EQ(image.Pixel(10, 12), cellules[0]) << "at rest";
+  option->Dessine(image.Dc(), place, true);
+  EXPECT_EQ(image.Pixel(10, 12), cellules[4]) << "selected";
+  CValeur etat(ox::kOptionGrisee);
+  option->SetEtat(etat);
+  ASSERT_TRUE(option->bEstInactive());
+  option->Dessine(image.Dc(), place, true);
+  EXPECT_EQ(image.Pixel(10, 12), cellules[2]) << "greyed and selected";
   RemplaceSourceModuleDessin(nullptr);
 }
 }  // namespace
