@@ -111,6 +111,20 @@ class DrawnMenuBar : public WindowTest {
     PumpPending();
     return fenetre;
   }
+  // An option of a new window's main menu whose picture is the given picture file, or null when it cannot be made.
+  COptionMenu* OptionAvecImage(const wchar_t* nom, const std::vector<uint8_t>& fichier) {
+    const std::wstring chemin = WriteTemporaryFile(nom, fichier);
+    if (chemin.empty()) return nullptr;
+    CFenetre* fenetre = Fenetre(200, 120);
+    CMenu* menu = fenetre->Menus().pclMenuPrincipal;
+    COptionMenu* option = menu->pclAjouteOption(L"", 100, false, ox::kPositionFin);
+    if (option) {
+      menu->SetFenetre(fenetre, ox::kProprietaireFenetre);
+      option->SetNomImage(chemin.c_str());
+    }
+    DeleteFileW(chemin.c_str());
+    return option;
+  }
   static void Recalcule(CFenetre* fenetre) {
     SetWindowPos(fenetre->hGetHwnd(), nullptr, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -320,15 +334,8 @@ TEST_F(DrawnMenuBar, AMarkedUpPictureNameIsDrawnAsMarkupNotAsText) {
 TEST_F(DrawnMenuBar, AGreyedOptionsSinglePictureIsDrawnGreyed) {
   if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
   RemplaceSourceModuleDessin(&HostDrawingModule);
-  const std::wstring chemin = WriteTemporaryFile(L"menu_red.bmp", BmpFile(16, 16, RGB(255, 0, 0)));
-  ASSERT_FALSE(chemin.empty());
-  CFenetre* fenetre = Fenetre(200, 120);
-  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
-  COptionMenu* option = menu->pclAjouteOption(L"", 100, false, ox::kPositionFin);
+  COptionMenu* option = OptionAvecImage(L"menu_red.bmp", BmpFile(16, 16, RGB(255, 0, 0)));
   ASSERT_NE(option, nullptr);
-  menu->SetFenetre(fenetre, ox::kProprietaireFenetre);
-  option->SetNomImage(chemin.c_str());
-  DeleteFileW(chemin.c_str());
   ASSERT_NE(option->pclGetImage(), nullptr);
   ASSERT_EQ(option->nGetEtatsImage(), 1);
   // The active option on the left, the greyed one on the right.
@@ -363,16 +370,9 @@ TEST_F(DrawnMenuBar, AFiveStateStripShowsThePictureOfTheOptionsState) {
   if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
   RemplaceSourceModuleDessin(&HostDrawingModule);
   const COLORREF cellules[] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(255, 200, 0), RGB(160, 0, 160)};
-  const std::wstring chemin =
-      WriteTemporaryFile(L"menu_strip.bmp", BmpFile(80, 16, [&](int x, int) { return cellules[std::min(x / 16, 4)]; }));
-  ASSERT_FALSE(chemin.empty());
-  CFenetre* fenetre = Fenetre(200, 120);
-  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
-  COptionMenu* option = menu->pclAjouteOption(L"", 100, false, ox::kPositionFin);
+  COptionMenu* option =
+      OptionAvecImage(L"menu_strip.bmp", BmpFile(80, 16, [&](int x, int) { return cellules[std::min(x / 16, 4)]; }));
   ASSERT_NE(option, nullptr);
-  menu->SetFenetre(fenetre, ox::kProprietaireFenetre);
-  option->SetNomImage(chemin.c_str());
-  DeleteFileW(chemin.c_str());
   ASSERT_EQ(option->nGetEtatsImage(), 5);
   MemoryBitmap image(60, 24);
   const RECT place{0, 0, 60, 24};
