@@ -638,7 +638,7 @@ void COptionMenu::DessineImage(HDC hdc, const RECT& rc, bool bSelection, bool bI
   CParamImage& parametres = m_paramImage;
   int32_t nEtat = 1;
   if (m_nEtatsImage == 5) nEtat = bInactive ? (bSelection ? 3 : 1) : (bSelection ? 5 : 1);
-  parametres.SetDessinCourant(nEtat - 1);
+  parametres.SetDessinCourant(nEtat);
   // The picture is centred in its column.
   int32_t nLargeur = m_pclImage->nGetLargeur() / std::max(1, m_nEtatsImage);
   int32_t nHauteur = m_pclImage->nGetHauteur();

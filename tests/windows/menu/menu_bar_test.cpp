@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "controls/base/control_geometry.h"
@@ -109,6 +110,20 @@ class DrawnMenuBar : public WindowTest {
     ShowWindow(fenetre->hGetHwnd(), SW_SHOWNA);
     PumpPending();
     return fenetre;
+  }
+  // An option of a new window's main menu whose picture is the given picture file, or null when it cannot be made.
+  COptionMenu* OptionAvecImage(const wchar_t* nom, const std::vector<uint8_t>& fichier) {
+    const std::wstring chemin = WriteTemporaryFile(nom, fichier);
+    if (chemin.empty()) return nullptr;
+    CFenetre* fenetre = Fenetre(200, 120);
+    CMenu* menu = fenetre->Menus().pclMenuPrincipal;
+    COptionMenu* option = menu->pclAjouteOption(L"", 100, false, ox::kPositionFin);
+    if (option) {
+      menu->SetFenetre(fenetre, ox::kProprietaireFenetre);
+      option->SetNomImage(chemin.c_str());
+    }
+    DeleteFileW(chemin.c_str());
+    return option;
   }
   static void Recalcule(CFenetre* fenetre) {
     SetWindowPos(fenetre->hGetHwnd(), nullptr, 0, 0, 0, 0,
@@ -319,15 +334,8 @@ TEST_F(DrawnMenuBar, AMarkedUpPictureNameIsDrawnAsMarkupNotAsText) {
 TEST_F(DrawnMenuBar, AGreyedOptionsSinglePictureIsDrawnGreyed) {
   if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
   RemplaceSourceModuleDessin(&HostDrawingModule);
-  const std::wstring chemin = WriteTemporaryFile(L"menu_red.bmp", BmpFile(16, 16, RGB(255, 0, 0)));
-  ASSERT_FALSE(chemin.empty());
-  CFenetre* fenetre = Fenetre(200, 120);
-  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
-  COptionMenu* option = menu->pclAjouteOption(L"", 100, false, ox::kPositionFin);
+  COptionMenu* option = OptionAvecImage(L"menu_red.bmp", BmpFile(16, 16, RGB(255, 0, 0)));
   ASSERT_NE(option, nullptr);
-  menu->SetFenetre(fenetre, ox::kProprietaireFenetre);
-  option->SetNomImage(chemin.c_str());
-  DeleteFileW(chemin.c_str());
   ASSERT_NE(option->pclGetImage(), nullptr);
   ASSERT_EQ(option->nGetEtatsImage(), 1);
   // The active option on the left, the greyed one on the right.
@@ -353,6 +361,30 @@ TEST_F(DrawnMenuBar, AGreyedOptionsSinglePictureIsDrawnGreyed) {
   for (int y = 0; y < 24; ++y)
     for (int x = 0; x < 20; ++x)
       EXPECT_EQ(image.Pixel(x, y) == RGB(255, 0, 0), image.Pixel(60 + x, y) != image.Pixel(61, 1)) << x << "," << y;
+  RemplaceSourceModuleDessin(nullptr);
+}
+
+// A strip of five pictures shows its first while the option rests, its fifth while it is selected and, greyed and
+// selected, its third.
+TEST_F(DrawnMenuBar, AFiveStateStripShowsThePictureOfTheOptionsState) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  const COLORREF cellules[] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(255, 200, 0), RGB(160, 0, 160)};
+  COptionMenu* option =
+      OptionAvecImage(L"menu_strip.bmp", BmpFile(80, 16, [&](int x, int) { return cellules[std::min(x / 16, 4)]; }));
+  ASSERT_NE(option, nullptr);
+  ASSERT_EQ(option->nGetEtatsImage(), 5);
+  MemoryBitmap image(60, 24);
+  const RECT place{0, 0, 60, 24};
+  option->Dessine(image.Dc(), place, false);
+  EXPECT_EQ(image.Pixel(10, 12), cellules[0]) << "at rest";
+  option->Dessine(image.Dc(), place, true);
+  EXPECT_EQ(image.Pixel(10, 12), cellules[4]) << "selected";
+  CValeur etat(ox::kOptionGrisee);
+  option->SetEtat(etat);
+  ASSERT_TRUE(option->bEstInactive());
+  option->Dessine(image.Dc(), place, true);
+  EXPECT_EQ(image.Pixel(10, 12), cellules[2]) << "greyed and selected";
   RemplaceSourceModuleDessin(nullptr);
 }
 }  // namespace

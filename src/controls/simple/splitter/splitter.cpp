@@ -228,8 +228,8 @@ const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
            [](CChampSeparateur& barre, CValeur& resultat) { resultat.SetType1(barre.bVertical() ? 1 : 0); },
            [](CChampSeparateur& barre, CValeur& valeur) { barre.m_nOrientation = bValeurBooleen(valeur) ? 1 : 0; },
            PropertyEffect::Repaint},
-          // Placed on a window, the bar moves as a drag moves it: its attached controls follow, and the move is
-          // kept as its displacement rather than in its base of anchoring.
+          // Placed on a window, the bar moves as a drag moves it: its attached controls follow, and a move along its
+          // axis is kept as its displacement rather than in its base of anchoring.
           {Property::X, nullptr,
            [](CChampSeparateur& barre, Property propriete, CValeur& valeur) { EcritPlace(barre, propriete, valeur); }},
           {Property::Y, nullptr,
@@ -252,7 +252,9 @@ void CChampSeparateur::EcritPlace(CChampSeparateur& barre, Property propriete, C
   }
   const bool bX = propriete == Property::X;
   const int32_t n = barre.nValeurEnLongueurEchelle(valeur) - (bX ? barre.nGetBordureX() : barre.nGetBordureY());
-  const ox::ControlGeometry& g = barre.Geometrie();
+  ox::ControlGeometry& g = barre.Geometrie();
+  // Across its axis the bar keeps no displacement: its base of anchoring moves with it, as any control's does.
+  if (bX != barre.bVertical()) (bX ? g.ptReferenceHautGauche.x : g.ptReferenceHautGauche.y) += n - (bX ? g.nX : g.nY);
   barre.SetPosition(bX ? n : g.nX, bX ? g.nY : n, true, false);
 }
 

@@ -393,6 +393,17 @@ TEST_F(SplitterOnAWindow, MovingTheBarByItsPositionMovesTheNeighbours) {
   ExpectPanesAround(bar, Px(150));
 }
 
+// Moved across its axis through Y, a bar that follows the window's width stays at that height when the window grows.
+TEST_F(SplitterOnAWindow, ABarMovedAcrossItsAxisStaysThereWhenTheWindowGrows) {
+  window_ = &Open(Design(0x5BA0, 150, false, true));
+  OpenWindow& window = *window_;
+  ControlHandle bar = window[L"Bar"], right = window[L"Right"];
+  bar.Set(Property::kY, Px(30));
+  ASSERT_EQ(Read(bar, Property::kY), Px(30));
+  ASSERT_TRUE(ox::test::WidenWindow(window.Hwnd(), right.Hwnd(), Px(40)));
+  EXPECT_EQ(Read(bar, Property::kY), Px(30));
+}
+
 // The fixed limits are in the units of the bar's place: a minimum read from its position holds it there.
 TEST_F(SplitterOnAWindow, AFixedMinimumIsGivenInTheUnitsOfThePosition) {
   OpenWindow& window = OpenPanes(0x54A0);
