@@ -1,6 +1,7 @@
 #include "controls/base/procedure_zone.h"
 
 #include <ox220obj/procedure_call.h>
+#include <ox220obj/vm_object.h>
 
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
@@ -22,12 +23,14 @@ int32_t CZoneProcedure::nExecute() {
   CXError erreur;
   if (!m_appel.bAjouteTexte(sTexte.pszOuVide(), &erreur)) return 0;
   if (pclChamp) {
-    // The control's interface object, with the reference that its value holds for the call.
-    void* pclInterface = pclChamp->pclGetInterface();
+    // The control as the virtual machine knows it: the machine's object of its full name, whose reference the value
+    // takes for itself. An object value calls the first two slots of what it holds to take and drop references; on
+    // the control's own interface object those slots destroy it.
+    void* pclObjet = pclChamp->pclGetObjetVM();
     CValeur controle;
-    controle.SetType6F(pclInterface);
+    controle.SetType6C(pclObjet);
+    if (pclObjet) static_cast<IObjetVM*>(pclObjet)->nLibereReference();
     m_appel.bAjouteValeur(&controle);
-    pclChamp->nLibereReference();
   }
   return m_appel.nExecute(&erreur);
 }

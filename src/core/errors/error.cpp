@@ -57,6 +57,26 @@ ItemKind KindOf(int32_t key) {
 
 void* PointerOf(const ox::ErrorInfoItem& item) { return reinterpret_cast<void*>(uintptr_t(item.value)); }
 
+// Whether an error object is a plain `CXError` of this library: its slot table is the class's own. Any other object,
+// of this library's derived classes or of another module, is read only through the shared fields.
+bool bErreurDeCetteClasse(const ox::ErrorInterface* error) {
+  static const CXError* const modele = new CXError;
+  return ox::ErrorFields(error).vtable == ox::ErrorFields(modele).vtable;
+}
+
+// Empties another module's error object through its own slots: its texts and linked errors, then its level and
+// identifier. Its arrays stay, as only its module can free them.
+void ViderParSesSlots(ox::ErrorInterface& error) {
+  auto& champs = const_cast<ox::ErrorLayout&>(ox::ErrorFields(&error));
+  for (ox::ErrorText* texte :
+       {&champs.pszMessage, &champs.pszDebug, &champs.pszComplement, &champs.pszNomModule, &champs.pszVersionModule,
+        &champs.pszErreurSysteme, &champs.pszComplement2, &champs.pszComplement3})
+    error.LibereTexte(texte);
+  error.LibereErreursLiees();
+  champs.nNiveau = ox::kErrorLevelNone;
+  champs.nIdentifiant = 0;
+}
+
 }  // namespace
 
 CXError::CXError() : tabIdTextes(1), tabInfos(1) {
@@ -312,12 +332,15 @@ void CXError::Initialise() {
 }
 
 ox::ErrorInterface* OXTHISCALL CXError::pclAssigne(const ox::ErrorInterface* source) {
-  if (source != this) Affecte(*static_cast<const CXError*>(source));
+  // The source may be another module's object (the virtual machine's, the host's): only the shared fields are known.
+  if (source && source != this) Affecte(ox::ErrorFields(source));
   return this;
 }
 
-void CXError::Affecte(const CXError& source) {
-  if (&source == this) return;
+void CXError::Affecte(const CXError& source) { Affecte(ox::ErrorFields(&source)); }
+
+void CXError::Affecte(const ox::ErrorLayout& source) {
+  if (&source == &ox::ErrorFields(this)) return;
   nNiveau = source.nNiveau;
   nIdentifiant = source.nIdentifiant;
   nComplement = source.nComplement;
@@ -335,9 +358,13 @@ void CXError::Affecte(const CXError& source) {
   nMot1 = source.nMot1;
   nMot2 = source.nMot2;
   tabIdTextes.Libere();
-  for (uint32_t textIdentifier : source.tabIdTextes) tabIdTextes.Ajoute(textIdentifier);
+  const ox::ArrayLayout identifiants = source.tabIdTextes;
+  for (int32_t i = 0; i < identifiants.count; ++i)
+    tabIdTextes.Ajoute(static_cast<const uint32_t*>(identifiants.data)[i]);
   VideInfos();
-  for (const ox::ErrorInfoItem& item : source.tabInfos) {
+  const ox::ArrayLayout infos = source.tabInfos;
+  for (int32_t i = 0; i < infos.count; ++i) {
+    const ox::ErrorInfoItem item = static_cast<const ox::ErrorInfoItem*>(infos.data)[i];
     if (item.key == ox::kInfoLibraryObject && source.nNumeroModule != nNumeroModule) continue;
     if (KindOf(item.key) == ItemKind::kValue64 || KindOf(item.key) == ItemKind::kValue32)
       SetInfo(item.key, &item.value);
@@ -345,7 +372,10 @@ void CXError::Affecte(const CXError& source) {
       SetInfo(item.key, PointerOf(item));
   }
   LibereErreursLiees();
-  for (int32_t i = 0; i < source.nNombreErreursLiees(); ++i) AjouteErreurLiee(source.pclErreurLiee(i), 0, 1);
+  if (const ox::ArrayLayout* liees = source.ptabErreursLiees) {
+    for (int32_t i = 0; i < liees->count; ++i)
+      AjouteErreurLiee(static_cast<ox::ErrorInterface* const*>(liees->data)[i], 0, 1);
+  }
 }
 
 void CXError::Transfere(CXError& source) {
@@ -482,7 +512,16 @@ void OXTHISCALL CXError::AjouteErreurLiee(ox::ErrorInterface* source, int32_t mo
   CXError* linked = nullptr;
   try {
     if (!ptabErreursLiees) ptabErreursLiees = new CTableau<CXError*>(10);
-    linked = new CXError(nNumeroModule, *static_cast<CXError*>(source), move != 0);
+    if (bErreurDeCetteClasse(source)) {
+      linked = new CXError(nNumeroModule, *static_cast<CXError*>(source), move != 0);
+    } else {
+      // Another module's object: copied through the shared fields; a move then empties its texts and links through
+      // its own slots, since they belong to its module's heap.
+      linked = new CXError;
+      linked->nNumeroModule = nNumeroModule;
+      linked->Affecte(ox::ErrorFields(source));
+      if (move) ViderParSesSlots(*source);
+    }
     ptabErreursLiees->Ajoute(linked);
   } catch (const std::bad_alloc&) {
     if (linked) linked->Detruit(1);

@@ -142,6 +142,8 @@ class alignas(void*) CXError : public ox::ErrorInterface {
   void Reinitialise();
   void Initialise();
   void Affecte(const CXError& source);
+  // Copies an error object of any module, read through the fields that every module's object shares.
+  void Affecte(const ox::ErrorLayout& source);
   // Moves the source's content here; the source is left cleared.
   void Transfere(CXError& source);
 

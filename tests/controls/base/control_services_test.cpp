@@ -9,6 +9,7 @@
 #include <wchar.h>
 
 #include <ox220obj/image_module.h>
+#include <ox220obj/vm_object.h>
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
@@ -21,9 +22,11 @@
 #include "controls/base/control_images.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/controller.h"
+#include "controls/base/procedure_zone.h"
 #include "core/errors/error_definitions.h"
 #include "draw/elements/style_element.h"
 #include "draw/fonts/dpi_source.h"
+#include "recording_procedure.h"
 #include "test_control.h"
 #include "windows/window/window.h"
 
@@ -77,6 +80,19 @@ class Contexte : public ox::testing::FakeRuntime {
     }
     return nullptr;
   }
+  // The machine's object of a control: it counts the references taken on it.
+  struct ObjetVM : IObjetVM {
+    int32_t OXSTDCALL nAjouteReference() override { return ++references; }
+    int32_t OXSTDCALL nLibereReference() override { return --references; }
+    int32_t references = 0;
+  };
+  void* OXSTDCALL pclGetObjetVM(const wchar_t* pszNomComplet) override {
+    nomsObjets.push_back(pszNomComplet ? pszNomComplet : L"");
+    objetVM.nAjouteReference();
+    return &objetVM;
+  }
+  ObjetVM objetVM;
+  std::vector<std::wstring> nomsObjets;
   std::vector<int32_t> evenements;
   std::vector<OXMOT> argumentsPris;
 
@@ -321,6 +337,27 @@ TEST_F(ControlServices, AZoneActionThatLetsItsControlGoEndsQuietly) {
   controle->TraiteZones(WM_LBUTTONDOWN, POINT{5, 5});
   EXPECT_EQ(controle->TraiteZones(WM_LBUTTONUP, POINT{5, 5}), ox::Handled::Yes);
   EXPECT_TRUE(parti) << "the last reference went with the action";
+}
+
+TEST_F(ControlServices, AProcedureZoneHandsItsControlToEachCallAsTheMachinesObject) {
+  int liberees = 0;
+  auto* procedure = new ox::test::Procedure(liberees);
+  const int32_t enregistrement[5] = {1, 0, 2, 3, 4};
+  auto* zone = new CZoneProcedure(enregistrement, 5, procedure, champ, L"lien");
+  void* objetInterface = champ->pclGetInterface();
+  champ->nLibereReference();
+  EXPECT_EQ(zone->nExecute(), 7);
+  EXPECT_EQ(zone->nExecute(), 7);
+  EXPECT_EQ(procedure->arguments, (std::vector<int32_t>{2, 2}));
+  EXPECT_EQ(procedure->valeurs, 2);
+  EXPECT_EQ(contexte.nomsObjets, (std::vector<std::wstring>{L"FEN_Saisie.SAI_Age", L"FEN_Saisie.SAI_Age"}));
+  EXPECT_EQ(contexte.objetVM.references, 0) << "every reference taken for a call was given back";
+  // The control and its interface object are still there and answer.
+  EXPECT_EQ(champ->pclGetInterface(), objetInterface);
+  champ->nLibereReference();
+  EXPECT_STREQ(champ->pszGetNom(), L"SAI_Age");
+  zone->Release();
+  EXPECT_EQ(liberees, 1);
 }
 
 TEST_F(ControlServices, NamedTextsAndSmallAnswers) {

@@ -350,6 +350,98 @@ TEST_F(ErrorTest, CountedAndDestroyedThroughItsSlots) {
   EXPECT_EQ(slots->Release(), 0);
 }
 
+// Another module's error object: only the slots and the shared fields are in common with the library's.
+#pragma pack(push, 1)
+class ErreurEtrangere final : public ox::ErrorInterface {
+ public:
+  ErreurEtrangere() = default;
+  ~ErreurEtrangere() {
+    for (ox::ErrorText* texte : {&pszMessage, &pszDebug, &pszComplement, &pszNomModule, &pszVersionModule,
+                                 &pszErreurSysteme, &pszComplement2, &pszComplement3})
+      LibereTexte(texte);
+  }
+  void OXTHISCALL Detruit(uint32_t flags) override {
+    this->~ErreurEtrangere();
+    if (flags & 1) ::operator delete(this);
+  }
+  int32_t OXTHISCALL Release() override { return --nRef; }
+  wchar_t* OXTHISCALL pszDuplique(ox::ErrorText* field, const wchar_t* text) override {
+    field->psz = text ? _wcsdup(text) : nullptr;
+    return field->psz;
+  }
+  wchar_t* OXTHISCALL pszRedimensionne(ox::ErrorText* field, int32_t) override { return field->psz; }
+  wchar_t* OXTHISCALL pszAffecteTexte(ox::ErrorText* field, const wchar_t* text) override {
+    LibereTexte(field);
+    return pszDuplique(field, text);
+  }
+  wchar_t* OXTHISCALL pszAjouteTexte(ox::ErrorText* field, const wchar_t* text) override {
+    return pszAffecteTexte(field, (std::wstring(field->psz ? field->psz : L"") + text).c_str());
+  }
+  void OXTHISCALL LibereTexte(ox::ErrorText* field) override {
+    free(field->psz);
+    field->psz = nullptr;
+  }
+  void OXTHISCALL AjouteErreurLiee(ox::ErrorInterface*, int32_t, int32_t) override {}
+  void OXTHISCALL LibereErreursLiees() override { ++liberationsLiees; }
+  ox::ErrorInterface* OXTHISCALL pclAssigne(const ox::ErrorInterface*) override { return this; }
+
+  int32_t nNiveau = 0;
+  uint32_t nIdentifiant = 0;
+  ox::ErrorText pszMessage{}, pszDebug{}, pszComplement{}, pszNomModule{}, pszVersionModule{};
+  uint8_t bMarque = 0;
+  int32_t nCodeDefinition = 0;
+  ox::ArrayLayout tabIdTextes{};
+  ox::ArrayLayout tabInfos{};
+  int32_t nErreurSysteme = 0;
+  ox::ErrorText pszErreurSysteme{}, pszComplement2{};
+  uint16_t nMot1 = 0, nMot2 = 0;
+  ox::ArrayLayout* ptabErreursLiees = nullptr;
+  ox::ErrorText pszComplement3{};
+  int32_t nNumeroModule = 0;
+  int32_t nComplement = 0;
+  int liberationsLiees = 0;
+};
+#pragma pack(pop)
+
+TEST_F(ErrorTest, AnotherModulesErrorIsCopiedThroughTheSharedFields) {
+  ErreurEtrangere source;
+  source.nNiveau = ox::kErrorLevelFailure;
+  source.nIdentifiant = 77;
+  source.nNumeroModule = 9;
+  source.nErreurSysteme = 5;
+  source.pszAffecteTexte(&source.pszMessage, L"The record is locked.");
+  source.pszAffecteTexte(&source.pszDebug, L"line 12");
+  source.pszAffecteTexte(&source.pszErreurSysteme, L"Access is denied.");
+  uint32_t identifiants[2] = {596, 597};
+  source.tabIdTextes.count = 2;
+  source.tabIdTextes.data = identifiants;
+
+  CXError erreur;
+  CXError::SetErreur(&erreur, &kModule, 10001, L"old");
+  ox::ErrorInterface* slots = ox::ErrorSlots(&erreur);
+  EXPECT_EQ(slots->pclAssigne(&source), slots);
+  EXPECT_EQ(int32_t(erreur.nNiveau), ox::kErrorLevelFailure);
+  EXPECT_EQ(uint32_t(erreur.nIdentifiant), 77u);
+  EXPECT_EQ(int32_t(erreur.nErreurSysteme), 5);
+  EXPECT_STREQ(erreur.pszMessage.psz, L"The record is locked.");
+  EXPECT_STREQ(erreur.pszDebug.psz, L"line 12");
+  EXPECT_STREQ(erreur.pszErreurSysteme.psz, L"Access is denied.");
+  EXPECT_NE(Psz(erreur.pszMessage), Psz(source.pszMessage)) << "the texts are the library's own copies";
+  EXPECT_EQ(TextIds(erreur), (std::vector<uint32_t>{596, 597}));
+  EXPECT_EQ(int32_t(erreur.nNumeroModule), 1) << "the module number is never copied";
+
+  // Linked with a move, the other module's error is copied and emptied through its own slots.
+  CXError parent;
+  ox::ErrorSlots(&parent)->AjouteErreurLiee(&source, 1, 0);
+  ASSERT_EQ(parent.nNombreErreursLiees(), 1);
+  EXPECT_STREQ(parent.pclErreurLiee(0)->pszMessage.psz, L"The record is locked.");
+  EXPECT_STREQ(parent.pszMessage.psz, L"The record is locked.");
+  EXPECT_EQ(Psz(source.pszMessage), nullptr);
+  EXPECT_EQ(uint32_t(source.nIdentifiant), 0u);
+  EXPECT_EQ(int(source.liberationsLiees), 1);
+  source.tabIdTextes.data = nullptr;
+}
+
 TEST_F(ErrorTest, ThrownByValueAndCaughtAsItsBases) {
   try {
     throw _CXErrorModule1(ox::kErrorBlockOverrun, L"3", L"2");
