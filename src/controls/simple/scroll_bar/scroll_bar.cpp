@@ -191,6 +191,7 @@ void CChampAscenseur::AppliqueEtatFenetre() {
 }
 
 void CChampAscenseur::SetPosition(int32_t nPosition, bool bRedessine) {
+  const RECT avant = RectCurseur();
   // The maximum bounds it, also for an embedded bar.
   m_plage.SetValeurBornee(nPosition);
   ActualiseDisposition();
@@ -198,6 +199,9 @@ void CChampAscenseur::SetPosition(int32_t nPosition, bool bRedessine) {
     const bool bAncien = std::exchange(m_bAppliqueFenetre, true);
     SetScrollPos(hWnd, SB_CTL, m_plage.Valeur(), bRedessine ? TRUE : FALSE);
     m_bAppliqueFenetre = bAncien;
+    // The window's echo of the call is this object's own and repaints nothing: the thumb's old and new places are
+    // repainted here.
+    if (bRedessine) InvalideCurseurDeplace(avant);
   }
 }
 
