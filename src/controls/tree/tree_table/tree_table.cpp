@@ -26,6 +26,7 @@
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/table_element.h"
 #include "draw/images/image_parameters.h"
+#include "draw/markup/markup_drawing.h"
 #include "draw/styles/versioned_record.h"
 #include "windows/window/image_value.h"
 
@@ -203,10 +204,30 @@ void CChampTableHierarchique::ChargeImageNoeud(CNoeudTableHierarchique& noeud, b
   // empty one among them) gives the node the control's default image again.
   if (wcschr(pszNom, kEchappementStyle) || wcscmp(pszNom, ox::kTreeNoImage) == 0) {
     sNom.Affecte(pszNom);
+    if (wcschr(pszNom, kEchappementStyle)) ElargitIndentationTexteStyle(pszNom);
     return;
   }
   if (*pszNom) ChargeImageNoeudFichier(pszNom, pclImage);
   if (!pclImage) DonneImageDefaut(noeud, bSeconde);
+}
+
+void CChampTableHierarchique::ElargitIndentationTexteStyle(const wchar_t* pszTexte) {
+  // The styled text measured with the row style, no wider than a row is high, widens the built-in indentation when
+  // it passes the default width; a narrower text never shrinks it.
+  CStyleTexte* pclStyle = pclGetStyleLigne(0);
+  if (!pclStyle) return;
+  HDC dc = GetDC(nullptr);
+  if (!dc) return;
+  int32_t nLargeur = 0, nHauteur = 0;
+  {
+    CDessinTexteBalise dessin(pclStyle, pszTexte);
+    dessin.Mesure(dc, &nLargeur, &nHauteur);
+  }
+  ReleaseDC(nullptr, dc);
+  nLargeur = std::min(nLargeur, nHauteurLigne(0));
+  if (nLargeur <= nDpiDepuis96(nLargeurDefaut96())) return;
+  m_nIndentationIntegree = nDpiVers96(nLargeur);
+  if (hGetHwnd()) InvalidateRect(hGetHwnd(), nullptr, FALSE);
 }
 
 void CChampTableHierarchique::DonneImageDefaut(CNoeudTableHierarchique& noeud, bool bSeconde) {

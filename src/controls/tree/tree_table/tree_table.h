@@ -179,6 +179,8 @@ class CChampTableHierarchique : public CChampTable {
   // A new node's image of one kind: the control's loaded default image, else the style's name when it is a styled
   // text or "NULL"; any other name gives nothing.
   void DonneImageDefaut(CNoeudTableHierarchique& noeud, bool bSeconde);
+  // Widens the built-in default indentation to a node's styled-text image.
+  void ElargitIndentationTexteStyle(const wchar_t* pszTexte);
   // The child enumeration of the language: the last child index handed out under a parent row.
   int64_t nGetIndiceEnumeration(int64_t nParent) const;
   void SetIndiceEnumeration(int64_t nParent, int64_t nIndice);

@@ -6,6 +6,7 @@
 #include <ox220obj/painter_image.h>
 
 #include <algorithm>
+#include <wchar.h>
 
 #include "controls/tree/tree_table/tree_table.h"
 #include "core/colours/colour.h"
@@ -13,6 +14,7 @@
 #include "core/system/windows_probes.h"
 #include "draw/context/drawing_context.h"
 #include "draw/images/image_parameters.h"
+#include "draw/markup/markup_drawing.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -65,13 +67,18 @@ void CPeintreTableHierarchique::DessineArbreCellule(CContexteDessin& contexte, c
   // A node below the top level draws its picture in its own width; a top-level node only when the top-level nodes
   // show their marks and pictures. Otherwise its own width stays empty, before its caption.
   const bool bZoneImage = disposition.nNiveau > 0 || nMarques == ox::kTreeTopMarksAndImages;
-  if ((pclImage || bRepli) && bZoneImage && disposition.nLargeurPropre > 0) {
+  // A name holding style codes is a styled text, drawn in the picture's place.
+  const CChaine& sNom = bSeconde ? noeud.sNomImage2 : noeud.sNomImage1;
+  const bool bTexteStyle = !pclImage && !sNom.bVide() && wcschr(sNom.psz(), ox::kCaractereBalise);
+  if ((pclImage || bRepli || bTexteStyle) && bZoneImage && disposition.nLargeurPropre > 0) {
     // Pictures are never mirrored: in a right-to-left context they keep the way they face, in their mirrored box.
     const DWORD nDisposition = contexte.hDC ? GetLayout(contexte.hDC) : 0;
     const bool bDroiteAGauche = nDisposition != GDI_ERROR && (nDisposition & LAYOUT_RTL) != 0;
     if (bDroiteAGauche) SetLayout(contexte.hDC, nDisposition | LAYOUT_BITMAPORIENTATIONPRESERVED);
     if (pclImage) {
       DessineImageNoeud(contexte, rect, disposition, pclImage);
+    } else if (bTexteStyle) {
+      DessineTexteStyleNoeud(contexte, rect, disposition, sNom.psz(), nLigne);
     } else {
       // The table's tree image in its closed or open node's state.
       RECT boite{rect.left + disposition.nDecalage + disposition.nLargeurMarque, rect.top,
@@ -90,8 +97,6 @@ IImagePeintre* CPeintreTableHierarchique::pclChoisitImageNoeud(const CNoeudTable
   // else the table's tree image stands in (bRepli).
   bRepli = false;
   if (IImagePeintre* pclPropre = bSeconde ? noeud.pclImage2 : noeud.pclImage1) return pclPropre;
-  // TODO(draw): a name holding style codes is drawn as a styled text in the image's place, with the text renderer's
-  // styled texts.
   if (!(bSeconde ? noeud.sNomImage2 : noeud.sNomImage1).bVide()) return nullptr;
   CChampTableHierarchique* pclArbre = pclGetArbre();
   // Out of window mode a node took the default when it was made: one without it keeps the tree image. In window
@@ -120,6 +125,21 @@ void CPeintreTableHierarchique::DessineImageNoeud(CContexteDessin& contexte, con
   }
   const RectPeintre zone{boite.left + (nBoiteL - l) / 2, boite.top + (nBoiteH - h) / 2, l, h};
   pclPeintre->DessineImage(pclImage, nullptr, &zone);
+}
+
+void CPeintreTableHierarchique::DessineTexteStyleNoeud(CContexteDessin& contexte, const RECT& rect,
+                                                       const ox::DispositionNoeud& disposition, const wchar_t* pszTexte,
+                                                       int64_t nLigne) {
+  CChampTableHierarchique* pclArbre = pclGetArbre();
+  CStyleTexte* pclLigne = pclArbre ? pclArbre->pclGetStyleLigne(nLigne) : nullptr;
+  if (!pclLigne) return;
+  RECT boite{rect.left + disposition.nDecalage + disposition.nLargeurMarque, rect.top,
+             rect.left + disposition.nDecalage + disposition.nLargeurMarque + disposition.nLargeurPropre, rect.bottom};
+  // The row's style, centred in the picture's box and cut to it.
+  CStyleTexte style(pclArbre->pclGetMesure());
+  style.Copie(*pclLigne);
+  style.SetAlignement(ox::kMilieu, ox::kCentre);
+  style.DessineBaliseDans(&contexte, pszTexte, ox::kBaliseAligne | ox::kBaliseDecoupe, boite, false);
 }
 
 uint32_t CPeintreTableHierarchique::nGetCouleurLignes() const {

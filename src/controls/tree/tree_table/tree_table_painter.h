@@ -38,6 +38,9 @@ class CPeintreTableHierarchique : public CPeintreTable {
   IImagePeintre* pclChoisitImageNoeud(const CNoeudTableHierarchique& noeud, bool bSeconde, bool& bRepli);
   void DessineImageNoeud(CContexteDessin& contexte, const RECT& rect, const ox::DispositionNoeud& disposition,
                          IImagePeintre* pclImage);
+  // A styled-text node image, drawn with the row's style in the picture's box.
+  void DessineTexteStyleNoeud(CContexteDessin& contexte, const RECT& rect, const ox::DispositionNoeud& disposition,
+                              const wchar_t* pszTexte, int64_t nLigne);
   // A dotted segment from (x, y), down or to the right; point by point on a display of 256 colours or fewer.
   static void Trait(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur, bool bVertical, HPEN hCrayon,
                     uint32_t nCouleur);

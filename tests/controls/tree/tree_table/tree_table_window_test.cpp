@@ -732,6 +732,37 @@ TEST_F(TreeTableOnAWindow, ANodesImageMayBeAPictureInMemoryOrNone) {
   reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
 }
 
+// A node image name holding style codes is a styled text: drawn in the picture's place, and one wider than the
+// indentation widens it, up to the row's height.
+TEST_F(TreeTableOnAWindow, ANodesImageGivenAsAStyledTextIsDrawnInThePicturesPlace) {
+  OpenPlan();
+  auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+  CObjet* element = common->pclGetElementIndice(4);  // A2, a leaf
+  ASSERT_NE(element, nullptr);
+  IModuleOX* module = window->GetHost().Module();
+  auto Write = [&](const std::wstring& text) {
+    host::HostValue value(uint16_t(ox::TypeCode::kVmString), text);
+    module->SetPropriete(reinterpret_cast<CChamp*>(element), static_cast<int32_t>(Property::kTreeProperty145),
+                         static_cast<CValeur*>(value.Raw()));
+  };
+  constexpr COLORREF kRed = RGB(255, 0, 0);
+  const int height = Screen::Scaled(kRowHeight96);
+  auto Red = [&] {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    const int y0 = 3 * (height + 1);
+    return capture.Count({0, y0, Screen::Scaled(200), y0 + height}, kRed, 16);
+  };
+  EXPECT_EQ(Red(), 0);
+  // A small square: whole, in the row's picture box.
+  Write(L"\x1BR(0,0,6,6,R,R)");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Red() >= 40; })) << Red();
+  const int square = Red();
+  // A band wider than the default width: the indentation grows, so more of it shows than the default box holds.
+  Write(L"\x1BR(0,0,60,2,R,R)");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Red() > 3 * (Screen::Scaled(16) + 1); })) << Red() << " " << square;
+  reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+}
+
 // A program reaches a row as TREE[row]: the tree's row element tells its node's children (counted), folds and opens
 // the node, gives its level a width of its own, which the rows below it are drawn with, and indexes tree cells.
 TEST_F(TreeTableOnAWindow, ARowStandsForItsNodeItsChildrenAndItsLevelsWidth) {
