@@ -845,7 +845,7 @@ TEST_F(TableControllerOnAWindow, ASilverMarkShowsBeforeTheTitleWhereTheDraggedCo
   auto at = [&](int32_t dx) {
     POINT point{town.left + dx, (town.top + town.bottom) / 2};
     ClientToScreen(hwnd, &point);
-    return ox::test::Screen::Pixel(point);
+    return point;
   };
   COLORREF mark = 0, beside = 0;
   // Price dragged over the right half of Town lands before Town.
@@ -854,8 +854,8 @@ TEST_F(TableControllerOnAWindow, ASilverMarkShowsBeforeTheTitleWhereTheDraggedCo
     other.MoveTo(Title(2, -Screen::Scaled(20)));
     other.MoveTo(Title(1, Screen::Scaled(30)));
     Pause();
-    mark = at(Screen::Scaled(2) - 1);
-    beside = at(-1);
+    mark = PixelOnceNear(at(Screen::Scaled(2) - 1), RGB(0xC0, 0xC0, 0xC0), 8);
+    beside = Screen::Pixel(at(-1));
     other.Release(Title(1, Screen::Scaled(30)));
   });
   EXPECT_TRUE(ox::test::Near(mark, RGB(0xC0, 0xC0, 0xC0), 8)) << std::hex << mark;
@@ -884,7 +884,7 @@ TEST_F(TableControllerOnAWindow, AColumnDraggedPastTheLastTitleShowsTheMarkAfter
     other.MoveTo(Title(0, Screen::Scaled(20)));
     other.MoveTo(past);
     Pause();
-    end = Screen::Pixel(screen(client.right - Screen::Scaled(4)));
+    end = PixelOnceNear(screen(client.right - Screen::Scaled(4)), RGB(0xC0, 0xC0, 0xC0), 8);
     other.Release(past);
   });
   EXPECT_TRUE(ox::test::Near(end, RGB(0xC0, 0xC0, 0xC0), 8)) << std::hex << end;

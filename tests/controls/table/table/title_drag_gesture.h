@@ -11,6 +11,7 @@
 
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 
@@ -27,6 +28,17 @@ inline void Gesture(ox::test::Mouse& mouse, POINT press, const std::function<voi
 }
 // The moment between two steps of a gesture.
 inline void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
+// A pixel of the screen read during a gesture once it shows the colour wanted, or as it is after two seconds: the
+// drag loop paints a step when its thread gets to the step's mouse move, which a loaded machine delays.
+inline COLORREF PixelOnceNear(POINT point, COLORREF wanted, int tolerance) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  COLORREF seen = ox::test::Screen::Pixel(point);
+  while (!ox::test::Near(seen, wanted, tolerance) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    seen = ox::test::Screen::Pixel(point);
+  }
+  return seen;
+}
 
 }  // namespace ox::authoring
 
