@@ -686,7 +686,7 @@ void CChampZoneRepetee::SuitProprietesChamp(CChamp& champ) {
 }
 
 void CChampZoneRepetee::SuitProprietesModeles() {
-  // TODO(looper): the property set that the row-service interface hands out (has, add, and its own test of a
+  // TODO(tree): the property set that the row-service interface hands out (has, add, and its own test of a
   // control) records the tracked properties, with the pair (control, -100) for an embedded control and (control, 132)
   // for a button whose type option is set. What the set is and what its own test accepts are not defined yet;
   // until they are, the looper's attributes are the set and its own answers are the value controls, the labels, the
