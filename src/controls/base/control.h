@@ -1436,6 +1436,10 @@ class CChamp : public CObjet, public CFenetreWin {
   void InvalideEnfantsVisibles();
   void NoteMiseAJour(uint32_t nDrapeaux);
   virtual void DemandeRedessin();
+  // Redraws the control after a move: its frame is worked out again and it repaints whole, the invalidation taking
+  // the flags (`kInvalidateNoNeighbours` after a neighbour's move, when the neighbours are refreshed in turn; 0 after
+  // its own). From another thread only the deferred frame refresh is posted, once.
+  void Rafraichit(uint32_t nDrapeaux);
   // Property 131: painting suspended while false.
   void SetAffichageActif(bool bActif);
   bool GetAffichageActif();

@@ -122,6 +122,16 @@ void CChamp::DemandeRedessin() {
   m_etat.nDrapeauxFenetre &= ~ox::kWindowFlagFrameRefreshRunning;
 }
 
+void CChamp::Rafraichit(uint32_t nDrapeaux) {
+  // The painting state belongs to the window's thread: another thread only asks for the deferred refresh.
+  if (bThreadDifferent()) {
+    PosteMessageUnique();
+    return;
+  }
+  DemandeRedessin();
+  Invalide(nullptr, nDrapeaux);
+}
+
 int32_t CChamp::nLitTexteElement(void* pTampon, int32_t nCapacite, int32_t nIndice) {
   // The error of a missing element stays here: the asking thread only wants the text.
   CXError erreur;

@@ -2,6 +2,8 @@
 // common map; the calls made from other threads; hovering; raising a control's event; cursors.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -680,6 +682,48 @@ TEST_F(MessagesTest, DeferredRefreshIsPostedOnceForAnyNumberOfRequests) {
   champ->PosteMessageUnique();
   ox::test::PumpPending();
   EXPECT_TRUE(recorder.Matches({{kMessageDeferredRefresh, kPosted}, {WM_NCCALCSIZE, kSent}}));
+}
+
+// A refresh asked from a worker thread leaves the control's painting state alone: the window's thread gets one
+// deferred refresh however many times it is asked, and the worker never recomputes the frame itself.
+TEST_F(MessagesTest, RefreshFromAnotherThreadPostsOneDeferredRefresh) {
+  ShowWindow(fenetre->hGetHwnd(), SW_SHOWNA);
+  ox::test::PumpPending();
+  ox::test::MessageRecorder recorder;
+  recorder.Watch(champ->hGetHwnd());
+  recorder.Only({kMessageDeferredRefresh, WM_NCCALCSIZE, WM_PAINT});
+  std::atomic<bool> fini{false};
+  std::thread travailleur([&] {
+    for (int i = 0; i < 3; ++i) champ->Rafraichit(0);
+    fini = true;
+  });
+  // The window's thread does not pump meanwhile: a worker that sent to the window would wait for it.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!fini && std::chrono::steady_clock::now() < limite) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(fini.load()) << "the worker waited on the window's thread";
+  ox::test::PumpUntil([&] { return fini.load(); });
+  travailleur.join();
+  ox::test::PumpPending();
+  EXPECT_TRUE(recorder.Matches({{kMessageDeferredRefresh, kPosted}, {WM_NCCALCSIZE, kSent}}));
+}
+
+// On the window's thread the refresh recomputes the frame at once and repaints the whole control.
+TEST_F(MessagesTest, RefreshOnTheWindowsThreadRecomputesTheFrameAndRepaints) {
+  ShowWindow(fenetre->hGetHwnd(), SW_SHOWNA);
+  ox::test::PumpPending();
+  ox::test::MessageRecorder recorder;
+  recorder.Watch(champ->hGetHwnd());
+  recorder.Only({kMessageDeferredRefresh, WM_NCCALCSIZE, WM_PAINT});
+  champ->Rafraichit(ox::kInvalidateNoNeighbours);
+  EXPECT_TRUE(recorder.Matches({{WM_NCCALCSIZE, kSent}}));
+  RECT attente{};
+  EXPECT_TRUE(GetUpdateRect(champ->hGetHwnd(), &attente, FALSE));
+  RECT client{};
+  GetClientRect(champ->hGetHwnd(), &client);
+  EXPECT_TRUE(EqualRect(&attente, &client));
+  ox::test::PumpPending();
+  EXPECT_EQ(recorder.Count(WM_PAINT), 1u);
+  EXPECT_EQ(recorder.Count(kMessageDeferredRefresh), 0u);
 }
 
 // ---- Hovering and events
