@@ -130,6 +130,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleZonesSaisie,
       &kFamilleSaisieMasques,
       &kFamilleFormes,
+      &kFamilleTreeMap,
       &kFamilleLignesTable,
       &kFamilleZoneRepetee,
       &kFamilleTriTable,
