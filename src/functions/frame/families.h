@@ -111,6 +111,8 @@ extern const Famille kFamilleSaisieMasques;
 extern const Famille kFamilleFormes;
 // The items of a tree map added, found, counted, highlighted and deleted (functions/controls).
 extern const Famille kFamilleTreeMap;
+// The options of check boxes and radio buttons added, inserted, deleted and counted (functions/controls).
+extern const Famille kFamilleOptions;
 // Words checked, suggested and ignored by the spell checker (functions/spelling).
 extern const Famille kFamilleOrthographe;
 // A control's drawing saved as a picture, pictures described, copied and tinted, and the animation of labels and

@@ -131,6 +131,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleSaisieMasques,
       &kFamilleFormes,
       &kFamilleTreeMap,
+      &kFamilleOptions,
       &kFamilleLignesTable,
       &kFamilleZoneRepetee,
       &kFamilleTriTable,
