@@ -213,6 +213,9 @@ enum ErrorNumber : uint32_t {
   kErrorNotACollapsibleTable = 10300,   // %1 control name: no table, looper or hierarchical table
   kErrorTreeTableNoNode = 10301,        // %1 control name: a row or path of a hierarchical table that names no node
   kErrorTreeNodeMissing = 10647,        // %1 the 1-based row: a tree table's move or swap from a row without node
+  kErrorNotAnOptionControl = 10644,     // %1 control name: no check box or radio button
+  kErrorNotAnOptionControl2 = 10645,    // %1 control name: the same, for the second set of option functions
+  kErrorLastOption = 10646,             // %1 control name, %2 the count: its only option is never deleted
   kErrorNoBreakToToggle = 10427,        // %1 reference name or empty, %2 table name
   kErrorCollapseOnBoundTable = 10438,   // %1 control name: the collapse functions on a data-bound table
   kErrorNotABreakOfTable = 10740,       // %1 element's full name, %2 table name

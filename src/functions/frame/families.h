@@ -109,6 +109,10 @@ extern const Famille kFamilleZonesSaisie;
 extern const Famille kFamilleSaisieMasques;
 // The ends of a shape control's line moved to points of its window (functions/controls).
 extern const Famille kFamilleFormes;
+// The items of a tree map added, found, counted, highlighted and deleted (functions/controls).
+extern const Famille kFamilleTreeMap;
+// The options of check boxes and radio buttons added, inserted, deleted and counted (functions/controls).
+extern const Famille kFamilleOptions;
 // Words checked, suggested and ignored by the spell checker (functions/spelling).
 extern const Famille kFamilleOrthographe;
 // A control's drawing saved as a picture, pictures described, copied and tinted, and the animation of labels and

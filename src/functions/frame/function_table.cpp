@@ -130,6 +130,8 @@ std::span<const Famille* const> Familles() {
       &kFamilleZonesSaisie,
       &kFamilleSaisieMasques,
       &kFamilleFormes,
+      &kFamilleTreeMap,
+      &kFamilleOptions,
       &kFamilleLignesTable,
       &kFamilleZoneRepetee,
       &kFamilleTriTable,

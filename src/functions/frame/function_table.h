@@ -59,8 +59,9 @@ struct SecondNumero {
   int32_t nNumero;
   int32_t nFonction;
 };
-inline constexpr SecondNumero kSecondsNumeros[] = {{299, 293}, {300, 292}, {368, 232}, {454, 225}, {470, 180},
-                                                   {471, 120}, {472, 29},  {473, 116}, {474, 204}, {475, 126}};
+inline constexpr SecondNumero kSecondsNumeros[] = {{299, 293}, {300, 292}, {368, 232}, {454, 225},
+                                                   {455, 411}, {470, 180}, {471, 120}, {472, 29},
+                                                   {473, 116}, {474, 204}, {475, 126}};
 
 }  // namespace ox::fn
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -76,6 +77,17 @@ RECT ArrondiRect(const RectTreeMap& r) {
 void CItemTreeMap::SetRect(const RectTreeMap& r) { pRect = r; }
 
 RECT CItemTreeMap::RectArrondi() const { return pRect ? ArrondiRect(*pRect) : RECT{}; }
+
+void CItemTreeMap::SetBulle(const wchar_t* pszTexte) {
+  std::wstring texte;
+  for (const wchar_t* p = pszTexte ? pszTexte : L""; *p; ++p) {
+    if (*p == L'\t')
+      texte += L"    ";
+    else
+      texte += *p;
+  }
+  sBulle.Affecte(texte.c_str());
+}
 
 double CBlocElementsNoeud::dValeur() const { return m_noeud.dTotalPropre; }
 void CBlocElementsNoeud::SetRect(const RectTreeMap& r) { m_noeud.rectPropre = r; }

@@ -56,6 +56,8 @@ class CItemTreeMap final : public CEntreeTreeMap {
   void SetRect(const RectTreeMap& r) override;
   // The item's pixels: all zero when the last layout gave it no rectangle.
   RECT RectArrondi() const;
+  // The tooltip as stored: every TAB becomes four spaces.
+  void SetBulle(const wchar_t* pszTexte);
 
   double dValeurItem = 0;
   CChaine sNom;

@@ -1,7 +1,5 @@
 #include "controls/simple/tree_map/tree_map_element.h"
 
-#include <string>
-
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/property.h"
@@ -14,19 +12,6 @@ namespace {
 constexpr int32_t kCouleurInitiale = -3;
 // What the default colour and no colour read as.
 constexpr int32_t kLectureSansCouleur = -1;
-constexpr wchar_t kQuatreEspaces[] = L"    ";
-
-// The tooltip as stored: every TAB becomes four spaces.
-void AffecteBulle(CChaine& sBulle, const wchar_t* pszTexte) {
-  std::wstring texte;
-  for (const wchar_t* p = pszTexte ? pszTexte : L""; *p; ++p) {
-    if (*p == L'\t')
-      texte += kQuatreEspaces;
-    else
-      texte += *p;
-  }
-  sBulle.Affecte(texte.c_str());
-}
 }  // namespace
 
 CElementTreeMap::CElementTreeMap(CChampTreeMap& treeMap, int32_t nIndice) : m_treeMap(&treeMap), m_nIndice(nIndice) {}
@@ -81,7 +66,7 @@ const ox::PropertyTable& CElementTreeMap::ProprietesClasse() {
              CItemTreeMap* pclElement = element.pclItem();
              if (!pclElement) return PropertyChange::Unchanged;
              CValeur porteur;
-             AffecteBulle(pclElement->sBulle, pszValeurEnChaine(valeur, porteur));
+             pclElement->SetBulle(pszValeurEnChaine(valeur, porteur));
              return PropertyChange::Changed;
            },
            PropertyEffect::Repaint},
