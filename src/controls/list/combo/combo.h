@@ -169,6 +169,8 @@ class CChampCombo : public CChampWin32, public ox::KeyRouting {
   void OuvreListeDeroulante(int32_t nRaison);
   void FermeListeDeroulante(int32_t nRaison);
   bool bFermeListeOuverte(int32_t nRaison);
+  // Whether the combo is the control of a column of the table, tree table or tree view that owns it.
+  bool bEstControleDeColonne();
   // The window closes the pop-ups of its controls (a press on it, its move, Escape): the open drop-down closes.
   bool bFermePopup(int32_t nRaison) override;
   bool bListeOuverte();
@@ -178,6 +180,8 @@ class CChampCombo : public CChampWin32, public ox::KeyRouting {
   bool bBoutonEnfonceAffiche();
   bool bListeOuverteAffichee();
   void SetBoutonEnfonce(bool bEnfonce);
+  // A closed drop-down ends the control that the combo's container stands for: that control's window closes.
+  void FermeFenetreProprietaire();
   int32_t nHauteurEcran();
   void GetRectChampEcran(RECT& rect);
   // A popup anchored to the combo glues to its field, where the drop-down would open.
