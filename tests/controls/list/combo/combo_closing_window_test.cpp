@@ -1,6 +1,7 @@
 // Closing a combo box's open drop-down on windows in the process: a combo that is a table column's control marks
-// its window for as long as the system hides the list, and a combo whose container stands for another control closes
-// that control's window once the list is closed.
+// its window for as long as the system hides the list, a combo whose container stands for another control closes
+// that control's window once the list is closed, and the end of a pop-up window makes the combo's owner current in
+// the owner's own window.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,7 +13,11 @@
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_window_object_fixture.h"
+#include "core/errors/error.h"
 #include "windows/window/window.h"
+
+// Last: its namespace would stand for the test framework's in the fixtures above.
+#include "bridge/context/context_fakes.h"
 
 namespace ox::test {
 namespace {
@@ -158,6 +163,32 @@ TEST_F(ComboClosing, AClosedListClosesTheWindowOfTheControlItsContainerStandsFor
   EXPECT_EQ(gSeen.closes, 1);
   EXPECT_FALSE(own->bListeOuverte());
   own->Hierarchie().pclConteneur = nullptr;
+}
+
+// The combo lies in another window than the table that owns it. The pop-up's end makes the table current in the
+// table's window, and leaves the combo's window without a control of another window as its current one.
+TEST_F(ComboClosing, APopUpsEndMakesTheOwnerCurrentInItsOwnWindow) {
+  testing::FakeRuntime runtime;
+  gpclContexteApplication->SetRuntimeVM(&runtime);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Window), &pclObjet), S_OK);
+  auto* other = dynamic_cast<CFenetre*>(pclObjet);
+  ASSERT_NE(other, nullptr);
+  CChampCombo* own = NewCombo();
+  ASSERT_NE(own, nullptr);
+  own->SetFenetreMere(other);
+  own->Hierarchie().pclProprietaire = table;
+  own->m_deroulement.sFenetrePopup.Affecte(L"WIN_Towns");
+  ASSERT_TRUE(own->bCreeFenetreSimple(parent, 2));
+  CXError error;
+  own->OuvrePopup(&error);
+  EXPECT_EQ(window->pclGetDernierChampFocus(), table) << "the owner is current in its own window";
+  EXPECT_NE(other->pclGetDernierChampFocus(), table) << "the combo's window keeps no control of another window";
+  own->Hierarchie().pclProprietaire = nullptr;
+  own->DetruitFenetre();
+  own->SetFenetreMere(window);
+  other->nLibereReference();
+  gpclContexteApplication->SetRuntimeVM(nullptr);
 }
 
 }  // namespace
