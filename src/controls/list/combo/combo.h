@@ -413,8 +413,8 @@ class CChampCombo : public CChampWin32, public ox::KeyRouting {
   // Replaces the displayed value's highlight (the caller's reference; null drops it).
   void SetSurlignageValeur(CSurlignageRecherche* pclSurlignage);
   // An occurrence of the displayed value (kind 46) is marked (start, length, colour) or ends its mark (length 0):
-  // a combo without typing keeps the three in the value's highlight and redraws itself. With typing, the edit part
-  // reports and marks its own occurrences. Other kinds are not the combo's.
+  // a combo without typing keeps the three in the value's highlight and redraws itself; with typing, the edit part
+  // marks it in its text (as its own occurrences, which it reports itself). Other kinds are not the combo's.
   void NotifieImage(int32_t nGenre, int32_t nDebut, int32_t nLongueur, uint32_t nCouleur);
   // The colour of the occurrence marked in the drop-down's rows, `ox::kCouleurDefaut` when none is.
   void SetCouleurOccurrenceListe(uint32_t nCouleur) { m_nCouleur = nCouleur; }

@@ -1,7 +1,7 @@
 // Closing a combo box's open drop-down on windows in the process: a combo that is a table column's control marks
 // its window for as long as the system hides the list, a combo whose container stands for another control closes
-// that control's window once the list is closed, and the end of a pop-up window makes the combo's owner current in
-// the owner's own window.
+// that control's window once the list is closed, the end of a pop-up window makes the combo's owner current in the
+// owner's own window, and a mark on the value of a combo that takes typing is made in its edit part.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,6 +10,9 @@
 
 #include "controls/base/control_container.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_search.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_occurrences.h"
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_window_object_fixture.h"
@@ -163,6 +166,29 @@ TEST_F(ComboClosing, AClosedListClosesTheWindowOfTheControlItsContainerStandsFor
   EXPECT_EQ(gSeen.closes, 1);
   EXPECT_FALSE(own->bListeOuverte());
   own->Hierarchie().pclConteneur = nullptr;
+}
+
+// A mark on the displayed value of a combo that takes typing is made in its edit part's text.
+TEST_F(ComboClosing, AMarkOnTheValueOfAComboWithTypingSelectsItInItsEditPart) {
+  CChampCombo* own = NewCombo();
+  ASSERT_NE(own, nullptr);
+  ASSERT_FALSE(own->bSansSaisie());
+  ASSERT_TRUE(own->bCreeFenetreSimple(parent, 2));
+  CChampSaisie* part = own->pclGetSaisie();
+  ASSERT_NE(part, nullptr);
+  ASSERT_NE(part->hGetHwnd(), nullptr);
+  part->SetTexteFenetre(L"Berne");
+  part->m_pclOccurrences = new CRechercheSaisie(*part);
+  own->NotifieImage(kOccurrenceKeyDisplayedValue, 1, 3, RGB(255, 255, 0));
+  int32_t start = -1;
+  int32_t end = -1;
+  part->GetSelection(start, end);
+  EXPECT_EQ(start, 1);
+  EXPECT_EQ(end, 4);
+  // Another kind is none of the combo's.
+  own->NotifieImage(kOccurrenceKeyCaption, 0, 2, RGB(255, 255, 0));
+  part->GetSelection(start, end);
+  EXPECT_EQ(start, 1);
 }
 
 // The combo lies in another window than the table that owns it. The pop-up's end makes the table current in the
