@@ -120,6 +120,9 @@ class IProprietaireConteneur {
   virtual CChamp* pclGetProprietaireVolet() { return nullptr; }
   virtual CChamp* pclGetChampConteneurBase() { return nullptr; }
   virtual CChamp* pclGetChampType98() { return nullptr; }
+  // The object for which the owner holds its controls when it stands for another control, whose window a closing
+  // drop-down of one of those controls closes; null for an ordinary owner (a window, a container control).
+  virtual CObjet* pclGetObjetProprietaire() { return nullptr; }
 
   // Role answers: the owner itself when it is of that kind, else null.
   virtual CChamp* pclGetFenetre() { return nullptr; }

@@ -1799,6 +1799,9 @@ class CFenetre : public CChamp,
   void FermeListeDeroulante() override;
   CChamp* pclGetChampEnCours() override;
   void SetChampEnCours(CChamp* pclChamp) override;
+  // The column-edit state: a combo box that is a table column's control closes its drop-down.
+  void SetEditionColonne(bool bEdition);
+  bool bEditionColonne() const;
   CChamp* pclGetChampDistingue() override;
   ox::MessageObserver* pclGetObservateurMessages() override;
   // The observer of the messages of the window's controls (null: none); not owned.

@@ -104,6 +104,10 @@ void CFenetre::SetChampEnCours(CChamp* pclChamp) {
   focus.pclChampEnCours = pclChamp;
 }
 
+void CFenetre::SetEditionColonne(bool bEdition) { FocusFenetre().bEditionColonne = bEdition ? 1 : 0; }
+
+bool CFenetre::bEditionColonne() const { return FocusFenetre().bEditionColonne != 0; }
+
 ox::MessageObserver* CFenetre::pclGetObservateurMessages() { return EtatMessages().pclObservateur; }
 
 void CFenetre::SetObservateurMessages(ox::MessageObserver* pclObservateur) {

@@ -32,6 +32,8 @@ struct WindowFocus {
   int32_t bSansNotificationPerte = 0;
   // Refuses the activations that reach the window.
   int32_t bRefuseActivation = 0;
+  // Set while a combo box that is a table column's control closes its drop-down.
+  int32_t bEditionColonne = 0;
 };
 
 }  // namespace ox

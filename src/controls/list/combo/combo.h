@@ -169,6 +169,8 @@ class CChampCombo : public CChampWin32, public ox::KeyRouting {
   void OuvreListeDeroulante(int32_t nRaison);
   void FermeListeDeroulante(int32_t nRaison);
   bool bFermeListeOuverte(int32_t nRaison);
+  // Whether the combo is the control of a column of the table, tree table or tree view that owns it.
+  bool bEstControleDeColonne();
   // The window closes the pop-ups of its controls (a press on it, its move, Escape): the open drop-down closes.
   bool bFermePopup(int32_t nRaison) override;
   bool bListeOuverte();
@@ -178,6 +180,8 @@ class CChampCombo : public CChampWin32, public ox::KeyRouting {
   bool bBoutonEnfonceAffiche();
   bool bListeOuverteAffichee();
   void SetBoutonEnfonce(bool bEnfonce);
+  // A closed drop-down ends the control that the combo's container stands for: that control's window closes.
+  void FermeFenetreProprietaire();
   int32_t nHauteurEcran();
   void GetRectChampEcran(RECT& rect);
   // A popup anchored to the combo glues to its field, where the drop-down would open.
@@ -409,8 +413,8 @@ class CChampCombo : public CChampWin32, public ox::KeyRouting {
   // Replaces the displayed value's highlight (the caller's reference; null drops it).
   void SetSurlignageValeur(CSurlignageRecherche* pclSurlignage);
   // An occurrence of the displayed value (kind 46) is marked (start, length, colour) or ends its mark (length 0):
-  // a combo without typing keeps the three in the value's highlight and redraws itself. With typing, the edit part
-  // reports and marks its own occurrences. Other kinds are not the combo's.
+  // a combo without typing keeps the three in the value's highlight and redraws itself; with typing, the edit part
+  // marks it in its text (as its own occurrences, which it reports itself). Other kinds are not the combo's.
   void NotifieImage(int32_t nGenre, int32_t nDebut, int32_t nLongueur, uint32_t nCouleur);
   // The colour of the occurrence marked in the drop-down's rows, `ox::kCouleurDefaut` when none is.
   void SetCouleurOccurrenceListe(uint32_t nCouleur) { m_nCouleur = nCouleur; }

@@ -86,7 +86,10 @@ void CChampCombo::OuvrePopup(CXError* pclErreur) {
   if (!alive.HasNativeWindow()) return;
   if (bListeOuverte()) FermeListeDeroulante(ox::kComboReasonPopupEnded);
   if (!alive.HasNativeWindow()) return;
-  if (CFenetre* pclMere = pclGetFenetreMere()) pclMere->SetChampEnCours(pclProprietaire ? pclProprietaire : this);
+  // The combo, or the control that owns it, is current again in its own window: the owner's when the owner lies
+  // in another window, as that window ran the pop-up (a window keeps only its own controls as current).
+  CChamp* pclCourant = Hierarchie().pclProprietaire ? Hierarchie().pclProprietaire : this;
+  if (CFenetre* pclMere = pclCourant->pclGetFenetreMere()) pclMere->SetChampEnCours(pclCourant);
   if (!bReussi) {
     if (pclErreur)
       *pclErreur = erreur;

@@ -5,7 +5,9 @@
 #include <ox220obj/events.h>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
@@ -15,6 +17,7 @@
 #include "draw/elements/edit_element.h"
 #include "draw/elements/list_element.h"
 #include "draw/frames/frame_style.h"
+#include "windows/window/window.h"
 
 namespace {
 // The repaints of the button's state: a change, and a look that follows the state.
@@ -96,7 +99,13 @@ void CChampCombo::OuvreListeDeroulante(int32_t nRaison) {
 void CChampCombo::FermeListeDeroulante(int32_t nRaison) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd || !bListeOuverte()) return;
+  const ox::KeepAlive alive(*this);
   m_deroulement.bFermetureEnCours = 1;
+  // A table column's combo tells its window that it is closing its drop-down, for as long as the system hides the
+  // list; the window is held, since the close-up's notifications run code.
+  CFenetre* pclFenetre = bEstControleDeColonne() ? pclGetFenetreMere() : nullptr;
+  const ox::KeepAlive fenetre(pclFenetre);
+  if (pclFenetre) pclFenetre->SetEditionColonne(true);
   HWND hListe = nullptr;
   if (!bAPopup()) {
     hListe = m_pclListe ? m_pclListe->hGetHwnd() : nullptr;
@@ -110,12 +119,34 @@ void CChampCombo::FermeListeDeroulante(int32_t nRaison) {
   } else {
     AfficheListe(false);
   }
+  if (pclFenetre && !fenetre.ObjectGone()) pclFenetre->SetEditionColonne(false);
+  if (alive.ObjectGone()) return;
   if (hListe && GetCapture() == hListe) ReleaseCapture();
   SetBoutonEnfonce(false);
   m_deroulement.bFermetureEnCours = 0;
-  const ox::KeepAlive alive(*this);
   m_deroulement.bListeOuverte = bListeOuverte() ? 1 : 0;
-  if (!m_deroulement.bListeOuverte) NotifieFermeture(nRaison);
+  if (!m_deroulement.bListeOuverte && !NotifieFermeture(nRaison)) return;
+  FermeFenetreProprietaire();
+}
+
+bool CChampCombo::bEstControleDeColonne() {
+  // Tables, tree tables and tree views show their columns with controls; the combo must be one of those.
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (!bEstDeType(pclProprietaire, ox::ControlType::Table) &&
+      !bEstDeType(pclProprietaire, ox::ControlType::HierarchicalTable) &&
+      !bEstDeType(pclProprietaire, ox::ControlType::TreeView))
+    return false;
+  auto* pclTable = dynamic_cast<CChampTable*>(pclProprietaire);
+  return pclTable && pclTable->nGetIndiceColonneDuChamp(this) >= 0;
+}
+
+void CChampCombo::FermeFenetreProprietaire() {
+  // A container that stands for another control (none of the ordinary ones) makes the drop-down's end that
+  // control's end: the window that holds it closes.
+  CConteneurChamps* pclConteneur = Hierarchie().pclConteneur;
+  CObjet* pclObjet = pclConteneur ? pclConteneur->Proprietaire().pclGetObjetProprietaire() : nullptr;
+  CChamp* pclChamp = pclObjet ? pclObjet->pclGetChamp() : nullptr;
+  if (CFenetre* pclFenetre = pclChamp ? pclChamp->pclGetFenetreMere() : nullptr) pclFenetre->Ferme(nullptr);
 }
 
 bool CChampCombo::bFermeListeOuverte(int32_t nRaison) {

@@ -8,6 +8,7 @@
 #include "controls/base/control_search.h"
 #include "controls/base/value_conversion.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_occurrences.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
@@ -253,7 +254,14 @@ int32_t CChampCombo::nRechercheTexte(RequeteRecherche& requete) {
 }
 
 void CChampCombo::NotifieImage(int32_t nGenre, int32_t nDebut, int32_t nLongueur, uint32_t nCouleur) {
-  if (nGenre != ox::kOccurrenceKeyDisplayedValue || !bSansSaisie() || !m_pclObjet1) return;
+  if (nGenre != ox::kOccurrenceKeyDisplayedValue) return;
+  if (!bSansSaisie()) {
+    // A combo that takes typing shows its value in its edit part: the mark is that of the edit part's text.
+    if (CRechercheSaisie* pclOccurrences = m_pclSaisie ? m_pclSaisie->m_pclOccurrences : nullptr)
+      pclOccurrences->MontreOccurrence(ox::kOccurrenceKeyEditText, nDebut, nLongueur, nCouleur);
+    return;
+  }
+  if (!m_pclObjet1) return;
   m_pclObjet1->nDebutCourant = nDebut;
   m_pclObjet1->nLongueurCourante = nLongueur;
   m_pclObjet1->nCouleurCourante = nCouleur;

@@ -65,6 +65,27 @@ TEST_F(WarmUp, AFirstComboOfEachKind) {
   EXPECT_NE(window[L"Town"].Hwnd(), nullptr);
 }
 
+// The system sizes its combo to the height of its field's font; the combo keeps the height of its design, also
+// when it is given another one.
+TEST_F(ComboOnAWindow, ACombosWindowKeepsTheHeightOfItsDesign) {
+  Control tall = ComboBox(L"Tall").At(16, 16, 160, 40);
+  tall.Own<ComboPart>().Rows(L"Bali\r\nBergen").Editable(true);
+  Control plain = ComboBox(L"Plain").At(16, 64, 160, 40);
+  plain.Own<ComboPart>().Rows(L"Bali\r\nBergen").Editable(false);
+  OpenWindow& window = Open(Window(L"Combos").Size(220, 140).Add(std::move(tall)).Add(std::move(plain)));
+  for (const wchar_t* name : {L"Tall", L"Plain"}) {
+    const HWND combo = window[name].Hwnd();
+    ASSERT_NE(combo, nullptr) << name;
+    RECT rect{};
+    GetWindowRect(combo, &rect);
+    EXPECT_EQ(rect.bottom - rect.top, ox::test::Screen::Scaled(40)) << name;
+    SetWindowPos(combo, nullptr, 0, 0, 120, 12, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    GetWindowRect(combo, &rect);
+    EXPECT_EQ(rect.right - rect.left, 120) << name;
+    EXPECT_EQ(rect.bottom - rect.top, ox::test::Screen::Scaled(40)) << name << ": a height given is not taken";
+  }
+}
+
 // The system combo makes its list ("ComboLBox") and, for the drop-down style, its edit ("Edit") while it handles
 // its creation: both are the library's from their first message.
 TEST_F(ComboOnAWindow, TheSystemCombosChildrenAreBoundToTheDropDownAndTheEditPart) {
