@@ -333,6 +333,7 @@ void CChampSeparateur::SetPosition(int32_t x, int32_t y, bool bMaintenant, bool 
       if (ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere()) pclServices->ChampPlaceChange(*this);
       if (ox::Anchoring* pclAncrage = pclGetAncrage(); pclAncrage && pclAncrage->pclObservateur)
         pclAncrage->pclObservateur->ChampDeplace(*this);
+      Rafraichit(0);
     }
     DeplaceControles(maj);
     maj.Execute();

@@ -7,6 +7,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_panes.h"
 #include "controls/base/control_type.h"
+#include "controls/base/paint_options.h"
 #include "controls/base/scrollable_container.h"
 #include "controls/base/standard_control.h"
 #include "controls/simple/splitter/splitter.h"
@@ -220,7 +221,14 @@ void CChampSeparateur::DeplaceControles(CListeMajDifferee& maj) {
     for (CChamp* c : *pListe) attaches.Add(c);
   for (CChamp* c : attaches) c->AppliqueAncrage(parametres);
   lot.Applique();
-  // TODO(base): every other control of the container is refreshed as after a neighbour's move.
+  // What the moved controls uncovered or now cover lies over the others: each repaints, and none passes it on to
+  // its neighbours, which repaint in turn.
+  ox::ReferenceSnapshot<CChamp> autres;
+  for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
+    CChamp* c = pclConteneur->pclGetChamp(i);
+    if (c && c != this && std::find(attaches.begin(), attaches.end(), c) == attaches.end()) autres.Add(c);
+  }
+  for (CChamp* c : autres) c->Rafraichit(ox::kInvalidateNoNeighbours);
   // The window's scrolled area is its described size, which no move of a bar changes: its bars stay as they are.
 }
 

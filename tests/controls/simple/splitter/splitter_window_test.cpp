@@ -312,16 +312,17 @@ TEST_F(SplitterOnAWindow, SettingThePositionMovesTheNeighboursWithinTheLimits) {
   ExpectPanesAround(bar, end_ - Px(80) - gap_);
 }
 
-// A move of the bar repaints what it uncovers and the neighbour that grows, and nothing else of the window:
-// a control below the bar, attached to neither side, is not painted again, and the bar's old place shows the pane
-// that took it.
-TEST_F(SplitterOnAWindow, AMoveRepaintsOnlyWhatItUncoversAndTheNeighbours) {
+// A move of the bar repaints what it uncovers and the neighbour that grows, and every other control of the window
+// too: a control below the bar, attached to neither side, paints again, once, with its caption where it was; the
+// bar's old place shows the pane that took it.
+TEST_F(SplitterOnAWindow, AMoveRepaintsTheNeighboursAndEveryOtherControlOnce) {
   Control below = Label(L"Below").Caption(L"Below").At(0, 210, 400, 40);
   window_ = &Open(Design(0x57A0).Size(400, 260).Add(below));
   OpenWindow& window = *window_;
   ControlHandle bar = window[L"Bar"];
   const HWND left = window[L"Left"].Hwnd(), right = window[L"Right"].Hwnd(), under = window[L"Below"].Hwnd();
   ASSERT_EQ(ox::test::PaintsOnceSettled({window.Hwnd(), left, right, under}), 0u);
+  const ox::test::Capture before = ox::test::Capture::Window(under);
   ox::test::MessageRecorder recorder;
   recorder.Watch(right, "right");
   recorder.Watch(under, "below");
@@ -332,7 +333,9 @@ TEST_F(SplitterOnAWindow, AMoveRepaintsOnlyWhatItUncoversAndTheNeighbours) {
   size_t paintsRight = 0, paintsBelow = 0;
   for (const ox::test::RecordedMessage& m : recorder.Recorded()) ++(m.window == right ? paintsRight : paintsBelow);
   EXPECT_GT(paintsRight, 0u) << "the pane that grew into the bar's place";
-  EXPECT_EQ(paintsBelow, 0u) << "a control that the bar does not move";
+  EXPECT_EQ(paintsBelow, 1u) << "a control that the bar does not move";
+  EXPECT_TRUE(ox::test::Capture::Window(under).SameAs(RECT{0, 0, before.Width(), before.Height()}, before, POINT{}))
+      << "and it shows what it showed";
   // Where the bar stood, the right pane now shows, as it does further right on the same rows.
   const ox::test::Capture shown = ox::test::Capture::Window(window.Hwnd());
   const COLORREF pane = shown.Pixel(POINT{Px(300), Px(170)});
