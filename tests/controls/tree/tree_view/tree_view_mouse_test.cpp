@@ -19,6 +19,7 @@
 #include "controls/tree/tree_view/tree_view.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_control.h"
+#include "support/screen.h"
 
 namespace ox::test {
 namespace {
@@ -99,6 +100,21 @@ class TreeViewMouse : public DragTest {
   void Drag(POINT from, POINT to, bool copy = false) { DragThroughDragLoop(from, to, copy); }
 };
 
+// The drag data of a tree's selection, with the drag record naming the tree as its source, as its drag start
+// makes it.
+ComPtr<CSourceDonnees> DragData(CChampArbre* tree) {
+  ComPtr<CSourceDonnees> data(tree->pclCreeDonneesGlisser());
+  DragRecord record;
+  record.nProcessus = GetCurrentProcessId();
+  record.pclSource = tree;
+  HGLOBAL block = nullptr;
+  EXPECT_TRUE(bCreeHGlobal(&block, &record, sizeof record));
+  pclAjouteFormatHGlobal(data.get(), ReglagesGlisserDeposer().nFormatChamp, block);
+  DWORD effects = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+  tree->RemplitDonneesGlisser(data.get(), POINT{}, effects);
+  return data;
+}
+
 // The system keeps the bitmaps of the first drag loop's cursors (moving, copying, copying within one window), and a
 // table those of its first drag, for the whole process: each kind of drag runs once before the tests.
 class WarmUp : public TreeViewMouse {};
@@ -167,6 +183,38 @@ TEST_F(TreeViewMouse, ABranchDroppedAtItsOwnEndStaysWhereItIs) {
   CChampArbre* other = Tree(180, {L"D"});
   Drag(Selected(other, L"D"), RightOf(tree, L"C"));
   EXPECT_EQ(Paths(tree), (std::vector<std::wstring>{L"A", L"A\tB", L"A\tD", L"C"}));
+}
+
+// Items dragged over a tree before an item, or below the last one: the insertion line shows at the row's top, a
+// repaint while the drag goes on keeps it, and leaving leaves the rows as they were, with no line behind.
+TEST_F(TreeViewMouse, ADragBeforeAnItemKeepsItsLineThroughARepaintAndLeavesNoneBehind) {
+  CChampArbre* tree = Tree(10, {L"A", L"B", L"C"});
+  tree->SelectionneLigne(0);
+  PumpPending();
+  const HWND h = tree->hGetHwnd();
+  ComPtr<CSourceDonnees> data = DragData(tree);
+  RECT client{};
+  GetClientRect(h, &client);
+  for (const int64_t target : {int64_t{1}, int64_t{3}}) {
+    SCOPED_TRACE(target);
+    const Capture plain = Capture::Window(h);
+    RECT row{};
+    tree->RectangleLigne(target < 3 ? target : 2, row);
+    if (target == 3) OffsetRect(&row, 0, row.bottom - row.top);
+    const RECT line{row.left, row.top, row.right, row.top + 1};
+    // Right of the caption: a drop before the item, not onto it.
+    const POINT over{row.right - 24, (row.top + row.bottom) / 2};
+    ASSERT_NE(tree->nSurvolDepotAuto(data.get(), 0, over), DWORD(DROPEFFECT_NONE));
+    PumpPending();
+    const Capture marked = Capture::Window(h);
+    EXPECT_FALSE(marked.SameAs(line, plain, POINT{line.left, line.top})) << "the line shows";
+    InvalidateRect(h, nullptr, TRUE);
+    UpdateWindow(h);
+    EXPECT_TRUE(Capture::Window(h).SameAs(line, marked, POINT{line.left, line.top})) << "a repaint keeps the line";
+    tree->QuitteDepot();
+    PumpPending();
+    EXPECT_TRUE(Capture::Window(h).SameAs(client, plain, POINT{0, 0})) << "nothing is left behind";
+  }
 }
 
 }  // namespace
