@@ -1643,6 +1643,41 @@ TEST_F(LooperOnAWindow, AClickOnTheButtonOfARowThatIsNotLiveClicksItInItsRow) {
   EXPECT_EQ(LiveTop(), 5 * Pitch() + Screen::Scaled(6)) << "the live row stands over row 5";
 }
 
+// The label of a break's header is drawn over the header's tint: the band around its text keeps the tint, with no
+// box of another colour behind the label, before any row is live and once one is, at 100 % and on a window zoomed
+// to 200 %, in the caret row's header (whose label is the live one) as in another group's (drawn by the looper).
+TEST_F(LooperOnAWindow, ABreakHeadersLabelShowsTheHeadersTintAroundItsTextWithALiveRowAtAnyZoom) {
+  OpenPeople(1, false, 0, true);
+  const int header = Screen::Scaled(kHeader96);
+  // The label's right part, past its short caption, in group A's header (rows A, A, B, B) and group B's.
+  const auto expectTint = [&](int zoom) {
+    const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+    for (const int headerTop : {0, header + 2 * Pitch()}) {
+      SCOPED_TRACE(headerTop);
+      const RECT tail{zoom * Screen::Scaled(24 + 80) / 100, zoom * (headerTop + Screen::Scaled(4)) / 100,
+                      zoom * Screen::Scaled(24 + 116) / 100, zoom * (headerTop + Screen::Scaled(20)) / 100};
+      const int area = (tail.right - tail.left) * (tail.bottom - tail.top);
+      EXPECT_EQ(image.Count(tail, kHeaderColour, 8), area) << "the header's tint behind the label";
+    }
+  };
+  {
+    SCOPED_TRACE("no live row");
+    expectTint(100);
+  }
+  ClickAt(POINT{Screen::Scaled(190), header + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0 && TownHasFocus(); }));
+  for (const int zoom : {100, 200}) {
+    SCOPED_TRACE(zoom);
+    window->Self().Set(Property::kZoom, zoom);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    InvalidateRect(hwnd, nullptr, TRUE);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    ox::test::SaveWindowSheet(hwnd, zoom == 100 ? L"looper-header-label" : L"looper-header-label-zoomed");
+    expectTint(zoom);
+  }
+  window->Self().Set(Property::kZoom, 100);
+}
+
 // Groups B|A|B|A A|B|A|B B|A sorted by the looper's own sort into A A A A A and B B B B B, three rows a line: the
 // rows lie on the new lines and the arrows step between the new line starts (0, 3, 5, 8), not the old ones.
 TEST_F(LooperOnAWindow, AfterASortWithThreeRowsALineTheArrowsStepBetweenTheNewLineStarts) {
