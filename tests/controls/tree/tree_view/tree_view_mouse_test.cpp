@@ -13,6 +13,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/drag_data.h"
 #include "controls/base/drag_fixture.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -100,21 +101,6 @@ class TreeViewMouse : public DragTest {
   void Drag(POINT from, POINT to, bool copy = false) { DragThroughDragLoop(from, to, copy); }
 };
 
-// The drag data of a tree's selection, with the drag record naming the tree as its source, as its drag start
-// makes it.
-ComPtr<CSourceDonnees> DragData(CChampArbre* tree) {
-  ComPtr<CSourceDonnees> data(tree->pclCreeDonneesGlisser());
-  DragRecord record;
-  record.nProcessus = GetCurrentProcessId();
-  record.pclSource = tree;
-  HGLOBAL block = nullptr;
-  EXPECT_TRUE(bCreeHGlobal(&block, &record, sizeof record));
-  pclAjouteFormatHGlobal(data.get(), ReglagesGlisserDeposer().nFormatChamp, block);
-  DWORD effects = DROPEFFECT_COPY | DROPEFFECT_MOVE;
-  tree->RemplitDonneesGlisser(data.get(), POINT{}, effects);
-  return data;
-}
-
 // The system keeps the bitmaps of the first drag loop's cursors (moving, copying, copying within one window), and a
 // table those of its first drag, for the whole process: each kind of drag runs once before the tests.
 class WarmUp : public TreeViewMouse {};
@@ -192,7 +178,7 @@ TEST_F(TreeViewMouse, ADragBeforeAnItemKeepsItsLineThroughARepaintAndLeavesNoneB
   tree->SelectionneLigne(0);
   PumpPending();
   const HWND h = tree->hGetHwnd();
-  ComPtr<CSourceDonnees> data = DragData(tree);
+  ComPtr<CSourceDonnees> data = SelectionDragData(tree);
   RECT client{};
   GetClientRect(h, &client);
   for (const int64_t target : {int64_t{1}, int64_t{3}}) {
