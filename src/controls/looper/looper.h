@@ -220,6 +220,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // When they do, every visible row is taken out of the clip (the context saved first): the saved state, else 0.
   int32_t nExclutLignesDuFond(HDC hdc, POINT decalage);
   bool bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect) override;
+  // Painted as what lies under one of the break zones' controls that it is drawing itself: the zone's band is in
+  // the target already, and nothing of the looper's goes over it.
+  bool bSousChampZoneEnDessin(const CContexteDessin& contexte) const;
   // The template controls shown that reach what the target shows of row `nLigne` at `rect`, drawn at their places
   // into the row's image (shared mode only: with windows per row each row's own controls show). The row's embedded
   // controls are the active ones while it is drawn.
@@ -987,6 +990,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   CChamp* m_pclChampSurvole = nullptr;                   // not counted
   CChampLigneZoneRepetee* m_pclSupportDefaut = nullptr;  // one reference
   uint32_t m_clCouleurLigne = ox::kCouleurNonFixee;      // not set
+  // The looper draws the controls of a break zone over the zone's band: a control that asks its window's parent,
+  // the looper, for what lies under it finds that band in the target already.
+  bool m_bChampsZoneEnDessin = false;
   int64_t m_nLignePeinte = -1;
   int32_t m_bHauteursVariablesZR = 0;  // some row has an extent of its own
   int32_t m_bRedimTransversal = 0;

@@ -15,6 +15,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/control_type.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_control.h"
@@ -73,6 +74,11 @@ int32_t nRaisonFocus(int32_t nRaison) {
 bool bTypeSaisissable(CChamp& champ) {
   const int32_t nType = champ.nGetTypeChamp();
   return std::find(std::begin(kTypesSaisissables), std::end(kTypesSaisissables), nType) != std::end(kTypesSaisissables);
+}
+// The controls that a press on a row hands its click to: the enterable kinds and the push button, whose click runs
+// in its own row.
+bool bTypePrendClicLigne(CChamp& champ) {
+  return bTypeSaisissable(champ) || champ.nGetTypeChamp() == ox::nIdType(ox::ControlType::Button);
 }
 }  // namespace
 
@@ -714,7 +720,7 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp, WPARAM n
     if (!alive.Continue()) return false;
   }
   // A control that takes no input (a label) leaves the input to the looper itself.
-  if (pclChamp && (!bTypeSaisissable(*pclChamp) || !pclChamp->bPeutPrendreFocus())) pclChamp = nullptr;
+  if (pclChamp && (!bTypePrendClicLigne(*pclChamp) || !pclChamp->bPeutPrendreFocus())) pclChamp = nullptr;
   if (!pclChamp) {
     if (GetFocus() != hGetHwnd()) SetFocus(hGetHwnd());
     return true;
@@ -740,8 +746,8 @@ void CChampZoneRepetee::SelectionneAuClic(int64_t nLigne, WPARAM nTouches) {
 }
 
 void CChampZoneRepetee::TransmetClic(CChamp* pclChamp, POINT point, UINT nMessage) {
-  // Only a control that takes input, live in the row typed into, is pressed.
-  if (!pclChamp || !m_bEnSaisie || !hGetHwnd() || !bTypeSaisissable(*pclChamp)) return;
+  // Only a control that takes input or a button, live in the row typed into, is pressed.
+  if (!pclChamp || !m_bEnSaisie || !hGetHwnd() || !bTypePrendClicLigne(*pclChamp)) return;
   const HWND hChamp = pclChamp->hGetHwnd();
   if (!hChamp || !IsWindowVisible(hChamp)) return;
   POINT ecran = point;

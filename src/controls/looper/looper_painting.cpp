@@ -35,6 +35,7 @@ bool bCouleurAbsente(uint32_t nCouleur) { return nCouleur == ox::kCouleurDefaut 
 // ---- The clip
 
 void CChampZoneRepetee::Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) {
+  if (bSousChampZoneEnDessin(contexte)) return;
   CChampTable::Peint(contexte, bPrepare, hRegion);
   if (!contexte.hDC || (contexte.nDrapeaux & kContexteCellule)) return;
   // What the caller paints after the looper (its overlay) leaves the live row and the pull window alone. The
@@ -111,7 +112,12 @@ int32_t CChampZoneRepetee::nExclutLignesDuFond(HDC hdc, POINT decalage) {
   return nEtat;
 }
 
+bool CChampZoneRepetee::bSousChampZoneEnDessin(const CContexteDessin& contexte) const {
+  return m_bChampsZoneEnDessin && (contexte.nDrapeaux & ox::kContextFromParent);
+}
+
 bool CChampZoneRepetee::bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect) {
+  if (bSousChampZoneEnDessin(contexte)) return true;
   // Rows that all have a colour of their own cover what the background fill would paint under them.
   const int32_t nEtat = nExclutLignesDuFond(contexte.hDC, POINT{contexte.nOrigineX, contexte.nOrigineY});
   const bool bPeint = CChampTable::bPeintCouleurFond(contexte, rect);
@@ -180,6 +186,7 @@ CChamp* CChampZoneRepetee::pclChampZoneAuPoint(CZoneRupture& zone, int64_t nLign
 void CChampZoneRepetee::DessineChampsConteneur(CContexteDessin& contexte, CConteneurChamps& conteneur, POINT decalage) {
   // The controls of a zone show their own backgrounds, not the colour of the row being drawn.
   const uint32_t nCouleurLigne = std::exchange(m_clCouleurLigne, ox::kCouleurTexteBouton);
+  const bool bAvant = std::exchange(m_bChampsZoneEnDessin, true);
   ox::ReferenceSnapshot<CChamp> champs;
   for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i)
     if (CChamp* pclChamp = conteneur.pclGetChamp(i)) champs.Add(pclChamp);
@@ -189,6 +196,7 @@ void CChampZoneRepetee::DessineChampsConteneur(CContexteDessin& contexte, CConte
     if (!contexte.bRectVisible(&rect)) continue;
     pclChamp->PeintDans(contexte, rect.left, rect.top, 0, 0);
   }
+  m_bChampsZoneEnDessin = bAvant;
   m_clCouleurLigne = nCouleurLigne;
 }
 

@@ -218,7 +218,11 @@ class LooperOnAWindow : public AuthoredWindowTest {
     if (townMandatory) town.Own<EditPart>().mandatory = 1;
     part.Add(Label(L"Name").At(8, 8, withNote ? 80 : 120, 20)).Add(std::move(town)).Add(std::move(member));
     if (withToggle) part.Add(Button(L"Starred").Caption(L"*").Toggle().At(96, 6, 32, 24));
-    if (withNote) part.Add(Button(L"Note").Caption(L"-").TextColour(kNoteColour).At(92, 6, 40, 24));
+    if (withNote) {
+      Control note = Button(L"Note").Caption(L"-").TextColour(kNoteColour).At(92, 6, 40, 24);
+      noteIdentifier = note.Identifier();
+      part.Add(std::move(note));
+    }
     Window loopers(L"Loopers");
     loopers.Size(400, 340)
         .Add(Button(L"Before").Caption(L"Before").At(16, 8, 96, 28))
@@ -643,6 +647,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool withToggle = false;
   // A button that no attribute keeps, captioned in this colour.
   bool withNote = false;
+  // The design identifier of the rows' Note button, whose events the tests set.
+  uint64_t noteIdentifier = 0;
   static constexpr COLORREF kNoteColour = RGB(0, 0, 160);
   // Rows of a fixed extent across, with the upright bar in use (rows taller than the looper from the start) or
   // greyed.
@@ -1614,6 +1620,62 @@ TEST_F(LooperOnAWindow, InAZoomedWindowTheBreakHeadersAndTheirControlsTakeTheZoo
   EditCopy back = shape();
   OffsetRect(&back.rect, 0, -headerB);
   ExpectSame(back, before, "the header's edit back at 100 %, in group B's header");
+}
+
+// A click on the button of a row that is not the live one, whether another row or none is live, moves the live row
+// over that row and clicks its button: the button's code runs once, with that row current.
+TEST_F(LooperOnAWindow, AClickOnTheButtonOfARowThatIsNotLiveClicksItInItsRow) {
+  withNote = true;
+  OpenPeople();
+  std::vector<int64_t> clicks;
+  host::SetEventCode(noteIdentifier, static_cast<int32_t>(Event::kClick), [&] { clicks.push_back(Current()); });
+  const auto noteOf = [&](int row) { return POINT{Screen::Scaled(112), row * Pitch() + Screen::Scaled(18)}; };
+  ClickAt(noteOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !clicks.empty(); })) << "no live row: the button of row 3";
+  EXPECT_EQ(clicks, std::vector<int64_t>{3});
+  EXPECT_EQ(Current(), 3);
+  ClickAt(EditOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1 && TownHasFocus(); }));
+  ClickAt(noteOf(5));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return clicks.size() == 2; })) << "the live row on row 1: the button of row 5";
+  EXPECT_EQ(clicks, (std::vector<int64_t>{3, 5}));
+  EXPECT_EQ(Current(), 5);
+  EXPECT_EQ(LiveTop(), 5 * Pitch() + Screen::Scaled(6)) << "the live row stands over row 5";
+}
+
+// The label of a break's header is drawn over the header's tint: the band around its text keeps the tint, with no
+// box of another colour behind the label, before any row is live and once one is, at 100 % and on a window zoomed
+// to 200 %, in the caret row's header (whose label is the live one) as in another group's (drawn by the looper).
+TEST_F(LooperOnAWindow, ABreakHeadersLabelShowsTheHeadersTintAroundItsTextWithALiveRowAtAnyZoom) {
+  OpenPeople(1, false, 0, true);
+  const int header = Screen::Scaled(kHeader96);
+  // The label's right part, past its short caption, in group A's header (rows A, A, B, B) and group B's.
+  const auto expectTint = [&](int zoom) {
+    const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+    for (const int headerTop : {0, header + 2 * Pitch()}) {
+      SCOPED_TRACE(headerTop);
+      const RECT tail{zoom * Screen::Scaled(24 + 80) / 100, zoom * (headerTop + Screen::Scaled(4)) / 100,
+                      zoom * Screen::Scaled(24 + 116) / 100, zoom * (headerTop + Screen::Scaled(20)) / 100};
+      const int area = (tail.right - tail.left) * (tail.bottom - tail.top);
+      EXPECT_EQ(image.Count(tail, kHeaderColour, 8), area) << "the header's tint behind the label";
+    }
+  };
+  {
+    SCOPED_TRACE("no live row");
+    expectTint(100);
+  }
+  ClickAt(POINT{Screen::Scaled(190), header + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0 && TownHasFocus(); }));
+  for (const int zoom : {100, 200}) {
+    SCOPED_TRACE(zoom);
+    window->Self().Set(Property::kZoom, zoom);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    InvalidateRect(hwnd, nullptr, TRUE);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    ox::test::SaveWindowSheet(hwnd, zoom == 100 ? L"looper-header-label" : L"looper-header-label-zoomed");
+    expectTint(zoom);
+  }
+  window->Self().Set(Property::kZoom, 100);
 }
 
 // Groups B|A|B|A A|B|A|B B|A sorted by the looper's own sort into A A A A A and B B B B B, three rows a line: the

@@ -281,7 +281,15 @@ class CChampArbre : public CChampTableHierarchique {
   bool bCreeElementTexte(const std::wstring& sEnregistrement, const std::wstring& sPrefixe,
                          const std::wstring* pReference, bool bImagesSures, int64_t& nLigne);
   void InverseLigne(int64_t nLigne);
+  // The feedback of a drop at a row: the row inverted for a drop onto it, else the insertion line, which the
+  // painter draws from the stored row and mark, redrawn at once.
   void MarqueDepot(int64_t nLigne, int32_t nMarque);
+  // The insertion line of a drop before a row (or below the last one), in client coordinates; false when the row
+  // is not shown.
+  bool bRectangleLigneDepot(int64_t nLigne, RECT& rect);
+  // The row and the insertion line that the painter draws while something is dragged over the tree: false when
+  // none is (no row, or a drop onto an item, whose row is inverted on the screen instead).
+  bool bGetLigneDepotDessinee(RECT& rect);
 
   // ---- Hit test (tree_view_painter.cpp)
   int32_t nTestePoint(int32_t x, int32_t y);

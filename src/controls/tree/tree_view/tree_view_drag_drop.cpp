@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bridge/context/registered_formats.h"
@@ -170,11 +171,37 @@ void CChampArbre::InverseLigne(int64_t nLigne) {
 }
 
 void CChampArbre::MarqueDepot(int64_t nLigne, int32_t nMarque) {
-  // Both kinds of feedback are inverted, so that drawing them again erases them.
-  if (nMarque == ox::kTreeDropOnto)
+  // A row inverted is inverted back by the same call; an insertion line is the painter's, drawn or erased by the
+  // repaint of its place from the row and mark stored when it runs.
+  if (nMarque == ox::kTreeDropOnto) {
     InverseLigne(nLigne);
-  else
-    DessineMarqueDepot(nLigne);
+    return;
+  }
+  RECT rect{};
+  if (bRectangleLigneDepot(nLigne, rect)) RedrawWindow(hGetHwnd(), &rect, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+bool CChampArbre::bRectangleLigneDepot(int64_t nLigne, RECT& rect) {
+  const HWND hWnd = hGetHwnd();
+  if (nLigne < 0 || !hWnd) return false;
+  if (nLigne < m_nPremiereLigneVisible || nLigne > m_nPremiereLigneVisible + m_nNbLignesAffichees) return false;
+  if (nLigne < nGetNbLignes()) {
+    RectangleLigne(nLigne, rect);
+  } else if (nLigne > 0) {
+    // Below the last row: the line under it.
+    RectangleLigne(nLigne - 1, rect);
+    OffsetRect(&rect, 0, rect.bottom - rect.top);
+  } else {
+    // An empty tree: the top of its client area.
+    GetClientRect(hWnd, &rect);
+  }
+  rect.bottom = rect.top + 1;
+  return rect.right > rect.left;
+}
+
+bool CChampArbre::bGetLigneDepotDessinee(RECT& rect) {
+  if (m_nLigneDepot < 0 || m_nMarqueDepot == ox::kTreeDropOnto) return false;
+  return bRectangleLigneDepot(m_nLigneDepot, rect);
 }
 
 DWORD CChampArbre::nSurvolDepotAuto(IDataObject* pclDonnees, DWORD nTouches, POINT point) {
@@ -190,7 +217,11 @@ DWORD CChampArbre::nSurvolDepotAuto(IDataObject* pclDonnees, DWORD nTouches, POI
   }
   const DWORD nEffet = nEffetDepot(pclDonnees, nTouches);
   if (nEffet == DROPEFFECT_NONE) return nEffet;
+  const int64_t nPremiere = m_nPremiereLigneVisible;
   DefileDepot(point.y);
+  // The scroll repaints every row: an inverted row is gone with it, while the painter draws the insertion line
+  // again at its row's new place.
+  if (m_nPremiereLigneVisible != nPremiere && m_nMarqueDepot == ox::kTreeDropOnto) m_nLigneDepot = -1;
   int64_t nLigne = nGetLigneEnPoint(point.x, point.y);
   if (nLigne < 0) nLigne = nGetNbLignes();
   int32_t nMarque = ox::kTreeDropBefore;
@@ -204,17 +235,18 @@ DWORD CChampArbre::nSurvolDepotAuto(IDataObject* pclDonnees, DWORD nTouches, POI
     if (nZone == ox::kTreeZoneEditor || nZone == ox::kTreeZoneText) nMarque = ox::kTreeDropOnto;
   }
   if (nLigne != m_nLigneDepot || nMarque != m_nMarqueDepot) {
-    if (m_nLigneDepot >= 0) MarqueDepot(m_nLigneDepot, m_nMarqueDepot);
-    m_nMarqueDepot = nMarque;
+    // The new row and mark are stored first: the old line's place is then repainted without it.
+    const int64_t nAncienne = std::exchange(m_nLigneDepot, nLigne);
+    const int32_t nAncienneMarque = std::exchange(m_nMarqueDepot, nMarque);
+    if (nAncienne >= 0) MarqueDepot(nAncienne, nAncienneMarque);
     MarqueDepot(nLigne, nMarque);
-    m_nLigneDepot = nLigne;
   }
   return nEffet;
 }
 
 void CChampArbre::QuitteDepot() {
-  if (m_nLigneDepot >= 0) MarqueDepot(m_nLigneDepot, m_nMarqueDepot);
-  m_nLigneDepot = -1;
+  const int64_t nAncienne = std::exchange(m_nLigneDepot, -1);
+  if (nAncienne >= 0) MarqueDepot(nAncienne, m_nMarqueDepot);
 }
 
 // ---- The drop

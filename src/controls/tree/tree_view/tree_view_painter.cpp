@@ -7,6 +7,7 @@
 
 #include "controls/table/table/table_column.h"
 #include "controls/tree/tree_view/tree_view.h"
+#include "draw/context/drawing_context.h"
 
 namespace {
 // The gap after the text's start that still counts as the row's, and the margin right of the editor that counts
@@ -21,6 +22,15 @@ constexpr int32_t kMargeDroiteTexte = 2;
 }  // namespace
 
 CPeintreArbre::CPeintreArbre(CChampArbre* pclArbre) : CPeintreTableHierarchique(pclArbre) {}
+
+void CPeintreArbre::DessineContenu(CContexteDessin& contexte) {
+  CPeintreTableHierarchique::DessineContenu(contexte);
+  auto* pclArbre = dynamic_cast<CChampArbre*>(pclGetTable());
+  RECT ligne{};
+  if (!pclArbre || !contexte.hDC || !pclArbre->bGetLigneDepotDessinee(ligne)) return;
+  contexte.DecaleRect(ligne);
+  InvertRect(contexte.hDC, &ligne);
+}
 
 bool CChampArbre::bRectangleTexte(int64_t nLigne, int32_t& nGauche, int32_t& nDroite) {
   nGauche = nDroite = 0;

@@ -20,6 +20,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/drag_data.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/imageview/image_view.h"
@@ -218,18 +219,7 @@ class ImageViewMouse : public PaintTest {
     PumpPending();
   }
   // The drag data of a view's selected rows as its drag start makes it, with the program's drag record.
-  static ComPtr<CSourceDonnees> DragData(CChampListeImage* view) {
-    ComPtr<CSourceDonnees> data(view->pclCreeDonneesGlisser());
-    DragRecord record;
-    record.nProcessus = GetCurrentProcessId();
-    record.pclSource = view;
-    HGLOBAL block = nullptr;
-    EXPECT_TRUE(bCreeHGlobal(&block, &record, sizeof record));
-    pclAjouteFormatHGlobal(data.get(), ReglagesGlisserDeposer().nFormatChamp, block);
-    DWORD effects = DROPEFFECT_COPY | DROPEFFECT_MOVE;
-    view->RemplitDonneesGlisser(data.get(), POINT{}, effects);
-    return data;
-  }
+  static ComPtr<CSourceDonnees> DragData(CChampListeImage* view) { return SelectionDragData(view); }
   // A drop as the drag loop of `source` makes it, on the target at a client point.
   static bool Drop(CChampListeImage* source, CChampListeImage* target, POINT at, DWORD effect = DROPEFFECT_MOVE) {
     auto data = DragData(source);

@@ -14,6 +14,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/drag_data.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/list/list/list.h"
@@ -124,14 +125,7 @@ class ListDrop : public ListDragDrop {
   ComPtr<CSourceDonnees> Data(const wchar_t* text, CChampStandard* named) {
     ComPtr<CSourceDonnees> data(new CSourceDonnees());
     if (text) AjouteTexteHGlobal(data.get(), text, false, CP_ACP);
-    if (named) {
-      DragRecord record;
-      record.nProcessus = GetCurrentProcessId();
-      record.pclSource = named;
-      HGLOBAL block = nullptr;
-      EXPECT_TRUE(bCreeHGlobal(&block, &record, sizeof record));
-      pclAjouteFormatHGlobal(data.get(), ReglagesGlisserDeposer().nFormatChamp, block);
-    }
+    if (named) AddDragRecord(data.get(), named);
     return data;
   }
   static POINT Client(CChampListe* list, int64_t row) {

@@ -13,12 +13,14 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/drag_data.h"
 #include "controls/base/drag_fixture.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/tree/tree_view/tree_view.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_control.h"
+#include "support/screen.h"
 
 namespace ox::test {
 namespace {
@@ -167,6 +169,38 @@ TEST_F(TreeViewMouse, ABranchDroppedAtItsOwnEndStaysWhereItIs) {
   CChampArbre* other = Tree(180, {L"D"});
   Drag(Selected(other, L"D"), RightOf(tree, L"C"));
   EXPECT_EQ(Paths(tree), (std::vector<std::wstring>{L"A", L"A\tB", L"A\tD", L"C"}));
+}
+
+// Items dragged over a tree before an item, or below the last one: the insertion line shows at the row's top, a
+// repaint while the drag goes on keeps it, and leaving leaves the rows as they were, with no line behind.
+TEST_F(TreeViewMouse, ADragBeforeAnItemKeepsItsLineThroughARepaintAndLeavesNoneBehind) {
+  CChampArbre* tree = Tree(10, {L"A", L"B", L"C"});
+  tree->SelectionneLigne(0);
+  PumpPending();
+  const HWND h = tree->hGetHwnd();
+  ComPtr<CSourceDonnees> data = SelectionDragData(tree);
+  RECT client{};
+  GetClientRect(h, &client);
+  for (const int64_t target : {int64_t{1}, int64_t{3}}) {
+    SCOPED_TRACE(target);
+    const Capture plain = Capture::Window(h);
+    RECT row{};
+    tree->RectangleLigne(target < 3 ? target : 2, row);
+    if (target == 3) OffsetRect(&row, 0, row.bottom - row.top);
+    const RECT line{row.left, row.top, row.right, row.top + 1};
+    // Right of the caption: a drop before the item, not onto it.
+    const POINT over{row.right - 24, (row.top + row.bottom) / 2};
+    ASSERT_NE(tree->nSurvolDepotAuto(data.get(), 0, over), DWORD(DROPEFFECT_NONE));
+    PumpPending();
+    const Capture marked = Capture::Window(h);
+    EXPECT_FALSE(marked.SameAs(line, plain, POINT{line.left, line.top})) << "the line shows";
+    InvalidateRect(h, nullptr, TRUE);
+    UpdateWindow(h);
+    EXPECT_TRUE(Capture::Window(h).SameAs(line, marked, POINT{line.left, line.top})) << "a repaint keeps the line";
+    tree->QuitteDepot();
+    PumpPending();
+    EXPECT_TRUE(Capture::Window(h).SameAs(client, plain, POINT{0, 0})) << "nothing is left behind";
+  }
 }
 
 }  // namespace

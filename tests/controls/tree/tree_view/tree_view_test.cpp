@@ -19,6 +19,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/drag_data.h"
 #include "controls/table/table/table_column.h"
 #include "controls/tree/tree_view/tree_node_element.h"
 #include "controls/tree/tree_view/tree_view.h"
@@ -584,26 +585,12 @@ TEST_F(TreeView, AnOlderBlockTakesTheApplicationsHeightScrolling) {
   if (ownContext) gpclContexteApplication->nLibereReference();
 }
 
-// The drag data of a tree's selection, with the program's drag record naming the tree as its source.
-ComPtr<CSourceDonnees> DragData(CChampArbre* tree) {
-  ComPtr<CSourceDonnees> data(tree->pclCreeDonneesGlisser());
-  DragRecord record;
-  record.nProcessus = GetCurrentProcessId();
-  record.pclSource = tree;
-  HGLOBAL block = nullptr;
-  EXPECT_TRUE(bCreeHGlobal(&block, &record, sizeof record));
-  pclAjouteFormatHGlobal(data.get(), ReglagesGlisserDeposer().nFormatChamp, block);
-  DWORD effects = DROPEFFECT_COPY | DROPEFFECT_MOVE;
-  tree->RemplitDonneesGlisser(data.get(), POINT{}, effects);
-  return data;
-}
-
 TEST_F(TreeView, ADragOffersTheItemsAndADropTakesOnlyDataOfItsOwnColumns) {
   CContexteApplication::pclCree();
   InitGlisserDeposer();
   Add(L"P\tA\tB");
   arbre->SelectionneLigne(Row(L"P\tA"));
-  ComPtr<CSourceDonnees> data = DragData(arbre);
+  ComPtr<CSourceDonnees> data = SelectionDragData(arbre);
   EXPECT_TRUE(bFormatDisponible(data.get(), CF_UNICODETEXT));
   EXPECT_TRUE(bFormatDisponible(data.get(), gnFormatElementArbre));
   EXPECT_TRUE(bFormatDisponible(data.get(), ReglagesGlisserDeposer().nFormatTables));
@@ -611,11 +598,7 @@ TEST_F(TreeView, ADragOffersTheItemsAndADropTakesOnlyDataOfItsOwnColumns) {
   arbre->QuitteDepot();
   // The rows of a table of two columns do not fit a tree's one.
   ComPtr<CSourceDonnees> table(new CSourceDonnees(nullptr));
-  DragRecord record;
-  record.nProcessus = GetCurrentProcessId();
-  HGLOBAL block = nullptr;
-  ASSERT_TRUE(bCreeHGlobal(&block, &record, sizeof record));
-  pclAjouteFormatHGlobal(table.get(), ReglagesGlisserDeposer().nFormatChamp, block);
+  AddDragRecord(table.get(), nullptr);
   const std::wstring columns = L"2;1;0\r\n2;1;0";
   HGLOBAL signature = nullptr;
   ASSERT_TRUE(bCreeHGlobal(&signature, columns.c_str(), (columns.size() + 1) * sizeof(wchar_t)));
