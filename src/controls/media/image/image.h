@@ -222,6 +222,8 @@ class CChampImage : public CChampWin32 {
   // The loading window leaves the window that the picture leaves, and joins the one it enters: its controls are
   // listed by the picture's window.
   void SetFenetreMere(CChamp* pclFenetre) override;
+  // The loading window is no child for painting: the control's own painting draws it.
+  void AjusteListeEnfants(std::vector<ox::ChildPaintRecord>& tabEnfants) override;
 
   // Properties.
   OX_PROPERTY_TABLE
@@ -263,8 +265,11 @@ class CChampImage : public CChampWin32 {
   // Loads sent to the background before now are stale.
   void AbandonneChargementAsynchrone();
   void SetChargementEnCours(bool bEnCours);
-  // The loading window, centred in the rectangle (client coordinates) at its designed size or less.
-  void AfficheChargement(const RECT& rect);
+  // The loading window drawn into the target, centred in the rectangle (client coordinates) at its designed size or
+  // less; the painter draws it so while a picture loads.
+  void AfficheChargement(CContexteDessin& contexte, const RECT& rect);
+  // The loading window, made when none is held and the application has one; null otherwise.
+  CChamp* pclGetFenetreChargement();
   // Takes a decoded picture (its reference) with the name it came from (null for bytes), on the window's thread.
   void AdopteImage(IImagePeintre* pclImage, const wchar_t* pszNom);
   // ---- Image values (a picture in a value of code 30, `CImageValeur`)
@@ -683,6 +688,7 @@ class CChampImage : public CChampWin32 {
   int32_t m_bChargementEnCours = 0;
   CChamp* m_pclFenetreChargement = nullptr;  // the loading window, made on first use
   bool m_bSansFenetreChargement = false;     // the application has none: not asked for again
+  bool m_bDessinChargement = false;          // the loading window is being drawn into the control's painting
   int32_t m_bAffectationEnCours = 0;
   int32_t m_bRendu = 0;
   int32_t m_bOption199 = 1;
