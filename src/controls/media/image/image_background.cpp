@@ -33,9 +33,6 @@
 
 namespace {
 
-// The largest picture file that a background load reads.
-constexpr int64_t kTailleFichierMax = int64_t{1} << 30;
-
 // The decodes that may start: -1 without limit, 0 none for now (a task waits), above 0 the units left.
 std::atomic<int32_t> gLimiteurChargements{-1};
 // The internal window shown while a picture loads in the background.
@@ -223,11 +220,18 @@ bool CChampImage::bLanceChargementAsynchrone(const CValeur& valeur) {
       return false;
     }
   }
-  // The picture is decoded as one given at once would be: a PNG shown in quality is smoothed.
+  // The picture is decoded as one given at once would be: a PNG shown in quality is smoothed. The picture that
+  // bytes are decoded into is made here, on the control's thread; the loader makes a file's itself.
   const int32_t nMode = copie.bOctets ? nGetModeChargementOctets(copie.octets.data(), uint32_t(copie.octets.size()))
                                       : nGetModeChargement(copie.sNom.pszOuVide());
-  IImagePeintre* pclImage = pclCreeImagePeintre(uint32_t(nMode));
-  if (!pclImage) return false;
+  copie.nModeChargement = nMode;
+  IImagePeintre* pclImage = nullptr;
+  if (copie.bOctets || bEstURL(copie.sNom.pszOuVide())) {
+    pclImage = pclCreeImagePeintre(uint32_t(nMode));
+    if (!pclImage) return false;
+  } else if (!bModulePeintreDisponible()) {
+    return false;
+  }
   SetChargementEnCours(true);
   EnterCriticalSection(&m_csValeurAsynchrone);
   m_vValeurAsynchrone = copie;
@@ -241,12 +245,14 @@ bool CChampImage::bLanceChargementAsynchrone(const CValeur& valeur) {
 // ---- Image values
 
 bool CChampImage::bValeurVersObjetImage(const CValeurAsynchrone& valeur, IImagePeintre* pclImage, CValeur& resultat) {
-  if (!valeur.bOctets) return bNomVersObjetImage(valeur.sNom.pszOuVide(), pclImage, resultat, 1);
+  if (!valeur.bOctets)
+    return bNomVersObjetImage(valeur.sNom.pszOuVide(), pclImage, resultat, 1, valeur.nModeChargement);
   if (!pclDecodeOctets(valeur.octets.data(), uint32_t(valeur.octets.size()), pclImage)) return false;
   return bImageVersObjet(pclImage, nullptr, resultat);
 }
 
-bool CChampImage::bNomVersObjetImage(const wchar_t* pszNom, IImagePeintre* pclImage, CValeur& resultat, int32_t nMode) {
+bool CChampImage::bNomVersObjetImage(const wchar_t* pszNom, IImagePeintre* pclImage, CValeur& resultat, int32_t nMode,
+                                     int32_t nModeChargement) {
   if (!pszNom) return false;
   if (nMode == 0 && (!*pszNom || wcschr(pszNom, kEchappementNom) || bExtensionIco(pszNom) || bSessionDistante()))
     return false;
@@ -258,14 +264,11 @@ bool CChampImage::bNomVersObjetImage(const wchar_t* pszNom, IImagePeintre* pclIm
     CChaineVMA octets;
     if (recu.nCode() != uint8_t(ox::TypeCode::kVmBytes) || recu.nGetTamponVM(octets) != 0) return false;
     pclCharge = pclDecodeOctets(octets.pTexte(), uint32_t(std::max(0, int32_t(octets.nLongueur()))), pclImage);
-  } else if (nMode == 0) {
-    SIZE taille{};
-    pclCharge = ChargeImagePeintre(pszNom, uint32_t(nGetModeChargement(pszNom)), taille);
   } else {
-    // On the worker, a file's bytes are read and decoded there.
-    std::vector<uint8_t> octets;
-    if (!bLitFichierEntier(pszNom, octets, kTailleFichierMax)) return false;
-    pclCharge = pclDecodeOctets(octets.data(), uint32_t(octets.size()), pclImage);
+    // The application's loader, on the worker too, without a limit on the file's size.
+    SIZE taille{};
+    const int32_t nGenre = nModeChargement >= 0 ? nModeChargement : nGetModeChargement(pszNom);
+    pclCharge = ChargeImagePeintre(pszNom, uint32_t(nGenre), taille);
   }
   const bool bFait = bImageVersObjet(pclCharge, pszNom, resultat);
   // The image value holds a reference of its own; the one given stays its caller's.
