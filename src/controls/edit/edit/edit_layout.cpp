@@ -560,7 +560,8 @@ bool CChampSaisie::bFondNonUni() {
   const CCadreAvecImage& style = pclStyle->cadreImage;
   if (style.nGenre == ox::kFrameImage && !style.sImage.bVide()) return true;
   const CCadre& cadre = pclStyle->cadre();
-  if (cadre.nGenre == ox::kFrameImage && !cadre.sNomImage.bVide()) return true;
+  // A skin is no uneven background for an edit that has a picture setting of its own.
+  if (cadre.nGenre == ox::kFrameImage && !cadre.sNomImage.bVide() && !bGetObjetImage(nullptr)) return true;
   const bool bSansCouleur = bCouleurParDefaut(cadre.nCouleurFond) || cadre.nCouleurFond == ox::kSansCouleur;
   if (cadre.bAvecFond && bSansCouleur) return true;
   return cadre.bGenreForme() && std::max(cadre.nLargeurCoin, cadre.nHauteurCoin) >= kArrondiNonUni;

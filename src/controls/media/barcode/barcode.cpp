@@ -199,8 +199,8 @@ void CChampCodeBarre::SetOption(int32_t nNumero, int32_t nValeur) {
 // ---- Colours
 
 void CChampCodeBarre::SetCouleurTrait(uint32_t nCouleur) {
-  // The control's own colour for the role is the one its description gave.
-  if (nCouleur == ox::kCouleurDefautRole) nCouleur = nCouleurArgument(ox::kColourArgumentDescription, false);
+  // The control's own colour for the role is the ordinary layer's first colour.
+  if (nCouleur == ox::kCouleurDefautRole) nCouleur = Transparence().nCouleur1;
   nCouleur = nCouleurResolue(nCouleur, ox::kBarcodeDefaultBars);
   if (nCouleur == m_clParamCodeBarre.nCouleurBarres()) return;
   m_clParamCodeBarre.SetMot1(int32_t(nCouleur));
@@ -212,9 +212,9 @@ void CChampCodeBarre::SetCouleurTrait(uint32_t nCouleur) {
 }
 
 void CChampCodeBarre::SetCouleurFond(uint32_t nCouleur) {
-  // The control's own colour for the role is the one its description gave; the frame keeps the colour too, for the
-  // property's reading.
-  if (nCouleur == ox::kCouleurDefautRole) nCouleur = nCouleurArgument(ox::kColourArgumentDescription, true);
+  // The control's own colour for the role is the ordinary layer's second colour; the frame keeps the colour too, for
+  // the property's reading.
+  if (nCouleur == ox::kCouleurDefautRole) nCouleur = Transparence().nCouleur2;
   CChampImage::SetCouleurFond(nCouleur);
   nCouleur = nCouleurResolue(nCouleur, ox::kBarcodeDefaultBackground);
   if (nCouleur == m_clParamCodeBarre.nCouleurFond()) return;

@@ -108,6 +108,8 @@ struct CValeurAsynchrone {
   bool bOctets = false;
   std::vector<uint8_t> octets;
   CChaine sNom;
+  // The loading kind of a file, asked of the control on its own thread; not part of the value.
+  int32_t nModeChargement = 0;
   bool bEgale(const CValeurAsynchrone& autre) const;
 };
 
@@ -222,6 +224,8 @@ class CChampImage : public CChampWin32 {
   // The loading window leaves the window that the picture leaves, and joins the one it enters: its controls are
   // listed by the picture's window.
   void SetFenetreMere(CChamp* pclFenetre) override;
+  // The loading window is no child for painting: the control's own painting draws it.
+  void AjusteListeEnfants(std::vector<ox::ChildPaintRecord>& tabEnfants) override;
 
   // Properties.
   OX_PROPERTY_TABLE
@@ -263,19 +267,24 @@ class CChampImage : public CChampWin32 {
   // Loads sent to the background before now are stale.
   void AbandonneChargementAsynchrone();
   void SetChargementEnCours(bool bEnCours);
-  // The loading window, centred in the rectangle (client coordinates) at its designed size or less.
-  void AfficheChargement(const RECT& rect);
+  // The loading window drawn into the target, centred in the rectangle (client coordinates) at its designed size or
+  // less; the painter draws it so while a picture loads.
+  void AfficheChargement(CContexteDessin& contexte, const RECT& rect);
+  // The loading window, made when none is held and the application has one; null otherwise.
+  CChamp* pclGetFenetreChargement();
   // Takes a decoded picture (its reference) with the name it came from (null for bytes), on the window's thread.
   void AdopteImage(IImagePeintre* pclImage, const wchar_t* pszNom);
   // ---- Image values (a picture in a value of code 30, `CImageValeur`)
-  // The value's picture in an image value: its bytes, or the file or web address it names, decoded into the empty
-  // picture given (which the image value then holds); true with the value in the result. Runs on the background
-  // worker: a web address is fetched through a separate context of the virtual machine.
+  // The value's picture in an image value: its bytes or the web address it names decoded into the empty picture
+  // given (which the image value then holds), or the file it names loaded; true with the value in the result. Runs
+  // on the background worker: a web address is fetched through a separate context of the virtual machine.
   bool bValeurVersObjetImage(const CValeurAsynchrone& valeur, IImagePeintre* pclImage, CValeur& resultat);
   // The picture that a name designates in an image value. Mode 0 (a preload on the control's thread) refuses
-  // named images, empty names, icons, web addresses and remote sessions, and loads through the ordinary loader;
-  // mode 1 (the background worker) decodes a file's or a web address's bytes into the picture given.
-  bool bNomVersObjetImage(const wchar_t* pszNom, IImagePeintre* pclImage, CValeur& resultat, int32_t nMode);
+  // named images, empty names, icons, web addresses and remote sessions; mode 1 (the background worker) decodes a
+  // web address's bytes into the picture given. A file is loaded through the application's picture loader, with
+  // the loading kind given (-1: the control's for the name, asked on its own thread).
+  bool bNomVersObjetImage(const wchar_t* pszNom, IImagePeintre* pclImage, CValeur& resultat, int32_t nMode,
+                          int32_t nModeChargement = -1);
   // Takes the picture of an image value given as the control's value (a reference added), and keeps the value to
   // take it again when the display mode changes.
   void SetImageDepuisObjet(const CValeur& valeur);
@@ -683,6 +692,7 @@ class CChampImage : public CChampWin32 {
   int32_t m_bChargementEnCours = 0;
   CChamp* m_pclFenetreChargement = nullptr;  // the loading window, made on first use
   bool m_bSansFenetreChargement = false;     // the application has none: not asked for again
+  bool m_bDessinChargement = false;          // the loading window is being drawn into the control's painting
   int32_t m_bAffectationEnCours = 0;
   int32_t m_bRendu = 0;
   int32_t m_bOption199 = 1;

@@ -18,25 +18,27 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_images.h"
+#include "controls/base/paint_options.h"
 #include "controls/container/internal_window.h"
 #include "controls/media/background_worker/background_worker.h"
 #include "controls/media/image/image.h"
 #include "controls/table/table/table_details.h"
 #include "core/files/file_extensions.h"
 #include "core/files/file_system.h"
+#include "core/objects/counted_reference.h"
 #include "core/system/remote_session.h"
+#include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "windows/window/image_value.h"
 
 namespace {
 
-// The largest picture file that a background load reads.
-constexpr int64_t kTailleFichierMax = int64_t{1} << 30;
-
 // The decodes that may start: -1 without limit, 0 none for now (a task waits), above 0 the units left.
 std::atomic<int32_t> gLimiteurChargements{-1};
 // The internal window shown while a picture loads in the background.
 constexpr wchar_t kFenetreChargement[] = L"Fi_OmbrixChargementImageEnCours";
+// How the painter draws it: its client and its controls, as an image.
+constexpr uint32_t kPeintureFenetreChargement = ox::kPaintAsImage | ox::kPaintChildren | ox::kPaintClient;
 constexpr DWORD kPauseLimiteur = 5;        // ms between two looks at a limiter at 0
 constexpr wchar_t kEchappementNom = 0x1B;  // a named image's text holds it
 
@@ -127,13 +129,11 @@ void CChampImage::SetChargementEnCours(bool bEnCours) {
   const int32_t nNouveau = bEnCours ? 1 : 0;
   if (std::exchange(m_bChargementEnCours, nNouveau) == nNouveau) return;
   if (!hGetHwnd()) return;
-  if (bEnCours) {
-    RECT client{};
-    GetClientRect(hGetHwnd(), &client);
-    AfficheChargement(client);
-  } else {
+  // The loading window is made before the painting that draws it, and leaves with the picture's coming.
+  if (bEnCours)
+    pclGetFenetreChargement();
+  else
     ox::AfficheFenInterneHote(m_pclFenetreChargement, false);
-  }
   Invalide(nullptr, 0);
 }
 
@@ -144,13 +144,33 @@ void CChampImage::SetFenetreMere(CChamp* pclFenetre) {
     ox::SuitFenetreFenInternesHote(*this, pclFenetre, {m_pclFenetreChargement});
 }
 
-void CChampImage::AfficheChargement(const RECT& rect) {
-  if (!m_pclFenetreChargement && !m_bSansFenetreChargement) {
+void CChampImage::AjusteListeEnfants(std::vector<ox::ChildPaintRecord>& tabEnfants) {
+  CChampWin32::AjusteListeEnfants(tabEnfants);
+  if (!m_pclFenetreChargement) return;
+  std::erase_if(tabEnfants,
+                [&](const ox::ChildPaintRecord& enfant) { return enfant.pclChamp == m_pclFenetreChargement; });
+}
+
+CChamp* CChampImage::pclGetFenetreChargement() {
+  if (!m_pclFenetreChargement && !m_bSansFenetreChargement && hGetHwnd()) {
     m_pclFenetreChargement = ox::pclCreeFenInterneHote(*this, kFenetreChargement, 0, nullptr, nullptr);
     m_bSansFenetreChargement = m_pclFenetreChargement == nullptr;
+    // Its pixels are the control's painting, which draws it where it lies. Its own window is shown, so that its
+    // controls count as shown when they are drawn with it, but covers nothing on the screen and takes no mouse:
+    // its region is empty.
+    if (const HWND hWnd = m_pclFenetreChargement ? m_pclFenetreChargement->hGetHwnd() : nullptr)
+      SetWindowRgn(hWnd, CreateRectRgn(0, 0, 0, 0), FALSE);
   }
-  auto* pclFenetre = dynamic_cast<CChampFenInterne*>(m_pclFenetreChargement);
-  if (!pclFenetre) return;
+  return m_pclFenetreChargement;
+}
+
+void CChampImage::AfficheChargement(CContexteDessin& contexte, const RECT& rect) {
+  // The window's controls may paint what lies under them, this control's painting: there, the window is not
+  // drawn again.
+  if (m_bDessinChargement) return;
+  auto* pclFenetre = dynamic_cast<CChampFenInterne*>(pclGetFenetreChargement());
+  if (!pclFenetre || !contexte.hDC) return;
+  const ox::Reference<CChamp> garde(pclFenetre);
   const int32_t nLargeurZone = rect.right - rect.left, nHauteurZone = rect.bottom - rect.top;
   // A window designed without a size takes the whole rectangle.
   const int32_t w96 = pclFenetre->EtatFenetre().nLargeurVirtuelle96,
@@ -158,8 +178,24 @@ void CChampImage::AfficheChargement(const RECT& rect) {
   const int32_t w = w96 > 0 ? nDpiDepuis96(w96) : nLargeurZone, h = h96 > 0 ? nDpiDepuis96(h96) : nHauteurZone;
   const int32_t x = rect.left + (nLargeurZone > w ? (nLargeurZone - w) / 2 : 0);
   const int32_t y = rect.top + (nHauteurZone > h ? (nHauteurZone - h) / 2 : 0);
-  ox::PlaceFenInterneHote(pclFenetre, RECT{x, y, x + std::min(nLargeurZone, w), y + std::min(nHauteurZone, h)});
-  ox::AfficheFenInterneHote(pclFenetre, true);
+  const RECT place{x, y, x + std::min(nLargeurZone, w), y + std::min(nHauteurZone, h)};
+  // It is placed and shown only when it moves or shows, so that the painting asks for no other.
+  const HWND hWnd = pclFenetre->hGetHwnd();
+  RECT actuelle{};
+  if (hWnd) {
+    GetWindowRect(hWnd, &actuelle);
+    MapWindowPoints(nullptr, hGetHwnd(), reinterpret_cast<POINT*>(&actuelle), 2);
+  }
+  if (!EqualRect(&actuelle, &place)) ox::PlaceFenInterneHote(pclFenetre, place);
+  if (!hWnd || !IsWindowVisible(hWnd)) ox::AfficheFenInterneHote(pclFenetre, true);
+  // The window draws itself, its client and its controls, as an image at its place.
+  CContexteDessin copie(contexte);
+  copie.nOrigineX = 0;
+  copie.nOrigineY = 0;
+  const POINT position{contexte.nOrigineX + x, contexte.nOrigineY + y};
+  const bool bAvant = std::exchange(m_bDessinChargement, true);
+  pclFenetre->PeintAvecOptions(copie, kPeintureFenetreChargement, &position);
+  m_bDessinChargement = bAvant;
 }
 
 bool CChampImage::bLanceChargementAsynchrone(const CValeur& valeur) {
@@ -184,11 +220,18 @@ bool CChampImage::bLanceChargementAsynchrone(const CValeur& valeur) {
       return false;
     }
   }
-  // The picture is decoded as one given at once would be: a PNG shown in quality is smoothed.
+  // The picture is decoded as one given at once would be: a PNG shown in quality is smoothed. The picture that
+  // bytes are decoded into is made here, on the control's thread; the loader makes a file's itself.
   const int32_t nMode = copie.bOctets ? nGetModeChargementOctets(copie.octets.data(), uint32_t(copie.octets.size()))
                                       : nGetModeChargement(copie.sNom.pszOuVide());
-  IImagePeintre* pclImage = pclCreeImagePeintre(uint32_t(nMode));
-  if (!pclImage) return false;
+  copie.nModeChargement = nMode;
+  IImagePeintre* pclImage = nullptr;
+  if (copie.bOctets || bEstURL(copie.sNom.pszOuVide())) {
+    pclImage = pclCreeImagePeintre(uint32_t(nMode));
+    if (!pclImage) return false;
+  } else if (!bModulePeintreDisponible()) {
+    return false;
+  }
   SetChargementEnCours(true);
   EnterCriticalSection(&m_csValeurAsynchrone);
   m_vValeurAsynchrone = copie;
@@ -202,12 +245,14 @@ bool CChampImage::bLanceChargementAsynchrone(const CValeur& valeur) {
 // ---- Image values
 
 bool CChampImage::bValeurVersObjetImage(const CValeurAsynchrone& valeur, IImagePeintre* pclImage, CValeur& resultat) {
-  if (!valeur.bOctets) return bNomVersObjetImage(valeur.sNom.pszOuVide(), pclImage, resultat, 1);
+  if (!valeur.bOctets)
+    return bNomVersObjetImage(valeur.sNom.pszOuVide(), pclImage, resultat, 1, valeur.nModeChargement);
   if (!pclDecodeOctets(valeur.octets.data(), uint32_t(valeur.octets.size()), pclImage)) return false;
   return bImageVersObjet(pclImage, nullptr, resultat);
 }
 
-bool CChampImage::bNomVersObjetImage(const wchar_t* pszNom, IImagePeintre* pclImage, CValeur& resultat, int32_t nMode) {
+bool CChampImage::bNomVersObjetImage(const wchar_t* pszNom, IImagePeintre* pclImage, CValeur& resultat, int32_t nMode,
+                                     int32_t nModeChargement) {
   if (!pszNom) return false;
   if (nMode == 0 && (!*pszNom || wcschr(pszNom, kEchappementNom) || bExtensionIco(pszNom) || bSessionDistante()))
     return false;
@@ -219,14 +264,11 @@ bool CChampImage::bNomVersObjetImage(const wchar_t* pszNom, IImagePeintre* pclIm
     CChaineVMA octets;
     if (recu.nCode() != uint8_t(ox::TypeCode::kVmBytes) || recu.nGetTamponVM(octets) != 0) return false;
     pclCharge = pclDecodeOctets(octets.pTexte(), uint32_t(std::max(0, int32_t(octets.nLongueur()))), pclImage);
-  } else if (nMode == 0) {
-    SIZE taille{};
-    pclCharge = ChargeImagePeintre(pszNom, uint32_t(nGetModeChargement(pszNom)), taille);
   } else {
-    // On the worker, a file's bytes are read and decoded there.
-    std::vector<uint8_t> octets;
-    if (!bLitFichierEntier(pszNom, octets, kTailleFichierMax)) return false;
-    pclCharge = pclDecodeOctets(octets.data(), uint32_t(octets.size()), pclImage);
+    // The application's loader, on the worker too, without a limit on the file's size.
+    SIZE taille{};
+    const int32_t nGenre = nModeChargement >= 0 ? nModeChargement : nGetModeChargement(pszNom);
+    pclCharge = ChargeImagePeintre(pszNom, uint32_t(nGenre), taille);
   }
   const bool bFait = bImageVersObjet(pclCharge, pszNom, resultat);
   // The image value holds a reference of its own; the one given stays its caller's.

@@ -136,9 +136,9 @@ void CRenduControle::DessineChargement(CContexteDessin& contexte) {
     pclHote->DessineChargementHeberge(contexte, rect);
     return;
   }
-  // The loading window, a child of the control placed when loading began, lies over this; around it the area
-  // shows the button face.
+  // Around the loading window, which the control draws over it, the area shows the button face.
   contexte.RemplitRect(rect, GetSysColor(COLOR_BTNFACE));
+  Image().AfficheChargement(contexte, rect);
 }
 
 // The control's overlay record and drawing partner come with the controls that have one (the charts); an image

@@ -266,5 +266,24 @@ TEST_F(SkinnedRichTextEdit, TakesTheColourOfTheMiddleOfItsModelsSkinUnlessTheMod
     EXPECT_EQ(Change(windowName, L"Plain").integer, 1);
   }
 }
+
+TEST_F(SkinnedRichTextEdit, KeepsItsOwnBackgroundOnASkinWhenItHasAPictureSettingOfItsOwn) {
+  RegisterSkins(L"PictureSkins", kDefaultColour, skin_);
+  Control edit = Edit(L"Letter").At(20, 20, 300, 80);
+  EditPart& part = edit.Own<EditPart>();
+  part.Multiline().richText = 1;
+  part.image = true;
+  part.imageName = skin_;
+  OpenWindow& window = Open(Window(L"PictureLetters").Size(360, 140).Add(std::move(edit)));
+  const HWND letter = window[L"Letter"].Hwnd();
+  ASSERT_NE(letter, nullptr);
+  const COLORREF before = WindowBackground(letter);
+  const host::CallResult result = Change(L"PictureLetters", L"PictureSkins");
+  EXPECT_FALSE(result.Failed()) << result.error.number;
+  EXPECT_EQ(result.integer, 1);
+  EXPECT_NE(WindowBackground(letter), kMiddle);
+  EXPECT_EQ(WindowBackground(letter), before);
+  EXPECT_EQ(Change(L"PictureLetters", L"Plain").integer, 1);
+}
 }  // namespace
 }  // namespace ox::authoring

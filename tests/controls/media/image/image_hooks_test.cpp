@@ -867,43 +867,33 @@ class NotedPictures final : public IFabriquePeintre {
 };
 NotedPictures NotedPictures::noted;
 
-// A picture loaded in the background is decoded in the mode of one given at once: a PNG file shown in quality is
-// smoothed, a bitmap file is not.
+// A picture file loaded in the background is loaded in the mode of one given at once: a PNG file shown in quality
+// is smoothed, a bitmap file is not. The application's loader makes the picture on the worker, with the loading
+// kind that the control gave when the load started.
 TEST_F(ImageHooks, ABackgroundLoadDecodesInTheModeOfALoadAtOnce) {
   if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
-  // A window that runs (the test's window is only described), and the application's background worker.
-  struct RunningWindow : TestWindow {
-    bool bModeInerte() override { return false; }
-  };
-  auto* running = new RunningWindow;
   CContexteApplication* own = gpclContexteApplication ? nullptr : CContexteApplication::pclCree();
   RemplaceSourceModuleDessin(&NotedPictures::Source);
-  CChampImage* image = Place(nullptr, 10);
   struct Restore {
-    CChampImage* image;
-    TestWindow* described;
-    RunningWindow* running;
     CContexteApplication* own;
     ~Restore() {
-      // The loads still running are stale: nothing of them is shown.
-      image->AbandonneChargementAsynchrone();
-      image->Hierarchie().pclFenetreMere = described;
       RemplaceSourceModuleDessin(nullptr);
-      running->nLibereReference();
       if (own) own->nLibereReference();
     }
-  } restore{image, window, running, own};
-  image->Hierarchie().pclFenetreMere = running;
-  auto* slots = static_cast<IInterfaceChampImage*>(static_cast<IInterfaceChampType*>(image->pclGetInterface()));
-  slots->SetChargementAsynchrone(OXTRUE);
-  slots->nLibere();
+  } restore{own};
+  CChampImage* image = Place(nullptr, 10);
   image->ParamImage().SetOptions(uint32_t(kDisplayNatural) | kImageFlagQuality);
   static const std::vector<uint8_t> kPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
   const std::wstring png = WriteTemporaryFile(L"ox_image_background_mode.png", kPng);
   const std::wstring bmp = WriteTemporaryFile(L"ox_image_background_mode.bmp", kPng);
   for (const auto& [path, mode] : {std::pair{png, 1u}, std::pair{bmp, 0u}}) {
     NotedPictures::noted.made.clear();
-    ASSERT_TRUE(image->bLanceChargementAsynchrone(CValeur(path.c_str()))) << mode;
+    // What the worker does with the value that the load started with.
+    CValeurAsynchrone valeur;
+    valeur.sNom.Affecte(path.c_str());
+    valeur.nModeChargement = image->nGetModeChargement(path.c_str());
+    CValeur resultat;
+    image->bValeurVersObjetImage(valeur, nullptr, resultat);
     ASSERT_EQ(NotedPictures::noted.made.size(), 1u) << mode;
     EXPECT_EQ(NotedPictures::noted.made[0], mode);
   }

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@
 #include "support/bmp_file.h"
 #include "support/context_menu.h"
 #include "support/input.h"
+#include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -484,7 +486,66 @@ TEST_F(ImageOnAWindow, APictureGivenAsTheCaptionIsNotReplacedByAnEarlierBackgrou
 }
 
 // While a picture loads in the background, the loading window of the application's libraries lies centred in the
-// control at its designed size; it is hidden once the picture shows.
+// control at its designed size, or shrunk to the control's corner in a smaller one; it is hidden once the picture
+// shows. It is drawn as part of the control's own painting, with its controls, over the button face.
+TEST_F(ImageOnAWindow, TheLoadingWindowIsDrawnIntoTheControlsPaintingWhileAPictureLoads) {
+  constexpr COLORREF kWait = RGB(200, 0, 200);
+  TheHost().Register(InternalWindowOf(L"Fi_OmbrixChargementImageEnCours", 100, 40,
+                                      {Label(L"Wait").Background(kWait).At(0, 0, 100, 40)}));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_loading_drawn.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring address = L"https://pictures.example/loading.png";
+  ox::host::ServeWebAddress(address, path);
+  ox::host::Answers().webFetchMilliseconds = 1500;
+  std::vector<Control> designs;
+  designs.push_back(Picture(L"Large", 20, 20, 160, 160, 3));
+  designs.push_back(Picture(L"Small", 20, 200, 60, 30, 3));
+  for (Control& design : designs) design.Own<ImagePart>().backgroundLoading = 1;
+  OpenWindow& window = OpenWith(std::move(designs));
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  // The control's client painting alone, without its child windows.
+  const auto printed = [](const ControlHandle& image) {
+    RECT client{};
+    GetClientRect(image.Hwnd(), &client);
+    auto bitmap = std::make_unique<ox::test::MemoryBitmap>(client.right, client.bottom, RGB(0, 0, 0));
+    SendMessageW(image.Hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(bitmap->Dc()), PRF_CLIENT);
+    return bitmap;
+  };
+  struct Case {
+    const wchar_t* name;
+    POINT inside, outside;  // at 96 dpi in the control
+  };
+  const Case cases[] = {{L"Large", {80, 80}, {10, 10}}, {L"Small", {55, 25}, {-1, -1}}};
+  for (const Case& c : cases) window[c.name].Set(Property::kValue, address);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name);
+    ControlHandle image = window[c.name];
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Near(PixelAt(image, c.inside.x, c.inside.y), kWait, kTolerance); }))
+        << std::hex << PixelAt(image, c.inside.x, c.inside.y);
+    const auto painting = printed(image);
+    const POINT inside{Screen::Scaled(c.inside.x), Screen::Scaled(c.inside.y)};
+    EXPECT_TRUE(Near(painting->Pixel(inside.x, inside.y), kWait, kTolerance))
+        << std::hex << painting->Pixel(inside.x, inside.y);
+    if (c.outside.x >= 0) {
+      const POINT outside{Screen::Scaled(c.outside.x), Screen::Scaled(c.outside.y)};
+      EXPECT_TRUE(Near(painting->Pixel(outside.x, outside.y), face, kTolerance))
+          << std::hex << painting->Pixel(outside.x, outside.y);
+      EXPECT_TRUE(Near(PixelAt(image, c.outside.x, c.outside.y), face, kTolerance));
+    } else {
+      // Shrunk to the control: its corner is the window's own.
+      EXPECT_TRUE(Near(painting->Pixel(0, 0), kWait, kTolerance)) << std::hex << painting->Pixel(0, 0);
+    }
+  }
+  ControlHandle large = window[L"Large"];
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(PixelAt(large, 20, 80), kRed, kTolerance); }));
+  EXPECT_TRUE(Near(PixelAt(large, 140, 80), kBlue, kTolerance)) << std::hex << PixelAt(large, 140, 80);
+  EXPECT_EQ(large.Text(Property::kValue), address);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return window[L"Small"].Text(Property::kValue) == address; }));
+  ox::host::Answers().webFetchMilliseconds = 0;
+  ox::host::ServeWebAddress(address, L"");
+}
+
+// The loading window's native window is placed as the control draws it, and hidden once the picture shows.
 TEST_F(ImageOnAWindow, BackgroundLoadingShowsTheLoadingWindowMeanwhile) {
   constexpr wchar_t kLoading[] = L"Fi_OmbrixChargementImageEnCours";
   TheHost().Register(InternalWindowOf(kLoading, 100, 40, {Label(L"Wait").Caption(L"Loading").At(4, 4, 90, 20)}));
@@ -497,8 +558,8 @@ TEST_F(ImageOnAWindow, BackgroundLoadingShowsTheLoadingWindowMeanwhile) {
     return nullptr;
   };
   image.Set(Property::kValue, path);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return shownChild() != nullptr; })) << "the loading window";
   const HWND loading = shownChild();
-  ASSERT_NE(loading, nullptr) << "the loading window";
   RECT rect{};
   GetWindowRect(loading, &rect);
   MapWindowPoints(nullptr, image.Hwnd(), reinterpret_cast<POINT*>(&rect), 2);
