@@ -868,6 +868,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void SetElementLie(ox::ElementSaisieLiee* pclElement) { m_pclElementLie = pclElement; }
   ox::ElementSaisieLiee* pclGetElementLie() const { return m_pclElementLie; }
   bool bPrepareCompletionFichier();
+  // The first value that completes the text: from the bound file; in the entry over a table's column title or in a
+  // table's in-place editor, from the cells of the column. 0 and the value found, -1 when none.
   int32_t nChercheCompletion(const wchar_t* pszTexte, CValeur& valeur);
   int32_t nCompleteSaisie();
   // The plain text of an RTF text, as a hidden rich-text editor reads it; false when none could be made.

@@ -122,15 +122,18 @@ bool CChampSaisie::bPrepareCompletionFichier() {
 
 int32_t CChampSaisie::nChercheCompletion(const wchar_t* pszTexte, CValeur& valeur) {
   ox::HoteEditeurEnPlace* pclTableEntete = pclGetTableSaisieEntete();
-  if ((!m_pclFichierCompletion && !bEstEditeurDeTable() && !pclTableEntete) || !pszTexte || !*pszTexte) return -1;
+  ox::HoteEditeurEnPlace* pclTableEditee = pclTableEntete ? nullptr : pclGetHoteEdition();
+  if ((!m_pclFichierCompletion && !pclTableEditee && !pclTableEntete) || !pszTexte || !*pszTexte) return -1;
   // The entry over a table's column title completes from the cells of that column.
   if (pclTableEntete) {
     valeur.SetChaine(pszTexte);
     return pclTableEntete->nCompleteSaisieEntete(valeur) >= 0 ? 0 : -1;
   }
-  // A table's in-place editor would ask its table, but a table gives no completion of its own for the cells it
-  // edits: the editor completes only from a bound file, as any edit.
-  if (!m_pclFichierCompletion) return -1;
+  // A table's in-place editor completes from the other cells of the column it edits, bound or not.
+  if (pclTableEditee) {
+    valeur.SetChaine(pszTexte);
+    return pclTableEditee->nCompleteSaisieEditeur(*this, valeur) >= 0 ? 0 : -1;
+  }
   CChampStandard* pclStandard = pclGetSupport();
   if (!pclStandard) return -1;
   const CFormuleLiee& lien = pclStandard->FormuleLiee();
