@@ -180,7 +180,36 @@ int64_t CChampTable::nCompleteSaisieEntete(CValeur& valeur) {
 
 int64_t CChampTable::nCompleteSaisieEditeur(CChamp& editeur, CValeur& valeur) {
   if (&editeur != pclEditeurEnPlace()) return -1;
+  if (nGetModeContenu() == ox::kListRowsBound) return nCompleteSaisieSource(m_nColonneSaisie, valeur);
   return nCompleteSaisieColonne(m_nColonneSaisie, m_nLigneSaisie, valeur);
+}
+
+int64_t CChampTable::nCompleteSaisieSource(int32_t nColonne, CValeur& valeur) {
+  CContexteQF* pclSource = m_clLiaison.pclGetContexte();
+  const wchar_t* pszFichier = m_clLiaison.pszGetSource();
+  const wchar_t* pszRubrique = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pszGetNomLiaison() : nullptr;
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurTexte(valeur, porteur, nullptr);
+  if (!pclSource || !pszFichier || !*pszFichier || !pszRubrique || !*pszRubrique || !pszTexte || !*pszTexte) return -1;
+  // The records are read from the file itself: a search of the rows would place them around the record found and
+  // take the edited row out of its place. A text in the wrong case is tried again in upper case.
+  std::wstring sTexte(pszTexte);
+  CValeur trouvee;
+  bool bTrouve =
+      CChampSaisie::nChercheDebutDansSource(*pclSource, pszFichier, pszRubrique, -1, sTexte.c_str(), trouvee) == 0;
+  if (!bTrouve) {
+    std::wstring sMajuscules(sTexte);
+    CharUpperBuffW(sMajuscules.data(), static_cast<DWORD>(sMajuscules.size()));
+    bTrouve = sMajuscules != sTexte && CChampSaisie::nChercheDebutDansSource(*pclSource, pszFichier, pszRubrique, -1,
+                                                                             sMajuscules.c_str(), trouvee) == 0;
+  }
+  if (!bTrouve) return -1;
+  CValeur porteurTrouve;
+  const wchar_t* pszTrouve = pszValeurTexte(trouvee, porteurTrouve, nullptr);
+  valeur.SetChaine(pszTrouve ? pszTrouve : L"");
+  SupprimeEspacesDebutValeur(valeur);
+  SupprimeEspacesFinValeur(valeur);
+  return 0;
 }
 
 int64_t CChampTable::nCompleteSaisieColonne(int32_t nColonne, int64_t nLigneSautee, CValeur& valeur) {
