@@ -35,6 +35,9 @@ class HoteEditeurEnPlace {
   // The completion of the text typed so far in that entry, given in the value: the row whose cell in the entry's
   // column completes it, the value then holding the cell's text; -1 when no row does.
   virtual int64_t nCompleteSaisieEntete(CValeur& valeur) = 0;
+  // The completion of the text typed so far in the control that edits a cell in place, given in the value, from the
+  // other cells of its column as the entry's is; -1 when no row completes it or the control edits nothing now.
+  virtual int64_t nCompleteSaisieEditeur(CChamp& editeur, CValeur& valeur) = 0;
   // A column's control asked for its context menu: the column whose control it is becomes the column of the
   // pending menu. False when the control is none of the columns' (the menu is then none).
   virtual bool bMemoriseColonneMenu(CChamp& champ) = 0;

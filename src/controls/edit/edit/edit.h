@@ -27,6 +27,7 @@ class CCompletionChemin;
 class CColonne;
 class CConteneurChamps;
 class CContexteDessin;
+class CContexteQF;
 class CConvertisseurMonetaire;
 class CParametresRegionaux;
 class CElementStyleSaisie;
@@ -868,7 +869,13 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void SetElementLie(ox::ElementSaisieLiee* pclElement) { m_pclElementLie = pclElement; }
   ox::ElementSaisieLiee* pclGetElementLie() const { return m_pclElementLie; }
   bool bPrepareCompletionFichier();
+  // The first value that completes the text: from the bound file; in the entry over a table's column title or in a
+  // table's in-place editor, from the cells of the column. 0 and the value found, -1 when none.
   int32_t nChercheCompletion(const wchar_t* pszTexte, CValeur& valeur);
+  // The first record of a file, in its item's order, whose item begins with the text: 0 and the item's value (that
+  // element of an array item), -1 when none. The file's current record stays where it was.
+  static int32_t nChercheDebutDansSource(CContexteQF& source, const wchar_t* pszFichier, const wchar_t* pszRubrique,
+                                         int32_t nIndice, const wchar_t* pszTexte, CValeur& valeur);
   int32_t nCompleteSaisie();
   // The plain text of an RTF text, as a hidden rich-text editor reads it; false when none could be made.
   bool bTexteBrutDeRTF(const wchar_t* pszRTF, CChaine& sBrut);

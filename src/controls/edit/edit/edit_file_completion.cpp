@@ -122,38 +122,45 @@ bool CChampSaisie::bPrepareCompletionFichier() {
 
 int32_t CChampSaisie::nChercheCompletion(const wchar_t* pszTexte, CValeur& valeur) {
   ox::HoteEditeurEnPlace* pclTableEntete = pclGetTableSaisieEntete();
-  if ((!m_pclFichierCompletion && !bEstEditeurDeTable() && !pclTableEntete) || !pszTexte || !*pszTexte) return -1;
+  ox::HoteEditeurEnPlace* pclTableEditee = pclTableEntete ? nullptr : pclGetHoteEdition();
+  if ((!m_pclFichierCompletion && !pclTableEditee && !pclTableEntete) || !pszTexte || !*pszTexte) return -1;
   // The entry over a table's column title completes from the cells of that column.
   if (pclTableEntete) {
     valeur.SetChaine(pszTexte);
     return pclTableEntete->nCompleteSaisieEntete(valeur) >= 0 ? 0 : -1;
   }
-  // A table's in-place editor would ask its table, but a table gives no completion of its own for the cells it
-  // edits: the editor completes only from a bound file, as any edit.
-  if (!m_pclFichierCompletion) return -1;
+  // A table's in-place editor completes from the other cells of the column it edits, bound or not.
+  if (pclTableEditee) {
+    valeur.SetChaine(pszTexte);
+    return pclTableEditee->nCompleteSaisieEditeur(*this, valeur) >= 0 ? 0 : -1;
+  }
   CChampStandard* pclStandard = pclGetSupport();
   if (!pclStandard) return -1;
   const CFormuleLiee& lien = pclStandard->FormuleLiee();
-  auto* pclSource = static_cast<CContexteQF*>(m_pclFichierCompletion);
-  const wchar_t* pszFichier = lien.sFichier().pszOuVide();
-  const wchar_t* pszRubrique = lien.sRubrique().pszOuVide();
+  return nChercheDebutDansSource(*static_cast<CContexteQF*>(m_pclFichierCompletion), lien.sFichier().pszOuVide(),
+                                 lien.sRubrique().pszOuVide(), lien.nIndice(), pszTexte, valeur);
+}
+
+int32_t CChampSaisie::nChercheDebutDansSource(CContexteQF& source, const wchar_t* pszFichier,
+                                              const wchar_t* pszRubrique, int32_t nIndice, const wchar_t* pszTexte,
+                                              CValeur& valeur) {
   // The search moves the file's current record, which the window shows: it goes back where it was afterwards.
   int32_t nPosition = 0;
-  const bool bPositionSauvee = pclSource->bSauvePosition(&nPosition, pszFichier, pszRubrique) != 0;
+  const bool bPositionSauvee = source.bSauvePosition(&nPosition, pszFichier, pszRubrique) != 0;
   CValeur cherchee;
   cherchee.SetChaine(pszTexte);
   int32_t nReponse = -1;
   // The first record, in the item's order, whose item begins with the text.
   constexpr uint32_t kRechercheGenerique = ox::kQfSearchExact | ox::kQfSearchPrefix | ox::kQfSearchKeepOrder;
   int32_t nEtat = 1;
-  if (pclSource->bCherche(pszFichier, pszRubrique, &cherchee, kRechercheGenerique) &&
-      pclSource->bInformation(&nEtat, ox::kQfInfoRecordState) && nEtat == 0) {
-    if (IRubriqueQF* pclRubrique = pclSource->pclGetRubrique(pszFichier, pszRubrique)) {
-      if (pclRubrique->bLitValeur(&valeur, lien.nIndice(), nullptr)) nReponse = 0;
+  if (source.bCherche(pszFichier, pszRubrique, &cherchee, kRechercheGenerique) &&
+      source.bInformation(&nEtat, ox::kQfInfoRecordState) && nEtat == 0) {
+    if (IRubriqueQF* pclRubrique = source.pclGetRubrique(pszFichier, pszRubrique)) {
+      if (pclRubrique->bLitValeur(&valeur, nIndice, nullptr)) nReponse = 0;
       pclRubrique->nLibere();
     }
   }
-  if (bPositionSauvee) pclSource->bRestaurePosition(nPosition, ox::kQfRestoreRelease | ox::kQfRestoreReread);
+  if (bPositionSauvee) source.bRestaurePosition(nPosition, ox::kQfRestoreRelease | ox::kQfRestoreReread);
   return nReponse;
 }
 

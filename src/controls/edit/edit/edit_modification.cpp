@@ -83,9 +83,10 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
       if (!alive.Continue() || !hGetHwnd()) return;
     }
     // While typing, a text that ends at the selection is completed from the bound file, or from its column in the
-    // entry over a table's column title.
+    // entry over a table's column title; a table's in-place editor that completes asks its table, bound file or not.
     if (m_eTypeSaisie != ox::kEditNumeric && m_bFrappeEnCours &&
-        ((m_bCompletionFichier && bPrepareCompletionFichier()) || pclGetTableSaisieEntete())) {
+        ((m_bCompletionFichier && (bEstEditeurDeTable() || bPrepareCompletionFichier())) ||
+         pclGetTableSaisieEntete())) {
       int32_t nDebut = 0, nFin = 0;
       GetSelection(nDebut, nFin);
       if (nFin >= nGetLongueurTexte()) nCompleteSaisie();

@@ -2258,6 +2258,13 @@ class CChampTable : public CChampListe,
   // The completion of the text typed into the header entry: the first row of its column that begins with it (in
   // its case first, in memory), the value then holding that cell's text as shown; -1 when none.
   int64_t nCompleteSaisieEntete(CValeur& valeur) override;
+  // The same completion for the cell edited in place, on its column; the edited row, which holds what is typed
+  // already, completes nothing, and a bound table's rows stay where they are.
+  int64_t nCompleteSaisieEditeur(CChamp& editeur, CValeur& valeur) override;
+  // The completion of a text in a column, that row passed over (-1 for none).
+  int64_t nCompleteSaisieColonne(int32_t nColonne, int64_t nLigneSautee, CValeur& valeur);
+  // The completion of a text in a bound column from its item's records, which leaves the rows in place: 0, else -1.
+  int64_t nCompleteSaisieSource(int32_t nColonne, CValeur& valeur);
   // The header entry's text searched in the column, unless Backspace or Delete is down, another search runs or the
   // column's event before the search refuses: the row found, shown at the top, selected alone and made current;
   // -1 when none.

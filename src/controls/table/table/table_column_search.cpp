@@ -1,6 +1,6 @@
 // The search of a column from the text typed into the header entry: the event before it that the column's code may
 // refuse, the short wait for further keys of a table on a data source, the search itself with the row found made
-// current, and the completion that the entry asks for with the text of the matching cell.
+// current, and the completion that the entry and the in-place editor ask for with the text of the matching cell.
 #include <windows.h>
 
 #include <wchar.h>
@@ -172,10 +172,47 @@ int64_t CChampTable::nRechercheSaisieEntete(int32_t nColonne) {
   return nLigne;
 }
 
-// ---- The completion that the entry asks for
+// ---- The completion that the entry and the in-place editor ask for
 
 int64_t CChampTable::nCompleteSaisieEntete(CValeur& valeur) {
-  const int32_t nColonne = m_saisieEntete.nColonne;
+  return nCompleteSaisieColonne(m_saisieEntete.nColonne, -1, valeur);
+}
+
+int64_t CChampTable::nCompleteSaisieEditeur(CChamp& editeur, CValeur& valeur) {
+  if (&editeur != pclEditeurEnPlace()) return -1;
+  if (nGetModeContenu() == ox::kListRowsBound) return nCompleteSaisieSource(m_nColonneSaisie, valeur);
+  return nCompleteSaisieColonne(m_nColonneSaisie, m_nLigneSaisie, valeur);
+}
+
+int64_t CChampTable::nCompleteSaisieSource(int32_t nColonne, CValeur& valeur) {
+  CContexteQF* pclSource = m_clLiaison.pclGetContexte();
+  const wchar_t* pszFichier = m_clLiaison.pszGetSource();
+  const wchar_t* pszRubrique = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pszGetNomLiaison() : nullptr;
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurTexte(valeur, porteur, nullptr);
+  if (!pclSource || !pszFichier || !*pszFichier || !pszRubrique || !*pszRubrique || !pszTexte || !*pszTexte) return -1;
+  // The records are read from the file itself: a search of the rows would place them around the record found and
+  // take the edited row out of its place. A text in the wrong case is tried again in upper case.
+  std::wstring sTexte(pszTexte);
+  CValeur trouvee;
+  bool bTrouve =
+      CChampSaisie::nChercheDebutDansSource(*pclSource, pszFichier, pszRubrique, -1, sTexte.c_str(), trouvee) == 0;
+  if (!bTrouve) {
+    std::wstring sMajuscules(sTexte);
+    CharUpperBuffW(sMajuscules.data(), static_cast<DWORD>(sMajuscules.size()));
+    bTrouve = sMajuscules != sTexte && CChampSaisie::nChercheDebutDansSource(*pclSource, pszFichier, pszRubrique, -1,
+                                                                             sMajuscules.c_str(), trouvee) == 0;
+  }
+  if (!bTrouve) return -1;
+  CValeur porteurTrouve;
+  const wchar_t* pszTrouve = pszValeurTexte(trouvee, porteurTrouve, nullptr);
+  valeur.SetChaine(pszTrouve ? pszTrouve : L"");
+  SupprimeEspacesDebutValeur(valeur);
+  SupprimeEspacesFinValeur(valeur);
+  return 0;
+}
+
+int64_t CChampTable::nCompleteSaisieColonne(int32_t nColonne, int64_t nLigneSautee, CValeur& valeur) {
   if (!bIndiceColonneValide(nColonne)) return -1;
   CValeur porteur;
   const wchar_t* pszTexte = pszValeurTexte(valeur, porteur, nullptr);
@@ -183,6 +220,15 @@ int64_t CChampTable::nCompleteSaisieEntete(CValeur& valeur) {
   const std::wstring sTexte(pszTexte);
   CValeur cherchee;
   cherchee.SetChaine(sTexte.c_str());
+  // The first row that matches, past the one passed over.
+  auto cherche = [&](uint32_t nOptions) {
+    int64_t nLigne = nCherche(cherchee, nColonne, nOptions, 0, nullptr);
+    if (nLigne >= 0 && nLigne == nLigneSautee) {
+      nLigne = nCherche(cherchee, nColonne, nOptions, nLigneSautee + 1, nullptr);
+      if (nLigne == nLigneSautee) nLigne = -1;
+    }
+    return nLigne;
+  };
   auto trouve = [&](int64_t nLigne) {
     GetTexteCelluleRecherche(nColonne, nLigne, valeur);
     return nLigne;
@@ -190,21 +236,19 @@ int64_t CChampTable::nCompleteSaisieEntete(CValeur& valeur) {
   // In memory the text is searched as typed, in its case; a table on a data source searches its index, then the
   // text in upper case.
   if (nGetModeContenu() != ox::kListRowsBound) {
-    const int64_t nLigne = nCherche(
-        cherchee, nColonne,
-        nOptionsRechercheColonne(nColonne, ox::kTableSearchStartsWithCase | ox::kTableSearchPlainMarkup), 0, nullptr);
+    const int64_t nLigne =
+        cherche(nOptionsRechercheColonne(nColonne, ox::kTableSearchStartsWithCase | ox::kTableSearchPlainMarkup));
     if (nLigne >= 0) return trouve(nLigne);
   }
-  const int64_t nLigne = nCherche(
-      cherchee, nColonne,
-      nOptionsRechercheColonne(nColonne, ox::kTableSearchEntryCompletion | ox::kTableSearchPlainMarkup), 0, nullptr);
+  const int64_t nLigne =
+      cherche(nOptionsRechercheColonne(nColonne, ox::kTableSearchEntryCompletion | ox::kTableSearchPlainMarkup));
   if (nLigne >= 0) return trouve(nLigne);
   if (nGetModeContenu() == ox::kListRowsBound) {
     std::wstring sMajuscules(sTexte);
     CharUpperBuffW(sMajuscules.data(), static_cast<DWORD>(sMajuscules.size()));
     if (sMajuscules != sTexte) {
       cherchee.SetChaine(sMajuscules.c_str());
-      const int64_t nMajuscules = nCherche(cherchee, nColonne, ox::kTableSearchStartsWith, 0, nullptr);
+      const int64_t nMajuscules = cherche(ox::kTableSearchStartsWith);
       if (nMajuscules >= 0) return trouve(nMajuscules);
     }
   }

@@ -118,6 +118,8 @@ void CChampTableHierarchique::ChargeImagesDefaut() {
   for (const bool bSeconde : {false, true}) {
     IImagePeintre*& pclImage = bSeconde ? m_pclImageDefaut2 : m_pclImageDefaut1;
     if (IImagePeintre* pclAncienne = std::exchange(pclImage, nullptr)) pclAncienne->nLibere();
+    // The row style may have changed with them: a styled-text default is measured again.
+    (bSeconde ? m_sDefautMesure2 : m_sDefautMesure1).Vide();
     if (!pclStyle) continue;
     const CChaine& sNom = bSeconde ? pclStyle->sTexteC : pclStyle->sTexteB;
     // A styled text or "NULL" is no file.
@@ -242,8 +244,15 @@ void CChampTableHierarchique::DonneImageDefaut(CNoeudTableHierarchique& noeud, b
   const CElementStyleArbreTable* pclStyle = pclGetStyleArbre();
   if (!pclStyle) return;
   const wchar_t* pszNom = (bSeconde ? pclStyle->sTexteC : pclStyle->sTexteB).pszOuVide();
-  if (wcschr(pszNom, kEchappementStyle) || wcscmp(pszNom, ox::kTreeNoImage) == 0)
-    (bSeconde ? noeud.sNomImage2 : noeud.sNomImage1).Affecte(pszNom);
+  const bool bTexteStyle = wcschr(pszNom, kEchappementStyle) != nullptr;
+  if (!bTexteStyle && wcscmp(pszNom, ox::kTreeNoImage) != 0) return;
+  (bSeconde ? noeud.sNomImage2 : noeud.sNomImage1).Affecte(pszNom);
+  // Every new node takes the same default: its text widens the indentation the first time only.
+  CChaine& sMesure = bSeconde ? m_sDefautMesure2 : m_sDefautMesure1;
+  if (bTexteStyle && wcscmp(sMesure.pszOuVide(), pszNom) != 0) {
+    sMesure.Affecte(pszNom);
+    ElargitIndentationTexteStyle(pszNom);
+  }
 }
 
 int64_t CChampTableHierarchique::nGetIndiceEnumeration(int64_t nParent) const {

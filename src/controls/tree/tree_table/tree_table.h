@@ -177,7 +177,8 @@ class CChampTableHierarchique : public CChampTable {
   // The node's image of one kind from a value, as SetImageNoeud describes, without the redraw.
   void ChargeImageNoeud(CNoeudTableHierarchique& noeud, bool bSeconde, const CValeur& valeur);
   // A new node's image of one kind: the control's loaded default image, else the style's name when it is a styled
-  // text or "NULL"; any other name gives nothing.
+  // text or "NULL"; any other name gives nothing. A styled text widens the indentation as a node's own does, measured
+  // once for each default text the nodes take.
   void DonneImageDefaut(CNoeudTableHierarchique& noeud, bool bSeconde);
   // Widens the built-in default indentation to a node's styled-text image.
   void ElargitIndentationTexteStyle(const wchar_t* pszTexte);
@@ -517,6 +518,10 @@ class CChampTableHierarchique : public CChampTable {
   int32_t m_nColonneArbre = 0;
   IImagePeintre* m_pclImageDefaut1 = nullptr;
   IImagePeintre* m_pclImageDefaut2 = nullptr;
+  // The styled-text default images last measured for the indentation, first and second; forgotten when the default
+  // images load again.
+  CChaine m_sDefautMesure1;
+  CChaine m_sDefautMesure2;
   ox::ImageSigneTable m_imageMarque;
   int32_t m_bDefilementHauteurs = 1;
   int64_t m_nParentInsertion = -1;

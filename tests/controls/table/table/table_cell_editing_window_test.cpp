@@ -53,6 +53,7 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     Control code = Edit(L"cellCode");
     Control town = Edit(L"cellTown");
     if (multilineTown) town.Own<EditPart>().Multiline();
+    if (completingTown) town.Own<EditPart>().flags |= kEditCompletes;
     codeId = code.Identifier();
     townId = town.Identifier();
     Control design = Table(L"Orders").At(16, 16, 220, 120);
@@ -67,7 +68,9 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     part.transposed = transposed;
     part.Selection(3);
     Stripe(part);
-    Window tables = Window(L"Tables").Size(300, 220).Add(std::move(design)).Add(Edit(L"After").At(16, 150, 120, 22));
+    Control after = Edit(L"After").At(16, 150, 120, 22);
+    if (completingTown) after.Own<EditPart>().flags |= kEditCompletes;
+    Window tables = Window(L"Tables").Size(300, 220).Add(std::move(design)).Add(std::move(after));
     if (buttonKind) tables.Add(Button(L"Button").Caption(L"Button").Kind(*buttonKind).At(150, 150, 90, 26));
     IInterfaceChampTable* opened = FindOrders(Open(std::move(tables)));
     tableId = Orders().Identifier();
@@ -75,6 +78,9 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
   }
   // OpenEditable shows the rows side by side when this is set first.
   int32_t transposed = 0;
+  // OpenEditable gives the town edit, and "After", the completion of what is typed when this is set first.
+  bool completingTown = false;
+  static constexpr uint32_t kEditCompletes = 0x4;
   // OpenEditable adds a button "Button" of this kind after "After": a cancel button takes Escape, a validation
   // button Enter.
   std::optional<ButtonKind> buttonKind;
@@ -1742,6 +1748,62 @@ TEST_F(TableEditedInPlace, TypingInTheHeaderEntryCompletesFromTheColumn) {
   EXPECT_EQ(text(), L"Paris") << "a completion in another case takes the cell's text";
   EXPECT_EQ(Orders().Text(Property::kValue), L"2");
   Press(VK_ESCAPE);
+}
+
+// A column whose edit completes what is typed completes it from the column's other cells: the first that begins
+// with it in its case, else in any case, fills the editor, its added part selected; the edited cell, which holds
+// what is typed, completes nothing. A text that no cell begins with stays as typed; a column whose edit does not
+// complete, and an edit outside the table, complete nothing.
+TEST_F(TableEditedInPlace, TypingInACellCompletesFromTheColumnsOtherCells) {
+  completingTown = true;
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  for (const wchar_t* row : {L"A1\tRoma", L"B2\tRome", L"C3\tOslo", L"D4\trouen"}) t->nAjouteLigneTexte(row, 1);
+  Click(CellPoint(0, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+  const HWND editor = GetFocus();
+  const auto text = [](HWND edit) {
+    wchar_t buffer[32] = {};
+    GetWindowTextW(edit, buffer, 32);
+    return std::wstring(buffer);
+  };
+  const auto selection = [](HWND edit) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return std::pair<DWORD, DWORD>(start, end);
+  };
+  Press(VK_END);
+  for (int i = 0; i < 4; ++i) Press(VK_BACK);
+  ASSERT_EQ(text(editor), L"");
+  Type(L"R");
+  EXPECT_EQ(text(editor), L"Rome") << "not the edited Roma, which holds R now";
+  EXPECT_EQ(selection(editor), (std::pair<DWORD, DWORD>(1, 4))) << "the completed part is selected";
+  Type(L"o");
+  EXPECT_EQ(text(editor), L"Rome");
+  EXPECT_EQ(selection(editor), (std::pair<DWORD, DWORD>(2, 4)));
+  Type(L"x");
+  EXPECT_EQ(text(editor), L"Rox") << "no cell begins so: the text stays as typed";
+  for (int i = 0; i < 3; ++i) Press(VK_BACK);
+  Type(L"os");
+  EXPECT_EQ(text(editor), L"Oslo") << "in another case, the cell's own text";
+  EXPECT_EQ(selection(editor), (std::pair<DWORD, DWORD>(2, 4)));
+  Press(VK_TAB);
+  EXPECT_EQ(CellText(0, 1), L"Oslo") << "the cell keeps the completed text";
+  EXPECT_EQ(CellText(1, 1), L"Rome");
+  // The code's edit does not complete.
+  Click(CellPoint(1, 20));
+  ASSERT_TRUE(EditorOver(1, 20));
+  Press(VK_END);
+  for (int i = 0; i < 2; ++i) Press(VK_BACK);
+  Type(L"C");
+  EXPECT_EQ(text(GetFocus()), L"C");
+  Press(VK_ESCAPE);
+  // "After" completes too, but belongs to no table and is bound to no file.
+  const HWND after = (*window)[L"After"].Hwnd();
+  Click(ScreenCentre(after));
+  ASSERT_EQ(GetFocus(), after);
+  Type(L"Ro");
+  EXPECT_EQ(text(after), L"Ro");
 }
 
 // Each change that the user makes in a cell's control reaches the cell at once, before the cell is left, and raises

@@ -448,6 +448,35 @@ TEST_F(TableBoundOnAWindow, ItShowsTheRecordsAndWritesATypedCellIntoItsRecord) {
   EXPECT_EQ(CellText(2, 1), L"Harbour");
 }
 
+// A bound column whose edit completes what is typed completes it from the item's records; the completed text goes
+// into the edited row's own record, and the other records keep theirs.
+TEST_F(TableBoundOnAWindow, TypingInABoundCellCompletesFromTheRecordsAndWritesItsOwnRecord) {
+  ASSERT_TRUE(data::AddRecord(L"PEOPLE", {L"P31", L"Harbour"}));
+  Control design = PeopleTable(ListContent::kBound);
+  auto& part = design.Own<TablePart>();
+  part.editMode = 1;
+  part.Selection(3);
+  part.columns[1].cell->Own<EditPart>().flags |= 0x4;
+  Stripe(part);
+  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  Click(CellPoint(1, kNameWidth + 20));
+  ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+  ox::test::Keyboard().Type(L"ha");
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  wchar_t text[32] = {};
+  GetWindowTextW(GetFocus(), text, 32);
+  EXPECT_STREQ(text, L"Harbour");
+  EXPECT_TRUE(EditorOver(1, kNameWidth + 20)) << "the rows stay where they are";
+  Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"PEOPLE", 2, L"CITY") == L"Harbour"; }))
+      << data::ReadItem(L"PEOPLE", 2, L"CITY");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 1, L"CITY"), L"Town1");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 31, L"CITY"), L"Harbour");
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), 31);
+  EXPECT_EQ(CellText(1, 1), L"Harbour");
+}
+
 // Another program deletes the record of a row that the table still shows: what is typed into that row goes into no
 // other record, neither the one written just before nor the one now shown in the row's place.
 class TableBoundRecordGone : public TableBoundOnAWindow {

@@ -763,6 +763,24 @@ TEST_F(TreeTableOnAWindow, ANodesImageGivenAsAStyledTextIsDrawnInThePicturesPlac
   reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
 }
 
+// A styled text named as the style's default image is what the new nodes show, and one wider than the default width
+// widens the indentation as a node's own does: the band shows wider than the default box.
+TEST_F(TreeTableOnAWindow, AStyledTextDefaultImageWidensTheIndentation) {
+  OpenPlan(L"\x1BR(0,0,60,2,R,R)");
+  const int height = Screen::Scaled(kRowHeight96);
+  // The width over which A2's row, a leaf, shows the band.
+  auto Band = [&] {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    const int y0 = 3 * (height + 1);
+    int left = capture.Width(), right = -1;
+    for (int y = y0; y < y0 + height; ++y)
+      for (int x = 0; x < Screen::Scaled(200); ++x)
+        if (ox::test::Near(capture.Pixel(POINT{x, y}), RGB(255, 0, 0), 16)) left = std::min(left, x), right = x;
+    return right - left + 1;
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Band() > Screen::Scaled(16) + 1; })) << Band();
+}
+
 // A program reaches a row as TREE[row]: the tree's row element tells its node's children (counted), folds and opens
 // the node, gives its level a width of its own, which the rows below it are drawn with, and indexes tree cells.
 TEST_F(TreeTableOnAWindow, ARowStandsForItsNodeItsChildrenAndItsLevelsWidth) {
