@@ -547,9 +547,10 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // state, else a header's background unless that image is named "*AUCUNE*"), then its face: the button control's
   // picture in the state of the moment with its caption, or a plus sign in its caption colour.
   void DessineBoutonNouveau(HDC hdc, POINT origine, const RECT& rectBouton);
-  // A header's background without a header image (its colour, lit under the mouse, and its edge), then its
-  // picture, caption and close button; `rect` is where it draws, `rectOnglet` its place in the strip.
-  void DessineFondOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, uint32_t nFond);
+  // A header's background without theme or header image: the style's header frame in the colour `nFond` (lit
+  // under the mouse), drawn as the current header or another one, in the flat look or in relief; `rect` is where
+  // it draws, `rectOnglet` its place in the strip.
+  void DessineCadreOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, bool bCourant, uint32_t nFond);
   void DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, const RECT& rectOnglet, bool bCourant);
   // The name of the header image: the tab's own, else the style's for the strip's side and mode.
   const CChaine& sNomImageEntete();

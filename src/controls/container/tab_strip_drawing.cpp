@@ -3,7 +3,10 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
@@ -16,6 +19,7 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/button_element.h"
+#include "draw/frames/tab_frame.h"
 #include "draw/images/image_parameters.h"
 #include "draw/images/theme_loader.h"
 #include "ox220obj/painter.h"
@@ -159,7 +163,7 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
                            std::min(m_nImageEnteteCourante, nImages - 1), rect);
     if (nImages > 1) DemarreAnimationEntete();
   } else {
-    DessineFondOnglet(hdc, rect, rectOnglet, n, nFond);
+    DessineCadreOnglet(hdc, rect, rectOnglet, n, bCourant, nFond);
   }
   DessineLibelleOnglet(hdc, origine, n, rect, rectOnglet, bCourant);
 }
@@ -203,36 +207,36 @@ bool CChampOnglet::bDessineVoletTheme(HDC hdc, const RECT& page) {
   return m_dessinsTheme.bDessine(hdc, hTheme, kPartieVolet, 0, page, cotes, 4);
 }
 
-void CChampOnglet::DessineFondOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, uint32_t nFond) {
+void CChampOnglet::DessineCadreOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, bool bCourant,
+                                      uint32_t nFond) {
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (!hdc || !pclStyle) return;
+  // The style's header frame drawn as a tab open towards the page: its background for the other headers, its second
+  // background for the current one, either given way to the pane's own colour.
+  CCadreOnglet cadre;
+  cadre.CCadre::Copie(pclStyle->cadreEntete);
+  cadre.nCouleurFace = pclStyle->nCouleurFondSelection;
+  (bCourant ? cadre.nCouleurFace : cadre.nCouleurFond) = nFond;
+  cadre.nPosition = m_nOrientation;
+  cadre.SetRect(rect);
+  // A dynamic tab's header at the strip's leading edge keeps its corner there.
+  bool bSansCoin = false;
+  if (m_bModeDynamique) {
+    RECT bandeau{};
+    GetRectangleBandeau(bandeau, 0);
+    bSansCoin = bHorizontal() ? rectOnglet.left <= bandeau.left : rectOnglet.bottom >= bandeau.bottom;
+  }
+  CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+  cadre.DessineOnglet(contexte, bCourant, bSansCoin, bAspectPlat());
   const bool bSurvole = m_etatBoutons.survol.nGenre == ox::kTabPartHeader && m_etatBoutons.survol.nIndice == n &&
                         m_etatBoutons.presse.nGenre == ox::kTabPartNone && rectOnglet.right > rectOnglet.left;
-  if (bSurvole) {
-    // Under the mouse, a white light that follows it across the header.
-    const int32_t nPourcent =
-        std::clamp(MulDiv(100, m_etatBoutons.nSourisX - rectOnglet.left, rectOnglet.right - rectOnglet.left), 0, 100);
-    RemplitDegradeLumiere(hdc, rect, nCouleurRGB(nFond), nPourcent);
-  } else {
-    const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nCouleurRGB(nFond)));
-    FillRect(hdc, &rect, brosse.get());
-  }
-  // The header's edge: light on its outer sides, shaded on its far side, open towards the page.
-  UINT nBords = BF_RECT;
-  switch (m_nOrientation) {
-    case ox::kStripBottom:
-      nBords = BF_LEFT | BF_BOTTOM | BF_RIGHT;
-      break;
-    case ox::kStripLeft:
-      nBords = BF_LEFT | BF_TOP | BF_BOTTOM;
-      break;
-    case ox::kStripRight:
-      nBords = BF_TOP | BF_RIGHT | BF_BOTTOM;
-      break;
-    default:
-      nBords = BF_LEFT | BF_TOP | BF_RIGHT;
-      break;
-  }
-  RECT bord = rect;
-  DrawEdge(hdc, &bord, EDGE_RAISED, nBords | BF_SOFT);
+  if (!bSurvole) return;
+  // Under the mouse, a white light that follows it across the header's face.
+  RECT face{};
+  cadre.GetRectInterieur(rect, &face);
+  const int32_t nPourcent =
+      std::clamp(MulDiv(100, m_etatBoutons.nSourisX - rectOnglet.left, rectOnglet.right - rectOnglet.left), 0, 100);
+  RemplitDegradeLumiere(hdc, face, nCouleurRGB(nFond), nPourcent);
 }
 
 void CChampOnglet::DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, const RECT& rectOnglet,
@@ -411,7 +415,7 @@ void CChampOnglet::DessineBoutonNouveau(HDC hdc, POINT origine, const RECT& rect
     if (m_tailleImageFondNouveau.cy > 0) rect.bottom = rect.top + nDpiDepuis96(m_tailleImageFondNouveau.cy);
     ox::DessineImageGrille(hdc, pclFond, nEtats, 1, std::min(bChaud ? 0 : 1, nEtats - 1), 0, rect);
   } else if (!bSansFond) {
-    DessineFondOnglet(hdc, rect, rectBouton, -1, pclStyle->cadreEntete.nCouleurFond);
+    DessineCadreOnglet(hdc, rect, rectBouton, -1, false, pclStyle->cadreEntete.nCouleurFond);
     if (!bGrise && (bChaud || bPresse)) {
       // Under the mouse it stands out, pressed with the mouse on it it sinks.
       RECT bord = rect;

@@ -129,6 +129,12 @@ class TabOnAWindow : public AuthoredWindowTest {
   ControlHandle Child(const Control& child) {
     return ControlHandle(window_->GetHost(), window_->Name(), child.Name(), child.Identifier());
   }
+  // Caption fonts turned a quarter turn for a strip on the left (reading upwards) or on the right (downwards).
+  static void TurnCaptions(TabPart& part, int32_t side) {
+    const int32_t tenths = side == 2 ? 900 : side == 3 ? -900 : 0;
+    for (TextStyleRecord* style : {&part.style.normal, &part.style.selected})
+      style->font.escapement = style->font.orientation = tenths;
+  }
   // The middle of header i of a strip of 84-long headers in one row.
   POINT Header(int32_t i) { return OnScreen(tab_, Px(kHeader + kSlack) * i + Px(kHeader + kSlack) / 2, Px(10)); }
   size_t Changes() { return Count((*window_)[L"Tabs"].Identifier(), Event::kModified); }
@@ -1190,6 +1196,59 @@ TEST_F(TabOnAWindow, TheHeadersMeetThePageAndTheCurrentOneIsLargerOnEverySide) {
       ox::test::SaveWindowSheet(tab_, L"tab_current_header_larger");
     }
     mouse.MoveTo(OnScreen(tab_, client.right / 2, client.bottom / 2));
+    window_->Close();
+  }
+}
+
+// Without a theme each header is the style's header frame, on every side: a tab open towards the page, drawn in
+// the frame's line colour on its outer sides and its second colour on its far side; in the flat look, a rectangle in
+// the line colour.
+TEST_F(TabOnAWindow, EachHeaderIsDrawnByTheStylesHeaderFrameInItsColours) {
+  constexpr COLORREF kLine = RGB(200, 0, 0), kSecond = RGB(0, 0, 200);
+  const int32_t h = Px(kTabHeight), step = Px(kHeader + kSlack);
+  struct Case {
+    int32_t side;
+    bool flat;
+  };
+  for (const Case c : {Case{0, false}, Case{1, false}, Case{2, false}, Case{3, false}, Case{0, true}}) {
+    OpenTabs(false, nullptr, [&](TabPart& part) {
+      part.orientation = c.side;
+      TurnCaptions(part, c.side);
+      // Two headers fit in one row along a vertical strip too.
+      part.panes.pop_back();
+      part.style.header.line = Rgb(200, 0, 0);
+      part.style.header.second = Rgb(0, 0, 200);
+      if (c.flat) part.style.pane.kind = static_cast<int32_t>(FrameKind::kLine);
+    });
+    ASSERT_NE(tab_, nullptr);
+    RECT client{};
+    GetClientRect(tab_, &client);
+    // The second header, which is not the current one.
+    const int32_t o = c.flat ? 0 : Px(2), band = h + o;
+    RECT header{o + step, o, o + 2 * step, o + h};
+    if (c.side == 1) header = RECT{o + step, client.bottom - band, o + 2 * step, client.bottom - o};
+    if (c.side == 2) header = RECT{o, o + step, o + h, o + 2 * step};
+    if (c.side == 3) header = RECT{client.right - band, o + step, client.right - o, o + 2 * step};
+    const int32_t midX = (header.left + header.right) / 2, midY = (header.top + header.bottom) / 2;
+    // Where the line colour and the second colour show: the side that meets the first header, and the far one.
+    POINT line{header.left + 1, midY}, second{header.right - 2, midY};
+    if (c.side == 2) second = POINT{midX, header.bottom - 2};
+    if (c.side == 3) line = POINT{midX, header.top + 1}, second = POINT{header.right - 2, midY};
+    if (c.flat) line = POINT{header.left, midY}, second = POINT{header.left + 1, midY};
+    ASSERT_TRUE(ox::test::PumpUntil([&] {
+      return ox::test::Near(ox::test::Capture::Window(tab_).Pixel(line), kLine, 24);
+    })) << "side "
+        << c.side << (c.flat ? ", flat" : "") << ": the frame's line colour";
+    const auto capture = ox::test::Capture::Window(tab_);
+    EXPECT_TRUE(ox::test::Near(capture.Pixel(second), c.flat ? kHeaderColour : kSecond, 24))
+        << "side " << c.side << (c.flat ? ", flat: inside the line, the header colour" : ": the second colour");
+    // The current header, first in the strip and larger, has its outer sides in the line colour too.
+    POINT current{c.flat ? 0 : 1, midY};
+    if (c.side == 2) current = POINT{1, o + step / 2};
+    if (c.side == 3) current = POINT{midX, 1};
+    EXPECT_TRUE(ox::test::Near(capture.Pixel(current), kLine, 24)) << "side " << c.side << ": the current header";
+    ox::test::SaveWindowSheet(tab_,
+                              (L"tab_header_frame_" + std::to_wstring(c.side) + (c.flat ? L"_flat" : L"")).c_str());
     window_->Close();
   }
 }
