@@ -43,14 +43,18 @@ class ITampon;
   /* 143: The control's description, its panes with it, written into the buffer (its type word first). */       \
   X(143, void, SauveDescription, (ITampon * pTampon), (pTampon))
 
-#define OX220OBJ_TAB_TYPE_SLOTS(X)                                                            \
-  OX220OBJ_TAB_PANE_SLOTS(X)                                                                  \
-  /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */ \
-  X(144, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
+#define OX220OBJ_TAB_TYPE_SLOTS(X)                                                                               \
+  OX220OBJ_TAB_PANE_SLOTS(X)                                                                                     \
+  /* 144 (our choice): The strip goes to a side (0 top, 1 bottom, 2 left, 3 right; any other value: top) and the \
+     control lays out again; with bTournePolices the captions' fonts turn with it: upright on top and at the     \
+     bottom, reading upwards on the left, downwards on the right. */                                             \
+  X(144, void, SetOrientation, (int32_t nOrientation, OXBOOL bTournePolices), (nOrientation, bTournePolices))    \
+  /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */                    \
+  X(145, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
 
 class IInterfaceChampOnglet : public IInterfaceChampType {
  public:
-  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_TAB_TYPE_SLOTS, 145);
+  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_TAB_TYPE_SLOTS, 146);
 
   OX_INTERFACE_BODY(IInterfaceChampOnglet)
 };

@@ -408,6 +408,24 @@ void CChampOnglet::SetOrientation(int32_t nOrientation) {
   m_nOrientation = nOrientation < ox::kStripTop || nOrientation > ox::kStripRight ? ox::kStripTop : nOrientation;
 }
 
+void CChampOnglet::ChangeOrientation(int32_t nOrientation, bool bTournePolices) {
+  SetOrientation(nOrientation);
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (bTournePolices && pclStyle) {
+    // The captions read upwards on a strip at the left, downwards on one at the right.
+    const int32_t nAngle = m_nOrientation == ox::kStripLeft    ? ox::kTabCaptionAngleLeft
+                           : m_nOrientation == ox::kStripRight ? ox::kTabCaptionAngleRight
+                                                               : 0;
+    pclStyle->styleNormal.police().SetAngle(nAngle);
+    pclStyle->styleSelection.police().SetAngle(nAngle);
+  }
+  if (!hGetHwnd()) return;
+  // The header image follows the side, and so do the strip's and the page's places.
+  RedemarreAnimationEntete();
+  Redispose();
+  InvalideTout(1, 0);
+}
+
 void CChampOnglet::SauveDescriptionType(CFluxMemoire& flux) {
   SauveDescription(flux, this);
   flux.EcritEntier(ox::kTabVersion);

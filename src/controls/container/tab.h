@@ -58,6 +58,9 @@ inline constexpr int32_t kEventTabPaneClosed = 236;
 inline constexpr uint32_t kWarningPaneNotSelectable = 10616;
 // Sides of the strip.
 enum TabOrientation : int32_t { kStripTop = 0, kStripBottom = 1, kStripLeft = 2, kStripRight = 3 };
+// The angle of the captions turned with a strip on the left or on the right, in degrees.
+inline constexpr int32_t kTabCaptionAngleLeft = 90;
+inline constexpr int32_t kTabCaptionAngleRight = -90;
 // Layout kinds of the strip.
 enum StripKind : int32_t {
   kStripRows = 0,       // one or more rows
@@ -524,6 +527,9 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   bool bOnMinuterieImageEntete(UINT_PTR nIdentifiant);
   void RedemarreAnimationEntete();
   void SetOrientation(int32_t nOrientation);
+  // Puts the strip on another side at run time, the captions turned with it when asked (upright on top and at the
+  // bottom, a quarter turn on the left or right), and lays out again.
+  void ChangeOrientation(int32_t nOrientation, bool bTournePolices);
   int32_t nGetOrientation() const { return m_nOrientation; }
   bool bModeDynamique() const { return m_bModeDynamique; }
   bool bBoutonsFermeture() const { return m_bOptionsFermeture != 0; }
@@ -536,6 +542,8 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   bool bFocusDansVolet(int32_t n);
   void DonneFocusAuVolet(int32_t n);
   HFONT hPoliceBandeau(bool bSelection);
+  // The angle of the captions' font in tenths of a degree, 0 when they stand upright.
+  int32_t nAngleLibelle(bool bSelection);
   void DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, bool bCourant);
   // With the system's theme, a strip on top draws its headers and its page with the theme's tab parts; false when
   // the theme does not draw them (another side, no theme, or one that fails), and the frames draw instead.

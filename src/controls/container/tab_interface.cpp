@@ -5,6 +5,7 @@
 #include <ox220obj/byte_buffer.h>
 
 #include "controls/base/keep_alive.h"
+#include "controls/container/tab.h"
 #include "controls/container/tab_base.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/toolbox.h"
@@ -147,6 +148,12 @@ CInterfaceChampOnglet::CInterfaceChampOnglet(CChampOngletBase& onglet) : CInterf
 CChampOngletBase& CInterfaceChampOnglet::Onglet() const { return static_cast<CChampOngletBase&>(Champ()); }
 
 OX_TAB_PANE_DEFINITIONS_(CInterfaceChampOnglet)
+
+void CInterfaceChampOnglet::SetOrientation(int32_t nOrientation, OXBOOL bTournePolices) {
+  // The strip's side belongs to the tab control; the other controls with panes place theirs otherwise.
+  if (auto* pclOnglet = dynamic_cast<CChampOnglet*>(&Onglet()))
+    pclOnglet->ChangeOrientation(nOrientation, bTournePolices != OXFALSE);
+}
 
 void CInterfaceChampOnglet::DetruitInterface(uint32_t nDrapeaux) {
   if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);

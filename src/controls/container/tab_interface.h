@@ -41,7 +41,7 @@ class CInterfaceChampOnglet : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_TYPE_OWN_SLOTS(OX220OBJ_TAB_TYPE_SLOTS, 145);
+  OX_TYPE_OWN_SLOTS(OX220OBJ_TAB_TYPE_SLOTS, 146);
 };
 
 // The toolbox's: the pane operations, then its headers' height, the panes' places, the header image's states,

@@ -196,6 +196,14 @@ TEST_F(WarmUp, TextIsDraggedOnce) {
 }
 // The first looper of a process that takes input keeps the pictures of its caret and bars.
 TEST_F(WarmUp, ALoopersRowTakesInput) { OpenAndEnterARow(); }
+// The first captions turned with their strip in a process keep their fonts.
+TEST_F(WarmUp, ACaptionIsTurnedWithItsStrip) {
+  OpenTabs(false);
+  auto* face = InterfaceOf<IInterfaceChampOnglet>((*window_)[L"Tabs"]);
+  ASSERT_NE(face, nullptr);
+  face->SetOrientation(2, OXTRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+}
 // The first pane that the interface object adds in a process keeps one region, however many follow.
 TEST_F(WarmUp, APaneIsAddedThroughTheInterfaceObject) {
   OpenTabs(false);
@@ -1156,7 +1164,11 @@ TEST_F(TabOnAWindow, TheStripIsDrawnInItsStyle) {
 TEST_F(TabOnAWindow, TheHeadersMeetThePageAndTheCurrentOneIsLargerOnEverySide) {
   const int32_t o = Px(2), h = Px(kTabHeight), band = h + o;
   for (const int32_t side : {0, 1, 2, 3}) {
-    OpenTabs(false, nullptr, [&](TabPart& part) { part.orientation = side; });
+    // On the left and on the right the captions turn with the strip, and their headers are as long as on top.
+    OpenTabs(false, nullptr, [&](TabPart& part) {
+      part.orientation = side;
+      TurnCaptions(part, side);
+    });
     ASSERT_NE(tab_, nullptr);
     (*window_)[L"Tabs"].Set(Property::kValue, 2);
     ox::test::PumpFor(std::chrono::milliseconds(50));
@@ -1249,6 +1261,59 @@ TEST_F(TabOnAWindow, EachHeaderIsDrawnByTheStylesHeaderFrameInItsColours) {
     EXPECT_TRUE(ox::test::Near(capture.Pixel(current), kLine, 24)) << "side " << c.side << ": the current header";
     ox::test::SaveWindowSheet(tab_,
                               (L"tab_header_frame_" + std::to_wstring(c.side) + (c.flat ? L"_flat" : L"")).c_str());
+    window_->Close();
+  }
+}
+
+// A strip set on the left or the right at run time writes its captions turned when asked, reading upwards on the
+// left and downwards on the right, and its headers are as long as the captions are wide; left upright, they are as
+// long as a line is high.
+TEST_F(TabOnAWindow, AStripTurnedToASideTurnsItsCaptionsWhenAskedAndMeasuresThemAlongTheText) {
+  const int32_t o = Px(2), h = Px(kTabHeight), step = Px(kHeader + kSlack);
+  for (const int32_t side : {2, 3}) {
+    OpenTabs(false, nullptr, [](TabPart& part) {
+      part.panes[0].caption = L"WWWW................";
+      part.panes.pop_back();
+    });
+    auto* face = InterfaceOf<IInterfaceChampOnglet>((*window_)[L"Tabs"]);
+    ASSERT_NE(face, nullptr);
+    face->SetOrientation(side, OXTRUE);
+    RECT client{};
+    GetClientRect(tab_, &client);
+    const int32_t left = side == 2 ? o : client.right - h - o;
+    // The first header, current, inside its frame.
+    const RECT first{left + Px(3), o + Px(3), left + h - Px(3), o + step - Px(3)};
+    RECT ink{};
+    ASSERT_TRUE(ox::test::PumpUntil([&] {
+      ink = ox::test::Capture::Window(tab_).InkIn(first, kSelectedColour, 96);
+      return ink.bottom - ink.top > 2 * (ink.right - ink.left) && ink.right > ink.left;
+    })) << "side "
+        << side << ": the caption runs along the strip, " << ink.right - ink.left << " wide and "
+        << ink.bottom - ink.top << " high";
+    ox::test::SaveWindowSheet(tab_, (L"tab_turned_captions_" + std::to_wstring(side)).c_str());
+    // The dots, narrower than the Ws, come last: at the top when the caption reads upwards. The caption is longer
+    // than its header: its end is cut and ends in dots.
+    const auto capture = ox::test::Capture::Window(tab_);
+    const int32_t middle = (ink.top + ink.bottom) / 2;
+    const auto inkCount = [&](const RECT& region) {
+      return (region.right - region.left) * (region.bottom - region.top) - capture.Count(region, kSelectedColour, 96);
+    };
+    const int32_t above = inkCount(RECT{ink.left, ink.top, ink.right, middle});
+    const int32_t below = inkCount(RECT{ink.left, middle, ink.right, ink.bottom});
+    EXPECT_EQ(above < below, side == 2) << "side " << side << ": reads " << (side == 2 ? "upwards" : "downwards")
+                                        << "; ink above " << above << ", below " << below;
+    // Turned captions: a click halfway down the second 84-long header selects it.
+    const int32_t across = left + h / 2;
+    mouse.Click(OnScreen(tab_, across, o + step + step / 2));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; })) << "side " << side;
+    // Back on top the captions stand upright again; moved to the side without turning them, each header is about a
+    // line high.
+    face->SetOrientation(0, OXTRUE);
+    face->SetOrientation(side, OXFALSE);
+    mouse.Click(OnScreen(tab_, across, o + Px(10)));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; })) << "side " << side << ": the first header";
+    mouse.Click(OnScreen(tab_, across, o + Px(40)));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; })) << "side " << side << ": the second header";
     window_->Close();
   }
 }
