@@ -284,11 +284,15 @@ OX_FUZZ(WorkingPanesThroughInterfaces) {
   Held held;
   constexpr int kMostSteps = 40;
   for (int step = 0; step < kMostSteps && !in.AtEnd() && !scenario.Over() && IsWindow(hwnd); ++step) {
-    switch (in.Below(8)) {
+    switch (in.Below(9)) {
       case 0:
       case 1:
       case 2:
         if (tab) PaneCall(in, tab, boxPanes, held);
+        break;
+      case 7:
+        // The strip to any side, or to a value that names none, with or without turning the captions.
+        if (tab) tab->SetOrientation(static_cast<int32_t>(in.Below(6)) - 1, in.Below(2) ? OXTRUE : OXFALSE);
         break;
       case 3:
       case 4:
