@@ -3,6 +3,7 @@
 
 #include <ole2.h>
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <utility>
@@ -406,6 +407,29 @@ void CChampOnglet::EcritValeurOnglet(const CValeur& valeur) {
 
 void CChampOnglet::SetOrientation(int32_t nOrientation) {
   m_nOrientation = nOrientation < ox::kStripTop || nOrientation > ox::kStripRight ? ox::kStripTop : nOrientation;
+}
+
+void CChampOnglet::SetHauteurOnglet96(int32_t nHauteur96) {
+  m_nHauteurOnglet96 = std::max(nHauteur96, 1);
+  if (!hGetHwnd()) return;
+  Redispose();
+  InvalideTout(1, 0);
+}
+
+void CChampOnglet::SetModeBandeau(int32_t nMode) {
+  m_nModeBandeau = nMode < ox::kStripRows || nMode > ox::kStripScrolling ? ox::kStripRows : nMode;
+  // A strip of three headers starts one before the current one; the others start at the first.
+  m_nPremierVisible = nGenreBandeau() == ox::kStripThree ? std::max(nGetVoletCourant() - 1, 0) : 0;
+  if (!hGetHwnd()) return;
+  Redispose();
+  InvalideTout(1, 0);
+}
+
+void CChampOnglet::SetOngletsParRangee(int32_t nNombre) {
+  m_nOngletsParRangee = std::max(nNombre, 0);
+  if (!hGetHwnd()) return;
+  Redispose();
+  InvalideTout(1, 0);
 }
 
 void CChampOnglet::ChangeOrientation(int32_t nOrientation, bool bTournePolices) {

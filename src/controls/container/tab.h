@@ -530,6 +530,14 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // Puts the strip on another side at run time, the captions turned with it when asked (upright on top and at the
   // bottom, a quarter turn on the left or right), and lays out again.
   void ChangeOrientation(int32_t nOrientation, bool bTournePolices);
+  // The strip's row height at 96 dpi (at least 1), its mode (`ox::StripKind`; another value: rows) and how many
+  // headers share a row's length (at least 0), set at run time: the control lays out again.
+  void SetHauteurOnglet96(int32_t nHauteur96);
+  int32_t nGetHauteurOnglet96() const { return m_nHauteurOnglet96; }
+  void SetModeBandeau(int32_t nMode);
+  int32_t nGetModeBandeau() const { return m_nModeBandeau; }
+  void SetOngletsParRangee(int32_t nNombre);
+  int32_t nGetOngletsParRangee() const { return m_nOngletsParRangee; }
   int32_t nGetOrientation() const { return m_nOrientation; }
   bool bModeDynamique() const { return m_bModeDynamique; }
   bool bBoutonsFermeture() const { return m_bOptionsFermeture != 0; }

@@ -204,6 +204,15 @@ TEST_F(WarmUp, ACaptionIsTurnedWithItsStrip) {
   face->SetOrientation(2, OXTRUE);
   ox::test::PumpFor(std::chrono::milliseconds(100));
 }
+// The first strip laid out again in rows of another height in a process keeps a region.
+TEST_F(WarmUp, AStripIsLaidOutAgainInRowsOfAnotherHeight) {
+  OpenTabs(false);
+  auto* face = InterfaceOf<IInterfaceChampOnglet>((*window_)[L"Tabs"]);
+  ASSERT_NE(face, nullptr);
+  face->SetHauteurOnglet(30);
+  face->SetOngletsParRangee(1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+}
 // The first pane that the interface object adds in a process keeps one region, however many follow.
 TEST_F(WarmUp, APaneIsAddedThroughTheInterfaceObject) {
   OpenTabs(false);
@@ -1316,6 +1325,50 @@ TEST_F(TabOnAWindow, AStripTurnedToASideTurnsItsCaptionsWhenAskedAndMeasuresThem
     EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; })) << "side " << side << ": the second header";
     window_->Close();
   }
+}
+
+// Other modules set the strip's row height, mode and headers per row through the tab's interface object, and read
+// back where its headers and arrows lie and how many rows it has.
+TEST_F(TabOnAWindow, TheInterfaceObjectSetsTheStripsLayoutAndTellsWhereItsHeadersLie) {
+  OpenTabs(false);
+  auto* face = InterfaceOf<IInterfaceChampOnglet>((*window_)[L"Tabs"]);
+  ASSERT_NE(face, nullptr);
+  RECT header{};
+  ASSERT_TRUE(face->bGetRectOnglet(1, &header));
+  const int32_t o = Px(2), step = Px(kHeader + kSlack);
+  EXPECT_EQ(header.left, o + step);
+  EXPECT_EQ(header.bottom - header.top, Px(kTabHeight));
+  EXPECT_FALSE(face->bGetRectOnglet(7, &header)) << "no such pane";
+  RECT arrow{};
+  EXPECT_FALSE(face->bGetRectFleche(0, &arrow)) << "the strip does not scroll";
+
+  // A taller row, one row per header: three rows, the current one next to the page.
+  face->SetHauteurOnglet(30);
+  face->SetOngletsParRangee(1);
+  EXPECT_EQ(face->nGetHauteurOnglet(), 30);
+  EXPECT_EQ(face->nGetOngletsParRangee(), 1);
+  EXPECT_EQ(face->nGetNombreRangees(), 3);
+  ASSERT_TRUE(face->bGetRectOnglet(0, &header));
+  EXPECT_EQ(header.top, 2 * Px(30)) << "the current header's row touches the page, enlarged by the overlap";
+  face->SetOngletsParRangee(-4);
+  EXPECT_EQ(face->nGetOngletsParRangee(), 0);
+  face->SetHauteurOnglet(0);
+  EXPECT_EQ(face->nGetHauteurOnglet(), 1);
+  face->SetHauteurOnglet(kTabHeight);
+
+  // A scrolling strip has its two arrows at its far end, the one that moves on at the right.
+  face->SetModeBandeau(3);
+  EXPECT_EQ(face->nGetModeBandeau(), 3);
+  RECT next{}, back{};
+  ASSERT_TRUE(face->bGetRectFleche(0, &next));
+  ASSERT_TRUE(face->bGetRectFleche(1, &back));
+  EXPECT_EQ(back.right, next.left);
+  RECT client{};
+  GetClientRect(tab_, &client);
+  EXPECT_EQ(next.right, client.right - Px(2));
+  EXPECT_FALSE(face->bGetRectFleche(2, &next));
+  face->SetModeBandeau(9);
+  EXPECT_EQ(face->nGetModeBandeau(), 0) << "a mode that names none: rows";
 }
 
 // A pane's own background colour is its header's, current or not; the other headers keep the style's colours.
