@@ -2,12 +2,14 @@
 // folds to its caption and the note below it moves up, while the line anchored at the bottom stays; an internal
 // window shows a described window's controls inside a control of the page; a paged internal window shows three
 // pages that the mouse swipes between; a tab control shows one of its panes at a time and adds more with its add
-// button; a toolbox stacks its panes' headers and slides to the pane whose header is clicked.
+// button; a toolbox stacks its panes' headers and slides to the pane whose header is clicked; a tab whose strip
+// stands on the left, its captions turned, groups the countries by their first letter.
 #include <windows.h>
 
 #include <stdio.h>
 
 #include <string>
+#include <vector>
 
 #include <ox220obj/functions.h>
 
@@ -44,10 +46,15 @@ constexpr int32_t kInnerTop = kTop + kAreaHeight + 16;
 constexpr int32_t kInnerWidth = kZoneLeft - kLeft - 16;
 constexpr int32_t kInnerHeight = 80;
 constexpr int32_t kTabHeight = 150;
-// The toolbox across the bottom of the page, below the tab control.
+// The toolbox across the bottom of the page, below the tab control, and the tab of countries beside it.
 constexpr int32_t kToolsTop = kInnerTop + kTabHeight + 12;
-constexpr int32_t kToolsHeight = 130;
-constexpr int32_t kToolWidth = (kWidth - 48) / 3;
+constexpr int32_t kToolsHeight = 150;
+constexpr int32_t kToolsWidth = 360;
+constexpr int32_t kToolWidth = (kToolsWidth - 48) / 3;
+constexpr int32_t kLettersLeft = kLeft + kToolsWidth + 16;
+constexpr int32_t kLettersWidth = kLeft + kWidth - kLettersLeft;
+// The countries shown on each of its panes.
+constexpr size_t kCountriesPerPane = 6;
 // The paged internal window under the internal window, and the language function that adds a page to it.
 constexpr int32_t kToursTop = kInnerTop + kInnerHeight + 12;
 
@@ -111,6 +118,43 @@ Control Card(int32_t index) {
 
 Control Line(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width) {
   return Label(name).Caption(text).At(x, y, width, 20).Font(ox::gallery::kFace, 9).TextColour(ox::gallery::kInkColour);
+}
+
+// A tab whose strip stands on the left with its captions turned to read upwards: a pane for each range of first
+// letters, listing how many countries' names start there and the first of them.
+Control CountryTab() {
+  Control tab = Tab(L"Letters").At(kLettersLeft, kToolsTop, kLettersWidth, kToolsHeight).Font(ox::gallery::kFace, 9);
+  TabPart& part = tab.Own<TabPart>();
+  part.Orientation(2);
+  part.tabHeight = 22;
+  for (TextStyleRecord* style : {&part.style.normal, &part.style.selected})
+    style->font.escapement = style->font.orientation = 900;
+  part.style.header.background = Rgb(222, 232, 246);
+  part.style.selectedBackground = Rgb(250, 232, 190);
+  part.style.pane.background = Rgb(255, 255, 255);
+  const std::vector<ox::gallery::Country> countries = ox::gallery::Countries();
+  struct Range {
+    const wchar_t* caption;
+    wchar_t first, last;
+  };
+  for (const Range range : {Range{L"A\u2013F", L'A', L'F'}, Range{L"G\u2013L", L'G', L'L'},
+                            Range{L"M\u2013R", L'M', L'R'}, Range{L"S\u2013Z", L'S', L'Z'}}) {
+    std::wstring names;
+    size_t count = 0;
+    for (const ox::gallery::Country& country : countries) {
+      if (country.name.empty() || country.name[0] < range.first || country.name[0] > range.last) continue;
+      if (count++ < kCountriesPerPane) names += L"\r\n" + country.name;
+    }
+    const std::wstring text = (count ? std::to_wstring(count) + L" countries" : L"No country list") + names;
+    const std::wstring name = std::wstring(L"Letters") + range.first;
+    part.AddPane(range.caption, {Label(name)
+                                     .Caption(text)
+                                     .At(10, 8, kLettersWidth - 56, kToolsHeight - 20)
+                                     .Font(ox::gallery::kFace, 9)
+                                     .TextColour(ox::gallery::kInkColour)
+                                     .Multiline()});
+  }
+  return tab;
 }
 
 // One page of the tour: a tinted card with its line.
@@ -181,7 +225,7 @@ OX_GALLERY_PAGE(containers, L"Containers") {
 
   // A toolbox across the bottom: its headers stack at the top up to the open pane and at the bottom after it;
   // opening another pane slides the bodies. The third pane is greyed: only Ctrl+End opens it.
-  Control tools = ToolBox(L"Tools").At(kLeft, kToolsTop, kWidth, kToolsHeight).Font(ox::gallery::kFace, 9);
+  Control tools = ToolBox(L"Tools").At(kLeft, kToolsTop, kToolsWidth, kToolsHeight).Font(ox::gallery::kFace, 9);
   ToolBoxPart& toolPart = tools.Own<ToolBoxPart>();
   toolPart
       .AddPane(L"Drawing", {Button(L"Pen").Caption(L"Pen").At(12, 14, kToolWidth, 26),
@@ -189,7 +233,7 @@ OX_GALLERY_PAGE(containers, L"Containers") {
                             Button(L"Eraser").Caption(L"Eraser").At(36 + 2 * kToolWidth, 14, kToolWidth, 26)})
       .AddPane(L"Shapes", {Button(L"Square").Caption(L"Square").At(12, 14, kToolWidth, 26),
                            Button(L"Circle").Caption(L"Circle").At(24 + kToolWidth, 14, kToolWidth, 26)})
-      .AddPane(L"Effects", {Line(L"EffectsLabel", L"Not in this edition", 12, 18, kWidth - 24)}, 4);
+      .AddPane(L"Effects", {Line(L"EffectsLabel", L"Not in this edition", 12, 18, kToolsWidth - 24)}, 4);
   toolPart.style.header.background = Rgb(214, 224, 240);
   toolPart.style.openHeader.background = Rgb(250, 232, 190);
   toolPart.style.body.background = Rgb(246, 248, 252);
@@ -209,6 +253,7 @@ OX_GALLERY_PAGE(containers, L"Containers") {
                     .Add(tours)
                     .Add(tab)
                     .Add(tools)
+                    .Add(CountryTab())
                     .Add(ox::gallery::Note(L"Below", L"This note sits below the zone and moves with it.", kZoneLeft,
                                            kTop + kZoneHeight + 12, kZoneWidth))
                     .Add(ox::gallery::Note(L"Bottom", L"This one follows the window's bottom.", kZoneLeft,

@@ -43,14 +43,37 @@ class ITampon;
   /* 143: The control's description, its panes with it, written into the buffer (its type word first). */       \
   X(143, void, SauveDescription, (ITampon * pTampon), (pTampon))
 
-#define OX220OBJ_TAB_TYPE_SLOTS(X)                                                            \
-  OX220OBJ_TAB_PANE_SLOTS(X)                                                                  \
-  /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */ \
-  X(144, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
+#define OX220OBJ_TAB_TYPE_SLOTS(X)                                                                                \
+  OX220OBJ_TAB_PANE_SLOTS(X)                                                                                      \
+  /* 144 (our choice): The strip goes to a side (0 top, 1 bottom, 2 left, 3 right; any other value: top) and the  \
+     control lays out again; with bTournePolices the captions' fonts turn with it: upright on top and at the      \
+     bottom, reading upwards on the left, downwards on the right. */                                              \
+  X(144, void, SetOrientation, (int32_t nOrientation, OXBOOL bTournePolices), (nOrientation, bTournePolices))     \
+  /* 145, 146 (our choice): The height of a row of headers at 96 dpi (at least 1); the control lays out again. */ \
+  X(145, void, SetHauteurOnglet, (int32_t nHauteur96), (nHauteur96))                                              \
+  X(146, int32_t, nGetHauteurOnglet, (), ())                                                                      \
+  /* 147, 148 (our choice): The strip's mode: 0 rows, 1 three headers, 2 no strip, 3 one scrolling row (any       \
+     other value: 0); the control lays out again. */                                                              \
+  X(147, void, SetModeBandeau, (int32_t nMode), (nMode))                                                          \
+  X(148, int32_t, nGetModeBandeau, (), ())                                                                        \
+  /* 149 (our choice): Where a scroll arrow lies in the control's client area (0 the right one, which moves on;   \
+     1 the left one, which moves back); false, the rectangle left as it is, when the strip does not scroll. */    \
+  X(149, OXBOOL, bGetRectFleche, (int32_t nFleche, RECT* prc), (nFleche, prc))                                    \
+  /* 150 (our choice): Where a pane's header lies in the control's client area, the current one enlarged;         \
+     false, the rectangle left as it is, when the header does not show. */                                        \
+  X(150, OXBOOL, bGetRectOnglet, (int32_t nIndice, RECT* prc), (nIndice, prc))                                    \
+  /* 151, 152 (our choice): How many headers share a row's length (0: each its own length; below 0: 0); the       \
+     control lays out again. */                                                                                   \
+  X(151, void, SetOngletsParRangee, (int32_t nNombre), (nNombre))                                                 \
+  X(152, int32_t, nGetOngletsParRangee, (), ())                                                                   \
+  /* 153 (our choice): The rows of headers that the last layout made. */                                          \
+  X(153, int32_t, nGetNombreRangees, (), ())                                                                      \
+  /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */                     \
+  X(154, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
 
 class IInterfaceChampOnglet : public IInterfaceChampType {
  public:
-  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_TAB_TYPE_SLOTS, 145);
+  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_TAB_TYPE_SLOTS, 155);
 
   OX_INTERFACE_BODY(IInterfaceChampOnglet)
 };

@@ -102,7 +102,11 @@ TEST(InterfaceSlots, EachTypesOwnOperationsStartAfterTheSharedPart) {
       // The tab's and the toolbox's ten pane operations, then the toolbox's own; a pane's.
       OX_SLOT_CASE(IInterfaceChampOnglet, pclCreeVolet, 134),
       OX_SLOT_CASE(IInterfaceChampOnglet, SauveDescription, 143),
-      OX_SLOT_CASE(IInterfaceChampOnglet, DetruitInterface, 144),
+      OX_SLOT_CASE(IInterfaceChampOnglet, SetOrientation, 144),
+      OX_SLOT_CASE(IInterfaceChampOnglet, SetHauteurOnglet, 145),
+      OX_SLOT_CASE(IInterfaceChampOnglet, bGetRectOnglet, 150),
+      OX_SLOT_CASE(IInterfaceChampOnglet, nGetNombreRangees, 153),
+      OX_SLOT_CASE(IInterfaceChampOnglet, DetruitInterface, 154),
       OX_SLOT_CASE(IInterfaceChampBoiteAOutils, pclCreeVolet, 134),
       OX_SLOT_CASE(IInterfaceChampBoiteAOutils, SetHauteurEntete, 144),
       OX_SLOT_CASE(IInterfaceChampBoiteAOutils, GetRectLibelle, 150),

@@ -175,6 +175,32 @@ void PaneCall(InputReader& in, IInterfaceChampOnglet* face, IInterfaceChampOngle
   }
 }
 
+// One call of the tab's strip operations: sides, heights, modes and counts that name none among them.
+void StripCall(InputReader& in, IInterfaceChampOnglet* tab) {
+  static constexpr int32_t kNumbers[] = {-1, 0, 1, 2, 3, 4, 30, 100000, -0x7FFFFFFF - 1};
+  const int32_t n = kNumbers[in.Below(std::size(kNumbers))];
+  RECT rect{};
+  switch (in.Below(6)) {
+    case 0:
+      tab->SetOrientation(n, in.Below(2) ? OXTRUE : OXFALSE);
+      break;
+    case 1:
+      tab->SetHauteurOnglet(n);
+      break;
+    case 2:
+      tab->SetModeBandeau(n);
+      break;
+    case 3:
+      tab->SetOngletsParRangee(n);
+      break;
+    case 4:
+      tab->bGetRectOnglet(n, in.Below(8) ? &rect : nullptr);
+      break;
+    default:
+      tab->bGetRectFleche(n, in.Below(8) ? &rect : nullptr);
+  }
+}
+
 // One call of the toolbox's own operations.
 void ToolBoxCall(InputReader& in, IInterfaceChampBoiteAOutils* box) {
   static constexpr int32_t kLengths[] = {0, 1, 20, -5, 400, 100000, -0x7FFFFFFF - 1};
@@ -284,11 +310,14 @@ OX_FUZZ(WorkingPanesThroughInterfaces) {
   Held held;
   constexpr int kMostSteps = 40;
   for (int step = 0; step < kMostSteps && !in.AtEnd() && !scenario.Over() && IsWindow(hwnd); ++step) {
-    switch (in.Below(8)) {
+    switch (in.Below(9)) {
       case 0:
       case 1:
       case 2:
         if (tab) PaneCall(in, tab, boxPanes, held);
+        break;
+      case 7:
+        if (tab) StripCall(in, tab);
         break;
       case 3:
       case 4:

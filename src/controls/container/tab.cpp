@@ -3,6 +3,7 @@
 
 #include <ole2.h>
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <utility>
@@ -406,6 +407,47 @@ void CChampOnglet::EcritValeurOnglet(const CValeur& valeur) {
 
 void CChampOnglet::SetOrientation(int32_t nOrientation) {
   m_nOrientation = nOrientation < ox::kStripTop || nOrientation > ox::kStripRight ? ox::kStripTop : nOrientation;
+}
+
+void CChampOnglet::SetHauteurOnglet96(int32_t nHauteur96) {
+  m_nHauteurOnglet96 = std::max(nHauteur96, 1);
+  if (!hGetHwnd()) return;
+  Redispose();
+  InvalideTout(1, 0);
+}
+
+void CChampOnglet::SetModeBandeau(int32_t nMode) {
+  m_nModeBandeau = nMode < ox::kStripRows || nMode > ox::kStripScrolling ? ox::kStripRows : nMode;
+  // A strip of three headers starts one before the current one; the others start at the first.
+  m_nPremierVisible = nGenreBandeau() == ox::kStripThree ? std::max(nGetVoletCourant() - 1, 0) : 0;
+  if (!hGetHwnd()) return;
+  Redispose();
+  InvalideTout(1, 0);
+}
+
+void CChampOnglet::SetOngletsParRangee(int32_t nNombre) {
+  m_nOngletsParRangee = std::max(nNombre, 0);
+  if (!hGetHwnd()) return;
+  Redispose();
+  InvalideTout(1, 0);
+}
+
+void CChampOnglet::ChangeOrientation(int32_t nOrientation, bool bTournePolices) {
+  SetOrientation(nOrientation);
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (bTournePolices && pclStyle) {
+    // The captions read upwards on a strip at the left, downwards on one at the right.
+    const int32_t nAngle = m_nOrientation == ox::kStripLeft    ? ox::kTabCaptionAngleLeft
+                           : m_nOrientation == ox::kStripRight ? ox::kTabCaptionAngleRight
+                                                               : 0;
+    pclStyle->styleNormal.police().SetAngle(nAngle);
+    pclStyle->styleSelection.police().SetAngle(nAngle);
+  }
+  if (!hGetHwnd()) return;
+  // The header image follows the side, and so do the strip's and the page's places.
+  RedemarreAnimationEntete();
+  Redispose();
+  InvalideTout(1, 0);
 }
 
 void CChampOnglet::SauveDescriptionType(CFluxMemoire& flux) {

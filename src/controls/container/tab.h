@@ -58,6 +58,9 @@ inline constexpr int32_t kEventTabPaneClosed = 236;
 inline constexpr uint32_t kWarningPaneNotSelectable = 10616;
 // Sides of the strip.
 enum TabOrientation : int32_t { kStripTop = 0, kStripBottom = 1, kStripLeft = 2, kStripRight = 3 };
+// The angle of the captions turned with a strip on the left or on the right, in degrees.
+inline constexpr int32_t kTabCaptionAngleLeft = 90;
+inline constexpr int32_t kTabCaptionAngleRight = -90;
 // Layout kinds of the strip.
 enum StripKind : int32_t {
   kStripRows = 0,       // one or more rows
@@ -524,6 +527,17 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   bool bOnMinuterieImageEntete(UINT_PTR nIdentifiant);
   void RedemarreAnimationEntete();
   void SetOrientation(int32_t nOrientation);
+  // Puts the strip on another side at run time, the captions turned with it when asked (upright on top and at the
+  // bottom, a quarter turn on the left or right), and lays out again.
+  void ChangeOrientation(int32_t nOrientation, bool bTournePolices);
+  // The strip's row height at 96 dpi (at least 1), its mode (`ox::StripKind`; another value: rows) and how many
+  // headers share a row's length (at least 0), set at run time: the control lays out again.
+  void SetHauteurOnglet96(int32_t nHauteur96);
+  int32_t nGetHauteurOnglet96() const { return m_nHauteurOnglet96; }
+  void SetModeBandeau(int32_t nMode);
+  int32_t nGetModeBandeau() const { return m_nModeBandeau; }
+  void SetOngletsParRangee(int32_t nNombre);
+  int32_t nGetOngletsParRangee() const { return m_nOngletsParRangee; }
   int32_t nGetOrientation() const { return m_nOrientation; }
   bool bModeDynamique() const { return m_bModeDynamique; }
   bool bBoutonsFermeture() const { return m_bOptionsFermeture != 0; }
@@ -536,6 +550,8 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   bool bFocusDansVolet(int32_t n);
   void DonneFocusAuVolet(int32_t n);
   HFONT hPoliceBandeau(bool bSelection);
+  // The angle of the captions' font in tenths of a degree, 0 when they stand upright.
+  int32_t nAngleLibelle(bool bSelection);
   void DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, bool bCourant);
   // With the system's theme, a strip on top draws its headers and its page with the theme's tab parts; false when
   // the theme does not draw them (another side, no theme, or one that fails), and the frames draw instead.
@@ -547,9 +563,10 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // state, else a header's background unless that image is named "*AUCUNE*"), then its face: the button control's
   // picture in the state of the moment with its caption, or a plus sign in its caption colour.
   void DessineBoutonNouveau(HDC hdc, POINT origine, const RECT& rectBouton);
-  // A header's background without a header image (its colour, lit under the mouse, and its edge), then its
-  // picture, caption and close button; `rect` is where it draws, `rectOnglet` its place in the strip.
-  void DessineFondOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, uint32_t nFond);
+  // A header's background without theme or header image: the style's header frame in the colour `nFond` (lit
+  // under the mouse), drawn as the current header or another one, in the flat look or in relief; `rect` is where
+  // it draws, `rectOnglet` its place in the strip.
+  void DessineCadreOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, bool bCourant, uint32_t nFond);
   void DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, const RECT& rectOnglet, bool bCourant);
   // The name of the header image: the tab's own, else the style's for the strip's side and mode.
   const CChaine& sNomImageEntete();

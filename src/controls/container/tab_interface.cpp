@@ -5,6 +5,7 @@
 #include <ox220obj/byte_buffer.h>
 
 #include "controls/base/keep_alive.h"
+#include "controls/container/tab.h"
 #include "controls/container/tab_base.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/toolbox.h"
@@ -147,6 +148,54 @@ CInterfaceChampOnglet::CInterfaceChampOnglet(CChampOngletBase& onglet) : CInterf
 CChampOngletBase& CInterfaceChampOnglet::Onglet() const { return static_cast<CChampOngletBase&>(Champ()); }
 
 OX_TAB_PANE_DEFINITIONS_(CInterfaceChampOnglet)
+
+// The strip belongs to the tab control; the other controls with panes place theirs otherwise.
+CChampOnglet* CInterfaceChampOnglet::pclBandeau() const { return dynamic_cast<CChampOnglet*>(&Onglet()); }
+
+void CInterfaceChampOnglet::SetOrientation(int32_t nOrientation, OXBOOL bTournePolices) {
+  if (CChampOnglet* pclOnglet = pclBandeau()) pclOnglet->ChangeOrientation(nOrientation, bTournePolices != OXFALSE);
+}
+void CInterfaceChampOnglet::SetHauteurOnglet(int32_t nHauteur96) {
+  if (CChampOnglet* pclOnglet = pclBandeau()) pclOnglet->SetHauteurOnglet96(nHauteur96);
+}
+int32_t CInterfaceChampOnglet::nGetHauteurOnglet() {
+  CChampOnglet* pclOnglet = pclBandeau();
+  return pclOnglet ? pclOnglet->nGetHauteurOnglet96() : 0;
+}
+void CInterfaceChampOnglet::SetModeBandeau(int32_t nMode) {
+  if (CChampOnglet* pclOnglet = pclBandeau()) pclOnglet->SetModeBandeau(nMode);
+}
+int32_t CInterfaceChampOnglet::nGetModeBandeau() {
+  CChampOnglet* pclOnglet = pclBandeau();
+  return pclOnglet ? pclOnglet->nGetModeBandeau() : 0;
+}
+OXBOOL CInterfaceChampOnglet::bGetRectFleche(int32_t nFleche, RECT* prc) {
+  CChampOnglet* pclOnglet = pclBandeau();
+  RECT rect{};
+  if (!prc || !pclOnglet || (nFleche != ox::kArrowNext && nFleche != ox::kArrowPrevious) ||
+      !pclOnglet->bGetRectFleche(nFleche, rect))
+    return OXFALSE;
+  *prc = rect;
+  return OXTRUE;
+}
+OXBOOL CInterfaceChampOnglet::bGetRectOnglet(int32_t nIndice, RECT* prc) {
+  CChampOnglet* pclOnglet = pclBandeau();
+  RECT rect{};
+  if (!prc || !pclOnglet || !pclOnglet->bGetRectOnglet(nIndice, rect)) return OXFALSE;
+  *prc = rect;
+  return OXTRUE;
+}
+void CInterfaceChampOnglet::SetOngletsParRangee(int32_t nNombre) {
+  if (CChampOnglet* pclOnglet = pclBandeau()) pclOnglet->SetOngletsParRangee(nNombre);
+}
+int32_t CInterfaceChampOnglet::nGetOngletsParRangee() {
+  CChampOnglet* pclOnglet = pclBandeau();
+  return pclOnglet ? pclOnglet->nGetOngletsParRangee() : 0;
+}
+int32_t CInterfaceChampOnglet::nGetNombreRangees() {
+  CChampOnglet* pclOnglet = pclBandeau();
+  return pclOnglet ? pclOnglet->nGetNombreRangees() : 0;
+}
 
 void CInterfaceChampOnglet::DetruitInterface(uint32_t nDrapeaux) {
   if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);

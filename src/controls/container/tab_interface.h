@@ -10,6 +10,7 @@
 #include "controls/base/interface_object.h"
 
 class CChampBoiteAOutils;
+class CChampOnglet;
 class CChampOngletBase;
 class CChampVolet;
 class CChampVoletBase;
@@ -33,7 +34,8 @@ OXBOOL bEchangeVolets(CChampOngletBase& onglet, int32_t a, int32_t b);
 void SauveDescription(CChampOngletBase& onglet, ITampon* pTampon);
 }  // namespace ox::tab
 
-// The tab's interface object: the pane operations.
+// The tab's interface object: the pane operations, then the strip's side, row height, mode, arrows, headers and
+// rows, which act on a tab control and answer nothing for another control with panes.
 class CInterfaceChampOnglet : public CInterfaceChamp {
  public:
   explicit CInterfaceChampOnglet(CChampOngletBase& onglet);
@@ -41,7 +43,10 @@ class CInterfaceChampOnglet : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_TYPE_OWN_SLOTS(OX220OBJ_TAB_TYPE_SLOTS, 145);
+  OX_TYPE_OWN_SLOTS(OX220OBJ_TAB_TYPE_SLOTS, 155);
+
+ private:
+  CChampOnglet* pclBandeau() const;
 };
 
 // The toolbox's: the pane operations, then its headers' height, the panes' places, the header image's states,

@@ -82,6 +82,11 @@ HFONT CChampOnglet::hPoliceBandeau(bool bSelection) {
   return (bSelection ? pclStyle->styleSelection : pclStyle->styleNormal).police().hGetFont();
 }
 
+int32_t CChampOnglet::nAngleLibelle(bool bSelection) {
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  return pclStyle ? (bSelection ? pclStyle->styleSelection : pclStyle->styleNormal).police().nEchappement() : 0;
+}
+
 int32_t CChampOnglet::nMesureOnglet(int32_t n, bool& bTronque) {
   bTronque = false;
   CChampVolet* pclVolet = pclGetVoletListe(n);
@@ -95,18 +100,21 @@ int32_t CChampOnglet::nMesureOnglet(int32_t n, bool& bTronque) {
     const CChaine& sLibelle = pclVolet->sLibelle();
     SIZE taille{};
     if (ox::bLibelleMultiligneOnglet(sLibelle)) {
-      // A caption of several lines is as long as its longest line.
+      // A caption of several lines is as wide as its longest line.
       RECT mesure{};
       DrawTextW(dc.get(), sLibelle.pszOuVide(), sLibelle.nLongueur(), &mesure, DT_CALCRECT | DT_NOPREFIX);
-      taille.cx = mesure.right - mesure.left;
+      taille = SIZE{mesure.right - mesure.left, mesure.bottom - mesure.top};
     } else if (!sLibelle.bVide()) {
       GetTextExtentPoint32W(dc.get(), sLibelle.pszOuVide(), sLibelle.nLongueur(), &taille);
     }
-    nLongueur = taille.cx;
+    // Along a vertical strip an upright caption is as long as its lines are high; one turned with the strip, as
+    // its longest line is wide.
+    nLongueur = bHorizontal() || nAngleLibelle(n == nGetVoletCourant()) != 0 ? taille.cx : taille.cy;
   }
   SIZE image{};
-  if (pclVolet->pclImageEntete(image) && image.cx > 0)
-    nLongueur += nDpiDepuis96(image.cx) + (pclVolet->sLibelle().bVide() ? 0 : nDpiDepuis96(ox::kTabImageCaptionGap));
+  if (pclVolet->pclImageEntete(image) && (bHorizontal() ? image.cx : image.cy) > 0)
+    nLongueur += nDpiDepuis96(bHorizontal() ? image.cx : image.cy) +
+                 (pclVolet->sLibelle().bVide() ? 0 : nDpiDepuis96(ox::kTabImageCaptionGap));
   nLongueur += nDpiDepuis96(ox::kTabExtraLength);
   if (pclStyle) {
     nLongueur += 2 * nDpiDepuis96(pclStyle->nMargeHorizontale);

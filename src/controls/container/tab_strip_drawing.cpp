@@ -3,7 +3,10 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
@@ -16,6 +19,7 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/button_element.h"
+#include "draw/frames/tab_frame.h"
 #include "draw/images/image_parameters.h"
 #include "draw/images/theme_loader.h"
 #include "ox220obj/painter.h"
@@ -134,6 +138,76 @@ int32_t nEtatImageBouton(bool bPresse, bool bChaud, bool bGrise, int32_t nEtats)
   const int32_t n = bGrise ? 2 : bPresse && bChaud ? 1 : bChaud ? 4 : 0;
   return n < nEtats ? n : 0;
 }
+
+// The lines of a caption, without the "&" that marks a shortcut letter ("&&" stands for one "&"): a turned text
+// has no underlined letter.
+std::vector<std::wstring> LignesSansPrefixe(const CChaine& sLibelle) {
+  std::vector<std::wstring> lignes(1);
+  const wchar_t* psz = sLibelle.pszOuVide();
+  for (int32_t i = 0; i < sLibelle.nLongueur(); ++i) {
+    const wchar_t c = psz[i];
+    if (c == L'\r') continue;
+    if (c == L'\n') {
+      lignes.emplace_back();
+    } else if (c == L'&' && i + 1 < sLibelle.nLongueur()) {
+      lignes.back() += psz[++i];
+    } else {
+      lignes.back() += c;
+    }
+  }
+  return lignes;
+}
+
+// Writes a caption turned a quarter turn into the rectangle, in the font selected into the context: reading upwards
+// (`bMonte`) with its first line on the left, or downwards with its first line on the right. A picture stands
+// before it, upright and centred across; the pair is centred along and clipped to the rectangle. A line longer than
+// its room ends in "..." when `bPoints` asks for it.
+void EcritLibelleTourne(HDC hdc, const CChaine& sLibelle, const RECT& rect, bool bMonte, bool bPoints, SIZE tailleImage,
+                        int32_t nEcartImage, const std::function<void(const RECT&)>& dessineImage) {
+  std::vector<std::wstring> lignes = LignesSansPrefixe(sLibelle);
+  TEXTMETRICW metriques{};
+  GetTextMetricsW(hdc, &metriques);
+  const int32_t nHauteurLigne = metriques.tmHeight;
+  const auto largeur = [hdc](const std::wstring& texte) {
+    SIZE taille{};
+    if (!texte.empty()) GetTextExtentPoint32W(hdc, texte.c_str(), int(texte.size()), &taille);
+    return int32_t(taille.cx);
+  };
+  bool bTexte = false;
+  for (const std::wstring& ligne : lignes) bTexte = bTexte || !ligne.empty();
+  const bool bImage = dessineImage && tailleImage.cx > 0 && tailleImage.cy > 0;
+  const int32_t nImage = bImage ? tailleImage.cy + (bTexte ? nEcartImage : 0) : 0;
+  const int32_t nPlace = std::max<int32_t>(rect.bottom - rect.top - nImage, 0);
+  int32_t nLongueurTexte = 0;
+  for (std::wstring& ligne : lignes) {
+    if (bPoints && largeur(ligne) > nPlace) {
+      while (!ligne.empty() && largeur(ligne + L"...") > nPlace) ligne.pop_back();
+      ligne += L"...";
+    }
+    nLongueurTexte = std::max(nLongueurTexte, largeur(ligne));
+  }
+  const int32_t nEnsemble = std::min(nImage + nLongueurTexte, int32_t(rect.bottom - rect.top));
+  const int32_t xCentre = (rect.left + rect.right) / 2;
+  const int32_t nDebut = bMonte ? (rect.top + rect.bottom + nEnsemble) / 2 : (rect.top + rect.bottom - nEnsemble) / 2;
+  const int32_t nSens = bMonte ? -1 : 1;
+  if (bImage) {
+    const int32_t nLargeur = std::min<int32_t>(tailleImage.cx, rect.right - rect.left);
+    const int32_t x = xCentre - nLargeur / 2;
+    const int32_t y = bMonte ? nDebut - tailleImage.cy : nDebut;
+    dessineImage(
+        RECT{x, std::max<int32_t>(y, rect.top), x + nLargeur, std::min<int32_t>(y + tailleImage.cy, rect.bottom)});
+  }
+  // A turned text starts at the top left corner of its first character, turned with it: on the left and at the
+  // bottom for a text that reads upwards, on the right and at the top for one that reads downwards.
+  const int32_t nTravers = int32_t(lignes.size()) * nHauteurLigne;
+  const int32_t y = nDebut + nSens * nImage;
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    if (lignes[i].empty()) continue;
+    const int32_t nDecalage = int32_t(i) * nHauteurLigne;
+    const int32_t x = bMonte ? xCentre - nTravers / 2 + nDecalage : xCentre + nTravers / 2 - nDecalage;
+    ExtTextOutW(hdc, x, y, ETO_CLIPPED, &rect, lignes[i].c_str(), UINT(lignes[i].size()), nullptr);
+  }
+}
 }  // namespace
 
 void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rectOnglet, bool bCourant) {
@@ -159,7 +233,7 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
                            std::min(m_nImageEnteteCourante, nImages - 1), rect);
     if (nImages > 1) DemarreAnimationEntete();
   } else {
-    DessineFondOnglet(hdc, rect, rectOnglet, n, nFond);
+    DessineCadreOnglet(hdc, rect, rectOnglet, n, bCourant, nFond);
   }
   DessineLibelleOnglet(hdc, origine, n, rect, rectOnglet, bCourant);
 }
@@ -203,36 +277,36 @@ bool CChampOnglet::bDessineVoletTheme(HDC hdc, const RECT& page) {
   return m_dessinsTheme.bDessine(hdc, hTheme, kPartieVolet, 0, page, cotes, 4);
 }
 
-void CChampOnglet::DessineFondOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, uint32_t nFond) {
+void CChampOnglet::DessineCadreOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, bool bCourant,
+                                      uint32_t nFond) {
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (!hdc || !pclStyle) return;
+  // The style's header frame drawn as a tab open towards the page: its background for the other headers, its second
+  // background for the current one, either given way to the pane's own colour.
+  CCadreOnglet cadre;
+  cadre.CCadre::Copie(pclStyle->cadreEntete);
+  cadre.nCouleurFace = pclStyle->nCouleurFondSelection;
+  (bCourant ? cadre.nCouleurFace : cadre.nCouleurFond) = nFond;
+  cadre.nPosition = m_nOrientation;
+  cadre.SetRect(rect);
+  // A dynamic tab's header at the strip's leading edge keeps its corner there.
+  bool bSansCoin = false;
+  if (m_bModeDynamique) {
+    RECT bandeau{};
+    GetRectangleBandeau(bandeau, 0);
+    bSansCoin = bHorizontal() ? rectOnglet.left <= bandeau.left : rectOnglet.bottom >= bandeau.bottom;
+  }
+  CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+  cadre.DessineOnglet(contexte, bCourant, bSansCoin, bAspectPlat());
   const bool bSurvole = m_etatBoutons.survol.nGenre == ox::kTabPartHeader && m_etatBoutons.survol.nIndice == n &&
                         m_etatBoutons.presse.nGenre == ox::kTabPartNone && rectOnglet.right > rectOnglet.left;
-  if (bSurvole) {
-    // Under the mouse, a white light that follows it across the header.
-    const int32_t nPourcent =
-        std::clamp(MulDiv(100, m_etatBoutons.nSourisX - rectOnglet.left, rectOnglet.right - rectOnglet.left), 0, 100);
-    RemplitDegradeLumiere(hdc, rect, nCouleurRGB(nFond), nPourcent);
-  } else {
-    const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nCouleurRGB(nFond)));
-    FillRect(hdc, &rect, brosse.get());
-  }
-  // The header's edge: light on its outer sides, shaded on its far side, open towards the page.
-  UINT nBords = BF_RECT;
-  switch (m_nOrientation) {
-    case ox::kStripBottom:
-      nBords = BF_LEFT | BF_BOTTOM | BF_RIGHT;
-      break;
-    case ox::kStripLeft:
-      nBords = BF_LEFT | BF_TOP | BF_BOTTOM;
-      break;
-    case ox::kStripRight:
-      nBords = BF_TOP | BF_RIGHT | BF_BOTTOM;
-      break;
-    default:
-      nBords = BF_LEFT | BF_TOP | BF_RIGHT;
-      break;
-  }
-  RECT bord = rect;
-  DrawEdge(hdc, &bord, EDGE_RAISED, nBords | BF_SOFT);
+  if (!bSurvole) return;
+  // Under the mouse, a white light that follows it across the header's face.
+  RECT face{};
+  cadre.GetRectInterieur(rect, &face);
+  const int32_t nPourcent =
+      std::clamp(MulDiv(100, m_etatBoutons.nSourisX - rectOnglet.left, rectOnglet.right - rectOnglet.left), 0, 100);
+  RemplitDegradeLumiere(hdc, face, nCouleurRGB(nFond), nPourcent);
 }
 
 void CChampOnglet::DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, const RECT& rectOnglet,
@@ -253,6 +327,22 @@ void CChampOnglet::DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const
   UINT nFormat = kFormatLibelle & ~DT_NOPREFIX;
   if (pclVolet->bTronque) nFormat |= DT_END_ELLIPSIS;
   const CChaine& sLibelle = pclVolet->sLibelle();
+  if (const int32_t nAngle = nAngleLibelle(bCourant); nAngle != 0) {
+    // A caption turned with a vertical strip: its picture stays upright before it.
+    SIZE tailleImage{};
+    IImagePeintre* pclImage = pclVolet->pclImageEntete(tailleImage);
+    tailleImage = SIZE{nDpiDepuis96(tailleImage.cx), nDpiDepuis96(tailleImage.cy)};
+    const UINT nAlignement = SetTextAlign(hdc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    std::function<void(const RECT&)> dessineImage;
+    if (pclImage) dessineImage = [&](const RECT& cible) { DessineImageBouton(hdc, pclImage, 1, 0, cible); };
+    EcritLibelleTourne(hdc, sLibelle, texte, nAngle > 0, pclVolet->bTronque, tailleImage,
+                       nDpiDepuis96(ox::kTabImageCaptionGap), dessineImage);
+    SetTextAlign(hdc, nAlignement);
+    SetBkMode(hdc, nAncienMode);
+    SetTextColor(hdc, nAncienneCouleur);
+    DessineBoutonFermeture(hdc, origine, n, rectOnglet);
+    return;
+  }
   // The pane's picture stands before its caption, centred across the header; the pair is centred along it.
   SIZE tailleImage{};
   if (IImagePeintre* pclImage = pclVolet->pclImageEntete(tailleImage);
@@ -411,7 +501,7 @@ void CChampOnglet::DessineBoutonNouveau(HDC hdc, POINT origine, const RECT& rect
     if (m_tailleImageFondNouveau.cy > 0) rect.bottom = rect.top + nDpiDepuis96(m_tailleImageFondNouveau.cy);
     ox::DessineImageGrille(hdc, pclFond, nEtats, 1, std::min(bChaud ? 0 : 1, nEtats - 1), 0, rect);
   } else if (!bSansFond) {
-    DessineFondOnglet(hdc, rect, rectBouton, -1, pclStyle->cadreEntete.nCouleurFond);
+    DessineCadreOnglet(hdc, rect, rectBouton, -1, false, pclStyle->cadreEntete.nCouleurFond);
     if (!bGrise && (bChaud || bPresse)) {
       // Under the mouse it stands out, pressed with the mouse on it it sinks.
       RECT bord = rect;

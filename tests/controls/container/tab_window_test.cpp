@@ -129,6 +129,12 @@ class TabOnAWindow : public AuthoredWindowTest {
   ControlHandle Child(const Control& child) {
     return ControlHandle(window_->GetHost(), window_->Name(), child.Name(), child.Identifier());
   }
+  // Caption fonts turned a quarter turn for a strip on the left (reading upwards) or on the right (downwards).
+  static void TurnCaptions(TabPart& part, int32_t side) {
+    const int32_t tenths = side == 2 ? 900 : side == 3 ? -900 : 0;
+    for (TextStyleRecord* style : {&part.style.normal, &part.style.selected})
+      style->font.escapement = style->font.orientation = tenths;
+  }
   // The middle of header i of a strip of 84-long headers in one row.
   POINT Header(int32_t i) { return OnScreen(tab_, Px(kHeader + kSlack) * i + Px(kHeader + kSlack) / 2, Px(10)); }
   size_t Changes() { return Count((*window_)[L"Tabs"].Identifier(), Event::kModified); }
@@ -190,6 +196,23 @@ TEST_F(WarmUp, TextIsDraggedOnce) {
 }
 // The first looper of a process that takes input keeps the pictures of its caret and bars.
 TEST_F(WarmUp, ALoopersRowTakesInput) { OpenAndEnterARow(); }
+// The first captions turned with their strip in a process keep their fonts.
+TEST_F(WarmUp, ACaptionIsTurnedWithItsStrip) {
+  OpenTabs(false);
+  auto* face = InterfaceOf<IInterfaceChampOnglet>((*window_)[L"Tabs"]);
+  ASSERT_NE(face, nullptr);
+  face->SetOrientation(2, OXTRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+}
+// The first strip laid out again in rows of another height in a process keeps a region.
+TEST_F(WarmUp, AStripIsLaidOutAgainInRowsOfAnotherHeight) {
+  OpenTabs(false);
+  auto* face = InterfaceOf<IInterfaceChampOnglet>((*window_)[L"Tabs"]);
+  ASSERT_NE(face, nullptr);
+  face->SetHauteurOnglet(30);
+  face->SetOngletsParRangee(1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+}
 // The first pane that the interface object adds in a process keeps one region, however many follow.
 TEST_F(WarmUp, APaneIsAddedThroughTheInterfaceObject) {
   OpenTabs(false);
@@ -1150,7 +1173,11 @@ TEST_F(TabOnAWindow, TheStripIsDrawnInItsStyle) {
 TEST_F(TabOnAWindow, TheHeadersMeetThePageAndTheCurrentOneIsLargerOnEverySide) {
   const int32_t o = Px(2), h = Px(kTabHeight), band = h + o;
   for (const int32_t side : {0, 1, 2, 3}) {
-    OpenTabs(false, nullptr, [&](TabPart& part) { part.orientation = side; });
+    // On the left and on the right the captions turn with the strip, and their headers are as long as on top.
+    OpenTabs(false, nullptr, [&](TabPart& part) {
+      part.orientation = side;
+      TurnCaptions(part, side);
+    });
     ASSERT_NE(tab_, nullptr);
     (*window_)[L"Tabs"].Set(Property::kValue, 2);
     ox::test::PumpFor(std::chrono::milliseconds(50));
@@ -1192,6 +1219,156 @@ TEST_F(TabOnAWindow, TheHeadersMeetThePageAndTheCurrentOneIsLargerOnEverySide) {
     mouse.MoveTo(OnScreen(tab_, client.right / 2, client.bottom / 2));
     window_->Close();
   }
+}
+
+// Without a theme each header is the style's header frame, on every side: a tab open towards the page, drawn in
+// the frame's line colour on its outer sides and its second colour on its far side; in the flat look, a rectangle in
+// the line colour.
+TEST_F(TabOnAWindow, EachHeaderIsDrawnByTheStylesHeaderFrameInItsColours) {
+  constexpr COLORREF kLine = RGB(200, 0, 0), kSecond = RGB(0, 0, 200);
+  const int32_t h = Px(kTabHeight), step = Px(kHeader + kSlack);
+  struct Case {
+    int32_t side;
+    bool flat;
+  };
+  for (const Case c : {Case{0, false}, Case{1, false}, Case{2, false}, Case{3, false}, Case{0, true}}) {
+    OpenTabs(false, nullptr, [&](TabPart& part) {
+      part.orientation = c.side;
+      TurnCaptions(part, c.side);
+      // Two headers fit in one row along a vertical strip too.
+      part.panes.pop_back();
+      part.style.header.line = Rgb(200, 0, 0);
+      part.style.header.second = Rgb(0, 0, 200);
+      if (c.flat) part.style.pane.kind = static_cast<int32_t>(FrameKind::kLine);
+    });
+    ASSERT_NE(tab_, nullptr);
+    RECT client{};
+    GetClientRect(tab_, &client);
+    // The second header, which is not the current one.
+    const int32_t o = c.flat ? 0 : Px(2), band = h + o;
+    RECT header{o + step, o, o + 2 * step, o + h};
+    if (c.side == 1) header = RECT{o + step, client.bottom - band, o + 2 * step, client.bottom - o};
+    if (c.side == 2) header = RECT{o, o + step, o + h, o + 2 * step};
+    if (c.side == 3) header = RECT{client.right - band, o + step, client.right - o, o + 2 * step};
+    const int32_t midX = (header.left + header.right) / 2, midY = (header.top + header.bottom) / 2;
+    // Where the line colour and the second colour show: the side that meets the first header, and the far one.
+    POINT line{header.left + 1, midY}, second{header.right - 2, midY};
+    if (c.side == 2) second = POINT{midX, header.bottom - 2};
+    if (c.side == 3) line = POINT{midX, header.top + 1}, second = POINT{header.right - 2, midY};
+    if (c.flat) line = POINT{header.left, midY}, second = POINT{header.left + 1, midY};
+    ASSERT_TRUE(ox::test::PumpUntil([&] {
+      return ox::test::Near(ox::test::Capture::Window(tab_).Pixel(line), kLine, 24);
+    })) << "side "
+        << c.side << (c.flat ? ", flat" : "") << ": the frame's line colour";
+    const auto capture = ox::test::Capture::Window(tab_);
+    EXPECT_TRUE(ox::test::Near(capture.Pixel(second), c.flat ? kHeaderColour : kSecond, 24))
+        << "side " << c.side << (c.flat ? ", flat: inside the line, the header colour" : ": the second colour");
+    // The current header, first in the strip and larger, has its outer sides in the line colour too.
+    POINT current{c.flat ? 0 : 1, midY};
+    if (c.side == 2) current = POINT{1, o + step / 2};
+    if (c.side == 3) current = POINT{midX, 1};
+    EXPECT_TRUE(ox::test::Near(capture.Pixel(current), kLine, 24)) << "side " << c.side << ": the current header";
+    ox::test::SaveWindowSheet(tab_,
+                              (L"tab_header_frame_" + std::to_wstring(c.side) + (c.flat ? L"_flat" : L"")).c_str());
+    window_->Close();
+  }
+}
+
+// A strip set on the left or the right at run time writes its captions turned when asked, reading upwards on the
+// left and downwards on the right, and its headers are as long as the captions are wide; left upright, they are as
+// long as a line is high.
+TEST_F(TabOnAWindow, AStripTurnedToASideTurnsItsCaptionsWhenAskedAndMeasuresThemAlongTheText) {
+  const int32_t o = Px(2), h = Px(kTabHeight), step = Px(kHeader + kSlack);
+  for (const int32_t side : {2, 3}) {
+    OpenTabs(false, nullptr, [](TabPart& part) {
+      part.panes[0].caption = L"WWWW................";
+      part.panes.pop_back();
+    });
+    auto* face = InterfaceOf<IInterfaceChampOnglet>((*window_)[L"Tabs"]);
+    ASSERT_NE(face, nullptr);
+    face->SetOrientation(side, OXTRUE);
+    RECT client{};
+    GetClientRect(tab_, &client);
+    const int32_t left = side == 2 ? o : client.right - h - o;
+    // The first header, current, inside its frame.
+    const RECT first{left + Px(3), o + Px(3), left + h - Px(3), o + step - Px(3)};
+    RECT ink{};
+    ASSERT_TRUE(ox::test::PumpUntil([&] {
+      ink = ox::test::Capture::Window(tab_).InkIn(first, kSelectedColour, 96);
+      return ink.bottom - ink.top > 2 * (ink.right - ink.left) && ink.right > ink.left;
+    })) << "side "
+        << side << ": the caption runs along the strip, " << ink.right - ink.left << " wide and "
+        << ink.bottom - ink.top << " high";
+    ox::test::SaveWindowSheet(tab_, (L"tab_turned_captions_" + std::to_wstring(side)).c_str());
+    // The dots, narrower than the Ws, come last: at the top when the caption reads upwards. The caption is longer
+    // than its header: its end is cut and ends in dots.
+    const auto capture = ox::test::Capture::Window(tab_);
+    const int32_t middle = (ink.top + ink.bottom) / 2;
+    const auto inkCount = [&](const RECT& region) {
+      return (region.right - region.left) * (region.bottom - region.top) - capture.Count(region, kSelectedColour, 96);
+    };
+    const int32_t above = inkCount(RECT{ink.left, ink.top, ink.right, middle});
+    const int32_t below = inkCount(RECT{ink.left, middle, ink.right, ink.bottom});
+    EXPECT_EQ(above < below, side == 2) << "side " << side << ": reads " << (side == 2 ? "upwards" : "downwards")
+                                        << "; ink above " << above << ", below " << below;
+    // Turned captions: a click halfway down the second 84-long header selects it.
+    const int32_t across = left + h / 2;
+    mouse.Click(OnScreen(tab_, across, o + step + step / 2));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; })) << "side " << side;
+    // Back on top the captions stand upright again; moved to the side without turning them, each header is about a
+    // line high.
+    face->SetOrientation(0, OXTRUE);
+    face->SetOrientation(side, OXFALSE);
+    mouse.Click(OnScreen(tab_, across, o + Px(10)));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; })) << "side " << side << ": the first header";
+    mouse.Click(OnScreen(tab_, across, o + Px(40)));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; })) << "side " << side << ": the second header";
+    window_->Close();
+  }
+}
+
+// Other modules set the strip's row height, mode and headers per row through the tab's interface object, and read
+// back where its headers and arrows lie and how many rows it has.
+TEST_F(TabOnAWindow, TheInterfaceObjectSetsTheStripsLayoutAndTellsWhereItsHeadersLie) {
+  OpenTabs(false);
+  auto* face = InterfaceOf<IInterfaceChampOnglet>((*window_)[L"Tabs"]);
+  ASSERT_NE(face, nullptr);
+  RECT header{};
+  ASSERT_TRUE(face->bGetRectOnglet(1, &header));
+  const int32_t o = Px(2), step = Px(kHeader + kSlack);
+  EXPECT_EQ(header.left, o + step);
+  EXPECT_EQ(header.bottom - header.top, Px(kTabHeight));
+  EXPECT_FALSE(face->bGetRectOnglet(7, &header)) << "no such pane";
+  RECT arrow{};
+  EXPECT_FALSE(face->bGetRectFleche(0, &arrow)) << "the strip does not scroll";
+
+  // A taller row, one row per header: three rows, the current one next to the page.
+  face->SetHauteurOnglet(30);
+  face->SetOngletsParRangee(1);
+  EXPECT_EQ(face->nGetHauteurOnglet(), 30);
+  EXPECT_EQ(face->nGetOngletsParRangee(), 1);
+  EXPECT_EQ(face->nGetNombreRangees(), 3);
+  ASSERT_TRUE(face->bGetRectOnglet(0, &header));
+  EXPECT_EQ(header.top, 2 * Px(30)) << "the current header's row touches the page, enlarged by the overlap";
+  face->SetOngletsParRangee(-4);
+  EXPECT_EQ(face->nGetOngletsParRangee(), 0);
+  face->SetHauteurOnglet(0);
+  EXPECT_EQ(face->nGetHauteurOnglet(), 1);
+  face->SetHauteurOnglet(kTabHeight);
+
+  // A scrolling strip has its two arrows at its far end, the one that moves on at the right.
+  face->SetModeBandeau(3);
+  EXPECT_EQ(face->nGetModeBandeau(), 3);
+  RECT next{}, back{};
+  ASSERT_TRUE(face->bGetRectFleche(0, &next));
+  ASSERT_TRUE(face->bGetRectFleche(1, &back));
+  EXPECT_EQ(back.right, next.left);
+  RECT client{};
+  GetClientRect(tab_, &client);
+  EXPECT_EQ(next.right, client.right - Px(2));
+  EXPECT_FALSE(face->bGetRectFleche(2, &next));
+  face->SetModeBandeau(9);
+  EXPECT_EQ(face->nGetModeBandeau(), 0) << "a mode that names none: rows";
 }
 
 // A pane's own background colour is its header's, current or not; the other headers keep the style's colours.
