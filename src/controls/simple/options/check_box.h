@@ -209,6 +209,11 @@ class CChampInterrupteur : public CChampWin32 {
   void TermineTransition();
   void SignaleModification();
   void SetEtatCoche(int32_t nIndice, int32_t nValeur);
+  // Data items: each option is exchanged on its own. Without a named link, through the item link, the option's
+  // number standing as the item's element number when there are several options; with one, by the named link's
+  // mover, one option at a time (a single option takes the common exchange). The first failure names the control.
+  bool bFichierVersEcran(int32_t nInutilise, CXError* pclErreur) override;
+  bool bEcranVersFichier(CXError* pclErreur) override;
   bool bAMenuAutomatique() override;
   bool bTraiteCommandeMenu(UINT nCommande) override;
   virtual void AjouteOptionsMenuXev(CMenu* pclMenu);
