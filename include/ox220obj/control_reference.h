@@ -44,7 +44,9 @@ class IReferenceChamp {
   OX_SLOT(7) virtual void OXSTDCALL NouvelIdentifiant() = 0;
   // The data context the object works in (its container's, else the application's).
   OX_SLOT(8) virtual void* OXSTDCALL pclGetContexteDonnees() = 0;
-  // The element at an index (the language's index access); error 10016 for an object that has none.
+  // The element at an index (the language's index access), with one reference for the caller, who releases it
+  // (the element's root release); error 10016 for an object that has none. Whoever wants the element's interface
+  // object asks the element for it.
   OX_SLOT(9) virtual CObjet* OXSTDCALL pclGetElementIndice(int32_t nIndice) = 0;
   // The window object that holds the object, or null.
   OX_SLOT(10) virtual CObjet* OXSTDCALL pclGetFenetre() = 0;

@@ -50,7 +50,7 @@ class OptionFunctions : public RunningCodeTest {
     return Argument::Object(ReferenceOf(Face((*window)[name].Hwnd()))->pclGetElement(), arg::kControlDesignation);
   }
   int64_t Count(const wchar_t* name) { return functions->Call(kCount2, {Designation(name)}).integer; }
-  // The captions of the control's options, read through the elements of its index access, which the control keeps.
+  // The captions of the control's options, read through the elements of its index access.
   std::vector<std::wstring> Captions(const wchar_t* name) {
     std::vector<std::wstring> captions;
     IReferenceChamp* control = ReferenceOf(Face((*window)[name].Hwnd()));
@@ -60,6 +60,7 @@ class OptionFunctions : public RunningCodeTest {
       host::HostValue value;
       TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(option), static_cast<int32_t>(Property::kCaption),
                                        static_cast<CValeur*>(value.Raw()));
+      reinterpret_cast<IObjetRacine*>(option)->nLibereReference();
       captions.push_back(value.Read().text);
     }
     return captions;

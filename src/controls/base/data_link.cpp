@@ -299,6 +299,10 @@ bool CFormuleLiee::bLitParLien(CChamp* pclChamp, CContexteQF* pclContexte, const
 }
 
 void CFormuleLiee::FichierVersChamp(CChamp* pclChamp, CContexteQF* pclContexte) {
+  if (pclChamp) FichierVersElement(pclChamp, *pclChamp, pclContexte);
+}
+
+void CFormuleLiee::FichierVersElement(CChamp* pclChamp, CObjet& element, CContexteQF* pclContexte) {
   if (m_sFichier.bVide() || !pclChamp) return;
   if (!pclContexte) pclContexte = ox::ContexteQF(*pclChamp);
   if (!pclContexte) return;
@@ -311,7 +315,7 @@ void CFormuleLiee::FichierVersChamp(CChamp* pclChamp, CContexteQF* pclContexte) 
   if (pclRuntime) pclRuntime->pclEchangeContexteDonnees(pclAvant);
   if ((valeur.nType() & VAL_BLANC) && !pclChamp->bAccepteValeurNulle())
     valeur.FixeType(static_cast<uint16_t>(valeur.nType() & ~VAL_BLANC));
-  pclChamp->SetProprieteParId(static_cast<Property>(m_nPropriete), valeur);
+  element.SetProprieteParId(static_cast<Property>(m_nPropriete), valeur);
   // A linked file that is the base file itself goes back to the record it stood on.
   const CChaine* apsFichiers[2] = {&m_sFichier1, &m_sFichier2};
   for (int32_t i = 0; i < 2; ++i) {
@@ -326,6 +330,13 @@ void CFormuleLiee::FichierVersChamp(CChamp* pclChamp, CContexteQF* pclContexte) 
 void CFormuleLiee::ChampVersFichier(CChamp* pclChamp) { EcritVersFichier(pclChamp, nullptr); }
 
 void CFormuleLiee::ValeurVersFichier(CChamp* pclChamp, const CValeur& valeur) { EcritVersFichier(pclChamp, &valeur); }
+
+void CFormuleLiee::ElementVersFichier(CChamp* pclChamp, CObjet& element) {
+  if (m_sFichier.bVide() || !pclChamp) return;
+  CValeur valeur;
+  element.GetProprieteParId(static_cast<Property>(m_nPropriete), valeur);
+  EcritVersFichier(pclChamp, &valeur);
+}
 
 void CFormuleLiee::EcritVersFichier(CChamp* pclChamp, const CValeur* pValeur) {
   if (m_sFichier.bVide() || bALienIntermediaire() || !pclChamp) return;

@@ -11,6 +11,7 @@
 
 class CChamp;
 class CContexteQF;
+class CObjet;
 class CFluxMemoire;
 class CValeur;
 class CXError;
@@ -40,6 +41,10 @@ class NamedLinkMover {
   virtual ~NamedLinkMover() = default;
   virtual bool bFichierVersChamp(CChamp& champ, CXError* pclErreur) = 0;
   virtual bool bChampVersFichier(CChamp& champ, CXError* pclErreur) = 0;
+  // The moves of one element of a control that exchanges its elements one at a time (a check box's options): the
+  // element's interface object, which the control keeps and releases after the call, and its 0-based index.
+  virtual bool bFichierVersElement(CChamp& champ, void* pclElement, int32_t nIndice, CXError* pclErreur) = 0;
+  virtual bool bElementVersFichier(CChamp& champ, void* pclElement, int32_t nIndice, CXError* pclErreur) = 0;
 };
 }  // namespace ox
 
@@ -87,6 +92,10 @@ class CFormuleLiee {
   // File-to-screen and screen-to-file of the control's value property.
   void FichierVersChamp(CChamp* pclChamp, CContexteQF* pclContexte);
   void ChampVersFichier(CChamp* pclChamp);
+  // The same for the value property of one element of the control (a check box's option), which the control
+  // exchanges in place of its own; the control gives the data context and the null rules.
+  void FichierVersElement(CChamp* pclChamp, CObjet& element, CContexteQF* pclContexte);
+  void ElementVersFichier(CChamp* pclChamp, CObjet& element);
   // Screen-to-file of a value that the control gives in place of its value property (a combo's chosen row).
   void ValeurVersFichier(CChamp* pclChamp, const CValeur& valeur);
   // A displayed value of a linked file written back as the key it stands for.
@@ -106,6 +115,8 @@ class CFormuleLiee {
   const CChaine& sFichier() const { return m_sFichier; }
   const CChaine& sRubrique() const { return m_sRubrique; }
   int32_t nIndice() const { return m_nIndice; }
+  // The element number of an array item (-1: the item's first value); the text of the link keeps its own.
+  void SetIndice(int32_t nIndice) { m_nIndice = nIndice; }
   const CChaine& sFichierLie(int32_t n) const { return n == 0 ? m_sFichier1 : m_sFichier2; }
   const CChaine& sCleLiee(int32_t n) const { return n == 0 ? m_sCle1 : m_sCle2; }
   const CChaine& sRubriqueLiee(int32_t n) const { return n == 0 ? m_sRubrique1 : m_sRubrique2; }

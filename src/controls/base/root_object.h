@@ -142,7 +142,8 @@ class CObjet : public IObjetRacine {
   virtual CObjet* pclCommeMenu() { return nullptr; }
   virtual CObjet* pclCommeColonne() { return nullptr; }
   virtual CObjet* pclCommeElementType62() { return nullptr; }
-  // The element at an index (the language's index access): not available (10016) unless the class has one.
+  // The element at an index (the language's index access), with one reference for the caller, or null: not
+  // available (10016) unless the class has one.
   virtual CObjet* pclGetElementIndice(int32_t nIndice);
   // The common table of the object's child-control container: null unless the object is a window or a container.
   virtual void* pclGetInterfaceConteneur();

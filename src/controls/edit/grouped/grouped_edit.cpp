@@ -69,8 +69,7 @@ CObjet* CChampSaisieGroupe::pclGetElementIndice(int32_t nIndice) {
   CXError erreur;
   CObjet* pclElement = pclGetElementGroupe(nIndice, &erreur);
   if (!pclElement) throw erreur;
-  // The language's index access hands out the element as it stands: the group's window holds it.
-  pclElement->nLibereReference();
+  // The element's reference becomes the caller's.
   return pclElement;
 }
 

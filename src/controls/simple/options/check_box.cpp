@@ -317,22 +317,23 @@ void CChampInterrupteur::SetEtatOption(int32_t nIndice, int32_t nEtat) {
 
 void CChampInterrupteur::SetValeurOption(int32_t nIndice, int32_t nValeur) { SetEtatCoche(nIndice, nValeur); }
 
-void* CChampInterrupteur::pclGetOptionIndice(int32_t nNumero, CXError* pclErreur) {
+CObjet* CChampInterrupteur::pclGetElement(int32_t nNumero, CXError* pclErreur) {
   if (nNumero < 1 || nNumero > nGetNbOptions()) {
-    if (pclErreur) {
-      CXError erreur =
-          _CXErrorModule1(ox::kErrorElementNumberOutOfRange, nNumero, CObjet::pszGetNom(), nGetNbOptions());
-      *pclErreur = erreur;
-    }
+    if (pclErreur)
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorElementNumberOutOfRange, nNumero,
+                         CObjet::pszGetNom(), nGetNbOptions());
     return nullptr;
   }
-  return m_options[size_t(nNumero - 1)]->pclGetInterface();
+  COptionInterrupteur* pclOption = m_options[size_t(nNumero - 1)];
+  pclOption->AjouteReference();
+  return pclOption;
 }
 
 CObjet* CChampInterrupteur::pclGetElementIndice(int32_t nNumero) {
-  if (nNumero < 1 || nNumero > nGetNbOptions())
-    throw _CXErrorModule1(ox::kErrorElementNumberOutOfRange, nNumero, CObjet::pszGetNom(), nGetNbOptions());
-  return m_options[size_t(nNumero - 1)];
+  CXError erreur;
+  CObjet* pclOption = pclGetElement(nNumero, &erreur);
+  if (!pclOption) throw erreur;
+  return pclOption;
 }
 
 void CChampInterrupteur::SetLibellesOptions(const wchar_t* pszTexte) {

@@ -147,9 +147,11 @@ class CChampInterrupteur : public CChampWin32 {
   void SetLibelleOption(int32_t nIndice, const wchar_t* pszLibelle);
   void SetEtatOption(int32_t nIndice, int32_t nEtat);
   void SetValeurOption(int32_t nIndice, int32_t nValeur);
-  // The option's interface object for a 1-based number; error 10038 into the record outside the options.
-  void* pclGetOptionIndice(int32_t nNumero, CXError* pclErreur);
-  // The language's index access: the option of a 1-based number; error 10038 outside the options.
+  // The option of a 1-based number, with a reference for the caller; error 10038 (the number, the control's name
+  // and the option count) into the record outside the options.
+  CObjet* pclGetElement(int32_t nNumero, CXError* pclErreur) override;
+  // The language's index access: the option of a 1-based number, with a reference for the caller; error 10038
+  // outside the options.
   CObjet* pclGetElementIndice(int32_t nNumero) override;
 
   // Columns.
@@ -207,6 +209,11 @@ class CChampInterrupteur : public CChampWin32 {
   void TermineTransition();
   void SignaleModification();
   void SetEtatCoche(int32_t nIndice, int32_t nValeur);
+  // Data items: each option is exchanged on its own. Without a named link, through the item link, the option's
+  // number standing as the item's element number when there are several options; with one, by the named link's
+  // mover, one option at a time (a single option takes the common exchange). The first failure names the control.
+  bool bFichierVersEcran(int32_t nInutilise, CXError* pclErreur) override;
+  bool bEcranVersFichier(CXError* pclErreur) override;
   bool bAMenuAutomatique() override;
   bool bTraiteCommandeMenu(UINT nCommande) override;
   virtual void AjouteOptionsMenuXev(CMenu* pclMenu);

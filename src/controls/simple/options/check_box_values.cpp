@@ -10,9 +10,14 @@
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_remembered_value.h"
+#include "controls/base/data_link.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/standard_control.h"
 #include "controls/simple/options/check_box.h"
+#include "controls/simple/options/option.h"
 #include "controls/simple/options/recorded_action.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/images/image_parameters.h"
 #include "windows/window/window.h"
@@ -203,6 +208,57 @@ void CChampInterrupteur::SignaleModification() {
     }
   }
   chrono.Arrete();
+}
+
+// ---- Data items
+
+namespace {
+bool bEchangeOptions(CChampInterrupteur& champ, bool bVersEcran, CXError* pclErreur) {
+  CChampStandard* pclStandard = champ.pclGetSupport();
+  if (!pclStandard) return true;
+  if (!champ.bALiaison()) {
+    CFormuleLiee& lien = pclStandard->FormuleLiee();
+    const int32_t nIndiceLien = lien.nIndice();
+    const int32_t nOptions = champ.nGetNbOptions();
+    for (int32_t i = 0; i < nOptions; ++i) {
+      if (nOptions > 1) lien.SetIndice(i + 1);
+      COptionInterrupteur& option = *champ.pclGetOption(i);
+      if (bVersEcran)
+        lien.FichierVersElement(&champ, option, nullptr);
+      else
+        lien.ElementVersFichier(&champ, option);
+    }
+    lien.SetIndice(nIndiceLien);
+    return true;
+  }
+  ox::NamedLinkMover* pclMover = pclStandard->pclGetObjetLiaison();
+  if (!pclMover) return true;
+  // The mover is the application's: it may take options away, or the control, while it runs.
+  const ox::KeepAlive alive(champ);
+  for (int32_t i = 0; i < champ.nGetNbOptions() && alive.Continue(); ++i) {
+    auto* pclInterface = static_cast<IReferenceChamp*>(champ.pclGetOption(i)->pclGetInterface());
+    const bool bReussi = bVersEcran ? pclMover->bFichierVersElement(champ, pclInterface, i, pclErreur)
+                                    : pclMover->bElementVersFichier(champ, pclInterface, i, pclErreur);
+    pclInterface->nLibere();
+    if (bReussi) continue;
+    if (pclErreur) {
+      if (pclErreur->nNiveau == ox::kErrorLevelNone) pclErreur->nNiveau = ox::kErrorLevelFailure;
+      CXError::SetMessage(pclErreur, &gstDescripteurModule, ox::kMessageTransferFailed, champ.pszGetNom());
+    }
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool CChampInterrupteur::bFichierVersEcran(int32_t nInutilise, CXError* pclErreur) {
+  if (bALiaison() && nGetNbOptions() == 1) return CChampWin32::bFichierVersEcran(nInutilise, pclErreur);
+  return bEchangeOptions(*this, true, pclErreur);
+}
+
+bool CChampInterrupteur::bEcranVersFichier(CXError* pclErreur) {
+  if (bALiaison() && nGetNbOptions() == 1) return CChampWin32::bEcranVersFichier(pclErreur);
+  return bEchangeOptions(*this, false, pclErreur);
 }
 
 // ---- Automatic menu

@@ -38,6 +38,13 @@ class CChampSelecteur : public CChampInterrupteur {
   bool bPeutPrendreFocus() override {
     return CChampWin32::bPeutPrendreFocus();  // NOLINT(bugprone-parent-virtual-call): past the check boxes' rule
   }
+  // The selection is exchanged with the data item as one value, by the common exchange, not option by option.
+  bool bFichierVersEcran(int32_t nInutilise, CXError* pclErreur) override {
+    return CChampWin32::bFichierVersEcran(nInutilise, pclErreur);  // NOLINT(bugprone-parent-virtual-call)
+  }
+  bool bEcranVersFichier(CXError* pclErreur) override {
+    return CChampWin32::bEcranVersFichier(pclErreur);  // NOLINT(bugprone-parent-virtual-call)
+  }
 
   // The selection.
   int32_t nGetSelection() const { return m_nCourante; }

@@ -115,6 +115,8 @@ class Mover : public ox::NamedLinkMover {
   explicit Mover(bool succeeds, int* moves) : succeeds_(succeeds), moves_(moves) {}
   bool bFichierVersChamp(CChamp&, CXError*) override { return ++*moves_, succeeds_; }
   bool bChampVersFichier(CChamp&, CXError*) override { return ++*moves_, succeeds_; }
+  bool bFichierVersElement(CChamp&, void*, int32_t, CXError*) override { return ++*moves_, succeeds_; }
+  bool bElementVersFichier(CChamp&, void*, int32_t, CXError*) override { return ++*moves_, succeeds_; }
 
  private:
   bool succeeds_;

@@ -58,6 +58,8 @@ class PutsValue : public ox::NamedLinkMover {
     return true;
   }
   bool bChampVersFichier(CChamp&, CXError*) override { return true; }
+  bool bFichierVersElement(CChamp&, void*, int32_t, CXError*) override { return true; }
+  bool bElementVersFichier(CChamp&, void*, int32_t, CXError*) override { return true; }
 
  private:
   std::function<void(CValeur&)> make_;

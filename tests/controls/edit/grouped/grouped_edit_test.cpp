@@ -64,9 +64,15 @@ TEST_F(GroupedEditOnAWindow, TheValueReachesTheElementsUpToTheFirstMissingNumber
   IInterfaceChampSaisie* face = Face(group);
   ASSERT_NE(face, nullptr);
   auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
-  EXPECT_EQ(common->pclGetElementIndice(2), window[L"Total_2"].Object());
-  EXPECT_EQ(common->pclGetElementIndice(4), window[L"Total_4"].Object());
+  // Each element comes with a reference of the caller's, which the caller gives back.
+  for (const int32_t n : {2, 4}) {
+    CObjet* element = common->pclGetElementIndice(n);
+    EXPECT_EQ(element, window[L"Total_" + std::to_wstring(n)].Object());
+    if (element) reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+  }
   face->nLibere();
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
 }
 
 TEST_F(GroupedEditOnAWindow, ALabelNamedAsAnElementTakesTheValueThroughItsOwnProperty) {
@@ -81,7 +87,9 @@ TEST_F(GroupedEditOnAWindow, ALabelNamedAsAnElementTakesTheValueThroughItsOwnPro
   EXPECT_EQ(face->nGetTypeChamp(), static_cast<int32_t>(ControlType::kEditVariant));
   // Indexed, the label is no element: the lookup fails with the missing-element error.
   auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
-  EXPECT_EQ(common->pclGetElementIndice(2), window[L"Total_2"].Object());
+  CObjet* second = common->pclGetElementIndice(2);
+  EXPECT_EQ(second, window[L"Total_2"].Object());
+  if (second) reinterpret_cast<IObjetRacine*>(second)->nLibereReference();
   EXPECT_ANY_THROW(common->pclGetElementIndice(3));
   face->nLibere();
 }

@@ -898,12 +898,28 @@ TEST_F(OptionsTest, DeletingAnOptionNeverLeavesAStaleCurrentOption) {
   box->SetOptionCourante(-1, true, false);
   box->SetOptionCourante(9, true, false);
   EXPECT_EQ(box->nGetOptionCourante(), -1);
-  EXPECT_EQ(box->pclGetElementIndice(2), box->pclGetOption(1));
-  try {
-    box->pclGetElementIndice(3);
-    ADD_FAILURE() << "option 3 of 2";
-  } catch (const CXError& error) {
-    EXPECT_EQ(uint32_t(error.nIdentifiant), uint32_t(ox::kErrorElementNumberOutOfRange));
+  // The index access hands the option out with a reference of the caller's; the control keeps its own.
+  CObjet* second = box->pclGetElementIndice(2);
+  EXPECT_EQ(second, box->pclGetOption(1));
+  EXPECT_EQ(second->nLibereReference(), 1);
+  // Outside the options: 10038 with the number, the control's name and the option count.
+  box->SetNom(L"CBX_Sizes");
+  for (const int32_t number : {3, 0, -1}) {
+    try {
+      CObjet* none = box->pclGetElementIndice(number);
+      ADD_FAILURE() << "option " << number << " of 2";
+      if (none) none->nLibereReference();
+    } catch (const CXError& error) {
+      EXPECT_EQ(uint32_t(error.nIdentifiant), uint32_t(ox::kErrorElementNumberOutOfRange));
+      const std::wstring message = error.pszMessage ? error.pszMessage : L"";
+      for (const std::wstring& part : {std::to_wstring(number), std::wstring(L"CBX_Sizes"), std::wstring(L"2")})
+        EXPECT_NE(message.find(part), std::wstring::npos)
+            << number << ": " << std::string(message.begin(), message.end());
+    }
+    // The control's element operation answers the same into the caller's record.
+    CXError record;
+    EXPECT_EQ(box->pclGetElement(number, &record), nullptr) << number;
+    EXPECT_EQ(uint32_t(record.nIdentifiant), uint32_t(ox::kErrorElementNumberOutOfRange)) << number;
   }
   box->InsereOption(0, true, L"First", nullptr, nullptr);
   EXPECT_STREQ(box->pclGetOption(0)->sGetLibelle().psz(), L"First");

@@ -8,6 +8,9 @@
 #include <chrono>
 #include <string>
 
+#include <ox220obj/control_reference.h>
+#include <ox220obj/root_object.h>
+
 #include "authoring.h"
 #include "controls/options.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -252,6 +255,31 @@ TEST_F(OptionsOnAWindow, AThirdStateAndARadioSelectionSurviveReopening) {
   EXPECT_EQ(SendMessageW(flagsWindow, kOptionValue, 1, 0), 1);
   EXPECT_EQ(SendMessageW(flagsWindow, kOptionValue, 2, 0), 0);
   EXPECT_EQ(SendMessageW(flagsWindow, kOptionValue, 3, 0), -1);
+}
+
+// The options that the index access hands out are the caller's to release: the check box keeps its own, reads
+// them on, and closes whole.
+TEST_F(OptionsOnAWindow, OptionsReachedByIndexAndReleasedLeaveTheCheckBoxWhole) {
+  OpenWindow& window = Open(Preferences());
+  auto* root = static_cast<IObjetRacine*>(window[L"Flags"].Object());
+  ASSERT_NE(root, nullptr);
+  auto* common = reinterpret_cast<IReferenceChamp*>(static_cast<void**>(root->pclGetInterface()) + 1);
+  const HWND flagsWindow = window[L"Flags"].Hwnd();
+  for (int round = 0; round < 2; ++round) {
+    for (int32_t n = 1; n <= 3; ++n) {
+      CObjet* option = common->pclGetElementIndice(n);
+      ASSERT_NE(option, nullptr) << n;
+      reinterpret_cast<IObjetRacine*>(option)->nLibereReference();
+    }
+  }
+  for (const int32_t n : {0, 4, -1}) EXPECT_ANY_THROW(common->pclGetElementIndice(n)) << n;
+  // The options are still there to be clicked.
+  mouse.Click(FirstGlyph(window[L"Flags"]));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(flagsWindow, kOptionValue, 1, 0) == 1; }));
+  EXPECT_EQ(SendMessageW(flagsWindow, kOptionValue, 3, 0), 0);
+  common->nLibere();
+  window.Close();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
 }
 
 // A check box described with more columns than it has options loads whole while the runtime builds its window:
