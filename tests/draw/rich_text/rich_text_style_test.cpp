@@ -3,6 +3,8 @@
 // embossed look of a disabled text.
 #include <windows.h>
 
+#include <richedit.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,10 @@
 #include <memory>
 #include <thread>
 
+#include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/standard_fixture.h"
+#include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
 #include "draw/highlight/search_highlight.h"
@@ -44,11 +49,27 @@ class Picture : public ox::test::MemoryBitmap {
   }
 };
 
-// The rich-edit library leaves a helper window of its own behind after its first window, for the process.
+// The rich-edit libraries leave a helper window of their own behind after their first window, for the process.
 TEST(WarmUp, RichEditLibrary) {
   LoadLibraryW(L"RICHED20.DLL");
   DestroyWindow(CreateWindowExW(0, L"RichEdit20W", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+  LoadLibraryW(L"MSFTEDIT.DLL");
+  DestroyWindow(CreateWindowExW(0, L"RICHEDIT50W", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
 }
+
+// The library's start as far as the style's private edit needs it: the window classes, and the application's
+// context, which loads the rich-edit library.
+struct ApplicationContext {
+  ApplicationContext() {
+    EXPECT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
+    CContexteApplication::pclCree();
+  }
+  ~ApplicationContext() {
+    if (gpclContexteApplication) gpclContexteApplication->nLibereReference();
+  }
+  ApplicationContext(const ApplicationContext&) = delete;
+  ApplicationContext& operator=(const ApplicationContext&) = delete;
+};
 
 class RichTextStyle : public ::testing::Test {
  protected:
@@ -57,6 +78,7 @@ class RichTextStyle : public ::testing::Test {
     style.SetMultiligne(true);
     style.SetCoupureMots(true);
   }
+  ApplicationContext context;  // outlives the style and its editor
   std::unique_ptr<ChampStandardTest, ox::test::Libere> owner{new ChampStandardTest()};
   CStyleTexte style;  // goes first, with its editor's windows
 };
@@ -280,6 +302,45 @@ TEST_F(RichTextStyle, TheZoomScalesTheText) {
   EXPECT_GT(plain, 4);
   EXPECT_NEAR(zoomed, 2 * plain, 3);
   EXPECT_EQ(height(), plain);
+}
+
+// The editor is the library's own edit control in rich-text mode, set up as a renderer: out of sight under the
+// style's parent window, every automatic feature blocked, holding no window of the owner's when the owner has none.
+// The same text measured again is not loaded again: what was done to the loaded text stays.
+TEST_F(RichTextStyle, TheEditorIsAPrivateRichTextEdit) {
+  Picture picture(10, 10, kGreen);
+  ASSERT_GT(style.nHauteurRTF(picture.dc(), kRtf, 300), 0);
+  CEditeurTexteRiche* editor = style.pclGetEditeurRiche();
+  ASSERT_NE(editor, nullptr);
+  CChampSaisie* edit = editor->pclGetSaisie();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->nGetType(), ox::kEditType);
+  EXPECT_TRUE(edit->bEstRTF());
+  EXPECT_EQ(edit->hGetHwnd(), editor->hGetHwnd());
+  EXPECT_EQ(edit->pclGetChampFenetreMere(), nullptr);
+  ASSERT_NE(edit->pclGetEnsembleBloquePropre(), nullptr);
+  EXPECT_EQ(edit->pclGetEnsembleBloquePropre()->nCompte(), CEnsemble128::kMembres);
+  const HWND parent = style.hGetFenetreParente();
+  EXPECT_TRUE(IsChild(parent, editor->hGetHwnd()));
+  EXPECT_FALSE(IsWindowVisible(editor->hGetHwnd()));
+  RECT place = {}, parentPlace = {};
+  GetWindowRect(editor->hGetHwnd(), &place);
+  GetWindowRect(parent, &parentPlace);
+  EXPECT_EQ(place.left - parentPlace.left, -2000);
+  EXPECT_EQ(place.top - parentPlace.top, -2000);
+
+  // A highlighted range keeps its colour while the same text is measured again.
+  constexpr COLORREF kMark = RGB(255, 255, 0);
+  ASSERT_TRUE(style.SurligneRTF(0, 3, kMark));
+  EXPECT_GT(style.nHauteurRTF(picture.dc(), kRtf, 300), 0);
+  CHARRANGE first = {0, 3};
+  SendMessageW(editor->hGetHwnd(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof(format);
+  SendMessageW(editor->hGetHwnd(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  EXPECT_TRUE(format.dwMask & CFM_BACKCOLOR);
+  EXPECT_EQ(format.crBackColor, kMark) << "the text was not loaded again";
+  EXPECT_EQ(style.pclGetEditeurRiche(), editor) << "nor the editor made again";
 }
 
 // An owner whose window belongs to another thread: that thread makes the editor, under the owner's window, and
