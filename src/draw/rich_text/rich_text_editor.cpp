@@ -77,6 +77,7 @@ bool CEditeurTexteRiche::bCreeSaisie() {
     return false;
   }
   m_pclSaisie = pclSaisie;
+  pclSaisie->m_bRenduPrive = true;
   if (FAILED(pclSaisie->hrInitialise())) return false;
   // A borderless renderer: it keeps its selection (a highlight shows without the focus), opens no pop-up list and
   // leaves a refused exit alone; it wraps its words and never scrolls; it detects no links, checks no spelling,
@@ -109,7 +110,10 @@ bool CEditeurTexteRiche::bCreeSaisie() {
   if (m_config.nPageCode) pclSaisie->m_nPageCode = m_config.nPageCode;
   if (!pclSaisie->CreeFenetreSysteme(false, m_hHote, nullptr)) return false;
   m_hEdition = pclSaisie->hGetHwnd();
-  if (!m_hEdition) return false;
+  // Without a rich-edit library the edit shows plain text: it renders nothing then.
+  wchar_t szClasse[32] = {};
+  GetClassNameW(m_hEdition, szClasse, 32);
+  if (!m_hEdition || !pclSaisie->bEstRTF() || _wcsnicmp(szClasse, L"RICHEDIT", 8) != 0) return false;
   SetWindowPos(m_hEdition, nullptr, ox::kPositionEditeurRiche, ox::kPositionEditeurRiche, 0, 0,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
   return true;
@@ -120,9 +124,9 @@ bool CEditeurTexteRiche::bCree(HWND hParent, const ConfigEditeurRiche& config) {
   DetruitFenetres();
   m_config = config;
   m_sCharge.Vide();
-  // The edit renders rich text only on a rich-edit library that the application loaded.
-  CContexteApplication* pclContexte = gpclContexteApplication;
-  if (!hParent || !pclContexte || !pclContexte->bChargeRichEdit() || !bEnregistreClasseHote()) return false;
+  // The library's start readies its window layer; the drawing code alone, without that start, readies it here.
+  static const bool bFenetres = CFenetreWin::bInitFenetresWin(hInstanceBibliotheque());
+  if (!hParent || !bFenetres || !bEnregistreClasseHote()) return false;
   m_hHote =
       CreateWindowExW(0, kClasseHote, L"", WS_CHILD, 0, 0, 0, 0, hParent, nullptr, hInstanceBibliotheque(), nullptr);
   if (!m_hHote) return false;

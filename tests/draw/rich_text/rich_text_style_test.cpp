@@ -12,8 +12,6 @@
 #include <memory>
 #include <thread>
 
-#include "bridge/context/application_context.h"
-#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/standard_fixture.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
@@ -49,27 +47,11 @@ class Picture : public ox::test::MemoryBitmap {
   }
 };
 
-// The rich-edit libraries leave a helper window of their own behind after their first window, for the process.
+// The rich-edit library leaves a helper window of its own behind after its first window, for the process.
 TEST(WarmUp, RichEditLibrary) {
   LoadLibraryW(L"RICHED20.DLL");
   DestroyWindow(CreateWindowExW(0, L"RichEdit20W", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
-  LoadLibraryW(L"MSFTEDIT.DLL");
-  DestroyWindow(CreateWindowExW(0, L"RICHEDIT50W", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
 }
-
-// The library's start as far as the style's private edit needs it: the window classes, and the application's
-// context, which loads the rich-edit library.
-struct ApplicationContext {
-  ApplicationContext() {
-    EXPECT_TRUE(bEnregistreClassesFenetres(GetModuleHandleW(nullptr)));
-    CContexteApplication::pclCree();
-  }
-  ~ApplicationContext() {
-    if (gpclContexteApplication) gpclContexteApplication->nLibereReference();
-  }
-  ApplicationContext(const ApplicationContext&) = delete;
-  ApplicationContext& operator=(const ApplicationContext&) = delete;
-};
 
 class RichTextStyle : public ::testing::Test {
  protected:
@@ -78,7 +60,6 @@ class RichTextStyle : public ::testing::Test {
     style.SetMultiligne(true);
     style.SetCoupureMots(true);
   }
-  ApplicationContext context;  // outlives the style and its editor
   std::unique_ptr<ChampStandardTest, ox::test::Libere> owner{new ChampStandardTest()};
   CStyleTexte style;  // goes first, with its editor's windows
 };

@@ -22,6 +22,7 @@
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
+#include "core/system/system_libraries.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/frames/frame_style.h"
@@ -150,7 +151,11 @@ bool CChampSaisie::bPrepareCreation() {
   }
   if (!bEstRTF()) return false;
   CContexteApplication* pclContexte = gpclContexteApplication;
-  return pclContexte && pclContexte->bChargeRichEdit();
+  if (pclContexte) return pclContexte->bChargeRichEdit();
+  // A text style's renderer without the application (the drawing code alone) loads the older library itself, once.
+  if (!m_bRenduPrive) return false;
+  static const bool bAncienne = GetModuleHandleW(L"RICHED20.DLL") || ox::hChargeBibliothequeSysteme(L"RICHED20.DLL");
+  return bAncienne;
 }
 
 void CChampSaisie::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
