@@ -297,7 +297,13 @@ bool CEditeurTexteRiche::bImprimeTransparent(HDC hdc, const RECT& rect) {
          FALSE;
 }
 
-void CEditeurTexteRiche::SetTransparent(bool bTransparent) { m_bTransparent = bTransparent; }
+void CEditeurTexteRiche::SetTransparent(bool bTransparent) {
+  m_bTransparent = bTransparent;
+  // The window says so too; it stays so once it was.
+  if (!bTransparent || !hGetHwnd()) return;
+  const LONG nStyle = GetWindowLongW(m_hEdition, GWL_EXSTYLE);
+  if (!(nStyle & WS_EX_TRANSPARENT)) SetWindowLongW(m_hEdition, GWL_EXSTYLE, nStyle | WS_EX_TRANSPARENT);
+}
 
 void CEditeurTexteRiche::SetCouleurTexte(COLORREF couleur) {
   if (!hGetHwnd()) return;
@@ -349,6 +355,9 @@ void CEditeurTexteRiche::SetCouleurSansCouleur(COLORREF couleur) {
 
 void CEditeurTexteRiche::SetCouleurFond(uint32_t nCouleur) {
   m_config.nCouleurFond = nCouleur;
+  // Both background words of the edit's description take the colour, which its window then shows.
+  if (CElementStyleSaisie* pclStyle = m_pclSaisie ? m_pclSaisie->pclGetStyleSaisie() : nullptr)
+    pclStyle->cadreChamp.nCouleurFond = pclStyle->cadre().nCouleurFond = nCouleur;
   if (!hGetHwnd()) return;
   if (bCouleurParDefaut(nCouleur))
     nEnvoie(EM_SETBKGNDCOLOR, 1, 0);  // the system's window colour

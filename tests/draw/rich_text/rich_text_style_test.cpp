@@ -16,6 +16,7 @@
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/edit_element.h"
 #include "draw/highlight/search_highlight.h"
 #include "draw/rich_text/rich_text_editor.h"
 #include "draw/text/text_style.h"
@@ -322,6 +323,19 @@ TEST_F(RichTextStyle, TheEditorIsAPrivateRichTextEdit) {
   EXPECT_TRUE(format.dwMask & CFM_BACKCOLOR);
   EXPECT_EQ(format.crBackColor, kMark) << "the text was not loaded again";
   EXPECT_EQ(style.pclGetEditeurRiche(), editor) << "nor the editor made again";
+
+  // The style's background goes into both background words of the edit; a see-through one makes its window
+  // transparent.
+  style.SetCouleurFond(ox::kBlanc);
+  ASSERT_NE(edit->pclGetStyleSaisie(), nullptr);
+  EXPECT_EQ(edit->pclGetStyleSaisie()->cadreChamp.nCouleurFond, ox::kBlanc);
+  EXPECT_EQ(edit->pclGetStyleSaisie()->cadre().nCouleurFond, ox::kBlanc);
+  EXPECT_FALSE(GetWindowLongW(editor->hGetHwnd(), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+  style.SetCouleurFond(ox::kCouleurDefaut);
+  Picture drawn(100, 40, kGreen);
+  CContexteDessin ctx(drawn.dc(), POINT{}, 0);
+  style.DessineRTF(&ctx, kRtf, RECT{0, 0, 100, 40}, false);
+  EXPECT_TRUE(GetWindowLongW(editor->hGetHwnd(), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
 }
 
 // An owner whose window belongs to another thread: that thread makes the editor, under the owner's window, and
