@@ -163,8 +163,9 @@ void CEditeurTexteRiche::SetTexteFenetre(const wchar_t* pszTexte) {
     // Marks of marked-up texts are no marks here: the text goes in as it stands.
     m_pclSaisie->SetTexteFenetre(texte, true);
   }
-  // The edit may have set its own notifications up again with the text.
+  // The edit may have set its own notifications and margins up again with the text.
   nEnvoie(EM_SETEVENTMASK, 0, nEnvoie(EM_GETEVENTMASK) | ENM_REQUESTRESIZE);
+  MetRectTexteParDefaut();
   m_sCharge.Affecte(texte);
   m_bCouleurDonnee = false;
 }
@@ -195,6 +196,7 @@ void CEditeurTexteRiche::GetTexteRiche(CChaine& sTexte) const {
 void CEditeurTexteRiche::Dimensionne(int32_t nLargeur, int32_t nHauteur) const {
   RECT actuel = {};
   GetClientRect(m_hEdition, &actuel);
+  if (actuel.right == nLargeur && actuel.bottom == nHauteur) return;
   // The client area takes the size: whatever the edit keeps around it comes on top. A window that had no size yet
   // shows its border only once it has one: a second pass sees it.
   for (int32_t nPasse = 0; nPasse < 2 && (actuel.right != nLargeur || actuel.bottom != nHauteur); ++nPasse) {
@@ -206,10 +208,13 @@ void CEditeurTexteRiche::Dimensionne(int32_t nLargeur, int32_t nHauteur) const {
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     GetClientRect(m_hEdition, &actuel);
   }
-  // The content is laid out over the whole client area, without the margins that an edit keeps for typing.
-  RECT texte = {};
-  nEnvoie(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&texte));
-  if (!EqualRect(&texte, &actuel)) nEnvoie(EM_SETRECT, 0, reinterpret_cast<LPARAM>(&actuel));
+  MetRectTexteParDefaut();
+}
+
+void CEditeurTexteRiche::MetRectTexteParDefaut() const {
+  // The edit lays its text out within the margins it keeps for typing: the renderer's content takes the rich
+  // edit's own layout over its client area.
+  nEnvoie(EM_SETRECTNP, 0, 0);
 }
 
 int32_t CEditeurTexteRiche::nHauteurPourLargeur(HDC, int32_t nLargeur) {

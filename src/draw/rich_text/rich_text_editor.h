@@ -101,6 +101,7 @@ class CEditeurTexteRiche : public CObjetReference {
   // Paints the content over what the rectangle holds; false when no buffer could be made for it.
   bool bImprimeTransparent(HDC hdc, const RECT& rect);
   void Dimensionne(int32_t nLargeur, int32_t nHauteur) const;
+  void MetRectTexteParDefaut() const;
   HWND m_hHote = nullptr;
   CChampSaisie* m_pclSaisie = nullptr;  // one reference
   HWND m_hEdition = nullptr;
