@@ -90,9 +90,12 @@ void CChampSaisie::CalculeStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
     nStyle |= ES_MULTILINE;
     if ((!m_bMultiligne && (m_eCadrage == ox::kEditCentre || m_eCadrage == ox::kEditRight)) || bTropBasPourUneLigne())
       nStyle &= ~DWORD(ES_MULTILINE);
+    // A text style's renderer of one line measures its content's own width, which only a single-line window asks.
+    if (m_bRenduPrive && !m_bMultiligne) nStyle &= ~DWORD(ES_MULTILINE);
   }
   if (bEstMotDePasse()) nStyle |= ES_PASSWORD;
-  if (EtatAffichage().nEtat == ox::kStateNoInput || !bSaisieAutorisee()) nStyle |= ES_READONLY;
+  // A text style's renderer takes no input either.
+  if (EtatAffichage().nEtat == ox::kStateNoInput || !bSaisieAutorisee() || m_bRenduPrive) nStyle |= ES_READONLY;
   if (m_eCadrage == ox::kEditCentre) nStyle |= ES_CENTER;
   if (m_eCadrage == ox::kEditRight) nStyle |= ES_RIGHT;
   nStyle &= ~DWORD(WS_HSCROLL | WS_VSCROLL | ES_AUTOVSCROLL | ES_AUTOHSCROLL);
