@@ -3,12 +3,15 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
+#include <utility>
 
 #include "bridge/context/application_context.h"
+#include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
-#include "core/system/system_libraries.h"
 #include "draw/effects/off_screen_buffers.h"
+#include "draw/elements/edit_element.h"
 #include "draw/rich_text/rich_text_streams.h"
 #include "draw/services/library_module.h"
 
@@ -51,9 +54,69 @@ UINT nPageCodeOctets(int32_t nPageCode) { return nPageCode == CP_UTF8 ? CP_UTF8 
 CEditeurTexteRiche::~CEditeurTexteRiche() { DetruitFenetres(); }
 
 void CEditeurTexteRiche::DetruitFenetres() {
-  if (m_hHote && IsWindow(m_hHote)) DestroyWindow(m_hHote);  // with the editor, its child
+  if (CChampSaisie* pclSaisie = std::exchange(m_pclSaisie, nullptr)) {
+    // The holding window may be gone already: the edit no longer names it.
+    pclSaisie->SetFenetreMere(nullptr);
+    pclSaisie->DetruitFenetre();
+    pclSaisie->nLibereReference();
+  }
+  if (m_hHote && IsWindow(m_hHote)) DestroyWindow(m_hHote);
   m_hHote = nullptr;
   m_hEdition = nullptr;
+}
+
+LRESULT CEditeurTexteRiche::nEnvoie(UINT nMessage, WPARAM wParam, LPARAM lParam) const {
+  return m_pclSaisie && m_hEdition ? m_pclSaisie->ProcDefaut(m_hEdition, nMessage, wParam, lParam) : 0;
+}
+
+bool CEditeurTexteRiche::bCreeSaisie() {
+  CChampSaisie* pclSaisie = nullptr;
+  try {
+    pclSaisie = new CChampSaisie(true);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  m_pclSaisie = pclSaisie;
+  pclSaisie->m_bRenduPrive = true;
+  if (FAILED(pclSaisie->hrInitialise())) return false;
+  // A borderless renderer: it keeps its selection (a highlight shows without the focus), opens no pop-up list and
+  // leaves a refused exit alone; it wraps its words and never scrolls; it detects no links, checks no spelling,
+  // keeps no history and completes no paths.
+  pclSaisie->m_bGardeSelection = true;
+  pclSaisie->m_bSansPopup = true;
+  pclSaisie->m_bSansSelectionApresRefus = true;
+  pclSaisie->m_bDefilementAutoH = false;
+  pclSaisie->m_bDefilementAutoV = false;
+  pclSaisie->m_bLiens = false;
+  pclSaisie->m_bCorrectionAuto = false;
+  pclSaisie->m_bMemoriserHistorique = false;
+  pclSaisie->m_bCompletionChemin = false;
+  pclSaisie->m_eAscenseurV = pclSaisie->m_eAscenseurH = ox::kScrollBarNone;
+  pclSaisie->m_bMultiligne = m_config.bMultiligne;
+  // No border: the content takes the whole window. Both background words take the style's colour.
+  if (CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie()) {
+    pclStyle->cadreChamp.SetGenre(ox::kFrameBackground);
+    pclStyle->cadreChamp.nCouleurFond = pclStyle->cadre().nCouleurFond = m_config.nCouleurFond;
+  }
+  pclSaisie->SetFenetreMere(m_config.pclFenetreMere);
+  // Every automatic feature is blocked: no menu, no shortcut of the edit's own acts on it.
+  if (CEnsemble128* pclBloque = pclSaisie->pclGetEnsembleBloquePropre())
+    *pclBloque = CEnsemble128(0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu);
+  if (m_config.bDroite) {
+    CValeur alignement;
+    alignement.SetEntier(ox::kEditRight);
+    pclSaisie->bSetProprieteParId(Property::HorizontalAlignment, alignement, nullptr);
+  }
+  if (m_config.nPageCode) pclSaisie->m_nPageCode = m_config.nPageCode;
+  if (!pclSaisie->CreeFenetreSysteme(false, m_hHote, nullptr)) return false;
+  m_hEdition = pclSaisie->hGetHwnd();
+  // Without a rich-edit library the edit shows plain text: it renders nothing then.
+  wchar_t szClasse[32] = {};
+  GetClassNameW(m_hEdition, szClasse, 32);
+  if (!m_hEdition || !pclSaisie->bEstRTF() || _wcsnicmp(szClasse, L"RICHEDIT", 8) != 0) return false;
+  SetWindowPos(m_hEdition, nullptr, ox::kPositionEditeurRiche, ox::kPositionEditeurRiche, 0, 0,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  return true;
 }
 
 bool CEditeurTexteRiche::bCree(HWND hParent, const ConfigEditeurRiche& config) {
@@ -61,50 +124,48 @@ bool CEditeurTexteRiche::bCree(HWND hParent, const ConfigEditeurRiche& config) {
   DetruitFenetres();
   m_config = config;
   m_sCharge.Vide();
-  if (!hParent || !bEnregistreClasseHote()) return false;
-  const bool bNouveau = bRichEdit41Disponible();
-  // Without the application's libraries (a test of the drawing code alone) the older library is loaded here once.
-  static const bool bAncienne = GetModuleHandleW(L"RICHED20.DLL") || ox::hChargeBibliothequeSysteme(L"RICHED20.DLL");
-  if (!bNouveau && !bAncienne) return false;
-  m_hHote = CreateWindowExW(0, kClasseHote, L"", WS_CHILD, ox::kPositionEditeurRiche, ox::kPositionEditeurRiche, 0, 0,
-                            hParent, nullptr, hInstanceBibliotheque(), nullptr);
+  // The library's start readies its window layer; the drawing code alone, without that start, readies it here.
+  static const bool bFenetres = CFenetreWin::bInitFenetresWin(hInstanceBibliotheque());
+  if (!hParent || !bFenetres || !bEnregistreClasseHote()) return false;
+  m_hHote =
+      CreateWindowExW(0, kClasseHote, L"", WS_CHILD, 0, 0, 0, 0, hParent, nullptr, hInstanceBibliotheque(), nullptr);
   if (!m_hHote) return false;
   SetWindowLongPtrW(m_hHote, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  DWORD nStyle = WS_CHILD | ES_NOHIDESEL | ES_READONLY;
-  if (config.bMultiligne) nStyle |= ES_MULTILINE;
-  if (config.bDroite) nStyle |= ES_RIGHT;
-  m_hEdition = CreateWindowExW(0, bNouveau ? MSFTEDIT_CLASS : RICHEDIT_CLASSW, L"", nStyle, 0, 0, 0, 0, m_hHote,
-                               nullptr, hInstanceBibliotheque(), nullptr);
-  if (!m_hEdition) {
+  if (!bCreeSaisie()) {
     DetruitFenetres();
     return false;
   }
-  SendMessageW(m_hEdition, EM_SETEVENTMASK, 0, ENM_REQUESTRESIZE);
-  SendMessageW(m_hEdition, EM_SETTEXTMODE, TM_RICHTEXT, 0);
-  // The editor starts from the system font, which may be bold: a text is bold, italic, underlined or struck out
+  nEnvoie(EM_SETEVENTMASK, 0, nEnvoie(EM_GETEVENTMASK) | ENM_REQUESTRESIZE);
+  // The editor starts from its style's font, which may be bold: a text is bold, italic, underlined or struck out
   // only where it says so.
   CHARFORMAT2W format = {};
   format.cbSize = sizeof(format);
   format.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT;
-  SendMessageW(m_hEdition, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  nEnvoie(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   SetCouleurFond(config.nCouleurFond);
   return true;
+}
+
+void CEditeurTexteRiche::SetPageCode(int32_t nPageCode) {
+  m_config.nPageCode = nPageCode;
+  if (m_pclSaisie) m_pclSaisie->m_nPageCode = nPageCode ? nPageCode : -1;
 }
 
 void CEditeurTexteRiche::SetTexteFenetre(const wchar_t* pszTexte) {
   if (!hGetHwnd()) return;
   const wchar_t* texte = pszTexte ? pszTexte : L"";
-  if (bEstTexteRTF(texte)) {
-    const UINT page = nPageCodeOctets(m_config.nPageCode);
-    const std::string octets = ox::OctetsDepuisTexte(texte, page);
+  if (bEstTexteRTF(texte) && nPageCodeOctets(m_config.nPageCode) == CP_UTF8) {
+    // The edit streams RTF in the system's code page: a style of UTF-8 texts streams its RTF in UTF-8 itself.
+    const std::string octets = ox::OctetsDepuisTexte(texte, CP_UTF8);
     ox::FluxEntrantRTF flux(octets);
-    WPARAM format = SF_RTF;
-    if (page == CP_UTF8) format |= SF_USECODEPAGE | (CP_UTF8 << 16);
-    SendMessageW(m_hEdition, EM_STREAMIN, format, flux.lParam());
+    nEnvoie(EM_STREAMIN, SF_RTF | SF_USECODEPAGE | (CP_UTF8 << 16), flux.lParam());
   } else {
-    SETTEXTEX reglage = {ST_DEFAULT, kCodePageUnicode};
-    SendMessageW(m_hEdition, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&reglage), reinterpret_cast<LPARAM>(texte));
+    // Marks of marked-up texts are no marks here: the text goes in as it stands.
+    m_pclSaisie->SetTexteFenetre(texte, true);
   }
+  // The edit may have set its own notifications and margins up again with the text.
+  nEnvoie(EM_SETEVENTMASK, 0, nEnvoie(EM_GETEVENTMASK) | ENM_REQUESTRESIZE);
+  MetRectTexteParDefaut();
   m_sCharge.Affecte(texte);
   m_bCouleurDonnee = false;
 }
@@ -113,13 +174,13 @@ void CEditeurTexteRiche::GetTexte(CChaine& sTexte) const {
   sTexte.Vide();
   if (!hGetHwnd()) return;
   GETTEXTLENGTHEX longueur = {GTL_DEFAULT | GTL_NUMCHARS, kCodePageUnicode};
-  const LRESULT n = SendMessageW(m_hEdition, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&longueur), 0);
+  const LRESULT n = nEnvoie(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&longueur), 0);
   if (n <= 0) return;
   std::wstring tampon(size_t(n) + 1, L'\0');
   // Paragraph ends as the editor counts them, one unit each, so that indexes into the text are the editor's.
   GETTEXTEX lecture = {DWORD((n + 1) * sizeof(wchar_t)), GT_DEFAULT, kCodePageUnicode, nullptr, nullptr};
-  const LRESULT lus = SendMessageW(m_hEdition, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&lecture),
-                                   reinterpret_cast<LPARAM>(tampon.data()));
+  const LRESULT lus =
+      nEnvoie(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&lecture), reinterpret_cast<LPARAM>(tampon.data()));
   sTexte.AffecteN(tampon.c_str(), int32_t(std::min<LRESULT>(lus, n)));
 }
 
@@ -127,7 +188,7 @@ void CEditeurTexteRiche::GetTexteRiche(CChaine& sTexte) const {
   sTexte.Vide();
   if (!hGetHwnd()) return;
   ox::FluxSortantRTF flux;
-  SendMessageW(m_hEdition, EM_STREAMOUT, SF_RTF, flux.lParam());
+  nEnvoie(EM_STREAMOUT, SF_RTF, flux.lParam());
   const std::wstring texte = ox::TexteDepuisOctets(flux.octets(), nPageCodeOctets(m_config.nPageCode));
   sTexte.AffecteN(texte.c_str(), static_cast<int32_t>(texte.size()));
 }
@@ -136,7 +197,24 @@ void CEditeurTexteRiche::Dimensionne(int32_t nLargeur, int32_t nHauteur) const {
   RECT actuel = {};
   GetClientRect(m_hEdition, &actuel);
   if (actuel.right == nLargeur && actuel.bottom == nHauteur) return;
-  SetWindowPos(m_hEdition, nullptr, 0, 0, nLargeur, nHauteur, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  // The client area takes the size: whatever the edit keeps around it comes on top. A window that had no size yet
+  // shows its border only once it has one: a second pass sees it.
+  for (int32_t nPasse = 0; nPasse < 2 && (actuel.right != nLargeur || actuel.bottom != nHauteur); ++nPasse) {
+    RECT fenetre = {};
+    GetWindowRect(m_hEdition, &fenetre);
+    const int32_t nBordX = std::max<int32_t>((fenetre.right - fenetre.left) - actuel.right, 0);
+    const int32_t nBordY = std::max<int32_t>((fenetre.bottom - fenetre.top) - actuel.bottom, 0);
+    SetWindowPos(m_hEdition, nullptr, 0, 0, nLargeur + nBordX, nHauteur + nBordY,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    GetClientRect(m_hEdition, &actuel);
+  }
+  MetRectTexteParDefaut();
+}
+
+void CEditeurTexteRiche::MetRectTexteParDefaut() const {
+  // The edit lays its text out within the margins it keeps for typing: the renderer's content takes the rich
+  // edit's own layout over its client area.
+  nEnvoie(EM_SETRECTNP, 0, 0);
 }
 
 int32_t CEditeurTexteRiche::nHauteurPourLargeur(HDC, int32_t nLargeur) {
@@ -144,7 +222,7 @@ int32_t CEditeurTexteRiche::nHauteurPourLargeur(HDC, int32_t nLargeur) {
   // The editor lays its content out at its own width; its resize request then gives the content's height.
   Dimensionne(nLargeur, ox::kHauteurMaxRiche);
   m_rcDemande = RECT{};
-  SendMessageW(m_hEdition, EM_REQUESTRESIZE, 0, 0);
+  nEnvoie(EM_REQUESTRESIZE, 0, 0);
   const int32_t nHauteur = m_rcDemande.bottom - m_rcDemande.top;
   return nHauteur >= ox::kHauteurMaxRiche ? 0 : std::max(nHauteur, 0);
 }
@@ -152,7 +230,7 @@ int32_t CEditeurTexteRiche::nHauteurPourLargeur(HDC, int32_t nLargeur) {
 int32_t CEditeurTexteRiche::nLargeurDemandee() {
   if (!hGetHwnd()) return 0;
   m_rcDemande = RECT{};
-  SendMessageW(m_hEdition, EM_REQUESTRESIZE, 0, 0);
+  nEnvoie(EM_REQUESTRESIZE, 0, 0);
   return m_rcDemande.right - m_rcDemande.left;
 }
 
@@ -180,7 +258,7 @@ void CEditeurTexteRiche::Imprime(HDC hdc, const RECT& rect) {
   IntersectClipRect(hdc, rect.left, rect.top, rect.right, rect.bottom);
   if (!m_bTransparent || !bImprimeTransparent(hdc, rect)) {
     SetViewportOrgEx(hdc, origine.x + rect.left, origine.y + rect.top, nullptr);
-    SendMessageW(m_hEdition, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc), PRF_CLIENT);
+    nEnvoie(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc), PRF_CLIENT);
   }
   RestoreDC(hdc, etat);
 }
@@ -197,10 +275,10 @@ bool CEditeurTexteRiche::bImprimeTransparent(HDC hdc, const RECT& rect) {
     return false;
   // What the editor leaves unpainted shows through too.
   std::fill_n(static_cast<uint32_t*>(surBlanc.pBits), size_t(nLargeur) * size_t(nHauteur), 0x00FFFFFFu);
-  SendMessageW(m_hEdition, EM_SETBKGNDCOLOR, 0, LPARAM(RGB(0, 0, 0)));
-  SendMessageW(m_hEdition, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(surNoir.hDC), PRF_CLIENT);
-  SendMessageW(m_hEdition, EM_SETBKGNDCOLOR, 0, LPARAM(RGB(255, 255, 255)));
-  SendMessageW(m_hEdition, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(surBlanc.hDC), PRF_CLIENT);
+  nEnvoie(EM_SETBKGNDCOLOR, 0, LPARAM(RGB(0, 0, 0)));
+  nEnvoie(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(surNoir.hDC), PRF_CLIENT);
+  nEnvoie(EM_SETBKGNDCOLOR, 0, LPARAM(RGB(255, 255, 255)));
+  nEnvoie(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(surBlanc.hDC), PRF_CLIENT);
   SetCouleurFond(m_config.nCouleurFond);
   GdiFlush();
   auto* pNoir = static_cast<uint32_t*>(surNoir.pBits);
@@ -224,7 +302,13 @@ bool CEditeurTexteRiche::bImprimeTransparent(HDC hdc, const RECT& rect) {
          FALSE;
 }
 
-void CEditeurTexteRiche::SetTransparent(bool bTransparent) { m_bTransparent = bTransparent; }
+void CEditeurTexteRiche::SetTransparent(bool bTransparent) {
+  m_bTransparent = bTransparent;
+  // The window says so too; it stays so once it was.
+  if (!bTransparent || !hGetHwnd()) return;
+  const LONG nStyle = GetWindowLongW(m_hEdition, GWL_EXSTYLE);
+  if (!(nStyle & WS_EX_TRANSPARENT)) SetWindowLongW(m_hEdition, GWL_EXSTYLE, nStyle | WS_EX_TRANSPARENT);
+}
 
 void CEditeurTexteRiche::SetCouleurTexte(COLORREF couleur) {
   if (!hGetHwnd()) return;
@@ -232,8 +316,8 @@ void CEditeurTexteRiche::SetCouleurTexte(COLORREF couleur) {
   format.cbSize = sizeof(format);
   format.dwMask = CFM_COLOR;
   format.crTextColor = couleur;
-  SendMessageW(m_hEdition, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
-  SendMessageW(m_hEdition, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+  nEnvoie(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  nEnvoie(EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
   m_bCouleurDonnee = false;
 }
 
@@ -243,19 +327,18 @@ void CEditeurTexteRiche::SetCouleurSansCouleur(COLORREF couleur) {
   format.cbSize = sizeof(format);
   format.dwMask = CFM_COLOR;
   format.crTextColor = couleur;
-  SendMessageW(m_hEdition, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  nEnvoie(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   // The characters that the text leaves in the automatic colour take it, run by run; the others keep theirs.
   GETTEXTLENGTHEX longueur = {GTL_DEFAULT | GTL_NUMCHARS, kCodePageUnicode};
-  const int32_t nLongueur =
-      int32_t(SendMessageW(m_hEdition, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&longueur), 0));
+  const int32_t nLongueur = int32_t(nEnvoie(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&longueur), 0));
   CHARRANGE avant = {};
-  SendMessageW(m_hEdition, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&avant));
+  nEnvoie(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&avant));
   const auto bAutomatique = [&](int32_t i) {
     CHARRANGE un = {i, i + 1};
-    SendMessageW(m_hEdition, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&un));
+    nEnvoie(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&un));
     CHARFORMAT2W lu = {};
     lu.cbSize = sizeof(lu);
-    SendMessageW(m_hEdition, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&lu));
+    nEnvoie(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&lu));
     return (lu.dwEffects & CFE_AUTOCOLOR) != 0;
   };
   for (int32_t i = 0; i < nLongueur;) {
@@ -266,43 +349,46 @@ void CEditeurTexteRiche::SetCouleurSansCouleur(COLORREF couleur) {
     int32_t nFin = i + 1;
     while (nFin < nLongueur && bAutomatique(nFin)) ++nFin;
     CHARRANGE plage = {i, nFin};
-    SendMessageW(m_hEdition, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&plage));
-    SendMessageW(m_hEdition, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    nEnvoie(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&plage));
+    nEnvoie(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
     i = nFin;
   }
-  SendMessageW(m_hEdition, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&avant));
+  nEnvoie(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&avant));
   m_bCouleurDonnee = true;
   m_couleurDonnee = couleur;
 }
 
 void CEditeurTexteRiche::SetCouleurFond(uint32_t nCouleur) {
   m_config.nCouleurFond = nCouleur;
+  // Both background words of the edit's description take the colour, which its window then shows.
+  if (CElementStyleSaisie* pclStyle = m_pclSaisie ? m_pclSaisie->pclGetStyleSaisie() : nullptr)
+    pclStyle->cadreChamp.nCouleurFond = pclStyle->cadre().nCouleurFond = nCouleur;
   if (!hGetHwnd()) return;
   if (bCouleurParDefaut(nCouleur))
-    SendMessageW(m_hEdition, EM_SETBKGNDCOLOR, 1, 0);  // the system's window colour
+    nEnvoie(EM_SETBKGNDCOLOR, 1, 0);  // the system's window colour
   else
-    SendMessageW(m_hEdition, EM_SETBKGNDCOLOR, 0, LPARAM(nCouleurRGB(nCouleur)));
+    nEnvoie(EM_SETBKGNDCOLOR, 0, LPARAM(nCouleurRGB(nCouleur)));
 }
 
 bool CEditeurTexteRiche::bGetZoom(int32_t* pNumerateur, int32_t* pDenominateur) const {
   int32_t numerateur = 0, denominateur = 0;
-  if (hGetHwnd()) SendMessageW(m_hEdition, EM_GETZOOM, WPARAM(&numerateur), LPARAM(&denominateur));
+  if (hGetHwnd()) nEnvoie(EM_GETZOOM, WPARAM(&numerateur), LPARAM(&denominateur));
   if (pNumerateur) *pNumerateur = numerateur;
   if (pDenominateur) *pDenominateur = denominateur;
   return numerateur > 0 && denominateur > 0 && numerateur != denominateur;
 }
 
 void CEditeurTexteRiche::SetZoom(int32_t nNumerateur, int32_t nDenominateur) {
-  if (hGetHwnd()) SendMessageW(m_hEdition, EM_SETZOOM, WPARAM(nNumerateur), LPARAM(nDenominateur));
+  if (hGetHwnd()) nEnvoie(EM_SETZOOM, WPARAM(nNumerateur), LPARAM(nDenominateur));
 }
 
 void CEditeurTexteRiche::SurligneSelection(int32_t nPremier, int32_t nNombre, COLORREF couleur) {
   if (!hGetHwnd()) return;
   CHARRANGE plage = {nPremier, nPremier + nNombre};
-  SendMessageW(m_hEdition, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&plage));
+  nEnvoie(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&plage));
   CHARFORMAT2W format = {};
   format.cbSize = sizeof(format);
   format.dwMask = CFM_BACKCOLOR;
   format.crBackColor = couleur;
-  SendMessageW(m_hEdition, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  nEnvoie(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }

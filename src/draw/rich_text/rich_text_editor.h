@@ -1,6 +1,6 @@
-// The hidden rich-edit window through which text styles measure and draw RTF texts: loaded with a text, it
-// answers the content's height for a width and its requested size, and prints the content into any device
-// context.
+// The hidden rich-text editor through which text styles measure and draw RTF texts: a private edit control in
+// rich-text mode, loaded with a text, answers the content's height for a width and its requested size, and prints
+// the content into any device context.
 #ifndef DRAW_RICH_TEXT_RICH_TEXT_EDITOR_H_
 #define DRAW_RICH_TEXT_RICH_TEXT_EDITOR_H_
 
@@ -12,6 +12,9 @@
 
 #include "core/objects/reference_counted.h"
 #include "core/strings/wide_string.h"
+
+class CChamp;
+class CChampSaisie;
 
 namespace ox {
 // The private message that asks the thread of a rich-text parent window to make a style's editor (wParam: the
@@ -28,23 +31,27 @@ inline constexpr int32_t kHauteurMaxRiche = 4096;
 // How a style wants its editor: the layout and colours that it renders with.
 struct ConfigEditeurRiche {
   bool bMultiligne = true;
-  bool bDroite = false;       // right-aligned paragraphs
-  uint32_t nCouleurFond = 0;  // a colour code; the default colour and no colour leave the background alone
-  int32_t nPageCode = 0;      // 0, or 65001 for texts in UTF-8
+  bool bDroite = false;              // right-aligned paragraphs
+  uint32_t nCouleurFond = 0;         // a colour code; the default colour and no colour leave the background alone
+  int32_t nPageCode = 0;             // 0, or 65001 for texts in UTF-8
+  CChamp* pclFenetreMere = nullptr;  // the window object that holds the style's owner, when there is one
 };
 
-// The renderer: a borderless rich-edit child window under a small host window of its own, which receives its
-// resize requests so that no control sees them. Counted: copies of a style share it.
-// TODO(draw): the library's edit control in rich-text mode, built now, takes this renderer's place.
+// The renderer: the library's edit control (type 2) in rich-text mode, set up as a borderless, read-only renderer
+// with every automatic feature blocked, its window under a small host window of its own, which receives its
+// notifications (its resize requests among them) so that no control sees them. Counted: copies of a style share it.
 class CEditeurTexteRiche : public CObjetReference {
  public:
   CEditeurTexteRiche() = default;
   ~CEditeurTexteRiche() override;
 
-  // Makes the windows as children of the parent window; false when the rich-edit library or a window is missing.
+  // Makes the edit and its windows as children of the parent window; false when the rich-edit library, the memory
+  // for the edit or a window is missing.
   bool bCree(HWND hParent, const ConfigEditeurRiche& config);
   // The editor's own window, null once it was destroyed.
   HWND hGetHwnd() const { return m_hEdition && IsWindow(m_hEdition) ? m_hEdition : nullptr; }
+  // The private edit that renders, null once its window could not be made.
+  CChampSaisie* pclGetSaisie() const { return m_pclSaisie; }
 
   // The text as it was loaded, which a style compares before loading again.
   const CChaine& sTexteCharge() const { return m_sCharge; }
@@ -75,7 +82,7 @@ class CEditeurTexteRiche : public CObjetReference {
   // that the text gives stay.
   void SetCouleurSansCouleur(COLORREF couleur);
   void SetCouleurFond(uint32_t nCouleur);
-  void SetPageCode(int32_t nPageCode) { m_config.nPageCode = nPageCode; }
+  void SetPageCode(int32_t nPageCode);
   // False when the zoom ratio is 1 or none is set.
   bool bGetZoom(int32_t* pNumerateur, int32_t* pDenominateur) const;
   void SetZoom(int32_t nNumerateur, int32_t nDenominateur);
@@ -87,10 +94,16 @@ class CEditeurTexteRiche : public CObjetReference {
 
  private:
   void DetruitFenetres();
+  // A message straight to the rich-edit window, past the edit's own handling of it.
+  LRESULT nEnvoie(UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0) const;
+  // The edit set up as a renderer, its window made under the host window; false when it could not be.
+  bool bCreeSaisie();
   // Paints the content over what the rectangle holds; false when no buffer could be made for it.
   bool bImprimeTransparent(HDC hdc, const RECT& rect);
   void Dimensionne(int32_t nLargeur, int32_t nHauteur) const;
+  void MetRectTexteParDefaut() const;
   HWND m_hHote = nullptr;
+  CChampSaisie* m_pclSaisie = nullptr;  // one reference
   HWND m_hEdition = nullptr;
   ConfigEditeurRiche m_config;
   CChaine m_sCharge;

@@ -46,6 +46,7 @@ void CStyleTexte::CreeSaisieRiche() {
   config.bDroite = m_alignementH == ox::kDroite;
   config.nCouleurFond = m_couleurFond;
   config.nPageCode = m_pageCode;
+  config.pclFenetreMere = m_proprietaire->pclGetChampFenetreMere();
   auto editeur = ox::Reference<CEditeurTexteRiche>::Adopt(new CEditeurTexteRiche);
   if (!editeur->bCree(hParent, config)) return;
   m_editeurRTF = editeur.Detach();  // the style's reference

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -73,6 +74,58 @@ TEST_F(RichTextLabel, ShowsItsColoursAndWrapsToItsWidth) {
   const int narrowBottom = LowestRow(narrow, blue);
   EXPECT_GT(narrowBottom, wideBottom + 20)
       << "the narrow label needs more lines (wide " << wideBottom << ", narrow " << narrowBottom << ")";
+}
+
+// The rich-edit windows under a window, each with its parent.
+struct EditorWindow {
+  HWND hwnd;
+  HWND parent;
+};
+std::vector<EditorWindow> RichEditWindowsUnder(HWND window) {
+  std::vector<EditorWindow> found;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM list) {
+        wchar_t name[32] = {};
+        GetClassNameW(child, name, 32);
+        if (_wcsnicmp(name, L"RICHEDIT", 8) == 0)
+          reinterpret_cast<std::vector<EditorWindow>*>(list)->push_back({child, GetParent(child)});
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The labels' rich texts are rendered by the library's own edit control: a hidden, read-only rich-edit window under
+// the label's window, out of sight, driven by the library (its window procedure is not its class's).
+TEST_F(RichTextLabel, IsRenderedByAHiddenEditOfTheLibrary) {
+  OpenWindow& window = Open(Window(L"Rich")
+                                .Size(520, 160)
+                                .Background(Rgb(255, 255, 255))
+                                .Add(Label(L"First").Caption(kRtf).RichText().Multiline().At(10, 10, 480, 60))
+                                .Add(Label(L"Second").Caption(kRtf).RichText().Multiline().At(10, 90, 480, 60)));
+  const RECT lines = window[L"Second"].ScreenRect();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CountNear(lines, RGB(220, 0, 0)) > 0; }));
+  const std::vector<EditorWindow> editors = RichEditWindowsUnder(window.Hwnd());
+  ASSERT_EQ(editors.size(), 2u) << "one editor for each label's style";
+  for (const EditorWindow& editor : editors) {
+    EXPECT_FALSE(IsWindowVisible(editor.hwnd));
+    const LONG style = GetWindowLongW(editor.hwnd, GWL_STYLE);
+    EXPECT_TRUE(style & ES_READONLY);
+    EXPECT_TRUE(style & ES_MULTILINE);
+    RECT outer = {}, parent = {};
+    GetWindowRect(editor.hwnd, &outer);
+    GetWindowRect(editor.parent, &parent);
+    EXPECT_EQ(outer.left - parent.left, -2000);
+    EXPECT_EQ(outer.top - parent.top, -2000);
+    WNDCLASSEXW kind = {};
+    kind.cbSize = sizeof(kind);
+    wchar_t name[32] = {};
+    GetClassNameW(editor.hwnd, name, 32);
+    ASSERT_TRUE(GetClassInfoExW(nullptr, name, &kind));
+    EXPECT_NE(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(editor.hwnd, GWLP_WNDPROC)), kind.lpfnWndProc)
+        << "the library's edit drives the window";
+  }
 }
 
 }  // namespace

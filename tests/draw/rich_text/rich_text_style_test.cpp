@@ -3,6 +3,8 @@
 // embossed look of a disabled text.
 #include <windows.h>
 
+#include <richedit.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +13,10 @@
 #include <thread>
 
 #include "controls/base/standard_fixture.h"
+#include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/edit_element.h"
 #include "draw/highlight/search_highlight.h"
 #include "draw/rich_text/rich_text_editor.h"
 #include "draw/text/text_style.h"
@@ -280,6 +284,58 @@ TEST_F(RichTextStyle, TheZoomScalesTheText) {
   EXPECT_GT(plain, 4);
   EXPECT_NEAR(zoomed, 2 * plain, 3);
   EXPECT_EQ(height(), plain);
+}
+
+// The editor is the library's own edit control in rich-text mode, set up as a renderer: out of sight under the
+// style's parent window, every automatic feature blocked, holding no window of the owner's when the owner has none.
+// The same text measured again is not loaded again: what was done to the loaded text stays.
+TEST_F(RichTextStyle, TheEditorIsAPrivateRichTextEdit) {
+  Picture picture(10, 10, kGreen);
+  ASSERT_GT(style.nHauteurRTF(picture.dc(), kRtf, 300), 0);
+  CEditeurTexteRiche* editor = style.pclGetEditeurRiche();
+  ASSERT_NE(editor, nullptr);
+  CChampSaisie* edit = editor->pclGetSaisie();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->nGetType(), ox::kEditType);
+  EXPECT_TRUE(edit->bEstRTF());
+  EXPECT_EQ(edit->hGetHwnd(), editor->hGetHwnd());
+  EXPECT_EQ(edit->pclGetChampFenetreMere(), nullptr);
+  ASSERT_NE(edit->pclGetEnsembleBloquePropre(), nullptr);
+  EXPECT_EQ(edit->pclGetEnsembleBloquePropre()->nCompte(), CEnsemble128::kMembres);
+  const HWND parent = style.hGetFenetreParente();
+  EXPECT_TRUE(IsChild(parent, editor->hGetHwnd()));
+  EXPECT_FALSE(IsWindowVisible(editor->hGetHwnd()));
+  RECT place = {}, parentPlace = {};
+  GetWindowRect(editor->hGetHwnd(), &place);
+  GetWindowRect(parent, &parentPlace);
+  EXPECT_EQ(place.left - parentPlace.left, -2000);
+  EXPECT_EQ(place.top - parentPlace.top, -2000);
+
+  // A highlighted range keeps its colour while the same text is measured again.
+  constexpr COLORREF kMark = RGB(255, 255, 0);
+  ASSERT_TRUE(style.SurligneRTF(0, 3, kMark));
+  EXPECT_GT(style.nHauteurRTF(picture.dc(), kRtf, 300), 0);
+  CHARRANGE first = {0, 3};
+  SendMessageW(editor->hGetHwnd(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof(format);
+  SendMessageW(editor->hGetHwnd(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  EXPECT_TRUE(format.dwMask & CFM_BACKCOLOR);
+  EXPECT_EQ(format.crBackColor, kMark) << "the text was not loaded again";
+  EXPECT_EQ(style.pclGetEditeurRiche(), editor) << "nor the editor made again";
+
+  // The style's background goes into both background words of the edit; a see-through one makes its window
+  // transparent.
+  style.SetCouleurFond(ox::kBlanc);
+  ASSERT_NE(edit->pclGetStyleSaisie(), nullptr);
+  EXPECT_EQ(edit->pclGetStyleSaisie()->cadreChamp.nCouleurFond, ox::kBlanc);
+  EXPECT_EQ(edit->pclGetStyleSaisie()->cadre().nCouleurFond, ox::kBlanc);
+  EXPECT_FALSE(GetWindowLongW(editor->hGetHwnd(), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+  style.SetCouleurFond(ox::kCouleurDefaut);
+  Picture drawn(100, 40, kGreen);
+  CContexteDessin ctx(drawn.dc(), POINT{}, 0);
+  style.DessineRTF(&ctx, kRtf, RECT{0, 0, 100, 40}, false);
+  EXPECT_TRUE(GetWindowLongW(editor->hGetHwnd(), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
 }
 
 // An owner whose window belongs to another thread: that thread makes the editor, under the owner's window, and

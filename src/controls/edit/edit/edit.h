@@ -958,6 +958,7 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   CValeur m_clValeurMax;
   bool m_bRTF = false;
   bool m_bRichEditAncien = false;  // the rich-text view runs on the older rich-edit class
+  bool m_bRenduPrive = false;      // a text style's hidden renderer of rich text, which no window shows
   bool m_bEncre = false;           // pen input asked for a rich-text edit
   bool m_bEncreActive = false;     // ink and gestures in force
   bool m_bHTML = false;

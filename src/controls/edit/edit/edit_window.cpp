@@ -22,6 +22,7 @@
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
+#include "core/system/system_libraries.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/frames/frame_style.h"
@@ -89,9 +90,12 @@ void CChampSaisie::CalculeStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
     nStyle |= ES_MULTILINE;
     if ((!m_bMultiligne && (m_eCadrage == ox::kEditCentre || m_eCadrage == ox::kEditRight)) || bTropBasPourUneLigne())
       nStyle &= ~DWORD(ES_MULTILINE);
+    // A text style's renderer of one line measures its content's own width, which only a single-line window asks.
+    if (m_bRenduPrive && !m_bMultiligne) nStyle &= ~DWORD(ES_MULTILINE);
   }
   if (bEstMotDePasse()) nStyle |= ES_PASSWORD;
-  if (EtatAffichage().nEtat == ox::kStateNoInput || !bSaisieAutorisee()) nStyle |= ES_READONLY;
+  // A text style's renderer takes no input either.
+  if (EtatAffichage().nEtat == ox::kStateNoInput || !bSaisieAutorisee() || m_bRenduPrive) nStyle |= ES_READONLY;
   if (m_eCadrage == ox::kEditCentre) nStyle |= ES_CENTER;
   if (m_eCadrage == ox::kEditRight) nStyle |= ES_RIGHT;
   nStyle &= ~DWORD(WS_HSCROLL | WS_VSCROLL | ES_AUTOVSCROLL | ES_AUTOHSCROLL);
@@ -150,7 +154,11 @@ bool CChampSaisie::bPrepareCreation() {
   }
   if (!bEstRTF()) return false;
   CContexteApplication* pclContexte = gpclContexteApplication;
-  return pclContexte && pclContexte->bChargeRichEdit();
+  if (pclContexte) return pclContexte->bChargeRichEdit();
+  // A text style's renderer without the application (the drawing code alone) loads the older library itself, once.
+  if (!m_bRenduPrive) return false;
+  static const bool bAncienne = GetModuleHandleW(L"RICHED20.DLL") || ox::hChargeBibliothequeSysteme(L"RICHED20.DLL");
+  return bAncienne;
 }
 
 void CChampSaisie::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
