@@ -22,6 +22,7 @@
 #include <ox220obj/container_interface.h>
 #include <ox220obj/control_reference.h>
 #include <ox220obj/root_object.h>
+#include <ox220obj/scroll_bar_interface.h>
 
 #include "authoring.h"
 #include "controls/containers.h"
@@ -268,6 +269,31 @@ TEST_F(ScrollableContainer, OtherModulesReachTheAreaAndTheChildrenThroughTheInte
   EXPECT_EQ(children->pclGetChampNumero(0), nullptr);
   EXPECT_EQ(children->pclGetInterfaceChamp(5), nullptr);
   face->nLibere();
+}
+
+// Another module asking for the container's scroll bars gets its scroll-bar controls, made on the first request and
+// the same ones after; the area keeps scrolling with its window's bars.
+TEST_F(ScrollableContainer, AskedForItsScrollBarsTheContainerMakesItsScrollBarControlsOnce) {
+  OpenArea();
+  auto* face = InterfaceOf<IInterfaceChampConteneurBase>((*window_)[L"Area"]);
+  ASSERT_NE(face, nullptr);
+  void* vertical = face->pclGetBarreDefilementV();
+  void* horizontal = face->pclGetBarreDefilementH();
+  ASSERT_NE(vertical, nullptr);
+  ASSERT_NE(horizontal, nullptr);
+  EXPECT_NE(vertical, horizontal);
+  EXPECT_EQ(face->pclGetBarreDefilementV(), vertical) << "the bar made is kept";
+  EXPECT_EQ(face->pclGetBarreDefilementH(), horizontal);
+  const auto orientation = [](void* bar) {
+    return static_cast<IInterfaceChampAscenseur*>(static_cast<IInterfaceChampType*>(bar))->nGetOrientation();
+  };
+  EXPECT_EQ(orientation(vertical), 1);
+  EXPECT_EQ(orientation(horizontal), 0);
+  face->nLibere();
+
+  SendMessageW(area_, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_GT(Position(), 0) << "the area still scrolls";
 }
 
 // ---- The collapsible zone
