@@ -26,6 +26,7 @@
 
 #include "authoring.h"
 #include "controls/containers.h"
+#include "controls/edit.h"
 #include "controls/splitter.h"
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -1282,6 +1283,54 @@ TEST_F(ContainerOnAWindow, WritingTheValueTellsTheWindowEachTimeAndReadingItTell
   EXPECT_EQ(Count(window.Self().Identifier(), Event::kContainerValueWritten), 2u);
   EXPECT_EQ(values.Text(Property::kValue), L"one");
   EXPECT_EQ(Count(window.Self().Identifier(), Event::kContainerValueRead), 1u);
+}
+
+// ---- Entry and exit
+
+// A container given the focus (the keyboard moving on to it) hands it to its first child, and then raises its own
+// entry; the focus moving on between its children raises only theirs, and a click on a child gives the focus to
+// that child alone.
+TEST_F(ContainerOnAWindow, GivenTheFocusTheContainerRaisesItsEntryAfterItsChilds) {
+  std::vector<std::wstring> events;
+  const auto note = [&events](Control& control, Event event, const wchar_t* text) {
+    host::SetEventCode(control.Identifier(), static_cast<int32_t>(event), [&events, text] { events.push_back(text); });
+  };
+  Control outside = Edit(L"Outside").At(10, 10, 120, 24);
+  Control first = Edit(L"First").At(10, 10, 120, 24);
+  Control second = Edit(L"Second").At(10, 44, 120, 24);
+  Control box = Container(L"Box").At(10, 50, 160, 90);
+  note(box, Event::kEntry, L"box entry");
+  note(box, Event::kExit, L"box exit");
+  note(first, Event::kEntry, L"first entry");
+  note(first, Event::kExit, L"first exit");
+  note(second, Event::kEntry, L"second entry");
+  note(outside, Event::kEntry, L"outside entry");
+  note(outside, Event::kExit, L"outside exit");
+  box.Own<ContainerPart>().Add(first).Add(second);
+  OpenWindow& window = Open(Window(L"Entered").Size(220, 170).Add(outside).Add(box));
+  SetForegroundWindow(window.Hwnd());
+  const HWND outsideWindow = window[L"Outside"].Hwnd();
+  const HWND firstWindow = Child(window, first).Hwnd();
+  const HWND secondWindow = Child(window, second).Hwnd();
+  const auto clickOn = [&](HWND target) {
+    mouse.Click(ox::test::MiddleOf(target));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == target; }));
+  };
+  clickOn(outsideWindow);
+  events.clear();
+
+  clickOn(firstWindow);
+  EXPECT_EQ(events, (std::vector<std::wstring>{L"outside exit", L"first entry"})) << "a click on the child";
+  clickOn(outsideWindow);
+  events.clear();
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == firstWindow; }));
+  EXPECT_EQ(events, (std::vector<std::wstring>{L"outside exit", L"first entry", L"box entry"})) << "tabbed in";
+  events.clear();
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == secondWindow; }));
+  EXPECT_EQ(events, (std::vector<std::wstring>{L"first exit", L"second entry"})) << "within the container";
 }
 
 }  // namespace
