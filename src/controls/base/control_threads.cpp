@@ -79,8 +79,12 @@ LRESULT CChamp::nCreeSaisieRiche(WPARAM wParam, LPARAM) {
 void CChamp::PosteMessageUnique() {
   auto& nDrapeaux = m_etat.nDrapeauxFenetre;
   if (nDrapeaux & (ox::kWindowFlagFrameRefreshRunning | ox::kWindowFlagFrameRefreshPosted)) return;
-  if (!hGetHwnd() || !PostMessageW(hGetHwnd(), ox::kMessageDeferredRefresh, 0, 0)) return;
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  // Marked before the post: the window's thread may handle the message before PostMessageW returns here, and its
+  // handler clears the mark. Marked after, the mark would outlive the message and hold back every later request.
   nDrapeaux |= ox::kWindowFlagFrameRefreshPosted;
+  if (!PostMessageW(hWnd, ox::kMessageDeferredRefresh, 0, 0)) nDrapeaux &= ~ox::kWindowFlagFrameRefreshPosted;
 }
 
 LRESULT CChamp::nTraiteMiseAJourDifferee(WPARAM, LPARAM) {

@@ -199,6 +199,25 @@ bool CChampConteneurBase::bSansEvenement(int32_t nCode) {
   return (nCode == ox::kEventInitialise || nCode == ox::kEventEntry || nCode == ox::kEventExit) && bEstContenuColonne();
 }
 
+bool CChampConteneurBase::DonneFocus(int32_t nMode, CChamp** ppclCible) {
+  const ox::KeepAlive alive(*this);
+  if (!CChampConteneur::DonneFocus(nMode, ppclCible)) return false;
+  if (!alive.Continue() || m_bEntreeConteneur || bEstContenuColonne()) return true;
+  m_bEntreeConteneur = true;
+  nEnvoieNotification(ox::kEventEntry);
+  m_bEntreeConteneur = false;
+  return true;
+}
+
+bool CChampConteneurBase::bEvenementSortie() {
+  if (m_bSortieConteneur || bEstContenuColonne()) return true;
+  const ox::KeepAlive alive(*this);
+  m_bSortieConteneur = true;
+  const bool bAccepte = CChampConteneur::bEvenementSortie();
+  m_bSortieConteneur = false;
+  return bAccepte;
+}
+
 bool CChampConteneurBase::bDeplaceFocusHors(bool bSuivant, int32_t nMode) {
   ox::HoteEditeurEnPlace* pclHote = pclGetHoteColonne();
   if (!pclHote) return false;

@@ -114,6 +114,11 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   ox::Handled TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
                                            LRESULT& lResultat) override;
   bool bSansEvenement(int32_t nCode) override;
+  // Given the focus, it hands it to one of its children; once a child has it, the container's own entry runs. Its
+  // exit runs when it loses the focus. Neither runs as a table column's content, and neither runs again while it
+  // runs: an exit asked for during the exit is accepted at once.
+  bool DonneFocus(int32_t nMode, CChamp** ppclCible) override;
+  bool bEvenementSortie() override;
   // As that content, the focus that moves on from any of its children goes to the table's neighbouring cell, unless
   // the window's current control keeps it (a move back on the window's first entry does not ask).
   bool bDeplaceFocusHors(bool bSuivant, int32_t nMode) override;
@@ -195,6 +200,8 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   bool m_bModificationPermise = true;
   int32_t m_nModeEnfants = 0;
   bool m_bPremierAffichageNotifie = false;
+  bool m_bEntreeConteneur = false;  // its entry event runs
+  bool m_bSortieConteneur = false;  // its exit event runs
 
   // The table that shows it as the content of one of its container columns, or null.
   CChamp* pclGetTableColonne();

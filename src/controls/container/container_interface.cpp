@@ -59,9 +59,10 @@ void GetTailleVirtuelle(CChampConteneurBase& conteneur, int32_t* pnLargeur, int3
 int32_t nTestBarres(CChampConteneurBase& conteneur, int32_t x, int32_t y) { return conteneur.nTestBarres(POINT{x, y}); }
 
 void* pclGetBarre(CChampConteneurBase& conteneur, bool bVerticale) {
-  // The container's bars are the native ones of its window: a scroll-bar control is answered only when one was
-  // attached to it.
+  // A bar that the container has not made yet is made now and attached to it, so that the caller and the container
+  // share one: null only when no scroll-bar control can be made.
   CChamp* pclBarre = conteneur.pclGetBarreDefilement(bVerticale ? ox::kScrollBarVertical : ox::kScrollBarHorizontal);
+  if (!pclBarre) pclBarre = conteneur.pclCreeBarreDefilement(bVerticale);
   return pclBarre ? pclBarre->pclGetInterface() : nullptr;
 }
 

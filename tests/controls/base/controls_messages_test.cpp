@@ -2,9 +2,12 @@
 // common map; the calls made from other threads; hovering; raising a control's event; cursors.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/procedure_call.h>
@@ -705,6 +708,121 @@ TEST_F(MessagesTest, RefreshFromAnotherThreadPostsOneDeferredRefresh) {
   travailleur.join();
   ox::test::PumpPending();
   EXPECT_TRUE(recorder.Matches({{kMessageDeferredRefresh, kPosted}, {WM_NCCALCSIZE, kSent}}));
+}
+
+// The process's import of a function of user32 replaced by another, and put back when the swap goes. The linker
+// need not align the import tables: their entries are read and written as bytes.
+class ImportSwap {
+ public:
+  ImportSwap(const char* pszNom, void* pRemplacant) {
+    BYTE* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+    IMAGE_DOS_HEADER dos{};
+    memcpy(&dos, base, sizeof(dos));
+    IMAGE_NT_HEADERS nt{};
+    memcpy(&nt, base + dos.e_lfanew, sizeof(nt));
+    const IMAGE_DATA_DIRECTORY imports = nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (BYTE* pd = base + imports.VirtualAddress;; pd += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+      IMAGE_IMPORT_DESCRIPTOR d{};
+      memcpy(&d, pd, sizeof(d));
+      if (!d.Name) return;
+      if (_stricmp(reinterpret_cast<const char*>(base + d.Name), "user32.dll") != 0) continue;
+      for (size_t n = 0;; ++n) {
+        ULONG_PTR nNom = Lit(base + d.OriginalFirstThunk + n * sizeof(ULONG_PTR));
+        if (!nNom) break;
+        if (IMAGE_SNAP_BY_ORDINAL(nNom)) continue;
+        // The name follows the two bytes of the hint.
+        if (strcmp(reinterpret_cast<const char*>(base + nNom + 2), pszNom) != 0) continue;
+        m_pEntree = base + d.FirstThunk + n * sizeof(ULONG_PTR);
+        m_nAncien = Ecrit(reinterpret_cast<ULONG_PTR>(pRemplacant));
+        return;
+      }
+    }
+  }
+  ImportSwap(const ImportSwap&) = delete;
+  ImportSwap& operator=(const ImportSwap&) = delete;
+  ~ImportSwap() {
+    if (m_pEntree) Ecrit(m_nAncien);
+  }
+  bool bFait() const { return m_pEntree != nullptr; }
+  ULONG_PTR Ancien() const { return m_nAncien; }
+
+ private:
+  static ULONG_PTR Lit(const BYTE* p) {
+    ULONG_PTR n = 0;
+    memcpy(&n, p, sizeof(n));
+    return n;
+  }
+  ULONG_PTR Ecrit(ULONG_PTR nValeur) {
+    DWORD nProtection = 0;
+    VirtualProtect(m_pEntree, sizeof(ULONG_PTR), PAGE_READWRITE, &nProtection);
+    const ULONG_PTR nAncien = Lit(m_pEntree);
+    memcpy(m_pEntree, &nValeur, sizeof(nValeur));
+    VirtualProtect(m_pEntree, sizeof(ULONG_PTR), nProtection, &nProtection);
+    return nAncien;
+  }
+  BYTE* m_pEntree = nullptr;
+  ULONG_PTR m_nAncien = 0;
+};
+
+using PostMessageFn = BOOL(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
+PostMessageFn gpfnPosteReel = nullptr;
+int gnRafraichissementsPostes = 0;
+int gnRafraichissementsTraites = 0;
+
+// Posts, and when the message is the deferred refresh, handles it before answering: the window's thread may do so
+// before the thread that posted it goes on.
+BOOL WINAPI PosteEtTraiteAussitot(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  const BOOL bPoste = gpfnPosteReel(hWnd, nMessage, wParam, lParam);
+  if (bPoste && nMessage == kMessageDeferredRefresh) {
+    ++gnRafraichissementsPostes;
+    MSG msg{};
+    while (PeekMessageW(&msg, hWnd, nMessage, nMessage, PM_REMOVE)) {
+      DispatchMessageW(&msg);
+      ++gnRafraichissementsTraites;
+    }
+  }
+  return bPoste;
+}
+
+// A deferred refresh handled before the request that posted it has returned leaves no mark behind: the next request
+// posts again, and each posted one is handled.
+TEST_F(MessagesTest, ARefreshHandledBeforeItsPostReturnsDoesNotHoldBackTheNext) {
+  ShowWindow(fenetre->hGetHwnd(), SW_SHOWNA);
+  ox::test::PumpPending();
+  gnRafraichissementsPostes = 0;
+  gnRafraichissementsTraites = 0;
+  {
+    ImportSwap swap("PostMessageW", reinterpret_cast<void*>(&PosteEtTraiteAussitot));
+    ASSERT_TRUE(swap.bFait());
+    gpfnPosteReel = reinterpret_cast<PostMessageFn>(swap.Ancien());
+    for (int i = 0; i < 3; ++i) {
+      champ->PosteMessageUnique();
+      EXPECT_EQ(champ->EtatAffichage().nDrapeauxFenetre & ox::kWindowFlagFrameRefreshPosted, 0) << i;
+    }
+  }
+  EXPECT_EQ(gnRafraichissementsPostes, 3) << "each request after a handled one posts again";
+  EXPECT_EQ(gnRafraichissementsTraites, 3);
+}
+
+int gnPostesRefuses = 0;
+BOOL WINAPI RefusePoste(HWND, UINT nMessage, WPARAM, LPARAM) {
+  if (nMessage == kMessageDeferredRefresh) ++gnPostesRefuses;
+  SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+  return FALSE;
+}
+
+// A post that the system refuses leaves no mark either: the next request tries again.
+TEST_F(MessagesTest, ARefusedRefreshPostLeavesTheNextRequestFree) {
+  gnPostesRefuses = 0;
+  {
+    ImportSwap swap("PostMessageW", reinterpret_cast<void*>(&RefusePoste));
+    ASSERT_TRUE(swap.bFait());
+    for (int i = 0; i < 2; ++i) {
+      champ->PosteMessageUnique();
+      EXPECT_EQ(champ->EtatAffichage().nDrapeauxFenetre & ox::kWindowFlagFrameRefreshPosted, 0) << i;
+    }
+  }
+  EXPECT_EQ(gnPostesRefuses, 2);
 }
 
 // On the window's thread the refresh recomputes the frame at once and repaints the whole control.

@@ -22,9 +22,11 @@
 #include <ox220obj/container_interface.h>
 #include <ox220obj/control_reference.h>
 #include <ox220obj/root_object.h>
+#include <ox220obj/scroll_bar_interface.h>
 
 #include "authoring.h"
 #include "controls/containers.h"
+#include "controls/edit.h"
 #include "controls/splitter.h"
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -268,6 +270,31 @@ TEST_F(ScrollableContainer, OtherModulesReachTheAreaAndTheChildrenThroughTheInte
   EXPECT_EQ(children->pclGetChampNumero(0), nullptr);
   EXPECT_EQ(children->pclGetInterfaceChamp(5), nullptr);
   face->nLibere();
+}
+
+// Another module asking for the container's scroll bars gets its scroll-bar controls, made on the first request and
+// the same ones after; the area keeps scrolling with its window's bars.
+TEST_F(ScrollableContainer, AskedForItsScrollBarsTheContainerMakesItsScrollBarControlsOnce) {
+  OpenArea();
+  auto* face = InterfaceOf<IInterfaceChampConteneurBase>((*window_)[L"Area"]);
+  ASSERT_NE(face, nullptr);
+  void* vertical = face->pclGetBarreDefilementV();
+  void* horizontal = face->pclGetBarreDefilementH();
+  ASSERT_NE(vertical, nullptr);
+  ASSERT_NE(horizontal, nullptr);
+  EXPECT_NE(vertical, horizontal);
+  EXPECT_EQ(face->pclGetBarreDefilementV(), vertical) << "the bar made is kept";
+  EXPECT_EQ(face->pclGetBarreDefilementH(), horizontal);
+  const auto orientation = [](void* bar) {
+    return static_cast<IInterfaceChampAscenseur*>(static_cast<IInterfaceChampType*>(bar))->nGetOrientation();
+  };
+  EXPECT_EQ(orientation(vertical), 1);
+  EXPECT_EQ(orientation(horizontal), 0);
+  face->nLibere();
+
+  SendMessageW(area_, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_GT(Position(), 0) << "the area still scrolls";
 }
 
 // ---- The collapsible zone
@@ -1256,6 +1283,54 @@ TEST_F(ContainerOnAWindow, WritingTheValueTellsTheWindowEachTimeAndReadingItTell
   EXPECT_EQ(Count(window.Self().Identifier(), Event::kContainerValueWritten), 2u);
   EXPECT_EQ(values.Text(Property::kValue), L"one");
   EXPECT_EQ(Count(window.Self().Identifier(), Event::kContainerValueRead), 1u);
+}
+
+// ---- Entry and exit
+
+// A container given the focus (the keyboard moving on to it) hands it to its first child, and then raises its own
+// entry; the focus moving on between its children raises only theirs, and a click on a child gives the focus to
+// that child alone.
+TEST_F(ContainerOnAWindow, GivenTheFocusTheContainerRaisesItsEntryAfterItsChilds) {
+  std::vector<std::wstring> events;
+  const auto note = [&events](Control& control, Event event, const wchar_t* text) {
+    host::SetEventCode(control.Identifier(), static_cast<int32_t>(event), [&events, text] { events.push_back(text); });
+  };
+  Control outside = Edit(L"Outside").At(10, 10, 120, 24);
+  Control first = Edit(L"First").At(10, 10, 120, 24);
+  Control second = Edit(L"Second").At(10, 44, 120, 24);
+  Control box = Container(L"Box").At(10, 50, 160, 90);
+  note(box, Event::kEntry, L"box entry");
+  note(box, Event::kExit, L"box exit");
+  note(first, Event::kEntry, L"first entry");
+  note(first, Event::kExit, L"first exit");
+  note(second, Event::kEntry, L"second entry");
+  note(outside, Event::kEntry, L"outside entry");
+  note(outside, Event::kExit, L"outside exit");
+  box.Own<ContainerPart>().Add(first).Add(second);
+  OpenWindow& window = Open(Window(L"Entered").Size(220, 170).Add(outside).Add(box));
+  SetForegroundWindow(window.Hwnd());
+  const HWND outsideWindow = window[L"Outside"].Hwnd();
+  const HWND firstWindow = Child(window, first).Hwnd();
+  const HWND secondWindow = Child(window, second).Hwnd();
+  const auto clickOn = [&](HWND target) {
+    mouse.Click(ox::test::MiddleOf(target));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == target; }));
+  };
+  clickOn(outsideWindow);
+  events.clear();
+
+  clickOn(firstWindow);
+  EXPECT_EQ(events, (std::vector<std::wstring>{L"outside exit", L"first entry"})) << "a click on the child";
+  clickOn(outsideWindow);
+  events.clear();
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == firstWindow; }));
+  EXPECT_EQ(events, (std::vector<std::wstring>{L"outside exit", L"first entry", L"box entry"})) << "tabbed in";
+  events.clear();
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == secondWindow; }));
+  EXPECT_EQ(events, (std::vector<std::wstring>{L"first exit", L"second entry"})) << "within the container";
 }
 
 }  // namespace

@@ -1411,6 +1411,38 @@ TEST_F(TableBreaksOnAWindow, AProgramReachesAHeadersLabelThroughTheHeaderAndTheH
     EXPECT_GT(after.Count(band(top), kText, 60), before.Count(band(top), kText, 60)) << top;
 }
 
+// A header's label is drawn over the header's tint: past its short caption the band keeps the tint, with no box of
+// another colour behind the label, before any row is current and once one is, in the current row's group's header
+// as in the other group's.
+TEST_F(TableBreaksOnAWindow, AHeadersLabelShowsTheHeadersTintAroundItsTextWithACurrentRow) {
+  ASSERT_NE(OpenLabelledHeader(L"G", {L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"}), nullptr);
+  const int header2 = H() + 2 * RowPitch() + F();
+  const auto expectTint = [&] {
+    const ox::test::Capture image = Repainted();
+    for (const int top : {0, header2}) {
+      SCOPED_TRACE(top);
+      const RECT tail{Screen::Scaled(24 + 40), top + Screen::Scaled(4), Screen::Scaled(24 + 116),
+                      top + Screen::Scaled(16)};
+      const int area = (tail.right - tail.left) * (tail.bottom - tail.top);
+      EXPECT_EQ(image.Count(tail, kHeaderColour, 8), area) << "the header's tint behind the label";
+    }
+  };
+  {
+    SCOPED_TRACE("no current row");
+    expectTint();
+  }
+  SetForegroundWindow(window->Hwnd());
+  for (const int row : {0, 2}) {
+    SCOPED_TRACE(row);
+    POINT cell{X(), (row == 0 ? H() : header2 + H()) + RowPitch() / 2};
+    ClientToScreen(hwnd, &cell);
+    Click(cell);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == std::to_wstring(row + 1); }))
+        << Orders().Text(Property::kValue);
+    expectTint();
+  }
+}
+
 // A control in a break header is named through its header: the table's full name, the header's, then its own.
 TEST_F(TableBreaksOnAWindow, AHeadersLabelIsNamedThroughItsHeader) {
   ASSERT_NE(OpenLabelledHeader(L"G", {L"A\tone", L"B\ttwo"}), nullptr);
