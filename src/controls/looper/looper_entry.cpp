@@ -582,9 +582,19 @@ bool CChampZoneRepetee::bTabuleVersLigne(int64_t nLigne, CChamp* pclChamp, uint3
     }
     return false;
   }
-  DonneFocusChamp(pclChamp, false);
+  DonneFocusChamp(pclChampDeLigne(nLigne, pclChamp), false);
   if (bTransition && alive.Continue()) JoueAnimationDeplacement(0);
   return true;
+}
+
+CChamp* CChampZoneRepetee::pclChampDeLigne(int64_t nLigne, CChamp* pclChamp) {
+  if (!pclChamp || !bAvecFenetresSupport()) return pclChamp;
+  // With windows per row, a row is typed into through its own copies: a copy of another row stands for its
+  // template.
+  CChamp* pclModele = pclGetModele(pclChamp);
+  CChampInterneZoneRepetee* pclSupport = dynamic_cast<CChampInterneZoneRepetee*>(pclGetSupportLigne(nLigne));
+  CChamp* pclCopie = pclSupport ? pclSupport->pclGetCopie(pclModele) : nullptr;
+  return pclCopie ? pclCopie : pclChamp;
 }
 
 void CChampZoneRepetee::TabulationSuivante(int32_t nGenre) {

@@ -4597,6 +4597,49 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowTypingIntoARowsCopyWritesThatRow) {
   ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
+// With windows per row, Tab goes from a row's edit to its check box, then on to the next row's own edit, and the
+// caret row follows; Shift+Tab comes back the same way; Tab from the last row's last control leaves the looper.
+TEST_F(LooperOnAWindow, WithWindowsPerRowTabGoesThroughEachRowsCopiesAndTheCaretRowFollows) {
+  OpenPeople();
+  ShowWindowsPerRow();
+  // The row whose own window holds the focus, and the kind of the focused copy; -1 and "" when none.
+  const auto focused = [&]() -> std::pair<int, std::wstring> {
+    HWND focus = GetFocus();
+    HWND band = focus;
+    while (band && GetParent(band) != hwnd) band = GetParent(band);
+    if (!band || band == focus) return {-1, L""};
+    RECT r{};
+    GetWindowRect(band, &r);
+    POINT top{r.left, r.top};
+    ScreenToClient(hwnd, &top);
+    wchar_t kind[64] = {};
+    GetClassNameW(focus, kind, 64);
+    std::wstring upper = _wcsupr(kind);
+    return {top.y / Pitch(), upper.find(L"EDIT") != std::wstring::npos ? L"edit" : L"other"};
+  };
+  using Place = std::pair<int, std::wstring>;
+  ClickAt(EditOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return focused() == Place{2, L"edit"} && Current() == 2; }));
+  Key(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return focused() == Place{2, L"other"}; })) << "the row's check box";
+  EXPECT_EQ(Current(), 2);
+  Key(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return focused() == Place{3, L"edit"}; }))
+      << "the next row's edit: " << focused().first;
+  EXPECT_EQ(Current(), 3) << "the caret row follows";
+  keyboard.Press(VK_END);
+  keyboard.Type(L"Y");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowValue(4).find(L"Town3Y") != std::wstring::npos; })) << RowValue(4);
+  keyboard.Down(VK_SHIFT);
+  Key(VK_TAB);
+  keyboard.Up(VK_SHIFT);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return focused() == Place{2, L"other"}; }))
+      << "back to the row before's check box: " << focused().first;
+  EXPECT_EQ(Current(), 2);
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
 // A looper whose own block does not load after its templates have: the window opens without it, and keeps no
 // pointer to the templates that went with it.
 TEST_F(AuthoredWindowTest, ALooperThatDoesNotLoadLeavesNothingOfItsTemplatesInTheWindow) {
