@@ -861,6 +861,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // `bAnime`, the looper's look slides from before the move to after it (the slide is dropped when the row refuses).
   // False when the row refuses or the window went.
   bool bTabuleVersLigne(int64_t nLigne, CChamp* pclChamp, uint32_t nDrapeaux, bool bAnime);
+  // The control that takes a row's input for a template control: the template itself, or with windows per row the
+  // row's own copy of it (the control given when the row has none).
+  CChamp* pclChampDeLigne(int64_t nLigne, CChamp* pclChamp);
   void TabulationSuivante(int32_t nGenre);
   void TabulationPrecedente();
   bool bAFocus() override;

@@ -189,10 +189,13 @@ void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
   nEnvoieNotification(ox::kEventModified);
   if (!alive.HasNativeWindow()) return;
   if (nLigne < 0 || nLigne != m_nLigneCurseur || !m_bEnSaisie) return;
-  // A row made of the input row shows, with the input row after it.
+  // A row made of the input row shows, with the input row after it. Under breaks the new row may open a group
+  // whose header pushes it down: it is brought back into view before the live row goes over it.
   if (bAjout) {
     RedessineLigne(nLigne, 0);
     RedessineLigne(nLigne + 1, 0);
+    if (nGetNbNiveauxRupture() > 0) AfficheLigne(nLigne);
+    if (!alive.Continue()) return;
     PositionneSupportDefaut(false);
     if (!alive.Continue()) return;
   }
@@ -214,7 +217,7 @@ bool CChampZoneRepetee::bControleAccepteSaisie(int32_t nDrapeau) { return bLigne
 bool CChampZoneRepetee::bLigneSaisieVisible() {
   // A looper that browses its source shows one once it has a source, as its table does.
   if (m_nModeContenu == ox::kListRowsBound && !m_clLiaison.bEstLiee()) return false;
-  return m_bLigneSaisie != 0 && !bAvecFenetresSupport() && nGetNbNiveauxRupture() == 0 && bControleAccepteSaisie(1);
+  return m_bLigneSaisie != 0 && !bAvecFenetresSupport() && bControleAccepteSaisie(1);
 }
 
 int64_t CChampZoneRepetee::nGetNbRepetitions() { return nGetNbLignesTotal(); }
@@ -582,9 +585,19 @@ bool CChampZoneRepetee::bTabuleVersLigne(int64_t nLigne, CChamp* pclChamp, uint3
     }
     return false;
   }
-  DonneFocusChamp(pclChamp, false);
+  DonneFocusChamp(pclChampDeLigne(nLigne, pclChamp), false);
   if (bTransition && alive.Continue()) JoueAnimationDeplacement(0);
   return true;
+}
+
+CChamp* CChampZoneRepetee::pclChampDeLigne(int64_t nLigne, CChamp* pclChamp) {
+  if (!pclChamp || !bAvecFenetresSupport()) return pclChamp;
+  // With windows per row, a row is typed into through its own copies: a copy of another row stands for its
+  // template.
+  CChamp* pclModele = pclGetModele(pclChamp);
+  CChampInterneZoneRepetee* pclSupport = dynamic_cast<CChampInterneZoneRepetee*>(pclGetSupportLigne(nLigne));
+  CChamp* pclCopie = pclSupport ? pclSupport->pclGetCopie(pclModele) : nullptr;
+  return pclCopie ? pclCopie : pclChamp;
 }
 
 void CChampZoneRepetee::TabulationSuivante(int32_t nGenre) {

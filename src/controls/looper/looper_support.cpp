@@ -109,6 +109,16 @@ CChamp* CChampInterneZoneRepetee::pclGetZoneRepetee() { return CChampLigneZoneRe
 
 int64_t CChampInterneZoneRepetee::nGetLigne() const { return nLigne; }
 
+bool CChampInterneZoneRepetee::bDonneFocusPremier(int32_t nMode) {
+  CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee();
+  return pclZone && pclZone->bDonneFocusPremier(nMode);
+}
+
+bool CChampInterneZoneRepetee::bDonneFocusDernier() {
+  CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee();
+  return pclZone && pclZone->bDonneFocusDernier();
+}
+
 CChamp* CChampInterneZoneRepetee::pclGetCopie(CChamp* pclModele) const {
   const auto it = clCopieDeModele.find(pclModele);
   return it == clCopieDeModele.end() ? nullptr : it->second;
@@ -231,6 +241,11 @@ void CChampInterneZoneRepetee::CopieModeles() {
   }
   ox::TrieSelonOrdre(liste);
   for (auto it = liste.rbegin(); it != liste.rend(); ++it) CopieModele(*it);
+  // Each copy joined the tab order after those made before it, which the walk from the last reverses: the copies
+  // take their templates' numbers, so that Tab goes through a row's copies in the order of the looper's controls.
+  for (CChamp* pclModele : liste)
+    if (CChamp* pclCopie = pclGetCopie(pclModele); pclCopie && ox::bDansOrdreTab(*pclCopie))
+      ox::FixeNumeroOrdre(*pclCopie, ox::nNumeroOrdre(*pclModele));
 }
 
 void CChampInterneZoneRepetee::CopieModele(CChamp* pclModele) {

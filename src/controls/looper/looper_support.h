@@ -57,6 +57,10 @@ class CChampInterneZoneRepetee : public CChampLigneZoneRepetee,
   CChamp* pclGetZoneRepetee() override;
   int64_t nGetLigneRepetition() override { return nGetLigne(); }
   CChamp* pclGetModeleRepete(CChamp* pclCopie) override { return pclGetModeleDeCopie(pclCopie); }
+  // Tab past the last copy, or Shift+Tab before the first, goes on to the looper's next or previous row that takes
+  // input, or out of the looper, as from the templates.
+  bool bDonneFocusPremier(int32_t nMode) override;
+  bool bDonneFocusDernier() override;
 
   double dDecalageX = 0;
   double dDecalageY = 0;

@@ -2833,6 +2833,42 @@ TEST_F(LooperOnAWindow, TheInputRowTakesTabAndTypingIntoItAddsARow) {
   EXPECT_EQ(Count(), 5) << "an input row left untouched adds nothing";
 }
 
+// A grouped looper with its input row asked for: the empty row follows the last group, Tab goes onto it, and typing
+// there adds a row.
+TEST_F(LooperOnAWindow, UnderBreaksTheInputRowFollowsTheLastGroupAndTypingIntoItAddsARow) {
+  OpenPeople(1, false, 0, true);
+  for (int r = 4; r < kRows; ++r) face->SupprimeLigne(4);
+  face->SetLigneSaisie(OXTRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_EQ(Count(), 4) << "the input row is no row";
+  const int header = Screen::Scaled(kHeader96);
+  // Groups A and B, two rows each, each under its header.
+  ClickAt(POINT{Screen::Scaled(190), 2 * header + 3 * Pitch() + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3 && TownHasFocus(); }));
+  TabPastTheRowsControls();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; })) << "Tab goes on onto the input row";
+  EXPECT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
+  EXPECT_EQ(LiveTop(), 2 * header + 4 * Pitch() + Screen::Scaled(6)) << "the input row follows group B's last row";
+  EXPECT_EQ(Town(), L"");
+  ox::test::SaveWindowSheet(hwnd, L"looper-input-row-under-breaks");
+  keyboard.Type(L"Quay");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count() == 5; })) << "typing made the input row a row";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowValue(5).find(L"Quay") != std::wstring::npos; })) << RowValue(5);
+  EXPECT_EQ(Town(), L"Quay");
+  EXPECT_TRUE(TownHasFocus());
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ox::test::SaveWindowSheet(hwnd, L"looper-input-row-under-breaks-typed");
+  // The new row opens a group of its own: its header comes before it, and the row typed into stays in view.
+  RECT client{}, edit{};
+  GetClientRect(hwnd, &client);
+  GetWindowRect(window->Member(L"Town").Hwnd(), &edit);
+  MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&edit), 2);
+  EXPECT_GE(edit.top, 0);
+  EXPECT_LE(edit.bottom, client.bottom) << "the row typed into, under its own group's header, in view";
+  const LRESULT first = SendMessageW(window->Member(L"Town").Hwnd(), EM_CHARFROMPOS, 0, MAKELPARAM(4, 8));
+  EXPECT_EQ(LOWORD(first), 0) << "the edit shows its text from its start; height " << (edit.bottom - edit.top);
+}
+
 TEST_F(LooperOnAWindow, TabOntoAnInputRowOutOfSightBringsItIntoView) {
   OpenPeople();
   face->SetLigneSaisie(OXTRUE);
@@ -4593,6 +4629,49 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowTypingIntoARowsCopyWritesThatRow) {
   // Row values are read 1-based.
   ASSERT_TRUE(ox::test::PumpUntil([&] { return RowValue(3).find(L"Town2X") != std::wstring::npos; })) << RowValue(3);
   EXPECT_EQ(RowValue(1).find(L"Town0X"), std::wstring::npos) << "the caret row keeps its value";
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
+// With windows per row, Tab goes from a row's edit to its check box, then on to the next row's own edit, and the
+// caret row follows; Shift+Tab comes back the same way; Tab from the last row's last control leaves the looper.
+TEST_F(LooperOnAWindow, WithWindowsPerRowTabGoesThroughEachRowsCopiesAndTheCaretRowFollows) {
+  OpenPeople();
+  ShowWindowsPerRow();
+  // The row whose own window holds the focus, and the kind of the focused copy; -1 and "" when none.
+  const auto focused = [&]() -> std::pair<int, std::wstring> {
+    HWND focus = GetFocus();
+    HWND band = focus;
+    while (band && GetParent(band) != hwnd) band = GetParent(band);
+    if (!band || band == focus) return {-1, L""};
+    RECT r{};
+    GetWindowRect(band, &r);
+    POINT top{r.left, r.top};
+    ScreenToClient(hwnd, &top);
+    wchar_t kind[64] = {};
+    GetClassNameW(focus, kind, 64);
+    std::wstring upper = _wcsupr(kind);
+    return {top.y / Pitch(), upper.find(L"EDIT") != std::wstring::npos ? L"edit" : L"other"};
+  };
+  using Place = std::pair<int, std::wstring>;
+  ClickAt(EditOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return focused() == Place{2, L"edit"} && Current() == 2; }));
+  Key(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return focused() == Place{2, L"other"}; })) << "the row's check box";
+  EXPECT_EQ(Current(), 2);
+  Key(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return focused() == Place{3, L"edit"}; }))
+      << "the next row's edit: " << focused().first;
+  EXPECT_EQ(Current(), 3) << "the caret row follows";
+  keyboard.Press(VK_END);
+  keyboard.Type(L"Y");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowValue(4).find(L"Town3Y") != std::wstring::npos; })) << RowValue(4);
+  keyboard.Down(VK_SHIFT);
+  Key(VK_TAB);
+  keyboard.Up(VK_SHIFT);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return focused() == Place{2, L"other"}; }))
+      << "back to the row before's check box: " << focused().first;
+  EXPECT_EQ(Current(), 2);
   face->SetOptionN(2);
   ox::test::PumpFor(std::chrono::milliseconds(40));
 }
