@@ -82,6 +82,9 @@ TEST_F(TreeMapFunctions, ItemsAddedFoundCountedAndDeleted) {
   EXPECT_EQ(ItemText(1, Property::kTooltip), L"C\\big.dat");
   EXPECT_EQ(ItemText(2, Property::kTooltip), L"small    file");
   EXPECT_EQ(ItemText(4, Property::kTooltip), L"");
+  // A negative value counts as 0; a colour given is the item's.
+  EXPECT_EQ(ItemText(3, Property::kRealValue), L"0");
+  EXPECT_EQ(ItemText(2, Property::kTextColour), std::to_wstring(0xFF));
 
   EXPECT_EQ(Find(L"c\\SMALL.TXT"), 2);
   EXPECT_EQ(functions->Call(kFind, {Map(), Argument::Text(L"nothing")}).integer, -1);

@@ -240,9 +240,10 @@ void CChampInterrupteur::InsereOption(int32_t nIndice, bool bRafraichit, const w
   AppliqueTextes(*pclOption, pszLibelle, pszSecondaire, pszImage);
   m_options.insert(m_options.begin() + nIndice, pclOption);
   Renumerote(nIndice + 1);
+  // The current, hot and menu options stay on the options they designate, which the insertion moved up.
+  for (int32_t* pn : {&m_nCourante, &m_nSurvolee, &m_nOptionMenu})
+    if (*pn >= nIndice) ++*pn;
   if (!bRafraichit) return;
-  if (m_nCourante == nIndice) ++m_nCourante;
-  if (m_nSurvolee == nIndice) ++m_nSurvolee;
   Repositionne();
 }
 

@@ -700,7 +700,7 @@ TEST_F(OptionsTest, ARadioButtonsValueIsItsSelection) {
 }
 
 // Options added or inserted one at a time take the texts given (and keep their own where none is), and are numbered
-// by their place; an insertion at the current option's place moves it on with its option, one before it does not.
+// by their place; the current option stays on its option when one is inserted at its place or before it.
 TEST_F(OptionsTest, AddedAndInsertedOptionsTakeTheirTextsAndTheirPlace) {
   CObjet* object = nullptr;
   ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);
@@ -719,8 +719,9 @@ TEST_F(OptionsTest, AddedAndInsertedOptionsTakeTheirTextsAndTheirPlace) {
   box->InsereOption(1, true, L"Between", nullptr, nullptr);
   EXPECT_EQ(box->nGetOptionCourante(), 2) << "the current option moves on with its option";
   box->InsereOption(0, true, L"Before", nullptr, nullptr);
-  EXPECT_EQ(box->nGetOptionCourante(), 2) << "an insertion before it moves nothing";
+  EXPECT_EQ(box->nGetOptionCourante(), 3) << "an insertion before it moves it on too";
   box->InsereOption(99, false, L"Last", nullptr, nullptr);
+  EXPECT_EQ(box->nGetOptionCourante(), 3) << "an insertion after it moves nothing";
   const std::wstring expected[] = {L"Before", L"First", L"Between", L"Second", own, L"Last"};
   ASSERT_EQ(box->nGetNbOptions(), 6);
   for (int32_t i = 0; i < 6; ++i) {
@@ -924,12 +925,20 @@ TEST_F(OptionsTest, DeletingAnOptionNeverLeavesAStaleCurrentOption) {
   box->InsereOption(0, true, L"First", nullptr, nullptr);
   EXPECT_STREQ(box->pclGetOption(0)->sGetLibelle().psz(), L"First");
   EXPECT_EQ(box->pclGetOption(2)->nGetIndice(), 2);
-  // An option inserted at the current option's place moves it on; one inserted before it moves nothing.
+  // The current, hot and menu options follow their options when one is inserted at their place or before them,
+  // refreshed or not; one inserted after them moves nothing.
   box->SetOptionCouranteBrute(1);
+  box->SetOptionSurvolee(2);
+  box->SetOptionMenu(0);
   box->InsereOption(1, true, L"Second", nullptr, nullptr);
   EXPECT_EQ(box->nGetOptionCourante(), 2);
-  box->InsereOption(0, true, L"Zeroth", nullptr, nullptr);
-  EXPECT_EQ(box->nGetOptionCourante(), 2);
+  EXPECT_EQ(box->nGetOptionSurvolee(), 3);
+  EXPECT_EQ(box->nGetOptionMenu(), 0);
+  box->InsereOption(0, false, L"Zeroth", nullptr, nullptr);
+  EXPECT_EQ(box->nGetOptionCourante(), 3);
+  EXPECT_EQ(box->nGetOptionSurvolee(), 4);
+  EXPECT_EQ(box->nGetOptionMenu(), 1);
+  EXPECT_STREQ(box->pclGetOption(box->nGetOptionMenu())->sGetLibelle().psz(), L"First");
   EXPECT_EQ(box->nGetNbOptions(), 5);
   box->nLibereReference();
 }
