@@ -135,6 +135,15 @@ class TabOnAWindow : public AuthoredWindowTest {
     for (TextStyleRecord* style : {&part.style.normal, &part.style.selected})
       style->font.escapement = style->font.orientation = tenths;
   }
+  // The tab with its strip on a side and its captions turned with it, in relief or in the flat look.
+  void OpenOnSide(int32_t side, bool flat, const std::function<void(TabPart&)>& dress) {
+    OpenTabs(false, nullptr, [&](TabPart& part) {
+      part.orientation = side;
+      TurnCaptions(part, side);
+      if (flat) part.style.pane.kind = static_cast<int32_t>(FrameKind::kLine);
+      dress(part);
+    });
+  }
   // The middle of header i of a strip of 84-long headers in one row.
   POINT Header(int32_t i) { return OnScreen(tab_, Px(kHeader + kSlack) * i + Px(kHeader + kSlack) / 2, Px(10)); }
   size_t Changes() { return Count((*window_)[L"Tabs"].Identifier(), Event::kModified); }
@@ -1232,14 +1241,11 @@ TEST_F(TabOnAWindow, EachHeaderIsDrawnByTheStylesHeaderFrameInItsColours) {
     bool flat;
   };
   for (const Case c : {Case{0, false}, Case{1, false}, Case{2, false}, Case{3, false}, Case{0, true}}) {
-    OpenTabs(false, nullptr, [&](TabPart& part) {
-      part.orientation = c.side;
-      TurnCaptions(part, c.side);
+    OpenOnSide(c.side, c.flat, [](TabPart& part) {
       // Two headers fit in one row along a vertical strip too.
       part.panes.pop_back();
       part.style.header.line = Rgb(200, 0, 0);
       part.style.header.second = Rgb(0, 0, 200);
-      if (c.flat) part.style.pane.kind = static_cast<int32_t>(FrameKind::kLine);
     });
     ASSERT_NE(tab_, nullptr);
     RECT client{};
@@ -1382,13 +1388,10 @@ TEST_F(TabOnAWindow, ThePageIsDrawnByTheStylesPaneFrameInItsColours) {
     bool flat;
   };
   for (const Case c : {Case{0, false}, Case{1, false}, Case{2, false}, Case{3, false}, Case{0, true}, Case{2, true}}) {
-    OpenTabs(false, nullptr, [&](TabPart& part) {
-      part.orientation = c.side;
-      TurnCaptions(part, c.side);
+    OpenOnSide(c.side, c.flat, [&](TabPart& part) {
       part.style.element.option = c.side == 0 ? 0 : 1;
       part.style.pane.line = Rgb(200, 0, 0);
       part.style.pane.second = Rgb(0, 0, 200);
-      if (c.flat) part.style.pane.kind = static_cast<int32_t>(FrameKind::kLine);
     });
     ASSERT_NE(tab_, nullptr);
     RECT client{};
