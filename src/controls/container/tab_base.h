@@ -98,6 +98,9 @@ class CChampOngletBase : public CChampConteneur, public ox::IOngletVolets {
   virtual int32_t nVoletSousPoint(POINT point) = 0;
   virtual void GetRectanglePage(RECT& rect, uint32_t nDrapeaux) = 0;
   virtual void CalculeBandeau() {}
+  // The colour in which the page's frame is drawn instead of its style's, when the control gives one; a tab gives
+  // none.
+  virtual bool bGetCouleurCadreVolets(uint32_t& /*nCouleur*/) { return false; }
   // After a pane's state or visibility changed: the headers are laid out again and the control repaints.
   virtual void RafraichitVolets();
   // Another pane to show when the current one is hidden: the first that can be selected from that index, or -1.

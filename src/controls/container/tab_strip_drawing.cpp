@@ -694,30 +694,27 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
 
 RECT CChampOnglet::DessineFondVolet(HDC hdc, POINT origine) {
   CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
-  // The page: the theme's, or its colour inside a raised frame.
+  // The page: the theme's, or the style's pane frame.
   RECT page{};
   GetRectanglePage(page, 0);
   OffsetRect(&page, origine.x, origine.y);
   if (!hdc || !pclStyle) return page;
-  if (bDessineVoletTheme(hdc, page)) {
-    // The theme drew the page and its frame.
-  } else {
-    // The current pane's own colour, when it has one, is the page's.
-    uint32_t nCouleurPage = pclStyle->cadreVolet.nCouleurFond;
-    if (CChampVolet* pclCourant = pclGetVoletListe(nGetVoletCourant())) {
-      const uint32_t nFondVolet = pclCourant->nGetCouleurFond();
-      if (nFondVolet != ox::kCouleurNonFixee && !bCouleurParDefaut(nFondVolet) && nFondVolet != ox::kSansCouleur)
-        nCouleurPage = nFondVolet;
-    }
-    if (!bCouleurParDefaut(nCouleurPage) && nCouleurPage != ox::kSansCouleur) {
-      const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nCouleurRGB(nCouleurPage)));
-      FillRect(hdc, &page, brosse.get());
-    }
-    if (pclStyle->cadreVolet.nGenre != ox::kTabPaneFrameFlat)
-      DrawEdge(hdc, &page, EDGE_RAISED, BF_RECT | BF_SOFT);
-    else
-      FrameRect(hdc, &page, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+  if (bDessineVoletTheme(hdc, page)) return page;
+  CCadre& cadre = pclStyle->cadreVolet;
+  const uint32_t nFond = cadre.nCouleurFond, nLigne = cadre.nCouleurLigne, nSecond = cadre.nCouleur2;
+  cadre.SetRect(page);
+  // The current pane's own colour, when it has one, is the page's.
+  if (CChampVolet* pclCourant = pclGetVoletListe(nGetVoletCourant())) {
+    const uint32_t nFondVolet = pclCourant->nGetCouleurFond();
+    if (nFondVolet != ox::kCouleurNonFixee && !bCouleurParDefaut(nFondVolet) && nFondVolet != ox::kSansCouleur)
+      cadre.nCouleurFond = nFondVolet;
   }
+  if (uint32_t nCouleurCadre = 0; bGetCouleurCadreVolets(nCouleurCadre)) cadre.SetCouleur(nCouleurCadre);
+  CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+  cadre.Dessine(contexte);
+  cadre.nCouleurFond = nFond;
+  cadre.nCouleurLigne = nLigne;
+  cadre.nCouleur2 = nSecond;
   return page;
 }
 

@@ -135,6 +135,15 @@ class TabOnAWindow : public AuthoredWindowTest {
     for (TextStyleRecord* style : {&part.style.normal, &part.style.selected})
       style->font.escapement = style->font.orientation = tenths;
   }
+  // The tab with its strip on a side and its captions turned with it, in relief or in the flat look.
+  void OpenOnSide(int32_t side, bool flat, const std::function<void(TabPart&)>& dress) {
+    OpenTabs(false, nullptr, [&](TabPart& part) {
+      part.orientation = side;
+      TurnCaptions(part, side);
+      if (flat) part.style.pane.kind = static_cast<int32_t>(FrameKind::kLine);
+      dress(part);
+    });
+  }
   // The middle of header i of a strip of 84-long headers in one row.
   POINT Header(int32_t i) { return OnScreen(tab_, Px(kHeader + kSlack) * i + Px(kHeader + kSlack) / 2, Px(10)); }
   size_t Changes() { return Count((*window_)[L"Tabs"].Identifier(), Event::kModified); }
@@ -1232,14 +1241,11 @@ TEST_F(TabOnAWindow, EachHeaderIsDrawnByTheStylesHeaderFrameInItsColours) {
     bool flat;
   };
   for (const Case c : {Case{0, false}, Case{1, false}, Case{2, false}, Case{3, false}, Case{0, true}}) {
-    OpenTabs(false, nullptr, [&](TabPart& part) {
-      part.orientation = c.side;
-      TurnCaptions(part, c.side);
+    OpenOnSide(c.side, c.flat, [](TabPart& part) {
       // Two headers fit in one row along a vertical strip too.
       part.panes.pop_back();
       part.style.header.line = Rgb(200, 0, 0);
       part.style.header.second = Rgb(0, 0, 200);
-      if (c.flat) part.style.pane.kind = static_cast<int32_t>(FrameKind::kLine);
     });
     ASSERT_NE(tab_, nullptr);
     RECT client{};
@@ -1369,6 +1375,51 @@ TEST_F(TabOnAWindow, TheInterfaceObjectSetsTheStripsLayoutAndTellsWhereItsHeader
   EXPECT_FALSE(face->bGetRectFleche(2, &next));
   face->SetModeBandeau(9);
   EXPECT_EQ(face->nGetModeBandeau(), 0) << "a mode that names none: rows";
+}
+
+// Where no theme draws it the page is the style's pane frame, filled with its background: in relief, the frame's line
+// colour inside its outer line at the top and left and its second colour at the bottom and right; in the flat look,
+// one line in the line colour all round. The strip on the bottom, the left or the right takes no theme part even when
+// the style lets the system's look be used; on top the style here turns it off.
+TEST_F(TabOnAWindow, ThePageIsDrawnByTheStylesPaneFrameInItsColours) {
+  constexpr COLORREF kLine = RGB(200, 0, 0), kSecond = RGB(0, 0, 200);
+  struct Case {
+    int32_t side;
+    bool flat;
+  };
+  for (const Case c : {Case{0, false}, Case{1, false}, Case{2, false}, Case{3, false}, Case{0, true}, Case{2, true}}) {
+    OpenOnSide(c.side, c.flat, [&](TabPart& part) {
+      part.style.element.option = c.side == 0 ? 0 : 1;
+      part.style.pane.line = Rgb(200, 0, 0);
+      part.style.pane.second = Rgb(0, 0, 200);
+    });
+    ASSERT_NE(tab_, nullptr);
+    RECT client{};
+    GetClientRect(tab_, &client);
+    const int32_t w = client.right, h = client.bottom;
+    // Two edges of the page that lie along the control's own, away from the strip: one on the top or left, one on
+    // the bottom or right, each one pixel in from the control's edge; `in` points inwards from the first.
+    POINT first{1, 3 * h / 4}, last{w - 2, 3 * h / 4}, in{1, 0};
+    if (c.side == 1) first = POINT{1, h / 4}, last = POINT{w - 2, h / 4};
+    if (c.side == 2) first = POINT{3 * w / 4, 1}, last = POINT{3 * w / 4, h - 2}, in = POINT{0, 1};
+    if (c.side == 3) first = POINT{w / 4, 1}, last = POINT{w / 4, h - 2}, in = POINT{0, 1};
+    // In the flat look the line is the outermost pixel.
+    if (c.flat) first = POINT{first.x - in.x, first.y - in.y}, last = POINT{last.x + in.x, last.y + in.y};
+    const POINT firstInside{first.x + in.x, first.y + in.y}, lastInside{last.x - in.x, last.y - in.y};
+    const std::string name = "side " + std::to_string(c.side) + (c.flat ? ", flat" : "");
+    ASSERT_TRUE(ox::test::PumpUntil([&] {
+      return ox::test::Near(ox::test::Capture::Window(tab_).Pixel(first), kLine, 24);
+    })) << name
+        << ": the line colour at the top or left";
+    const auto capture = ox::test::Capture::Window(tab_);
+    EXPECT_TRUE(ox::test::Near(capture.Pixel(last), c.flat ? kLine : kSecond, 24))
+        << name << (c.flat ? ": the line colour" : ": the second colour") << " at the bottom or right";
+    // Inside the frame's lines, its background.
+    EXPECT_TRUE(ox::test::Near(capture.Pixel(firstInside), kPageColour, 8)) << name << ": the page's colour";
+    EXPECT_TRUE(ox::test::Near(capture.Pixel(lastInside), kPageColour, 8)) << name << ": the page's colour";
+    ox::test::SaveWindowSheet(tab_, (L"tab_pane_frame_" + std::to_wstring(c.side) + (c.flat ? L"_flat" : L"")).c_str());
+    window_->Close();
+  }
 }
 
 // A pane's own background colour is its header's, current or not; the other headers keep the style's colours.
