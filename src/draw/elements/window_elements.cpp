@@ -21,7 +21,8 @@ void CParamEffet::Ecrit(CFluxMemoire& stream) const {
 }
 
 void CParamEffet::Lit(CFluxMemoire& stream) {
-  nLitVersion(stream, ox::kVersionEffet, ox::kVersionEffet);
+  // One version only was ever written: the word is passed over.
+  ox::nLitMot(stream);
   for (int32_t& setting : reglages) setting = ox::nLitMotSigne(stream);
 }
 

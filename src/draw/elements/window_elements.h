@@ -27,7 +27,7 @@ constexpr int32_t kEvenementAnimationConteneur = 25;
 
 // The settings of a text effect: a version word and six settings.
 struct CParamEffet {
-  int32_t reglages[ox::kReglagesEffet] = {};
+  int32_t reglages[ox::kReglagesEffet] = {50, 5, 2, 2, 6, 6};
   void Ecrit(CFluxMemoire& stream) const;
   void Lit(CFluxMemoire& stream);
 };
