@@ -14,30 +14,17 @@ CElementStyleCodeBarre::CElementStyleCodeBarre(CSourceDPI* source) : CElementSty
   cadre().styleLibelle.SetPrefixe(false);
 }
 
-void CElementStyleCodeBarre::SetEffet(bool on) {
-  if (on && !m_effet) m_effet = std::make_unique<CParamEffet>();
-  if (!on) m_effet.reset();
-}
-
 void CElementStyleCodeBarre::Ecrit(CFluxMemoire& stream) {
   stream.EcritEntier(ox::kVersionElementCodeBarre);
   CElementStyle::Ecrit(stream);
-  stream.EcritEntier(m_effet ? 1 : 0);
-  if (m_effet) m_effet->Ecrit(stream);
+  m_effet.Ecrit(stream);
 }
 
 void CElementStyleCodeBarre::Lit(CFluxMemoire& stream) {
-  uint32_t version = ox::nLitMot(stream);
-  if (version != ox::kVersionElementCodeBarre) {
-    stream.Positionne(-int32_t(ox::kRecordWordSize), ox::kSeekFromCurrent);
-    version = ox::kVersionElementCodeBarreAncienne;
-  }
+  const uint32_t version =
+      ox::nLitVersionAvantBase(stream, ox::kVersionElementCodeBarre, ox::kVersionElementCodeBarreAncienne);
   CElementStyle::Lit(stream);
-  if (version == ox::kVersionElementCodeBarre) {
-    const bool effect = ox::nLitMot(stream) != 0;
-    SetEffet(effect);
-    if (effect) m_effet->Lit(stream);
-  }
+  if (version == ox::kVersionElementCodeBarre) m_effet.Lit(stream);
 }
 
 void CElementStyleCodeBarre::PourChaqueCadre(const std::function<void(CCadre&)>& visit) {

@@ -2,8 +2,6 @@
 #ifndef DRAW_ELEMENTS_BARCODE_ELEMENT_H_
 #define DRAW_ELEMENTS_BARCODE_ELEMENT_H_
 
-#include <memory>
-
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/elements/style_element.h"
 #include "draw/elements/window_elements.h"
@@ -31,15 +29,14 @@ class CElementStyleCodeBarre : public CElementStyle {
   void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
   void RemplitAnimations() override;
   const int32_t* pnGetEvenementsAnimation() const override;
-  // Setting the flag creates the effect when it has none; clearing it releases the effect.
-  void SetEffet(bool on);
-  bool bEffet() const { return m_effet != nullptr; }
-  CParamEffet* pclEffet() const { return m_effet.get(); }
+  void SetEffet(bool on) { m_effet.SetEffet(on); }
+  bool bEffet() const { return m_effet.bEffet(); }
+  CParamEffet* pclEffet() const { return m_effet.pclEffet(); }
 
   CElementStyleEtats etats;
 
  private:
-  std::unique_ptr<CParamEffet> m_effet;
+  CEffetOptionnel m_effet;
 };
 
 #endif  // DRAW_ELEMENTS_BARCODE_ELEMENT_H_

@@ -66,26 +66,27 @@ class InterfaceEtats final : public InterfaceElementDe<IElementStyleEtats, CElem
   OXBOOL OXTHISCALL bHabillage() override { return m_element->bHabillage(); }
 };
 
-class InterfaceFenetre final : public InterfaceElementDe<IElementStyleFenetre, CElementStyleFenetre> {
+// The label's and the bar code's effect slots.
+template <class Face, class Element>
+class InterfaceEffet : public InterfaceElementDe<Face, Element> {
  public:
-  using InterfaceElementDe::InterfaceElementDe;
-  void OXTHISCALL SetEffet(OXBOOL effet) override { m_element->SetEffet(effet != 0); }
-  OXBOOL OXTHISCALL bEffet() override { return m_element->bEffet(); }
+  using InterfaceElementDe<Face, Element>::InterfaceElementDe;
+  void OXTHISCALL SetEffet(OXBOOL effet) override { this->m_element->SetEffet(effet != 0); }
+  OXBOOL OXTHISCALL bEffet() override { return this->m_element->bEffet(); }
   int32_t* OXTHISCALL pnGetEffet() override {
-    CParamEffet* effet = m_element->pclEffet();
+    CParamEffet* effet = this->m_element->pclEffet();
     return effet ? effet->reglages : nullptr;
   }
 };
 
-class InterfaceCodeBarre final : public InterfaceElementDe<IElementStyleCodeBarre, CElementStyleCodeBarre> {
+class InterfaceFenetre final : public InterfaceEffet<IElementStyleFenetre, CElementStyleFenetre> {
  public:
-  using InterfaceElementDe::InterfaceElementDe;
-  void OXTHISCALL SetEffet(OXBOOL effet) override { m_element->SetEffet(effet != 0); }
-  OXBOOL OXTHISCALL bEffet() override { return m_element->bEffet(); }
-  int32_t* OXTHISCALL pnGetEffet() override {
-    CParamEffet* effet = m_element->pclEffet();
-    return effet ? effet->reglages : nullptr;
-  }
+  using InterfaceEffet::InterfaceEffet;
+};
+
+class InterfaceCodeBarre final : public InterfaceEffet<IElementStyleCodeBarre, CElementStyleCodeBarre> {
+ public:
+  using InterfaceEffet::InterfaceEffet;
   IElementStyleEtats* OXTHISCALL pclGetInterfaceEtats() override {
     return static_cast<IElementStyleEtats*>(m_element->etats.pclGetInterface());
   }
