@@ -147,6 +147,31 @@ class IElementStyleFenetre : public IElementStyleCommun {
   OX_INTERFACE_BODY(IElementStyleFenetre)
 };
 
+// The bar code element: the label's effect slots, its scroll bars' element, then nine slots that do nothing.
+class IElementStyleCodeBarre : public IElementStyleCommun {
+ public:
+  OX_SLOTS_CONTINUE(17);
+  OX_SLOT(17) virtual void OXTHISCALL SetEffet(OXBOOL bEffet) = 0;
+  OX_SLOT(18) virtual OXBOOL OXTHISCALL bEffet() = 0;
+  // The effect's six setting words, or null without effect (our form).
+  OX_SLOT(19) virtual int32_t* OXTHISCALL pnGetEffet() = 0;
+  // The embedded scroll bar element's interface object, with a reference added.
+  OX_SLOT(20) virtual IElementStyleEtats* OXTHISCALL pclGetInterfaceEtats() = 0;
+  OX_SLOT(21) virtual void OXTHISCALL Neutre21() = 0;
+  OX_SLOT(22) virtual void OXTHISCALL Neutre22() = 0;
+  OX_SLOT(23) virtual void OXTHISCALL Neutre23() = 0;
+  OX_SLOT(24) virtual void OXTHISCALL Neutre24() = 0;
+  OX_SLOT(25) virtual void OXTHISCALL Neutre25() = 0;
+  OX_SLOT(26) virtual void OXTHISCALL Neutre26() = 0;
+  OX_SLOT(27) virtual void OXTHISCALL Neutre27() = 0;
+  OX_SLOT(28) virtual void OXTHISCALL Neutre28() = 0;
+  OX_SLOT(29) virtual void OXTHISCALL Neutre29() = 0;
+  OX_SLOT(30) virtual void OXTHISCALL DetruitInterface() = 0;
+  OX_SLOTS_END(31);
+
+  OX_INTERFACE_BODY(IElementStyleCodeBarre)
+};
+
 // The dockable bar element.
 class IElementStyleBarreOutils : public IElementStyleCommun {
  public:

@@ -150,6 +150,10 @@ TEST(InterfaceSlots, TheChildTableAndTheStyleElementsSharedPartKeepTheirPlaces) 
       OX_SLOT_CASE(IElementStyle, pszGetNom, 9),
       OX_SLOT_CASE(IElementStyle, Neutre16, 16),
       OX_SLOT_CASE(IElementStyle, DetruitInterface, 17),
+      OX_SLOT_CASE(IElementStyleCodeBarre, SetEffet, 17),
+      OX_SLOT_CASE(IElementStyleCodeBarre, pclGetInterfaceEtats, 20),
+      OX_SLOT_CASE(IElementStyleCodeBarre, Neutre29, 29),
+      OX_SLOT_CASE(IElementStyleCodeBarre, DetruitInterface, 30),
       OX_SLOT_CASE(IElementStyleOnglet, pclGetInterfaceStyle, 17),
       OX_SLOT_CASE(IElementStyleOnglet, SetCouleurFondCadre, 20),
       // The edit element: its own from 17, five that do nothing, then the deleting destructor.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/streams/memory_stream.h"
+#include "draw/elements/barcode_element.h"
 #include "draw/elements/button_element.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/elements/control_elements.h"
@@ -39,7 +40,8 @@ const std::vector<Maker>& Kinds() {
                                            Make<CElementStyleBarreOutils>(),
                                            Make<CElementStyleFondFenetre>(),
                                            Make<CElementStyleConteneur>(),
-                                           Make<CElementStyleOptionMenu>()};
+                                           Make<CElementStyleOptionMenu>(),
+                                           Make<CElementStyleCodeBarre>()};
   return kinds;
 }
 

@@ -7,6 +7,19 @@ constexpr uint32_t kVersionOptions = 2;
 constexpr uint32_t kVersionOption3 = 3;
 }  // namespace
 
+void BarcodePart::WriteElement(RecordWriter& element) const {
+  if (elementVersion < kElementVersion) {
+    style.Write(element);
+    return;
+  }
+  element.Word(elementVersion);
+  style.Write(element);
+  element.Signed(effect);
+  if (!effect) return;
+  element.Word(kEffectVersion);
+  for (int32_t setting : effectSettings) element.Signed(setting);
+}
+
 void BarcodePart::WriteOwn(RecordWriter& out) const {
   ImagePart::WriteOwn(out);
   out.Word(barcodeVersion);

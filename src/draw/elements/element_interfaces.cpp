@@ -11,6 +11,7 @@
 #include <ox220obj/text_style_interface.h>
 
 #include "core/containers/growable_array.h"
+#include "draw/elements/barcode_element.h"
 #include "draw/elements/button_element.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/elements/control_elements.h"
@@ -65,15 +66,39 @@ class InterfaceEtats final : public InterfaceElementDe<IElementStyleEtats, CElem
   OXBOOL OXTHISCALL bHabillage() override { return m_element->bHabillage(); }
 };
 
-class InterfaceFenetre final : public InterfaceElementDe<IElementStyleFenetre, CElementStyleFenetre> {
+// The label's and the bar code's effect slots.
+template <class Face, class Element>
+class InterfaceEffet : public InterfaceElementDe<Face, Element> {
  public:
-  using InterfaceElementDe::InterfaceElementDe;
-  void OXTHISCALL SetEffet(OXBOOL effet) override { m_element->SetEffet(effet != 0); }
-  OXBOOL OXTHISCALL bEffet() override { return m_element->bEffet(); }
+  using InterfaceElementDe<Face, Element>::InterfaceElementDe;
+  void OXTHISCALL SetEffet(OXBOOL effet) override { this->m_element->SetEffet(effet != 0); }
+  OXBOOL OXTHISCALL bEffet() override { return this->m_element->bEffet(); }
   int32_t* OXTHISCALL pnGetEffet() override {
-    CParamEffet* effet = m_element->pclEffet();
+    CParamEffet* effet = this->m_element->pclEffet();
     return effet ? effet->reglages : nullptr;
   }
+};
+
+class InterfaceFenetre final : public InterfaceEffet<IElementStyleFenetre, CElementStyleFenetre> {
+ public:
+  using InterfaceEffet::InterfaceEffet;
+};
+
+class InterfaceCodeBarre final : public InterfaceEffet<IElementStyleCodeBarre, CElementStyleCodeBarre> {
+ public:
+  using InterfaceEffet::InterfaceEffet;
+  IElementStyleEtats* OXTHISCALL pclGetInterfaceEtats() override {
+    return static_cast<IElementStyleEtats*>(m_element->etats.pclGetInterface());
+  }
+  void OXTHISCALL Neutre21() override {}
+  void OXTHISCALL Neutre22() override {}
+  void OXTHISCALL Neutre23() override {}
+  void OXTHISCALL Neutre24() override {}
+  void OXTHISCALL Neutre25() override {}
+  void OXTHISCALL Neutre26() override {}
+  void OXTHISCALL Neutre27() override {}
+  void OXTHISCALL Neutre28() override {}
+  void OXTHISCALL Neutre29() override {}
 };
 
 class InterfaceBarreOutils final : public InterfaceElementDe<IElementStyleBarreOutils, CElementStyleBarreOutils> {
@@ -392,6 +417,7 @@ ICadreLibelle* CElementStyle::pclGetInterfaceCadre() { return static_cast<ICadre
 IElementStyleCommun* CElementStyle::CreeInterface() { return new InterfaceElement(this); }
 IElementStyleCommun* CElementStyleEtats::CreeInterface() { return new InterfaceEtats(this); }
 IElementStyleCommun* CElementStyleFenetre::CreeInterface() { return new InterfaceFenetre(this); }
+IElementStyleCommun* CElementStyleCodeBarre::CreeInterface() { return new InterfaceCodeBarre(this); }
 IElementStyleCommun* CElementStyleBarreOutils::CreeInterface() { return new InterfaceBarreOutils(this); }
 IElementStyleCommun* CElementStyleFondFenetre::CreeInterface() { return new InterfaceFondFenetre(this); }
 IElementStyleCommun* CElementStyleConteneur::CreeInterface() {

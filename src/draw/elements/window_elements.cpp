@@ -21,8 +21,31 @@ void CParamEffet::Ecrit(CFluxMemoire& stream) const {
 }
 
 void CParamEffet::Lit(CFluxMemoire& stream) {
-  nLitVersion(stream, ox::kVersionEffet, ox::kVersionEffet);
+  // One version only was ever written: the word is passed over.
+  ox::nLitMot(stream);
   for (int32_t& setting : reglages) setting = ox::nLitMotSigne(stream);
+}
+
+void CEffetOptionnel::SetEffet(bool on) {
+  if (on && !m_effet) m_effet = std::make_unique<CParamEffet>();
+  if (!on) m_effet.reset();
+}
+
+void CEffetOptionnel::Ecrit(CFluxMemoire& stream) const {
+  stream.EcritEntier(m_effet ? 1 : 0);
+  if (m_effet) m_effet->Ecrit(stream);
+}
+
+void CEffetOptionnel::Lit(CFluxMemoire& stream) {
+  const bool effect = ox::nLitMot(stream) != 0;
+  SetEffet(effect);
+  if (effect) m_effet->Lit(stream);
+}
+
+uint32_t ox::nLitVersionAvantBase(CFluxMemoire& stream, uint32_t nVersion, uint32_t nAncienne) {
+  if (ox::nLitMot(stream) == nVersion) return nVersion;
+  stream.Positionne(-int32_t(ox::kRecordWordSize), ox::kSeekFromCurrent);
+  return nAncienne;
 }
 
 // ---- Label
@@ -31,30 +54,17 @@ CElementStyleFenetre::CElementStyleFenetre(CSourceDPI* source) : CElementStyle(s
   cadre().styleLibelle.SetMultiligne(true);
 }
 
-void CElementStyleFenetre::SetEffet(bool on) {
-  if (on && !m_effet) m_effet = std::make_unique<CParamEffet>();
-  if (!on) m_effet.reset();
-}
-
 void CElementStyleFenetre::Ecrit(CFluxMemoire& stream) {
   stream.EcritEntier(ox::kVersionElementFenetre);
   CElementStyle::Ecrit(stream);
-  stream.EcritEntier(m_effet ? 1 : 0);
-  if (m_effet) m_effet->Ecrit(stream);
+  m_effet.Ecrit(stream);
 }
 
 void CElementStyleFenetre::Lit(CFluxMemoire& stream) {
-  uint32_t version = ox::nLitMot(stream);
-  if (version != ox::kVersionElementFenetre) {
-    stream.Positionne(-int32_t(ox::kRecordWordSize), ox::kSeekFromCurrent);
-    version = ox::kVersionElementFenetreAncienne;
-  }
+  const uint32_t version =
+      ox::nLitVersionAvantBase(stream, ox::kVersionElementFenetre, ox::kVersionElementFenetreAncienne);
   CElementStyle::Lit(stream);
-  if (version == ox::kVersionElementFenetre) {
-    const bool effect = ox::nLitMot(stream) != 0;
-    SetEffet(effect);
-    if (effect) m_effet->Lit(stream);
-  }
+  if (version == ox::kVersionElementFenetre) m_effet.Lit(stream);
   if (gpclContexteApplication && gpclContexteApplication->bEstLibellesSansPrefixe())
     cadre().styleLibelle.SetPrefixe(false);
 }

@@ -27,10 +27,31 @@ constexpr int32_t kEvenementAnimationConteneur = 25;
 
 // The settings of a text effect: a version word and six settings.
 struct CParamEffet {
-  int32_t reglages[ox::kReglagesEffet] = {};
+  int32_t reglages[ox::kReglagesEffet] = {50, 5, 2, 2, 6, 6};
   void Ecrit(CFluxMemoire& stream) const;
   void Lit(CFluxMemoire& stream);
 };
+
+// An element's optional text effect: present while its flag is set. Its record is the flag, then the effect's
+// record when set.
+class CEffetOptionnel {
+ public:
+  // Setting the flag creates the effect when there is none; clearing it releases the effect.
+  void SetEffet(bool on);
+  bool bEffet() const { return m_effet != nullptr; }
+  CParamEffet* pclEffet() const { return m_effet.get(); }
+  void Ecrit(CFluxMemoire& stream) const;
+  void Lit(CFluxMemoire& stream);
+
+ private:
+  std::unique_ptr<CParamEffet> m_effet;
+};
+
+namespace ox {
+// The version of an element record that puts its own version word before the shared part: that word, or the
+// older version when the record starts with another word, which is left to the shared part.
+uint32_t nLitVersionAvantBase(CFluxMemoire& stream, uint32_t nVersion, uint32_t nAncienne);
+}  // namespace ox
 
 // The label's style element (static texts, status bars, the window's own labels): an optional text effect.
 class CElementStyleFenetre : public CElementStyle {
@@ -41,12 +62,12 @@ class CElementStyleFenetre : public CElementStyle {
   void Lit(CFluxMemoire& stream) override;
   void RemplitAnimations() override;
   const int32_t* pnGetEvenementsAnimation() const override;
-  void SetEffet(bool on);
-  bool bEffet() const { return m_effet != nullptr; }
-  CParamEffet* pclEffet() const { return m_effet.get(); }
+  void SetEffet(bool on) { m_effet.SetEffet(on); }
+  bool bEffet() const { return m_effet.bEffet(); }
+  CParamEffet* pclEffet() const { return m_effet.pclEffet(); }
 
  private:
-  std::unique_ptr<CParamEffet> m_effet;
+  CEffetOptionnel m_effet;
 };
 
 // The dockable bar's style element: two frames.

@@ -11,6 +11,7 @@
 #include "core/colours/colour.h"
 #include <ox220obj/nine_zone_interface.h>
 
+#include "draw/elements/barcode_element.h"
 #include "draw/elements/button_element.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/elements/control_elements.h"
@@ -88,6 +89,29 @@ TEST(ElementInterface, ScrollBarAndContainerKinds) {
   EXPECT_EQ(thumb->pclGetCadre(), &container.etats.curseur);
   thumb->Libere();
   bar->Libere();
+  face->Libere();
+}
+
+// The bar code's own slots: the effect flag and its settings, and the embedded scroll bars' element.
+TEST(ElementInterface, BarcodeKind) {
+  CElementStyleCodeBarre barcode(nullptr);
+  auto* face = static_cast<IElementStyleCodeBarre*>(barcode.pclGetInterface());
+  EXPECT_FALSE(face->bEffet());
+  EXPECT_EQ(face->pnGetEffet(), nullptr);
+  face->SetEffet(OXTRUE);
+  ASSERT_NE(face->pnGetEffet(), nullptr);
+  EXPECT_EQ(face->pnGetEffet()[0], 50);
+  face->pnGetEffet()[5] = 8;
+  EXPECT_EQ(barcode.pclEffet()->reglages[5], 8);
+  face->SetEffet(OXFALSE);
+  EXPECT_FALSE(barcode.bEffet());
+  IElementStyleEtats* bar = face->pclGetInterfaceEtats();
+  ASSERT_EQ(bar->pclGetElement(), &barcode.etats);
+  bar->SetMarges(2, 5);
+  EXPECT_EQ(barcode.etats.nMargeV, 5);
+  bar->Libere();
+  face->Neutre21();
+  face->Neutre29();
   face->Libere();
 }
 

@@ -13,6 +13,7 @@
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/elements/barcode_element.h"
 #include "draw/elements/button_element.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/elements/control_elements.h"
@@ -85,11 +86,65 @@ TEST(StyleElement, VersionsOutOfRange) {
       {[](CFluxMemoire& s) { CElementStyleConteneur(nullptr).Lit(s); },
        Record().Word(7005).Text(L"").Caption().Word(1).Word(12).Word(0).Word(0).Word(0x12345EF3).Word(1001).bytes(),
        10084},
+      // A bar code element takes a word other than its own version for the start of the shared part.
+      {[](CFluxMemoire& s) { CElementStyleCodeBarre(nullptr).Lit(s); }, Record().Word(7102).bytes(), 10084},
   };
   for (Case& c : cases) {
     Stream in(c.record);
     EXPECT_EQ(ErrorOf([&] { c.read(in.stream); }), c.error);
   }
+}
+
+TEST(StyleElement, BarcodeElementRecords) {
+  // The older form has no version word: the shared part alone, read from its first byte, and no effect.
+  auto old = ReadBefore<CElementStyleCodeBarre>(
+      Record().Word(7005).Text(L"B").Caption().Word(1).Word(12).Word(0).Word(0).bytes());
+  EXPECT_STREQ(old->nom().psz(), L"B");
+  EXPECT_FALSE(old->bEffet());
+  // Made new, its caption goes over several lines and draws an ampersand as itself.
+  CElementStyleCodeBarre fresh(nullptr);
+  EXPECT_TRUE(fresh.cadre().styleLibelle.bMultiligne());
+  EXPECT_FALSE(fresh.cadre().styleLibelle.bPrefixe());
+
+  // 701: the flag, then the effect behind its own version word, which is passed over unchecked.
+  auto marked = ReadBefore<CElementStyleCodeBarre>(Record()
+                                                       .Word(701)
+                                                       .Word(7005)
+                                                       .Text(L"")
+                                                       .Caption()
+                                                       .Word(1)
+                                                       .Word(12)
+                                                       .Word(0)
+                                                       .Word(0)
+                                                       .Word(1)
+                                                       .Word(123)
+                                                       .Word(1)
+                                                       .Word(2)
+                                                       .Word(3)
+                                                       .Word(4)
+                                                       .Word(5)
+                                                       .Word(6)
+                                                       .bytes());
+  ASSERT_TRUE(marked->bEffet());
+  EXPECT_EQ(std::vector<int32_t>(marked->pclEffet()->reglages, marked->pclEffet()->reglages + 6),
+            (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+  ExpectRoundTripAndCuts(*marked);
+  // Cleared, the effect is released and the record ends at the flag; set again, it has the defaults.
+  marked->SetEffet(false);
+  EXPECT_EQ(marked->pclEffet(), nullptr);
+  ExpectRoundTripAndCuts(*marked);
+  marked->SetEffet(true);
+  EXPECT_EQ(std::vector<int32_t>(marked->pclEffet()->reglages, marked->pclEffet()->reglages + 6),
+            (std::vector<int32_t>{50, 5, 2, 2, 6, 6}));
+
+  // Its frames are its own, then those of its scroll bars; its animation event is 24.
+  int frames = 0;
+  marked->PourChaqueCadre([&](CCadre&) { ++frames; });
+  int barFrames = 0;
+  marked->etats.PourChaqueCadre([&](CCadre&) { ++barFrames; });
+  EXPECT_EQ(frames, 1 + barFrames);
+  EXPECT_EQ(marked->pnGetEvenementsAnimation()[0], 24);
+  EXPECT_EQ(marked->pnGetEvenementsAnimation()[1], ox::kFinEvenements);
 }
 
 TEST(StyleElement, ScrollBarRecordOfVersionOne) {

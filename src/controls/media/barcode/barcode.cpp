@@ -2,6 +2,7 @@
 // description record.
 #include "controls/media/barcode/barcode.h"
 
+#include <new>
 #include <utility>
 
 #include <ox220obj/painter_image.h>
@@ -18,6 +19,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
+#include "draw/elements/barcode_element.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
@@ -56,6 +58,22 @@ HRESULT CChampCodeBarre::hrCree(CObjet** ppObjet) {
 CChampCodeBarre::CChampCodeBarre() : m_sTexteExemple(kTexteExempleInitial) {}
 
 CChampCodeBarre::~CChampCodeBarre() = default;
+
+HRESULT CChampCodeBarre::hrCreeStyle() {
+  auto* pclStyle = new (std::nothrow) CElementStyleCodeBarre(pclGetMesure());
+  if (!pclStyle) return E_FAIL;
+  AdopteStyle(pclStyle);
+  return S_OK;
+}
+
+CElementStyleCodeBarre* CChampCodeBarre::pclGetStyleCodeBarre() const {
+  return static_cast<CElementStyleCodeBarre*>(pclGetStyle());
+}
+
+CElementStyleEtats* CChampCodeBarre::pclGetStyleBarres() const {
+  CElementStyleCodeBarre* pclStyle = pclGetStyleCodeBarre();
+  return pclStyle ? &pclStyle->etats : nullptr;
+}
 
 void* CChampCodeBarre::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampCodeBarre(*this)); }
 

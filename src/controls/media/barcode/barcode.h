@@ -11,6 +11,7 @@
 #include "controls/media/image/image.h"
 #include "core/strings/wide_string.h"
 
+class CElementStyleCodeBarre;
 class CInterfaceCodeBarre;
 class CRenduCodeBarre;
 class IImagePeintre;
@@ -66,6 +67,10 @@ class CChampCodeBarre : public CChampImage {
   int32_t nGetType() const override { return ox::kBarcodeType; }
   int32_t nGetIdTexteType() const override { return ox::kBarcodeTypeText; }
   void* OXTHISCALL pclCreeInterface() override;
+  // The bar code's own style element: an optional effect and its scroll bars' style, no image part.
+  HRESULT hrCreeStyle() override;
+  CElementStyleCodeBarre* pclGetStyleCodeBarre() const;
+  CElementStyleEtats* pclGetStyleBarres() const override;
   CVueChamp* pclCreeVue() override;
   void OnFenetreCreee() override;
   void OnTailleImage() override;

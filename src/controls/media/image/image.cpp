@@ -120,7 +120,13 @@ CControleurImage* CChampImage::pclGetControleurImage() const {
   return static_cast<CControleurImage*>(pclGetControleur());
 }
 
-CElementStyleImage* CChampImage::pclGetStyleImage() const { return static_cast<CElementStyleImage*>(pclGetStyle()); }
+// A control of the family with a style element of its own kind has no image part.
+CElementStyleImage* CChampImage::pclGetStyleImage() const { return dynamic_cast<CElementStyleImage*>(pclGetStyle()); }
+
+CElementStyleEtats* CChampImage::pclGetStyleBarres() const {
+  CElementStyleImage* pclStyle = pclGetStyleImage();
+  return pclStyle ? &pclStyle->etats : nullptr;
+}
 
 void CChampImage::OnFenetreCreee() {
   CChampWin32::OnFenetreCreee();
@@ -239,8 +245,8 @@ void CChampImage::EcritDescriptionImage(CFluxMemoire& flux) {
   flux.EcritEntier(0);
   flux.EcritEntier(uint32_t(m_nValeurDescription));
   flux.EcritEntier(0);
-  if (CElementStyleImage* pclStyle = pclGetStyleImage()) {
-    pclStyle->etats.Ecrit(flux);
+  if (CElementStyleEtats* pclEtats = pclGetStyleBarres()) {
+    pclEtats->Ecrit(flux);
   } else {
     CElementStyleEtats etats(pclGetMesure());
     etats.Ecrit(flux);
@@ -291,8 +297,8 @@ void CChampImage::LitDescriptionImage(CFluxMemoire& flux) {
     ox::nLitMot(flux);
     m_nValeurDescription = ox::nLitMotSigne(flux);
     ox::nLitMot(flux);
-    if (CElementStyleImage* pclStyle = pclGetStyleImage()) {
-      pclStyle->etats.Lit(flux);
+    if (CElementStyleEtats* pclEtats = pclGetStyleBarres()) {
+      pclEtats->Lit(flux);
     } else {
       CElementStyleEtats etats(pclGetMesure());
       etats.Lit(flux);
@@ -322,8 +328,8 @@ void CChampImage::LitDescriptionImage(CFluxMemoire& flux) {
 void CChampImage::EcritStyleType(CFluxMemoire& flux) {
   ox::BlocEcrit bloc(flux);
   flux.EcritEntier(uint32_t(ox::kImageStyleTag));
-  if (CElementStyleImage* pclStyle = pclGetStyleImage()) {
-    pclStyle->etats.Ecrit(flux);
+  if (CElementStyleEtats* pclEtats = pclGetStyleBarres()) {
+    pclEtats->Ecrit(flux);
   } else {
     CElementStyleEtats etats(pclGetMesure());
     etats.Ecrit(flux);
@@ -339,8 +345,8 @@ void CChampImage::LitStyleType(CFluxMemoire& flux) {
   if (flux.nPosition() + sizeof(uint32_t) <= nDebut + bloc.nTaille()) {
     const int32_t nBalise = ox::nLitMotSigne(flux);
     if (nBalise >= ox::kImageStyleTag && nBalise <= ox::kImageStyleTagLast) {
-      if (CElementStyleImage* pclStyle = pclGetStyleImage()) {
-        pclStyle->etats.Lit(flux);
+      if (CElementStyleEtats* pclEtats = pclGetStyleBarres()) {
+        pclEtats->Lit(flux);
       } else {
         CElementStyleEtats etats(pclGetMesure());
         etats.Lit(flux);

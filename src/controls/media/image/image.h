@@ -219,6 +219,8 @@ class CChampImage : public CChampWin32 {
   CRenduControle* pclGetRendu() const;
   CControleurImage* pclGetControleurImage() const;
   CElementStyleImage* pclGetStyleImage() const;
+  // The style of the scroll bars, which the style element holds.
+  virtual CElementStyleEtats* pclGetStyleBarres() const;
   void OnFenetreCreee() override;
   const Carte& CarteMessages() const override;
   // The loading window leaves the window that the picture leaves, and joins the one it enters: its controls are

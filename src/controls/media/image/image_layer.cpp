@@ -182,9 +182,9 @@ void CChampImage::OublieBitmapStyle() {
 }
 
 void CChampImage::ChargeBarreDefilement(CChamp* pclBarre) {
-  CElementStyleImage* pclStyle = pclGetStyleImage();
+  CElementStyleEtats* pclEtats = pclGetStyleBarres();
   auto* pclAscenseur = dynamic_cast<CChampAscenseur*>(pclBarre);
-  if (pclStyle && pclAscenseur) pclAscenseur->AttacheCopieEtats(pclStyle->etats);
+  if (pclEtats && pclAscenseur) pclAscenseur->AttacheCopieEtats(*pclEtats);
 }
 
 void CChampImage::ChangeLangueChamp(CChamp* pclAncien, CChamp* pclNouveau, int32_t nAncienne, int32_t nNouvelle) {

@@ -133,6 +133,38 @@ TEST_F(BarcodeOnAWindow, AnEan13ValueDrawsBarsThatReadBackAsItsDigits) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return (read = ReadEan13(Row(code, 30))) == L"4006381333931"; })) << read;
 }
 
+// The bar code's own style element: the older form without its version word and the current one with an effect
+// both open and draw the symbol; an element whose shared part is of a version this library does not know is
+// refused, and the control with it.
+TEST_F(BarcodeOnAWindow, ItsStyleElementLoadsInBothFormsAndAnUnknownVersionIsRefused) {
+  struct Case {
+    uint32_t elementVersion;
+    bool effect;
+  };
+  for (const Case& c : {Case{700, false}, Case{701, false}, Case{701, true}}) {
+    SCOPED_TRACE(testing::Message() << "element " << c.elementVersion << (c.effect ? " with effect" : ""));
+    Control barcode = BarCode(L"Code").At(10, 10, 320, 120);
+    BarcodePart& part = barcode.Own<BarcodePart>().Kind(kEan13).Sample(L"5901234123457");
+    part.elementVersion = c.elementVersion;
+    if (c.effect) part.Effect({40, 4, 1, 1, 3, 3});
+    OpenWindow& window = Open(Window(L"Codes").Size(340, 140).Add(std::move(barcode)));
+    ControlHandle code = window[L"Code"];
+    std::wstring read;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return (read = ReadEan13(Row(code, 30))) == L"5901234123457"; })) << read;
+    window.Close();
+    ox::test::PumpUntil([&] { return !window.IsOpen(); });
+  }
+
+  // The window's tolerant reading drops the control whose record it refuses and opens with the others.
+  Control bad = BarCode(L"Bad").At(10, 10, 320, 60);
+  bad.Own<BarcodePart>().elementVersion = 7102;
+  Control good = BarCode(L"Good").At(10, 80, 320, 60);
+  good.Own<BarcodePart>().Kind(kEan13).Sample(L"5901234123457");
+  OpenWindow& window = Open(Window(L"Codes").Size(340, 160).Add(std::move(bad)).Add(std::move(good)));
+  EXPECT_FALSE(window[L"Bad"].Exists());
+  EXPECT_TRUE(window[L"Good"].Exists());
+}
+
 // What a bar-code reader of the system makes of the control as it shows: the capture, within a white margin, written
 // as a bitmap file and read by `zbarimg` (zbar-tools), which Wine runs as the Unix program it is. The texts it read,
 // one a line; empty when it read none.
