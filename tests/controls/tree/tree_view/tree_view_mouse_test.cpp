@@ -203,5 +203,40 @@ TEST_F(TreeViewMouse, ADragBeforeAnItemKeepsItsLineThroughARepaintAndLeavesNoneB
   }
 }
 
+// Items dragged onto an item: its row shows inverted, a repaint while the drag goes on keeps it so, and moving to
+// another row or leaving leaves no inverted row behind.
+TEST_F(TreeViewMouse, ADragOntoAnItemKeepsItsRowInvertedThroughARepaintAndLeavesNoneBehind) {
+  CChampArbre* tree = Tree(10, {L"A", L"B", L"C"});
+  tree->SelectionneLigne(0);
+  PumpPending();
+  const HWND h = tree->hGetHwnd();
+  ComPtr<CSourceDonnees> data = SelectionDragData(tree);
+  RECT client{};
+  GetClientRect(h, &client);
+  const Capture plain = Capture::Window(h);
+  auto onto = [&](int64_t n) {
+    int32_t left = 0, right = 0;
+    EXPECT_TRUE(tree->bRectangleTexte(n, left, right));
+    RECT row{};
+    tree->RectangleLigne(n, row);
+    return POINT{(left + right) / 2, (row.top + row.bottom) / 2};
+  };
+  RECT row1{};
+  tree->RectangleLigne(1, row1);
+  ASSERT_NE(tree->nSurvolDepotAuto(data.get(), 0, onto(1)), DWORD(DROPEFFECT_NONE));
+  PumpPending();
+  const Capture marked = Capture::Window(h);
+  EXPECT_FALSE(marked.SameAs(row1, plain, POINT{row1.left, row1.top})) << "the row shows inverted";
+  InvalidateRect(h, nullptr, TRUE);
+  UpdateWindow(h);
+  EXPECT_TRUE(Capture::Window(h).SameAs(row1, marked, POINT{row1.left, row1.top})) << "a repaint keeps it inverted";
+  ASSERT_NE(tree->nSurvolDepotAuto(data.get(), 0, onto(2)), DWORD(DROPEFFECT_NONE));
+  PumpPending();
+  EXPECT_TRUE(Capture::Window(h).SameAs(row1, plain, POINT{row1.left, row1.top})) << "the row left is plain again";
+  tree->QuitteDepot();
+  PumpPending();
+  EXPECT_TRUE(Capture::Window(h).SameAs(client, plain, POINT{0, 0})) << "nothing is left behind";
+}
+
 }  // namespace
 }  // namespace ox::test
