@@ -50,6 +50,13 @@ class TreeViewMouse : public DragTest {
     tree->Rafraichit();
     return tree;
   }
+  // A tree of three items, its first one selected and taken as the data dragged over it.
+  ComPtr<CSourceDonnees> DraggedOverTree(CChampArbre*& tree) {
+    tree = Tree(10, {L"A", L"B", L"C"});
+    tree->SelectionneLigne(0);
+    PumpPending();
+    return SelectionDragData(tree);
+  }
   static std::vector<std::wstring> Paths(CChampArbre* tree) {
     std::vector<std::wstring> paths;
     for (int64_t r = 0; r < tree->nGetNbLignes(); ++r) paths.push_back(tree->sGetCheminLigne(r, false));
@@ -174,11 +181,9 @@ TEST_F(TreeViewMouse, ABranchDroppedAtItsOwnEndStaysWhereItIs) {
 // Items dragged over a tree before an item, or below the last one: the insertion line shows at the row's top, a
 // repaint while the drag goes on keeps it, and leaving leaves the rows as they were, with no line behind.
 TEST_F(TreeViewMouse, ADragBeforeAnItemKeepsItsLineThroughARepaintAndLeavesNoneBehind) {
-  CChampArbre* tree = Tree(10, {L"A", L"B", L"C"});
-  tree->SelectionneLigne(0);
-  PumpPending();
+  CChampArbre* tree = nullptr;
+  ComPtr<CSourceDonnees> data = DraggedOverTree(tree);
   const HWND h = tree->hGetHwnd();
-  ComPtr<CSourceDonnees> data = SelectionDragData(tree);
   RECT client{};
   GetClientRect(h, &client);
   for (const int64_t target : {int64_t{1}, int64_t{3}}) {
@@ -206,11 +211,9 @@ TEST_F(TreeViewMouse, ADragBeforeAnItemKeepsItsLineThroughARepaintAndLeavesNoneB
 // Items dragged onto an item: its row shows inverted, a repaint while the drag goes on keeps it so, and moving to
 // another row or leaving leaves no inverted row behind.
 TEST_F(TreeViewMouse, ADragOntoAnItemKeepsItsRowInvertedThroughARepaintAndLeavesNoneBehind) {
-  CChampArbre* tree = Tree(10, {L"A", L"B", L"C"});
-  tree->SelectionneLigne(0);
-  PumpPending();
+  CChampArbre* tree = nullptr;
+  ComPtr<CSourceDonnees> data = DraggedOverTree(tree);
   const HWND h = tree->hGetHwnd();
-  ComPtr<CSourceDonnees> data = SelectionDragData(tree);
   RECT client{};
   GetClientRect(h, &client);
   const Capture plain = Capture::Window(h);
