@@ -217,8 +217,15 @@ bool bEchangeOptions(CChampInterrupteur& champ, bool bVersEcran, CXError* pclErr
   CChampStandard* pclStandard = champ.pclGetSupport();
   if (!pclStandard) return true;
   if (!champ.bALiaison()) {
+    // The link gets its own element number back also when an option refuses the item's value (a third state
+    // for a two-state option throws): the next exchange must read and write the elements that the link names.
+    struct IndiceRetabli {
+      CFormuleLiee& lien;
+      const int32_t nIndice;
+      ~IndiceRetabli() { lien.SetIndice(nIndice); }
+    };
     CFormuleLiee& lien = pclStandard->FormuleLiee();
-    const int32_t nIndiceLien = lien.nIndice();
+    const IndiceRetabli retabli{lien, lien.nIndice()};
     const int32_t nOptions = champ.nGetNbOptions();
     for (int32_t i = 0; i < nOptions; ++i) {
       if (nOptions > 1) lien.SetIndice(i + 1);
@@ -228,7 +235,6 @@ bool bEchangeOptions(CChampInterrupteur& champ, bool bVersEcran, CXError* pclErr
       else
         lien.ElementVersFichier(&champ, option);
     }
-    lien.SetIndice(nIndiceLien);
     return true;
   }
   ox::NamedLinkMover* pclMover = pclStandard->pclGetObjetLiaison();

@@ -130,6 +130,19 @@ TEST_F(CheckBoxBinding, EachOptionMovesWithTheElementOfItsNumberOfAnArrayItem) {
   EXPECT_EQ(box->pclGetSupport()->FormuleLiee().nIndice(), -1);
 }
 
+// An element that an option refuses (a third state for a two-state option) stops the load with the option's error;
+// the link keeps its element number, so that the next exchange takes the elements it names.
+TEST_F(CheckBoxBinding, AnOptionRefusingItsElementLeavesTheLinkAsItWas) {
+  ASSERT_TRUE(data::DeleteRecord(L"PREFS", 1));
+  ASSERT_TRUE(data::AddRecord(L"PREFS", {L"2", L"1\t-1\t1"}));
+  ASSERT_TRUE(window.context->bLitPremier(L"PREFS", L"ID", 0x80));
+  CChampInterrupteur* box = New(3);
+  box->pclGetSupport()->FormuleLiee().SetLien(L"PREFS", L"FLAGS", -1);
+  EXPECT_ANY_THROW(box->bLitDonnee(nullptr, 0));
+  EXPECT_EQ(Values(*box)[0], 1) << "the options before it keep what they took";
+  EXPECT_EQ(box->pclGetSupport()->FormuleLiee().nIndice(), -1);
+}
+
 // A single option keeps the element that the link names; a check box without options loads nothing and succeeds.
 TEST_F(CheckBoxBinding, ASingleOptionTakesTheLinksOwnElementAndNoOptionTakesNothing) {
   CChampInterrupteur* single = New(1);

@@ -50,6 +50,13 @@ class TreeViewMouse : public DragTest {
     tree->Rafraichit();
     return tree;
   }
+  // A tree of three items, its first one selected and taken as the data dragged over it.
+  ComPtr<CSourceDonnees> DraggedOverTree(CChampArbre*& tree) {
+    tree = Tree(10, {L"A", L"B", L"C"});
+    tree->SelectionneLigne(0);
+    PumpPending();
+    return SelectionDragData(tree);
+  }
   static std::vector<std::wstring> Paths(CChampArbre* tree) {
     std::vector<std::wstring> paths;
     for (int64_t r = 0; r < tree->nGetNbLignes(); ++r) paths.push_back(tree->sGetCheminLigne(r, false));
@@ -174,11 +181,9 @@ TEST_F(TreeViewMouse, ABranchDroppedAtItsOwnEndStaysWhereItIs) {
 // Items dragged over a tree before an item, or below the last one: the insertion line shows at the row's top, a
 // repaint while the drag goes on keeps it, and leaving leaves the rows as they were, with no line behind.
 TEST_F(TreeViewMouse, ADragBeforeAnItemKeepsItsLineThroughARepaintAndLeavesNoneBehind) {
-  CChampArbre* tree = Tree(10, {L"A", L"B", L"C"});
-  tree->SelectionneLigne(0);
-  PumpPending();
+  CChampArbre* tree = nullptr;
+  ComPtr<CSourceDonnees> data = DraggedOverTree(tree);
   const HWND h = tree->hGetHwnd();
-  ComPtr<CSourceDonnees> data = SelectionDragData(tree);
   RECT client{};
   GetClientRect(h, &client);
   for (const int64_t target : {int64_t{1}, int64_t{3}}) {
@@ -201,6 +206,39 @@ TEST_F(TreeViewMouse, ADragBeforeAnItemKeepsItsLineThroughARepaintAndLeavesNoneB
     PumpPending();
     EXPECT_TRUE(Capture::Window(h).SameAs(client, plain, POINT{0, 0})) << "nothing is left behind";
   }
+}
+
+// Items dragged onto an item: its row shows inverted, a repaint while the drag goes on keeps it so, and moving to
+// another row or leaving leaves no inverted row behind.
+TEST_F(TreeViewMouse, ADragOntoAnItemKeepsItsRowInvertedThroughARepaintAndLeavesNoneBehind) {
+  CChampArbre* tree = nullptr;
+  ComPtr<CSourceDonnees> data = DraggedOverTree(tree);
+  const HWND h = tree->hGetHwnd();
+  RECT client{};
+  GetClientRect(h, &client);
+  const Capture plain = Capture::Window(h);
+  auto onto = [&](int64_t n) {
+    int32_t left = 0, right = 0;
+    EXPECT_TRUE(tree->bRectangleTexte(n, left, right));
+    RECT row{};
+    tree->RectangleLigne(n, row);
+    return POINT{(left + right) / 2, (row.top + row.bottom) / 2};
+  };
+  RECT row1{};
+  tree->RectangleLigne(1, row1);
+  ASSERT_NE(tree->nSurvolDepotAuto(data.get(), 0, onto(1)), DWORD(DROPEFFECT_NONE));
+  PumpPending();
+  const Capture marked = Capture::Window(h);
+  EXPECT_FALSE(marked.SameAs(row1, plain, POINT{row1.left, row1.top})) << "the row shows inverted";
+  InvalidateRect(h, nullptr, TRUE);
+  UpdateWindow(h);
+  EXPECT_TRUE(Capture::Window(h).SameAs(row1, marked, POINT{row1.left, row1.top})) << "a repaint keeps it inverted";
+  ASSERT_NE(tree->nSurvolDepotAuto(data.get(), 0, onto(2)), DWORD(DROPEFFECT_NONE));
+  PumpPending();
+  EXPECT_TRUE(Capture::Window(h).SameAs(row1, plain, POINT{row1.left, row1.top})) << "the row left is plain again";
+  tree->QuitteDepot();
+  PumpPending();
+  EXPECT_TRUE(Capture::Window(h).SameAs(client, plain, POINT{0, 0})) << "nothing is left behind";
 }
 
 }  // namespace
