@@ -74,6 +74,12 @@ CElementStyleVueImages* CChampListeImage::pclGetStyleImages() const {
   return static_cast<CElementStyleVueImages*>(pclGetStyle());
 }
 
+void CChampListeImage::SetCouleurFond(uint32_t nCouleur) {
+  CChampListe::SetCouleurFond(nCouleur);
+  if (CElementStyleVueImages* pclStyle = pclGetStyleImages())
+    pclStyle->couleursA[0] = pclStyle->couleursA[1] = nCouleur;
+}
+
 const int32_t* CChampListeImage::pnGetListeNumeros1() const { return kIdentifiantsImages; }
 
 HRESULT CChampListeImage::hrCreeStyle() {

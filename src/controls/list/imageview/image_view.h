@@ -234,6 +234,8 @@ class CChampListeImage : public CChampListe {
   const int32_t* pnGetListeNumeros1() const override;
   HRESULT hrCreeStyle() override;
   CElementStyleVueImages* pclGetStyleImages() const;
+  // The list's background colour, which the even and odd cells take too.
+  void SetCouleurFond(uint32_t nCouleur) override;
   void* OXTHISCALL pclCreeInterface() override;
   CVueChamp* pclCreeVue() override;
   // The 3D painter while the view is in 3D mode, else null.

@@ -9,10 +9,12 @@
 #include <string>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_property_fields.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/property_table.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/row_height_scale.h"
+#include "core/colours/colour.h"
 #include "core/errors/error_definitions.h"
 #include "draw/elements/list_element.h"
 
@@ -233,6 +235,16 @@ void ox::DeclareProprietesListe(ox::PropertyTable& table) {
       {Property::PixelScrolling,
        [](CChampListe& liste, CValeur& resultat) { resultat.SetType1(liste.m_bDefilementPixelForce != 0); },
        [](CChampListe& liste, CValeur& valeur) { liste.m_bDefilementPixelForce = bValeurBooleen(valeur) ? 1 : 0; }},
+      // The background is the normal row style's, where the write puts it; the write goes through the common
+      // layer's colour operations.
+      {Property::BackgroundColour,
+       [](CChampListe& liste, CValeur& resultat) {
+         uint32_t nCouleur = ox::kCouleurDefaut;
+         liste.GetCouleurFondListe(nCouleur);
+         resultat.SetEntier(bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault
+                                                        : static_cast<int32_t>(nCouleurRGB(nCouleur)));
+       },
+       nullptr},
   });
 }
 

@@ -519,7 +519,8 @@ TEST_F(Combo, TheColoursGoToTheDropDownAndTheEditPartWhileTheBackgroundWaitsForT
   CValeur listAnswer;
   combo->GetProprieteParId(Property::BackgroundColour, answer);
   combo->pclGetListe()->GetProprieteParId(Property::BackgroundColour, listAnswer);
-  EXPECT_EQ(nValeurEntier(answer), nValeurEntier(listAnswer));
+  EXPECT_EQ(nValeurEntier(answer), int32_t(RGB(200, 0, 0)));
+  EXPECT_EQ(nValeurEntier(listAnswer), int32_t(RGB(200, 0, 0)));
   // The text colour is read from the drop-down, and an edit part takes it.
   combo->SetSaisissable(true);
   CChampSaisie* edit = combo->pclSaisieActive();

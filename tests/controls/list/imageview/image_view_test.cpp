@@ -21,6 +21,7 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/list_element.h"
 #include "draw/styles/versioned_record.h"
 #include "support/fake_picture.h"
 #include "support/holders.h"
@@ -119,6 +120,19 @@ TEST_F(ImageViewObject, TheFactoryMakesANewViewWithTheDefaultGridAndTheListsRows
   EXPECT_STREQ(pszValeurEnChaine(static_cast<CLigneListeImage*>(data)->clLegende, holder), L"<null>");
   view->LibereDonneesLigne(data);
   ox::SetTexteApplication(ox::kTexteNull, nullptr);
+}
+
+// The background written through the property reads back, and the even and odd cells are painted with it.
+TEST_F(ImageViewObject, TheBackgroundColourReadsBackAndGoesToBothCellColours) {
+  CValeur red(int32_t(RGB(200, 0, 0)));
+  view->SetProprieteParId(Property::BackgroundColour, red);
+  CValeur answer;
+  view->GetProprieteParId(Property::BackgroundColour, answer);
+  EXPECT_EQ(nValeurEntier(answer), int32_t(RGB(200, 0, 0)));
+  CElementStyleVueImages* style = view->pclGetStyleImages();
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->couleursA[0], RGB(200, 0, 0));
+  EXPECT_EQ(style->couleursA[1], RGB(200, 0, 0));
 }
 
 TEST_F(ImageViewObject, AWholeRecordOfTheAuthoringLayerLoadsItsGridAndOldOrDamagedBlocksFail) {

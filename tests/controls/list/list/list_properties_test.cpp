@@ -206,6 +206,22 @@ TEST_F(ListProperties, TheRowColoursAreTheNormalRowStyles) {
   EXPECT_EQ(couleur, 0x445566u);
 }
 
+// A background written through the property reads back from the normal row style, where it went; the default
+// colour (-2) reads as the default (-1).
+TEST_F(ListProperties, TheBackgroundColourReadsBackWhatWasWritten) {
+  const struct {
+    int32_t written;
+    int32_t read;
+  } cases[] = {{int32_t(RGB(200, 0, 0)), int32_t(RGB(200, 0, 0))},
+               {int32_t(RGB(0, 0, 0)), int32_t(RGB(0, 0, 0))},
+               {int32_t(RGB(12, 34, 56)), int32_t(RGB(12, 34, 56))},
+               {-2, -1}};
+  for (const auto& c : cases) {
+    Set(Property::BackgroundColour, CValeur(c.written));
+    EXPECT_EQ(nValeurEntier(Get(Property::BackgroundColour)), c.read) << c.written;
+  }
+}
+
 // The current row's displayed text and stored value (a row in memory stores its text); without a current row both
 // are empty.
 TEST_F(ListProperties, TheDisplayedAndStoredValuesAreTheCurrentRows) {
