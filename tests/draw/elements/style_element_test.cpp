@@ -145,6 +145,12 @@ TEST(StyleElement, BarcodeElementRecords) {
   EXPECT_EQ(frames, 1 + barFrames);
   EXPECT_EQ(marked->pnGetEvenementsAnimation()[0], 24);
   EXPECT_EQ(marked->pnGetEvenementsAnimation()[1], ox::kFinEvenements);
+  // Its animation settings start with that event alone, whose first value says it does not animate.
+  CParamAnimations* animations = fresh.pclGetAnimations();
+  ASSERT_EQ(animations->entrees().size(), 1u);
+  EXPECT_EQ(animations->entrees()[0].evenement, 24);
+  EXPECT_EQ(animations->entrees()[0].valeur1, -1);
+  EXPECT_EQ(animations->entrees()[0].valeur2, 0);
 }
 
 TEST(StyleElement, ScrollBarRecordOfVersionOne) {
