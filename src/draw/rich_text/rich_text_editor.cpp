@@ -19,9 +19,24 @@ namespace {
 
 constexpr wchar_t kClasseHote[] = L"OXRichTextHost";
 constexpr UINT kCodePageUnicode = 1200;
+// A message for the editor from another thread than its windows', which the host window hands on (lParam: the
+// message).
+constexpr UINT kMessageRelais = WM_USER + 1;
 
-// The host window keeps the editor's resize requests for it, and nothing else reaches its parent.
+struct MessageRelaye {
+  UINT nMessage;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+// The host window keeps the editor's resize requests for it, and nothing else reaches its parent. On its own
+// thread it hands on what another thread sends to the editor.
 LRESULT CALLBACK ProcHote(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (nMessage == kMessageRelais) {
+    const auto* editeur = reinterpret_cast<const CEditeurTexteRiche*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+    const auto* relais = reinterpret_cast<const MessageRelaye*>(lParam);
+    return editeur && relais ? editeur->nRelaie(relais->nMessage, relais->wParam, relais->lParam) : 0;
+  }
   if (nMessage == WM_NOTIFY) {
     const auto* entete = reinterpret_cast<const NMHDR*>(lParam);
     if (entete && entete->code == EN_REQUESTRESIZE) {
@@ -54,18 +69,36 @@ UINT nPageCodeOctets(int32_t nPageCode) { return nPageCode == CP_UTF8 ? CP_UTF8 
 CEditeurTexteRiche::~CEditeurTexteRiche() { DetruitFenetres(); }
 
 void CEditeurTexteRiche::DetruitFenetres() {
-  if (CChampSaisie* pclSaisie = std::exchange(m_pclSaisie, nullptr)) {
-    // The holding window may be gone already: the edit no longer names it.
-    pclSaisie->SetFenetreMere(nullptr);
+  CChampSaisie* pclSaisie = std::exchange(m_pclSaisie, nullptr);
+  // The holding window may be gone already: the edit no longer names it.
+  if (pclSaisie) pclSaisie->SetFenetreMere(nullptr);
+  if (m_hHote && IsWindow(m_hHote)) {
+    SetWindowLongPtrW(m_hHote, GWLP_USERDATA, 0);
+    // With the edit's window, its child, on the windows' own thread: no other thread can destroy them.
+    if (GetWindowThreadProcessId(m_hHote, nullptr) == GetCurrentThreadId())
+      DestroyWindow(m_hHote);
+    else
+      SendMessageW(m_hHote, WM_CLOSE, 0, 0);
+  }
+  if (pclSaisie) {
     pclSaisie->DetruitFenetre();
     pclSaisie->nLibereReference();
   }
-  if (m_hHote && IsWindow(m_hHote)) DestroyWindow(m_hHote);
   m_hHote = nullptr;
   m_hEdition = nullptr;
 }
 
 LRESULT CEditeurTexteRiche::nEnvoie(UINT nMessage, WPARAM wParam, LPARAM lParam) const {
+  if (!m_pclSaisie || !m_hEdition) return 0;
+  // The rich edit runs on its window's thread only: another thread's message goes there, the call waiting for it.
+  if (m_nThread != GetCurrentThreadId() && m_hHote) {
+    MessageRelaye relais = {nMessage, wParam, lParam};
+    return SendMessageW(m_hHote, kMessageRelais, 0, reinterpret_cast<LPARAM>(&relais));
+  }
+  return nRelaie(nMessage, wParam, lParam);
+}
+
+LRESULT CEditeurTexteRiche::nRelaie(UINT nMessage, WPARAM wParam, LPARAM lParam) const {
   return m_pclSaisie && m_hEdition ? m_pclSaisie->ProcDefaut(m_hEdition, nMessage, wParam, lParam) : 0;
 }
 
@@ -130,6 +163,7 @@ bool CEditeurTexteRiche::bCree(HWND hParent, const ConfigEditeurRiche& config) {
   m_hHote =
       CreateWindowExW(0, kClasseHote, L"", WS_CHILD, 0, 0, 0, 0, hParent, nullptr, hInstanceBibliotheque(), nullptr);
   if (!m_hHote) return false;
+  m_nThread = GetCurrentThreadId();
   SetWindowLongPtrW(m_hHote, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   if (!bCreeSaisie()) {
     DetruitFenetres();

@@ -91,6 +91,8 @@ class CEditeurTexteRiche : public CObjetReference {
 
   // Called by the host window with the editor's resize request.
   void SetDemande(const RECT& rect) { m_rcDemande = rect; }
+  // Called by the host window, on the windows' thread, with a message that another thread sent to the editor.
+  LRESULT nRelaie(UINT nMessage, WPARAM wParam, LPARAM lParam) const;
 
  private:
   void DetruitFenetres();
@@ -103,6 +105,7 @@ class CEditeurTexteRiche : public CObjetReference {
   void Dimensionne(int32_t nLargeur, int32_t nHauteur) const;
   void MetRectTexteParDefaut() const;
   HWND m_hHote = nullptr;
+  DWORD m_nThread = 0;                  // the thread of the editor's windows
   CChampSaisie* m_pclSaisie = nullptr;  // one reference
   HWND m_hEdition = nullptr;
   ConfigEditeurRiche m_config;

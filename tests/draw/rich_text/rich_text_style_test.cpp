@@ -338,40 +338,82 @@ TEST_F(RichTextStyle, TheEditorIsAPrivateRichTextEdit) {
   EXPECT_TRUE(GetWindowLongW(editor->hGetHwnd(), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
 }
 
-// An owner whose window belongs to another thread: that thread makes the editor, under the owner's window, and
-// the style measures through it from its own thread.
-TEST_F(RichTextStyle, TheThreadOfTheOwnersWindowMakesTheEditor) {
-  std::atomic<HWND> window{nullptr};
-  std::atomic<DWORD> workerId{0};
-  const ox::test::LibraryMarkerMultiThreadedRun run;
-  std::thread worker([&] {
-    HWND h = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
-    owner->Attache(h);
-    workerId = GetCurrentThreadId();
-    window = h;
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-      if (message.message == WM_APP) {
-        owner->Detache();
-        DestroyWindow(h);
-        PostQuitMessage(0);
-        continue;
+// The owner's window lives on a thread of its own, which serves its messages until `Stop`.
+class OwnerThread {
+ public:
+  explicit OwnerThread(ChampStandardTest* owner) : owner_(owner) {
+    worker_ = std::thread([this] {
+      HWND h = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+      owner_->Attache(h);
+      id_ = GetCurrentThreadId();
+      window_ = h;
+      MSG message;
+      while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_APP) {
+          owner_->Detache();
+          DestroyWindow(h);
+          PostQuitMessage(0);
+          continue;
+        }
+        DispatchMessageW(&message);
       }
-      DispatchMessageW(&message);
-    }
-  });
-  while (!window) Sleep(1);
-  EXPECT_EQ(style.hGetFenetreParente(), window.load());
+    });
+    while (!window_) Sleep(1);
+  }
+  ~OwnerThread() { Stop(); }
+  void Stop() {
+    if (!worker_.joinable()) return;
+    PostMessageW(window_, WM_APP, 0, 0);
+    worker_.join();
+  }
+  HWND window() const { return window_; }
+  DWORD id() const { return id_; }
+
+ private:
+  ChampStandardTest* owner_;
+  std::atomic<HWND> window_{nullptr};
+  std::atomic<DWORD> id_{0};
+  std::thread worker_;
+};
+
+// An owner whose window belongs to another thread: that thread makes the editor, under the owner's window, and
+// the style measures and draws through it from its own thread.
+TEST_F(RichTextStyle, TheThreadOfTheOwnersWindowMakesTheEditor) {
+  const ox::test::LibraryMarkerMultiThreadedRun run;
+  OwnerThread thread(owner.get());
+  EXPECT_EQ(style.hGetFenetreParente(), thread.window());
   Picture picture(10, 10, kGreen);
   EXPECT_GT(style.nHauteurRTF(picture.dc(), kRtf, 300), 0);
   ASSERT_NE(style.pclGetEditeurRiche(), nullptr);
   const HWND editor = style.pclGetEditeurRiche()->hGetHwnd();
   ASSERT_NE(editor, nullptr);
-  EXPECT_EQ(GetWindowThreadProcessId(editor, nullptr), workerId.load());
-  EXPECT_TRUE(IsChild(window, editor));
-  PostMessageW(window, WM_APP, 0, 0);
-  worker.join();
+  EXPECT_EQ(GetWindowThreadProcessId(editor, nullptr), thread.id());
+  EXPECT_TRUE(IsChild(thread.window(), editor));
+  style.SetCouleurFond(ox::kBlanc);
+  Picture drawn(120, 60, kGreen);
+  CContexteDessin ctx(drawn.dc(), POINT{}, 0);
+  style.DessineRTF(&ctx, kRtf, RECT{0, 0, 120, 60}, false);
+  EXPECT_GT(drawn.Count(RGB(220, 0, 0), 60), 0) << "the red words";
+  EXPECT_GT(drawn.Count(RGB(255, 255, 255), 0), 120 * 60 / 2) << "on the white background";
+  thread.Stop();
   EXPECT_EQ(style.pclGetEditeurRiche()->hGetHwnd(), nullptr) << "it went with the owner's window";
+}
+
+// An editor released on another thread than its windows' leaves none of them behind under the owner's window.
+TEST_F(RichTextStyle, AnEditorReleasedFromAnotherThreadTakesItsWindowsAlong) {
+  const ox::test::LibraryMarkerMultiThreadedRun run;
+  OwnerThread thread(owner.get());
+  Picture picture(10, 10, kGreen);
+  ASSERT_GT(style.nHauteurRTF(picture.dc(), kRtf, 300), 0);
+  ASSERT_NE(style.pclGetEditeurRiche(), nullptr);
+  const HWND editor = style.pclGetEditeurRiche()->hGetHwnd();
+  const HWND host = GetParent(editor);
+  ASSERT_TRUE(IsChild(thread.window(), host));
+  style.SetAlignement(ox::kAlignementInchange, ox::kDroite);  // drops the editor
+  EXPECT_EQ(style.pclGetEditeurRiche(), nullptr);
+  EXPECT_FALSE(IsWindow(editor));
+  EXPECT_FALSE(IsWindow(host));
+  EXPECT_EQ(FindWindowExW(thread.window(), nullptr, nullptr, nullptr), nullptr);
 }
 
 }  // namespace
