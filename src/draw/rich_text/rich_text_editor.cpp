@@ -197,9 +197,12 @@ void CEditeurTexteRiche::SetTexteFenetre(const wchar_t* pszTexte) {
     // Marks of marked-up texts are no marks here: the text goes in as it stands.
     m_pclSaisie->SetTexteFenetre(texte, true);
   }
-  // The edit may have set its own notifications and margins up again with the text.
+  // The edit may have set its own notifications and margins up again with the text, and zoomed it to the
+  // resolution of the window that holds the style's owner: the renderer works in the device's pixels, zoomed only
+  // as its style says when it draws.
   nEnvoie(EM_SETEVENTMASK, 0, nEnvoie(EM_GETEVENTMASK) | ENM_REQUESTRESIZE);
   MetRectTexteParDefaut();
+  if (bGetZoom(nullptr, nullptr)) SetZoom(0, 0);
   m_sCharge.Affecte(texte);
   m_bCouleurDonnee = false;
 }

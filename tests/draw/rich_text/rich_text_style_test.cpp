@@ -338,6 +338,31 @@ TEST_F(RichTextStyle, TheEditorIsAPrivateRichTextEdit) {
   EXPECT_TRUE(GetWindowLongW(editor->hGetHwnd(), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
 }
 
+// A window shown at twice the screen's resolution.
+class WindowAtTwiceTheScreensDpi : public ox::test::FenetreTest {
+ public:
+  WindowAtTwiceTheScreensDpi() : FenetreTest(L"WIN", nullptr) {}
+  int32_t nGetDpi(int32_t nMode) override { return 2 * CChamp::nGetDpiSysteme(nMode); }
+};
+
+// The style measures and draws in the device's pixels, whatever the resolution of its owner's window: the editor
+// is zoomed only by the style's own zoom.
+TEST_F(RichTextStyle, TheOwnersWindowsResolutionDoesNotZoomTheEditor) {
+  Picture picture(10, 10, kGreen);
+  const int32_t plain = style.nHauteurRTF(picture.dc(), kRtf, 300);
+  ASSERT_GT(plain, 0);
+  std::unique_ptr<WindowAtTwiceTheScreensDpi, ox::test::Libere> window{new WindowAtTwiceTheScreensDpi()};
+  std::unique_ptr<ChampStandardTest, ox::test::Libere> placed{new ChampStandardTest()};
+  placed->Place(*window);
+  CStyleTexte other;
+  other.SetRTF(1, placed.get());
+  other.SetMultiligne(true);
+  other.SetCoupureMots(true);
+  EXPECT_EQ(other.nHauteurRTF(picture.dc(), kRtf, 300), plain);
+  ASSERT_NE(other.pclGetEditeurRiche(), nullptr);
+  EXPECT_FALSE(other.pclGetEditeurRiche()->bGetZoom(nullptr, nullptr));
+}
+
 // The owner's window lives on a thread of its own, which serves its messages until `Stop`.
 class OwnerThread {
  public:
