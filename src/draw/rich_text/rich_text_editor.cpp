@@ -66,6 +66,14 @@ UINT nPageCodeOctets(int32_t nPageCode) { return nPageCode == CP_UTF8 ? CP_UTF8 
 
 }  // namespace
 
+void ox::DetruitFenetreRiche(HWND hWnd) {
+  if (!hWnd || !IsWindow(hWnd)) return;
+  if (GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId())
+    DestroyWindow(hWnd);
+  else
+    SendMessageW(hWnd, WM_CLOSE, 0, 0);  // the window's own procedure destroys it on its thread
+}
+
 CEditeurTexteRiche::~CEditeurTexteRiche() { DetruitFenetres(); }
 
 void CEditeurTexteRiche::DetruitFenetres() {
@@ -74,11 +82,7 @@ void CEditeurTexteRiche::DetruitFenetres() {
   if (pclSaisie) pclSaisie->SetFenetreMere(nullptr);
   if (m_hHote && IsWindow(m_hHote)) {
     SetWindowLongPtrW(m_hHote, GWLP_USERDATA, 0);
-    // With the edit's window, its child, on the windows' own thread: no other thread can destroy them.
-    if (GetWindowThreadProcessId(m_hHote, nullptr) == GetCurrentThreadId())
-      DestroyWindow(m_hHote);
-    else
-      SendMessageW(m_hHote, WM_CLOSE, 0, 0);
+    ox::DetruitFenetreRiche(m_hHote);  // with the edit's window, its child
   }
   if (pclSaisie) {
     pclSaisie->DetruitFenetre();

@@ -26,6 +26,8 @@ inline constexpr int32_t kPositionParentRiche = -4000;
 inline constexpr wchar_t kTitreParentRiche[] = L"OXRTFWndParent";
 // The tallest content that is measured, in pixels: a taller one answers 0.
 inline constexpr int32_t kHauteurMaxRiche = 4096;
+// Destroys a window of the renderer on its own thread, the call waiting for it: no other thread can destroy it.
+void DetruitFenetreRiche(HWND hWnd);
 }  // namespace ox
 
 // How a style wants its editor: the layout and colours that it renders with.

@@ -24,7 +24,6 @@ HWND CStyleTexte::hGetFenetreParente() {
     return hPropre;
   }
   if (m_fenetreRTF && IsWindow(m_fenetreRTF)) return m_fenetreRTF;
-  if (m_fenetreRTF) DestroyWindow(m_fenetreRTF);
   m_fenetreRTF = CreateWindowExW(0, L"Static", ox::kTitreParentRiche, WS_POPUP, ox::kPositionParentRiche,
                                  ox::kPositionParentRiche, 0, 0, nullptr, nullptr, hInstanceBibliotheque(), nullptr);
   return m_fenetreRTF;

@@ -85,6 +85,28 @@ TEST_F(RichTextStyle, AnOwnerWithoutWindowsGetsAHiddenParentOffScreen) {
   EXPECT_EQ(orphan.nHauteurRTF(nullptr, kRtf, 200), 0) << "no owner, no editor: nothing is measured";
 }
 
+// A hidden parent made on another thread goes with the style, wherever the style ends.
+TEST_F(RichTextStyle, AHiddenParentOfAnotherThreadGoesWithTheStyle) {
+  const ox::test::LibraryMarkerMultiThreadedRun run;
+  auto other = std::make_unique<CStyleTexte>();
+  other->SetRTF(1, owner.get());
+  std::atomic<HWND> parent{nullptr};
+  std::atomic<DWORD> id{0};
+  std::thread worker([&] {
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+    id = GetCurrentThreadId();
+    parent = other->hGetFenetreParente();
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  });
+  while (!parent) Sleep(1);
+  ASSERT_EQ(GetWindowThreadProcessId(parent, nullptr), id.load());
+  other.reset();
+  EXPECT_FALSE(IsWindow(parent));
+  PostThreadMessageW(id, WM_QUIT, 0, 0);
+  worker.join();
+}
+
 TEST_F(RichTextStyle, APlainLineIsMeasuredWithoutAnEditor) {
   style.SetCoupureMots(false);
   Picture picture(10, 10, kGreen);
