@@ -10,10 +10,12 @@
 #include "bridge/context/application_context.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
+#include "core/system/sent_requests.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/elements/edit_element.h"
 #include "draw/rich_text/rich_text_streams.h"
 #include "draw/services/library_module.h"
+#include "draw/text/text_style.h"
 
 namespace {
 
@@ -30,8 +32,15 @@ struct MessageRelaye {
 };
 
 // The host window keeps the editor's resize requests for it, and nothing else reaches its parent. On its own
-// thread it hands on what another thread sends to the editor.
+// thread it hands on what another thread sends to the editor. As a style's own hidden parent, it makes the
+// style's editor on its thread when another thread asks.
 LRESULT CALLBACK ProcHote(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (nMessage == ox::kMessageCreeSaisieRiche) {
+    auto* style = reinterpret_cast<CStyleTexte*>(wParam);
+    if (!style || !ox::bRequeteEnregistree(ox::kMessageCreeSaisieRiche, style)) return 0;
+    if (style->hGetFenetreParente() == hWnd) style->CreeSaisieRiche();
+    return 1;
+  }
   if (nMessage == kMessageRelais) {
     const auto* editeur = reinterpret_cast<const CEditeurTexteRiche*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
     const auto* relais = reinterpret_cast<const MessageRelaye*>(lParam);
@@ -65,6 +74,12 @@ bool bEnregistreClasseHote() {
 UINT nPageCodeOctets(int32_t nPageCode) { return nPageCode == CP_UTF8 ? CP_UTF8 : CP_ACP; }
 
 }  // namespace
+
+HWND ox::hCreeParentRiche() {
+  if (!bEnregistreClasseHote()) return nullptr;
+  return CreateWindowExW(0, kClasseHote, kTitreParentRiche, WS_POPUP, kPositionParentRiche, kPositionParentRiche, 0, 0,
+                         nullptr, nullptr, hInstanceBibliotheque(), nullptr);
+}
 
 void ox::DetruitFenetreRiche(HWND hWnd) {
   if (!hWnd || !IsWindow(hWnd)) return;

@@ -26,6 +26,9 @@ inline constexpr int32_t kPositionParentRiche = -4000;
 inline constexpr wchar_t kTitreParentRiche[] = L"OXRTFWndParent";
 // The tallest content that is measured, in pixels: a taller one answers 0.
 inline constexpr int32_t kHauteurMaxRiche = 4096;
+// A style's own hidden parent window, for an owner without windows: out of sight, answering the request of another
+// thread to make the style's editor.
+HWND hCreeParentRiche();
 // Destroys a window of the renderer on its own thread, the call waiting for it: no other thread can destroy it.
 void DetruitFenetreRiche(HWND hWnd);
 }  // namespace ox

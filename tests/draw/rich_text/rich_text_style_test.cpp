@@ -107,6 +107,35 @@ TEST_F(RichTextStyle, AHiddenParentOfAnotherThreadGoesWithTheStyle) {
   worker.join();
 }
 
+// A hidden parent made on another thread makes the editor there when the style is used from this one.
+TEST_F(RichTextStyle, AHiddenParentOfAnotherThreadMakesTheEditorOnItsThread) {
+  const ox::test::LibraryMarkerMultiThreadedRun run;
+  std::atomic<HWND> parent{nullptr};
+  std::atomic<DWORD> id{0};
+  std::thread worker([&] {
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+    id = GetCurrentThreadId();
+    parent = style.hGetFenetreParente();
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      if (message.message == WM_APP) {
+        style.SetAlignement(ox::kAlignementInchange, ox::kDroite);  // the editor goes on its own thread
+        DestroyWindow(parent);
+        PostQuitMessage(0);
+        continue;
+      }
+      DispatchMessageW(&message);
+    }
+  });
+  while (!parent) Sleep(1);
+  Picture picture(10, 10, kGreen);
+  EXPECT_GT(style.nHauteurRTF(picture.dc(), kRtf, 300), 0);
+  ASSERT_NE(style.pclGetEditeurRiche(), nullptr);
+  EXPECT_EQ(GetWindowThreadProcessId(style.pclGetEditeurRiche()->hGetHwnd(), nullptr), id.load());
+  PostThreadMessageW(id, WM_APP, 0, 0);
+  worker.join();
+}
+
 TEST_F(RichTextStyle, APlainLineIsMeasuredWithoutAnEditor) {
   style.SetCoupureMots(false);
   Picture picture(10, 10, kGreen);
