@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "controls/base/standard_fixture.h"
 #include "controls/edit/edit/edit.h"
@@ -85,55 +87,84 @@ TEST_F(RichTextStyle, AnOwnerWithoutWindowsGetsAHiddenParentOffScreen) {
   EXPECT_EQ(orphan.nHauteurRTF(nullptr, kRtf, 200), 0) << "no owner, no editor: nothing is measured";
 }
 
+// A thread that gets a window by its first act and serves its messages; on `Stop` it runs its last act there and
+// ends.
+class WindowThread {
+ public:
+  WindowThread(std::function<HWND()> first, std::function<void()> last) : last_(std::move(last)) {
+    worker_ = std::thread([this, first = std::move(first)] {
+      MSG message;
+      PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+      id_ = GetCurrentThreadId();
+      window_ = first();
+      while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_APP && !message.hwnd) {
+          if (last_) last_();
+          PostQuitMessage(0);
+          continue;
+        }
+        DispatchMessageW(&message);
+      }
+    });
+    while (!window_) Sleep(1);
+  }
+  ~WindowThread() { Stop(); }
+  void Stop() {
+    if (!worker_.joinable()) return;
+    PostThreadMessageW(id_, WM_APP, 0, 0);
+    worker_.join();
+  }
+  HWND window() const { return window_; }
+  DWORD id() const { return id_; }
+
+ private:
+  std::function<void()> last_;
+  std::atomic<HWND> window_{nullptr};
+  std::atomic<DWORD> id_{0};
+  std::thread worker_;
+};
+
+// The owner's window, on a thread of its own.
+WindowThread OwnerThread(ChampStandardTest* owner) {
+  return WindowThread(
+      [owner] {
+        HWND h = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+        owner->Attache(h);
+        return h;
+      },
+      [owner] {
+        const HWND h = owner->hGetHwnd();
+        owner->Detache();
+        DestroyWindow(h);
+      });
+}
+
 // A hidden parent made on another thread goes with the style, wherever the style ends.
 TEST_F(RichTextStyle, AHiddenParentOfAnotherThreadGoesWithTheStyle) {
   const ox::test::LibraryMarkerMultiThreadedRun run;
   auto other = std::make_unique<CStyleTexte>();
   other->SetRTF(1, owner.get());
-  std::atomic<HWND> parent{nullptr};
-  std::atomic<DWORD> id{0};
-  std::thread worker([&] {
-    MSG message;
-    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
-    id = GetCurrentThreadId();
-    parent = other->hGetFenetreParente();
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
-  });
-  while (!parent) Sleep(1);
-  ASSERT_EQ(GetWindowThreadProcessId(parent, nullptr), id.load());
+  CStyleTexte* style = other.get();
+  WindowThread thread([style] { return style->hGetFenetreParente(); }, nullptr);
+  const HWND parent = thread.window();
+  ASSERT_EQ(GetWindowThreadProcessId(parent, nullptr), thread.id());
   other.reset();
   EXPECT_FALSE(IsWindow(parent));
-  PostThreadMessageW(id, WM_QUIT, 0, 0);
-  worker.join();
 }
 
 // A hidden parent made on another thread makes the editor there when the style is used from this one.
 TEST_F(RichTextStyle, AHiddenParentOfAnotherThreadMakesTheEditorOnItsThread) {
   const ox::test::LibraryMarkerMultiThreadedRun run;
-  std::atomic<HWND> parent{nullptr};
-  std::atomic<DWORD> id{0};
-  std::thread worker([&] {
-    MSG message;
-    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
-    id = GetCurrentThreadId();
-    parent = style.hGetFenetreParente();
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-      if (message.message == WM_APP) {
-        style.SetAlignement(ox::kAlignementInchange, ox::kDroite);  // the editor goes on its own thread
-        DestroyWindow(parent);
-        PostQuitMessage(0);
-        continue;
-      }
-      DispatchMessageW(&message);
-    }
-  });
-  while (!parent) Sleep(1);
+  WindowThread thread([this] { return style.hGetFenetreParente(); },
+                      [this] {
+                        style.SetAlignement(ox::kAlignementInchange, ox::kDroite);  // the editor goes on its own thread
+                        DestroyWindow(style.hGetFenetreParente());
+                      });
   Picture picture(10, 10, kGreen);
   EXPECT_GT(style.nHauteurRTF(picture.dc(), kRtf, 300), 0);
   ASSERT_NE(style.pclGetEditeurRiche(), nullptr);
-  EXPECT_EQ(GetWindowThreadProcessId(style.pclGetEditeurRiche()->hGetHwnd(), nullptr), id.load());
-  PostThreadMessageW(id, WM_APP, 0, 0);
-  worker.join();
+  EXPECT_EQ(GetWindowThreadProcessId(style.pclGetEditeurRiche()->hGetHwnd(), nullptr), thread.id());
+  thread.Stop();
 }
 
 TEST_F(RichTextStyle, APlainLineIsMeasuredWithoutAnEditor) {
@@ -414,49 +445,11 @@ TEST_F(RichTextStyle, TheOwnersWindowsResolutionDoesNotZoomTheEditor) {
   EXPECT_FALSE(other.pclGetEditeurRiche()->bGetZoom(nullptr, nullptr));
 }
 
-// The owner's window lives on a thread of its own, which serves its messages until `Stop`.
-class OwnerThread {
- public:
-  explicit OwnerThread(ChampStandardTest* owner) : owner_(owner) {
-    worker_ = std::thread([this] {
-      HWND h = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
-      owner_->Attache(h);
-      id_ = GetCurrentThreadId();
-      window_ = h;
-      MSG message;
-      while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (message.message == WM_APP) {
-          owner_->Detache();
-          DestroyWindow(h);
-          PostQuitMessage(0);
-          continue;
-        }
-        DispatchMessageW(&message);
-      }
-    });
-    while (!window_) Sleep(1);
-  }
-  ~OwnerThread() { Stop(); }
-  void Stop() {
-    if (!worker_.joinable()) return;
-    PostMessageW(window_, WM_APP, 0, 0);
-    worker_.join();
-  }
-  HWND window() const { return window_; }
-  DWORD id() const { return id_; }
-
- private:
-  ChampStandardTest* owner_;
-  std::atomic<HWND> window_{nullptr};
-  std::atomic<DWORD> id_{0};
-  std::thread worker_;
-};
-
 // An owner whose window belongs to another thread: that thread makes the editor, under the owner's window, and
 // the style measures and draws through it from its own thread.
 TEST_F(RichTextStyle, TheThreadOfTheOwnersWindowMakesTheEditor) {
   const ox::test::LibraryMarkerMultiThreadedRun run;
-  OwnerThread thread(owner.get());
+  WindowThread thread = OwnerThread(owner.get());
   EXPECT_EQ(style.hGetFenetreParente(), thread.window());
   Picture picture(10, 10, kGreen);
   EXPECT_GT(style.nHauteurRTF(picture.dc(), kRtf, 300), 0);
@@ -478,7 +471,7 @@ TEST_F(RichTextStyle, TheThreadOfTheOwnersWindowMakesTheEditor) {
 // An editor released on another thread than its windows' leaves none of them behind under the owner's window.
 TEST_F(RichTextStyle, AnEditorReleasedFromAnotherThreadTakesItsWindowsAlong) {
   const ox::test::LibraryMarkerMultiThreadedRun run;
-  OwnerThread thread(owner.get());
+  WindowThread thread = OwnerThread(owner.get());
   Picture picture(10, 10, kGreen);
   ASSERT_GT(style.nHauteurRTF(picture.dc(), kRtf, 300), 0);
   ASSERT_NE(style.pclGetEditeurRiche(), nullptr);
