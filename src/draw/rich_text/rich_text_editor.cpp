@@ -10,18 +10,42 @@
 #include "bridge/context/application_context.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
+#include "core/system/sent_requests.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/elements/edit_element.h"
 #include "draw/rich_text/rich_text_streams.h"
 #include "draw/services/library_module.h"
+#include "draw/text/text_style.h"
 
 namespace {
 
 constexpr wchar_t kClasseHote[] = L"OXRichTextHost";
 constexpr UINT kCodePageUnicode = 1200;
+// A message for the editor from another thread than its windows', which the host window hands on (lParam: the
+// message).
+constexpr UINT kMessageRelais = WM_USER + 1;
 
-// The host window keeps the editor's resize requests for it, and nothing else reaches its parent.
+struct MessageRelaye {
+  UINT nMessage;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+// The host window keeps the editor's resize requests for it, and nothing else reaches its parent. On its own
+// thread it hands on what another thread sends to the editor. As a style's own hidden parent, it makes the
+// style's editor on its thread when another thread asks.
 LRESULT CALLBACK ProcHote(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (nMessage == ox::kMessageCreeSaisieRiche) {
+    auto* style = reinterpret_cast<CStyleTexte*>(wParam);
+    if (!style || !ox::bRequeteEnregistree(ox::kMessageCreeSaisieRiche, style)) return 0;
+    if (style->hGetFenetreParente() == hWnd) style->CreeSaisieRiche();
+    return 1;
+  }
+  if (nMessage == kMessageRelais) {
+    const auto* editeur = reinterpret_cast<const CEditeurTexteRiche*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+    const auto* relais = reinterpret_cast<const MessageRelaye*>(lParam);
+    return editeur && relais ? editeur->nRelaie(relais->nMessage, relais->wParam, relais->lParam) : 0;
+  }
   if (nMessage == WM_NOTIFY) {
     const auto* entete = reinterpret_cast<const NMHDR*>(lParam);
     if (entete && entete->code == EN_REQUESTRESIZE) {
@@ -51,21 +75,49 @@ UINT nPageCodeOctets(int32_t nPageCode) { return nPageCode == CP_UTF8 ? CP_UTF8 
 
 }  // namespace
 
+HWND ox::hCreeParentRiche() {
+  if (!bEnregistreClasseHote()) return nullptr;
+  return CreateWindowExW(0, kClasseHote, kTitreParentRiche, WS_POPUP, kPositionParentRiche, kPositionParentRiche, 0, 0,
+                         nullptr, nullptr, hInstanceBibliotheque(), nullptr);
+}
+
+void ox::DetruitFenetreRiche(HWND hWnd) {
+  if (!hWnd || !IsWindow(hWnd)) return;
+  if (GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId())
+    DestroyWindow(hWnd);
+  else
+    SendMessageW(hWnd, WM_CLOSE, 0, 0);  // the window's own procedure destroys it on its thread
+}
+
 CEditeurTexteRiche::~CEditeurTexteRiche() { DetruitFenetres(); }
 
 void CEditeurTexteRiche::DetruitFenetres() {
-  if (CChampSaisie* pclSaisie = std::exchange(m_pclSaisie, nullptr)) {
-    // The holding window may be gone already: the edit no longer names it.
-    pclSaisie->SetFenetreMere(nullptr);
+  CChampSaisie* pclSaisie = std::exchange(m_pclSaisie, nullptr);
+  // The holding window may be gone already: the edit no longer names it.
+  if (pclSaisie) pclSaisie->SetFenetreMere(nullptr);
+  if (m_hHote && IsWindow(m_hHote)) {
+    SetWindowLongPtrW(m_hHote, GWLP_USERDATA, 0);
+    ox::DetruitFenetreRiche(m_hHote);  // with the edit's window, its child
+  }
+  if (pclSaisie) {
     pclSaisie->DetruitFenetre();
     pclSaisie->nLibereReference();
   }
-  if (m_hHote && IsWindow(m_hHote)) DestroyWindow(m_hHote);
   m_hHote = nullptr;
   m_hEdition = nullptr;
 }
 
 LRESULT CEditeurTexteRiche::nEnvoie(UINT nMessage, WPARAM wParam, LPARAM lParam) const {
+  if (!m_pclSaisie || !m_hEdition) return 0;
+  // The rich edit runs on its window's thread only: another thread's message goes there, the call waiting for it.
+  if (m_nThread != GetCurrentThreadId() && m_hHote) {
+    MessageRelaye relais = {nMessage, wParam, lParam};
+    return SendMessageW(m_hHote, kMessageRelais, 0, reinterpret_cast<LPARAM>(&relais));
+  }
+  return nRelaie(nMessage, wParam, lParam);
+}
+
+LRESULT CEditeurTexteRiche::nRelaie(UINT nMessage, WPARAM wParam, LPARAM lParam) const {
   return m_pclSaisie && m_hEdition ? m_pclSaisie->ProcDefaut(m_hEdition, nMessage, wParam, lParam) : 0;
 }
 
@@ -130,6 +182,7 @@ bool CEditeurTexteRiche::bCree(HWND hParent, const ConfigEditeurRiche& config) {
   m_hHote =
       CreateWindowExW(0, kClasseHote, L"", WS_CHILD, 0, 0, 0, 0, hParent, nullptr, hInstanceBibliotheque(), nullptr);
   if (!m_hHote) return false;
+  m_nThread = GetCurrentThreadId();
   SetWindowLongPtrW(m_hHote, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   if (!bCreeSaisie()) {
     DetruitFenetres();
@@ -163,9 +216,12 @@ void CEditeurTexteRiche::SetTexteFenetre(const wchar_t* pszTexte) {
     // Marks of marked-up texts are no marks here: the text goes in as it stands.
     m_pclSaisie->SetTexteFenetre(texte, true);
   }
-  // The edit may have set its own notifications and margins up again with the text.
+  // The edit may have set its own notifications and margins up again with the text, and zoomed it to the
+  // resolution of the window that holds the style's owner: the renderer works in the device's pixels, zoomed only
+  // as its style says when it draws.
   nEnvoie(EM_SETEVENTMASK, 0, nEnvoie(EM_GETEVENTMASK) | ENM_REQUESTRESIZE);
   MetRectTexteParDefaut();
+  if (bGetZoom(nullptr, nullptr)) SetZoom(0, 0);
   m_sCharge.Affecte(texte);
   m_bCouleurDonnee = false;
 }

@@ -26,6 +26,11 @@ inline constexpr int32_t kPositionParentRiche = -4000;
 inline constexpr wchar_t kTitreParentRiche[] = L"OXRTFWndParent";
 // The tallest content that is measured, in pixels: a taller one answers 0.
 inline constexpr int32_t kHauteurMaxRiche = 4096;
+// A style's own hidden parent window, for an owner without windows: out of sight, answering the request of another
+// thread to make the style's editor.
+HWND hCreeParentRiche();
+// Destroys a window of the renderer on its own thread, the call waiting for it: no other thread can destroy it.
+void DetruitFenetreRiche(HWND hWnd);
 }  // namespace ox
 
 // How a style wants its editor: the layout and colours that it renders with.
@@ -91,6 +96,8 @@ class CEditeurTexteRiche : public CObjetReference {
 
   // Called by the host window with the editor's resize request.
   void SetDemande(const RECT& rect) { m_rcDemande = rect; }
+  // Called by the host window, on the windows' thread, with a message that another thread sent to the editor.
+  LRESULT nRelaie(UINT nMessage, WPARAM wParam, LPARAM lParam) const;
 
  private:
   void DetruitFenetres();
@@ -103,6 +110,7 @@ class CEditeurTexteRiche : public CObjetReference {
   void Dimensionne(int32_t nLargeur, int32_t nHauteur) const;
   void MetRectTexteParDefaut() const;
   HWND m_hHote = nullptr;
+  DWORD m_nThread = 0;                  // the thread of the editor's windows
   CChampSaisie* m_pclSaisie = nullptr;  // one reference
   HWND m_hEdition = nullptr;
   ConfigEditeurRiche m_config;

@@ -8,7 +8,6 @@
 #include "core/system/sent_requests.h"
 #include "draw/context/drawing_context.h"
 #include "draw/rich_text/rich_text_editor.h"
-#include "draw/services/library_module.h"
 #include "draw/text/text_style.h"
 
 void CStyleTexte::LibereEditeurRiche() {
@@ -24,9 +23,7 @@ HWND CStyleTexte::hGetFenetreParente() {
     return hPropre;
   }
   if (m_fenetreRTF && IsWindow(m_fenetreRTF)) return m_fenetreRTF;
-  if (m_fenetreRTF) DestroyWindow(m_fenetreRTF);
-  m_fenetreRTF = CreateWindowExW(0, L"Static", ox::kTitreParentRiche, WS_POPUP, ox::kPositionParentRiche,
-                                 ox::kPositionParentRiche, 0, 0, nullptr, nullptr, hInstanceBibliotheque(), nullptr);
+  m_fenetreRTF = ox::hCreeParentRiche();
   return m_fenetreRTF;
 }
 

@@ -20,7 +20,7 @@ CStyleTexte::CStyleTexte(CSourceDPI* source) : m_police(source) {}
 
 CStyleTexte::~CStyleTexte() {
   LibereEditeurRiche();
-  if (m_fenetreRTF && IsWindow(m_fenetreRTF)) DestroyWindow(m_fenetreRTF);
+  ox::DetruitFenetreRiche(m_fenetreRTF);
   if (m_interface) m_interface->DetacheStyle();
 }
 

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "controls/base/standard_fixture.h"
 #include "controls/edit/edit/edit.h"
@@ -83,6 +85,86 @@ TEST_F(RichTextStyle, AnOwnerWithoutWindowsGetsAHiddenParentOffScreen) {
   orphan.SetRTF(1, nullptr);
   EXPECT_EQ(orphan.hGetFenetreParente(), nullptr);
   EXPECT_EQ(orphan.nHauteurRTF(nullptr, kRtf, 200), 0) << "no owner, no editor: nothing is measured";
+}
+
+// A thread that gets a window by its first act and serves its messages; on `Stop` it runs its last act there and
+// ends.
+class WindowThread {
+ public:
+  WindowThread(std::function<HWND()> first, std::function<void()> last) : last_(std::move(last)) {
+    worker_ = std::thread([this, first = std::move(first)] {
+      MSG message;
+      PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+      id_ = GetCurrentThreadId();
+      window_ = first();
+      while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_APP && !message.hwnd) {
+          if (last_) last_();
+          PostQuitMessage(0);
+          continue;
+        }
+        DispatchMessageW(&message);
+      }
+    });
+    while (!window_) Sleep(1);
+  }
+  ~WindowThread() { Stop(); }
+  void Stop() {
+    if (!worker_.joinable()) return;
+    PostThreadMessageW(id_, WM_APP, 0, 0);
+    worker_.join();
+  }
+  HWND window() const { return window_; }
+  DWORD id() const { return id_; }
+
+ private:
+  std::function<void()> last_;
+  std::atomic<HWND> window_{nullptr};
+  std::atomic<DWORD> id_{0};
+  std::thread worker_;
+};
+
+// The owner's window, on a thread of its own.
+WindowThread OwnerThread(ChampStandardTest* owner) {
+  return WindowThread(
+      [owner] {
+        HWND h = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+        owner->Attache(h);
+        return h;
+      },
+      [owner] {
+        const HWND h = owner->hGetHwnd();
+        owner->Detache();
+        DestroyWindow(h);
+      });
+}
+
+// A hidden parent made on another thread goes with the style, wherever the style ends.
+TEST_F(RichTextStyle, AHiddenParentOfAnotherThreadGoesWithTheStyle) {
+  const ox::test::LibraryMarkerMultiThreadedRun run;
+  auto other = std::make_unique<CStyleTexte>();
+  other->SetRTF(1, owner.get());
+  CStyleTexte* style = other.get();
+  WindowThread thread([style] { return style->hGetFenetreParente(); }, nullptr);
+  const HWND parent = thread.window();
+  ASSERT_EQ(GetWindowThreadProcessId(parent, nullptr), thread.id());
+  other.reset();
+  EXPECT_FALSE(IsWindow(parent));
+}
+
+// A hidden parent made on another thread makes the editor there when the style is used from this one.
+TEST_F(RichTextStyle, AHiddenParentOfAnotherThreadMakesTheEditorOnItsThread) {
+  const ox::test::LibraryMarkerMultiThreadedRun run;
+  WindowThread thread([this] { return style.hGetFenetreParente(); },
+                      [this] {
+                        style.SetAlignement(ox::kAlignementInchange, ox::kDroite);  // the editor goes on its own thread
+                        DestroyWindow(style.hGetFenetreParente());
+                      });
+  Picture picture(10, 10, kGreen);
+  EXPECT_GT(style.nHauteurRTF(picture.dc(), kRtf, 300), 0);
+  ASSERT_NE(style.pclGetEditeurRiche(), nullptr);
+  EXPECT_EQ(GetWindowThreadProcessId(style.pclGetEditeurRiche()->hGetHwnd(), nullptr), thread.id());
+  thread.Stop();
 }
 
 TEST_F(RichTextStyle, APlainLineIsMeasuredWithoutAnEditor) {
@@ -338,40 +420,69 @@ TEST_F(RichTextStyle, TheEditorIsAPrivateRichTextEdit) {
   EXPECT_TRUE(GetWindowLongW(editor->hGetHwnd(), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
 }
 
+// A window shown at twice the screen's resolution.
+class WindowAtTwiceTheScreensDpi : public ox::test::FenetreTest {
+ public:
+  WindowAtTwiceTheScreensDpi() : FenetreTest(L"WIN", nullptr) {}
+  int32_t nGetDpi(int32_t nMode) override { return 2 * CChamp::nGetDpiSysteme(nMode); }
+};
+
+// The style measures and draws in the device's pixels, whatever the resolution of its owner's window: the editor
+// is zoomed only by the style's own zoom.
+TEST_F(RichTextStyle, TheOwnersWindowsResolutionDoesNotZoomTheEditor) {
+  Picture picture(10, 10, kGreen);
+  const int32_t plain = style.nHauteurRTF(picture.dc(), kRtf, 300);
+  ASSERT_GT(plain, 0);
+  std::unique_ptr<WindowAtTwiceTheScreensDpi, ox::test::Libere> window{new WindowAtTwiceTheScreensDpi()};
+  std::unique_ptr<ChampStandardTest, ox::test::Libere> placed{new ChampStandardTest()};
+  placed->Place(*window);
+  CStyleTexte other;
+  other.SetRTF(1, placed.get());
+  other.SetMultiligne(true);
+  other.SetCoupureMots(true);
+  EXPECT_EQ(other.nHauteurRTF(picture.dc(), kRtf, 300), plain);
+  ASSERT_NE(other.pclGetEditeurRiche(), nullptr);
+  EXPECT_FALSE(other.pclGetEditeurRiche()->bGetZoom(nullptr, nullptr));
+}
+
 // An owner whose window belongs to another thread: that thread makes the editor, under the owner's window, and
-// the style measures through it from its own thread.
+// the style measures and draws through it from its own thread.
 TEST_F(RichTextStyle, TheThreadOfTheOwnersWindowMakesTheEditor) {
-  std::atomic<HWND> window{nullptr};
-  std::atomic<DWORD> workerId{0};
   const ox::test::LibraryMarkerMultiThreadedRun run;
-  std::thread worker([&] {
-    HWND h = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
-    owner->Attache(h);
-    workerId = GetCurrentThreadId();
-    window = h;
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-      if (message.message == WM_APP) {
-        owner->Detache();
-        DestroyWindow(h);
-        PostQuitMessage(0);
-        continue;
-      }
-      DispatchMessageW(&message);
-    }
-  });
-  while (!window) Sleep(1);
-  EXPECT_EQ(style.hGetFenetreParente(), window.load());
+  WindowThread thread = OwnerThread(owner.get());
+  EXPECT_EQ(style.hGetFenetreParente(), thread.window());
   Picture picture(10, 10, kGreen);
   EXPECT_GT(style.nHauteurRTF(picture.dc(), kRtf, 300), 0);
   ASSERT_NE(style.pclGetEditeurRiche(), nullptr);
   const HWND editor = style.pclGetEditeurRiche()->hGetHwnd();
   ASSERT_NE(editor, nullptr);
-  EXPECT_EQ(GetWindowThreadProcessId(editor, nullptr), workerId.load());
-  EXPECT_TRUE(IsChild(window, editor));
-  PostMessageW(window, WM_APP, 0, 0);
-  worker.join();
+  EXPECT_EQ(GetWindowThreadProcessId(editor, nullptr), thread.id());
+  EXPECT_TRUE(IsChild(thread.window(), editor));
+  style.SetCouleurFond(ox::kBlanc);
+  Picture drawn(120, 60, kGreen);
+  CContexteDessin ctx(drawn.dc(), POINT{}, 0);
+  style.DessineRTF(&ctx, kRtf, RECT{0, 0, 120, 60}, false);
+  EXPECT_GT(drawn.Count(RGB(220, 0, 0), 60), 0) << "the red words";
+  EXPECT_GT(drawn.Count(RGB(255, 255, 255), 0), 120 * 60 / 2) << "on the white background";
+  thread.Stop();
   EXPECT_EQ(style.pclGetEditeurRiche()->hGetHwnd(), nullptr) << "it went with the owner's window";
+}
+
+// An editor released on another thread than its windows' leaves none of them behind under the owner's window.
+TEST_F(RichTextStyle, AnEditorReleasedFromAnotherThreadTakesItsWindowsAlong) {
+  const ox::test::LibraryMarkerMultiThreadedRun run;
+  WindowThread thread = OwnerThread(owner.get());
+  Picture picture(10, 10, kGreen);
+  ASSERT_GT(style.nHauteurRTF(picture.dc(), kRtf, 300), 0);
+  ASSERT_NE(style.pclGetEditeurRiche(), nullptr);
+  const HWND editor = style.pclGetEditeurRiche()->hGetHwnd();
+  const HWND host = GetParent(editor);
+  ASSERT_TRUE(IsChild(thread.window(), host));
+  style.SetAlignement(ox::kAlignementInchange, ox::kDroite);  // drops the editor
+  EXPECT_EQ(style.pclGetEditeurRiche(), nullptr);
+  EXPECT_FALSE(IsWindow(editor));
+  EXPECT_FALSE(IsWindow(host));
+  EXPECT_EQ(FindWindowExW(thread.window(), nullptr, nullptr, nullptr), nullptr);
 }
 
 }  // namespace
