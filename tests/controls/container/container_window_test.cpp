@@ -27,6 +27,7 @@
 #include "authoring.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
+#include "controls/list.h"
 #include "controls/splitter.h"
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -67,6 +68,13 @@ class ContainerOnAWindow : public AuthoredWindowTest {
     return ControlHandle(window.GetHost(), window.Name(), child.Name(), child.Identifier());
   }
 
+ public:
+  // For the checks that several suites share.
+  OpenWindow& OpenDesign(const Window& design) { return Open(design); }
+  ControlHandle ChildOf(OpenWindow& window, const Control& child) { return Child(window, child); }
+  bool CloseAll() { return CloseOpened(); }
+
+ protected:
   ox::test::Mouse mouse;
 };
 
@@ -1331,6 +1339,77 @@ TEST_F(ContainerOnAWindow, GivenTheFocusTheContainerRaisesItsEntryAfterItsChilds
   keyboard.Press(VK_TAB);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == secondWindow; }));
   EXPECT_EQ(events, (std::vector<std::wstring>{L"first exit", L"second entry"})) << "within the container";
+}
+
+// Once the keyboard has taken the focus into a container, a click on a control outside it takes the focus back
+// there, with the child's exit and that control's entry, whatever the control and whichever way the focus came in.
+// The click comes soon after the one that first focused the control, on the same spot: the system makes it the
+// second press of a double click, which a control without the focus takes as a first press.
+void ClickOutsideAfterTheKeyboardEntered(ContainerOnAWindow& test, ox::test::Mouse& mouse, Control outside,
+                                         bool backwards) {
+  std::vector<std::wstring> events;
+  const auto note = [&events](Control& control, Event event, const wchar_t* text) {
+    host::SetEventCode(control.Identifier(), static_cast<int32_t>(event), [&events, text] { events.push_back(text); });
+  };
+  Control first = Edit(L"First").At(10, 10, 120, 24);
+  Control second = Edit(L"Second").At(10, 44, 120, 24);
+  Control box = Container(L"Box").At(10, 50, 160, 90);
+  note(first, Event::kExit, L"first exit");
+  note(second, Event::kExit, L"second exit");
+  note(outside, Event::kEntry, L"outside entry");
+  box.Own<ContainerPart>().Add(first).Add(second);
+  OpenWindow& window = test.OpenDesign(Window(L"Entered").Size(220, 170).Add(outside).Add(box));
+  SetForegroundWindow(window.Hwnd());
+  const HWND outsideWindow = window[L"Outside"].Hwnd();
+  const HWND inside = test.ChildOf(window, backwards ? second : first).Hwnd();
+  const auto inOutside = [&] { return GetFocus() == outsideWindow || IsChild(outsideWindow, GetFocus()); };
+  mouse.Click(ox::test::MiddleOf(outsideWindow));
+  ASSERT_TRUE(ox::test::PumpUntil(inOutside));
+
+  ox::test::Keyboard keyboard;
+  if (backwards) {
+    // The container comes after the control in the window's order: backwards from it is the container's last.
+    keyboard.Down(VK_SHIFT);
+    keyboard.Press(VK_TAB);
+    keyboard.Up(VK_SHIFT);
+  } else {
+    keyboard.Press(VK_TAB);
+  }
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == inside; }));
+  events.clear();
+  mouse.Click(ox::test::MiddleOf(outsideWindow));
+  EXPECT_TRUE(ox::test::PumpUntil(inOutside)) << "the click takes the focus";
+  EXPECT_EQ(events, (std::vector<std::wstring>{backwards ? L"second exit" : L"first exit", L"outside entry"}));
+  ASSERT_TRUE(test.CloseAll());
+  host::ClearAllEventCode();
+}
+
+TEST_F(ContainerOnAWindow, AfterTheKeyboardEnteredTheContainerAClickOutsideTakesTheFocusBack) {
+  struct Case {
+    const wchar_t* name;
+    Control outside;
+    bool backwards;
+  };
+  const Case cases[] = {
+      {L"edit", Edit(L"Outside").At(10, 10, 120, 24), false},
+      {L"edit, shift+tab", Edit(L"Outside").At(10, 10, 120, 24), true},
+      {L"button", Button(L"Outside").Caption(L"Out").At(10, 10, 120, 24), false},
+      {L"button, shift+tab", Button(L"Outside").Caption(L"Out").At(10, 10, 120, 24), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClickOutsideAfterTheKeyboardEntered(*this, mouse, c.outside, c.backwards);
+  }
+}
+
+// The list box makes a picture of its own once for the process, at 144 dpi: the leak check leaves this suite out.
+TEST_F(WarmUp, AfterTheKeyboardEnteredTheContainerAClickOnAListBoxOutsideTakesTheFocusBack) {
+  for (const bool backwards : {false, true}) {
+    SCOPED_TRACE(backwards ? "shift+tab" : "tab");
+    Control list = ListBox(L"Outside").At(10, 10, 120, 36);
+    list.Own<ListPart>().Rows(L"Bali\r\nBerne");
+    ClickOutsideAfterTheKeyboardEntered(*this, mouse, list, backwards);
+  }
 }
 
 }  // namespace

@@ -306,6 +306,13 @@ ox::Handled CControleurSaisieBase::OnMolette(ox::WheelEvent& evenement) {
 LRESULT CControleurSaisieBase::OnDoubleClic(WPARAM wParam, LPARAM lParam) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie || !ox::bToucheEnfoncee(VK_LBUTTON)) return 0;
+  // The focus left the edit between the two presses (the keyboard moved it on): the second press is a first one
+  // for the edit, which takes the focus as a press does.
+  if (!pclSaisie->bAFocus()) {
+    m_nTickDoubleClic = 0;
+    pclSaisie->SourisBoutonGaucheEnfonce(wParam, lParam);
+    return 0;
+  }
   m_nTickDoubleClic = GetTickCount();
   m_xDoubleClic = static_cast<int16_t>(LOWORD(lParam));
   m_yDoubleClic = static_cast<int16_t>(HIWORD(lParam));

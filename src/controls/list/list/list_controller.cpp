@@ -224,6 +224,10 @@ ox::Handled CControleurListe::OnDoubleClicGauche(ox::MouseEvent& evenement) {
       return ox::Handled::Yes;
     }
   }
+  // The focus left the list between the two presses (the keyboard moved it on): the second press is a first one
+  // for the list, which takes the focus and the row as a press does.
+  if (!pclListe->m_pclComboProprietaire && pclListe->bPeutPrendreFocus() && !pclListe->bAFocus())
+    return OnBoutonGaucheEnfonce(evenement);
   if (pclListe->CChamp::bEstActif() || pclListe->bEstSansSaisie()) pclListe->DoubleClic(evenement.x, evenement.y);
   return ox::Handled::Yes;
 }
