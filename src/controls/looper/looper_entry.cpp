@@ -738,6 +738,15 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp, WPARAM n
     if (GetFocus() != hGetHwnd()) SetFocus(hGetHwnd());
     return true;
   }
+  // A row that the view cuts comes whole into view: its live controls stand over it there.
+  RECT ligne{};
+  RECT client{};
+  GetRectangleLigne(nLigne, ligne);
+  GetRectClient(client);
+  if (m_bTransposee ? ligne.right > client.right : ligne.bottom > client.bottom) {
+    AfficheLigne(nLigne);
+    if (!alive.Continue()) return false;
+  }
   if (!m_bEnSaisie) return bEntreSaisie(pclChamp, kRaisonSouris);
   PositionneSupportDefaut(false);
   return DonneFocusChamp(pclChamp, false, ox::kFocusReasonClick);

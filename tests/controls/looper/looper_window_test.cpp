@@ -2869,6 +2869,38 @@ TEST_F(LooperOnAWindow, UnderBreaksTheInputRowFollowsTheLastGroupAndTypingIntoIt
   EXPECT_EQ(LOWORD(first), 0) << "the edit shows its text from its start; height " << (edit.bottom - edit.top);
 }
 
+// The dark pixels of the live edit's client area: its text as drawn.
+int TextPixelsOf(HWND edit) {
+  const ox::test::Capture capture = ox::test::Capture::Window(edit);
+  return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, RGB(0, 0, 0), 100);
+}
+
+// The edit of the last line, which the client area cuts, takes the input: its row comes into view and the text
+// typed there is drawn.
+TEST_F(LooperOnAWindow, TheLiveEditOfALastLineCutByTheViewShowsItsText) {
+  OpenPeople();
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const int cut = client.bottom / Pitch();
+  ASSERT_LT(cut * Pitch() + Screen::Scaled(12), client.bottom) << "a last line partly in view";
+  ClickAt(POINT{Screen::Scaled(190), cut * Pitch() + Screen::Scaled(10)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == cut && TownHasFocus(); }));
+  keyboard.Type(L"WWW");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Town().find(L"WWW") != std::wstring::npos; })) << Town();
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  const HWND edit = window->Member(L"Town").Hwnd();
+  RECT rect{};
+  GetWindowRect(edit, &rect);
+  MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rect), 2);
+  EXPECT_GE(rect.top, 0) << "the row typed into is in view";
+  EXPECT_LE(rect.bottom, client.bottom) << "the row typed into is in view";
+  ox::test::SaveWindowSheet(hwnd, L"looper-cut-line-typed");
+  const int drawn = TextPixelsOf(edit);
+  RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+  EXPECT_GT(drawn, 20) << "the edit's text shows";
+  EXPECT_NEAR(drawn, TextPixelsOf(edit), 16) << "what shows is what the edit draws afresh";
+}
+
 TEST_F(LooperOnAWindow, TabOntoAnInputRowOutOfSightBringsItIntoView) {
   OpenPeople();
   face->SetLigneSaisie(OXTRUE);
