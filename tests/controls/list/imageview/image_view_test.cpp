@@ -135,6 +135,19 @@ TEST_F(ImageViewObject, TheBackgroundColourReadsBackAndGoesToBothCellColours) {
   EXPECT_EQ(style->couleursA[1], RGB(200, 0, 0));
 }
 
+TEST_F(ImageViewObject, TheTextColourReadsBackAndGoesToBothCaptionColours) {
+  CValeur blue(int32_t(RGB(0, 0, 180)));
+  view->SetProprieteParId(Property::TextColour, blue);
+  CValeur answer;
+  view->GetProprieteParId(Property::TextColour, answer);
+  EXPECT_EQ(nValeurEntier(answer), int32_t(RGB(0, 0, 180)));
+  CElementStyleVueImages* style = view->pclGetStyleImages();
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->ligne.styleNormal.nGetCouleur(), RGB(0, 0, 180));
+  EXPECT_EQ(style->couleursE[0], RGB(0, 0, 180));
+  EXPECT_EQ(style->couleursE[1], RGB(0, 0, 180));
+}
+
 TEST_F(ImageViewObject, AWholeRecordOfTheAuthoringLayerLoadsItsGridAndOldOrDamagedBlocksFail) {
   authoring::Control control = ImageView(L"Photos");
   ImageViewPart& part = control.Own<ImageViewPart>();
