@@ -16,6 +16,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_focus.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_property_fields.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/base/property_table.h"
@@ -338,6 +339,15 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
       [](CChampSaisie& saisie) { saisie.ActualisePlacement(); },
       [](CChampSaisie& saisie) { Redessine(saisie); },
       {
+          // The background is the style's, where the write puts it; the write is the common layer's.
+          {Property::BackgroundColour,
+           [](CChampSaisie& saisie, CValeur& resultat) {
+             const uint32_t nCouleur = saisie.nGetCouleurFondStyle();
+             resultat.SetEntier(bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault
+                                                            : static_cast<int32_t>(nCouleurRGB(nCouleur)));
+           },
+           nullptr},
+
           // ---- Value and displayed text
 
           // The value: a value put from another thread than the window's is put by the window's thread; the

@@ -80,6 +80,12 @@ void CChampListeImage::SetCouleurFond(uint32_t nCouleur) {
     pclStyle->couleursA[0] = pclStyle->couleursA[1] = nCouleur;
 }
 
+void CChampListeImage::SetCouleurTexte(uint32_t nCouleur) {
+  CChampListe::SetCouleurTexte(nCouleur);
+  if (CElementStyleVueImages* pclStyle = pclGetStyleImages())
+    pclStyle->couleursE[0] = pclStyle->couleursE[1] = nCouleur;
+}
+
 const int32_t* CChampListeImage::pnGetListeNumeros1() const { return kIdentifiantsImages; }
 
 HRESULT CChampListeImage::hrCreeStyle() {

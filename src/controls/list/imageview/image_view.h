@@ -234,8 +234,9 @@ class CChampListeImage : public CChampListe {
   const int32_t* pnGetListeNumeros1() const override;
   HRESULT hrCreeStyle() override;
   CElementStyleVueImages* pclGetStyleImages() const;
-  // The list's background colour, which the even and odd cells take too.
+  // The list's background and text colours, which the even and odd cells and their captions take too.
   void SetCouleurFond(uint32_t nCouleur) override;
+  void SetCouleurTexte(uint32_t nCouleur) override;
   void* OXTHISCALL pclCreeInterface() override;
   CVueChamp* pclCreeVue() override;
   // The 3D painter while the view is in 3D mode, else null.

@@ -1468,9 +1468,12 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // table are declared there (`ox::DeclareProprietesListe`).
   void ChangeNbColonnes(int32_t nNombre);
   // The background and the font colour of the normal row style; setting the background sets the list frame's too.
+  // The common layer's text colour operations are the list's: its rows are drawn in it.
   void GetCouleurFondListe(uint32_t& nCouleur);
   void GetCouleurTexte(uint32_t& nCouleur);
-  void SetCouleurTexte(uint32_t nCouleur);
+  virtual void SetCouleurTexte(uint32_t nCouleur);
+  void GetCouleurTrait(uint32_t& nCouleur) override { GetCouleurTexte(nCouleur); }
+  void SetCouleurTrait(uint32_t nCouleur) override { SetCouleurTexte(nCouleur); }
   void SetCouleurFond(uint32_t nCouleur) override;
   // The rows, all loaded first for a list that loads them from its source, and the extra row of a bound list.
   int64_t nGetNombreElements64();

@@ -11,6 +11,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_property_fields.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
 #include "controls/simple/button/button_controller.h"
@@ -309,6 +310,15 @@ const ox::PropertyTable& CChampBouton::ProprietesClasse() {
       },
       [](CChampBouton& bouton) { bouton.Redessine(ox::kRedrawWhole); },
       {
+          // The background is the state frames', where the write puts it; the write is the common layer's.
+          {Property::BackgroundColour,
+           [](CChampBouton& bouton, CValeur& resultat) {
+             const uint32_t nCouleur =
+                 bouton.pclGetStyleBouton() ? bouton.EtatStyle(0).cadre.nCouleurFond : ox::kCouleurDefaut;
+             resultat.SetEntier(bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault
+                                                            : static_cast<int32_t>(nCouleurRGB(nCouleur)));
+           },
+           nullptr},
           // The value is an image when it names one, else the caption; either way the face is painted at once.
           {Property::Value, nullptr,
            [](CChampBouton& bouton, CValeur& valeur) {

@@ -122,17 +122,26 @@ TEST_F(ImageViewObject, TheFactoryMakesANewViewWithTheDefaultGridAndTheListsRows
   ox::SetTexteApplication(ox::kTexteNull, nullptr);
 }
 
-// The background written through the property reads back, and the even and odd cells are painted with it.
-TEST_F(ImageViewObject, TheBackgroundColourReadsBackAndGoesToBothCellColours) {
-  CValeur red(int32_t(RGB(200, 0, 0)));
-  view->SetProprieteParId(Property::BackgroundColour, red);
-  CValeur answer;
-  view->GetProprieteParId(Property::BackgroundColour, answer);
-  EXPECT_EQ(nValeurEntier(answer), int32_t(RGB(200, 0, 0)));
+// The background and text colours read back, and go to both the even and odd cells and to both their captions.
+TEST_F(ImageViewObject, TheColoursReadBackAndGoToTheEvenAndOddCells) {
   CElementStyleVueImages* style = view->pclGetStyleImages();
   ASSERT_NE(style, nullptr);
-  EXPECT_EQ(style->couleursA[0], RGB(200, 0, 0));
-  EXPECT_EQ(style->couleursA[1], RGB(200, 0, 0));
+  const struct {
+    Property property;
+    int32_t colour;
+    const uint32_t* cells;
+  } cases[] = {{Property::BackgroundColour, int32_t(RGB(200, 0, 0)), style->couleursA},
+               {Property::TextColour, int32_t(RGB(0, 0, 180)), style->couleursE}};
+  for (const auto& c : cases) {
+    CValeur written(c.colour);
+    view->SetProprieteParId(c.property, written);
+    CValeur answer;
+    view->GetProprieteParId(c.property, answer);
+    EXPECT_EQ(nValeurEntier(answer), c.colour);
+    EXPECT_EQ(c.cells[0], static_cast<uint32_t>(c.colour));
+    EXPECT_EQ(c.cells[1], static_cast<uint32_t>(c.colour));
+  }
+  EXPECT_EQ(style->ligne.styleNormal.nGetCouleur(), RGB(0, 0, 180));
 }
 
 TEST_F(ImageViewObject, AWholeRecordOfTheAuthoringLayerLoadsItsGridAndOldOrDamagedBlocksFail) {

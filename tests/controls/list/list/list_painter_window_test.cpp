@@ -127,6 +127,22 @@ TEST_F(ListPainting, TheFocusedListWithoutCaretRowFramesItsFirstRow) {
   for (int dx = 0; dx < 8; ++dx) EXPECT_EQ(capture.Pixel(POINT{x + dx, row + row / 2}), kRowBackground) << dx;
 }
 
+// A text colour written at run time is the one the rows' text is drawn in, and the one read back.
+TEST_F(ListPainting, ATextColourSetAtRunTimeColoursTheRows) {
+  constexpr COLORREF kBlue = RGB(0, 0, 200);
+  ControlHandle list = OpenList(L"WWWW\r\nMMMM", 60);
+  const auto blue = [&] {
+    const ox::test::Capture capture = ox::test::Capture::Window(list.Hwnd());
+    return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, kBlue, 40);
+  };
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(blue(), 0);
+  list.Set(Property::kTextColour, int32_t(kBlue));
+  EXPECT_EQ(list.Text(Property::kTextColour), std::to_wstring(kBlue));
+  int drawn = 0;
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return (drawn = blue()) > 10; })) << drawn << " blue pixels";
+}
+
 // The sunken frame closes below the rows in its own colours, whether the rows overrun the list, end on a cut row or
 // leave room below them: the frame's line colour on the inner line, a lighter shade of it on the outer one, never a
 // row's colour; and so on the right of a list without a bar.

@@ -222,6 +222,18 @@ TEST_F(ListProperties, TheBackgroundColourReadsBackWhatWasWritten) {
   }
 }
 
+// The text colour written through the property is the normal row style's font colour, the one the rows are drawn
+// in, and reads back from it.
+TEST_F(ListProperties, TheTextColourGoesToTheRowsAndReadsBack) {
+  for (const int32_t colour : {int32_t(RGB(200, 0, 0)), int32_t(RGB(0, 0, 0)), int32_t(RGB(12, 34, 56))}) {
+    Set(Property::TextColour, CValeur(colour));
+    EXPECT_EQ(nValeurEntier(Get(Property::TextColour)), colour);
+    uint32_t rows = 0;
+    list->GetCouleurTexte(rows);
+    EXPECT_EQ(rows, static_cast<uint32_t>(colour));
+  }
+}
+
 // The current row's displayed text and stored value (a row in memory stores its text); without a current row both
 // are empty.
 TEST_F(ListProperties, TheDisplayedAndStoredValuesAreTheCurrentRows) {
