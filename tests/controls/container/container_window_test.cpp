@@ -28,6 +28,7 @@
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/list.h"
+#include "controls/options.h"
 #include "controls/splitter.h"
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -1390,11 +1391,18 @@ TEST_F(ContainerOnAWindow, AfterTheKeyboardEnteredTheContainerAClickOutsideTakes
     Control outside;
     bool backwards;
   };
+  const auto agree = [] {
+    Control box = CheckBox(L"Outside").At(10, 10, 120, 24);
+    box.Own<OptionsPart>().Options({L"Agree"});
+    return box;
+  };
   const Case cases[] = {
       {L"edit", Edit(L"Outside").At(10, 10, 120, 24), false},
       {L"edit, shift+tab", Edit(L"Outside").At(10, 10, 120, 24), true},
       {L"button", Button(L"Outside").Caption(L"Out").At(10, 10, 120, 24), false},
       {L"button, shift+tab", Button(L"Outside").Caption(L"Out").At(10, 10, 120, 24), true},
+      {L"check box", agree(), false},
+      {L"check box, shift+tab", agree(), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -299,7 +299,11 @@ bool CControleurInterrupteur::bTraiteToucheAvant(ox::KeyEvent& evenement) {
     case VK_TAB:
     case VK_RETURN: {
       if (bControle) return true;
-      const int32_t nCible = bMajuscule ? champ.nOptionPrecedente(nCourante) : champ.nOptionSuivante(nCourante);
+      // With no current option (a press beside every option took it away) there is no option to walk from: the key
+      // leaves the control, as it does from the last option.
+      const int32_t nCible = !champ.pclGetOption(nCourante) ? ox::kNoOption
+                             : bMajuscule                   ? champ.nOptionPrecedente(nCourante)
+                                                            : champ.nOptionSuivante(nCourante);
       if (!champ.bTabulationOptions() || nCible == ox::kNoOption)
         bToucheAFenetre(evenement, kModeToucheNavigation);
       else

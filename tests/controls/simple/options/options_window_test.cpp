@@ -12,6 +12,7 @@
 #include <ox220obj/root_object.h>
 
 #include "authoring.h"
+#include "controls/edit.h"
 #include "controls/options.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "host/drawing/drawing_fixture.h"
@@ -298,6 +299,71 @@ TEST_F(OptionsOnAWindow, ACheckBoxDescribedWithMoreColumnsThanOptionsHasAColumnF
   }
   ASSERT_EQ(drawn[0].Width(), drawn[1].Width());
   EXPECT_TRUE(drawn[1].SameAs(RECT{0, 0, drawn[1].Width(), drawn[1].Height()}, drawn[0], POINT{0, 0}));
+}
+
+// Tab and Shift+Tab leave a check box or a radio button for the edit after it and the edit before it, however the
+// click that focused it fell: on the first glyph or beside every option. A check box first walks its options with
+// Tab (forwards from the first, backwards to it); a radio button leaves at once; the arrows still move between the
+// options in between.
+TEST_F(OptionsOnAWindow, TabAndShiftTabLeaveTheOptionsForTheNextAndThePreviousControl) {
+  struct Case {
+    const wchar_t* name;
+    Control (*make)(std::wstring);
+    bool threeOptions;
+    bool besideTheOptions;
+    bool backwards;
+    int tabsBeforeLeaving;
+    WORD arrowFirst;
+  };
+  const Case cases[] = {
+      {L"one option, tab", &CheckBox, false, false, false, 0, 0},
+      {L"one option, shift+tab", &CheckBox, false, false, true, 0, 0},
+      {L"one option clicked beside, tab", &CheckBox, false, true, false, 0, 0},
+      {L"one option clicked beside, shift+tab", &CheckBox, false, true, true, 0, 0},
+      {L"three options, tab", &CheckBox, true, false, false, 2, 0},
+      {L"three options, shift+tab", &CheckBox, true, false, true, 0, 0},
+      {L"three options, down then shift+tab", &CheckBox, true, false, true, 1, VK_DOWN},
+      {L"three options clicked beside, tab", &CheckBox, true, true, false, 0, 0},
+      {L"radio button, tab", &RadioButton, true, false, false, 0, 0},
+      {L"radio button, down then shift+tab", &RadioButton, true, false, true, 0, VK_DOWN},
+      {L"radio button clicked beside, tab", &RadioButton, true, true, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t height = c.threeOptions ? 72 : 24, below = 44 + height + 10;
+    Control options = c.make(L"Choice").At(10, 44, 300, height);
+    if (c.threeOptions)
+      options.Own<OptionsPart>().Options({L"Red", L"Green", L"Blue"});
+    else
+      options.Own<OptionsPart>().Options({L"Agree"});
+    OpenWindow& window = Open(Window(L"Walked")
+                                  .Size(340, below + 44)
+                                  .Add(Edit(L"Before").At(10, 10, 120, 24))
+                                  .Add(options)
+                                  .Add(Edit(L"After").At(10, below, 120, 24)));
+    SetForegroundWindow(window.Hwnd());
+    ControlHandle choice = window[L"Choice"];
+    const HWND target = window[c.backwards ? L"Before" : L"After"].Hwnd();
+    const RECT rect = choice.ScreenRect();
+    // Past the end of every caption, at the bottom right corner.
+    const POINT beside{rect.right - ox::test::Screen::Scaled(4), rect.bottom - ox::test::Screen::Scaled(2)};
+    mouse.Click(c.besideTheOptions ? beside : FirstGlyph(choice));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == choice.Hwnd(); }));
+    if (c.arrowFirst) keyboard.Press(c.arrowFirst);
+    const auto tab = [&] {
+      if (c.backwards) keyboard.Down(VK_SHIFT);
+      keyboard.Press(VK_TAB);
+      if (c.backwards) keyboard.Up(VK_SHIFT);
+    };
+    for (int i = 0; i < c.tabsBeforeLeaving; ++i) {
+      tab();
+      ox::test::PumpFor(std::chrono::milliseconds(50));
+      ASSERT_EQ(GetFocus(), choice.Hwnd()) << "tab " << i + 1 << " moves between the options";
+    }
+    tab();
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == target; })) << "the last tab leaves the control";
+    ASSERT_TRUE(CloseOpened());
+  }
 }
 
 }  // namespace
