@@ -15,6 +15,7 @@
 #include "calls/function_calls.h"
 #include "controls/containers.h"
 #include "host/authoring/running_code_fixture.h"
+#include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -198,6 +199,30 @@ TEST_F(TabFunctions, TheFocusedControlOfAPageIsNamedWithoutItsPane) {
   const CallResult focused = functions->Call(kFocusedControl, {});
   ASSERT_EQ(focused.members.size(), 2u);
   EXPECT_EQ(focused.members[0].text, L"Home");
+}
+
+// The pane that holds the focus closes: the window forgets its controls, and a click elsewhere then moves the focus
+// from nothing rather than from a control that is gone.
+TEST_F(TabFunctions, AClickAfterThePaneWithTheFocusClosedFocusesTheClickedControl) {
+  const std::wstring alias = OpenPane();
+  const HWND inPane = PaneButton();
+  ASSERT_NE(inPane, nullptr);
+  SetFocus(inPane);
+  ox::test::PumpPending();
+  ASSERT_EQ(functions->Call(kFocusedControl, {}).members.at(0).text, L".PaneButton");
+  functions->Call(kClose, {Designation(L"Tabs"), Argument::Text(alias, arg::kText)});
+  ox::test::PumpPending();
+  ASSERT_EQ(State(alias), 0);
+
+  const HWND home =
+      ControlHandle(window_->GetHost(), window_->Name(), homeButton_.Name(), homeButton_.Identifier()).Hwnd();
+  ASSERT_NE(home, nullptr);
+  RECT rect{};
+  GetWindowRect(home, &rect);
+  ox::test::InputBatch().MoveTo(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}).Click().Send();
+  ox::test::PumpPending();
+  EXPECT_EQ(GetFocus(), home);
+  EXPECT_EQ(functions->Call(kFocusedControl, {}).members.at(0).text, L"Home");
 }
 
 // A tab of two panes on a window wider than the tab: the second pane holds a button on its page and one beside it,

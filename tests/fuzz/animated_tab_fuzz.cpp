@@ -208,3 +208,6 @@ OX_FUZZ_SEED(AnimatingATab,
 OX_FUZZ_SEED(AnimatingATab,
              "\x01\x00\x00\x00\x00\x02\x00\x01\x01\x00\x00\x01\x05\x00\x03\x00\x00\x10\x00\x00\x00\x03\x00"
              "\x00\x01\x01\xFF\x03\x01\x06\x00\x00\x03\x03\x07\x50\x50");
+// Four panes, three greyed, on a bottom strip of a dynamic tab: the + adds a pane that takes the focus, a middle
+// click closes it, and a click on a control then moves the focus on.
+OX_FUZZ_SEED(AnimatingATab, "\xda\x00\x00\x00\x00\x00\x01\x00\x01\x00\x00\x00\x00\x40\x01\x00\x00");

@@ -21,6 +21,7 @@
 #include "controls/container/internal_window.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
 #include "windows/window/window_menus.h"
 
 namespace {
@@ -311,9 +312,15 @@ bool CChampFenInterne::bLibereFenetre() {
     if (pclEnfant->hGetHwnd()) pclEnfant->DetruitFenetre();
   }
   if (alive.ObjectGone()) return false;
-  // The window's current or last focused control may be one of those that go.
-  if (ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere()) {
-    CChamp* pclCourant = pclServices->pclGetChampEnCours();
+  // The window's current, previous or last focused control may be one of those that go. Their native windows are
+  // gone by now, so the records are read as they stand: the current-control query would pass over them.
+  if (CFenetre* pclFenetre = pclGetFenetreMere()) {
+    ox::WindowFocus& focus = pclFenetre->FocusFenetre();
+    for (CChamp** ppclChamp : {&focus.pclChampEnCours, &focus.pclChampPrecedent, &focus.pclChampFocusDemande,
+                               &focus.pclDernierChampFocus, &focus.pclChampDistingue})
+      if (*ppclChamp && Conteneur().bContientDescendant(*ppclChamp)) *ppclChamp = nullptr;
+  } else if (ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere()) {
+    CChamp* pclCourant = pclServices->pclGetDernierChampFocus();
     if (pclCourant && Conteneur().bContientDescendant(pclCourant)) pclServices->SetChampEnCours(nullptr);
   }
   // The layouts of the window that goes name its controls: they go with them.
