@@ -73,45 +73,22 @@ void OptionSupprime(CObjetComposante& appelant, CObjet* pclObjet, uint32_t nErre
 // The two sets: 539 to 541, and 544 to 546 with 588.
 constexpr uint32_t kErreur1 = ox::kErrorNotAnOptionControl, kErreur2 = ox::kErrorNotAnOptionControl2;
 
-int32_t nAjoute1(CObjetComposante& a, CObjet* o, const wchar_t* t1) {
-  return nOptionAjoute(a, o, kErreur1, t1, nullptr, nullptr);
+// The body of one syntax: the error of its set, then the texts that the syntax takes (the others stay unset).
+using Texte = const wchar_t*;
+template <uint32_t nErreur, typename... Textes>
+int32_t nAjoute(CObjetComposante& appelant, CObjet* pclObjet, Textes... textes) {
+  const Texte aTextes[3] = {textes...};
+  return nOptionAjoute(appelant, pclObjet, nErreur, aTextes[0], aTextes[1], aTextes[2]);
 }
-int32_t nAjoute2(CObjetComposante& a, CObjet* o, const wchar_t* t1, const wchar_t* t2) {
-  return nOptionAjoute(a, o, kErreur1, t1, t2, nullptr);
+template <uint32_t nErreur, typename... Textes>
+int32_t nInsere(CObjetComposante& appelant, CObjet* pclObjet, int32_t nNumero, Textes... textes) {
+  const Texte aTextes[3] = {textes...};
+  return nOptionInsere(appelant, pclObjet, nErreur, nNumero, aTextes[0], aTextes[1], aTextes[2]);
 }
-int32_t nAjoute3(CObjetComposante& a, CObjet* o, const wchar_t* t1, const wchar_t* t2, const wchar_t* t3) {
-  return nOptionAjoute(a, o, kErreur1, t1, t2, t3);
+template <uint32_t nErreur>
+void Supprime(CObjetComposante& appelant, CObjet* pclObjet, int32_t nNumero) {
+  OptionSupprime(appelant, pclObjet, nErreur, nNumero);
 }
-int32_t nAjouteBis1(CObjetComposante& a, CObjet* o, const wchar_t* t1) {
-  return nOptionAjoute(a, o, kErreur2, t1, nullptr, nullptr);
-}
-int32_t nAjouteBis2(CObjetComposante& a, CObjet* o, const wchar_t* t1, const wchar_t* t2) {
-  return nOptionAjoute(a, o, kErreur2, t1, t2, nullptr);
-}
-int32_t nAjouteBis3(CObjetComposante& a, CObjet* o, const wchar_t* t1, const wchar_t* t2, const wchar_t* t3) {
-  return nOptionAjoute(a, o, kErreur2, t1, t2, t3);
-}
-int32_t nInsere1(CObjetComposante& a, CObjet* o, int32_t n, const wchar_t* t1) {
-  return nOptionInsere(a, o, kErreur1, n, t1, nullptr, nullptr);
-}
-int32_t nInsere2(CObjetComposante& a, CObjet* o, int32_t n, const wchar_t* t1, const wchar_t* t2) {
-  return nOptionInsere(a, o, kErreur1, n, t1, t2, nullptr);
-}
-int32_t nInsere3(CObjetComposante& a, CObjet* o, int32_t n, const wchar_t* t1, const wchar_t* t2, const wchar_t* t3) {
-  return nOptionInsere(a, o, kErreur1, n, t1, t2, t3);
-}
-int32_t nInsereBis1(CObjetComposante& a, CObjet* o, int32_t n, const wchar_t* t1) {
-  return nOptionInsere(a, o, kErreur2, n, t1, nullptr, nullptr);
-}
-int32_t nInsereBis2(CObjetComposante& a, CObjet* o, int32_t n, const wchar_t* t1, const wchar_t* t2) {
-  return nOptionInsere(a, o, kErreur2, n, t1, t2, nullptr);
-}
-int32_t nInsereBis3(CObjetComposante& a, CObjet* o, int32_t n, const wchar_t* t1, const wchar_t* t2,
-                    const wchar_t* t3) {
-  return nOptionInsere(a, o, kErreur2, n, t1, t2, t3);
-}
-void Supprime1(CObjetComposante& a, CObjet* o, int32_t n) { OptionSupprime(a, o, kErreur1, n); }
-void SupprimeBis(CObjetComposante& a, CObjet* o, int32_t n) { OptionSupprime(a, o, kErreur2, n); }
 int32_t nOptionNombreBis(CObjetComposante& appelant, CObjet* pclObjet) {
   CChampInterrupteur* pclChamp = pclVerifieOptions(appelant, pclObjet, kErreur2);
   return pclChamp != nullptr ? pclChamp->nGetNbOptions() : kAucun;
@@ -123,23 +100,26 @@ using ox::fn::Syntaxe;
 constexpr uint32_t kRien = ox::arg::kNone, kEntier = ox::arg::kInteger, kTexte = ox::arg::kString82,
                    kChaine = ox::arg::kString79, kChamp = ox::arg::kControlDesignation;
 
-constexpr DescSyntaxe k539[] = {Syntaxe<Fonction::kOptionAdd, nAjoute3, kEntier, kChamp, kTexte, kTexte, kTexte>(),
-                                Syntaxe<Fonction::kOptionAdd, nAjoute2, kEntier, kChamp, kTexte, kTexte>(),
-                                Syntaxe<Fonction::kOptionAdd, nAjoute1, kEntier, kChamp, kTexte>()};
-constexpr DescSyntaxe k540[] = {Syntaxe<Fonction::kOptionDelete, Supprime1, kRien, kChamp, kEntier>()};
+constexpr DescSyntaxe k539[] = {
+    Syntaxe<Fonction::kOptionAdd, nAjoute<kErreur1, Texte, Texte, Texte>, kEntier, kChamp, kTexte, kTexte, kTexte>(),
+    Syntaxe<Fonction::kOptionAdd, nAjoute<kErreur1, Texte, Texte>, kEntier, kChamp, kTexte, kTexte>(),
+    Syntaxe<Fonction::kOptionAdd, nAjoute<kErreur1, Texte>, kEntier, kChamp, kTexte>()};
+constexpr DescSyntaxe k540[] = {Syntaxe<Fonction::kOptionDelete, Supprime<kErreur1>, kRien, kChamp, kEntier>()};
 constexpr DescSyntaxe k541[] = {
-    Syntaxe<Fonction::kOptionInsert, nInsere2, kEntier, kChamp, kEntier, kTexte, kTexte>(),
-    Syntaxe<Fonction::kOptionInsert, nInsere1, kEntier, kChamp, kEntier, kTexte>(),
-    Syntaxe<Fonction::kOptionInsert, nInsere3, kEntier, kChamp, kEntier, kTexte, kTexte, kTexte>()};
+    Syntaxe<Fonction::kOptionInsert, nInsere<kErreur1, Texte, Texte>, kEntier, kChamp, kEntier, kTexte, kTexte>(),
+    Syntaxe<Fonction::kOptionInsert, nInsere<kErreur1, Texte>, kEntier, kChamp, kEntier, kTexte>(),
+    Syntaxe<Fonction::kOptionInsert, nInsere<kErreur1, Texte, Texte, Texte>, kEntier, kChamp, kEntier, kTexte, kTexte,
+            kTexte>()};
 constexpr DescSyntaxe k544[] = {
-    Syntaxe<Fonction::kOptionAdd2, nAjouteBis1, kEntier, kChamp, kTexte>(),
-    Syntaxe<Fonction::kOptionAdd2, nAjouteBis2, kEntier, kChamp, kTexte, kTexte>(),
-    Syntaxe<Fonction::kOptionAdd2, nAjouteBis3, kEntier, kChamp, kTexte, kTexte, kChaine>()};
+    Syntaxe<Fonction::kOptionAdd2, nAjoute<kErreur2, Texte>, kEntier, kChamp, kTexte>(),
+    Syntaxe<Fonction::kOptionAdd2, nAjoute<kErreur2, Texte, Texte>, kEntier, kChamp, kTexte, kTexte>(),
+    Syntaxe<Fonction::kOptionAdd2, nAjoute<kErreur2, Texte, Texte, Texte>, kEntier, kChamp, kTexte, kTexte, kChaine>()};
 constexpr DescSyntaxe k545[] = {
-    Syntaxe<Fonction::kOptionInsert2, nInsereBis1, kEntier, kChamp, kEntier, kTexte>(),
-    Syntaxe<Fonction::kOptionInsert2, nInsereBis2, kEntier, kChamp, kEntier, kTexte, kTexte>(),
-    Syntaxe<Fonction::kOptionInsert2, nInsereBis3, kEntier, kChamp, kEntier, kTexte, kTexte, kTexte>()};
-constexpr DescSyntaxe k546[] = {Syntaxe<Fonction::kOptionDelete2, SupprimeBis, kRien, kChamp, kEntier>()};
+    Syntaxe<Fonction::kOptionInsert2, nInsere<kErreur2, Texte>, kEntier, kChamp, kEntier, kTexte>(),
+    Syntaxe<Fonction::kOptionInsert2, nInsere<kErreur2, Texte, Texte>, kEntier, kChamp, kEntier, kTexte, kTexte>(),
+    Syntaxe<Fonction::kOptionInsert2, nInsere<kErreur2, Texte, Texte, Texte>, kEntier, kChamp, kEntier, kTexte, kTexte,
+            kTexte>()};
+constexpr DescSyntaxe k546[] = {Syntaxe<Fonction::kOptionDelete2, Supprime<kErreur2>, kRien, kChamp, kEntier>()};
 constexpr DescSyntaxe k588[] = {Syntaxe<Fonction::kOptionCount2, nOptionNombreBis, kEntier, kChamp>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {

@@ -65,7 +65,7 @@ bool bRefuseListeLiee(CObjetComposante& appelant, CChamp& champ);
 
 // The list's row of a 1-based row argument, -1 standing for the current row; false, with the list's row error
 // recorded in the calling object, when the list has no such row (or no current row). A combo box answers for its
-// drop-down list; the combo with a table as its drop-down is "not available".
+// drop-down list (the table of the combo with a table as its drop-down); one without a drop-down is "not available".
 bool bGetLigneListe(CObjetComposante& appelant, CChamp& champ, int32_t n, int64_t& nLigne);
 
 // ---- Shared with the table functions (list_display_functions.cpp)

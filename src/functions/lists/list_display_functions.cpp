@@ -178,8 +178,8 @@ void AfficheDepuisLigneListe(CObjetComposante& appelant, IReferenceChamp* pclRef
 
 // ---- A combo box's list
 
-// The combo box of the reference, or error 10008 with its name; "not available" for the combo box with a table as
-// its drop-down.
+// The combo box of the reference, or error 10008 with its name. The combo box with a table as its drop-down is one
+// too: it opens and closes its table.
 CChampCombo* pclComboDeReference(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   pclReference = pclReferenceOuCourante(appelant, pclReference);
   CChamp* pclChamp = pclChampListeDeReference(pclReference);
@@ -189,10 +189,7 @@ CChampCombo* pclComboDeReference(CObjetComposante& appelant, IReferenceChamp* pc
                                       : (pclReference != nullptr ? pszOuVide(pclReference->pszGetNom()) : L""));
     return nullptr;
   }
-  // A combo with a table as its drop-down opens and closes its table.
-  CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
-  if (pclCombo == nullptr) SignaleControleNonDisponible(appelant);
-  return pclCombo;
+  return pclComboDeChamp(*pclChamp);
 }
 
 // 40: opens the list of a combo box, the focus given to the combo box first.
