@@ -13,10 +13,12 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/paint_options.h"
 #include "controls/looper/looper.h"
+#include "controls/looper/looper_row_control.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_painter.h"
 #include "core/colours/colour.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/list_element.h"
 #include "draw/elements/table_element.h"
@@ -36,7 +38,23 @@ bool bCouleurAbsente(uint32_t nCouleur) { return nCouleur == ox::kCouleurDefaut 
 
 void CChampZoneRepetee::Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) {
   if (bSousChampZoneEnDessin(contexte)) return;
+  // The rows' pass paints the other rows through the live row's controls, which drops what those windows still had
+  // to repaint (the text just typed, say): it is given back to them once the pass is over.
+  using Repeints = std::vector<std::pair<HWND, ox::GdiObject<HRGN>>>;
+  Repeints aRepeindre;
+  if (m_pclSupportDefaut && m_pclSupportDefaut->hGetHwnd())
+    EnumChildWindows(
+        m_pclSupportDefaut->hGetHwnd(),
+        [](HWND h, LPARAM p) -> BOOL {
+          ox::GdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
+          if (region && GetUpdateRgn(h, region.get(), FALSE) > NULLREGION)
+            reinterpret_cast<Repeints*>(p)->emplace_back(h, std::move(region));
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&aRepeindre));
   CChampTable::Peint(contexte, bPrepare, hRegion);
+  for (const auto& [h, region] : aRepeindre)
+    if (IsWindow(h)) InvalidateRgn(h, region.get(), TRUE);
   if (!contexte.hDC || (contexte.nDrapeaux & kContexteCellule)) return;
   // What the caller paints after the looper (its overlay) leaves the live row and the pull window alone. The
   // caller restores its context around the paint: no state of the looper's own is saved on it.

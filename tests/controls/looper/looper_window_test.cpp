@@ -2833,6 +2833,12 @@ TEST_F(LooperOnAWindow, TheInputRowTakesTabAndTypingIntoItAddsARow) {
   EXPECT_EQ(Count(), 5) << "an input row left untouched adds nothing";
 }
 
+// The dark pixels of the live edit's client area: its text as drawn.
+int TextPixelsOf(HWND edit) {
+  const ox::test::Capture capture = ox::test::Capture::Window(edit);
+  return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, RGB(0, 0, 0), 100);
+}
+
 // A grouped looper with its input row asked for: the empty row follows the last group, Tab goes onto it, and typing
 // there adds a row.
 TEST_F(LooperOnAWindow, UnderBreaksTheInputRowFollowsTheLastGroupAndTypingIntoItAddsARow) {
@@ -2867,12 +2873,12 @@ TEST_F(LooperOnAWindow, UnderBreaksTheInputRowFollowsTheLastGroupAndTypingIntoIt
   EXPECT_LE(edit.bottom, client.bottom) << "the row typed into, under its own group's header, in view";
   const LRESULT first = SendMessageW(window->Member(L"Town").Hwnd(), EM_CHARFROMPOS, 0, MAKELPARAM(4, 8));
   EXPECT_EQ(LOWORD(first), 0) << "the edit shows its text from its start; height " << (edit.bottom - edit.top);
-}
-
-// The dark pixels of the live edit's client area: its text as drawn.
-int TextPixelsOf(HWND edit) {
-  const ox::test::Capture capture = ox::test::Capture::Window(edit);
-  return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, RGB(0, 0, 0), 100);
+  // What shows of the edit is its text, as it draws it afresh.
+  const HWND town = window->Member(L"Town").Hwnd();
+  const int drawn = TextPixelsOf(town);
+  RedrawWindow(town, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+  EXPECT_GT(drawn, 20) << "the edit's text shows";
+  EXPECT_NEAR(drawn, TextPixelsOf(town), 16) << "what shows is what the edit draws afresh";
 }
 
 // The edit of the last line, which the client area cuts, takes the input: its row comes into view and the text
