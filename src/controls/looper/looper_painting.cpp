@@ -36,22 +36,25 @@ bool bCouleurAbsente(uint32_t nCouleur) { return nCouleur == ox::kCouleurDefaut 
 
 // ---- The clip
 
+namespace {
+// What each window of the live row still had to repaint when the looper's paint began.
+using RepeintsEnAttente = std::vector<std::pair<HWND, ox::GdiObject<HRGN>>>;
+
+BOOL CALLBACK NoteRepeintEnAttente(HWND hWnd, LPARAM lListe) {
+  ox::GdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
+  if (region && GetUpdateRgn(hWnd, region.get(), FALSE) > NULLREGION)
+    reinterpret_cast<RepeintsEnAttente*>(lListe)->emplace_back(hWnd, std::move(region));
+  return TRUE;
+}
+}  // namespace
+
 void CChampZoneRepetee::Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) {
   if (bSousChampZoneEnDessin(contexte)) return;
   // The rows' pass paints the other rows through the live row's controls, which drops what those windows still had
   // to repaint (the text just typed, say): it is given back to them once the pass is over.
-  using Repeints = std::vector<std::pair<HWND, ox::GdiObject<HRGN>>>;
-  Repeints aRepeindre;
+  RepeintsEnAttente aRepeindre;
   if (m_pclSupportDefaut && m_pclSupportDefaut->hGetHwnd())
-    EnumChildWindows(
-        m_pclSupportDefaut->hGetHwnd(),
-        [](HWND h, LPARAM p) -> BOOL {
-          ox::GdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
-          if (region && GetUpdateRgn(h, region.get(), FALSE) > NULLREGION)
-            reinterpret_cast<Repeints*>(p)->emplace_back(h, std::move(region));
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&aRepeindre));
+    EnumChildWindows(m_pclSupportDefaut->hGetHwnd(), &NoteRepeintEnAttente, reinterpret_cast<LPARAM>(&aRepeindre));
   CChampTable::Peint(contexte, bPrepare, hRegion);
   for (const auto& [h, region] : aRepeindre)
     if (IsWindow(h)) InvalidateRgn(h, region.get(), TRUE);

@@ -81,18 +81,16 @@ struct EditorWindow {
   HWND hwnd;
   HWND parent;
 };
+BOOL CALLBACK NoteRichEditWindow(HWND child, LPARAM list) {
+  wchar_t name[32] = {};
+  GetClassNameW(child, name, 32);
+  if (_wcsnicmp(name, L"RICHEDIT", 8) == 0)
+    reinterpret_cast<std::vector<EditorWindow>*>(list)->push_back({child, GetParent(child)});
+  return TRUE;
+}
 std::vector<EditorWindow> RichEditWindowsUnder(HWND window) {
   std::vector<EditorWindow> found;
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM list) {
-        wchar_t name[32] = {};
-        GetClassNameW(child, name, 32);
-        if (_wcsnicmp(name, L"RICHEDIT", 8) == 0)
-          reinterpret_cast<std::vector<EditorWindow>*>(list)->push_back({child, GetParent(child)});
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumChildWindows(window, &NoteRichEditWindow, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 
