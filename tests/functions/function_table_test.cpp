@@ -25,7 +25,7 @@ constexpr uint32_t kNotAvailable = 10016;
 using FunctionTable = LoadedFunctions;
 
 TEST_F(FunctionTable, HoldsEveryFunctionInNumberOrder) {
-  const std::set<int32_t> secondNumbers = {299, 300, 368, 454, 470, 471, 472, 473, 474, 475};
+  const std::set<int32_t> secondNumbers = {299, 300, 368, 454, 455, 470, 471, 472, 473, 474, 475};
   for (int32_t n = 1; n <= kFunctionCount; ++n) {
     const DescFonctions* record = functions->Record(n);
     ASSERT_NE(record, nullptr) << n;
@@ -39,7 +39,7 @@ TEST_F(FunctionTable, HoldsEveryFunctionInNumberOrder) {
     if (!second) EXPECT_EQ(record->nSyntaxes & 0xFFFFu, static_cast<uint32_t>(n - 1)) << n;
   }
   // A second number offers the other function's very syntax array.
-  for (auto [second, first] : {std::pair{472, 29}, {299, 293}, {475, 126}}) {
+  for (auto [second, first] : {std::pair{472, 29}, {299, 293}, {475, 126}, {455, 411}}) {
     EXPECT_EQ(functions->Record(second)->pSyntaxes, functions->Record(first)->pSyntaxes);
     EXPECT_EQ(functions->Record(second)->nSyntaxes & 0xFFFFu, static_cast<uint32_t>(first - 1));
   }
