@@ -668,9 +668,6 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
   if (!hdc || !pclStyle) return;
   const POINT origine{contexte.nOrigineX, contexte.nOrigineY};
   const RECT page = DessineFondVolet(hdc, origine);
-  // A floating pane held over the strip would dock here: the page's frame, which its pane leaves uncovered, takes
-  // the selection colour.
-  if (m_bCibleRattachement) DessineCibleRattachement(hdc, page);
   // The previews of the headers hidden before and after a scrolling strip.
   DessineApercuBord(hdc, origine, true);
   DessineApercuBord(hdc, origine, false);
@@ -690,6 +687,9 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
   // The add button.
   RECT bouton{};
   if (bGetRectBoutonNouveau(bouton)) DessineBoutonNouveau(hdc, origine, bouton);
+  // A floating pane held over the strip would dock here: the page's frame, which its pane leaves uncovered, takes
+  // the selection colour, over the current header where that reaches onto the page.
+  if (m_bCibleRattachement) DessineCibleRattachement(hdc, page);
 }
 
 RECT CChampOnglet::DessineFondVolet(HDC hdc, POINT origine) {

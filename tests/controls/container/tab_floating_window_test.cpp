@@ -366,6 +366,41 @@ TEST_F(FloatingTab, AFrameOverTheStripLaysAFaintBandOfTheSelectionColourRoundThe
   })) << "the band goes with the frame";
 }
 
+// The band lies over the headers too: where the current header reaches down over the page's edge, the band is drawn
+// over it, as many rows deep there as beside the headers.
+TEST_F(FloatingTab, TheTargetBandIsDrawnOverTheCurrentHeader) {
+  OpenTabs();
+  ASSERT_NO_FATAL_FAILURE(TearOff());
+  const HWND frame = Frame();
+  // The frame out of the way of the strip and the page's top.
+  RECT tab{};
+  GetWindowRect(tab_, &tab);
+  SetWindowPos(frame, nullptr, tab.right + Px(40), tab.bottom + Px(40), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ox::test::PumpFor(milliseconds(100));
+  // The columns through the current header's middle and through the page beside the headers, from the top down to
+  // the page's edge below the strip, above the pane's button.
+  const int32_t columns[2] = {Px(kHeader / 2), Px(280)};
+  const int32_t depth = Px(30);
+  const auto before = ox::test::Capture::Window(tab_);
+  RECT proposed{};
+  GetWindowRect(frame, &proposed);
+  mouse.MoveTo(SecondHeader());
+  SendMessageW(frame, WM_MOVING, WMSZ_TOP, reinterpret_cast<LPARAM>(&proposed));
+  // The rows of a column that the target changed.
+  const auto changed = [&](const ox::test::Capture& during, int32_t x) {
+    int32_t rows = 0;
+    for (int32_t y = 0; y < depth; ++y) rows += during.Pixel(POINT{x, y}) != before.Pixel(POINT{x, y});
+    return rows;
+  };
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return changed(ox::test::Capture::Window(tab_), columns[1]) > 0; }))
+      << "the page's edge shows the target";
+  ox::test::PumpFor(milliseconds(50));
+  const auto during = ox::test::Capture::Window(tab_);
+  ox::test::SaveWindowSheet(tab_, L"tab-dock-target-over-header");
+  EXPECT_EQ(changed(during, columns[0]), changed(during, columns[1])) << "the band over the current header";
+}
+
 TEST_F(FloatingTab, AFloatingPanesFrameIsDisabledAndEnabledWithItsWindow) {
   OpenTabs();
   ASSERT_NO_FATAL_FAILURE(TearOff());

@@ -2839,6 +2839,14 @@ int TextPixelsOf(HWND edit) {
   return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, RGB(0, 0, 0), 100);
 }
 
+// The live edit shows its text, and what shows is what it draws afresh.
+void ExpectTextAsDrawnAfresh(HWND edit) {
+  const int drawn = TextPixelsOf(edit);
+  RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+  EXPECT_GT(drawn, 20) << "the edit's text shows";
+  EXPECT_NEAR(drawn, TextPixelsOf(edit), 16) << "what shows is what the edit draws afresh";
+}
+
 // A grouped looper with its input row asked for: the empty row follows the last group, Tab goes onto it, and typing
 // there adds a row.
 TEST_F(LooperOnAWindow, UnderBreaksTheInputRowFollowsTheLastGroupAndTypingIntoItAddsARow) {
@@ -2874,11 +2882,7 @@ TEST_F(LooperOnAWindow, UnderBreaksTheInputRowFollowsTheLastGroupAndTypingIntoIt
   const LRESULT first = SendMessageW(window->Member(L"Town").Hwnd(), EM_CHARFROMPOS, 0, MAKELPARAM(4, 8));
   EXPECT_EQ(LOWORD(first), 0) << "the edit shows its text from its start; height " << (edit.bottom - edit.top);
   // What shows of the edit is its text, as it draws it afresh.
-  const HWND town = window->Member(L"Town").Hwnd();
-  const int drawn = TextPixelsOf(town);
-  RedrawWindow(town, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
-  EXPECT_GT(drawn, 20) << "the edit's text shows";
-  EXPECT_NEAR(drawn, TextPixelsOf(town), 16) << "what shows is what the edit draws afresh";
+  ExpectTextAsDrawnAfresh(window->Member(L"Town").Hwnd());
 }
 
 // The edit of the last line, which the client area cuts, takes the input: its row comes into view and the text
@@ -2901,10 +2905,7 @@ TEST_F(LooperOnAWindow, TheLiveEditOfALastLineCutByTheViewShowsItsText) {
   EXPECT_GE(rect.top, 0) << "the row typed into is in view";
   EXPECT_LE(rect.bottom, client.bottom) << "the row typed into is in view";
   ox::test::SaveWindowSheet(hwnd, L"looper-cut-line-typed");
-  const int drawn = TextPixelsOf(edit);
-  RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
-  EXPECT_GT(drawn, 20) << "the edit's text shows";
-  EXPECT_NEAR(drawn, TextPixelsOf(edit), 16) << "what shows is what the edit draws afresh";
+  ExpectTextAsDrawnAfresh(edit);
 }
 
 TEST_F(LooperOnAWindow, TabOntoAnInputRowOutOfSightBringsItIntoView) {

@@ -25,6 +25,11 @@
 
 namespace {
 
+// Writes the part that an element record of a kind starts with: the base's version, an empty name, the caption's
+// frame and the four words after it.
+Record& SharedPart(Record& record) { return record.Word(7005).Text(L"").Caption().Word(1).Word(12).Word(0).Word(0); }
+Record& SharedPart(Record&& record) { return SharedPart(record); }
+
 TEST(StyleElement, HandMadeBaseRecordOfTheCurrentVersion) {
   const Bytes record = Record()
                            .Word(7005)
@@ -107,24 +112,8 @@ TEST(StyleElement, BarcodeElementRecords) {
   EXPECT_FALSE(fresh.cadre().styleLibelle.bPrefixe());
 
   // 701: the flag, then the effect behind its own version word, which is passed over unchecked.
-  auto marked = ReadBefore<CElementStyleCodeBarre>(Record()
-                                                       .Word(701)
-                                                       .Word(7005)
-                                                       .Text(L"")
-                                                       .Caption()
-                                                       .Word(1)
-                                                       .Word(12)
-                                                       .Word(0)
-                                                       .Word(0)
-                                                       .Word(1)
-                                                       .Word(123)
-                                                       .Word(1)
-                                                       .Word(2)
-                                                       .Word(3)
-                                                       .Word(4)
-                                                       .Word(5)
-                                                       .Word(6)
-                                                       .bytes());
+  auto marked = ReadBefore<CElementStyleCodeBarre>(
+      SharedPart(Record().Word(701)).Word(1).Word(123).Word(1).Word(2).Word(3).Word(4).Word(5).Word(6).bytes());
   ASSERT_TRUE(marked->bEffet());
   EXPECT_EQ(std::vector<int32_t>(marked->pclEffet()->reglages, marked->pclEffet()->reglages + 6),
             (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
@@ -155,23 +144,8 @@ TEST(StyleElement, BarcodeElementRecords) {
 
 TEST(StyleElement, ScrollBarRecordOfVersionOne) {
   CElementStyleEtats defaults(nullptr);
-  const Bytes record = Record()
-                           .Word(7005)
-                           .Text(L"")
-                           .Caption()
-                           .Word(1)
-                           .Word(12)
-                           .Word(0)
-                           .Word(0)  // base
-                           .Word(1)
-                           .Frame()
-                           .Word(2)
-                           .Word(3)
-                           .Frame(14)
-                           .Frame(14)
-                           .Frame(14)
-                           .Word(0x123456)
-                           .bytes();
+  const Bytes record =
+      SharedPart(Record()).Word(1).Frame().Word(2).Word(3).Frame(14).Frame(14).Frame(14).Word(0x123456).bytes();
   auto element = ReadBefore<CElementStyleEtats>(record);
   EXPECT_EQ(element->nMargeH, 2);
   EXPECT_EQ(element->nMargeV, 3);

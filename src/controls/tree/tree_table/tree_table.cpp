@@ -12,6 +12,7 @@
 
 #include <ox220obj/byte_buffer.h>
 
+#include "bridge/component/component_description.h"
 #include "bridge/context/application_context.h"
 #include "bridge/context/feature_set.h"
 #include "bridge/values/value.h"
@@ -22,9 +23,11 @@
 #include "controls/base/property_table.h"
 #include "controls/tree/tree_table/tree_table_painter.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/table_element.h"
+#include "draw/images/image_mode_codes.h"
 #include "draw/images/image_parameters.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/styles/versioned_record.h"
@@ -37,6 +40,8 @@ const ox::FactoryRegistration gEnregistrement(ox::kTreeTableType, &CChampTableHi
 constexpr int32_t kEvenementsArbre[] = {14, 35, 33, 15, 16, 19, 20, 21, 36, 22, 23, 24, 25, -1};
 // The two texts of the block, written empty and ignored when read.
 constexpr int32_t kTextesIgnores = 2;
+// The node images' mode at creation: homothetic, the picture as large as its box allows and centred in it.
+constexpr uint32_t kModeImagesNoeudsInitial = 6;
 // The first character of a style code: an image name holding one is a styled text.
 constexpr wchar_t kEchappementStyle = L'\x1B';
 // The states of a mark image the style names: collapsed, then expanded.
@@ -49,9 +54,10 @@ HRESULT CChampTableHierarchique::hrCree(CObjet** ppObjet) {
   return ox::hrCreeObjet<CChampTableHierarchique>(ppObjet, &CChampTableHierarchique::hrInitialise);
 }
 
-CChampTableHierarchique::CChampTableHierarchique() {
+CChampTableHierarchique::CChampTableHierarchique() : m_pclParamImagesNoeuds(new CParamImagePartage) {
   // The rows of collapsed branches take no room: the rows' heights always differ, for the list's geometry.
   m_bHauteursVariables = 1;
+  m_pclParamImagesNoeuds->SetOptions(kModeImagesNoeudsInitial);
 }
 
 const int32_t* CChampTableHierarchique::pnGetListeNumeros1() const { return kEvenementsArbre; }
@@ -63,6 +69,7 @@ CChampTableHierarchique::~CChampTableHierarchique() {
   LibereLignes(true, false);
   for (IImagePeintre** pp : {&m_pclImageDefaut1, &m_pclImageDefaut2})
     if (IImagePeintre* pclImage = std::exchange(*pp, nullptr)) pclImage->nLibere();
+  std::exchange(m_pclParamImagesNoeuds, nullptr)->nLibere();
 }
 
 HRESULT CChampTableHierarchique::hrCreeStyle() {
@@ -92,6 +99,11 @@ void CChampTableHierarchique::SetIndentationDefaut(int32_t nIndentation) {
   m_nIndentationDefaut = nIndentation;
   // Every row's tree part moves: the rows are drawn again whole.
   if (hGetHwnd()) InvalideTout(0);
+}
+
+void CChampTableHierarchique::SetModeImagesNoeuds(uint32_t nMode) {
+  m_pclParamImagesNoeuds->SetOptions(nMode);
+  TransmetMessageVue(Property::NodeImageMode);
 }
 
 void CChampTableHierarchique::ChargeImagesDefaut() {
@@ -399,6 +411,20 @@ const ox::PropertyTable& CChampTableHierarchique::ProprietesClasse() {
            [](CChampTableHierarchique& t, CValeur& valeur) {
              const int32_t n = nValeurEntier(valeur);
              t.SetIndentationDefaut(n == -1 ? -1 : std::max(0, t.nValeurEnLongueur(valeur, 0)));
+           }},
+          // How a node's picture sits in its box, as a letter; a code that names no mode is refused.
+          {Property::NodeImageMode,
+           [](CChampTableHierarchique& t, CValeur& resultat) {
+             resultat.SetEntier(nModeImageVersLettre(t.m_pclParamImagesNoeuds->nGetOptions()));
+           },
+           [](CChampTableHierarchique& t, CValeur& valeur) {
+             uint32_t nMode = 0;
+             if (!nLettreVersModeImage(nValeurEntier(valeur), nMode)) {
+               const wchar_t* pszPropriete = pszNomPropriete(int32_t(Property::NodeImageMode));
+               throw _CXErrorModule1(ox::kErrorImageModeRefused, pszPropriete ? pszPropriete : L"",
+                                     t.CObjet::pszGetNom());
+             }
+             t.SetModeImagesNoeuds(nMode);
            }},
       });
   return table;

@@ -16,6 +16,7 @@
 #include "controls/tree/tree_table/tree_table_source.h"
 
 class CElementStyleArbreTable;
+class CParamImagePartage;
 class ITampon;
 class CPeintreTableHierarchique;
 
@@ -165,6 +166,11 @@ class CChampTableHierarchique : public CChampTable {
   // A property changed the window's style: the images load again from the style and the rows are drawn again.
   void StyleModifie() override;
   IImagePeintre* pclGetImageDefaut(bool bSeconde) const { return bSeconde ? m_pclImageDefaut2 : m_pclImageDefaut1; }
+  // The display parameters of the node images: their mode (homothetic at creation) places a picture in its box.
+  CParamImagePartage* pclGetParamImagesNoeuds() const { return m_pclParamImagesNoeuds; }
+  // The node images' mode, a mode word of the language's image codes (`nLettreVersModeImage`); the rows are drawn
+  // again.
+  void SetModeImagesNoeuds(uint32_t nMode);
   ox::ImageSigneTable& ImageMarque() { return m_imageMarque; }
   // A node picture loaded from a file name into the reference, which is released first; null when nothing loads.
   void ChargeImageNoeudFichier(const wchar_t* pszNom, IImagePeintre*& pclImage);
@@ -518,6 +524,7 @@ class CChampTableHierarchique : public CChampTable {
   int32_t m_nColonneArbre = 0;
   IImagePeintre* m_pclImageDefaut1 = nullptr;
   IImagePeintre* m_pclImageDefaut2 = nullptr;
+  CParamImagePartage* m_pclParamImagesNoeuds;  // one reference
   // The styled-text default images last measured for the indentation, first and second; forgotten when the default
   // images load again.
   CChaine m_sDefautMesure1;

@@ -113,18 +113,10 @@ void CPeintreTableHierarchique::DessineImageNoeud(CContexteDessin& contexte, con
   RECT boite{rect.left + disposition.nDecalage + disposition.nLargeurMarque, rect.top,
              rect.left + disposition.nDecalage + disposition.nLargeurMarque + disposition.nLargeurPropre, rect.bottom};
   contexte.DecaleRect(boite);
-  // The picture at its own size, made smaller to fit the box, centred in it.
-  const int32_t nBoiteL = boite.right - boite.left;
-  const int32_t nBoiteH = boite.bottom - boite.top;
-  int32_t l = std::max(pclImage->nGetLargeur(), 1);
-  int32_t h = std::max(pclImage->nGetHauteur(), 1);
-  if (l > nBoiteL || h > nBoiteH) {
-    const double f = std::min(double(nBoiteL) / l, double(nBoiteH) / h);
-    l = std::max(1, int32_t(l * f));
-    h = std::max(1, int32_t(h * f));
-  }
-  const RectPeintre zone{boite.left + (nBoiteL - l) / 2, boite.top + (nBoiteH - h) / 2, l, h};
-  pclPeintre->DessineImage(pclImage, nullptr, &zone);
+  // The node images' mode places the picture in its box.
+  CChampTableHierarchique* pclArbre = pclGetArbre();
+  const RectPeintre zone{boite.left, boite.top, boite.right - boite.left, boite.bottom - boite.top};
+  pclPeintre->DessineImage(pclImage, pclArbre ? pclArbre->pclGetParamImagesNoeuds() : nullptr, &zone);
 }
 
 void CPeintreTableHierarchique::DessineTexteStyleNoeud(CContexteDessin& contexte, const RECT& rect,

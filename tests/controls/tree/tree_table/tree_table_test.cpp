@@ -1429,6 +1429,34 @@ TEST_F(TreeTable, TheDefaultIndentationIsALengthOrMinusOne) {
   }
 }
 
+// The node images' mode reads back as its letter, homothetic at first; a code that names no mode is refused with
+// the control's name and changes nothing.
+TEST_F(TreeTable, TheNodeImageModeIsALetterCodeAndRefusesOthers) {
+  const auto read = [&] {
+    CValeur valeur;
+    arbre->GetProprieteParId(Property::NodeImageMode, valeur);
+    return nValeurEntier(valeur);
+  };
+  EXPECT_EQ(read(), 'H');
+  for (const int32_t mode : {'E', 'N', 'C', 'M', 'H'}) {
+    CValeur valeur(mode);
+    arbre->SetProprieteParId(Property::NodeImageMode, valeur);
+    EXPECT_EQ(read(), mode);
+  }
+  CValeur stretched('E');
+  arbre->SetProprieteParId(Property::NodeImageMode, stretched);
+  for (const int32_t refused : {0, 15, int32_t('Z')}) {
+    CValeur valeur(refused);
+    try {
+      arbre->SetProprieteParId(Property::NodeImageMode, valeur);
+      ADD_FAILURE() << refused << " was taken";
+    } catch (const CXError& erreur) {
+      EXPECT_EQ(erreur.nIdentifiant, uint32_t(ox::kErrorImageModeRefused)) << refused;
+    }
+    EXPECT_EQ(read(), 'E') << refused;
+  }
+}
+
 // A row's child loader is a procedure value, null until one is given; a row without a node answers the empty text.
 TEST_F(TreeTable, ARowsChildLoaderIsAProcedureValueNullUntilGiven) {
   const int64_t a = Add(-1, L"A");

@@ -479,6 +479,30 @@ TEST_F(TreeTableOnAWindow, NodesShowTheStylesDefaultImage) {
   }
 }
 
+// The node images' mode places a default picture smaller than its box: homothetic at first, as large as the box
+// allows; at its own size; stretched over the whole box. Each change is drawn at once.
+TEST_F(TreeTableOnAWindow, TheNodeImageModePlacesThePictureInItsBox) {
+  const std::wstring path = ox::test::WriteTemporaryFile(L"plan_small.bmp", ox::test::BmpFile(8, 8, RGB(0, 0, 255)));
+  ASSERT_FALSE(path.empty());
+  OpenPlan(path);
+  DeleteFileW(path.c_str());
+  ControlHandle plan = (*window)[L"Plan"];
+  const auto Blue = [&] {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    return capture.Count({0, 0, capture.Width(), capture.Height()}, RGB(0, 0, 255), 40);
+  };
+  EXPECT_EQ(plan.Text(Property::kNodeImageMode), std::to_wstring('H'));
+  // A11, A2 and B1 show the first image, each filling its box's width.
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Blue() >= 3 * 200; })) << Blue();
+  const int fitted = Blue();
+  plan.Set(Property::kNodeImageMode, int32_t('N'));
+  EXPECT_EQ(plan.Text(Property::kNodeImageMode), std::to_wstring('N'));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Blue() > 0 && Blue() <= fitted / 3; })) << Blue() << " of " << fitted;
+  ox::test::SaveWindowSheet(hwnd, L"tree-table-node-images-natural");
+  plan.Set(Property::kNodeImageMode, int32_t('E'));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Blue() >= fitted; })) << Blue() << " of " << fitted;
+}
+
 // Without pictures of their own or a default one, the nodes below the top level show the table's tree image: a
 // closed node for a leaf or a collapsed branch, an open one for a branch that shows its children; the marks are the
 // same image's plus and minus. The top-level nodes show no picture.
