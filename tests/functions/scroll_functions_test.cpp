@@ -10,6 +10,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/containers.h"
 #include "controls/edit.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
@@ -146,6 +147,55 @@ TEST_F(ScrollFunctions, ANewPositionMovesTheBarAndScrollsTheControl) {
   EXPECT_EQ(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 10);
   EXPECT_EQ(position({1, 1}), 11);
   EXPECT_EQ(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+}
+
+// A scrolling container carries its two scroll-bar controls from its opening, before any module asked for them:
+// their positions are the window's bars', and a new position scrolls the area as the bar's box dragged there. A
+// container that does not scroll answers as having none.
+TEST_F(ScrollFunctions, AScrollingContainersBarsAnswerFromItsOpeningAndANewPositionScrollsIt) {
+  Control top = Button(L"Top").Caption(L"Top").At(8, 8, 80, 24);
+  Control area = Container(L"Area").At(16, 16, 200, 150);
+  area.Own<ContainerPart>().VirtualSize(-1, 600).Add(top);
+  Control plain = Container(L"Plain").At(230, 16, 100, 150);
+  plain.Own<ContainerPart>().Add(Button(L"Alone").Caption(L"Alone").At(8, 8, 80, 24));
+  OpenWindow& window = Open(Window(L"Boxes").Size(360, 200).Add(std::move(area)).Add(std::move(plain)));
+  RunIn(window.Hwnd());
+  const HWND scrolled = window[L"Area"].Hwnd();
+  ASSERT_NE(scrolled, nullptr);
+  const auto call = [&](HWND hwnd, int32_t function, std::vector<int32_t> integers) {
+    std::vector<Argument> arguments{Designation(hwnd, kObjectDesignation)};
+    for (int32_t n : integers) arguments.push_back(Argument::Integer(n));
+    const CallResult result = functions->Call(function, arguments);
+    EXPECT_FALSE(result.Failed());
+    return result.integer;
+  };
+  const HWND button = GetWindow(scrolled, GW_CHILD);
+  ASSERT_NE(button, nullptr);
+  const auto topOfButton = [&] {
+    RECT rc{};
+    GetWindowRect(button, &rc);
+    MapWindowPoints(nullptr, scrolled, reinterpret_cast<POINT*>(&rc), 2);
+    return int32_t(rc.top);
+  };
+
+  SendMessageW(scrolled, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 120), 0);
+  ASSERT_EQ(GetScrollPos(scrolled, SB_VERT), 120);
+  EXPECT_EQ(call(scrolled, kBarPosition, {}), 121) << "the vertical bar's position, plus one";
+  EXPECT_EQ(call(scrolled, kBarPosition, {0}), 1) << "the horizontal bar stands at its start";
+  EXPECT_EQ(call(scrolled, kBarPosition, {1, 41}), 121) << "the position before the change";
+  EXPECT_EQ(GetScrollPos(scrolled, SB_VERT), 40);
+  EXPECT_EQ(topOfButton(), 8 - 40) << "the children moved with the area";
+  EXPECT_EQ(call(scrolled, kBarPosition, {}), 41);
+  EXPECT_EQ(call(scrolled, kBarPosition, {1, 1}), 41);
+  EXPECT_EQ(GetScrollPos(scrolled, SB_VERT), 0);
+  EXPECT_EQ(topOfButton(), 8);
+
+  const HWND still = window[L"Plain"].Hwnd();
+  ASSERT_NE(still, nullptr);
+  EXPECT_EQ(call(still, kBarPosition, {}), 1);
+  EXPECT_EQ(call(still, kBarPosition, {1, 5}), 1);
+  EXPECT_EQ(call(still, kBarPosition, {}), 1) << "no bar took the position";
+  EXPECT_EQ(call(still, kBarPositions, {1}), 0);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <ox220obj/events.h>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/in_place_editor_host.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/key_routing.h"
@@ -53,6 +55,9 @@ void CDefilementConteneur::GetTailleContenuDefile(SIZE& taille) { m_conteneur.Ge
 CConteneurChamps* CDefilementConteneur::pclGetConteneurDefile() { return &m_conteneur.Conteneur(); }
 CChamp* CDefilementConteneur::pclGetChampDefile() { return &m_conteneur; }
 bool CDefilementConteneur::bDefilementDroiteAGauche() { return m_conteneur.bLectureDroiteAGauche(); }
+CChamp* CDefilementConteneur::pclGetAscenseurLie(int32_t nBarre) {
+  return m_conteneur.pclGetBarreDefilement(nBarre == SB_VERT ? ox::kScrollBarVertical : ox::kScrollBarHorizontal);
+}
 
 // ---- Life
 
@@ -108,7 +113,7 @@ void CChampConteneurBase::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, 
   CChampConteneur::TraiteCreationFenetre(bTraite, wPremier, lSecond);
   m_bInitialisationNotifiee = false;
   const ox::KeepAlive alive(*this);
-  AttacheFenetre(pclGetChampFenetreMere());
+  AttacheFenetreProprietaire();
   // No exception leaves a window procedure: a child whose window cannot be made stays without one.
   try {
     Conteneur().CreeFenetresChamps(hGetHwnd(), 1);
@@ -116,6 +121,7 @@ void CChampConteneurBase::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, 
   }
   if (!alive.HasNativeWindow()) return;
   m_defilement.Initialise();
+  AccordeBarresCompagnes();
   SIZE client{};
   GetTailleClient(client);
   if (m_nHauteurVirtuelle96 != ox::kVirtualSizeUnset && m_nHauteurVirtuelle96 == nDpiVers96(client.cy) &&
@@ -231,6 +237,16 @@ bool CChampConteneurBase::bDeplaceFocusHors(bool bSuivant, int32_t nMode) {
   else
     pclHote->EditionCellulePrecedente();
   return true;
+}
+
+void CChampConteneurBase::AttacheFenetreProprietaire() {
+  // A window made again keeps the bars and the link of the first one.
+  if (EtatAffichage().bRecreation) return;
+  if (bDefilementActif()) {
+    pclGetBarreCompagne(true);
+    pclGetBarreCompagne(false);
+  }
+  AttacheFenetre(pclGetChampFenetreMere());
 }
 
 void CChampConteneurBase::AttacheFenetre(CChamp* pclFenetre) {

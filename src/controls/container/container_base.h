@@ -51,6 +51,9 @@ class CDefilementConteneur : public CDefilementTexte {
   void GetTailleContenuDefile(SIZE& taille) override;
   CConteneurChamps* pclGetConteneurDefile() override;
   CChamp* pclGetChampDefile() override;
+  // The container's scroll-bar control of the bar: SB_VERT the vertical one, any other the horizontal one; null
+  // while it has none.
+  CChamp* pclGetAscenseurLie(int32_t nBarre) override;
   bool bDefilementDroiteAGauche() override;
 
  private:
@@ -91,7 +94,8 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
 
   OX_PROPERTY_TABLE
 
-  // System window: as it is made, the children's windows follow inside it, then the scroll bars.
+  // System window: as it is made, a scrolling container makes its scroll-bar controls, its children's windows follow
+  // inside it, then the window's scroll bars.
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
   void OnFenetreCreee() override;
   // As the content of a table's column that is shown for the first time: it hears event 14 once, then each of its
@@ -127,6 +131,9 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   void LitValeurConteneur(CValeur& resultat);
   void EcritValeurConteneur(const CValeur& valeur);
   virtual void EnvoieValeurFenetre(const CValeur& valeur);
+  // As its window is made (not when it is made again): a scrolling container makes its scroll-bar controls, then
+  // its children's window becomes the window link.
+  void AttacheFenetreProprietaire();
   // The window that the children belong to: the container's own window; a host of an internal window attaches
   // another one.
   void AttacheFenetre(CChamp* pclFenetre);
@@ -137,6 +144,7 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   void RendVisibleEnfant(CChamp& enfant) override {
     m_defilement.RendVisibleV(enfant);
     m_defilement.RendVisibleH(enfant);
+    AccordeBarresCompagnes();
   }
   void SetDefilementActif(bool bActif) { m_defilement.SetActif(bActif); }
   void SetTailleVirtuelle(int32_t nLargeur, int32_t nHauteur) override;
@@ -153,6 +161,14 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
     m_nHauteurVirtuelle96 = nHauteur96;
   }
   CDefilementConteneur& Defilement() { return m_defilement; }
+  // The container's scroll-bar control of a direction, made when it has none yet; null when none can be made.
+  // These controls are companions of the window's own bars, which the scroll manager shows and which the user sees
+  // and drags: they get no window, show nothing, and hold the range, page and position of the window's bar, for the
+  // modules and the language that read them or move them.
+  CChamp* pclGetBarreCompagne(bool bVerticale);
+  // Each scroll-bar control takes the range, page and position of the window's bar again; after every change of
+  // the bars or of the scroll positions.
+  void AccordeBarresCompagnes();
   // After the window's size changed: the bars follow, and no empty band stays past the content.
   void OnTailleFenetre();
 

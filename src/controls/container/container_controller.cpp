@@ -46,7 +46,9 @@ ox::Handled CControleurConteneur::OnTaille(ox::SizeEvent& evenement) {
 ox::Handled CControleurConteneur::OnMolette(ox::WheelEvent& evenement) {
   CChampConteneurBase* pclChamp = pclConteneur();
   if (!pclChamp || !pclChamp->bDefilementActif()) return ox::Handled::No;
-  return pclChamp->Defilement().bOnMolette(evenement.nDelta) ? ox::Handled::Yes : ox::Handled::No;
+  if (!pclChamp->Defilement().bOnMolette(evenement.nDelta)) return ox::Handled::No;
+  pclChamp->AccordeBarresCompagnes();
+  return ox::Handled::Yes;
 }
 
 ox::Handled CControleurConteneur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
@@ -72,13 +74,24 @@ LRESULT CControleurConteneur::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
   return lResultat;
 }
 
+LRESULT CControleurConteneur::OnShowWindow(WPARAM wParam, LPARAM lParam) {
+  return nProcDefaut(WM_SHOWWINDOW, wParam, lParam);
+}
+
 LRESULT CControleurConteneur::OnDefilementVertical(WPARAM wParam, LPARAM) {
-  if (CChampConteneurBase* pclChamp = pclConteneur()) pclChamp->Defilement().OnDefilementVertical(wParam, false);
+  CChampConteneurBase* pclChamp = pclConteneur();
+  if (!pclChamp) return 0;
+  const ox::KeepAlive alive(pclChamp);
+  pclChamp->Defilement().OnDefilementVertical(wParam, false);
+  if (alive.Continue()) pclChamp->AccordeBarresCompagnes();
   return 0;
 }
 
 LRESULT CControleurConteneur::OnDefilementHorizontal(WPARAM wParam, LPARAM) {
   CChampConteneurBase* pclChamp = pclConteneur();
-  if (pclChamp && pclChamp->hGetHwnd()) pclChamp->Defilement().OnDefilementHorizontal(wParam, false);
+  if (!pclChamp || !pclChamp->hGetHwnd()) return 0;
+  const ox::KeepAlive alive(pclChamp);
+  pclChamp->Defilement().OnDefilementHorizontal(wParam, false);
+  if (alive.Continue()) pclChamp->AccordeBarresCompagnes();
   return 0;
 }

@@ -29,6 +29,9 @@ class CControleurConteneur : public CControleurStandard {
   ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
   // The control layer's frame, then the room of the window's own scroll bars, which the scroll manager shows.
   LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;
+  // The container's scroll-bar controls have no window: the window's own bars show. The control layer's showing
+  // and hiding of its bars' windows, which would disable the window's bars, is left out.
+  LRESULT OnShowWindow(WPARAM wParam, LPARAM lParam) override;
 
  private:
   CChampConteneurBase* pclConteneur() const;

@@ -2,7 +2,6 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
-#include "controls/base/control_scroll_bars.h"
 #include "controls/container/container_base.h"
 
 // ---- The children's table
@@ -59,10 +58,9 @@ void GetTailleVirtuelle(CChampConteneurBase& conteneur, int32_t* pnLargeur, int3
 int32_t nTestBarres(CChampConteneurBase& conteneur, int32_t x, int32_t y) { return conteneur.nTestBarres(POINT{x, y}); }
 
 void* pclGetBarre(CChampConteneurBase& conteneur, bool bVerticale) {
-  // A bar that the container has not made yet is made now and attached to it, so that the caller and the container
-  // share one: null only when no scroll-bar control can be made.
-  CChamp* pclBarre = conteneur.pclGetBarreDefilement(bVerticale ? ox::kScrollBarVertical : ox::kScrollBarHorizontal);
-  if (!pclBarre) pclBarre = conteneur.pclCreeBarreDefilement(bVerticale);
+  // A scrolling container made its bars with its window; one that has none yet makes it now, so that the caller and
+  // the container share one: null only when no scroll-bar control can be made.
+  CChamp* pclBarre = conteneur.pclGetBarreCompagne(bVerticale);
   return pclBarre ? pclBarre->pclGetInterface() : nullptr;
 }
 

@@ -2,9 +2,11 @@
 // messages that scroll it.
 #include <algorithm>
 
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/container/container_base.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/objects/reference_snapshot.h"
 
 void CChampConteneurBase::GetTailleContenu(SIZE& taille) {
@@ -79,6 +81,7 @@ void CChampConteneurBase::SetTailleVirtuelle(int32_t nLargeur, int32_t nHauteur)
   // A bar that went gave its room back to the client area: the children's windows take their places again.
   if ((bHorizontale && !m_defilement.bHorizontaleAffichee()) || (bVerticale && !m_defilement.bVerticaleAffichee()))
     ReplaceEnfants();
+  AccordeBarresCompagnes();
   InvalideTout(1, 0u);
 }
 
@@ -96,4 +99,36 @@ void CChampConteneurBase::ReplaceEnfants() {
 void CChampConteneurBase::OnTailleFenetre() {
   if (!m_defilement.bActif()) return;
   m_defilement.OnTaille();
+  AccordeBarresCompagnes();
+}
+
+// ---- The scroll-bar controls
+
+CChamp* CChampConteneurBase::pclGetBarreCompagne(bool bVerticale) {
+  if (CChamp* pclBarre = pclGetBarreDefilement(bVerticale ? ox::kScrollBarVertical : ox::kScrollBarHorizontal))
+    return pclBarre;
+  // The control layer attaches it to the container, which releases it with itself.
+  CChamp* pclBarre = pclCreeBarreDefilement(bVerticale);
+  if (!pclBarre) return nullptr;
+  // Shown, the control layer would give it a window over the client area, beside the window's own bar, and keep
+  // its strip out of the container's painting.
+  pclBarre->EtatAffichage().bVisible = false;
+  AccordeBarresCompagnes();
+  return pclBarre;
+}
+
+void CChampConteneurBase::AccordeBarresCompagnes() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  for (const int32_t nBarre : {SB_VERT, SB_HORZ}) {
+    auto* pclBarre = dynamic_cast<CChampAscenseur*>(m_defilement.pclGetAscenseurLie(nBarre));
+    if (!pclBarre) continue;
+    // A bar that the window does not show stands at the start of an empty range.
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    const LONG nStyle = nBarre == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
+    if (!(GetWindowLongW(hWnd, GWL_STYLE) & nStyle) || !GetScrollInfo(hWnd, nBarre, &info))
+      info = SCROLLINFO{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    pclBarre->SetBornes(info.nMin, info.nMax, int32_t(info.nPage), false);
+    pclBarre->SetPosition(info.nPos, false);
+  }
 }

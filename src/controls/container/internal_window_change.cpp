@@ -342,6 +342,7 @@ void CChampFenInterne::CreeFenetresDescendants() {
   if (!alive.HasNativeWindow()) return;
   AppliqueEcartsTaille();
   Defilement().Initialise();
+  AccordeBarresCompagnes();
   InvalidateRect(hGetHwnd(), nullptr, TRUE);
 }
 

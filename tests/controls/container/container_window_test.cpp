@@ -281,9 +281,11 @@ TEST_F(ScrollableContainer, OtherModulesReachTheAreaAndTheChildrenThroughTheInte
   face->nLibere();
 }
 
-// Another module asking for the container's scroll bars gets its scroll-bar controls, made on the first request and
-// the same ones after; the area keeps scrolling with its window's bars.
-TEST_F(ScrollableContainer, AskedForItsScrollBarsTheContainerMakesItsScrollBarControlsOnce) {
+// A scrolling container has its scroll-bar controls from its opening: another module that asks gets them, the same
+// ones each time. They stand for the window's own bars, which show and scroll the area: they have no window of their
+// own, and take the range, page and position of the window's bars as the area scrolls by the wheel, the bars'
+// requests and a new size.
+TEST_F(ScrollableContainer, AScrollingContainersScrollBarControlsComeWithItsWindowAndFollowItsBars) {
   OpenArea();
   auto* face = InterfaceOf<IInterfaceChampConteneurBase>((*window_)[L"Area"]);
   ASSERT_NE(face, nullptr);
@@ -294,16 +296,102 @@ TEST_F(ScrollableContainer, AskedForItsScrollBarsTheContainerMakesItsScrollBarCo
   EXPECT_NE(vertical, horizontal);
   EXPECT_EQ(face->pclGetBarreDefilementV(), vertical) << "the bar made is kept";
   EXPECT_EQ(face->pclGetBarreDefilementH(), horizontal);
-  const auto orientation = [](void* bar) {
-    return static_cast<IInterfaceChampAscenseur*>(static_cast<IInterfaceChampType*>(bar))->nGetOrientation();
+  const auto bar = [](void* face) {
+    return static_cast<IInterfaceChampAscenseur*>(static_cast<IInterfaceChampType*>(face));
   };
-  EXPECT_EQ(orientation(vertical), 1);
-  EXPECT_EQ(orientation(horizontal), 0);
-  face->nLibere();
+  EXPECT_EQ(bar(vertical)->nGetOrientation(), 1);
+  EXPECT_EQ(bar(horizontal)->nGetOrientation(), 0);
 
+  // Only the window's own bars show: the area holds no window but its two children's.
+  int32_t childWindows = 0;
+  for (HWND child = GetWindow(area_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) ++childWindows;
+  EXPECT_EQ(childWindows, 2);
+  SCROLLBARINFO shown{};
+  shown.cbSize = sizeof(shown);
+  ASSERT_TRUE(GetScrollBarInfo(area_, OBJID_VSCROLL, &shown));
+  EXPECT_FALSE(shown.rgstate[0] & STATE_SYSTEM_INVISIBLE) << "the window's vertical bar shows";
+
+  const auto expectFollows = [&](const char* step) {
+    SCOPED_TRACE(step);
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(area_, SB_VERT, &info));
+    int32_t minimum = -1, maximum = -1, page = -1;
+    bar(vertical)->GetBornes(&minimum, &maximum, &page);
+    EXPECT_EQ(minimum, info.nMin);
+    EXPECT_EQ(maximum, info.nMax);
+    EXPECT_EQ(page, int32_t(info.nPage));
+    EXPECT_EQ(bar(vertical)->nGetPositionAscenseur(), info.nPos);
+    EXPECT_EQ(bar(horizontal)->nGetPositionAscenseur(), 0) << "the area is no wider than the container";
+  };
+  expectFollows("opened");
+  EXPECT_EQ(bar(vertical)->nGetPositionAscenseur(), 0);
   SendMessageW(area_, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
-  ox::test::PumpFor(std::chrono::milliseconds(30));
-  EXPECT_GT(Position(), 0) << "the area still scrolls";
+  ASSERT_GT(Position(), 0) << "the area still scrolls";
+  expectFollows("a page down");
+  RECT client{};
+  GetClientRect(area_, &client);
+  POINT inside{client.right / 2, client.bottom / 2};
+  ClientToScreen(area_, &inside);
+  const int32_t before = Position();
+  mouse.MoveTo(inside);
+  mouse.Wheel(-1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Position() > before; })) << "the wheel scrolls";
+  expectFollows("the wheel");
+  (*window_)[L"Area"].Set(Property::kContentHeight, Px(400));
+  expectFollows("a lower area");
+  (*window_)[L"Area"].Set(Property::kContentHeight, 0);
+  EXPECT_EQ(Position(), 0);
+  EXPECT_EQ(bar(vertical)->nGetPositionAscenseur(), 0) << "back to the origin";
+  face->nLibere();
+}
+
+// A container whose area overflows both ways shows its window's two bars, which the user scrolls with, at its
+// opening and after it was hidden and shown again: its scroll-bar controls, which have no window, neither take their
+// place nor disable them.
+TEST_F(ScrollableContainer, OpenedOrHiddenAndShownAgainTheContainersOwnBarsScrollWithAClick) {
+  top_ = Button(L"Top").Caption(L"Top").At(8, 8, 80, 24);
+  Control area = Container(L"Area").At(16, 16, 200, 300);
+  area.Own<ContainerPart>().VirtualSize(600, 600).Add(top_);
+  window_ = &Open(Window(L"Boxes").Size(260, 340).Add(area));
+  area_ = (*window_)[L"Area"].Hwnd();
+  ASSERT_NE(area_, nullptr);
+  const auto expectUsable = [&](const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_TRUE(GetWindowLongW(area_, GWL_STYLE) & WS_HSCROLL);
+    EXPECT_TRUE(GetWindowLongW(area_, GWL_STYLE) & WS_VSCROLL);
+    int32_t childWindows = 0;
+    for (HWND child = GetWindow(area_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+      ++childWindows;
+    EXPECT_EQ(childWindows, 1) << "no window of a scroll-bar control";
+    // A click on each bar's last arrow scrolls a line that way.
+    for (const LONG object : {LONG(OBJID_VSCROLL), LONG(OBJID_HSCROLL)}) {
+      const bool vertical = object == LONG(OBJID_VSCROLL);
+      SCROLLBARINFO bar{};
+      bar.cbSize = sizeof(bar);
+      ASSERT_TRUE(GetScrollBarInfo(area_, object, &bar));
+      ASSERT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+      // The first and the last arrow (entries 1 and 5) can be pressed.
+      EXPECT_FALSE((bar.rgstate[1] | bar.rgstate[5]) & STATE_SYSTEM_UNAVAILABLE)
+          << (vertical ? "vertical" : "horizontal");
+      const RECT& rc = bar.rcScrollBar;
+      const POINT arrow = vertical ? POINT{(rc.left + rc.right) / 2, rc.bottom - bar.dxyLineButton / 2}
+                                   : POINT{rc.right - bar.dxyLineButton / 2, (rc.top + rc.bottom) / 2};
+      ox::test::InputBatch().MoveTo(arrow).Press().Release().Send();
+      const int32_t kind = vertical ? SB_VERT : SB_HORZ;
+      EXPECT_TRUE(ox::test::PumpUntil([&] { return GetScrollPos(area_, kind) > 0; }))
+          << (vertical ? "the vertical bar" : "the horizontal bar");
+      SendMessageW(area_, vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(SB_TOP, 0), 0);
+    }
+  };
+  expectUsable("opened");
+  (*window_)[L"Area"].Set(Property::kVisible, 0);
+  ox::test::PumpPending();
+  (*window_)[L"Area"].Set(Property::kVisible, 1);
+  ox::test::PumpPending();
+  ASSERT_TRUE(IsWindowVisible(area_));
+  expectUsable("shown again");
 }
 
 // ---- The collapsible zone
