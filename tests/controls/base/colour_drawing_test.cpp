@@ -43,6 +43,7 @@ constexpr COLORREF kTeal = RGB(0, 150, 140);
 // Smoothed text takes the colour only at the heart of its strokes.
 constexpr int kTolerance = 40;
 constexpr int32_t kDescriptionColour = -3;
+constexpr int32_t kLibraryDefault = -2;
 constexpr int32_t kActive = 0;
 constexpr int32_t kNoInput = 1;
 constexpr int32_t kGreyed = 4;
@@ -82,6 +83,8 @@ struct Case {
   int32_t state;
   double least;   // share of the client area, or 0 for ignored
   int inkPixels;  // pixels at least, when `least` is 0 and the colour still shows (text)
+  // The description leaves the colour to the library: its default (-2) draws as before too.
+  bool libraryDefaultToo = false;
 };
 
 class ColourDrawing : public AuthoredWindowTest {
@@ -138,9 +141,16 @@ class ColourDrawing : public AuthoredWindowTest {
       EXPECT_TRUE(Same(Settled(control), before)) << Count(control, colour) << " pixels in the colour";
     }
 
-    control.Set(c.property, kDescriptionColour);
-    EXPECT_TRUE(ox::test::PumpUntil([&] { return Same(ox::test::Capture::Window(control.Hwnd()), before); }))
-        << "after the description's colour, " << Count(control, colour) << " pixels in the colour";
+    const auto drawsAsBefore = [&](int32_t reset) {
+      control.Set(c.property, reset);
+      EXPECT_TRUE(ox::test::PumpUntil([&] { return Same(ox::test::Capture::Window(control.Hwnd()), before); }))
+          << "after " << reset << ", " << Count(control, colour) << " pixels in the colour";
+    };
+    drawsAsBefore(kDescriptionColour);
+    if (c.libraryDefaultToo) {
+      control.Set(c.property, int32_t(colour));
+      drawsAsBefore(kLibraryDefault);
+    }
     window.Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
   }
@@ -174,10 +184,10 @@ TEST_F(WarmUp, AWindowOfEveryKindOpensAndCloses) {
 // too; a greyed edit keeps its background colour and draws its text in the greyed colour whatever was set.
 TEST_F(ColourDrawing, AnEditDrawsItsColoursUnlessGreyedForTheText) {
   const Case cases[] = {
-      {L"single-line background", [] { return EditOf(false); }, Property::kBackgroundColour, kActive, 0.6, 0},
-      {L"multi-line background", [] { return EditOf(true); }, Property::kBackgroundColour, kActive, 0.6, 0},
-      {L"read-only background", [] { return EditOf(false); }, Property::kBackgroundColour, kNoInput, 0.6, 0},
-      {L"greyed background", [] { return EditOf(true); }, Property::kBackgroundColour, kGreyed, 0.6, 0},
+      {L"single-line background", [] { return EditOf(false); }, Property::kBackgroundColour, kActive, 0.6, 0, true},
+      {L"multi-line background", [] { return EditOf(true); }, Property::kBackgroundColour, kActive, 0.6, 0, true},
+      {L"read-only background", [] { return EditOf(false); }, Property::kBackgroundColour, kNoInput, 0.6, 0, true},
+      {L"greyed background", [] { return EditOf(true); }, Property::kBackgroundColour, kGreyed, 0.6, 0, true},
       {L"single-line text", [] { return EditOf(false); }, Property::kTextColour, kActive, 0, 12},
       {L"multi-line text", [] { return EditOf(true); }, Property::kTextColour, kActive, 0, 12},
       {L"read-only text", [] { return EditOf(true); }, Property::kTextColour, kNoInput, 0, 12},
@@ -199,7 +209,7 @@ TEST_F(ColourDrawing, GaugesCodesSlidersAndTreeMapsDrawTheirColours) {
       {L"slider's background", PlainSlider, Property::kBackgroundColour, kActive, 0.4, 0},
       {L"slider's text colour", PlainSlider, Property::kTextColour, kActive, 0, 0},
       {L"tree map's background", [] { return TreeMap(L"C").At(16, 48, 200, 80); }, Property::kBackgroundColour, kActive,
-       0.8, 0},
+       0.8, 0, true},
       {L"tree map's text colour", [] { return TreeMap(L"C").At(16, 48, 200, 80); }, Property::kTextColour, kActive, 0,
        0},
   };
