@@ -74,8 +74,8 @@ Control PlainSlider() {
   return slider;
 }
 
-// Where a colour should show: the share of the control's client pixels in it, from `least` (a whole background)
-// down to a few pixels of ink; `ignored` when the control must draw exactly as before.
+// Where a colour should show: the share of the control's client pixels in it (`least`, for a background), or a few
+// pixels of ink (`inkPixels`, for a text); both 0 when the control ignores the colour and draws exactly as before.
 struct Case {
   const wchar_t* what;
   std::function<Control()> design;
