@@ -1380,6 +1380,11 @@ class CChamp : public CObjet, public CFenetreWin {
   // The background colour that the control gives the controls it holds whose own is their parent's: its own, unless
   // a control type gives its children another.
   virtual void GetCouleurFondEnfants(uint32_t& nCouleur) { GetCouleurFond(nCouleur); }
+  // The background colour as the control's background colour operation stored it, nothing substituted: its frame's.
+  // A control that keeps it elsewhere answers from there.
+  virtual uint32_t nGetCouleurFondStockee();
+  // Keeps the control's two colours as its description gave them: a colour property written -3 takes them back.
+  void RetientCouleursDescription();
   // Adds the control's background colour, as RGB, to the colours of a window's palette; the default colour and no
   // colour add nothing. A control that draws in more colours adds them after.
   virtual void AjouteCouleurs(CListeCouleursPalette& liste);

@@ -38,6 +38,7 @@ void CChamp::ChargeEnregistrementDepuisTampon(const CTampon& tampon) {
   const bool bGardeNom = bFenetreMarquee() && !CChaine(L"%s", pszGetNom()).bVide();
   if (bGardeNom) sNom.Affecte(pszGetNom());
   ChargeEnregistrement(flux);
+  RetientCouleursDescription();
   if (bGardeNom) SetNom(sNom.psz());
 }
 

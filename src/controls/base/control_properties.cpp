@@ -87,6 +87,17 @@ uint32_t CChamp::nCouleurArgument(int32_t nArgument, bool bFond) {
                : pclStandard->Transparence().nCouleurTraitDescription;
 }
 
+uint32_t CChamp::nGetCouleurFondStockee() { return m_pclStyle ? m_pclStyle->cadre().nCouleurFond : ox::kCouleurDefaut; }
+
+void CChamp::RetientCouleursDescription() {
+  CChampStandard* pclStandard = pclGetSupport();
+  if (!pclStandard) return;
+  uint32_t nTrait = ox::kCouleurDefaut;
+  GetCouleurTrait(nTrait);
+  pclStandard->Transparence().nCouleurTraitDescription = nTrait;
+  pclStandard->Transparence().nCouleurFondDescription = nGetCouleurFondStockee();
+}
+
 int32_t CChamp::nEntierPropriete(const CValeur& valeur) { return nValeurEnEntier(this, true, valeur, 0); }
 
 bool CChamp::bAccepteVisibiliteRepetee() { return false; }
@@ -127,6 +138,7 @@ void CChamp::ChargeDescriptionBuffer(const CValeur& valeur, uint32_t nOptions) {
   // The frame's caption width stays what it is across the read.
   const int32_t nLargeurLibelle = m_pclStyle ? m_pclStyle->cadre().nLargeurLibelleStockee : 0;
   ChargeDescriptionType(flux);
+  RetientCouleursDescription();
   if (m_pclStyle) m_pclStyle->cadre().nLargeurLibelleStockee = nLargeurLibelle;
   if (!hGetHwnd()) return;
   constexpr uint32_t kOptionQuiet = 0x1;

@@ -137,6 +137,7 @@ CChamp* CConteneurChamps::pclCreeChampType(CFluxMemoire& flux, uint32_t nOptions
   try {
     AjouteChampSimple(pclChamp);
     pclChamp->ChargeEnregistrement(flux);
+    pclChamp->RetientCouleursDescription();
     if (ox::nNumeroOrdre(*pclChamp) == ox::kTabNumberAfterLast) {
       ox::FixeNumeroOrdre(*pclChamp, ox::kTabNumberOutside);
       ox::FixeNumeroOrdre(*pclChamp, nOrdreMaxCourant() + 1);

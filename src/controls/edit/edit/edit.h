@@ -383,6 +383,7 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void nGetCouleurFond(uint32_t& nCouleur);
   // The style's background as written: the text frame's, else the outer frame's; the default when neither has one.
   uint32_t nGetCouleurFondStyle();
+  uint32_t nGetCouleurFondStockee() override { return nGetCouleurFondStyle(); }
   // The edit's own background colour (above), unless it is the default or none.
   bool bDonneCouleurFond(uint32_t& nCouleur) override;
   // The common paint fills the field with the edit's own background colour (above), not its frame's.

@@ -342,7 +342,7 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
           // The background is the style's, where the write puts it; the write is the common layer's.
           {Property::BackgroundColour,
            [](CChampSaisie& saisie, CValeur& resultat) {
-             const uint32_t nCouleur = saisie.nGetCouleurFondStyle();
+             const uint32_t nCouleur = saisie.nGetCouleurFondStockee();
              resultat.SetEntier(bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault
                                                             : static_cast<int32_t>(nCouleurRGB(nCouleur)));
            },

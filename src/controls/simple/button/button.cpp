@@ -252,6 +252,10 @@ void CChampBouton::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
   Redessine(ox::kRedrawWhole);
 }
 
+uint32_t CChampBouton::nGetCouleurFondStockee() {
+  return pclGetStyleBouton() ? EtatStyle(0).cadre.nCouleurFond : ox::kCouleurDefaut;
+}
+
 void CChampBouton::GetCouleurTrait(uint32_t& nCouleur) {
   nCouleur = pclGetStyleBouton() ? EtatStyle(0).style.nGetCouleur() : ox::kCouleurDefaut;
 }
@@ -313,8 +317,7 @@ const ox::PropertyTable& CChampBouton::ProprietesClasse() {
           // The background is the state frames', where the write puts it; the write is the common layer's.
           {Property::BackgroundColour,
            [](CChampBouton& bouton, CValeur& resultat) {
-             const uint32_t nCouleur =
-                 bouton.pclGetStyleBouton() ? bouton.EtatStyle(0).cadre.nCouleurFond : ox::kCouleurDefaut;
+             const uint32_t nCouleur = bouton.nGetCouleurFondStockee();
              resultat.SetEntier(bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault
                                                             : static_cast<int32_t>(nCouleurRGB(nCouleur)));
            },

@@ -152,6 +152,8 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   OX_PROPERTY_TABLE
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   void SetCouleurFond(uint32_t nCouleur) override;
+  // The background is the four state frames', read from the normal state's.
+  uint32_t nGetCouleurFondStockee() override;
   // The text colour is the four states' text colour, read from the normal state's.
   void GetCouleurTrait(uint32_t& nCouleur) override;
   void SetCouleurTrait(uint32_t nCouleur) override;

@@ -189,8 +189,7 @@ const ox::PropertyTable& CChampJauge::ProprietesClasse() {
           // caption that other controls read it from.
           {Property::BackgroundColour,
            [](CChampJauge& jauge, CValeur& resultat) {
-             const CElementStyleJauge* pclStyle = jauge.pclGetStyleJauge();
-             const uint32_t nCouleur = pclStyle ? pclStyle->cadreBarre.nCouleurFond : ox::kCouleurDefaut;
+             const uint32_t nCouleur = jauge.nGetCouleurFondStockee();
              resultat.SetEntier(bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault
                                                             : static_cast<int32_t>(nCouleurRGB(nCouleur)));
            },
@@ -312,6 +311,11 @@ void CChampJauge::GetCouleurTrait(uint32_t& nCouleur) {
 void CChampJauge::SetCouleurTrait(uint32_t nCouleur) {
   if (CElementStyleJauge* pclStyle = pclGetStyleJauge())
     pclStyle->nCouleurPositive = pclStyle->nCouleurNegative = nCouleur;
+}
+
+uint32_t CChampJauge::nGetCouleurFondStockee() {
+  const CElementStyleJauge* pclStyle = pclGetStyleJauge();
+  return pclStyle ? pclStyle->cadreBarre.nCouleurFond : ox::kCouleurDefaut;
 }
 
 void CChampJauge::SetCouleurFond(uint32_t nCouleur) {

@@ -91,6 +91,8 @@ class CChampJauge : public CChampWin32 {
   OX_PROPERTY_TABLE
   uint32_t nGetCouleurDefaut() override { return ox::kCouleurDefaut; }
   void SetCouleurFond(uint32_t nCouleur) override;
+  // The background lives in the bar's frame.
+  uint32_t nGetCouleurFondStockee() override;
   void GetCouleurTrait(uint32_t& nCouleur) override;
   void SetCouleurTrait(uint32_t nCouleur) override;
   bool bFondTransparent() override;
