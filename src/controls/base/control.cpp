@@ -25,6 +25,7 @@
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/mouse_cursor.h"
+#include "controls/base/owner_drawn_repaint.h"
 #include "core/objects/counted_reference.h"
 #include "core/objects/reference_counted.h"
 
@@ -83,6 +84,8 @@ IReferenceChamp* CChamp::pclGetReference() { return pclGetInterfaceChamp()->pclG
 ox::Handled CChamp::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   // A handler may run application code that destroys the control: the guard keeps it until the dispatch ends.
   const ox::KeepAlive alive(*this);
+  // What a control of a window that its owner draws has to repaint, its owner repaints once the paint is over.
+  const ox::OwnerDrawnRepaint repeinture(*this, nMessage);
   if (FiltreMessage(nMessage, wParam, lParam, lResultat) == ox::Handled::Yes) return ox::Handled::Yes;
   // The filter's procedures may have destroyed the window: its remaining messages go to the default procedure.
   if (!hGetHwnd()) return ox::Handled::No;

@@ -106,6 +106,9 @@ struct PaintState {
   uint32_t nDrapeauxMiseAJour = 0;       // the last update flags (`CChamp::NoteMiseAJour`)
   int32_t nImageStockee = 0;             // the window paints from a stored image of its content
   int32_t nVerrouInvalidation = 0;       // while not 0, `InvalideTout` (children, flags) does nothing
+  // A hosted window that its owner draws into its own painting (an image's loading window): it is seen only there,
+  // so what its controls have to repaint, the owner repaints where the window lies.
+  bool bDessineParProprietaire = false;
   // Display animations.
   IMinuterie* pclAnimation = nullptr;         // the running animation, with a reference
   IMinuterie* pclAnimationAttente = nullptr;  // a queued one

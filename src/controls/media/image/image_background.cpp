@@ -18,6 +18,7 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_images.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/paint_options.h"
 #include "controls/container/internal_window.h"
 #include "controls/media/background_worker/background_worker.h"
@@ -157,7 +158,8 @@ CChamp* CChampImage::pclGetFenetreChargement() {
     m_bSansFenetreChargement = m_pclFenetreChargement == nullptr;
     // Its pixels are the control's painting, which draws it where it lies. Its own window is shown, so that its
     // controls count as shown when they are drawn with it, but covers nothing on the screen and takes no mouse:
-    // its region is empty.
+    // its region is empty. What its controls repaint (an animation's next frame) this control repaints there.
+    if (m_pclFenetreChargement) m_pclFenetreChargement->Peinture().bDessineParProprietaire = true;
     if (const HWND hWnd = m_pclFenetreChargement ? m_pclFenetreChargement->hGetHwnd() : nullptr)
       SetWindowRgn(hWnd, CreateRectRgn(0, 0, 0, 0), FALSE);
   }

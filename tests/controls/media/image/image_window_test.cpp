@@ -14,6 +14,7 @@
 #include <windows.h>
 #include <stdlib.h>
 
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/image.h"
+#include "controls/indeterminate_gauge.h"
 #include "controls/looper.h"
 #include "drawing/drawing.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -42,6 +44,7 @@
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/memory_bitmap.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -87,12 +90,93 @@ std::vector<uint8_t> WithOrientation(std::vector<uint8_t> png, uint16_t orientat
   return png;
 }
 
+// What a loading window whose control repaints itself shows in the control while the picture loads, and after.
+struct LoadingWindowSeen {
+  bool drawn = false;        // the bar showed in the window's place
+  bool moved = false;        // once the bar stepped on, what lies there changed
+  bool outsideStill = true;  // the rest of the control did not
+  size_t paintsSettledWhileLoading = 0;
+  bool pictureShown = false;           // the picture came, the window's place included
+  size_t paintsSettledAfterAStep = 0;  // after the picture came, the bar stepped on in the hidden window
+};
+
+// The loading window holds a system progress bar, which the test steps on as a loading indication would: each
+// step repaints the bar's own window only, which shows nothing on the screen.
+LoadingWindowSeen StepTheLoadingBar(OpenWindow& window) {
+  LoadingWindowSeen seen;
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_loading_stepped.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring address = L"https://pictures.example/stepped.png";
+  ox::host::ServeWebAddress(address, path);
+  ox::host::Answers().webFetchMilliseconds = 2500;
+  ControlHandle image = window[L"Photo"];
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  // The window lies centred, 100 x 40 in the 160 pixels square.
+  const RECT place{Screen::Scaled(30), Screen::Scaled(60), Screen::Scaled(130), Screen::Scaled(100)};
+  image.Set(Property::kValue, address);
+  HWND bar = nullptr;
+  EnumChildWindows(
+      image.Hwnd(),
+      [](HWND child, LPARAM found) {
+        wchar_t name[64] = {};
+        GetClassNameW(child, name, 63);
+        if (wcscmp(name, PROGRESS_CLASSW) == 0) *reinterpret_cast<HWND*>(found) = child;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&bar));
+  if (!bar) return seen;
+  SendMessageW(bar, PBM_SETPOS, 10, 0);
+  seen.drawn =
+      ox::test::PumpUntil([&] { return !ox::test::Capture::Window(image.Hwnd()).RegionIs(place, face, kTolerance); });
+  if (!seen.drawn) return seen;
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const ox::test::Capture first = ox::test::Capture::Window(image.Hwnd());
+  const RECT client{0, 0, first.Width(), first.Height()};
+  // The control around the window: above, below, left and right of it.
+  const RECT around[] = {{0, 0, client.right, place.top},
+                         {0, place.bottom, client.right, client.bottom},
+                         {0, place.top, place.left, place.bottom},
+                         {place.right, place.top, client.right, place.bottom}};
+  SendMessageW(bar, PBM_SETPOS, 90, 0);
+  seen.moved = ox::test::PumpUntil(
+      [&] {
+        const ox::test::Capture now = ox::test::Capture::Window(image.Hwnd());
+        for (const RECT& part : around)
+          seen.outsideStill = seen.outsideStill && now.SameAs(part, first, POINT{part.left, part.top});
+        return !now.SameAs(place, first, POINT{place.left, place.top});
+      },
+      std::chrono::seconds(1));
+  seen.paintsSettledWhileLoading = ox::test::PaintsOnceSettled({image.Hwnd()});
+  seen.pictureShown = ox::test::PumpUntil(
+      [&] {
+        const ox::test::Capture now = ox::test::Capture::Window(image.Hwnd());
+        return Near(now.Pixel(POINT{Screen::Scaled(40), Screen::Scaled(70)}), kRed, kTolerance) &&
+               Near(now.Pixel(POINT{Screen::Scaled(120), Screen::Scaled(90)}), kBlue, kTolerance);
+      },
+      std::chrono::seconds(5));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  SendMessageW(bar, PBM_SETPOS, 50, 0);
+  seen.paintsSettledAfterAStep = ox::test::PaintsOnceSettled({image.Hwnd()});
+  ox::host::Answers().webFetchMilliseconds = 0;
+  ox::host::ServeWebAddress(address, L"");
+  return seen;
+}
+
 class ImageOnAWindow : public AuthoredWindowTest {
  protected:
   OpenWindow& OpenWith(std::vector<Control> images, int width = 300, int height = 300) {
     Window design = Window(L"Pictures").Size(width, height);
     for (Control& image : images) design.Add(std::move(image));
     return Open(design);
+  }
+  // The picture "Photo", 160 pixels square, that loads in the background, with a loading window of 100 x 40 that
+  // holds a system progress bar.
+  OpenWindow& OpenWithLoadingBar() {
+    TheHost().Register(
+        InternalWindowOf(L"Fi_OmbrixChargementImageEnCours", 100, 40, {IndeterminateGauge(L"Busy").At(0, 0, 100, 40)}));
+    Control design = Picture(L"Photo", 20, 20, 160, 160, 3);
+    design.Own<ImagePart>().backgroundLoading = 1;
+    return OpenWith({std::move(design)});
   }
   // The picture "Photo", a square of that side at (20, 20) that reads its pictures in the background, alone on its
   // window.
@@ -241,6 +325,9 @@ TEST_F(WarmUp, ScrollBarsAndTheMenuShowOnce) {
   ox::host::SetBuiltinAnswer(8, 186, std::nullopt);
   DeleteFileW(saved.c_str());
 }
+
+// The system's progress bar of a loading window makes lasting drawing objects the first time it paints.
+TEST_F(WarmUp, ALoadingWindowsProgressBarPaintsOnce) { StepTheLoadingBar(OpenWithLoadingBar()); }
 
 // A 1,000 x 500 picture in a 250 x 250 control, and a 100 x 100 one for the modes that keep or repeat it at its
 // size: each display mode puts its corners where the mode says.
@@ -543,6 +630,19 @@ TEST_F(ImageOnAWindow, TheLoadingWindowIsDrawnIntoTheControlsPaintingWhileAPictu
   EXPECT_TRUE(ox::test::PumpUntil([&] { return window[L"Small"].Text(Property::kValue) == address; }));
   ox::host::Answers().webFetchMilliseconds = 0;
   ox::host::ServeWebAddress(address, L"");
+}
+
+// A control of the loading window that repaints itself (a progress bar stepping on, an animation's next frame)
+// shows its new look in the image control while the picture loads, in the window's place and only there, and the
+// control's painting settles between two steps. Once the picture shows, the hidden window's steps repaint nothing.
+TEST_F(ImageOnAWindow, AControlOfTheLoadingWindowThatRepaintsItselfShowsItInTheControlWhileThePictureLoads) {
+  const LoadingWindowSeen seen = StepTheLoadingBar(OpenWithLoadingBar());
+  ASSERT_TRUE(seen.drawn) << "the bar drawn in the control";
+  EXPECT_TRUE(seen.moved) << "the bar's step shown in the control";
+  EXPECT_TRUE(seen.outsideStill) << "around the window, the control stays as it is";
+  EXPECT_EQ(seen.paintsSettledWhileLoading, 0u) << "a paint that brought another";
+  EXPECT_TRUE(seen.pictureShown);
+  EXPECT_EQ(seen.paintsSettledAfterAStep, 0u);
 }
 
 // The loading window's native window is placed as the control draws it, and hidden once the picture shows.
