@@ -172,12 +172,14 @@ TEST_F(WarmUp, TheViewsDrawnOnce) {
   }
 }
 
-// The background colour: the tab's page, the table's rows (its header keeps its own), the looper's rows and the
-// tree view's background.
+// The background colour: the tab's page and its headers, the current one and the others, the table's rows (its header
+// keeps its own), the looper's rows and the tree view's background.
 TEST_F(ViewColours, ABackgroundColourWrittenAtRunTimeIsDrawnWhereItBelongs) {
   ExpectDrawn(Property::kBackgroundColour, kBackground, 0,
               {
                   {L"Pages", RECT{20, 40, 180, 110}, true},
+                  {L"Pages", RECT{6, 6, 30, 18}, true},
+                  {L"Pages", RECT{40, 6, 80, 18}, true},
                   {L"Orders", RECT{0, 0, 200, 60}, true},
                   {L"Orders", RECT{2, 2, 160, kHeaderHeight96 - 4}, false, true},
                   {L"People", RECT{}, true},
