@@ -16,6 +16,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_property_fields.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
@@ -26,6 +27,7 @@
 #include "controls/container/tab_style.h"
 #include "controls/container/tab_swipe.h"
 #include "controls/simple/button/button.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
@@ -370,6 +372,52 @@ bool CChampOnglet::DonneFocus(int32_t nMode, CChamp** ppclCible) {
   return pclVolet && pclVolet->DonneFocus(nMode, ppclCible);
 }
 
+// ---- Colours
+
+void CChampOnglet::SetCouleurFond(uint32_t nCouleur) {
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (!pclStyle) return;
+  CCadre& page = pclStyle->cadreVolet;
+  CCadre& entete = pclStyle->cadreEntete;
+  if (!m_couleursDessinees)
+    m_couleursDessinees = CouleursDessinees{page.nCouleurFond,
+                                            page.nCouleurLigne,
+                                            page.nCouleur2,
+                                            entete.nCouleurFond,
+                                            entete.nCouleurLigne,
+                                            entete.nCouleur2,
+                                            pclStyle->nCouleurFondSelection};
+  if (bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur) {
+    const CouleursDessinees& d = *m_couleursDessinees;
+    page.nCouleurFond = d.nPage;
+    page.nCouleurLigne = d.nLignePage;
+    page.nCouleur2 = d.nSecondPage;
+    entete.nCouleurFond = d.nEntete;
+    entete.nCouleurLigne = d.nLigneEntete;
+    entete.nCouleur2 = d.nSecondEntete;
+    pclStyle->nCouleurFondSelection = d.nSelection;
+  } else {
+    // Every header and the page share the colour, as they share the face colour by default; the frames' light and
+    // dark lines are its lighter and darker shades.
+    page.nCouleurFond = entete.nCouleurFond = pclStyle->nCouleurFondSelection = nCouleur;
+    for (CCadre* pclCadre : {&page, &entete}) {
+      pclCadre->nCouleurLigne = nCouleurNuance2(nCouleur);
+      pclCadre->nCouleur2 = nCouleurNuance(nCouleur);
+    }
+  }
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
+    if (CChampVolet* pclVolet = pclGetVoletListe(i)) pclVolet->SetCouleurPage(page.nCouleurFond);
+  if (!hGetHwnd()) return;
+  InvalidateRect(hGetHwnd(), nullptr, TRUE);
+  if (CChampVolet* pclCourant = pclGetVoletListe(nGetVoletCourant()); pclCourant && pclCourant->hGetHwnd())
+    RedrawWindow(pclCourant->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+uint32_t CChampOnglet::nGetCouleurPage() {
+  const CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  return pclStyle ? pclStyle->cadreVolet.nCouleurFond : ox::kCouleurDefaut;
+}
+
 // ---- The value
 
 void CChampOnglet::LitValeurOnglet(CValeur& resultat) {
@@ -675,6 +723,17 @@ const ox::PropertyTable& CChampOnglet::ProprietesClasse() {
                                  pclStyle->styleNormal.SetPageCode(nPage);
                                  pclStyle->styleSelection.SetPageCode(nPage);
                                }
+                               CChampStandard::ProprietesClasse().Ecrit(t, nPropriete, valeur);
+                             }},
+                            // The page's colour: -1 for the default colour and for none, else RGB.
+                            {Property::BackgroundColour,
+                             [](CChampOnglet& t, CValeur& resultat) {
+                               const uint32_t nCouleur = t.nGetCouleurPage();
+                               resultat.SetEntier(bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur
+                                                      ? ox::kColourReadDefault
+                                                      : int32_t(nCouleurRGB(nCouleur)));
+                             },
+                             [](CChampOnglet& t, Property nPropriete, CValeur& valeur) {
                                CChampStandard::ProprietesClasse().Ecrit(t, nPropriete, valeur);
                              }},
                             // The strip's colour code, kept in its style; 0xFF000001 stands for the control's own.

@@ -8,6 +8,7 @@
 #include <wchar.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <ox220obj/drag_feedback.h>
@@ -264,6 +265,11 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
 
   // Switching panes (tab.cpp).
   void SetVoletCourant(int32_t n, int32_t nRaison) override;
+  // The control's background colour is its page's: the page takes it, the headers and the frames of the strip
+  // and of the page are shaded from it, and the panes show it; the default colour (or none) gives back the
+  // designed colours. Read, it answers the page's colour.
+  void SetCouleurFond(uint32_t nCouleur) override;
+  uint32_t nGetCouleurPage();
   // A press on header i, as its controller reports it.
   void ActiveOnglet(int32_t n);
   // Data dragged over a header other than the current one shows its pane, so that the user can drop into it; the
@@ -588,6 +594,13 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   SIZE TailleBoutonFermeture();
 
  private:
+  // The colours of the page and of the strip as the description gave them, kept at the first background colour
+  // written at run time.
+  struct CouleursDessinees {
+    uint32_t nPage, nLignePage, nSecondPage;
+    uint32_t nEntete, nLigneEntete, nSecondEntete, nSelection;
+  };
+  std::optional<CouleursDessinees> m_couleursDessinees;
   // The strip.
   int32_t m_nHauteurOnglet96 = ox::kTabHeightInitial;
   int32_t m_bLargeursInegales = 1;
