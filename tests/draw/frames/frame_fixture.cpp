@@ -77,4 +77,6 @@ uint32_t ErrorOf(const std::function<void()>& action) {
   return 0;
 }
 
+NotedPictures NotedPictures::noted;
+
 }  // namespace ox::test

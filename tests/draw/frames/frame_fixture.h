@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,40 @@ using Bitmap = MemoryBitmap;
 IFabriquePeintre* HostDrawingModule();
 // The model module of the stand-in host, or null when it cannot be loaded.
 IModuleModele* HostModelModule();
+
+// The host's drawing module with the flags that each picture was made with noted: `Source` stands in for the
+// library's module lookup (`RemplaceSourceModuleDessin`).
+class NotedPictures final : public IFabriquePeintre {
+ public:
+  void OXSTDCALL Libere() override {}
+  IPeintre* OXSTDCALL pclCreePeintre(HDC hdc, uint32_t flags) override {
+    return WithHost([&](IFabriquePeintre& host) { return host.pclCreePeintre(hdc, flags); });
+  }
+  IPeintre* OXSTDCALL pclCreePeintreDouble(HDC hdc, HDC hdc2, uint32_t flags) override {
+    return WithHost([&](IFabriquePeintre& host) { return host.pclCreePeintreDouble(hdc, hdc2, flags); });
+  }
+  IImagePeintre* OXSTDCALL pclCreeImage(uint32_t flags) override {
+    made.push_back(flags);
+    return WithHost([&](IFabriquePeintre& host) { return host.pclCreeImage(flags); });
+  }
+  IClasseElement* OXSTDCALL pclGetClasse(const wchar_t* key, int32_t zero) override {
+    return WithHost([&](IFabriquePeintre& host) { return host.pclGetClasse(key, zero); });
+  }
+
+  static IFabriquePeintre* Source() { return &noted; }
+  static NotedPictures noted;
+  std::vector<uint32_t> made;
+
+ private:
+  template <typename F>
+  static auto WithHost(F call) -> decltype(call(std::declval<IFabriquePeintre&>())) {
+    IFabriquePeintre* host = HostDrawingModule();
+    if (!host) return nullptr;
+    auto result = call(*host);
+    host->Libere();
+    return result;
+  }
+};
 
 // A bitmap with a painter of the host on it; the test is skipped without the host.
 class PainterTest : public ::testing::Test {

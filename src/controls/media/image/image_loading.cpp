@@ -27,13 +27,13 @@
 #include "core/system/remote_session.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/frames/frame_style.h"
+#include "draw/images/image_mode_codes.h"
 #include "windows/window/image_value.h"
 
 namespace {
 constexpr wchar_t kEchappement = 0x1B;
 // Loading modes handed to the loader.
 constexpr int32_t kModeChargementNormal = 0;
-constexpr int32_t kModeChargementQualite = 1;
 constexpr int32_t kModeChargementReduit = 2;
 // A text longer than this many characters (520 bytes of UTF-16, 260 of 8-bit text) is picture bytes, never a name.
 constexpr size_t kCaracteresNomMaximum = 260;
@@ -71,7 +71,7 @@ int32_t CChampImage::nGetModeChargement(const wchar_t* pszNom) {
   const bool bAjuste =
       (nOptions & ox::kImageFlagQuality) || m_clParamImage.nGetReglageA() || m_clParamImage.nGetReglageB();
   if ((bExtensionPng(pszNom) || bExtensionIco(pszNom)) && bAjuste && !bAnimationPossible(0) && !bStyleAPartieImage())
-    return kModeChargementQualite;
+    return ox::kImageLoadQuality;
   return kModeChargementNormal;
 }
 
@@ -261,10 +261,10 @@ int32_t CChampImage::nGetModeChargementOctets(const void* pOctets, uint32_t nTai
   const bool bPng =
       pOctets && nTaille >= sizeof kSignaturePng && memcmp(pOctets, kSignaturePng, sizeof kSignaturePng) == 0;
   if (bPng && (m_clParamImage.nGetOptions() & ox::kImageFlagQuality) && !bAnimationPossible(0) && !bStyleAPartieImage())
-    return kModeChargementQualite;
+    return ox::kImageLoadQuality;
   // A circular frame draws the picture smoothed whatever it holds.
   CElementStyle* pclStyle = pclGetStyle();
-  if (pclStyle && pclStyle->cadre().nGenre == ox::kFrameCircle) return kModeChargementQualite;
+  if (pclStyle && pclStyle->cadre().nGenre == ox::kFrameCircle) return ox::kImageLoadQuality;
   return kModeChargementNormal;
 }
 

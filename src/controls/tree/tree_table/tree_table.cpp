@@ -137,7 +137,10 @@ void CChampTableHierarchique::ChargeImagesDefaut() {
     // A styled text or "NULL" is no file.
     if (sNom.bVide() || wcschr(sNom.pszOuVide(), kEchappementStyle) || wcscmp(sNom.pszOuVide(), ox::kTreeNoImage) == 0)
       continue;
-    ChargeImageNoeudFichier(sNom.pszOuVide(), pclImage);
+    // The node images' smoothing option is the loader's too.
+    ChargeImageNoeudFichier(
+        sNom.pszOuVide(), pclImage,
+        (m_pclParamImagesNoeuds->nGetOptions() & ox::kImageOptionQuality) ? ox::kImageLoadQuality : 0);
   }
 }
 
@@ -160,13 +163,14 @@ void CChampTableHierarchique::StyleModifie() {
   if (hGetHwnd()) InvalideTout(0);
 }
 
-void CChampTableHierarchique::ChargeImageNoeudFichier(const wchar_t* pszNom, IImagePeintre*& pclImage) {
+void CChampTableHierarchique::ChargeImageNoeudFichier(const wchar_t* pszNom, IImagePeintre*& pclImage,
+                                                      uint32_t nChargement) {
   if (IImagePeintre* pclAncienne = std::exchange(pclImage, nullptr)) pclAncienne->nLibere();
   if (!gpclContexteApplication || !pszNom || !*pszNom) return;
   // A node's picture is the program's own file: it loads without the picture source that an image control has.
   SIZE taille{};
   gpclContexteApplication->nChargeImageFichier(nullptr, pszNom, ox::kTreeImageOptions, &pclImage, &taille,
-                                               ox::kTreeImageDensity, 0);
+                                               ox::kTreeImageDensity, nChargement);
 }
 
 void CChampTableHierarchique::GetImageNoeud(int64_t nLigne, bool bSeconde, CValeur& resultat) {

@@ -172,8 +172,9 @@ class CChampTableHierarchique : public CChampTable {
   // again.
   void SetModeImagesNoeuds(uint32_t nMode);
   ox::ImageSigneTable& ImageMarque() { return m_imageMarque; }
-  // A node picture loaded from a file name into the reference, which is released first; null when nothing loads.
-  void ChargeImageNoeudFichier(const wchar_t* pszNom, IImagePeintre*& pclImage);
+  // A node picture loaded from a file name into the reference, which is released first, made in the picture-creation
+  // mode given; null when nothing loads.
+  void ChargeImageNoeudFichier(const wchar_t* pszNom, IImagePeintre*& pclImage, uint32_t nChargement = 0);
   // A row node's first or second image: the value it was given, as a text (the empty text without a node). A null
   // value shows no image; an image value's picture is shared; a picture in memory is decoded; a text names a file
   // to load, unless it is a styled text or "NULL", which are drawn in the image's place. A name that loads nothing

@@ -833,40 +833,6 @@ TEST_F(ImageHooks, ACopyLargerThanTheControlDrawsThePictureAndKeepsIt) {
   picture->nLibere();
 }
 
-// The host's pictures, with the flags that each was made with noted.
-class NotedPictures final : public IFabriquePeintre {
- public:
-  void OXSTDCALL Libere() override {}
-  IPeintre* OXSTDCALL pclCreePeintre(HDC hdc, uint32_t flags) override {
-    return WithHost([&](IFabriquePeintre& host) { return host.pclCreePeintre(hdc, flags); });
-  }
-  IPeintre* OXSTDCALL pclCreePeintreDouble(HDC hdc, HDC hdc2, uint32_t flags) override {
-    return WithHost([&](IFabriquePeintre& host) { return host.pclCreePeintreDouble(hdc, hdc2, flags); });
-  }
-  IImagePeintre* OXSTDCALL pclCreeImage(uint32_t flags) override {
-    made.push_back(flags);
-    return WithHost([&](IFabriquePeintre& host) { return host.pclCreeImage(flags); });
-  }
-  IClasseElement* OXSTDCALL pclGetClasse(const wchar_t* key, int32_t zero) override {
-    return WithHost([&](IFabriquePeintre& host) { return host.pclGetClasse(key, zero); });
-  }
-
-  static IFabriquePeintre* Source() { return &noted; }
-  static NotedPictures noted;
-  std::vector<uint32_t> made;
-
- private:
-  template <typename F>
-  static auto WithHost(F call) -> decltype(call(std::declval<IFabriquePeintre&>())) {
-    IFabriquePeintre* host = HostDrawingModule();
-    if (!host) return nullptr;
-    auto result = call(*host);
-    host->Libere();
-    return result;
-  }
-};
-NotedPictures NotedPictures::noted;
-
 // A picture file loaded in the background is loaded in the mode of one given at once: a PNG file shown in quality
 // is smoothed, a bitmap file is not. The application's loader makes the picture on the worker, with the loading
 // kind that the control gave when the load started.

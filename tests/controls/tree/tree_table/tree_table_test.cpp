@@ -38,6 +38,8 @@
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/table_element.h"
+#include "draw/images/image_mode_codes.h"
+#include "draw/images/image_parameters.h"
 #include "draw/services/module_buffer.h"
 #include "draw/styles/versioned_record.h"
 #include "support/bmp_file.h"
@@ -1272,6 +1274,41 @@ TEST_F(TreeTablePainting, ACopiedStyleShowsTheOtherTablesImages) {
   if (ownContext) {
     gpclContexteApplication->nLibereReference();
     gpclContexteApplication = nullptr;
+  }
+}
+
+// The node images' smoothing option (bit 21 of their mode) is the loading option of the default images: they are
+// made in the smoothed picture mode with it, in the plain one without.
+TEST_F(TreeTablePainting, TheDefaultImagesLoadSmoothedUnderTheNodeImagesSmoothingOption) {
+  const std::wstring node =
+      ox::test::WriteTemporaryFile(L"tree_smoothed_node.bmp", ox::test::BmpFile(16, 16, RGB(0, 200, 0)));
+  ASSERT_FALSE(node.empty());
+  struct Restore {
+    CChampTableHierarchique* arbre;
+    std::wstring node;
+    bool ownContext = gpclContexteApplication == nullptr;
+    ~Restore() {
+      arbre->pclGetStyleArbre()->sTexteB.Affecte(L"");
+      arbre->ChargeImagesDefaut();
+      DeleteFileW(node.c_str());
+      RemplaceSourceModuleDessin(&HostDrawingModule);
+      if (ownContext) {
+        gpclContexteApplication->nLibereReference();
+        gpclContexteApplication = nullptr;
+      }
+    }
+  } restore{arbre, node};
+  if (restore.ownContext) gpclContexteApplication = new CContexteApplication();
+  RemplaceSourceModuleDessin(&NotedPictures::Source);
+  arbre->pclGetStyleArbre()->sTexteB.Affecte(node.c_str());
+  for (const auto& [mode, made] :
+       {std::pair{6u, 0u}, std::pair{6u | kImageOptionQuality, uint32_t(kImageLoadQuality)}, std::pair{3u, 0u}}) {
+    arbre->SetModeImagesNoeuds(mode);
+    NotedPictures::noted.made.clear();
+    arbre->ChargeImagesDefaut();
+    ASSERT_EQ(NotedPictures::noted.made.size(), 1u) << mode;
+    EXPECT_EQ(NotedPictures::noted.made[0], made) << mode;
+    EXPECT_NE(arbre->pclGetImageDefaut(false), nullptr) << mode;
   }
 }
 
