@@ -375,6 +375,32 @@ TEST_F(ScrollableContainer, TheBarsHitTestFindsTheWindowsUprightBarWhileTheAreaN
   face->nLibere();
 }
 
+// Read right to left, the area starts at its right end, where the window's bar across stands at its highest position:
+// a new virtual size keeps it there, and a line to the left then scrolls the children by a line.
+TEST_F(ScrollableContainer, ReadRightToLeftANewAreaLeavesTheBarAcrossAtItsRightEnd) {
+  OpenArea();
+  ControlHandle area = (*window_)[L"Area"];
+  area.Set(Property::kReadingOrder, 2);
+  area.Set(Property::kContentWidthPixels, Px(600));
+  ASSERT_TRUE(GetWindowLongW(area_, GWL_STYLE) & WS_HSCROLL) << "the area is wider than the container";
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
+  ASSERT_TRUE(GetScrollInfo(area_, SB_HORZ, &info));
+  const int32_t highest = info.nMax - int32_t(info.nPage) + 1;
+  EXPECT_EQ(GetScrollPos(area_, SB_HORZ), highest);
+
+  const HWND top = Child(*window_, top_).Hwnd();
+  ASSERT_NE(top, nullptr);
+  RECT before{};
+  GetWindowRect(top, &before);
+  SendMessageW(area_, WM_HSCROLL, MAKEWPARAM(SB_LINEUP, 0), 0);
+  EXPECT_EQ(GetScrollPos(area_, SB_HORZ), highest - 10);
+  RECT after{};
+  GetWindowRect(top, &after);
+  EXPECT_EQ(std::abs(after.left - before.left), 10) << "the children move by the line the bar moved";
+}
+
 // A container whose area overflows both ways shows its window's two bars, which the user scrolls with, at its
 // opening and after it was hidden and shown again: its scroll-bar controls, which have no window, neither take their
 // place nor disable them.
