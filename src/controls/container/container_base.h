@@ -147,6 +147,10 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
     AccordeBarresCompagnes();
   }
   void SetDefilementActif(bool bActif) { m_defilement.SetActif(bActif); }
+  // Its window's upright bar is needed while scrolling is on and the content is taller than the height: the hit
+  // test of the bars finds that bar where the window shows it. The bar across keeps the control layer's answer:
+  // none is needed.
+  bool bBesoinBarreVerticale(int32_t nHauteurClient) override { return m_defilement.bHauteurDepasse(nHauteurClient); }
   void SetTailleVirtuelle(int32_t nLargeur, int32_t nHauteur) override;
   // Each child's native window takes its place and size again, its current place becoming its reference.
   void ReplaceEnfants();

@@ -76,7 +76,11 @@ void CChampConteneurBase::SetTailleVirtuelle(int32_t nLargeur, int32_t nHauteur)
   const bool bVerticale = m_defilement.bVerticaleAffichee();
   m_defilement.SetPositions(nPositionH, nPositionV);
   m_defilement.MetAJourAscenseurs();
-  m_defilement.SetPosition(SB_HORZ, nPositionH);
+  // Read right to left, the position counts from the right end, and the bar across stands at its highest position
+  // less it, as the scroll manager keeps it.
+  const int32_t nBarreH =
+      m_defilement.bDefilementDroiteAGauche() ? std::max(m_defilement.nGetMaxHorizontal() - nPositionH, 0) : nPositionH;
+  m_defilement.SetPosition(SB_HORZ, nBarreH);
   m_defilement.SetPosition(SB_VERT, nPositionV);
   // A bar that went gave its room back to the client area: the children's windows take their places again.
   if ((bHorizontale && !m_defilement.bHorizontaleAffichee()) || (bVerticale && !m_defilement.bVerticaleAffichee()))

@@ -347,6 +347,60 @@ TEST_F(ScrollableContainer, AScrollingContainersScrollBarControlsComeWithItsWind
   face->nLibere();
 }
 
+// The bars' hit test of the interface object, in the container's window coordinates, finds the window's upright bar
+// while the area is taller than the container, and nothing once the area fits.
+TEST_F(ScrollableContainer, TheBarsHitTestFindsTheWindowsUprightBarWhileTheAreaNeedsIt) {
+  OpenArea();
+  auto* face = InterfaceOf<IInterfaceChampConteneurBase>((*window_)[L"Area"]);
+  ASSERT_NE(face, nullptr);
+  RECT window{};
+  GetWindowRect(area_, &window);
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof(bar);
+  ASSERT_TRUE(GetScrollBarInfo(area_, OBJID_VSCROLL, &bar));
+  ASSERT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+  const POINT onBar{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2 - window.left,
+                    (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2 - window.top};
+  RECT client{};
+  GetClientRect(area_, &client);
+  POINT inside{client.right / 2, client.bottom / 2};
+  ClientToScreen(area_, &inside);
+  inside = POINT{inside.x - window.left, inside.y - window.top};
+
+  EXPECT_EQ(face->nTestBarres(onBar.x, onBar.y), HTVSCROLL);
+  EXPECT_EQ(face->nTestBarres(inside.x, inside.y), 0);
+  (*window_)[L"Area"].Set(Property::kContentHeight, 0);
+  ASSERT_FALSE(GetWindowLongW(area_, GWL_STYLE) & WS_VSCROLL) << "the area fits: the bar went";
+  EXPECT_EQ(face->nTestBarres(onBar.x, onBar.y), 0);
+  face->nLibere();
+}
+
+// Read right to left, the area starts at its right end, where the window's bar across stands at its highest position:
+// a new virtual size keeps it there, and a line to the left then scrolls the children by a line.
+TEST_F(ScrollableContainer, ReadRightToLeftANewAreaLeavesTheBarAcrossAtItsRightEnd) {
+  OpenArea();
+  ControlHandle area = (*window_)[L"Area"];
+  area.Set(Property::kReadingOrder, 2);
+  area.Set(Property::kContentWidthPixels, Px(600));
+  ASSERT_TRUE(GetWindowLongW(area_, GWL_STYLE) & WS_HSCROLL) << "the area is wider than the container";
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
+  ASSERT_TRUE(GetScrollInfo(area_, SB_HORZ, &info));
+  const int32_t highest = info.nMax - int32_t(info.nPage) + 1;
+  EXPECT_EQ(GetScrollPos(area_, SB_HORZ), highest);
+
+  const HWND top = Child(*window_, top_).Hwnd();
+  ASSERT_NE(top, nullptr);
+  RECT before{};
+  GetWindowRect(top, &before);
+  SendMessageW(area_, WM_HSCROLL, MAKEWPARAM(SB_LINEUP, 0), 0);
+  EXPECT_EQ(GetScrollPos(area_, SB_HORZ), highest - 10);
+  RECT after{};
+  GetWindowRect(top, &after);
+  EXPECT_EQ(std::abs(after.left - before.left), 10) << "the children move by the line the bar moved";
+}
+
 // A container whose area overflows both ways shows its window's two bars, which the user scrolls with, at its
 // opening and after it was hidden and shown again: its scroll-bar controls, which have no window, neither take their
 // place nor disable them.
