@@ -12,6 +12,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/row_loading.h"
 #include "controls/base/window_options.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
@@ -353,8 +354,7 @@ void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInter
     CValeur valeur(*pclValeur);
     // The control's change while it takes the row's value is no user's change.
     const int32_t bChargement = std::exchange(m_bChargementLigne, 1);
-    const bool bParLigne = champ.bChargeParLigne();
-    champ.SetChargeParLigne(true);
+    const ChargementParLigne chargement(champ);
     // An image bound by its value or its picture that loads in the background waits for the picture that the
     // table converts for the row.
     const bool bImage = entree.nPropriete == ox::kAttributeValue || entree.nPropriete == int32_t(Property::Image);
@@ -363,7 +363,6 @@ void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInter
         champ.bSetProprieteParId(static_cast<Property>(entree.nPropriete), valeur, nullptr);
     } catch (const CXError&) {
     }
-    champ.SetChargeParLigne(bParLigne);
     m_bChargementLigne = bChargement;
     if (!alive.Continue()) break;
   }

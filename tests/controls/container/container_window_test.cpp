@@ -1510,15 +1510,18 @@ void ClickOutsideAfterTheKeyboardEntered(ContainerOnAWindow& test, ox::test::Mou
   ASSERT_TRUE(ox::test::PumpUntil(inOutside));
 
   ox::test::Keyboard keyboard;
-  if (backwards) {
-    // The container comes after the control in the window's order: backwards from it is the container's last.
-    keyboard.Down(VK_SHIFT);
-    keyboard.Press(VK_TAB);
-    keyboard.Up(VK_SHIFT);
-  } else {
-    keyboard.Press(VK_TAB);
-  }
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == inside; }));
+  // The container comes after the control in the window's order: backwards from it is the container's last. Shift
+  // is let go only once the focus has moved, as a person holds it: a loaded machine may otherwise hand the Tab to
+  // the window after the system's keyboard state has Shift up again, and the window reads that state.
+  if (backwards) keyboard.Down(VK_SHIFT);
+  keyboard.Press(VK_TAB);
+  const bool reached = ox::test::PumpUntil([&] { return GetFocus() == inside; });
+  if (backwards) keyboard.Up(VK_SHIFT);
+  const HWND other = test.ChildOf(window, backwards ? first : second).Hwnd();
+  ASSERT_TRUE(reached) << "the focus is in "
+                       << (GetFocus() == other ? "the other child"
+                           : inOutside()       ? "the control"
+                                               : "neither");
   events.clear();
   mouse.Click(ox::test::MiddleOf(outsideWindow));
   EXPECT_TRUE(ox::test::PumpUntil(inOutside)) << "the click takes the focus";

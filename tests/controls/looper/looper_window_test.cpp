@@ -216,7 +216,18 @@ class LooperOnAWindow : public AuthoredWindowTest {
     Control town = Edit(L"Town").At(136, 6, 120, 24);
     town.Common().anchoring = townAnchoring;
     if (townMandatory) town.Own<EditPart>().mandatory = 1;
-    part.Add(Label(L"Name").At(8, 8, withNote ? 80 : 120, 20)).Add(std::move(town)).Add(std::move(member));
+    part.Add(Label(L"Name").At(8, 8,
+                               withNote    ? 80
+                               : withSizes ? 40
+                                           : 120,
+                               20))
+        .Add(std::move(town))
+        .Add(std::move(member));
+    if (withSizes) {
+      Control sizes = RadioButton(L"Sizes").At(50, 6, 84, 24);
+      sizes.Own<OptionsPart>().Options({L"S", L"L"}).Columns(2);
+      part.Add(std::move(sizes));
+    }
     if (withToggle) part.Add(Button(L"Starred").Caption(L"*").Toggle().At(96, 6, 32, 24));
     if (withNote) {
       Control note = Button(L"Note").Caption(L"-").TextColour(kNoteColour).At(92, 6, 40, 24);
@@ -238,7 +249,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
       std::wstring name = grouped ? std::wstring(1, static_cast<wchar_t>(L'A' + r / 2)) : L"Name" + std::to_wstring(r);
       if (grouped && r < static_cast<int>(names.size())) name = names[static_cast<size_t>(r)];
       const int member = memberBreak ? (r == 0 ? 1 : 0) : (r % 2 == 0 ? 1 : 0);
-      const std::wstring row = name + L"\tTown" + std::to_wstring(r) + L"\t" + std::to_wstring(member);
+      std::wstring row = name + L"\tTown" + std::to_wstring(r) + L"\t" + std::to_wstring(member);
+      if (withSizes) row += L"\t" + std::to_wstring(kSizes[r % 3]);
       face->nAjouteLigne(row.c_str());
     }
     ASSERT_EQ(Count(), kRows);
@@ -647,6 +659,14 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool withToggle = false;
   // A button that no attribute keeps, captioned in this colour.
   bool withNote = false;
+  // Each row also has a radio button "Sizes" of two options side by side, over the end of a shorter name, whose
+  // rows' values are kSizes in turn: 0 stands for the first option (set before OpenPeople).
+  bool withSizes = false;
+  static constexpr int kSizes[] = {2, 0, 1};
+  RECT SizesOf(int row) const {
+    const int top = row * Pitch() + Screen::Scaled(6);
+    return RECT{Screen::Scaled(50), top, Screen::Scaled(50 + 84), top + Screen::Scaled(24)};
+  }
   // The design identifier of the rows' Note button, whose events the tests set.
   uint64_t noteIdentifier = 0;
   static constexpr COLORREF kNoteColour = RGB(0, 0, 160);
@@ -834,6 +854,11 @@ TEST_F(WarmUp, AFirstToggleButtonPressedInARow) {
 
 // The system makes the check mark of a menu option the first time a checked option shows.
 TEST_F(WarmUp, AFirstCheckedMenuOption) { RemembersBreaksThroughItsMenu(); }
+// The first radio button drawn makes the process's strip of radio glyphs.
+TEST_F(WarmUp, AFirstRadioButtonInTheRows) {
+  withSizes = true;
+  OpenPeople();
+}
 
 TEST_F(LooperOnAWindow, EachRowIsDrawnWithItsOwnValues) {
   OpenPeople();
@@ -846,6 +871,19 @@ TEST_F(LooperOnAWindow, EachRowIsDrawnWithItsOwnValues) {
   const RECT town0 = TownOf(0), town1 = TownOf(1);
   EXPECT_FALSE(image.SameAs(town0, image, POINT{town1.left, town1.top}, 8));
   ox::test::SaveWindowSheet(hwnd, L"looper-rows");
+}
+
+// A radio button in the rows shows each row's selection, a row's 0 as its first option: the looper configures the
+// one control with each row in turn, and a 0 given while it does so is no value to ignore.
+TEST_F(LooperOnAWindow, ARadioButtonInTheRowsShowsEachRowsSelection) {
+  withSizes = true;
+  OpenPeople();
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  const RECT large = SizesOf(0), none = SizesOf(1), small = SizesOf(2);
+  EXPECT_TRUE(image.SameAs(none, image, POINT{small.left, small.top}, 8)) << "a row's 0 shows the first option";
+  EXPECT_FALSE(image.SameAs(none, image, POINT{large.left, large.top}, 8));
+  EXPECT_TRUE(image.SameAs(large, image, POINT{SizesOf(3).left, SizesOf(3).top}, 8));
+  ox::test::SaveWindowSheet(hwnd, L"looper-radio-rows");
 }
 
 // The looper's frame, painted by its window's non-client paint, while the rows move under the keys.

@@ -240,8 +240,10 @@ ox::Handled CControleurInterrupteur::OnSourisSortie() {
 
 LRESULT CControleurInterrupteur::OnSetFocus(WPARAM wParam, LPARAM lParam) {
   CChampInterrupteur& champ = Champ();
+  // While its owner configures the control for a row, the options stay as the row gave them; the window still
+  // hears of the focus.
   COptionInterrupteur* pclCourante = champ.pclGetOption(champ.nGetOptionCourante());
-  if (!pclCourante || !pclCourante->bFocus()) {
+  if (!champ.bChargeParLigne() && (!pclCourante || !pclCourante->bFocus())) {
     const int32_t nPremiere = champ.nOptionSuivante(ox::kNoOption);
     COptionInterrupteur* pclPremiere = champ.pclGetOption(nPremiere);
     if (pclPremiere) champ.SetOptionCourante(nPremiere, pclPremiere->bEnfonce(), false);
@@ -252,7 +254,8 @@ LRESULT CControleurInterrupteur::OnSetFocus(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleurInterrupteur::OnKillFocus(WPARAM wParam, LPARAM lParam) {
   CChampInterrupteur& champ = Champ();
   const int32_t nCourante = champ.nGetOptionCourante();
-  if (COptionInterrupteur* pclCourante = champ.pclGetOption(nCourante)) {
+  COptionInterrupteur* pclCourante = champ.bChargeParLigne() ? nullptr : champ.pclGetOption(nCourante);
+  if (pclCourante) {
     pclCourante->SetFocus(false);
     champ.RedessineOption(nCourante, ox::kRedrawOptionWhole);
     // Losing the focus forgets every press, so that a press never toggles after it.
@@ -398,7 +401,7 @@ ox::Handled CControleurSelecteur::OnToucheRelachee(ox::KeyEvent&) { return ox::H
 LRESULT CControleurSelecteur::OnSetFocus(WPARAM wParam, LPARAM lParam) {
   CChampSelecteur& champ = Selecteur();
   const int32_t nSelection = champ.nGetSelection();
-  if (nSelection > ox::kNoSelection) {
+  if (nSelection > ox::kNoSelection && !champ.bChargeParLigne()) {
     COptionInterrupteur* pclSelection = champ.pclGetOption(nSelection);
     if (!pclSelection || !pclSelection->bFocus()) {
       const int32_t nCochee = champ.nGetOptionCochee();

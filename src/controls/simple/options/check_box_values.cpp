@@ -8,6 +8,7 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
 #include "controls/base/action_stopwatch.h"
+#include "controls/base/change_observer.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/base/data_link.h"
@@ -87,15 +88,18 @@ void CChampInterrupteur::SetValeur(CValeur& valeur) {
   if (m_options.empty()) return;
   if (m_options.size() < 2 || !bALiaison()) {
     m_options.front()->SetValeurPropriete(valeur);
-    return;
+  } else {
+    CValeur porteur;
+    const std::vector<CChaine> pieces = Decoupe(pszValeurEnChaine(valeur, porteur), kSeparateurValeurs);
+    for (size_t i = 0; i < m_options.size(); ++i) {
+      CValeur piece;
+      piece.SetChaine(i < pieces.size() ? pieces[i].pszOuVide() : L"");
+      m_options[i]->SetValeurPropriete(piece);
+    }
   }
-  CValeur porteur;
-  const std::vector<CChaine> pieces = Decoupe(pszValeurEnChaine(valeur, porteur), kSeparateurValeurs);
-  for (size_t i = 0; i < m_options.size(); ++i) {
-    CValeur piece;
-    piece.SetChaine(i < pieces.size() ? pieces[i].pszOuVide() : L"");
-    m_options[i]->SetValeurPropriete(piece);
-  }
+  // A value that the owner gives for a row, or given while the control's updates are suspended, is no change of
+  // the control's own.
+  if (bALiaison() && !bChargeParLigne() && !bEstSuspendu()) NotifieLiaisons(ox::kBindingValueChanged);
 }
 
 void CChampInterrupteur::GetValeurChamp(CValeur& valeur) {

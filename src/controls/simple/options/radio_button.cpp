@@ -104,12 +104,27 @@ void CChampSelecteur::SetValeurSelection(const CValeur& valeur, bool bDepuisRein
     }
   } else if (!valeur.bNull()) {
     nIndice = nValeurEntier(valeur) - 1;
+    // A 0 stands for the first option from a binding or from the owner that configures the control for a row.
     if (nIndice == -1) {
-      if (!bALiaison()) return;
+      if (!bALiaison() && !bChargeParLigne()) return;
       nIndice = 0;
     }
   }
   if (nIndice != ox::kNoSelection && !bOptionValide(nIndice)) return;
+  if (bChargeParLigne()) {
+    // The owner shows the selection as its row's: the options take it, with no focus, layout or notification, and
+    // only the options whose check changed are drawn again.
+    m_nCourante = nIndice;
+    for (int32_t i = 0; i < nGetNbOptions(); ++i) {
+      COptionInterrupteur& option = *m_options[size_t(i)];
+      const int32_t nEtat = i == nIndice ? ox::kOptionChecked : ox::kOptionUnchecked;
+      if (option.nGetValeur() == nEtat) continue;
+      option.SetValeur(nEtat);
+      option.MetAJourEtat({});
+      option.Invalide();
+    }
+    return;
+  }
   if (!hGetHwnd()) {
     m_nCourante = nIndice;
     AppliqueSelection(false);

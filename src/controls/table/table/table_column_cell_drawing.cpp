@@ -20,6 +20,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/row_loading.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/combo/combo_view.h"
@@ -60,21 +61,6 @@ constexpr wchar_t kEtoileMotDePasse = L'*';
 constexpr uint32_t kPdfNomMax = 260;
 
 constexpr int32_t kBoutonComboToujours = 2;  // the column's combo button mode that always shows the button
-
-// Marks the column's control as filled with a row for the time of a cell's drawing, and puts its mark back after.
-class ChargementParLigne {
- public:
-  explicit ChargementParLigne(CChamp& champ) : m_champ(champ), m_bAvant(champ.bChargeParLigne()) {
-    champ.SetChargeParLigne(true);
-  }
-  ~ChargementParLigne() { m_champ.SetChargeParLigne(m_bAvant); }
-  ChargementParLigne(const ChargementParLigne&) = delete;
-  ChargementParLigne& operator=(const ChargementParLigne&) = delete;
-
- private:
-  CChamp& m_champ;
-  bool m_bAvant;
-};
 
 // The combo's list is filled by the program, not from a source.
 bool bListeParProgramme(CChampCombo& combo) {

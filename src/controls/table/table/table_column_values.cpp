@@ -14,6 +14,7 @@
 #include "controls/base/control.h"
 #include "controls/base/data_link.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/row_loading.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
 #include "controls/list/combo/combo.h"
@@ -161,9 +162,8 @@ bool CColonne::bEstTexteIndice(const CValeur& valeur) {
 void CColonne::DonneValeurCellule(const CValeur& valeur, bool bSelection) {
   if (!m_pclChampCellule) return;
   // The control takes the row's value as the column's control, not as a control of its own.
-  CChamp& champ = *m_pclChampCellule;
-  const bool bParLigne = champ.bChargeParLigne();
-  champ.SetChargeParLigne(true);
+  const ox::KeepAlive vivant(*m_pclChampCellule);
+  const ChargementParLigne chargement(*m_pclChampCellule);
   if (m_nTypeCellule == ox::kColumnKindEdit) {
     if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule)) {
       pclSaisie->SetValeur(valeur);
@@ -189,7 +189,6 @@ void CColonne::DonneValeurCellule(const CValeur& valeur, bool bSelection) {
     }
     if (bSelection && m_nTypeCellule != ox::kColumnKindCheckBox) SetSelectionCellule(0, -1);
   }
-  champ.SetChargeParLigne(bParLigne);
   m_valCellule = valeur;
 }
 

@@ -14,10 +14,13 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/broadcaster.h"
+#include "controls/base/change_observer.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/data_link.h"
 #include "controls/base/property.h"
+#include "controls/base/row_loading.h"
 #include "controls/base/standard_fixture.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/option.h"
@@ -202,6 +205,55 @@ TEST_F(CheckBoxBinding, ANamedLinkMovesOneOptionAtATimeAndAFailureNamesTheContro
     EXPECT_EQ(message.find(L"CBX_Flags") != std::wstring::npos, !c.answer)
         << std::string(message.begin(), message.end());
     EXPECT_EQ(error.nNiveau, c.answer ? ox::kErrorLevelNone : ox::kErrorLevelFailure);
+  }
+}
+
+// A binding that counts what it hears.
+class HeardBinding : public IEcouteurDiffusion {
+ public:
+  int32_t AjouteReference() override { return ++references; }
+  int32_t nLibereReference() override { return --references; }
+  void Notifie(intptr_t) override {}
+  void Notifie2(intptr_t code, intptr_t) override { heard += code == kBindingValueChanged ? 1 : 0; }
+  int32_t references = 0;
+  int heard = 0;
+};
+
+// A value written to a bound check box tells its bindings, as one option's value or as the options' joined values;
+// not while its owner configures it for a row, nor while its updates are suspended; an unbound one tells nothing.
+TEST_F(CheckBoxBinding, AValueWrittenToABoundCheckBoxTellsItsBindingsUnlessItsOwnerConfiguresIt) {
+  struct Case {
+    const char* name;
+    int32_t options;
+    bool bound;
+    bool configured;
+    bool suspended;
+    const wchar_t* value;
+    int heard;
+  };
+  const Case cases[] = {
+      {"one option", 1, true, false, false, L"1", 1},    {"three options", 3, true, false, false, L"1;0;1", 1},
+      {"configured", 3, true, true, false, L"1;0;1", 0}, {"suspended", 1, true, false, true, L"1", 0},
+      {"not bound", 1, false, false, false, L"1", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CChampInterrupteur* box = New(c.options);
+    if (c.bound) box->Description().sLiaison.Affecte(L"PREFS.FLAGS");
+    HeardBinding binding;
+    box->AjouteLiaisonModification(&binding);
+    if (c.suspended) box->SetSuspendu(true);
+    CValeur value(c.value);
+    if (c.configured) {
+      const ChargementParLigne configured(*box);
+      box->SetProprieteParId(Property::Value, value);
+    } else {
+      box->SetProprieteParId(Property::Value, value);
+    }
+    EXPECT_FALSE(box->bChargeParLigne());
+    EXPECT_EQ(binding.heard, c.heard);
+    EXPECT_EQ(Values(*box).front(), 1) << "the value is taken all the same";
+    box->RetireLiaisonModification(&binding);
   }
 }
 

@@ -25,6 +25,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/base/row_loading.h"
 #include "controls/base/standard_control.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/check_box_controller.h"
@@ -73,6 +74,17 @@ class OptionsTest : public ControlsAtDpi<CChampInterrupteur, testing::Test, Draw
   }
 
   void Settle() { Repaint(); }
+
+  // Gives the focus to a control; a control given as configured is marked so by its owner for the time of the move.
+  void FocusOn(CChampInterrupteur& control, CChampInterrupteur* configured = nullptr) {
+    const HWND target = control.hGetHwnd();
+    {
+      std::optional<ChargementParLigne> configuring;
+      if (configured) configuring.emplace(*configured);
+      SetFocus(target);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == target; }));
+  }
 
   // The middle of an option's glyph, on the screen.
   POINT Glyph(CChampInterrupteur& control, int32_t option) {
@@ -497,6 +509,77 @@ TEST_P(OptionsInput, ARadioButtonSelectsTheClickedOptionAndTheArrowsMoveTheSelec
   PumpPending();
   EXPECT_EQ(Value(radio), 2);
   EXPECT_EQ(radio.nGetOptionCochee(), 1);
+}
+
+// While an owner (a table's column, a looper's row) configures a check box, the focus that comes or goes leaves
+// its options as they were: no option becomes current and the current one keeps its focus mark.
+TEST_P(OptionsInput, WhileItsOwnerConfiguresACheckBoxTheFocusLeavesItsOptionsAlone) {
+  Open(GetParam());
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B", L"C"}, RECT{10, 10, 200, 80});
+  CChampInterrupteur& other = Add(ox::kCheckBoxType, {L"D"}, RECT{10, 90, 200, 120});
+  // A press beside every option leaves none current.
+  mouse.Click(At(box, 1, 1));
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == box.hGetHwnd(); }));
+  ASSERT_EQ(box.nGetOptionCourante(), -1);
+  FocusOn(other);
+  FocusOn(box, &box);
+  EXPECT_EQ(box.nGetOptionCourante(), -1) << "focus gained while configured";
+  FocusOn(other);
+  FocusOn(box);
+  EXPECT_EQ(box.nGetOptionCourante(), 0) << "focus gained";
+  keyboard.Press(VK_DOWN);
+  ASSERT_TRUE(PumpUntil([&] { return box.nGetOptionCourante() == 1; }));
+  FocusOn(other, &box);
+  EXPECT_TRUE(box.pclGetOption(1)->bFocus()) << "focus lost while configured";
+  FocusOn(box);
+  FocusOn(other);
+  EXPECT_FALSE(box.pclGetOption(1)->bFocus()) << "focus lost";
+  EXPECT_EQ(recorder.Count(ox::kEventOptionChanged), 0);
+}
+
+// While an owner configures a radio button, a value written is shown at once and does nothing else: 0 stands for
+// the first option, the focus mark stays where it was, and the focus that comes leaves the options alone.
+TEST_P(OptionsInput, WhileItsOwnerConfiguresARadioButtonAValueIsShownAndNothingElse) {
+  Open(GetParam());
+  auto& radio = Add<CChampSelecteur>(ox::kRadioButtonType, {L"Small", L"Medium", L"Large"}, RECT{10, 10, 200, 80});
+  CChampInterrupteur& other = Add(ox::kCheckBoxType, {L"D"}, RECT{10, 90, 200, 120});
+  mouse.Click(Glyph(radio, 1));
+  ASSERT_TRUE(PumpUntil([&] { return Value(radio) == 2; }));
+  ASSERT_TRUE(radio.pclGetOption(1)->bFocus());
+  const auto write = [&](int32_t written, bool configured) {
+    CValeur value(written);
+    std::optional<ChargementParLigne> configuring;
+    if (configured) configuring.emplace(radio);
+    radio.SetProprieteParId(Property::Value, value);
+  };
+  const auto checks = [&] {
+    std::vector<int32_t> states;
+    for (int32_t i = 0; i < 3; ++i) states.push_back(radio.pclGetOption(i)->nGetValeur());
+    return states;
+  };
+  FocusOn(other);
+  ASSERT_FALSE(radio.pclGetOption(1)->bFocus());
+  FocusOn(radio, &radio);
+  EXPECT_FALSE(radio.pclGetOption(1)->bFocus()) << "focus gained while configured";
+  FocusOn(other);
+  FocusOn(radio);
+  EXPECT_TRUE(radio.pclGetOption(1)->bFocus()) << "focus gained";
+
+  const int32_t on = ox::kOptionChecked, off = ox::kOptionUnchecked;
+  write(3, true);
+  EXPECT_EQ(Value(radio), 3);
+  EXPECT_EQ(checks(), (std::vector<int32_t>{off, off, on}));
+  EXPECT_TRUE(radio.pclGetOption(1)->bFocus()) << "the focus mark stays while configured";
+  EXPECT_FALSE(radio.pclGetOption(2)->bFocus());
+  write(0, true);
+  EXPECT_EQ(Value(radio), 1) << "0 selects the first option while configured";
+  EXPECT_EQ(checks(), (std::vector<int32_t>{on, off, off}));
+  write(0, false);
+  EXPECT_EQ(Value(radio), 1);
+  write(3, false);
+  EXPECT_EQ(checks(), (std::vector<int32_t>{off, off, on}));
+  EXPECT_TRUE(radio.pclGetOption(2)->bFocus()) << "a value written to the focused control moves the focus mark";
+  EXPECT_EQ(recorder.Count(ox::kEventOptionChanged), 1) << "the user's click alone";
 }
 
 // The application's recorder hears of each toggle and each radio selection that the user makes: the control, the
