@@ -18,6 +18,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/paint_fixture.h"
@@ -315,6 +316,66 @@ TEST_F(ImageHooks, ScrollPositionsAreTakenAgainFromTheWindowsBars) {
   image->ResynchroniseDefilement();
   EXPECT_EQ(image->Defilement().nGetPositionH(), 1);
   EXPECT_EQ(image->Defilement().nGetPositionV(), 2);
+  image->LibereImage();
+}
+
+// The bar controls show with their window's bars: active when a bar comes, greyed when it goes. Scrolling turned
+// off greys, hides and disables both; turned on, both are active and enabled again and show for the picture.
+TEST_F(ImageHooks, TheBarControlsStatesFollowTheirBarsAndScrolling) {
+  CChampImage* image = Place(nullptr, 10);
+  SizedPicture picture(400, 400);
+  image->SetDefilement(true);
+  image->SetImageObjet(&picture);
+  image->MetAJourDefilement(false);
+  CChamp* vertical = image->pclGetBarreDefilement(ox::kScrollBarVertical);
+  CChamp* horizontal = image->pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  ASSERT_TRUE(vertical && horizontal);
+  ASSERT_TRUE(vertical->hGetHwnd() && horizontal->hGetHwnd());
+  EXPECT_EQ(GetParent(vertical->hGetHwnd()), image->hGetHwnd());
+  const auto states = [&](bool shown, int32_t state) {
+    for (CChamp* bar : {vertical, horizontal}) {
+      EXPECT_EQ(CChampImage::bBarreAffichee(bar), shown);
+      EXPECT_EQ(IsWindowVisible(bar->hGetHwnd()) != FALSE, shown);
+      EXPECT_EQ(bar->EtatAffichage().nEtat, state);
+    }
+  };
+  {
+    SCOPED_TRACE("a picture larger than the control");
+    states(true, ox::kStateActive);
+    EXPECT_TRUE(image->Defilement().bHorizontaleAffichee() && image->Defilement().bVerticaleAffichee());
+  }
+  // The picture shows in the client area less the bars' strips.
+  SIZE client{}, view{};
+  image->GetTailleClient(client);
+  image->GetTailleVue(view);
+  EXPECT_EQ(view.cx, client.cx - image->nLargeurBarreVerticale());
+  EXPECT_EQ(view.cy, client.cy - image->nHauteurBarreHorizontale());
+  image->AppliqueZoom(ox::kZoomFitAll);
+  {
+    SCOPED_TRACE("fitted whole");
+    states(false, ox::kStateGreyed);
+    EXPECT_FALSE(image->Defilement().bHorizontaleAffichee() || image->Defilement().bVerticaleAffichee());
+    image->GetTailleVue(view);
+    EXPECT_EQ(view.cx, client.cx);
+  }
+  image->AppliqueZoom(100);
+  {
+    SCOPED_TRACE("back at its size");
+    states(true, ox::kStateActive);
+  }
+  image->SetDefilement(false);
+  {
+    SCOPED_TRACE("scrolling off");
+    states(false, ox::kStateGreyed);
+    EXPECT_FALSE(IsWindowEnabled(vertical->hGetHwnd()) || IsWindowEnabled(horizontal->hGetHwnd()));
+    EXPECT_EQ(GetWindowLongW(image->hGetHwnd(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0);
+  }
+  image->SetDefilement(true);
+  {
+    SCOPED_TRACE("scrolling on again");
+    states(true, ox::kStateActive);
+    EXPECT_TRUE(IsWindowEnabled(vertical->hGetHwnd()) && IsWindowEnabled(horizontal->hGetHwnd()));
+  }
   image->LibereImage();
 }
 

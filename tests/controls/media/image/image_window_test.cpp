@@ -283,6 +283,24 @@ class ImageOnAWindow : public AuthoredWindowTest {
     UpdateWindow(hWnd);
     return hWnd;
   }
+  // The scroll-bar control of the image's window that stands in for the window's own bar of that direction (a child
+  // window of the image with the upright style or without it), or null.
+  static HWND BarControl(HWND image, bool upright) {
+    for (HWND child = GetWindow(image, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (((GetWindowLongW(child, GWL_STYLE) & SBS_VERT) != 0) == upright) return child;
+    return nullptr;
+  }
+  // A press on the thumb of a horizontal bar control standing at its start (just past its left arrow, as long as
+  // the bar is high), dragged that far to the right with the real mouse, then released.
+  static void DragThumbAtStart(HWND bar, LONG distance) {
+    RECT rc{};
+    GetWindowRect(bar, &rc);
+    const POINT thumb{rc.left + (rc.bottom - rc.top) + Screen::Scaled(6), (rc.top + rc.bottom) / 2};
+    ox::test::InputBatch drag;
+    drag.MoveTo(thumb).Press();
+    for (int i = 1; i <= 6; ++i) drag.MoveTo(POINT{thumb.x + distance * i / 6, thumb.y});
+    drag.Release().Send();
+  }
   // The type slots of the control's interface object, with a reference for the caller.
   static IInterfaceChampImage* Slots(const ControlHandle& image) {
     auto* root = static_cast<IObjetRacine*>(image.Object());
@@ -304,12 +322,10 @@ TEST_F(WarmUp, ScrollBarsAndTheMenuShowOnce) {
   ControlHandle image = window[L"Large"];
   image.Set(Property::kValue, path);
   EXPECT_TRUE(Shows(image, 100, 100, kRed));
-  SCROLLBARINFO bar{};
-  bar.cbSize = sizeof bar;
-  ASSERT_TRUE(GetScrollBarInfo(image.Hwnd(), OBJID_HSCROLL, &bar));
-  const POINT thumb{bar.rcScrollBar.left + (bar.xyThumbTop + bar.xyThumbBottom) / 2,
-                    (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
-  ox::test::InputBatch().MoveTo(thumb).Press().MoveTo(POINT{thumb.x + Screen::Scaled(10), thumb.y}).Release().Send();
+  const HWND bar = BarControl(image.Hwnd(), false);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(bar) != FALSE; }));
+  DragThumbAtStart(bar, Screen::Scaled(10));
   ox::test::PumpFor(std::chrono::milliseconds(50));
   image.Set(Property::kValue,
             ox::test::WriteTemporaryFile(L"ox_image_warm_file.png", ox::host::test::MakePng(400, 400, &Halves)));
@@ -871,21 +887,83 @@ TEST_F(ImageOnAWindow, DraggingTheHorizontalThumbScrollsTheLargePicture) {
   ASSERT_NE(hwnd, nullptr);
   EXPECT_TRUE(Shows(image, 170, 100, kRed));
 
-  SCROLLBARINFO bar{};
-  bar.cbSize = sizeof bar;
-  ASSERT_TRUE(GetScrollBarInfo(hwnd, OBJID_HSCROLL, &bar));
-  const POINT thumb{bar.rcScrollBar.left + (bar.xyThumbTop + bar.xyThumbBottom) / 2,
-                    (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
-  // The system tracks the thumb in a loop of its own until the button is up: the whole drag is queued first.
-  ox::test::InputBatch drag;
-  drag.MoveTo(thumb).Press();
-  const LONG distance = bar.rcScrollBar.right + Screen::Scaled(20) - thumb.x;
-  for (int i = 1; i <= 6; ++i) drag.MoveTo(POINT{thumb.x + distance * i / 6, thumb.y});
-  drag.Release().Send();
-  EXPECT_TRUE(Shows(image, 170, 100, kBlue))
-      << std::hex << PixelAt(image, 170, 100) << std::dec << " thumb " << thumb.x << "," << thumb.y << " bar "
-      << bar.rcScrollBar.left << "-" << bar.rcScrollBar.right;
+  // The bar the user sees is the control's own, drawn with its style, in the client area's bottom strip.
+  const HWND bar = BarControl(hwnd, false);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(IsWindowVisible(bar));
+  RECT rc{};
+  GetWindowRect(bar, &rc);
+  DragThumbAtStart(bar, rc.right - rc.left);
+  EXPECT_TRUE(Shows(image, 170, 100, kBlue)) << std::hex << PixelAt(image, 170, 100);
   EXPECT_GT(GetScrollPos(hwnd, SB_HORZ), 0);
+}
+
+// Zoomed to 150, the 400 x 400 picture is 600 x 600: the two bar controls show in place of the window's bars, hold
+// the same range, page and position, and scrolling by the horizontal one moves the picture. Scrolling turned off
+// hides and disables both and takes the window's bars away; turned on again, both come back.
+TEST_F(ImageOnAWindow, TheBarControlsScrollAZoomedPictureAndFollowScrollingOffAndOn) {
+  ControlHandle image = OpenLargePicture(L"ox_image_bar_controls.png");
+  const HWND hwnd = image.Hwnd();
+  ASSERT_NE(hwnd, nullptr);
+  image.Set(Property::kZoom, 150);
+  ASSERT_DOUBLE_EQ(std::stod(image.Text(Property::kZoom)), 150.0);
+  const HWND upright = BarControl(hwnd, true), across = BarControl(hwnd, false);
+  ASSERT_NE(upright, nullptr);
+  ASSERT_NE(across, nullptr);
+  const auto barsShown = [&] { return IsWindowVisible(upright) && IsWindowVisible(across); };
+  ASSERT_TRUE(ox::test::PumpUntil(barsShown));
+  EXPECT_TRUE(IsWindowEnabled(upright) && IsWindowEnabled(across));
+  const auto windowBars = [&] { return GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL); };
+  EXPECT_EQ(windowBars(), WS_HSCROLL | WS_VSCROLL);
+  // The bars stand inside the control, at its right and bottom edges.
+  RECT control{}, vertical{}, horizontal{};
+  GetWindowRect(hwnd, &control);
+  GetWindowRect(upright, &vertical);
+  GetWindowRect(across, &horizontal);
+  EXPECT_LE(vertical.right, control.right);
+  EXPECT_GT(vertical.right, control.right - Screen::Scaled(4));
+  EXPECT_GT(horizontal.bottom, control.bottom - Screen::Scaled(4));
+  EXPECT_LE(horizontal.right, vertical.left) << "the bar across ends where the upright bar begins";
+  for (const int kind : {SB_VERT, SB_HORZ}) {
+    SCOPED_TRACE(kind == SB_VERT ? "vertical" : "horizontal");
+    SCROLLINFO own{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0}, shown{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(GetScrollInfo(hwnd, kind, &own));
+    SendMessageW(kind == SB_VERT ? upright : across, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(&shown));
+    EXPECT_NEAR(own.nMax, Screen::Scaled(600) - 1, 2);
+    EXPECT_EQ(shown.nMax, own.nMax);
+    EXPECT_EQ(shown.nPage, own.nPage);
+    EXPECT_EQ(shown.nPos, 0);
+  }
+  // 600 wide, red to 300: the point at 170 shows red, and blue once the thumb went to the end.
+  EXPECT_TRUE(Shows(image, 170, 100, kRed));
+  RECT rc{};
+  GetWindowRect(across, &rc);
+  DragThumbAtStart(across, rc.right - rc.left);
+  EXPECT_TRUE(Shows(image, 170, 100, kBlue)) << std::hex << PixelAt(image, 170, 100);
+  const int position = GetScrollPos(hwnd, SB_HORZ);
+  EXPECT_GT(position, 0);
+  EXPECT_EQ(SendMessageW(across, SBM_GETPOS, 0, 0), position) << "the bar control holds the window's position";
+
+  IInterfaceChampImage* slots = Slots(image);
+  ASSERT_NE(slots, nullptr);
+  slots->SetDefilement(OXFALSE);
+  ox::test::PumpPending();
+  EXPECT_FALSE(slots->bGetDefilement());
+  EXPECT_FALSE(IsWindowVisible(upright) || IsWindowVisible(across));
+  EXPECT_FALSE(IsWindowEnabled(upright) || IsWindowEnabled(across));
+  EXPECT_EQ(windowBars(), 0);
+  // Back to its start at its own size: the left half shows at 170 again.
+  EXPECT_DOUBLE_EQ(std::stod(image.Text(Property::kZoom)), 100.0);
+  EXPECT_TRUE(Shows(image, 170, 100, kRed));
+
+  slots->SetDefilement(OXTRUE);
+  ox::test::PumpPending();
+  EXPECT_TRUE(barsShown());
+  EXPECT_TRUE(IsWindowEnabled(upright) && IsWindowEnabled(across));
+  EXPECT_EQ(windowBars(), WS_HSCROLL | WS_VSCROLL);
+  EXPECT_EQ(GetScrollPos(hwnd, SB_HORZ), 0);
+  EXPECT_EQ(SendMessageW(across, SBM_GETPOS, 0, 0), 0);
+  slots->nLibere();
 }
 
 TEST_F(ImageOnAWindow, CtrlAndTheWheelZoomAroundTheCursorAndArrowsScroll) {
