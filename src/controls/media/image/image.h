@@ -446,6 +446,8 @@ class CChampImage : public CChampWin32 {
   // The ordinary layer's question whether a bar shows: the scroll manager's answer for the window's bar.
   bool bBesoinBarreVerticale(int32_t nHauteurClient) override;
   bool bBesoinBarreHorizontale(int32_t nLargeurClient) override;
+  // A bar across that shows is in use: the ordinary layer leaves it active.
+  bool bBarreHorizontaleActive(int32_t nLargeurClient) override;
   // A picture is never mirrored: the upright bar stays at the right of the client area whatever the reading order,
   // and the bar across stops where it begins.
   void GetRectBarreVerticale(RECT& rc) override;

@@ -111,6 +111,8 @@ bool CChampImage::bBesoinBarreHorizontale(int32_t /*nLargeurClient*/) {
   return m_bDefilement && m_clDefilement.bHorizontaleAffichee();
 }
 
+bool CChampImage::bBarreHorizontaleActive(int32_t nLargeurClient) { return bBesoinBarreHorizontale(nLargeurClient); }
+
 bool CChampImage::bImagePlusPetite() {
   SIZE client{};
   GetTailleVue(client);
@@ -326,6 +328,8 @@ void CChampImage::SetDefilement(bool bDefilement) {
     ShowScrollBar(hWnd, SB_VERT, FALSE);
     ShowScrollBar(hWnd, SB_HORZ, FALSE);
     m_clDefilement.SetBarresAffichees(false, false);
+    // A bar control that its container's hiding left without a window goes all the same.
+    ActualiseBarresControles();
     // The picture comes back to its start, at its own size.
     m_clDefilement.SetPositions(0, 0);
     m_dZoom = kCent;

@@ -966,6 +966,39 @@ TEST_F(ImageOnAWindow, TheBarControlsScrollAZoomedPictureAndFollowScrollingOffAn
   slots->nLibere();
 }
 
+// A picture wider than the control and lower than it needs only the bar across: the upright bar control stays
+// hidden, the bar across runs the whole width, and after the control was hidden and shown again it still scrolls
+// the picture.
+TEST_F(ImageOnAWindow, AWidePictureScrollsByTheBarAcrossAloneAfterTheControlShowsAgain) {
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_wide_bar.png", ox::host::test::MakePng(1000, 150, &Wide));
+  OpenWindow& window = OpenWith({Picture(L"Wide", 20, 20, 200, 200, 1, true)});
+  ControlHandle image = window[L"Wide"];
+  image.Set(Property::kValue, path);
+  const HWND hwnd = image.Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (GetWindowLongW(hwnd, GWL_STYLE) & WS_HSCROLL) != 0; }));
+  EXPECT_EQ(GetWindowLongW(hwnd, GWL_STYLE) & WS_VSCROLL, 0);
+  const HWND across = BarControl(hwnd, false);
+  ASSERT_NE(across, nullptr);
+  const HWND upright = BarControl(hwnd, true);
+  EXPECT_TRUE(!upright || !IsWindowVisible(upright));
+  RECT control{}, bar{};
+  GetClientRect(hwnd, &control);
+  GetWindowRect(across, &bar);
+  EXPECT_EQ(bar.right - bar.left, control.right) << "the whole width: no upright bar to stop at";
+
+  image.Set(Property::kVisible, 0);
+  ox::test::PumpPending();
+  image.Set(Property::kVisible, 1);
+  ox::test::PumpPending();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(across) != FALSE; }));
+  EXPECT_TRUE(IsWindowEnabled(across));
+  EXPECT_TRUE(Shows(image, 100, 60, kGreen));
+  DragThumbAtStart(across, bar.right - bar.left);
+  EXPECT_TRUE(Shows(image, 100, 60, kBlue)) << std::hex << PixelAt(image, 100, 60);
+  EXPECT_GT(GetScrollPos(hwnd, SB_HORZ), 0);
+}
+
 TEST_F(ImageOnAWindow, CtrlAndTheWheelZoomAroundTheCursorAndArrowsScroll) {
   const std::wstring path =
       ox::test::WriteTemporaryFile(L"ox_image_zoom.png", ox::host::test::MakePng(400, 400, &Halves));
