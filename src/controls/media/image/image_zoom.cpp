@@ -18,6 +18,7 @@
 #include "controls/base/control_scroll_bars.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 
 namespace {
 constexpr double kCent = 100.0;
@@ -205,6 +206,9 @@ void CChampImage::CreeBarresDefilement() {
     CChamp* pclBarre = pclCreeBarreDefilement(bVerticale);
     if (!pclBarre) continue;
     ChargeBarreDefilement(pclBarre);
+    // It takes the window's bar's figures as they are: the range's maximum is the content's last pixel, and the
+    // highest position the one that shows it at the page's end.
+    if (auto* pclAscenseur = dynamic_cast<CChampAscenseur*>(pclBarre)) pclAscenseur->SetMaximumDirect(true);
     // Its window is made at once, hidden until the picture needs the bar.
     if (hWnd && !pclBarre->hGetHwnd()) {
       pclBarre->MetAJourDepuisProprietaire(bVerticale ? ox::kScrollBarVertical : ox::kScrollBarHorizontal);

@@ -938,11 +938,19 @@ TEST_F(ImageOnAWindow, TheBarControlsScrollAZoomedPictureAndFollowScrollingOffAn
   EXPECT_TRUE(Shows(image, 170, 100, kRed));
   RECT rc{};
   GetWindowRect(across, &rc);
+  // Just before the right arrow (as long as the bar is high): the track at the start, the thumb at the end.
+  const POINT beforeArrow{rc.right - rc.left - (rc.bottom - rc.top) - Screen::Scaled(3), (rc.bottom - rc.top) / 2};
+  const COLORREF track = ox::test::Capture::Window(across).Pixel(beforeArrow);
   DragThumbAtStart(across, rc.right - rc.left);
   EXPECT_TRUE(Shows(image, 170, 100, kBlue)) << std::hex << PixelAt(image, 170, 100);
+  SCROLLINFO end{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(GetScrollInfo(hwnd, SB_HORZ, &end));
   const int position = GetScrollPos(hwnd, SB_HORZ);
-  EXPECT_GT(position, 0);
+  EXPECT_EQ(position, end.nMax - int(end.nPage) + 1) << "at the end";
   EXPECT_EQ(SendMessageW(across, SBM_GETPOS, 0, 0), position) << "the bar control holds the window's position";
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    return !Near(ox::test::Capture::Window(across).Pixel(beforeArrow), track, 8);
+  })) << "the thumb reaches the end of its track";
 
   IInterfaceChampImage* slots = Slots(image);
   ASSERT_NE(slots, nullptr);
