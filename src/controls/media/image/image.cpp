@@ -331,6 +331,7 @@ void CChampImage::LitDescriptionImage(CFluxMemoire& flux) {
   if (nVersion >= ox::kImageVersionOption13) m_nOptionVersion13 = ox::nLitMotSigne(flux);
   bloc.Ferme();
   m_clDefilement.SetActif(m_bDefilement != 0);
+  AppliqueStyleBarres();
 }
 
 // ---- Style record
@@ -366,5 +367,15 @@ void CChampImage::LitStyleType(CFluxMemoire& flux) {
   }
   bloc.Ferme();
   // The bars take their new frames.
+  AppliqueStyleBarres();
   if (hGetHwnd()) MetAJourBarres();
+}
+
+void CChampImage::AppliqueStyleBarres() {
+  for (const int32_t nBarre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal}) {
+    CChamp* pclBarre = pclGetBarreDefilement(nBarre);
+    if (!pclBarre) continue;
+    ChargeBarreDefilement(pclBarre);
+    if (const HWND hBarre = pclBarre->hGetHwnd()) InvalidateRect(hBarre, nullptr, FALSE);
+  }
 }

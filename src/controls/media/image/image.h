@@ -569,6 +569,9 @@ class CChampImage : public CChampWin32 {
   // A scroll-bar object takes a copy of the frames of the bars' states (a skin picture they name is cut up by the
   // bar for itself).
   void ChargeBarreDefilement(CChamp* pclBarre) override;
+  // The scroll-bar controls that exist take again the frames of the bars' states, after a description or a style
+  // was read.
+  void AppliqueStyleBarres();
   // A control that draws into a drawing picture of its own (a chart) takes the focus only for a reason whose bit 0
   // is set (a click, a holder's entry, a forced entry); an image and a bar code take it as any control does.
   bool bPeutRecevoirFocus(int32_t nRaison) override;

@@ -23,10 +23,13 @@
 #include "controls/base/object_creator.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/media/image/image.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/containers/identifier_allocator.h"
+#include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/effects/timed_animation.h"
+#include "draw/elements/scroll_bar_element.h"
 #include "draw/frames/frame_fixture.h"
 #include "draw/images/image_parameters.h"
 #include "ox220obj/events.h"
@@ -376,6 +379,31 @@ TEST_F(ImageHooks, TheBarControlsStatesFollowTheirBarsAndScrolling) {
     states(true, ox::kStateActive);
     EXPECT_TRUE(IsWindowEnabled(vertical->hGetHwnd()) && IsWindowEnabled(horizontal->hGetHwnd()));
   }
+  image->LibereImage();
+}
+
+// A style read again reaches the bar controls that stand already: each holds a copy of the frames of the bars'
+// states, which takes the new ones.
+TEST_F(ImageHooks, AStyleReadAgainReachesTheBarControls) {
+  CChampImage* image = Place(nullptr, 10);
+  SizedPicture picture(400, 400);
+  image->SetDefilement(true);
+  image->SetImageObjet(&picture);
+  image->MetAJourDefilement(false);
+  auto* bar = dynamic_cast<CChampAscenseur*>(image->pclGetBarreDefilement(ox::kScrollBarVertical));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->pclGetStyleEtats(), nullptr);
+  CChampImage* other = Place(nullptr, 120);
+  ASSERT_NE(other->pclGetStyleBarres(), nullptr);
+  constexpr uint32_t kTrack = RGB(12, 34, 56);
+  ASSERT_NE(bar->pclGetStyleEtats()->piste.nCouleurFond, kTrack);
+  other->pclGetStyleBarres()->piste.nCouleurFond = kTrack;
+  CFluxMemoire flux;
+  other->EcritStyleType(flux);
+  flux.Positionne(0, kSeekFromStart);
+  image->LitStyleType(flux);
+  EXPECT_EQ(image->pclGetStyleBarres()->piste.nCouleurFond, kTrack);
+  EXPECT_EQ(bar->pclGetStyleEtats()->piste.nCouleurFond, kTrack);
   image->LibereImage();
 }
 
