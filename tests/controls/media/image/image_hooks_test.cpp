@@ -142,6 +142,14 @@ class ImageHooks : public PaintTest {
     made.push_back(control);
     return control;
   }
+  // A scrolling image at 10, 10, 100 pixels square, showing the picture with its bars laid out.
+  CChampImage* PlaceScrolling(FakePicture& picture) {
+    CChampImage* image = Place(nullptr, 10);
+    image->SetDefilement(true);
+    image->SetImageObjet(&picture);
+    image->MetAJourDefilement(false);
+    return image;
+  }
   DrawingImage* Drawing(int32_t type, int x) {
     CObjet* pclObjet = nullptr;
     EXPECT_EQ(ox::hrCreeObjet<DrawingImage>(&pclObjet, &CChampImage::hrInitialise), S_OK);
@@ -168,11 +176,8 @@ class ImageHooks : public PaintTest {
 // once before the tests.
 class WarmUp : public ImageHooks {};
 TEST_F(WarmUp, AnImageShowsItsScrollBars) {
-  CChampImage* image = Place(nullptr, 10);
   SizedPicture picture(400, 400);
-  image->SetDefilement(true);
-  image->SetImageObjet(&picture);
-  image->MetAJourDefilement(false);
+  CChampImage* image = PlaceScrolling(picture);
   Settle();
   image->LibereImage();
 }
@@ -299,11 +304,8 @@ TEST_F(ImageHooks, AForeignChildWindowIsNotKnown) {
 // With scrolling on, positions that someone else gave the window's bars become the control's; with scrolling off,
 // the control keeps its own.
 TEST_F(ImageHooks, ScrollPositionsAreTakenAgainFromTheWindowsBars) {
-  CChampImage* image = Place(nullptr, 10);
   SizedPicture picture(400, 400);
-  image->SetDefilement(true);
-  image->SetImageObjet(&picture);
-  image->MetAJourDefilement(false);
+  CChampImage* image = PlaceScrolling(picture);
   const HWND hWnd = image->hGetHwnd();
   ASSERT_TRUE(image->Defilement().bHorizontaleAffichee() && image->Defilement().bVerticaleAffichee());
   SetScrollPos(hWnd, SB_HORZ, 30, FALSE);
@@ -325,11 +327,8 @@ TEST_F(ImageHooks, ScrollPositionsAreTakenAgainFromTheWindowsBars) {
 // The bar controls show with their window's bars: active when a bar comes, greyed when it goes. Scrolling turned
 // off greys, hides and disables both; turned on, both are active and enabled again and show for the picture.
 TEST_F(ImageHooks, TheBarControlsStatesFollowTheirBarsAndScrolling) {
-  CChampImage* image = Place(nullptr, 10);
   SizedPicture picture(400, 400);
-  image->SetDefilement(true);
-  image->SetImageObjet(&picture);
-  image->MetAJourDefilement(false);
+  CChampImage* image = PlaceScrolling(picture);
   CChamp* vertical = image->pclGetBarreDefilement(ox::kScrollBarVertical);
   CChamp* horizontal = image->pclGetBarreDefilement(ox::kScrollBarHorizontal);
   ASSERT_TRUE(vertical && horizontal);
@@ -385,11 +384,8 @@ TEST_F(ImageHooks, TheBarControlsStatesFollowTheirBarsAndScrolling) {
 // A style read again reaches the bar controls that stand already: each holds a copy of the frames of the bars'
 // states, which takes the new ones.
 TEST_F(ImageHooks, AStyleReadAgainReachesTheBarControls) {
-  CChampImage* image = Place(nullptr, 10);
   SizedPicture picture(400, 400);
-  image->SetDefilement(true);
-  image->SetImageObjet(&picture);
-  image->MetAJourDefilement(false);
+  CChampImage* image = PlaceScrolling(picture);
   auto* bar = dynamic_cast<CChampAscenseur*>(image->pclGetBarreDefilement(ox::kScrollBarVertical));
   ASSERT_NE(bar, nullptr);
   ASSERT_NE(bar->pclGetStyleEtats(), nullptr);

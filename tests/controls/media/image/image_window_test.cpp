@@ -239,13 +239,17 @@ class ImageOnAWindow : public AuthoredWindowTest {
   // The picture "Large" at 20, 20, 200 pixels square, natural size with scrolling, given a 400 x 400 file of that
   // name of a red and a blue half: once both its bars show.
   ControlHandle OpenLargePicture(const wchar_t* file) {
-    const std::wstring path = ox::test::WriteTemporaryFile(file, ox::host::test::MakePng(400, 400, &Halves));
+    return OpenScrolling(file, ox::host::test::MakePng(400, 400, &Halves), WS_HSCROLL | WS_VSCROLL);
+  }
+  // The picture "Large" as above showing the PNG bytes written to that file: once the window's bars of `bars` show.
+  ControlHandle OpenScrolling(const wchar_t* file, const std::vector<uint8_t>& png, LONG bars) {
+    const std::wstring path = ox::test::WriteTemporaryFile(file, png);
     OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
     ControlHandle image = window[L"Large"];
     image.Set(Property::kValue, path);
     const HWND hwnd = image.Hwnd();
-    EXPECT_TRUE(ox::test::PumpUntil(
-        [&] { return (GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) == (WS_HSCROLL | WS_VSCROLL); }));
+    EXPECT_TRUE(
+        ox::test::PumpUntil([&] { return (GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) == bars; }));
     return image;
   }
   // A looper of three rows a line of kLine96 apart, each with the picture "Round" at kRoundLeft96, kRoundTop96 in it,
@@ -978,14 +982,9 @@ TEST_F(ImageOnAWindow, TheBarControlsScrollAZoomedPictureAndFollowScrollingOffAn
 // hidden, the bar across runs the whole width, and after the control was hidden and shown again it still scrolls
 // the picture.
 TEST_F(ImageOnAWindow, AWidePictureScrollsByTheBarAcrossAloneAfterTheControlShowsAgain) {
-  const std::wstring path =
-      ox::test::WriteTemporaryFile(L"ox_image_wide_bar.png", ox::host::test::MakePng(1000, 150, &Wide));
-  OpenWindow& window = OpenWith({Picture(L"Wide", 20, 20, 200, 200, 1, true)});
-  ControlHandle image = window[L"Wide"];
-  image.Set(Property::kValue, path);
+  ControlHandle image = OpenScrolling(L"ox_image_wide_bar.png", ox::host::test::MakePng(1000, 150, &Wide), WS_HSCROLL);
   const HWND hwnd = image.Hwnd();
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return (GetWindowLongW(hwnd, GWL_STYLE) & WS_HSCROLL) != 0; }));
-  EXPECT_EQ(GetWindowLongW(hwnd, GWL_STYLE) & WS_VSCROLL, 0);
+  ASSERT_EQ(GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), WS_HSCROLL);
   const HWND across = BarControl(hwnd, false);
   ASSERT_NE(across, nullptr);
   const HWND upright = BarControl(hwnd, true);
