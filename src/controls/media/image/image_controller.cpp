@@ -394,7 +394,9 @@ LRESULT CControleurImage::OnDefilementHorizontal(WPARAM wParam, LPARAM) {
 
 LRESULT CControleurImage::OnCurseur(WPARAM wParam, LPARAM lParam) {
   CChampImage* pclChamp = pclImage();
-  if (pclChamp && pclChamp->bSetCurseurImage(LOWORD(lParam))) return 1;
+  // Over a scroll-bar control (a child window that asks its parent first) the bar's own cursor stands.
+  const bool bSurImage = reinterpret_cast<HWND>(wParam) == hGetHwnd();
+  if (pclChamp && bSurImage && pclChamp->bSetCurseurImage(LOWORD(lParam))) return 1;
   return nProcDefaut(WM_SETCURSOR, wParam, lParam);
 }
 

@@ -994,6 +994,14 @@ TEST_F(ImageOnAWindow, AWidePictureScrollsByTheBarAcrossAloneAfterTheControlShow
   GetWindowRect(across, &bar);
   EXPECT_EQ(bar.right - bar.left, control.right) << "the whole width: no upright bar to stop at";
 
+  // The drag cursor shows over the picture, not over the bar, which asks its parent first.
+  const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+  SetCursor(arrow);
+  EXPECT_EQ(SendMessageW(hwnd, WM_SETCURSOR, WPARAM(across), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), FALSE);
+  EXPECT_EQ(GetCursor(), arrow);
+  EXPECT_EQ(SendMessageW(hwnd, WM_SETCURSOR, WPARAM(hwnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), TRUE);
+  EXPECT_NE(GetCursor(), arrow) << "the drag cursor";
+
   image.Set(Property::kVisible, 0);
   ox::test::PumpPending();
   image.Set(Property::kVisible, 1);
