@@ -78,6 +78,11 @@ class CDefilementTexte {
     m_nPositionH = nPositionH;
     m_nPositionV = nPositionV;
   }
+  // Takes which bars show from a derived class whose own bar controls stand in for the window's.
+  void SetBarresAffichees(bool bHorizontale, bool bVerticale) {
+    m_bHorizontale = bHorizontale ? 1 : 0;
+    m_bVerticale = bVerticale ? 1 : 0;
+  }
   void SetActif(bool bActif) { m_bActif = bActif ? 1 : 0; }
   bool bActif() const { return m_bActif != 0; }
   bool bVerticaleAffichee() const { return m_bVerticale != 0; }

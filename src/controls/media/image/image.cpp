@@ -10,7 +10,9 @@
 
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/action_stopwatch.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/mouse_cursor.h"
 #include "controls/base/object_creator.h"
@@ -45,7 +47,15 @@ void CDefilementImage::GetTailleClientDefilee(SIZE& taille) {
   if (m_image.bCalculBarres())
     m_image.GetTailleDisponible(taille);
   else
-    m_image.GetTailleClient(taille);
+    m_image.GetTailleVue(taille);
+}
+CChamp* CDefilementImage::pclGetAscenseurLie(int32_t nBarre) {
+  return m_image.pclGetBarreDefilement(nBarre == SB_VERT ? ox::kScrollBarVertical : ox::kScrollBarHorizontal);
+}
+void CDefilementImage::AfficheBarre(CChamp* pclBarre, bool bAffiche) {
+  if (!pclBarre) return;
+  pclBarre->EtatAffichage().bVisible = bAffiche;
+  if (const HWND hBarre = pclBarre->hGetHwnd()) ShowWindow(hBarre, bAffiche ? SW_SHOWNA : SW_HIDE);
 }
 void CDefilementImage::GetTailleContenuDefile(SIZE& taille) { m_image.GetTailleContenu(taille); }
 CChamp* CDefilementImage::pclGetChampDefile() { return &m_image; }
@@ -140,6 +150,7 @@ void CChampImage::OnFenetreCreee() {
   if (nEtendu & WS_EX_LAYOUTRTL) SetWindowLongW(hWnd, GWL_EXSTYLE, nEtendu & ~WS_EX_LAYOUTRTL);
   m_clDefilement.SetActif(m_bDefilement != 0);
   m_clDefilement.Initialise();
+  CreeBarresDefilement();
   // A picture file dragged from the shell onto an image shows; the controls built on it draw their own content.
   if (nGetType() == ox::kImageType || nGetType() == ox::kImageVariantType) DragAcceptFiles(hWnd, TRUE);
   // The picture named before the window existed loads now.
@@ -320,6 +331,7 @@ void CChampImage::LitDescriptionImage(CFluxMemoire& flux) {
   if (nVersion >= ox::kImageVersionOption13) m_nOptionVersion13 = ox::nLitMotSigne(flux);
   bloc.Ferme();
   m_clDefilement.SetActif(m_bDefilement != 0);
+  AppliqueStyleBarres();
 }
 
 // ---- Style record
@@ -355,5 +367,15 @@ void CChampImage::LitStyleType(CFluxMemoire& flux) {
   }
   bloc.Ferme();
   // The bars take their new frames.
+  AppliqueStyleBarres();
   if (hGetHwnd()) MetAJourBarres();
+}
+
+void CChampImage::AppliqueStyleBarres() {
+  for (const int32_t nBarre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal}) {
+    CChamp* pclBarre = pclGetBarreDefilement(nBarre);
+    if (!pclBarre) continue;
+    ChargeBarreDefilement(pclBarre);
+    if (const HWND hBarre = pclBarre->hGetHwnd()) InvalidateRect(hBarre, nullptr, FALSE);
+  }
 }

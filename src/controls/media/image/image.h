@@ -113,8 +113,9 @@ struct CValeurAsynchrone {
   bool bEgale(const CValeurAsynchrone& autre) const;
 };
 
-// The scroll manager of an image: the window's own scroll bars follow the displayed picture's size at the zoom;
-// scrolling moves the picture, which the control repaints.
+// The scroll manager of an image: the window's own scroll bars hold the range, page and position for the displayed
+// picture's size at the zoom, and the control's two scroll-bar controls, drawn with its style, stand in for them
+// where the user sees and uses them; scrolling moves the picture, which the control repaints.
 class CDefilementImage : public CDefilementTexte {
  public:
   explicit CDefilementImage(CChampImage& image) : m_image(image) {}
@@ -123,6 +124,10 @@ class CDefilementImage : public CDefilementTexte {
   void GetTailleContenuDefile(SIZE& taille) override;
   CConteneurChamps* pclGetConteneurDefile() override { return nullptr; }
   CChamp* pclGetChampDefile() override;
+  // The scroll-bar control of a bar: SB_VERT (1) gives the vertical one, any other value the horizontal one.
+  CChamp* pclGetAscenseurLie(int32_t nBarre) override;
+  // Shows (bAffiche) or hides a scroll-bar control's window, as the ordinary layer does.
+  static void AfficheBarre(CChamp* pclBarre, bool bAffiche);
   bool bDefilementDroiteAGauche() override;
   void DefileContenu(int32_t dx, int32_t dy, bool bSansMiseAJour) override;
   bool bFondParDefaut() override { return true; }
@@ -438,6 +443,27 @@ class CChampImage : public CChampWin32 {
   bool bCalculBarres() const { return m_bCalculBarres != 0; }
   bool bBarreVerticaleNecessaire(int32_t nHauteur);
   bool bBarreHorizontaleNecessaire(int32_t nLargeur);
+  // The ordinary layer's question whether a bar shows: the scroll manager's answer for the window's bar.
+  bool bBesoinBarreVerticale(int32_t nHauteurClient) override;
+  bool bBesoinBarreHorizontale(int32_t nLargeurClient) override;
+  // A bar across that shows is in use: the ordinary layer leaves it active.
+  bool bBarreHorizontaleActive(int32_t nLargeurClient) override;
+  // A picture is never mirrored: the upright bar stays at the right of the client area whatever the reading order,
+  // and the bar across stops where it begins.
+  void GetRectBarreVerticale(RECT& rc) override;
+  void GetRectBarreHorizontale(RECT& rc) override;
+  // The scroll-bar control exists, has its window and is visible.
+  static bool bBarreAffichee(CChamp* pclBarre);
+  // The area in which the picture shows: the client area less the room of each scroll-bar control shown in it.
+  void GetTailleVue(SIZE& taille);
+  // That area with the room of the bars that the scroll manager shows given back: the area without any bar.
+  void GetTailleSansBarres(SIZE& taille);
+  // With scrolling allowed: the two scroll-bar controls with their windows, styled, and the bars laid out for the
+  // picture.
+  void CreeBarresDefilement();
+  // Each scroll-bar control shows, placed and holding the window's bar's range, page and position, while the
+  // window's bar shows, and is hidden otherwise.
+  void ActualiseBarresControles();
   void ClientVersImage(POINT& point);
   bool bSetCurseurImage(int32_t nCodeZone);
   bool bAnimationPossible(int32_t nMode);
@@ -543,6 +569,9 @@ class CChampImage : public CChampWin32 {
   // A scroll-bar object takes a copy of the frames of the bars' states (a skin picture they name is cut up by the
   // bar for itself).
   void ChargeBarreDefilement(CChamp* pclBarre) override;
+  // The scroll-bar controls that exist take again the frames of the bars' states, after a description or a style
+  // was read.
+  void AppliqueStyleBarres();
   // A control that draws into a drawing picture of its own (a chart) takes the focus only for a reason whose bit 0
   // is set (a click, a holder's entry, a forced entry); an image and a bar code take it as any control does.
   bool bPeutRecevoirFocus(int32_t nRaison) override;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
@@ -109,17 +110,18 @@ void CControleurImage::PlaceDefilement(int32_t nPositionH, int32_t nPositionV) {
   const HWND hWnd = hGetHwnd();
   if (!pclChamp || !hWnd) return;
   SIZE client{}, contenu{};
-  pclChamp->GetTailleClient(client);
+  pclChamp->GetTailleVue(client);
   pclChamp->GetTailleContenu(contenu);
   CDefilementImage& defilement = pclChamp->Defilement();
   int32_t h = defilement.nGetPositionH(), v = defilement.nGetPositionV();
+  // The window's bar and the bar control that stands in for it take the position.
   if (defilement.bHorizontaleAffichee()) {
     h = std::clamp<int32_t>(nPositionH, 0, std::max<int32_t>(0, contenu.cx - client.cx));
-    SetScrollPos(hWnd, SB_HORZ, h, TRUE);
+    defilement.SetPosition(SB_HORZ, h);
   }
   if (defilement.bVerticaleAffichee()) {
     v = std::clamp<int32_t>(nPositionV, 0, std::max<int32_t>(0, contenu.cy - client.cy));
-    SetScrollPos(hWnd, SB_VERT, v, TRUE);
+    defilement.SetPosition(SB_VERT, v);
   }
   if (h == defilement.nGetPositionH() && v == defilement.nGetPositionV()) return;
   defilement.SetPositions(h, v);
@@ -309,7 +311,7 @@ ox::Handled CControleurImage::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   CDefilementImage& defilement = pclChamp->Defilement();
   if (bHorizontal ? !defilement.bHorizontaleAffichee() : !defilement.bVerticaleAffichee()) return ox::Handled::Yes;
   SIZE client{}, contenu{};
-  pclChamp->GetTailleClient(client);
+  pclChamp->GetTailleVue(client);
   pclChamp->GetTailleContenu(contenu);
   // The bar's range is 0 to the content less one pixel, its page the client.
   const int32_t nMaximum = (bHorizontal ? contenu.cx : contenu.cy) - 1;
@@ -347,7 +349,11 @@ void CControleurImage::OnLiberation() {
 
 LRESULT CControleurImage::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
   const LRESULT lResultat = CControleurStandard::OnNcCalcSize(wParam, lParam);
-  if (auto* pclChamp = pclImage()) RetireBarresFenetre(pclChamp->hGetHwnd(), wParam, lParam);
+  CChampImage* pclChamp = pclImage();
+  // The bar controls stand inside the client area in place of the window's bars: those take no room of their own.
+  if (pclChamp && !pclChamp->pclGetBarreDefilement(ox::kScrollBarVertical) &&
+      !pclChamp->pclGetBarreDefilement(ox::kScrollBarHorizontal))
+    RetireBarresFenetre(pclChamp->hGetHwnd(), wParam, lParam);
   return lResultat;
 }
 
@@ -388,7 +394,9 @@ LRESULT CControleurImage::OnDefilementHorizontal(WPARAM wParam, LPARAM) {
 
 LRESULT CControleurImage::OnCurseur(WPARAM wParam, LPARAM lParam) {
   CChampImage* pclChamp = pclImage();
-  if (pclChamp && pclChamp->bSetCurseurImage(LOWORD(lParam))) return 1;
+  // Over a scroll-bar control (a child window that asks its parent first) the bar's own cursor stands.
+  const bool bSurImage = reinterpret_cast<HWND>(wParam) == hGetHwnd();
+  if (pclChamp && bSurImage && pclChamp->bSetCurseurImage(LOWORD(lParam))) return 1;
   return nProcDefaut(WM_SETCURSOR, wParam, lParam);
 }
 

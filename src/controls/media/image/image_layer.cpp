@@ -157,7 +157,7 @@ bool CChampImage::bImageCouvre() {
   if (CElementStyle* pclStyle = pclGetStyle())
     if (pclStyle->cadre().nGenre == ox::kFrameModel || pclStyle->cadre().nGenre == ox::kFrameCircle) return false;
   SIZE client{};
-  GetTailleClient(client);
+  GetTailleVue(client);
   switch (m_clParamImage.nGetModeAffichage()) {
     case ox::kDisplayStretched:
     case ox::kDisplayTiled:

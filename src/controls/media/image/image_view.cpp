@@ -67,6 +67,8 @@ void CRenduControle::PeintContenu(CContexteDessin& contexte) {
   if (image.bAccelereAnimation()) return;
   if (!bUtiliseCache()) {
     if (!pclCadre) {
+      // The scroll-bar controls, painted with the common paint, keep their pixels.
+      const ox::ScopedDcState barres(contexte.hDC, contexte.hDC ? image.ExclutBarres(contexte.hDC) : 0);
       DessineContenu(contexte);
       return;
     }
@@ -206,7 +208,7 @@ void CRenduControle::DessineContenu(CContexteDessin& contexte, CCadreLibelle* pc
         if (ISurfacePeintre* pclSurface = pclCible->pclGetSurface()) hdc = pclSurface->hGetDC();
   if (!hdc) return;
   SIZE taille{};
-  image.GetTailleClient(taille);
+  image.GetTailleVue(taille);
   if (image.pclGetImage()) {
     POINT origine{};
     GetWindowOrgEx(hdc, &origine);
@@ -239,7 +241,7 @@ void CRenduControle::DessineContenu(CContexteDessin& contexte, CCadreLibelle* pc
 RECT CRenduControle::RectDestination(int32_t x, int32_t y, int32_t nLargeur, int32_t nHauteur) {
   CChampImage& image = Image();
   SIZE taille{};
-  image.GetTailleClient(taille);
+  image.GetTailleVue(taille);
   RECT rect{x, y, x + (nLargeur > 0 ? nLargeur : taille.cx), y + (nHauteur > 0 ? nHauteur : taille.cy)};
   if (!image.bDefilementActif() || !image.pclGetImage()) return rect;
   // A scrolled picture lies in its content, at least the client's size, moved back by the scroll positions.

@@ -1,5 +1,6 @@
-// The image control's scale for its display mode, its zoom, the window's scroll bars over a picture larger than
-// the control and the drag cursor.
+// The image control's scale for its display mode, its zoom, the scroll bars over a picture larger than the control
+// (the window's own, for their range and position, and the control's styled bar controls that stand in for them)
+// and the drag cursor.
 #include <windows.h>
 
 #include <math.h>
@@ -11,10 +12,13 @@
 #include <ox220obj/painter_image.h>
 
 #include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 
 namespace {
 constexpr double kCent = 100.0;
@@ -22,8 +26,43 @@ constexpr double kCent = 100.0;
 
 // ---- Sizes
 
-void CChampImage::GetTailleContenu(SIZE& taille) {
+bool CChampImage::bBarreAffichee(CChamp* pclBarre) {
+  return pclBarre && pclBarre->hGetHwnd() && pclBarre->EtatAffichage().bVisible;
+}
+
+void CChampImage::GetTailleVue(SIZE& taille) {
   GetTailleClient(taille);
+  // The bar controls stand inside the client area, at its right and bottom edges.
+  if (bBarreAffichee(pclGetBarreDefilement(ox::kScrollBarVertical)))
+    taille.cx = std::max<LONG>(taille.cx - nLargeurBarreVerticale(), 0);
+  if (bBarreAffichee(pclGetBarreDefilement(ox::kScrollBarHorizontal)))
+    taille.cy = std::max<LONG>(taille.cy - nHauteurBarreHorizontale(), 0);
+}
+
+void CChampImage::GetRectBarreVerticale(RECT& rc) {
+  RECT interieur{0, 0, Geometrie().nLargeur, Geometrie().nHauteur};
+  AjusteRectCadre(interieur);
+  const LONG w = interieur.right - interieur.left;
+  rc = RECT{w - nLargeurBarreVerticale(), 0, w, interieur.bottom - interieur.top};
+}
+
+void CChampImage::GetRectBarreHorizontale(RECT& rc) {
+  CChampWin32::GetRectBarreHorizontale(rc);
+  if (IsRectEmpty(&rc) || !bBarreAffichee(pclGetBarreDefilement(ox::kScrollBarVertical))) return;
+  RECT verticale{};
+  GetRectBarreVerticale(verticale);
+  rc.right = std::max(rc.left, std::min(rc.right, verticale.left));
+}
+
+void CChampImage::GetTailleSansBarres(SIZE& taille) {
+  GetTailleVue(taille);
+  // The bars shown do not change the fit.
+  if (m_clDefilement.bVerticaleAffichee()) taille.cx += nLargeurBarreVerticale();
+  if (m_clDefilement.bHorizontaleAffichee()) taille.cy += nHauteurBarreHorizontale();
+}
+
+void CChampImage::GetTailleContenu(SIZE& taille) {
+  GetTailleVue(taille);
   const int32_t nMode = m_clParamImage.nGetModeAffichage();
   if (nMode == ox::kDisplayStretched || nMode == ox::kDisplayTiled || m_bCadreImage || !m_pclImage) return;
   taille.cx = LONG(m_nLargeurImage * m_dZoom / kCent);
@@ -33,10 +72,7 @@ void CChampImage::GetTailleContenu(SIZE& taille) {
 double CChampImage::nEchelleMode(int32_t nMode) {
   if (!m_pclImage) return 1.0;
   SIZE zone{};
-  GetTailleClient(zone);
-  // The bars shown do not change the fit.
-  if (m_clDefilement.bVerticaleAffichee()) zone.cx += GetSystemMetrics(SM_CXVSCROLL);
-  if (m_clDefilement.bHorizontaleAffichee()) zone.cy += GetSystemMetrics(SM_CYHSCROLL);
+  GetTailleSansBarres(zone);
   const double w = m_nLargeurImage, h = m_nHauteurImage;
   const double rx = w > 0 ? zone.cx / w : 0.0, ry = h > 0 ? zone.cy / h : 0.0;
   switch (nMode) {
@@ -68,9 +104,19 @@ bool CChampImage::bBarreHorizontaleNecessaire(int32_t nLargeur) {
   return contenu.cx > nLargeur;
 }
 
+bool CChampImage::bBesoinBarreVerticale(int32_t /*nHauteurClient*/) {
+  return m_bDefilement && m_clDefilement.bVerticaleAffichee();
+}
+
+bool CChampImage::bBesoinBarreHorizontale(int32_t /*nLargeurClient*/) {
+  return m_bDefilement && m_clDefilement.bHorizontaleAffichee();
+}
+
+bool CChampImage::bBarreHorizontaleActive(int32_t nLargeurClient) { return bBesoinBarreHorizontale(nLargeurClient); }
+
 bool CChampImage::bImagePlusPetite() {
   SIZE client{};
-  GetTailleClient(client);
+  GetTailleVue(client);
   switch (m_clParamImage.nGetModeAffichage()) {
     case ox::kDisplayStretched:
     case ox::kDisplayFill:
@@ -87,33 +133,96 @@ bool CChampImage::bImagePlusPetite() {
 // ---- Zoom and scroll bars
 
 void CChampImage::GetTailleDisponible(SIZE& taille) {
-  const HWND hWnd = hGetHwnd();
-  GetTailleClient(taille);
-  if (!hWnd) return;
-  // The whole area, as without bars; then what each bar that the content needs takes of it.
-  const LONG nStyle = GetWindowLongW(hWnd, GWL_STYLE);
-  if (nStyle & WS_VSCROLL) taille.cx += GetSystemMetrics(SM_CXVSCROLL);
-  if (nStyle & WS_HSCROLL) taille.cy += GetSystemMetrics(SM_CYHSCROLL);
+  // The whole area, as without bars; then what each bar that the content needs takes of it. The bars are the
+  // control's own, as thick as its resolution makes them.
+  GetTailleSansBarres(taille);
+  if (!hGetHwnd()) return;
+  const int32_t nVerticale = nLargeurBarreVerticale(), nHorizontale = nHauteurBarreHorizontale();
   SIZE contenu{};
   GetTailleContenu(contenu);
   bool bVerticale = false;
   if (taille.cy < contenu.cy) {
-    taille.cx -= GetSystemMetrics(SM_CXVSCROLL);
+    taille.cx -= nVerticale;
     bVerticale = true;
   }
   if (taille.cx < contenu.cx) {
-    taille.cy -= GetSystemMetrics(SM_CXHSCROLL);
-    if (!bVerticale && taille.cy < contenu.cy) taille.cx -= GetSystemMetrics(SM_CXVSCROLL);
+    taille.cy -= nHorizontale;
+    if (!bVerticale && taille.cy < contenu.cy) taille.cx -= nVerticale;
   }
 }
 
 void CChampImage::MetAJourBarres() {
   if (!m_clDefilement.bActif()) return;
+  const bool bVerticaleAvant = m_clDefilement.bVerticaleAffichee();
+  const bool bHorizontaleAvant = m_clDefilement.bHorizontaleAffichee();
   // The bars are judged on the area they leave, whatever bars show now: a picture that fits the whole control
   // shows none.
   m_bCalculBarres = 1;
   m_clDefilement.MetAJourAscenseurs();
   m_bCalculBarres = 0;
+  const bool bVerticale = m_clDefilement.bVerticaleAffichee();
+  const bool bHorizontale = m_clDefilement.bHorizontaleAffichee();
+  // A bar control that comes takes the active state, one that goes the greyed state.
+  if (bVerticale != bVerticaleAvant)
+    if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical))
+      pclBarre->SetEtat(bVerticale ? ox::kStateActive : ox::kStateGreyed);
+  if (bHorizontale != bHorizontaleAvant)
+    if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal))
+      pclBarre->SetEtat(bHorizontale ? ox::kStateActive : ox::kStateGreyed);
+  ActualiseBarresControles();
+  if (bVerticale == bVerticaleAvant && bHorizontale == bHorizontaleAvant) return;
+  // The room the bars take changed: the fitting zoom and the layout follow.
+  m_dZoomAjuste = std::min(nEchelleMode(ox::kDisplayFit) * kCent, kCent);
+  Invalide(nullptr, 0);
+}
+
+void CChampImage::ActualiseBarresControles() {
+  if (!hGetHwnd()) return;
+  for (const int32_t nBarre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal}) {
+    CChamp* pclBarre = pclGetBarreDefilement(nBarre);
+    if (!pclBarre) continue;
+    const bool bVerticale = nBarre == ox::kScrollBarVertical;
+    const bool bAffichee =
+        m_bDefilement && (bVerticale ? m_clDefilement.bVerticaleAffichee() : m_clDefilement.bHorizontaleAffichee());
+    if (!bAffichee) {
+      CDefilementImage::AfficheBarre(pclBarre, false);
+      continue;
+    }
+    // Made when missing, it takes the window's bar's range, page and position.
+    pclBarre->MetAJourDepuisProprietaire(nBarre);
+    CDefilementImage::AfficheBarre(pclBarre, true);
+    if (const HWND hBarre = pclBarre->hGetHwnd()) InvalidateRect(hBarre, nullptr, FALSE);
+  }
+  // Each shown bar is placed once both are shown or hidden: the bar across stops where the upright bar begins. A
+  // hidden one stays where it is, as placing shows it.
+  if (bBarreAffichee(pclGetBarreDefilement(ox::kScrollBarVertical))) PlaceBarreVerticale(false);
+  if (bBarreAffichee(pclGetBarreDefilement(ox::kScrollBarHorizontal))) PlaceBarreHorizontale();
+}
+
+void CChampImage::CreeBarresDefilement() {
+  if (!m_bDefilement) return;
+  const HWND hWnd = hGetHwnd();
+  for (const bool bVerticale : {true, false}) {
+    CChamp* pclBarre = pclCreeBarreDefilement(bVerticale);
+    if (!pclBarre) continue;
+    ChargeBarreDefilement(pclBarre);
+    // It takes the window's bar's figures as they are: the range's maximum is the content's last pixel, and the
+    // highest position the one that shows it at the page's end.
+    if (auto* pclAscenseur = dynamic_cast<CChampAscenseur*>(pclBarre)) pclAscenseur->SetMaximumDirect(true);
+    // Its window is made at once, hidden until the picture needs the bar.
+    if (hWnd && !pclBarre->hGetHwnd()) {
+      pclBarre->MetAJourDepuisProprietaire(bVerticale ? ox::kScrollBarVertical : ox::kScrollBarHorizontal);
+      CDefilementImage::AfficheBarre(pclBarre, false);
+    }
+  }
+  if (!hWnd) return;
+  // The client area takes in the strips of the window's bars, where the bar controls stand.
+  SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  if (m_pclImage) {
+    MetAJourDefilement(false);
+  } else {
+    MetAJourBarres();
+  }
 }
 
 void CChampImage::MetAJourDefilement(bool bGardeZoom) {
@@ -128,6 +237,10 @@ void CChampImage::MetAJourDefilement(bool bGardeZoom) {
   SetScrollPos(hWnd, SB_VERT, 0, FALSE);
   SetScrollPos(hWnd, SB_HORZ, 0, FALSE);
   m_clDefilement.SetPositions(0, 0);
+  // The bar controls take the positions back to the start, and the manager takes from them which bars show.
+  ActualiseBarresControles();
+  m_clDefilement.SetBarresAffichees(bBarreAffichee(pclGetBarreDefilement(ox::kScrollBarHorizontal)),
+                                    bBarreAffichee(pclGetBarreDefilement(ox::kScrollBarVertical)));
   m_clParamImage.SetEchelle(m_dZoom / kCent, m_dZoom / kCent);
   Invalide(nullptr, 0);
 }
@@ -149,9 +262,7 @@ void CChampImage::AppliqueZoom(double dZoom) {
   double z = dZoom;
   if (dZoom <= 0) {
     SIZE zone{};
-    GetTailleClient(zone);
-    if (m_clDefilement.bVerticaleAffichee()) zone.cx += GetSystemMetrics(SM_CXVSCROLL);
-    if (m_clDefilement.bHorizontaleAffichee()) zone.cy += GetSystemMetrics(SM_CYHSCROLL);
+    GetTailleSansBarres(zone);
     const double pw = m_nLargeurImage, ph = m_nHauteurImage;
     double rx = 1.0, ry = 1.0;
     if (m_pclImage) {
@@ -160,10 +271,10 @@ void CChampImage::AppliqueZoom(double dZoom) {
     }
     if (dZoom == ox::kZoomFitWidth) {
       z = rx * kCent;
-      if (ph * rx > zone.cy && pw > 0) z = (zone.cx - GetSystemMetrics(SM_CXVSCROLL)) / pw * kCent;
+      if (ph * rx > zone.cy && pw > 0) z = (zone.cx - nLargeurBarreVerticale()) / pw * kCent;
     } else if (dZoom == ox::kZoomFitHeight) {
       z = ry * kCent;
-      if (pw * ry > zone.cx && ph > 0) z = (zone.cy - GetSystemMetrics(SM_CYHSCROLL)) / ph * kCent;
+      if (pw * ry > zone.cx && ph > 0) z = (zone.cy - nHauteurBarreHorizontale()) / ph * kCent;
     } else {
       z = std::min(rx, ry) * kCent;
     }
@@ -178,6 +289,7 @@ void CChampImage::AppliqueZoom(double dZoom) {
     SetScrollPos(hWnd, SB_HORZ, 0, FALSE);
   }
   m_clDefilement.SetPositions(0, 0);
+  ActualiseBarresControles();
   m_clParamImage.SetEchelle(m_dZoom / kCent, m_dZoom / kCent);
   Invalide(nullptr, 0);
 }
@@ -197,17 +309,44 @@ void CChampImage::SetDefilement(bool bDefilement) {
   m_bDefilement = bDefilement ? 1 : 0;
   m_clDefilement.SetActif(bDefilement);
   const HWND hWnd = hGetHwnd();
-  if (hWnd) {
-    if (!bDefilement) {
-      ShowScrollBar(hWnd, SB_BOTH, FALSE);
-      m_clDefilement.SetPositions(0, 0);
-      m_dZoom = kCent;
-      m_clParamImage.SetEchelle(1.0, 1.0);
-    } else {
-      m_clDefilement.Initialise();
-      if (!m_hCurseurDefilement)
-        m_hCurseurDefilement = LoadCursorW(ghModuleBibliotheque, MAKEINTRESOURCEW(ox::kImageScrollCursor));
-      MetAJourDefilement(false);
+  if (!hWnd) {
+    Invalide(nullptr, 0);
+    return;
+  }
+  if (bDefilement) {
+    m_clDefilement.Initialise();
+    // Scrolling turned on makes the bar controls that the control had no need of before.
+    CreeBarresDefilement();
+  }
+  CChamp* pclVerticale = pclGetBarreDefilement(ox::kScrollBarVertical);
+  CChamp* pclHorizontale = pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  const bool bBarres = pclVerticale && pclVerticale->hGetHwnd() && pclHorizontale && pclHorizontale->hGetHwnd();
+  if (!bDefilement) {
+    if (bBarres) {
+      for (CChamp* pclBarre : {pclVerticale, pclHorizontale}) {
+        pclBarre->SetEtat(ox::kStateGreyed);
+        CDefilementImage::AfficheBarre(pclBarre, false);
+        EnableWindow(pclBarre->hGetHwnd(), FALSE);
+      }
+    }
+    ShowScrollBar(hWnd, SB_VERT, FALSE);
+    ShowScrollBar(hWnd, SB_HORZ, FALSE);
+    m_clDefilement.SetBarresAffichees(false, false);
+    // A bar control that its container's hiding left without a window goes all the same.
+    ActualiseBarresControles();
+    // The picture comes back to its start, at its own size.
+    m_clDefilement.SetPositions(0, 0);
+    m_dZoom = kCent;
+    m_clParamImage.SetEchelle(1.0, 1.0);
+  } else {
+    if (!m_hCurseurDefilement)
+      m_hCurseurDefilement = LoadCursorW(ghModuleBibliotheque, MAKEINTRESOURCEW(ox::kImageScrollCursor));
+    MetAJourDefilement(false);
+    if (bBarres) {
+      for (CChamp* pclBarre : {pclVerticale, pclHorizontale}) {
+        pclBarre->SetEtat(ox::kStateActive);
+        EnableWindow(pclBarre->hGetHwnd(), TRUE);
+      }
     }
   }
   Invalide(nullptr, 0);
@@ -215,6 +354,7 @@ void CChampImage::SetDefilement(bool bDefilement) {
 
 void CChampImage::ReinitialiseDefilement() {
   MetAJourBarres();
+  ActualiseBarresControles();
   Invalide(nullptr, 0);
 }
 
@@ -233,7 +373,7 @@ bool CChampImage::bSetCurseurImage(int32_t nCodeZone) {
   if (nCodeZone != HTCLIENT) return false;
   const int32_t nMode = m_clParamImage.nGetModeAffichage();
   SIZE client{};
-  GetTailleClient(client);
+  GetTailleVue(client);
   const bool bBarre = bBarreVerticaleNecessaire(client.cy) || bBarreHorizontaleNecessaire(client.cx);
   if (!m_bDefilement || !m_hCurseurDefilement || nMode == ox::kDisplayStretched || nMode == ox::kDisplayTiled ||
       m_bCadreImage || !bBarre)

@@ -18,14 +18,18 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/media/image/image.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/containers/identifier_allocator.h"
+#include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/effects/timed_animation.h"
+#include "draw/elements/scroll_bar_element.h"
 #include "draw/frames/frame_fixture.h"
 #include "draw/images/image_parameters.h"
 #include "ox220obj/events.h"
@@ -138,6 +142,14 @@ class ImageHooks : public PaintTest {
     made.push_back(control);
     return control;
   }
+  // A scrolling image at 10, 10, 100 pixels square, showing the picture with its bars laid out.
+  CChampImage* PlaceScrolling(FakePicture& picture) {
+    CChampImage* image = Place(nullptr, 10);
+    image->SetDefilement(true);
+    image->SetImageObjet(&picture);
+    image->MetAJourDefilement(false);
+    return image;
+  }
   DrawingImage* Drawing(int32_t type, int x) {
     CObjet* pclObjet = nullptr;
     EXPECT_EQ(ox::hrCreeObjet<DrawingImage>(&pclObjet, &CChampImage::hrInitialise), S_OK);
@@ -164,11 +176,8 @@ class ImageHooks : public PaintTest {
 // once before the tests.
 class WarmUp : public ImageHooks {};
 TEST_F(WarmUp, AnImageShowsItsScrollBars) {
-  CChampImage* image = Place(nullptr, 10);
   SizedPicture picture(400, 400);
-  image->SetDefilement(true);
-  image->SetImageObjet(&picture);
-  image->MetAJourDefilement(false);
+  CChampImage* image = PlaceScrolling(picture);
   Settle();
   image->LibereImage();
 }
@@ -295,11 +304,8 @@ TEST_F(ImageHooks, AForeignChildWindowIsNotKnown) {
 // With scrolling on, positions that someone else gave the window's bars become the control's; with scrolling off,
 // the control keeps its own.
 TEST_F(ImageHooks, ScrollPositionsAreTakenAgainFromTheWindowsBars) {
-  CChampImage* image = Place(nullptr, 10);
   SizedPicture picture(400, 400);
-  image->SetDefilement(true);
-  image->SetImageObjet(&picture);
-  image->MetAJourDefilement(false);
+  CChampImage* image = PlaceScrolling(picture);
   const HWND hWnd = image->hGetHwnd();
   ASSERT_TRUE(image->Defilement().bHorizontaleAffichee() && image->Defilement().bVerticaleAffichee());
   SetScrollPos(hWnd, SB_HORZ, 30, FALSE);
@@ -315,6 +321,85 @@ TEST_F(ImageHooks, ScrollPositionsAreTakenAgainFromTheWindowsBars) {
   image->ResynchroniseDefilement();
   EXPECT_EQ(image->Defilement().nGetPositionH(), 1);
   EXPECT_EQ(image->Defilement().nGetPositionV(), 2);
+  image->LibereImage();
+}
+
+// The bar controls show with their window's bars: active when a bar comes, greyed when it goes. Scrolling turned
+// off greys, hides and disables both; turned on, both are active and enabled again and show for the picture.
+TEST_F(ImageHooks, TheBarControlsStatesFollowTheirBarsAndScrolling) {
+  SizedPicture picture(400, 400);
+  CChampImage* image = PlaceScrolling(picture);
+  CChamp* vertical = image->pclGetBarreDefilement(ox::kScrollBarVertical);
+  CChamp* horizontal = image->pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  ASSERT_TRUE(vertical && horizontal);
+  ASSERT_TRUE(vertical->hGetHwnd() && horizontal->hGetHwnd());
+  EXPECT_EQ(GetParent(vertical->hGetHwnd()), image->hGetHwnd());
+  const auto states = [&](bool shown, int32_t state) {
+    for (CChamp* bar : {vertical, horizontal}) {
+      EXPECT_EQ(CChampImage::bBarreAffichee(bar), shown);
+      EXPECT_EQ(IsWindowVisible(bar->hGetHwnd()) != FALSE, shown);
+      EXPECT_EQ(bar->EtatAffichage().nEtat, state);
+    }
+  };
+  {
+    SCOPED_TRACE("a picture larger than the control");
+    states(true, ox::kStateActive);
+    EXPECT_TRUE(image->Defilement().bHorizontaleAffichee() && image->Defilement().bVerticaleAffichee());
+  }
+  // The picture shows in the client area less the bars' strips.
+  SIZE client{}, view{};
+  image->GetTailleClient(client);
+  image->GetTailleVue(view);
+  EXPECT_EQ(view.cx, client.cx - image->nLargeurBarreVerticale());
+  EXPECT_EQ(view.cy, client.cy - image->nHauteurBarreHorizontale());
+  image->AppliqueZoom(ox::kZoomFitAll);
+  {
+    SCOPED_TRACE("fitted whole");
+    states(false, ox::kStateGreyed);
+    EXPECT_FALSE(image->Defilement().bHorizontaleAffichee() || image->Defilement().bVerticaleAffichee());
+    image->GetTailleVue(view);
+    EXPECT_EQ(view.cx, client.cx);
+  }
+  image->AppliqueZoom(100);
+  {
+    SCOPED_TRACE("back at its size");
+    states(true, ox::kStateActive);
+  }
+  image->SetDefilement(false);
+  {
+    SCOPED_TRACE("scrolling off");
+    states(false, ox::kStateGreyed);
+    EXPECT_FALSE(IsWindowEnabled(vertical->hGetHwnd()) || IsWindowEnabled(horizontal->hGetHwnd()));
+    EXPECT_EQ(GetWindowLongW(image->hGetHwnd(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0);
+  }
+  image->SetDefilement(true);
+  {
+    SCOPED_TRACE("scrolling on again");
+    states(true, ox::kStateActive);
+    EXPECT_TRUE(IsWindowEnabled(vertical->hGetHwnd()) && IsWindowEnabled(horizontal->hGetHwnd()));
+  }
+  image->LibereImage();
+}
+
+// A style read again reaches the bar controls that stand already: each holds a copy of the frames of the bars'
+// states, which takes the new ones.
+TEST_F(ImageHooks, AStyleReadAgainReachesTheBarControls) {
+  SizedPicture picture(400, 400);
+  CChampImage* image = PlaceScrolling(picture);
+  auto* bar = dynamic_cast<CChampAscenseur*>(image->pclGetBarreDefilement(ox::kScrollBarVertical));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->pclGetStyleEtats(), nullptr);
+  CChampImage* other = Place(nullptr, 120);
+  ASSERT_NE(other->pclGetStyleBarres(), nullptr);
+  constexpr uint32_t kTrack = RGB(12, 34, 56);
+  ASSERT_NE(bar->pclGetStyleEtats()->piste.nCouleurFond, kTrack);
+  other->pclGetStyleBarres()->piste.nCouleurFond = kTrack;
+  CFluxMemoire flux;
+  other->EcritStyleType(flux);
+  flux.Positionne(0, kSeekFromStart);
+  image->LitStyleType(flux);
+  EXPECT_EQ(image->pclGetStyleBarres()->piste.nCouleurFond, kTrack);
+  EXPECT_EQ(bar->pclGetStyleEtats()->piste.nCouleurFond, kTrack);
   image->LibereImage();
 }
 

@@ -239,13 +239,17 @@ class ImageOnAWindow : public AuthoredWindowTest {
   // The picture "Large" at 20, 20, 200 pixels square, natural size with scrolling, given a 400 x 400 file of that
   // name of a red and a blue half: once both its bars show.
   ControlHandle OpenLargePicture(const wchar_t* file) {
-    const std::wstring path = ox::test::WriteTemporaryFile(file, ox::host::test::MakePng(400, 400, &Halves));
+    return OpenScrolling(file, ox::host::test::MakePng(400, 400, &Halves), WS_HSCROLL | WS_VSCROLL);
+  }
+  // The picture "Large" as above showing the PNG bytes written to that file: once the window's bars of `bars` show.
+  ControlHandle OpenScrolling(const wchar_t* file, const std::vector<uint8_t>& png, LONG bars) {
+    const std::wstring path = ox::test::WriteTemporaryFile(file, png);
     OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
     ControlHandle image = window[L"Large"];
     image.Set(Property::kValue, path);
     const HWND hwnd = image.Hwnd();
-    EXPECT_TRUE(ox::test::PumpUntil(
-        [&] { return (GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) == (WS_HSCROLL | WS_VSCROLL); }));
+    EXPECT_TRUE(
+        ox::test::PumpUntil([&] { return (GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) == bars; }));
     return image;
   }
   // A looper of three rows a line of kLine96 apart, each with the picture "Round" at kRoundLeft96, kRoundTop96 in it,
@@ -283,6 +287,24 @@ class ImageOnAWindow : public AuthoredWindowTest {
     UpdateWindow(hWnd);
     return hWnd;
   }
+  // The scroll-bar control of the image's window that stands in for the window's own bar of that direction (a child
+  // window of the image with the upright style or without it), or null.
+  static HWND BarControl(HWND image, bool upright) {
+    for (HWND child = GetWindow(image, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (((GetWindowLongW(child, GWL_STYLE) & SBS_VERT) != 0) == upright) return child;
+    return nullptr;
+  }
+  // A press on the thumb of a horizontal bar control standing at its start (just past its left arrow, as long as
+  // the bar is high), dragged that far to the right with the real mouse, then released.
+  static void DragThumbAtStart(HWND bar, LONG distance) {
+    RECT rc{};
+    GetWindowRect(bar, &rc);
+    const POINT thumb{rc.left + (rc.bottom - rc.top) + Screen::Scaled(6), (rc.top + rc.bottom) / 2};
+    ox::test::InputBatch drag;
+    drag.MoveTo(thumb).Press();
+    for (int i = 1; i <= 6; ++i) drag.MoveTo(POINT{thumb.x + distance * i / 6, thumb.y});
+    drag.Release().Send();
+  }
   // The type slots of the control's interface object, with a reference for the caller.
   static IInterfaceChampImage* Slots(const ControlHandle& image) {
     auto* root = static_cast<IObjetRacine*>(image.Object());
@@ -304,12 +326,10 @@ TEST_F(WarmUp, ScrollBarsAndTheMenuShowOnce) {
   ControlHandle image = window[L"Large"];
   image.Set(Property::kValue, path);
   EXPECT_TRUE(Shows(image, 100, 100, kRed));
-  SCROLLBARINFO bar{};
-  bar.cbSize = sizeof bar;
-  ASSERT_TRUE(GetScrollBarInfo(image.Hwnd(), OBJID_HSCROLL, &bar));
-  const POINT thumb{bar.rcScrollBar.left + (bar.xyThumbTop + bar.xyThumbBottom) / 2,
-                    (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
-  ox::test::InputBatch().MoveTo(thumb).Press().MoveTo(POINT{thumb.x + Screen::Scaled(10), thumb.y}).Release().Send();
+  const HWND bar = BarControl(image.Hwnd(), false);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(bar) != FALSE; }));
+  DragThumbAtStart(bar, Screen::Scaled(10));
   ox::test::PumpFor(std::chrono::milliseconds(50));
   image.Set(Property::kValue,
             ox::test::WriteTemporaryFile(L"ox_image_warm_file.png", ox::host::test::MakePng(400, 400, &Halves)));
@@ -871,20 +891,126 @@ TEST_F(ImageOnAWindow, DraggingTheHorizontalThumbScrollsTheLargePicture) {
   ASSERT_NE(hwnd, nullptr);
   EXPECT_TRUE(Shows(image, 170, 100, kRed));
 
-  SCROLLBARINFO bar{};
-  bar.cbSize = sizeof bar;
-  ASSERT_TRUE(GetScrollBarInfo(hwnd, OBJID_HSCROLL, &bar));
-  const POINT thumb{bar.rcScrollBar.left + (bar.xyThumbTop + bar.xyThumbBottom) / 2,
-                    (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
-  // The system tracks the thumb in a loop of its own until the button is up: the whole drag is queued first.
-  ox::test::InputBatch drag;
-  drag.MoveTo(thumb).Press();
-  const LONG distance = bar.rcScrollBar.right + Screen::Scaled(20) - thumb.x;
-  for (int i = 1; i <= 6; ++i) drag.MoveTo(POINT{thumb.x + distance * i / 6, thumb.y});
-  drag.Release().Send();
-  EXPECT_TRUE(Shows(image, 170, 100, kBlue))
-      << std::hex << PixelAt(image, 170, 100) << std::dec << " thumb " << thumb.x << "," << thumb.y << " bar "
-      << bar.rcScrollBar.left << "-" << bar.rcScrollBar.right;
+  // The bar the user sees is the control's own, drawn with its style, in the client area's bottom strip.
+  const HWND bar = BarControl(hwnd, false);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(IsWindowVisible(bar));
+  RECT rc{};
+  GetWindowRect(bar, &rc);
+  DragThumbAtStart(bar, rc.right - rc.left);
+  EXPECT_TRUE(Shows(image, 170, 100, kBlue)) << std::hex << PixelAt(image, 170, 100);
+  EXPECT_GT(GetScrollPos(hwnd, SB_HORZ), 0);
+}
+
+// Zoomed to 150, the 400 x 400 picture is 600 x 600: the two bar controls show in place of the window's bars, hold
+// the same range, page and position, and scrolling by the horizontal one moves the picture. Scrolling turned off
+// hides and disables both and takes the window's bars away; turned on again, both come back.
+TEST_F(ImageOnAWindow, TheBarControlsScrollAZoomedPictureAndFollowScrollingOffAndOn) {
+  ControlHandle image = OpenLargePicture(L"ox_image_bar_controls.png");
+  const HWND hwnd = image.Hwnd();
+  ASSERT_NE(hwnd, nullptr);
+  image.Set(Property::kZoom, 150);
+  ASSERT_DOUBLE_EQ(std::stod(image.Text(Property::kZoom)), 150.0);
+  const HWND upright = BarControl(hwnd, true), across = BarControl(hwnd, false);
+  ASSERT_NE(upright, nullptr);
+  ASSERT_NE(across, nullptr);
+  const auto barsShown = [&] { return IsWindowVisible(upright) && IsWindowVisible(across); };
+  ASSERT_TRUE(ox::test::PumpUntil(barsShown));
+  EXPECT_TRUE(IsWindowEnabled(upright) && IsWindowEnabled(across));
+  const auto windowBars = [&] { return GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL); };
+  EXPECT_EQ(windowBars(), WS_HSCROLL | WS_VSCROLL);
+  // The bars stand inside the control, at its right and bottom edges.
+  RECT control{}, vertical{}, horizontal{};
+  GetWindowRect(hwnd, &control);
+  GetWindowRect(upright, &vertical);
+  GetWindowRect(across, &horizontal);
+  EXPECT_LE(vertical.right, control.right);
+  EXPECT_GT(vertical.right, control.right - Screen::Scaled(4));
+  EXPECT_GT(horizontal.bottom, control.bottom - Screen::Scaled(4));
+  EXPECT_LE(horizontal.right, vertical.left) << "the bar across ends where the upright bar begins";
+  for (const int kind : {SB_VERT, SB_HORZ}) {
+    SCOPED_TRACE(kind == SB_VERT ? "vertical" : "horizontal");
+    SCROLLINFO own{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0}, shown{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(GetScrollInfo(hwnd, kind, &own));
+    SendMessageW(kind == SB_VERT ? upright : across, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(&shown));
+    EXPECT_NEAR(own.nMax, Screen::Scaled(600) - 1, 2);
+    EXPECT_EQ(shown.nMax, own.nMax);
+    EXPECT_EQ(shown.nPage, own.nPage);
+    EXPECT_EQ(shown.nPos, 0);
+  }
+  // 600 wide, red to 300: the point at 170 shows red, and blue once the thumb went to the end.
+  EXPECT_TRUE(Shows(image, 170, 100, kRed));
+  RECT rc{};
+  GetWindowRect(across, &rc);
+  // Just before the right arrow (as long as the bar is high): the track at the start, the thumb at the end.
+  const POINT beforeArrow{rc.right - rc.left - (rc.bottom - rc.top) - Screen::Scaled(3), (rc.bottom - rc.top) / 2};
+  const COLORREF track = ox::test::Capture::Window(across).Pixel(beforeArrow);
+  DragThumbAtStart(across, rc.right - rc.left);
+  EXPECT_TRUE(Shows(image, 170, 100, kBlue)) << std::hex << PixelAt(image, 170, 100);
+  SCROLLINFO end{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(GetScrollInfo(hwnd, SB_HORZ, &end));
+  const int position = GetScrollPos(hwnd, SB_HORZ);
+  EXPECT_EQ(position, end.nMax - int(end.nPage) + 1) << "at the end";
+  EXPECT_EQ(SendMessageW(across, SBM_GETPOS, 0, 0), position) << "the bar control holds the window's position";
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    return !Near(ox::test::Capture::Window(across).Pixel(beforeArrow), track, 8);
+  })) << "the thumb reaches the end of its track";
+
+  IInterfaceChampImage* slots = Slots(image);
+  ASSERT_NE(slots, nullptr);
+  slots->SetDefilement(OXFALSE);
+  ox::test::PumpPending();
+  EXPECT_FALSE(slots->bGetDefilement());
+  EXPECT_FALSE(IsWindowVisible(upright) || IsWindowVisible(across));
+  EXPECT_FALSE(IsWindowEnabled(upright) || IsWindowEnabled(across));
+  EXPECT_EQ(windowBars(), 0);
+  // Back to its start at its own size: the left half shows at 170 again.
+  EXPECT_DOUBLE_EQ(std::stod(image.Text(Property::kZoom)), 100.0);
+  EXPECT_TRUE(Shows(image, 170, 100, kRed));
+
+  slots->SetDefilement(OXTRUE);
+  ox::test::PumpPending();
+  EXPECT_TRUE(barsShown());
+  EXPECT_TRUE(IsWindowEnabled(upright) && IsWindowEnabled(across));
+  EXPECT_EQ(windowBars(), WS_HSCROLL | WS_VSCROLL);
+  EXPECT_EQ(GetScrollPos(hwnd, SB_HORZ), 0);
+  EXPECT_EQ(SendMessageW(across, SBM_GETPOS, 0, 0), 0);
+  slots->nLibere();
+}
+
+// A picture wider than the control and lower than it needs only the bar across: the upright bar control stays
+// hidden, the bar across runs the whole width, and after the control was hidden and shown again it still scrolls
+// the picture.
+TEST_F(ImageOnAWindow, AWidePictureScrollsByTheBarAcrossAloneAfterTheControlShowsAgain) {
+  ControlHandle image = OpenScrolling(L"ox_image_wide_bar.png", ox::host::test::MakePng(1000, 150, &Wide), WS_HSCROLL);
+  const HWND hwnd = image.Hwnd();
+  ASSERT_EQ(GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), WS_HSCROLL);
+  const HWND across = BarControl(hwnd, false);
+  ASSERT_NE(across, nullptr);
+  const HWND upright = BarControl(hwnd, true);
+  EXPECT_TRUE(!upright || !IsWindowVisible(upright));
+  RECT control{}, bar{};
+  GetClientRect(hwnd, &control);
+  GetWindowRect(across, &bar);
+  EXPECT_EQ(bar.right - bar.left, control.right) << "the whole width: no upright bar to stop at";
+
+  // The drag cursor shows over the picture, not over the bar, which asks its parent first.
+  const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+  SetCursor(arrow);
+  EXPECT_EQ(SendMessageW(hwnd, WM_SETCURSOR, WPARAM(across), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), FALSE);
+  EXPECT_EQ(GetCursor(), arrow);
+  EXPECT_EQ(SendMessageW(hwnd, WM_SETCURSOR, WPARAM(hwnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), TRUE);
+  EXPECT_NE(GetCursor(), arrow) << "the drag cursor";
+
+  image.Set(Property::kVisible, 0);
+  ox::test::PumpPending();
+  image.Set(Property::kVisible, 1);
+  ox::test::PumpPending();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(across) != FALSE; }));
+  EXPECT_TRUE(IsWindowEnabled(across));
+  EXPECT_TRUE(Shows(image, 100, 60, kGreen));
+  DragThumbAtStart(across, bar.right - bar.left);
+  EXPECT_TRUE(Shows(image, 100, 60, kBlue)) << std::hex << PixelAt(image, 100, 60);
   EXPECT_GT(GetScrollPos(hwnd, SB_HORZ), 0);
 }
 
