@@ -913,6 +913,9 @@ bool CChampTable::bClicCellule(int64_t nLigne, int32_t nColonne, const ox::Mouse
                                         : nColonneSaisissableVoisine(nLigne, m_nColonneSaisie, false));
       if (nCible >= 0) bEntreSaisieCellule(m_nLigneCurseur, nCible, 2, 0);
       if (nCible >= 0) AfficheColonne(nCible);
+      // The press on a combo cell's arrow opens its list, as it does when it starts the editing.
+      if (nCible == nColonne && alive.Continue() && hGetHwnd() && m_bEnSaisie && m_nColonneSaisie == nColonne)
+        OuvreComboCellule(nLigne, nColonne, evenement.x, evenement.y);
       return true;
     }
     if (!bQuitteCellule(m_nLigneCurseur, m_nColonneSaisie, 0, true)) return false;
@@ -929,7 +932,10 @@ bool CChampTable::bClicCellule(int64_t nLigne, int32_t nColonne, const ox::Mouse
   }
   if (nMode == ox::kTableEffectiveEdit && bSaisieAutorisee(ox::kTableEditByClick) && nLigne >= 0) {
     const int32_t nCible = nColonne < 0 ? nColonneSaisissableVoisine(m_nLigneCurseur, -1, false) : nColonne;
-    return bDemarreSaisie(nCible, ox::kTableEditByClick);
+    if (!bDemarreSaisie(nCible, ox::kTableEditByClick)) return false;
+    if (nCible == nColonne && alive.Continue() && hGetHwnd())
+      OuvreComboCellule(nLigne, nColonne, evenement.x, evenement.y);
+    return true;
   }
   if (bDemarrable && nLigne >= 0 && bDemarreSaisie(nColonne, ox::kTableEditByClick) && alive.Continue()) {
     // A press on a combo cell's arrow opens its list; in mode 3 the press goes on to the cell's edit.

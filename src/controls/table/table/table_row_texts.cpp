@@ -3,6 +3,8 @@
 // and a selection of cells gives the selected cells only. Each cell's text follows a word of options.
 #include <windows.h>
 
+#include <wchar.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/strings/wide_string.h"
+#include "draw/markup/markup_drawing.h"
+#include "draw/markup/markup_reading.h"
 
 namespace {
 constexpr wchar_t kFinLigne[] = L"\r\n";
@@ -82,6 +86,12 @@ void CChampTable::sGetTexteCellule(int64_t nLigne, int32_t nColonne, CChaine& sT
   }
   // A rich text column's cell holding RTF reads as the text that the user sees, without its codes.
   if ((nOptions & ox::kTableTextRichToPlain) && colonne.bEstSaisieRTF()) bTexteBrutDeRTF(sCellule);
+  // A marked-up text reads as the text that it shows, without its codes.
+  if ((nOptions & ox::kTableTextMultilingual) && wcschr(sCellule.pszOuVide(), ox::kEchappement)) {
+    CChaine sSimple;
+    ExtraitTexteBalise(sCellule.pszOuVide(), sSimple, hGetFenetreParente(), ox::kExtraitSansSeparateurs);
+    sCellule.Affecte(sSimple.pszOuVide());
+  }
   // TODO(draw): with option 0x04 a multilingual text gives the current language's, once the drawing services
   // resolve the languages of a text.
   std::wstring s = sCellule.pszOuVide();

@@ -118,6 +118,32 @@ TEST_F(ComboColumn, AClickEditsAComboCellInItsEditPartAndATownTypedThereIsTheCel
   EXPECT_EQ(CellText(0, 1), L"Paris");
 }
 
+// A press on the arrow at the right of a combo cell edits the cell with its list open, whether it starts the editing
+// or moves the editor there from another row; a press on the cell's text leaves the list shut.
+TEST_F(ComboColumn, APressOnAComboCellsArrowOpensItsList) {
+  ASSERT_NE(OpenTable(), nullptr);
+  const auto pressArrowOf = [this](int row) {
+    ox::test::InputBatch().MoveTo(CellPoint(row, kCodeWidth96 + kTownWidth96 - 6)).Click().Send();
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+    const HWND focus = GetFocus();
+    return focus && IsChild(hwnd, focus) ? GetParent(focus) : nullptr;
+  };
+  const auto closeList = [] {
+    ox::test::Keyboard().Press(VK_ESCAPE);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+  };
+  HWND combo = pressArrowOf(1);
+  ASSERT_NE(combo, nullptr) << "the cell is edited";
+  EXPECT_NE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0), 0) << "the press starts the editing";
+  closeList();
+  combo = pressArrowOf(0);
+  ASSERT_NE(combo, nullptr);
+  EXPECT_NE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0), 0) << "the press moves the editor to another row";
+  closeList();
+  ASSERT_TRUE(EditTown(1));
+  EXPECT_EQ(SendMessageW(GetParent(GetFocus()), CB_GETDROPPEDSTATE, 0, 0), 0) << "a press on the text";
+}
+
 // Tab from a code cell moves the edited column to the combo's, with its entry event: what is typed there is the
 // town's, and the next Tab stores it.
 TEST_F(ComboColumn, TabFromTheCodeEditsTheComboCellOfTheSameRow) {

@@ -124,5 +124,18 @@ TEST_F(TableTexts, ARichTextColumnCopiesItsPlainText) {
   EXPECT_STREQ(text.pszOuVide(), rtf);
 }
 
+// A marked-up text copies as the text that it shows, without its codes; the plain value texts keep them.
+TEST_F(TableTexts, AMarkedUpTextCopiesAsTheTextItShows) {
+  const wchar_t* marked = L"Plain \x1BTRred\x1BTN \x1BPG+bold\x1BPG-";
+  table->SetValeurCellule(1, 1, CValeur(marked));
+  CChaine text;
+  table->sGetTexteCellule(1, 1, text, kTableTextCopy);
+  EXPECT_STREQ(text.pszOuVide(), L"Plain red bold");
+  table->sGetTexteLigne(1, text, kTableTextCopy);
+  EXPECT_STREQ(text.pszOuVide(), L"A2\tPlain red bold");
+  table->sGetTexteCellule(1, 1, text, kTableTextShown);
+  EXPECT_STREQ(text.pszOuVide(), marked);
+}
+
 }  // namespace
 }  // namespace ox::test
