@@ -177,8 +177,13 @@ void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
   if (bAjout && bLigneVide(m_nLigneCurseur)) {
     // The first change typed into the input row makes it a row, at its place: the input row moves down. A looper
     // that browses its source begins adding a record there instead, which the source takes when the row is left.
+    // With windows per row, the input row's window, whose copy is typed into, becomes the new row's.
     const bool bParcours = m_nModeContenu == ox::kListRowsBound;
+    const int32_t bAvant = std::exchange(m_bAjoutLigneSaisie, 1);
     const int64_t nNouvelle = bParcours ? nDebuteAjout() : AjouteLigne(L"");
+    if (alive.HasNativeWindow() && nNouvelle >= 0 && bAvecFenetresSupport() && bAdopteSupportSaisie(nNouvelle))
+      PlaceSupportSaisie();
+    m_bAjoutLigneSaisie = bAvant;
     if (!alive.HasNativeWindow()) return;
     if (nNouvelle >= 0) SelectionneLigne(nNouvelle);
   }
@@ -217,7 +222,7 @@ bool CChampZoneRepetee::bControleAccepteSaisie(int32_t nDrapeau) { return bLigne
 bool CChampZoneRepetee::bLigneSaisieVisible() {
   // A looper that browses its source shows one once it has a source, as its table does.
   if (m_nModeContenu == ox::kListRowsBound && !m_clLiaison.bEstLiee()) return false;
-  return m_bLigneSaisie != 0 && !bAvecFenetresSupport() && bControleAccepteSaisie(1);
+  return m_bLigneSaisie != 0 && bControleAccepteSaisie(1);
 }
 
 int64_t CChampZoneRepetee::nGetNbRepetitions() { return nGetNbLignesTotal(); }
@@ -595,6 +600,8 @@ CChamp* CChampZoneRepetee::pclChampDeLigne(int64_t nLigne, CChamp* pclChamp) {
   // With windows per row, a row is typed into through its own copies: a copy of another row stands for its
   // template.
   CChamp* pclModele = pclGetModele(pclChamp);
+  // The input row's window is made once it is needed.
+  if (!m_pclSupportSaisie && nLigne == nGetNbLignes()) PlaceSupportSaisie();
   CChampInterneZoneRepetee* pclSupport = dynamic_cast<CChampInterneZoneRepetee*>(pclGetSupportLigne(nLigne));
   CChamp* pclCopie = pclSupport ? pclSupport->pclGetCopie(pclModele) : nullptr;
   return pclCopie ? pclCopie : pclChamp;
