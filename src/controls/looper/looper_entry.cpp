@@ -735,6 +735,9 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp, WPARAM n
     if (!alive.Continue()) return false;
     SetLigneCurseur(nLigne, 0);
     if (!alive.Continue() || !bEntreeLigneEnSaisie()) return false;
+    // A bound row read again as it becomes current comes without its windows: it gets them back.
+    CompleteSupports(false);
+    if (!alive.Continue()) return false;
   } else {
     SelectionneAuClic(nLigne, nTouches);
     if (!alive.Continue()) return false;

@@ -5058,6 +5058,61 @@ TEST_F(LooperOnAWindow, BoundItShowsAnInputRowAfterItsRecordsAndWhatIsTypedThere
   EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew + 1)) << "an input row left untouched adds nothing";
 }
 
+// The same with windows per row: the input row's own window takes the click and the typing, the record is added
+// once the row is left, and its row's window shows it with the input row's window, empty, below.
+TEST_F(LooperOnAWindow, BoundWithWindowsPerRowWhatIsTypedIntoTheInputRowsWindowIsANewRecordWhenLeft) {
+  constexpr int kFew = 3;
+  OpenOrders(kFew);
+  ShowWindowsPerRow();
+  face->SetLigneSaisie(OXTRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(Count(), kFew) << "the input row is no row";
+  // The rows' windows at the left edge, from the top down.
+  const auto rowWindows = [&] {
+    std::vector<std::pair<LONG, HWND>> rows;
+    for (HWND h : DirectChildren(hwnd)) {
+      RECT r{};
+      GetWindowRect(h, &r);
+      MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+      if (r.left == 0 && IsWindowVisible(h)) rows.emplace_back(r.top, h);
+    }
+    std::sort(rows.begin(), rows.end());
+    std::vector<HWND> windows;
+    for (const auto& row : rows) windows.push_back(row.second);
+    return windows;
+  };
+  ASSERT_EQ(rowWindows().size(), size_t(kFew + 1)) << "the records' windows and the input row's after them";
+  const HWND input = rowWindows().back();
+  const HWND copy = EditIn(input);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(TextOf(copy), L"");
+  ClickOn(copy);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kFew && GetFocus() == copy; })) << Current();
+  keyboard.Type(L"Newco");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return TextOf(copy) == L"Newco"; })) << TextOf(copy);
+  EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew)) << "no record before the row is left";
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+  const std::vector<int64_t> after = data::RecordNumbers(L"ORDERS");
+  ASSERT_EQ(after.size(), size_t(kFew + 1)) << "the row typed is a record";
+  EXPECT_EQ(data::ReadItem(L"ORDERS", after.back(), L"CUSTOMER"), L"Newco");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count() == kFew + 1; })) << Count();
+  const auto rowShows = [&](size_t row, const wchar_t* text) {
+    const std::vector<HWND> windows = rowWindows();
+    return row < windows.size() && EditIn(windows[row]) && TextOf(EditIn(windows[row])) == text;
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return rowShows(kFew, L"Newco"); })) << "the new record's row shows it";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return rowWindows().size() == kFew + 2 && rowShows(kFew + 1, L""); }))
+      << "every record's window, and the input row's, empty again, below them";
+  ClickOn(EditIn(rowWindows().back()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kFew + 1; })) << Current();
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+  EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew + 1)) << "an input row left untouched adds nothing";
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
 // The customers that the rows' own windows show, from the top of the view down: each window's edit text.
 std::vector<std::wstring> CustomersShown(HWND looper) {
   RECT client{};
