@@ -193,7 +193,11 @@ void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
   if (nColonne >= 0 && nLigne >= 0) StockeValeurChamp(pclChamp, nColonne, nLigne);
   nEnvoieNotification(ox::kEventModified);
   if (!alive.HasNativeWindow()) return;
-  if (nLigne < 0 || nLigne != m_nLigneCurseur || !m_bEnSaisie) return;
+  if (nLigne < 0 || nLigne != m_nLigneCurseur) return;
+  // With windows per row, a click takes the input into a row's copy without an entry of the looper's: the row made
+  // of the input row is brought into view all the same.
+  const bool bCopieTapee = bAvecFenetresSupport() && pclGetSupportDeCopie(pclChamp);
+  if (!m_bEnSaisie && !(bAjout && bCopieTapee)) return;
   // A row made of the input row shows, with the input row after it. Under breaks the new row may open a group
   // whose header pushes it down: it is brought back into view before the live row goes over it.
   if (bAjout) {
@@ -202,7 +206,7 @@ void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
     if (nGetNbNiveauxRupture() > 0) AfficheLigne(nLigne);
     if (!alive.Continue()) return;
     PositionneSupportDefaut(false);
-    if (!alive.Continue()) return;
+    if (!alive.Continue() || !m_bEnSaisie) return;
   }
   // The row typed into is still the live row: the table keeps what depends on the cell in step (its search index,
   // its totals, the row's display event).

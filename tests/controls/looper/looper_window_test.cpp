@@ -2931,6 +2931,13 @@ void LooperOnAWindow::TypesIntoTheInputRowsOwnWindow(bool grouped, bool byClick)
   EXPECT_EQ(Current(), 4);
   EXPECT_EQ(GetFocus(), copy) << "the copy typed into keeps the input";
   EXPECT_EQ(TextOf(copy), L"Quay");
+  // Under breaks the new row opens a group of its own: it stays wholly in view under its header.
+  RECT client{}, typed{};
+  GetClientRect(hwnd, &client);
+  GetWindowRect(copy, &typed);
+  MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&typed), 2);
+  EXPECT_GE(typed.top, 0);
+  EXPECT_LE(typed.bottom, client.bottom) << "the row typed into stays in view";
   ox::test::PumpFor(std::chrono::milliseconds(60));
   ox::test::SaveWindowSheet(
       hwnd, grouped ? L"looper-windows-input-row-under-breaks-typed" : L"looper-windows-input-row-typed");
