@@ -308,6 +308,15 @@ class LooperOnAWindow : public AuthoredWindowTest {
     if (holdLoading) loadingHeld = KillTimer(hwnd, kLoadingTimer) != FALSE;
     ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
   }
+  // The row typed into left for the first row: the source holds one record more, with the customer typed.
+  void LeavesForTheFirstRowWithANewRecord(int records, const wchar_t* customer) {
+    ClickAt(LabelOf(0));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+    const std::vector<int64_t> after = data::RecordNumbers(L"ORDERS");
+    ASSERT_EQ(after.size(), size_t(records + 1)) << "the row typed is a record";
+    EXPECT_EQ(data::ReadItem(L"ORDERS", after.back(), L"CUSTOMER"), customer);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Count() == records + 1; })) << Count();
+  }
   bool holdLoading = false;
   bool loadingHeld = false;
   std::wstring Customer() { return window->Member(L"Customer").Text(Property::kValue); }
@@ -5046,12 +5055,8 @@ TEST_F(LooperOnAWindow, BoundItShowsAnInputRowAfterItsRecordsAndWhatIsTypedThere
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Customer() == L"Newco"; })) << Customer();
   ox::test::SaveWindowSheet(hwnd, L"looper-bound-input-row");
   EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew)) << "no record before the row is left";
-  ClickAt(LabelOf(0));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
-  const std::vector<int64_t> after = data::RecordNumbers(L"ORDERS");
-  ASSERT_EQ(after.size(), size_t(kFew + 1)) << "the row typed is a record";
-  EXPECT_EQ(data::ReadItem(L"ORDERS", after.back(), L"CUSTOMER"), L"Newco");
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count() == kFew + 1; })) << Count();
+  LeavesForTheFirstRowWithANewRecord(kFew, L"Newco");
+  if (HasFatalFailure()) return;
   EXPECT_EQ(Customer(), CustomerOf(0));
   // The new record shows in its row, and the input row below it is empty again.
   ClickAt(LabelOf(kFew));
@@ -5098,12 +5103,8 @@ TEST_F(LooperOnAWindow, BoundWithWindowsPerRowWhatIsTypedIntoTheInputRowsWindowI
   keyboard.Type(L"Newco");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return TextOf(copy) == L"Newco"; })) << TextOf(copy);
   EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew)) << "no record before the row is left";
-  ClickAt(LabelOf(0));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
-  const std::vector<int64_t> after = data::RecordNumbers(L"ORDERS");
-  ASSERT_EQ(after.size(), size_t(kFew + 1)) << "the row typed is a record";
-  EXPECT_EQ(data::ReadItem(L"ORDERS", after.back(), L"CUSTOMER"), L"Newco");
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count() == kFew + 1; })) << Count();
+  LeavesForTheFirstRowWithANewRecord(kFew, L"Newco");
+  if (HasFatalFailure()) return;
   const auto rowShows = [&](size_t row, const wchar_t* text) {
     const std::vector<HWND> windows = rowWindows();
     return row < windows.size() && EditIn(windows[row]) && TextOf(EditIn(windows[row])) == text;
