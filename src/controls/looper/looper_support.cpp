@@ -15,6 +15,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/name_index.h"
+#include "controls/base/window_display_services.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_breaks.h"
@@ -214,6 +215,14 @@ void CChampInterneZoneRepetee::Vide() {
     clModeleDeCopie.clear();
     return;
   }
+  // Each copy leaves its window's bookkeeping first: the window's current control is never a copy that goes.
+  ox::ReferenceSnapshot<CChamp> copies;
+  clConteneur.CopieDescendants(copies);
+  for (CChamp* pclCopie : copies)
+    if (ox::WindowDisplayServices* pclServices = pclCopie->pclGetServicesAffichageMere()) {
+      if (pclServices->pclGetChampEnCours() == pclCopie) pclServices->SetChampEnCours(nullptr);
+      pclServices->OublieChamp(pclCopie);
+    }
   DetruitFenetre();
   clConteneur.LibereChamps(0);
   clCopieDeModele.clear();

@@ -2981,6 +2981,26 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowUnderBreaksAClickOnTheInputRowsWindowAn
   TypesIntoTheInputRowsOwnWindow(true, true);
 }
 
+// Back to painted rows while a row's copy holds the input: the copies go, and a press on a painted row's edit
+// enters that row as it does in a looper that never had windows per row.
+TEST_F(LooperOnAWindow, WithWindowsPerRowTurnedOffWhileACopyHoldsTheInputAPressEntersAPaintedRow) {
+  OpenPeople();
+  ShowWindowsPerRow();
+  const HWND copy = EditIn(ChildAt(hwnd, 2 * Pitch()));
+  ClickOn(copy);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && GetFocus() == copy; }));
+  keyboard.Type(L"X");
+  ClickOn(EditIn(ChildAt(hwnd, 3 * Pitch())));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_FALSE(IsWindow(copy)) << "the rows' copies went";
+  ClickAt(EditOf(1));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 1 && TownHasFocus(); }));
+  EXPECT_EQ(Town(), L"Town1");
+  EXPECT_NE(RowValue(3).find(L"Town2X"), std::wstring::npos) << RowValue(3);
+}
+
 // With windows per row, the input row's window stands after the last row as rows are deleted and added, waits out
 // of sight while the rows fill the view, and comes back after the last row when the view scrolls to the end.
 TEST_F(LooperOnAWindow, WithWindowsPerRowTheInputRowsWindowFollowsTheRowsAsTheyGoAndTheViewScrolls) {
