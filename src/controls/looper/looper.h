@@ -699,7 +699,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void SetSuspendu(bool bSuspendu) override;
 
   // ---- Rows with windows of their own (looper_support.cpp)
-  // The support control of a band of a row, null when there is none; made on demand.
+  // The support control of a band of a row, null when there is none; made on demand. The input row's body answers
+  // the input row's own window.
   CChampInterneZoneRepetee* nGetInfoFenSupport(int64_t nLigne, int32_t nBande);
   CChampInterneZoneRepetee* pclCreeSupport(int64_t nLigne, int32_t nBande);
   // The window that shows a row: its first support control, else the looper's support window.
@@ -725,6 +726,12 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // out of sight while it is out of view. The rows' windows are painted again.
   void PlaceSupportsVisibles();
   void RedessineSupportsVisibles();
+  // The input row has a window of its own too, which no row's cell files: it stands after the last row while the
+  // input row shows, parked while it is out of view. The first change typed into it makes it a row's: the row made
+  // of the input row files it, with what is typed there, and the input row below gets a new window.
+  void PlaceSupportSaisie();
+  void LibereSupportSaisie();
+  bool bAdopteSupportSaisie(int64_t nLigne);
   // A zoom or DPI change passed to the copies in the windows of the range's rows, of the rows whose headers stand
   // pinned and of the caret row, each row once.
   void ChangeEchelleSupports(const stEchelle& changement);
@@ -986,13 +993,15 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t m_nHauteurLigne = ox::kLooperLineHeight;  // at 96 dpi
   int32_t m_bAscenseurVertical = 0;
   int32_t m_nOptionClic = 0;
-  int64_t m_nLigneSupportDefaut = -1;                    // -1 while the support window is parked
-  int64_t m_nLigneZonesPlacees = ox::kBreakRowNone;      // the break zones' controls are parked meanwhile
-  CChamp* m_pclChampEnSaisie = nullptr;                  // one reference
-  int32_t m_nTailleReference = 0;                        // at the control's DPI
-  CChamp* m_pclChampSurvole = nullptr;                   // not counted
-  CChampLigneZoneRepetee* m_pclSupportDefaut = nullptr;  // one reference
-  uint32_t m_clCouleurLigne = ox::kCouleurNonFixee;      // not set
+  int64_t m_nLigneSupportDefaut = -1;                      // -1 while the support window is parked
+  int64_t m_nLigneZonesPlacees = ox::kBreakRowNone;        // the break zones' controls are parked meanwhile
+  CChamp* m_pclChampEnSaisie = nullptr;                    // one reference
+  int32_t m_nTailleReference = 0;                          // at the control's DPI
+  CChamp* m_pclChampSurvole = nullptr;                     // not counted
+  CChampLigneZoneRepetee* m_pclSupportDefaut = nullptr;    // one reference
+  CChampInterneZoneRepetee* m_pclSupportSaisie = nullptr;  // one reference: the input row's window
+  int32_t m_bAjoutLigneSaisie = 0;                         // the input row is being made a row by what is typed there
+  uint32_t m_clCouleurLigne = ox::kCouleurNonFixee;        // not set
   // The looper draws the controls of a break zone over the zone's band: a control that asks its window's parent,
   // the looper, for what lies under it finds that band in the target already.
   bool m_bChampsZoneEnDessin = false;

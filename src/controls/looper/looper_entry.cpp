@@ -177,8 +177,13 @@ void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
   if (bAjout && bLigneVide(m_nLigneCurseur)) {
     // The first change typed into the input row makes it a row, at its place: the input row moves down. A looper
     // that browses its source begins adding a record there instead, which the source takes when the row is left.
+    // With windows per row, the input row's window, whose copy is typed into, becomes the new row's.
     const bool bParcours = m_nModeContenu == ox::kListRowsBound;
+    const int32_t bAvant = std::exchange(m_bAjoutLigneSaisie, 1);
     const int64_t nNouvelle = bParcours ? nDebuteAjout() : AjouteLigne(L"");
+    if (alive.HasNativeWindow() && nNouvelle >= 0 && bAvecFenetresSupport() && bAdopteSupportSaisie(nNouvelle))
+      PlaceSupportSaisie();
+    m_bAjoutLigneSaisie = bAvant;
     if (!alive.HasNativeWindow()) return;
     if (nNouvelle >= 0) SelectionneLigne(nNouvelle);
   }
@@ -188,7 +193,11 @@ void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
   if (nColonne >= 0 && nLigne >= 0) StockeValeurChamp(pclChamp, nColonne, nLigne);
   nEnvoieNotification(ox::kEventModified);
   if (!alive.HasNativeWindow()) return;
-  if (nLigne < 0 || nLigne != m_nLigneCurseur || !m_bEnSaisie) return;
+  if (nLigne < 0 || nLigne != m_nLigneCurseur) return;
+  // With windows per row, a click takes the input into a row's copy without an entry of the looper's: the row made
+  // of the input row is brought into view all the same.
+  const bool bCopieTapee = bAvecFenetresSupport() && pclGetSupportDeCopie(pclChamp);
+  if (!m_bEnSaisie && !(bAjout && bCopieTapee)) return;
   // A row made of the input row shows, with the input row after it. Under breaks the new row may open a group
   // whose header pushes it down: it is brought back into view before the live row goes over it.
   if (bAjout) {
@@ -197,7 +206,7 @@ void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
     if (nGetNbNiveauxRupture() > 0) AfficheLigne(nLigne);
     if (!alive.Continue()) return;
     PositionneSupportDefaut(false);
-    if (!alive.Continue()) return;
+    if (!alive.Continue() || !m_bEnSaisie) return;
   }
   // The row typed into is still the live row: the table keeps what depends on the cell in step (its search index,
   // its totals, the row's display event).
@@ -217,7 +226,7 @@ bool CChampZoneRepetee::bControleAccepteSaisie(int32_t nDrapeau) { return bLigne
 bool CChampZoneRepetee::bLigneSaisieVisible() {
   // A looper that browses its source shows one once it has a source, as its table does.
   if (m_nModeContenu == ox::kListRowsBound && !m_clLiaison.bEstLiee()) return false;
-  return m_bLigneSaisie != 0 && !bAvecFenetresSupport() && bControleAccepteSaisie(1);
+  return m_bLigneSaisie != 0 && bControleAccepteSaisie(1);
 }
 
 int64_t CChampZoneRepetee::nGetNbRepetitions() { return nGetNbLignesTotal(); }
@@ -595,6 +604,8 @@ CChamp* CChampZoneRepetee::pclChampDeLigne(int64_t nLigne, CChamp* pclChamp) {
   // With windows per row, a row is typed into through its own copies: a copy of another row stands for its
   // template.
   CChamp* pclModele = pclGetModele(pclChamp);
+  // The input row's window is made once it is needed.
+  if (!m_pclSupportSaisie && nLigne == nGetNbLignes()) PlaceSupportSaisie();
   CChampInterneZoneRepetee* pclSupport = dynamic_cast<CChampInterneZoneRepetee*>(pclGetSupportLigne(nLigne));
   CChamp* pclCopie = pclSupport ? pclSupport->pclGetCopie(pclModele) : nullptr;
   return pclCopie ? pclCopie : pclChamp;
@@ -728,6 +739,9 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp, WPARAM n
     if (!alive.Continue()) return false;
     SetLigneCurseur(nLigne, 0);
     if (!alive.Continue() || !bEntreeLigneEnSaisie()) return false;
+    // A bound row read again as it becomes current comes without its windows: it gets them back.
+    CompleteSupports(false);
+    if (!alive.Continue()) return false;
   } else {
     SelectionneAuClic(nLigne, nTouches);
     if (!alive.Continue()) return false;

@@ -160,7 +160,11 @@ void CInterfaceChampZoneRepetee::SetHauteurLigne(int32_t nHauteur96) {
   if (zone.hGetHwnd()) UpdateWindow(zone.hGetHwnd());
 }
 int32_t CInterfaceChampZoneRepetee::nGetHauteurLigne() { return Zone().nGetHauteurLigne96(); }
-void CInterfaceChampZoneRepetee::SetLigneSaisie(OXBOOL bLigne) { Zone().SetLigneSaisie(bLigne != OXFALSE); }
+void CInterfaceChampZoneRepetee::SetLigneSaisie(OXBOOL bLigne) {
+  Zone().SetLigneSaisie(bLigne != OXFALSE);
+  // With windows per row, the input row's window comes or goes.
+  Zone().PlaceSupportSaisie();
+}
 OXBOOL CInterfaceChampZoneRepetee::bGetLigneSaisie() { return Zone().m_bLigneSaisie != 0 ? OXTRUE : OXFALSE; }
 void CInterfaceChampZoneRepetee::SetLignesRedimensionnables(OXBOOL b) {
   Zone().m_bLignesRedimensionnables = Drapeau(b);
@@ -319,6 +323,7 @@ int32_t CInterfaceChampZoneRepetee::nGetOptionS(int32_t nSelecteur) {
 }
 void CInterfaceChampZoneRepetee::SetOptionSaisie(int32_t nSelecteur, int32_t nOption) {
   (nSelecteur != 0 ? Zone().m_bLigneSaisie : Zone().m_nOptionSaisie) = nOption;
+  if (nSelecteur != 0) Zone().PlaceSupportSaisie();
 }
 int32_t CInterfaceChampZoneRepetee::nGetOptionSaisie(int32_t nSelecteur) {
   return nSelecteur != 0 ? Zone().m_bLigneSaisie : Zone().m_nOptionSaisie;

@@ -314,8 +314,9 @@ CChamp* CChampZoneRepetee::pclGetHoteLigne(int64_t nLigne) { return pclGetSuppor
 // ---- Row values
 
 void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInterneZoneRepetee* pclSupport) {
-  // The input row holds no values: its controls show empty ones, and keep their other properties.
-  const bool bLigneSaisie = !pclSupport && bEstLigneSaisie(nLigne);
+  // The input row holds no values: its controls (or, with windows per row, its window's copies) show empty ones,
+  // and keep their other properties.
+  const bool bLigneSaisie = bEstLigneSaisie(nLigne);
   if (nLigne < 0 || (nLigne >= nGetNbLignes() && !bLigneSaisie)) return;
   if (nGetNbColonnes() == 0) return;
   std::vector<ox::AttributRepete> entrees;
@@ -419,6 +420,8 @@ void CChampZoneRepetee::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux)
     if (alive.Continue()) PlaceSupportsVisibles();
   } else {
     m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRowAppended, nLigne);
+    // The input row after the rows moved down with them, and its window with it.
+    if (alive.Continue() && bAvecFenetresSupport()) PlaceSupportSaisie();
   }
 }
 

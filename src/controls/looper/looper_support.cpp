@@ -15,6 +15,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/name_index.h"
+#include "controls/base/window_display_services.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_breaks.h"
@@ -214,6 +215,14 @@ void CChampInterneZoneRepetee::Vide() {
     clModeleDeCopie.clear();
     return;
   }
+  // Each copy leaves its window's bookkeeping first: the window's current control is never a copy that goes.
+  ox::ReferenceSnapshot<CChamp> copies;
+  clConteneur.CopieDescendants(copies);
+  for (CChamp* pclCopie : copies)
+    if (ox::WindowDisplayServices* pclServices = pclCopie->pclGetServicesAffichageMere()) {
+      if (pclServices->pclGetChampEnCours() == pclCopie) pclServices->SetChampEnCours(nullptr);
+      pclServices->OublieChamp(pclCopie);
+    }
   DetruitFenetre();
   clConteneur.LibereChamps(0);
   clCopieDeModele.clear();
@@ -318,6 +327,8 @@ void CChampZoneRepetee::AjouteAttributSupport() {
 
 CChampInterneZoneRepetee* CChampZoneRepetee::nGetInfoFenSupport(int64_t nLigne, int32_t nBande) {
   if (m_nIndiceAttributSupport < 0 || nBande < 0 || nBande >= kNbBandes) return nullptr;
+  if (nLigne >= 0 && nLigne == nGetNbLignes())
+    return nBande == 0 && (bEstLigneSaisie(nLigne) || bEstLigneEnAjout(nLigne)) ? m_pclSupportSaisie : nullptr;
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return nullptr;
   CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, m_nIndiceAttributSupport);
   return pclInfo ? static_cast<CChampInterneZoneRepetee*>(pclInfo->apclSupports[nBande]) : nullptr;
@@ -373,6 +384,7 @@ void CChampZoneRepetee::PlaceSupport(int64_t nLigne, int32_t nBande) {
 
 void CChampZoneRepetee::AfficheLigneSupport(int64_t nLigne) {
   if (nGetInfoFenSupport(nLigne, 0)) return;
+  if (bAdopteSupportSaisie(nLigne)) return;
   // A row still to be completed is completed before its copies take its values.
   if (!m_bRemplissageEnCours) bPrepareLigne(nLigne, 0);
   for (int32_t b = 0; b < kNbBandes; ++b) PlaceSupport(nLigne, b);
@@ -504,6 +516,7 @@ void CChampZoneRepetee::RetireSupportsOrphelins() {
   const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();
   const auto bClasse = [&](CChampInterneZoneRepetee* pclSupport) {
     const int32_t b = pclSupport->nGetBande();
+    if (pclSupport == m_pclSupportSaisie) return true;
     if (nGetInfoFenSupport(pclSupport->nGetLigne(), b) == pclSupport) return true;
     for (int64_t r = plage.nPremiere; r < plage.nFin; ++r)
       if (nGetInfoFenSupport(r, b) == pclSupport) return true;
@@ -554,12 +567,14 @@ void CChampZoneRepetee::PlaceSupportsVisibles() {
     if (std::find(placees.begin(), placees.end(), r) == placees.end()) RepositionneSupports(r);
   // The caret row being typed into keeps its windows alive out of sight while it is out of view.
   const int64_t nCurseur = m_nLigneCurseur;
-  if (m_bEnSaisie && nCurseur >= 0 && (nCurseur < plage.nPremiere || nCurseur >= plage.nFin)) {
+  if (m_bEnSaisie && nCurseur >= 0 && nCurseur < nGetNbLignes() &&
+      (nCurseur < plage.nPremiere || nCurseur >= plage.nFin)) {
     const RECT rangee{ox::kLooperParked, ox::kLooperParked, Geometrie().nLargeurClient + ox::kLooperParked,
                       ox::kLooperParked};
     for (int32_t b = 0; b < kNbBandes; ++b)
       if (CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(nCurseur, b)) pclSupport->Deplace(nCurseur, rangee);
   }
+  PlaceSupportSaisie();
   RedessineSupportsVisibles();
   Invalide(nullptr, 0);
 }
@@ -575,6 +590,11 @@ void CChampZoneRepetee::ChangeEchelleSupports(const stEchelle& changement) {
   std::sort(lignes.begin(), lignes.end());
   lignes.erase(std::unique(lignes.begin(), lignes.end()), lignes.end());
   const ox::KeepAlive alive(*this);
+  if (m_pclSupportSaisie) {
+    const ox::KeepAlive support(*m_pclSupportSaisie);
+    m_pclSupportSaisie->ChangeEchelleCopies(changement);
+    if (!alive.Continue()) return;
+  }
   for (const int64_t r : lignes)
     for (int32_t b = 0; b < kNbBandes; ++b) {
       CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(r, b);
@@ -583,6 +603,63 @@ void CChampZoneRepetee::ChangeEchelleSupports(const stEchelle& changement) {
       pclSupport->ChangeEchelleCopies(changement);
       if (!alive.Continue()) return;
     }
+}
+
+void CChampZoneRepetee::PlaceSupportSaisie() {
+  const int64_t n = nGetNbLignes();
+  if (!bAvecFenetresSupport() || !hGetHwnd() || !(bEstLigneSaisie(n) || bEstLigneEnAjout(n))) {
+    LibereSupportSaisie();
+    return;
+  }
+  // The lookups of a row's windows go through the support column, which an empty looper has not made yet.
+  if (m_nIndiceAttributSupport == -1) AjouteAttributSupport();
+  if (m_nIndiceAttributSupport < 0) return;
+  // While what is typed there makes the input row a row, its window waits for that row to file it.
+  if (m_bAjoutLigneSaisie && m_pclSupportSaisie) return;
+  RECT rect{};
+  bool bEpingle = false;
+  RectangleBande(n, 0, rect, bEpingle);
+  if (m_pclSupportSaisie) {
+    // Moved to another row's place (rows added or deleted before it, a row being added written), it shows the
+    // input row's empty values again.
+    const bool bAutreLigne = m_pclSupportSaisie->nGetLigne() != n;
+    m_pclSupportSaisie->Deplace(n, rect);
+    if (bAutreLigne && m_pclSupportSaisie && m_pclSupportSaisie->hGetHwnd()) ChargeLigne(n, -1, m_pclSupportSaisie);
+    return;
+  }
+  // Out of view, the input row needs a window only while it is the caret row: its copies hold the input.
+  if (IsRectEmpty(&rect) || (rect.left == ox::kLooperParked && m_nLigneCurseur != n)) return;
+  try {
+    m_pclSupportSaisie = new CChampInterneZoneRepetee(this, 0);
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  // A placement that fails leaves the window to be made at the next one.
+  m_pclSupportSaisie->bPlace(n, rect);
+}
+
+void CChampZoneRepetee::LibereSupportSaisie() {
+  CChampInterneZoneRepetee* pclSupport = std::exchange(m_pclSupportSaisie, nullptr);
+  if (!pclSupport) return;
+  // A copy that had the input gives it up with the window.
+  if (m_pclChampEnSaisie && pclGetSupportDeCopie(m_pclChampEnSaisie) == pclSupport) SetChampFocusLigne(nullptr);
+  pclSupport->LibereSupport();
+}
+
+bool CChampZoneRepetee::bAdopteSupportSaisie(int64_t nLigne) {
+  // Only the row that what is typed into the input row makes takes its window, with what is typed there.
+  if (!m_bAjoutLigneSaisie || !m_pclSupportSaisie || m_pclSupportSaisie->nGetLigne() != nLigne) return false;
+  if (nLigne < 0 || nLigne >= nGetNbLignes() || m_nIndiceAttributSupport < 0 || nGetInfoFenSupport(nLigne, 0))
+    return false;
+  CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, m_nIndiceAttributSupport);
+  if (!pclInfo) return false;
+  pclInfo->apclSupports[0] = std::exchange(m_pclSupportSaisie, nullptr);
+  // Under breaks the new row may open or close groups: its other bands are placed, and its body goes where the
+  // groups put it.
+  for (int32_t b = 1; b < kNbBandes; ++b) PlaceSupport(nLigne, b);
+  RepositionneSupports(nLigne);
+  if (nGetNbNiveauxRupture() > 0 && nLigne > 0) RepositionneSupport(nLigne - 1, 3);
+  return true;
 }
 
 void CChampZoneRepetee::RedessineSupportsVisibles() {
@@ -664,6 +741,7 @@ void CChampZoneRepetee::LignesMemoireSupprimees() {
 }
 
 void CChampZoneRepetee::LibereSupports() {
+  LibereSupportSaisie();
   if (m_nIndiceAttributSupport < 0) return;
   // A row's copy that had the input goes with its row.
   if (m_pclChampEnSaisie && pclGetSupportDeCopie(m_pclChampEnSaisie)) SetChampFocusLigne(nullptr);

@@ -110,6 +110,20 @@ EditCopy EditCopyIn(HWND band) {
   }
   return copy;
 }
+// The edit among the copies in a row's band window, null when it holds none; and a window's text.
+HWND EditIn(HWND band) {
+  for (HWND h = band ? GetWindow(band, GW_CHILD) : nullptr; h; h = GetWindow(h, GW_HWNDNEXT)) {
+    wchar_t kind[64] = {};
+    GetClassNameW(h, kind, 64);
+    if (wcsstr(_wcsupr(kind), L"EDIT")) return h;
+  }
+  return nullptr;
+}
+std::wstring TextOf(HWND h) {
+  wchar_t text[128] = {};
+  if (h) GetWindowTextW(h, text, 128);
+  return text;
+}
 void ExpectTwice(const EditCopy& zoomed, const EditCopy& at100, const char* what) {
   EXPECT_NEAR(zoomed.rect.left, 2 * at100.rect.left, 2) << what;
   EXPECT_NEAR(zoomed.rect.top, 2 * at100.rect.top, 2) << what;
@@ -294,6 +308,15 @@ class LooperOnAWindow : public AuthoredWindowTest {
     if (holdLoading) loadingHeld = KillTimer(hwnd, kLoadingTimer) != FALSE;
     ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
   }
+  // The row typed into left for the first row: the source holds one record more, with the customer typed.
+  void LeavesForTheFirstRowWithANewRecord(int records, const wchar_t* customer) {
+    ClickAt(LabelOf(0));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+    const std::vector<int64_t> after = data::RecordNumbers(L"ORDERS");
+    ASSERT_EQ(after.size(), size_t(records + 1)) << "the row typed is a record";
+    EXPECT_EQ(data::ReadItem(L"ORDERS", after.back(), L"CUSTOMER"), customer);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Count() == records + 1; })) << Count();
+  }
   bool holdLoading = false;
   bool loadingHeld = false;
   std::wstring Customer() { return window->Member(L"Customer").Text(Property::kValue); }
@@ -339,6 +362,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
   void FollowsNewRecordsUnderBreaks();
   void DragsARowsBottomEdgeUnderBreaks();
   void CollapsesGroupBByItsBox(int perLine, bool pinned, bool windowsPerRow);
+  void TypesIntoTheInputRowsOwnWindow(bool grouped, bool byClick);
   void PressesGroupBsHeaderEditBesideTheBox(bool hiddenInGroupA);
   static constexpr int kBreakBoxMargin96 = 5;
   void ScrollsByLines(bool byKeys);
@@ -2871,6 +2895,198 @@ TEST_F(LooperOnAWindow, TheInputRowTakesTabAndTypingIntoItAddsARow) {
   EXPECT_EQ(Count(), 5) << "an input row left untouched adds nothing";
 }
 
+// With windows per row, the input row has a window of its own after the last row (after the last group under
+// breaks), with empty copies. A click on its edit's copy, or Tab from the last row, enters it; Escape there adds
+// nothing. Typing adds the row as the plain looper does: the looper hears of each change, the new row holds what
+// is typed, and the copy typed into keeps the input and its text, now the new row's. The input row's window
+// follows below it, empty; Tab onto it and on out of the looper adds nothing more.
+void LooperOnAWindow::TypesIntoTheInputRowsOwnWindow(bool grouped, bool byClick) {
+  OpenPeople(1, false, 0, grouped);
+  for (int r = 4; r < kRows; ++r) face->SupprimeLigne(4);
+  // The input row asked for before and after the rows get their windows.
+  if (byClick) face->SetLigneSaisie(OXTRUE);
+  ShowWindowsPerRow();
+  if (!byClick) face->SetLigneSaisie(OXTRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_EQ(Count(), 4) << "the input row is no row";
+  const int header = grouped ? Screen::Scaled(kHeader96) : 0;
+  const HWND input = ChildAt(hwnd, 2 * header + 4 * Pitch());
+  ASSERT_NE(input, nullptr) << "the input row's window follows the last row";
+  EXPECT_TRUE(IsWindowVisible(input));
+  const HWND copy = EditIn(input);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(TextOf(copy), L"") << "the input row's copies are empty";
+  EXPECT_EQ(ox::test::DifferenceAround(ox::test::Capture::Window(hwnd), FreshPaint(), RECT{}), "")
+      << "the input row shows as a fresh paint shows it";
+  ox::test::SaveWindowSheet(hwnd, grouped ? L"looper-windows-input-row-under-breaks" : L"looper-windows-input-row");
+  if (byClick) {
+    ClickOn(copy);
+  } else {
+    ClickOn(EditIn(ChildAt(hwnd, 2 * header + 3 * Pitch())));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+    TabPastTheRowsControls();
+  }
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4 && GetFocus() == copy; }))
+      << "the input row's copy takes the input: row " << Current();
+  Key(VK_ESCAPE);
+  EXPECT_EQ(Count(), 4) << "Escape in the input row adds nothing";
+  EXPECT_EQ(GetFocus(), copy);
+  const uint64_t people = (*window)[L"People"].Identifier();
+  const size_t changes = AuthoredWindowTest::Count(people, Event::kModified);
+  keyboard.Type(L"Quay");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count() == 5; })) << "typing made the input row a row";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowValue(5).find(L"Quay") != std::wstring::npos; })) << RowValue(5);
+  EXPECT_EQ(AuthoredWindowTest::Count(people, Event::kModified), changes + 4) << "a change a letter";
+  EXPECT_EQ(Current(), 4);
+  EXPECT_EQ(GetFocus(), copy) << "the copy typed into keeps the input";
+  EXPECT_EQ(TextOf(copy), L"Quay");
+  // Under breaks the new row opens a group of its own: it stays wholly in view under its header.
+  RECT client{}, typed{};
+  GetClientRect(hwnd, &client);
+  GetWindowRect(copy, &typed);
+  MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&typed), 2);
+  EXPECT_GE(typed.top, 0);
+  EXPECT_LE(typed.bottom, client.bottom) << "the row typed into stays in view";
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ox::test::SaveWindowSheet(
+      hwnd, grouped ? L"looper-windows-input-row-under-breaks-typed" : L"looper-windows-input-row-typed");
+  TabPastTheRowsControls();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; })) << "Tab goes on onto the input row below";
+  const HWND next = GetFocus();
+  EXPECT_NE(next, copy);
+  EXPECT_NE(GetParent(next), input) << "the input row below has a window of its own";
+  EXPECT_EQ(TextOf(next), L"");
+  EXPECT_EQ(TextOf(copy), L"Quay") << "the new row's window keeps showing it";
+  RECT before{}, after{};
+  GetWindowRect(input, &before);
+  GetWindowRect(GetParent(next), &after);
+  EXPECT_GE(after.top, before.bottom) << "the input row's window moved down";
+  TabPastTheRowsControls();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == (*window)[L"After"].Hwnd(); }));
+  EXPECT_EQ(Count(), 5) << "an input row left untouched adds nothing";
+  EXPECT_NE(RowValue(5).find(L"Quay"), std::wstring::npos) << RowValue(5);
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+TEST_F(LooperOnAWindow, WithWindowsPerRowTabOntoTheInputRowsWindowAndTypingThereAddsARow) {
+  TypesIntoTheInputRowsOwnWindow(false, false);
+}
+TEST_F(LooperOnAWindow, WithWindowsPerRowAClickOnTheInputRowsWindowAndTypingThereAddsARow) {
+  TypesIntoTheInputRowsOwnWindow(false, true);
+}
+TEST_F(LooperOnAWindow, WithWindowsPerRowUnderBreaksTabOntoTheInputRowsWindowAndTypingThereAddsARow) {
+  TypesIntoTheInputRowsOwnWindow(true, false);
+}
+TEST_F(LooperOnAWindow, WithWindowsPerRowUnderBreaksAClickOnTheInputRowsWindowAndTypingThereAddsARow) {
+  TypesIntoTheInputRowsOwnWindow(true, true);
+}
+
+// Back to painted rows while a row's copy holds the input: the copies go, and a press on a painted row's edit
+// enters that row as it does in a looper that never had windows per row.
+TEST_F(LooperOnAWindow, WithWindowsPerRowTurnedOffWhileACopyHoldsTheInputAPressEntersAPaintedRow) {
+  OpenPeople();
+  ShowWindowsPerRow();
+  const HWND copy = EditIn(ChildAt(hwnd, 2 * Pitch()));
+  ClickOn(copy);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && GetFocus() == copy; }));
+  keyboard.Type(L"X");
+  ClickOn(EditIn(ChildAt(hwnd, 3 * Pitch())));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_FALSE(IsWindow(copy)) << "the rows' copies went";
+  ClickAt(EditOf(1));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 1 && TownHasFocus(); }));
+  EXPECT_EQ(Town(), L"Town1");
+  EXPECT_NE(RowValue(3).find(L"Town2X"), std::wstring::npos) << RowValue(3);
+}
+
+// With windows per row, the input row's window stands after the last row as rows are deleted and added, waits out
+// of sight while the rows fill the view, and comes back after the last row when the view scrolls to the end.
+TEST_F(LooperOnAWindow, WithWindowsPerRowTheInputRowsWindowFollowsTheRowsAsTheyGoAndTheViewScrolls) {
+  OpenPeople();
+  for (int r = 4; r < kRows; ++r) face->SupprimeLigne(4);
+  ShowWindowsPerRow();
+  face->SetLigneSaisie(OXTRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const size_t windows = DirectChildren(hwnd).size();
+  const auto inputAt = [&](int row) {
+    const HWND h = ChildAt(hwnd, row * Pitch());
+    return h && IsWindowVisible(h) && EditIn(h) && TextOf(EditIn(h)).empty();
+  };
+  ASSERT_TRUE(inputAt(4)) << "after four rows";
+  face->SupprimeLigne(0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return inputAt(3); })) << "a row deleted: after three rows";
+  EXPECT_EQ(DirectChildren(hwnd).size(), windows - 1) << "the deleted row's window went, the input row's stays";
+  face->nAjouteLigne(L"Name\tTownA\t0");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return inputAt(4); })) << "a row added: after it";
+  EXPECT_NE(TextsUnder(ChildAt(hwnd, 3 * Pitch())).find(L"TownA"), std::wstring::npos) << "the new row's own window";
+  // Rows enough to fill the view and more: the input row is out of sight, then the view scrolls to its end.
+  for (int r = 5; r < 2 * kRows; ++r) {
+    const std::wstring row = L"Name\tTown" + std::to_wstring(r) + L"\t0";
+    face->nAjouteLigne(row.c_str());
+  }
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const auto inputInView = [&] {
+    for (HWND h : DirectChildren(hwnd)) {
+      RECT r{};
+      GetWindowRect(h, &r);
+      MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+      if (r.left == 0 && r.top >= 0 && r.top < client.bottom && IsWindowVisible(h) && EditIn(h) &&
+          TextOf(EditIn(h)).empty())
+        return int(r.top);
+    }
+    return -1;
+  };
+  EXPECT_EQ(inputInView(), -1) << "the input row out of view shows no window";
+  // The scroll bar goes down to the last row; Tab from it goes on onto the input row, which comes into view.
+  const int rows = Count();
+  const POINT arrow = DownArrow();
+  const auto lastRow = [&]() -> HWND {
+    for (HWND h : DirectChildren(hwnd))
+      if (TextsUnder(h).find(L"Town" + std::to_wstring(2 * kRows - 1)) != std::wstring::npos) return h;
+    return nullptr;
+  };
+  const auto wholly = [&](HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+    return h && ox::test::Shows(h) && r.top >= 0 && r.bottom <= client.bottom;
+  };
+  for (int i = 0; i < 2 * kRows && !wholly(lastRow()); ++i) {
+    mouse.Click(arrow);
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+  }
+  ASSERT_NE(lastRow(), nullptr);
+  ClickOn(EditIn(lastRow()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == rows - 1; }));
+  TabPastTheRowsControls();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == rows; })) << "Tab goes on onto the input row";
+  const int top = inputInView();
+  ASSERT_GE(top, 0) << "the input row's window comes into view";
+  EXPECT_EQ(GetFocus(), EditIn(ChildAt(hwnd, top)));
+  RECT last{};
+  GetWindowRect(lastRow(), &last);
+  MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&last), 2);
+  EXPECT_EQ(top, last.bottom) << "right after the last row";
+  EXPECT_LE(top + Pitch(), client.bottom) << "wholly in view";
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ox::test::SaveWindowSheet(hwnd, L"looper-windows-input-row-scrolled");
+  // The last row and the input row as a fresh paint shows them.
+  const RECT shown{0, last.top, client.right, top + Pitch()};
+  EXPECT_TRUE(ox::test::Capture::Window(hwnd).SameAs(shown, FreshPaint(), POINT{0, last.top}));
+  ClickOn(EditIn(lastRow()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == rows - 1; }));
+  face->SetLigneSaisie(OXFALSE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return inputInView() == -1; })) << "no input row asked for, no window";
+  EXPECT_EQ(Count(), rows);
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  EXPECT_EQ(inputInView(), -1) << "back to painted rows, the input row's window goes";
+}
+
 // The dark pixels of the live edit's client area: its text as drawn.
 int TextPixelsOf(HWND edit) {
   const ox::test::Capture capture = ox::test::Capture::Window(edit);
@@ -4859,12 +5075,8 @@ TEST_F(LooperOnAWindow, BoundItShowsAnInputRowAfterItsRecordsAndWhatIsTypedThere
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Customer() == L"Newco"; })) << Customer();
   ox::test::SaveWindowSheet(hwnd, L"looper-bound-input-row");
   EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew)) << "no record before the row is left";
-  ClickAt(LabelOf(0));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
-  const std::vector<int64_t> after = data::RecordNumbers(L"ORDERS");
-  ASSERT_EQ(after.size(), size_t(kFew + 1)) << "the row typed is a record";
-  EXPECT_EQ(data::ReadItem(L"ORDERS", after.back(), L"CUSTOMER"), L"Newco");
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count() == kFew + 1; })) << Count();
+  LeavesForTheFirstRowWithANewRecord(kFew, L"Newco");
+  if (HasFatalFailure()) return;
   EXPECT_EQ(Customer(), CustomerOf(0));
   // The new record shows in its row, and the input row below it is empty again.
   ClickAt(LabelOf(kFew));
@@ -4876,6 +5088,57 @@ TEST_F(LooperOnAWindow, BoundItShowsAnInputRowAfterItsRecordsAndWhatIsTypedThere
   ClickAt(LabelOf(0));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
   EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew + 1)) << "an input row left untouched adds nothing";
+}
+
+// The same with windows per row: the input row's own window takes the click and the typing, the record is added
+// once the row is left, and its row's window shows it with the input row's window, empty, below.
+TEST_F(LooperOnAWindow, BoundWithWindowsPerRowWhatIsTypedIntoTheInputRowsWindowIsANewRecordWhenLeft) {
+  constexpr int kFew = 3;
+  OpenOrders(kFew);
+  ShowWindowsPerRow();
+  face->SetLigneSaisie(OXTRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(Count(), kFew) << "the input row is no row";
+  // The rows' windows at the left edge, from the top down.
+  const auto rowWindows = [&] {
+    std::vector<std::pair<LONG, HWND>> rows;
+    for (HWND h : DirectChildren(hwnd)) {
+      RECT r{};
+      GetWindowRect(h, &r);
+      MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+      if (r.left == 0 && IsWindowVisible(h)) rows.emplace_back(r.top, h);
+    }
+    std::sort(rows.begin(), rows.end());
+    std::vector<HWND> windows;
+    for (const auto& row : rows) windows.push_back(row.second);
+    return windows;
+  };
+  ASSERT_EQ(rowWindows().size(), size_t(kFew + 1)) << "the records' windows and the input row's after them";
+  const HWND input = rowWindows().back();
+  const HWND copy = EditIn(input);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(TextOf(copy), L"");
+  ClickOn(copy);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kFew && GetFocus() == copy; })) << Current();
+  keyboard.Type(L"Newco");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return TextOf(copy) == L"Newco"; })) << TextOf(copy);
+  EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew)) << "no record before the row is left";
+  LeavesForTheFirstRowWithANewRecord(kFew, L"Newco");
+  if (HasFatalFailure()) return;
+  const auto rowShows = [&](size_t row, const wchar_t* text) {
+    const std::vector<HWND> windows = rowWindows();
+    return row < windows.size() && EditIn(windows[row]) && TextOf(EditIn(windows[row])) == text;
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return rowShows(kFew, L"Newco"); })) << "the new record's row shows it";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return rowWindows().size() == kFew + 2 && rowShows(kFew + 1, L""); }))
+      << "every record's window, and the input row's, empty again, below them";
+  ClickOn(EditIn(rowWindows().back()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kFew + 1; })) << Current();
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+  EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew + 1)) << "an input row left untouched adds nothing";
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
 // The customers that the rows' own windows show, from the top of the view down: each window's edit text.
