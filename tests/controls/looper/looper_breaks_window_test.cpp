@@ -17,6 +17,7 @@
 #include <ox220obj/looper_interface.h>
 #include <ox220obj/root_object.h>
 
+#include "../table/table/authored_break_level.h"
 #include "authoring.h"
 #include "controls/containers.h"
 #include "controls/looper.h"
@@ -36,8 +37,8 @@ constexpr COLORREF kOuterHeader = RGB(250, 200, 120);
 constexpr COLORREF kOuterFooter = RGB(120, 200, 250);
 constexpr COLORREF kInnerHeader = RGB(200, 250, 120);
 constexpr COLORREF kInnerFooter = RGB(250, 120, 200);
-constexpr int kHeader96 = 20;
-constexpr int kFooter96 = 12;
+constexpr int kHeader96 = ox::test::kBreakHeader96;
+constexpr int kFooter96 = ox::test::kBreakFooter96;
 constexpr int kLine96 = 30;
 // Text is smoothed: its ink lies near the colour it is drawn in.
 constexpr int kInkTolerance = 40;
@@ -45,12 +46,7 @@ constexpr int kInkTolerance = 40;
 constexpr int kBackgroundColumn96 = 200;
 
 TableBreak Level(int32_t column, COLORREF header, COLORREF footer, bool footerShown) {
-  TableBreak level;
-  level.column = column;
-  level.header.height = kHeader96;
-  level.header.background = header;
-  level.footer.height = kFooter96;
-  level.footer.background = footer;
+  TableBreak level = ox::test::AuthoredBreakLevel(column, header, footer);
   level.footerShown = footerShown ? 1 : 0;
   return level;
 }
