@@ -74,6 +74,21 @@ Control TableWithBreakAndTotals() {
   return table;
 }
 
+// A looper of two template labels with two break levels, whose zones hold a label each: its own block keeps them.
+Control LooperWithBreaks() {
+  Control looper = authoring::Looper(kControlName).At(8, 8, 320, 200);
+  auto& part = looper.Own<authoring::LooperPart>();
+  part.Add(authoring::Label(L"inGroup").At(8, 6, 60, 20)).Add(authoring::Label(L"inName").At(80, 6, 120, 20));
+  for (const int32_t column : {0, 1}) {
+    authoring::TableBreak level;
+    level.column = column;
+    level.header.controls.push_back(authoring::Label(L"inHeader" + std::to_wstring(column)).At(8, 2, 80, 16));
+    part.breaks.push_back(std::move(level));
+  }
+  part.breaks[1].footerShown = 0;
+  return looper;
+}
+
 Control TabWithPanes() {
   Control tab = authoring::Tab(kControlName).At(8, 8, 320, 200);
   tab.Own<authoring::TabPart>()
@@ -113,7 +128,7 @@ const std::vector<Family>& Families() {
       {"ReadingAnImageViewRecord", {Sized<authoring::ImageView>}},
       {"ReadingATableRecord", {Sized<authoring::Table>, TableWithBreakAndTotals}},
       {"ReadingATreeRecord", {Sized<authoring::TreeView>, Sized<authoring::TreeTable>}},
-      {"ReadingALooperRecord", {Sized<authoring::Looper>}},
+      {"ReadingALooperRecord", {Sized<authoring::Looper>, LooperWithBreaks}},
       {"ReadingAContainerRecord",
        {Sized<authoring::Container>, Sized<authoring::CollapsibleZone>, TabWithPanes, ToolBoxWithPanes,
         InternalWindowOfTwo, [] { return authoring::Group(kControlName).At(8, 8, 320, 200); }}},

@@ -692,8 +692,8 @@ void CChampZoneRepetee::DessineBandesRupture(CPeintreTable& peintre, CContexteDe
     peintre.DessineZoneLigne(nLigne, n, 1 | nDrapeauxZone, contexte, x, corps.top, w);
     corps.top += nGetHauteurZone(n, true);
   }
-  // The footers stack up from the bottom: the outer one lowest, so the inner ones are drawn first from the top.
-  for (int32_t n = N - 1; n >= 0; --n) {
+  // The footers stack up from the bottom: the outer one lowest, the inner ones above it.
+  for (int32_t n = 0; n < N; ++n) {
     if (n > nDernierPied || !bEstBorne(nLigne, n, 0)) continue;
     corps.bottom -= nGetHauteurZone(n, false);
     peintre.DessineZoneLigne(nLigne, n, nDrapeauxZone, contexte, x, corps.bottom, w);

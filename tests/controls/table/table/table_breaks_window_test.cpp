@@ -19,6 +19,7 @@
 #include <ox220obj/table_interface.h>
 
 #include "../../base/recording_procedure.h"
+#include "authored_break_level.h"
 #include "authoring.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
@@ -39,8 +40,8 @@ using ox::test::Screen;
 constexpr COLORREF kHeaderColour = RGB(250, 200, 120);
 constexpr COLORREF kFooterColour = RGB(120, 200, 250);
 constexpr COLORREF kGridColour = RGB(200, 0, 0);
-constexpr int kHeader96 = 20;
-constexpr int kFooter96 = 12;
+constexpr int kHeader96 = ox::test::kBreakHeader96;
+constexpr int kFooter96 = ox::test::kBreakFooter96;
 // The application's event of a zone: a footer to compute.
 constexpr int32_t kFooterEvent = 0x15;
 // Inside a zone, right of its collapse box.
@@ -55,13 +56,7 @@ void GridLines(TablePart& part) {
 
 // A break on the column, with a header and a footer zone of the usual heights in these colours.
 TableBreak Level(int32_t column, COLORREF header = kHeaderColour, COLORREF footer = kFooterColour) {
-  TableBreak level;
-  level.column = column;
-  level.header.height = kHeader96;
-  level.header.background = header;
-  level.footer.height = kFooter96;
-  level.footer.background = footer;
-  return level;
+  return ox::test::AuthoredBreakLevel(column, header, footer);
 }
 
 class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
