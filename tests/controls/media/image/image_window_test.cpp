@@ -916,6 +916,7 @@ TEST_F(ImageOnAWindow, TheBarControlsScrollAZoomedPictureAndFollowScrollingOffAn
   ASSERT_NE(across, nullptr);
   const auto barsShown = [&] { return IsWindowVisible(upright) && IsWindowVisible(across); };
   ASSERT_TRUE(ox::test::PumpUntil(barsShown));
+  ox::test::SaveWindowSheet(GetAncestor(hwnd, GA_ROOT), L"image-zoomed-bars");
   EXPECT_TRUE(IsWindowEnabled(upright) && IsWindowEnabled(across));
   const auto windowBars = [&] { return GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL); };
   EXPECT_EQ(windowBars(), WS_HSCROLL | WS_VSCROLL);
@@ -955,6 +956,7 @@ TEST_F(ImageOnAWindow, TheBarControlsScrollAZoomedPictureAndFollowScrollingOffAn
   EXPECT_TRUE(ox::test::PumpUntil([&] {
     return !Near(ox::test::Capture::Window(across).Pixel(beforeArrow), track, 8);
   })) << "the thumb reaches the end of its track";
+  ox::test::SaveWindowSheet(GetAncestor(hwnd, GA_ROOT), L"image-zoomed-bars-at-the-end");
 
   IInterfaceChampImage* slots = Slots(image);
   ASSERT_NE(slots, nullptr);
@@ -1038,6 +1040,16 @@ TEST_F(ImageOnAWindow, CtrlAndTheWheelZoomAroundTheCursorAndArrowsScroll) {
   mouse.Wheel(-1);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetScrollPos(image.Hwnd(), SB_VERT) > before; }));
 
+  // A size change keeps the zoom the wheel chose, and the place scrolled to as far as the new range allows.
+  const int scrolled = GetScrollPos(image.Hwnd(), SB_VERT);
+  image.Set(Property::kWidth, Screen::Scaled(240));
+  ox::test::PumpPending();
+  EXPECT_DOUBLE_EQ(std::stod(image.Text(Property::kZoom)), 110.0);
+  EXPECT_EQ(GetScrollPos(image.Hwnd(), SB_VERT), scrolled);
+  const HWND upright = BarControl(image.Hwnd(), true);
+  ASSERT_NE(upright, nullptr);
+  EXPECT_TRUE(IsWindowVisible(upright));
+  EXPECT_EQ(SendMessageW(upright, SBM_GETPOS, 0, 0), scrolled);
 }
 
 // The arrows scroll the picture to its very end on either bar, the bar controls following; a new picture that fits
