@@ -715,7 +715,6 @@ class CChampImage : public CChampWin32 {
   int32_t m_bZoomExplicite = 0;
   int32_t m_bZoomDemande = 0;
   double m_dZoomDemande = 0.0;
-  int32_t m_bGardeZoom = 0;
   int32_t m_bCalculBarres = 0;
   HCURSOR m_hCurseurDefilement = nullptr;
   CChaine m_sNomAverti;

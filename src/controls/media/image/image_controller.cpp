@@ -268,7 +268,14 @@ ox::Handled CControleurImage::OnMolette(ox::WheelEvent& evenement) {
   // The bar under the cursor takes the wheel; elsewhere the vertical bar, or the horizontal one with Shift.
   POINT ecran{};
   GetCursorPos(&ecran);
-  const LRESULT nZone = DefWindowProcW(hWnd, WM_NCHITTEST, 0, MAKELPARAM(ecran.x, ecran.y));
+  LRESULT nZone = DefWindowProcW(hWnd, WM_NCHITTEST, 0, MAKELPARAM(ecran.x, ecran.y));
+  // The bar controls stand in for the window's bars, inside the client area.
+  for (const int32_t nBarre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal}) {
+    CChamp* pclBarre = pclChamp->pclGetBarreDefilement(nBarre);
+    RECT rc{};
+    if (CChampImage::bBarreAffichee(pclBarre) && GetWindowRect(pclBarre->hGetHwnd(), &rc) && PtInRect(&rc, ecran))
+      nZone = nBarre == ox::kScrollBarVertical ? HTVSCROLL : HTHSCROLL;
+  }
   const bool bHorizontal = nZone == HTHSCROLL || (nZone != HTVSCROLL && bMajEnfonce(evenement.wParam));
   if (bHorizontal) {
     if (defilement.bHorizontaleAffichee())
@@ -318,8 +325,9 @@ ox::Handled CControleurImage::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   const int32_t nPage = bHorizontal ? client.cx : client.cy;
   const int32_t nPas = nPasTouche(0, nMaximum, nPage);
   const int32_t nPosition = bHorizontal ? defilement.nGetPositionH() : defilement.nGetPositionV();
+  // The highest position shows the content's last pixel at the page's end.
   const int32_t nNouvelle =
-      bArriere ? std::max(0, nPosition - nPas) : std::max(nPosition, std::min(nPosition + nPas, nMaximum - nPage - 1));
+      bArriere ? std::max(0, nPosition - nPas) : std::max(nPosition, std::min(nPosition + nPas, nMaximum - nPage + 1));
   if (bHorizontal)
     PlaceDefilement(nNouvelle, defilement.nGetPositionV());
   else

@@ -252,7 +252,17 @@ void CChampImage::MetAJourZoom() {
     return;
   }
   if (m_clDefilement.bActif()) m_dZoomAjuste = std::min(nEchelleMode(ox::kDisplayFit) * kCent, kCent);
-  if (!m_bGardeZoom) MetAJourDefilement(false);
+  if (!m_bZoomExplicite) {
+    MetAJourDefilement(false);
+    return;
+  }
+  // A zoom given as a percentage stays: the manager takes the positions that the bars' new ranges left, and the
+  // bar controls follow them.
+  if (!m_bDefilement) return;
+  m_clDefilement.MemorisePositionV();
+  m_clDefilement.MemorisePositionH();
+  ActualiseBarresControles();
+  Invalide(nullptr, 0);
 }
 
 void CChampImage::AppliqueZoom(double dZoom) {
@@ -281,9 +291,9 @@ void CChampImage::AppliqueZoom(double dZoom) {
     m_bZoomExplicite = 0;
   }
   m_dZoom = z;
-  const int32_t bExplicite = std::exchange(m_bGardeZoom, 1);
+  const int32_t bExplicite = std::exchange(m_bZoomExplicite, 1);
   MetAJourBarres();
-  m_bGardeZoom = bExplicite;
+  m_bZoomExplicite = bExplicite;
   if (const HWND hWnd = hGetHwnd()) {
     SetScrollPos(hWnd, SB_VERT, 0, FALSE);
     SetScrollPos(hWnd, SB_HORZ, 0, FALSE);
@@ -299,9 +309,7 @@ void CChampImage::SetZoomLibre(double dZoom) {
   m_dZoom = dZoom;
   m_bZoomExplicite = 1;
   m_bZoomDemande = 0;
-  const int32_t bGarde = std::exchange(m_bGardeZoom, 1);
   MetAJourBarres();
-  m_bGardeZoom = bGarde;
   m_clParamImage.SetEchelle(m_dZoom / kCent, m_dZoom / kCent);
 }
 

@@ -916,6 +916,7 @@ TEST_F(ImageOnAWindow, TheBarControlsScrollAZoomedPictureAndFollowScrollingOffAn
   ASSERT_NE(across, nullptr);
   const auto barsShown = [&] { return IsWindowVisible(upright) && IsWindowVisible(across); };
   ASSERT_TRUE(ox::test::PumpUntil(barsShown));
+  ox::test::SaveWindowSheet(GetAncestor(hwnd, GA_ROOT), L"image-zoomed-bars");
   EXPECT_TRUE(IsWindowEnabled(upright) && IsWindowEnabled(across));
   const auto windowBars = [&] { return GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL); };
   EXPECT_EQ(windowBars(), WS_HSCROLL | WS_VSCROLL);
@@ -955,6 +956,7 @@ TEST_F(ImageOnAWindow, TheBarControlsScrollAZoomedPictureAndFollowScrollingOffAn
   EXPECT_TRUE(ox::test::PumpUntil([&] {
     return !Near(ox::test::Capture::Window(across).Pixel(beforeArrow), track, 8);
   })) << "the thumb reaches the end of its track";
+  ox::test::SaveWindowSheet(GetAncestor(hwnd, GA_ROOT), L"image-zoomed-bars-at-the-end");
 
   IInterfaceChampImage* slots = Slots(image);
   ASSERT_NE(slots, nullptr);
@@ -1037,6 +1039,91 @@ TEST_F(ImageOnAWindow, CtrlAndTheWheelZoomAroundTheCursorAndArrowsScroll) {
   const int before = GetScrollPos(image.Hwnd(), SB_VERT);
   mouse.Wheel(-1);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetScrollPos(image.Hwnd(), SB_VERT) > before; }));
+
+  // A size change keeps the zoom the wheel chose, and the place scrolled to as far as the new range allows.
+  const int scrolled = GetScrollPos(image.Hwnd(), SB_VERT);
+  image.Set(Property::kWidth, Screen::Scaled(240));
+  ox::test::PumpPending();
+  EXPECT_DOUBLE_EQ(std::stod(image.Text(Property::kZoom)), 110.0);
+  EXPECT_EQ(GetScrollPos(image.Hwnd(), SB_VERT), scrolled);
+  const HWND upright = BarControl(image.Hwnd(), true);
+  ASSERT_NE(upright, nullptr);
+  EXPECT_TRUE(IsWindowVisible(upright));
+  EXPECT_EQ(SendMessageW(upright, SBM_GETPOS, 0, 0), scrolled);
+}
+
+// The arrows scroll the picture to its very end on either bar, the bar controls following; a new picture that fits
+// takes both bars away, and one larger again brings them back at the start.
+TEST_F(ImageOnAWindow, TheArrowsScrollToTheEndAndANewPictureStartsTheBarsAgain) {
+  ControlHandle image = OpenLargePicture(L"ox_image_keys.png");
+  const HWND hwnd = image.Hwnd();
+  ASSERT_NE(hwnd, nullptr);
+  const HWND upright = BarControl(hwnd, true), across = BarControl(hwnd, false);
+  ASSERT_NE(upright, nullptr);
+  ASSERT_NE(across, nullptr);
+  SetForegroundWindow(GetAncestor(hwnd, GA_ROOT));
+  SetFocus(hwnd);
+  ox::test::PumpPending();
+  for (const int kind : {SB_HORZ, SB_VERT}) {
+    SCOPED_TRACE(kind == SB_VERT ? "vertical" : "horizontal");
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(GetScrollInfo(hwnd, kind, &info));
+    const int end = info.nMax - int(info.nPage) + 1;
+    ASSERT_GT(end, 0);
+    // A step is a twentieth of the range at most: forty presses go past the end.
+    for (int i = 0; i < 40; ++i) keyboard.Press(kind == SB_VERT ? VK_DOWN : VK_RIGHT);
+    ox::test::PumpPending();
+    EXPECT_EQ(GetScrollPos(hwnd, kind), end) << "the last pixels show";
+    EXPECT_EQ(SendMessageW(kind == SB_VERT ? upright : across, SBM_GETPOS, 0, 0), end);
+  }
+  // Right at the end, the blue half's last column and the bottom row show.
+  EXPECT_TRUE(Shows(image, 150, 150, kBlue)) << std::hex << PixelAt(image, 150, 150);
+
+  image.Set(Property::kValue,
+            ox::test::WriteTemporaryFile(L"ox_image_keys_small.png", ox::host::test::MakePng(150, 150, &Halves)));
+  const auto windowBars = [&] { return GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL); };
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return windowBars() == 0; }));
+  EXPECT_FALSE(IsWindowVisible(upright) || IsWindowVisible(across));
+
+  image.Set(Property::kValue,
+            ox::test::WriteTemporaryFile(L"ox_image_keys_again.png", ox::host::test::MakePng(400, 400, &Halves)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return windowBars() == (WS_HSCROLL | WS_VSCROLL); }));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(upright) && IsWindowVisible(across); }));
+  for (const int kind : {SB_HORZ, SB_VERT}) {
+    EXPECT_EQ(GetScrollPos(hwnd, kind), 0);
+    EXPECT_EQ(SendMessageW(kind == SB_VERT ? upright : across, SBM_GETPOS, 0, 0), 0);
+  }
+  EXPECT_TRUE(Shows(image, 100, 100, kRed));
+}
+
+// The wheel turned over the bar across scrolls across, wherever the system sends it; over the picture it scrolls
+// down.
+TEST_F(ImageOnAWindow, TheWheelOverTheBarAcrossScrollsAcross) {
+  ControlHandle image = OpenLargePicture(L"ox_image_wheel_bar.png");
+  const HWND hwnd = image.Hwnd();
+  ASSERT_NE(hwnd, nullptr);
+  const HWND across = BarControl(hwnd, false);
+  ASSERT_NE(across, nullptr);
+  SetForegroundWindow(GetAncestor(hwnd, GA_ROOT));
+  SetFocus(hwnd);
+  ox::test::PumpPending();
+  RECT bar{};
+  GetWindowRect(across, &bar);
+  const POINT middle{(bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2};
+  mouse.MoveTo(middle);
+  // As the system may send it: to the control that has the focus, and to the window under the cursor.
+  for (const HWND target : {hwnd, across}) {
+    SCOPED_TRACE(target == hwnd ? "to the picture" : "to the bar");
+    SendMessageW(hwnd, WM_HSCROLL, SB_TOP, 0);
+    SendMessageW(target, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-WHEEL_DELTA)), MAKELPARAM(middle.x, middle.y));
+    ox::test::PumpPending();
+    EXPECT_GT(GetScrollPos(hwnd, SB_HORZ), 0);
+    EXPECT_EQ(GetScrollPos(hwnd, SB_VERT), 0);
+  }
+  mouse.MoveTo(image.Centre());
+  SendMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-WHEEL_DELTA)), MAKELPARAM(image.Centre().x, image.Centre().y));
+  ox::test::PumpPending();
+  EXPECT_GT(GetScrollPos(hwnd, SB_VERT), 0);
 }
 
 // The scroll bars' own messages move the picture: a line, a page, to the end and back to the start, on either bar.
