@@ -275,6 +275,40 @@ TEST_P(ScrollBarAtDpi, TheThumbDraggedPastTheEndStopsAtTheLargestPosition) {
   }
 }
 
+// Over a long range with a small page the thumb keeps its least length, 6 pixels at 96 dpi scaled to the bar's DPI,
+// is drawn at that length, and dragged down still reaches the last position with the thumb at the end of the track.
+TEST_P(ScrollBarAtDpi, AThumbOverALongRangeKeepsItsLeastLengthAndReachesTheEnd) {
+  for (const bool embedded : {false, true}) {
+    SCOPED_TRACE(embedded);
+    recorder.events.clear();
+    auto& bar = Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 10, 27, 170}, true, embedded);
+    bar.SetBornes(0, 100000, 10);
+    bar.SetPosition(0, true);
+    Repaint();
+    const int least = Scaled(6);
+    EXPECT_EQ(bar.nGetLongueurMinCurseur(), least);
+    EXPECT_EQ(bar.nGetLongueurCurseur(), least);
+    EXPECT_EQ(bar.nGetDecalageCurseur(), bar.nGetLongueurFleche());
+    if (const CElementStyleEtats* style = bar.pclGetStyleEtats()) {
+      const RECT drawn = style->curseur.GetRect();
+      EXPECT_EQ(drawn.bottom - drawn.top, least);
+    }
+    const int32_t last = embedded ? 100000 - 10 + 1 : 100000;
+    const int middle = bar.Geometrie().nLargeur / 2;
+    const int thumb = bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur() / 2;
+    mouse.MoveTo(At(bar, middle, thumb));
+    mouse.Press(At(bar, middle, thumb));
+    for (int y = thumb; y < Scaled(400); y += Scaled(25)) mouse.MoveTo(At(bar, middle, y));
+    ASSERT_TRUE(PumpUntil([&] { return bar.Plage().Valeur() == last; }));
+    mouse.Release(At(bar, middle, Scaled(400)));
+    ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventScrollEnd) == 1; }));
+    EXPECT_EQ(bar.Plage().Valeur(), last);
+    EXPECT_EQ(bar.nGetLongueurCurseur(), least);
+    EXPECT_EQ(bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur(), bar.nGetLongueur() - bar.nGetLongueurFleche());
+    ShowWindow(bar.hGetHwnd(), SW_HIDE);
+  }
+}
+
 TEST_P(ScrollBarAtDpi, AControlsBuiltInBarIsEmbeddedAndTakesTheControlsScrollInformation) {
   CObjet* object = nullptr;
   ASSERT_EQ(pclCreeChampParType(ox::kTypeLibelle, &object), S_OK);
