@@ -217,9 +217,10 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void ParcourtSousElements(ox::ObjectVisitor& /*visiteur*/) {}
   // A container control empties itself of its children, each emptying itself first.
   virtual void VideEnfants() {}
-  // The two steps after a control was made at run time, before and after its native window.
+  // The two steps after a control was made at run time, before and after its native window. The second tells a
+  // control whose window has opened already that its native window exists (`OnFenetreCreee`).
   virtual void InitialiseApresCreation() {}
-  virtual void FinCreation() {}
+  virtual void FinCreation();
   // Its window is asked to close: a control answers false to keep the window open (an edit whose input must be
   // completed first). When the close is accepted, every control runs its closing step.
   virtual bool bAccepteFermetureFenetre() { return true; }

@@ -418,6 +418,9 @@ class CChampFenInterne : public CChampConteneurBase,
   // The remembered values of the window's controls, put back after a load.
   void RestaureValeursDescendants();
   void CreeFenetresDescendants();
+  // Once their native windows exist, the controls of the new window end their creation as those of a window that
+  // opens do, unless the control skips its own initialisation.
+  void TermineCreationDescendants();
   // The children of a window shown at another size than its design size follow their anchoring by the difference.
   void AppliqueEcartsTaille();
   // Whether the window's current control lies in the control.

@@ -346,6 +346,17 @@ void CChampFenInterne::CreeFenetresDescendants() {
   InvalidateRect(hGetHwnd(), nullptr, TRUE);
 }
 
+void CChampFenInterne::TermineCreationDescendants() {
+  if (m_fen.bInitialisationPropreSautee || !hGetHwnd()) return;
+  const ox::KeepAlive alive(*this);
+  ox::ReferenceSnapshot<CChamp> descendants;
+  Conteneur().CopieDescendants(descendants);
+  for (CChamp* pclChamp : descendants) {
+    if (!alive.HasNativeWindow()) return;
+    pclChamp->FinCreation();
+  }
+}
+
 void CChampFenInterne::AppliqueEcartsTaille() {
   const HWND hWnd = hGetHwnd();
   m_fen.anEcartsTaille[0] = m_fen.anEcartsTaille[1] = 0;
@@ -433,6 +444,7 @@ bool CChampFenInterne::bChargeFenetre(const wchar_t* pszNom, CObjetComposante* p
     }
     InitialiseEnfantsApresChangement();
     if (alive.Continue()) CreeFenetresDescendants();
+    if (alive.Continue()) TermineCreationDescendants();
     if (alive.Continue() && !(m_fen.nOptions & ox::internal_window::kNotIndexedEarly)) RestaureValeursDescendants();
   } catch (const CXError& erreur) {
     if (!alive.ObjectGone()) m_fen.bCreationEnfants = false;

@@ -325,6 +325,8 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
     if (pclCtx) pclCtx->SetAucuneFenetre(0);
     DevientCourante();
   }
+  // Those that come later, in an internal window that changes or from the program, hear it as they are completed.
+  m_ouverture.bChampsAvertisCreation = 1;
   ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
   for (CChamp* pclChamp : champs) {
     if (!hGetHwnd()) break;

@@ -59,6 +59,9 @@ struct WindowOpening {
   // window's own initialisation code has run.
   int32_t bChampsInitialises = 0;
   int32_t bFenetreInitialisee = 0;
+  // The controls have heard that the window's native window exists: a control made or loaded after that hears it
+  // as its own creation ends.
+  int32_t bChampsAvertisCreation = 0;
   // The opening: a show was requested, the opening was displayed, the window is the application's first shown
   // window, an opening effect was played and the activation waits for its end.
   int32_t bAffichageDemande = 0;

@@ -57,6 +57,12 @@ CFenetre* CChamp::pclGetFenetreMere() {
   return dynamic_cast<CFenetre*>(pclFenetre);
 }
 
+void CChamp::FinCreation() {
+  // A control made before its window's controls heard of the native window hears of it with them.
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  if (pclFenetre && pclFenetre->Ouverture().bChampsAvertisCreation && hGetHwnd()) OnFenetreCreee();
+}
+
 bool CChamp::bMiseAJourRetenue() const {
   const CChamp* pclMere = m_hierarchie.pclFenetreMere;
   if (!pclMere) return true;

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -20,12 +22,16 @@
 #include "calls/function_calls.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
+#include "controls/image.h"
+#include "controls/indeterminate_gauge.h"
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/descriptions.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
+#include "support/leak_check.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "window_records.h"
@@ -72,11 +78,20 @@ POINT Centre(HWND hwnd) {
   return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
 }
 
+// The timer messages that reach the native window over the time.
+size_t TimerTicksOver(HWND hwnd, std::chrono::milliseconds time) {
+  ox::test::MessageRecorder timers;
+  timers.Watch(hwnd);
+  timers.Only({WM_TIMER});
+  ox::test::PumpFor(time);
+  return timers.Count(WM_TIMER);
+}
+
 class InternalWindowOnAWindow : public AuthoredWindowTest {
  protected:
   void TearDown() override {
     AuthoredWindowTest::TearDown();
-    for (const wchar_t* name : {L"IW_A", L"IW_B", L"IW_C", L"IW_L", L"IW_R", L"IW_Self"})
+    for (const wchar_t* name : {L"IW_A", L"IW_B", L"IW_C", L"IW_G", L"IW_L", L"IW_R", L"IW_Self"})
       host::UnregisterDescription(name);
   }
   // "IW_A": a button B and an edit E; shown by the control "Inner" of the window "Holder".
@@ -144,6 +159,12 @@ TEST_F(WarmUp, TheFirstFormattingBarLoadsTheRichEditAndTheBarsWindow) {
 
 // As its window opens, the control initialises the controls of the window it shows before its own initialisation,
 // each once; the window then goes on with its own.
+// The system's first marquee bar makes lasting drawing objects as it paints and steps.
+TEST_F(WarmUp, AFirstMarqueeBarRuns) {
+  OpenWindow& window = Open(Window(L"Busy").Size(260, 80).Add(IndeterminateGauge(L"Gauge").At(10, 10, 150, 20)));
+  TimerTicksOver(window[L"Gauge"].Hwnd(), std::chrono::milliseconds(300));
+}
+
 TEST_F(InternalWindowOnAWindow, TheShownWindowsControlsAreInitialisedOnceBeforeTheControlAsItsWindowOpens) {
   host::ClearRaisedEvents();
   OpenWindow& window = OpenHolder();
@@ -308,6 +329,41 @@ TEST_F(InternalWindowOnAWindow, AChangeClosesTheOldWindowAndInitialisesTheNewOne
   inner.Set(Property::kLoadedWindow, L"IW_Self");
   EXPECT_EQ(GetWindow(inner.Hwnd(), GW_CHILD), nullptr);
   EXPECT_EQ(Child(window, other).Object(), nullptr);
+}
+
+// The controls of a window loaded at run time hear that their native windows exist, as those of a window that opens
+// with it do: the indeterminate gauge runs its marquee and the image takes files dropped from the shell. Loading
+// another window and the same one again leaves no object behind.
+TEST_F(InternalWindowOnAWindow, TheControlsOfAWindowLoadedAtRunTimeStartAsInAWindowThatOpens) {
+  const Control gauge = IndeterminateGauge(L"Gauge").At(10, 10, 150, 20);
+  const Control picture = Image(L"Pic").At(10, 40, 60, 40);
+  TheHost().Register(InternalWindowOf(L"IW_G", 200, 90, {gauge, picture}));
+  OpenWindow& window = OpenHolder();
+  ControlHandle inner = window[L"Inner"];
+  const auto startedIn = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const HWND bar = Child(window, gauge).Hwnd();
+    const HWND image = Child(window, picture).Hwnd();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(image, nullptr);
+    EXPECT_NE(GetWindowLongW(bar, GWL_STYLE) & PBS_MARQUEE, 0);
+    EXPECT_GT(TimerTicksOver(bar, std::chrono::milliseconds(300)), 0u) << "the marquee steps on its timer";
+    EXPECT_NE(GetWindowLongW(image, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
+  };
+
+  inner.Set(Property::kLoadedWindow, L"IW_G");
+  startedIn("the first load");
+  inner.Set(Property::kLoadedWindow, L"IW_A");
+  ASSERT_EQ(Child(window, gauge).Object(), nullptr) << "the change released the gauge";
+  const std::vector<ox::test::LeakCount> before = ox::test::ReadLeakCounters();
+  inner.Set(Property::kLoadedWindow, L"IW_G");
+  startedIn("a second load");
+  inner.Set(Property::kLoadedWindow, L"IW_A");
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const std::vector<ox::test::LeakCount> after = ox::test::ReadLeakCounters();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i)
+    EXPECT_EQ(after[i].value, before[i].value) << after[i].name << " after loading the window again and releasing it";
 }
 
 // A nested internal window whose initialisation refuses stops the change that brought it: the change does not go on
@@ -854,6 +910,42 @@ TEST_F(InternalWindowFromCode, RefusedChangesFailWithTheirErrorsAndTheirReasons)
     EXPECT_NE(refused.error.message.find(L"would show itself inside itself"), std::wstring::npos)
         << refused.error.message;
   }
+}
+
+// Controls copied by the program once their window is open hear that their native windows exist, as those of the
+// window did when it opened: a copied indeterminate gauge runs its marquee, a copied image takes dropped files.
+TEST_F(InternalWindowFromCode, ControlsCopiedAtRunTimeStartAsThoseOfTheWindowDid) {
+  constexpr int32_t kCloneControl = 197;
+  OpenWindow& window = Open(Window(L"Copier")
+                                .Size(260, 160)
+                                .Add(IndeterminateGauge(L"Gauge").At(10, 10, 150, 20))
+                                .Add(Image(L"Pic").At(10, 40, 60, 40)));
+  RunIn(window.Hwnd());
+  for (const wchar_t* source : {L"Gauge", L"Pic"}) {
+    const host::Argument reference =
+        host::Argument::Object(ReferenceOf(Face(window[source].Hwnd())), arg::kControlReference);
+    ASSERT_NE(Keep(functions->Call(kCloneControl,
+                                   {reference, host::Argument::Text(std::wstring(source) + L"2", arg::kText)})),
+              nullptr)
+        << source;
+  }
+  // The copies are the windows of the gauge's and of the image's classes that are not the originals.
+  const auto copyOf = [&](const wchar_t* source) {
+    const HWND original = window[source].Hwnd();
+    wchar_t kind[64] = {};
+    GetClassNameW(original, kind, 63);
+    for (HWND child = FindWindowExW(window.Hwnd(), nullptr, kind, nullptr); child;
+         child = FindWindowExW(window.Hwnd(), child, kind, nullptr))
+      if (child != original) return child;
+    return HWND{};
+  };
+  const HWND bar = copyOf(L"Gauge");
+  const HWND image = copyOf(L"Pic");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(image, nullptr);
+  EXPECT_NE(GetWindowLongW(bar, GWL_STYLE) & PBS_MARQUEE, 0);
+  EXPECT_GT(TimerTicksOver(bar, std::chrono::milliseconds(300)), 0u) << "the copy's marquee steps on its timer";
+  EXPECT_NE(GetWindowLongW(image, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
 }
 
 // The top-level window whose title is that text, null for none.
