@@ -15,6 +15,7 @@
 #include "controls/base/control_animation.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_title_drag.h"
 #include "draw/transitions/transition_runner.h"
 #include "draw/transitions/view_transition.h"
 
@@ -185,7 +186,10 @@ void CChampTable::ParcourtColonnesAnimees(
 
 bool CChampTable::bSetValeurEtendue(int32_t nIdentifiant, const CValeur& valeur) {
   if (nIdentifiant != ox::kTableValueColumnMoveRatio) return CChampListe::bSetValeurEtendue(nIdentifiant, valeur);
-  if (m_pclDeplacementColonne) m_pclDeplacementColonne->SetRatio(rValeurReel(valeur));
+  const double dRatio = rValeurReel(valeur);
+  // The insertion mark slides with the columns that part, before they are redrawn.
+  if (m_pclDeplaceurColonne) m_pclDeplaceurColonne->AvanceGlissementMarque(dRatio);
+  if (m_pclDeplacementColonne) m_pclDeplacementColonne->SetRatio(dRatio);
   return true;
 }
 
@@ -197,6 +201,8 @@ void CChampTable::AvanceDeplacementColonne(int32_t nColonne, int32_t nDestinatio
 }
 
 bool CChampTable::bTermineDeplacementColonne(bool bDeplace) {
+  // The run stops where it is: a slide of the insertion mark ends with it.
+  if (m_pclDeplaceurColonne) m_pclDeplaceurColonne->TermineGlissementMarque();
   CAnimationDeplacementColonne* pclAnimation = m_pclDeplacementColonne;
   if (!pclAnimation || !pclAnimation->bEnCours()) return false;
   const int32_t c = pclAnimation->nGetColonne();

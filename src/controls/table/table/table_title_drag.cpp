@@ -344,14 +344,32 @@ void CDeplaceurColonne::DessineTitre(HDC hdc) {
 }
 
 void CDeplaceurColonne::LanceGlissementMarque(int32_t nPositionPrecedente) {
+  // The mark slides only while the table animates the move: the columns' parting run, that this step started,
+  // carries the slide's progress as well (`AvanceGlissementMarque`). Without it the mark stands at the drop position
+  // at once.
+  double dRatio = 0.0;
+  if (!m_table.m_bAnimationDeplacementColonne || !m_table.bGetRatioDeplacement(dRatio) || dRatio >= 1.0) return;
   // The slide starts from the previous drop position; the column's own position starts none.
   m_nOrigineGlissement =
       nPositionPrecedente == m_table.nGetPositionAffichageColonne(m_nColonne) ? -1 : nPositionPrecedente;
-  // TODO(table): the slide runs on the control's animation of kind 31 over its value 140021, which advances the
-  // fraction. The table already runs that animation at this step for the parting columns
-  // (`AvanceDeplacementColonne`), and there the value is their ratio; until the fraction follows that run, the mark
-  // stands at the drop position at once.
+  m_dFractionAnimation = 0.0;
+}
+
+void CDeplaceurColonne::AvanceGlissementMarque(double dFraction) {
+  if (!m_bGlisseEnCours || m_dFractionAnimation == -1.0) return;
+  if (dFraction >= 1.0) {
+    // The slide is over: the mark stands at the drop position alone.
+    TermineGlissementMarque();
+    return;
+  }
+  m_dFractionAnimation = dFraction < 0.0 ? 0.0 : dFraction;
+}
+
+void CDeplaceurColonne::TermineGlissementMarque() {
+  if (m_dFractionAnimation == -1.0 && m_nOrigineGlissement == -1) return;
   m_dFractionAnimation = -1.0;
+  m_nOrigineGlissement = -1;
+  if (m_table.hGetHwnd()) RedessineTitres();
 }
 
 void CDeplaceurColonne::Termine(int32_t nPositionDepot) {

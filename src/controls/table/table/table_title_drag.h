@@ -63,7 +63,11 @@ class CDeplaceurColonne : public IDessinateurFantome {
   // The display position where the column would land for a pointer there, -1 for none.
   int32_t nGetPositionDepot(int32_t x, int32_t y);
   void DeplaceFenetre(int32_t x, int32_t y);
+  // The mark slides from the previous drop position while the table animates the step; the run's progress goes
+  // from 0 to 1, and at 1 (or when the run stops) the slide ends.
   void LanceGlissementMarque(int32_t nPositionPrecedente);
+  void AvanceGlissementMarque(double dFraction);
+  void TermineGlissementMarque();
   void GetRectTitre(int32_t nColonne, RECT& rect, uint32_t nDrapeaux);
   bool bDeplacementEffectif() const;
   bool bMarqueVisible(int32_t nPosition) const;

@@ -937,5 +937,114 @@ TEST_F(TableControllerOnAWindow, ADraggedColumnPartsTheRowsWhereItWouldLandAndGo
   EXPECT_EQ(dark(town.left + width), lyon) << "Town stays there after the release";
 }
 
+// Dragged on from one title to the next, the insertion mark slides from where it stood: while the columns part it
+// shows at its previous place and at the new one, then at the new one alone. A release or Escape while it slides
+// ends the slide with the drag, and nothing moves on the rows afterwards.
+class TheInsertionMark : public TableControllerOnAWindow {
+ protected:
+  void SetUp() override {
+    TableControllerOnAWindow::SetUp();
+    OpenTable();
+    for (int r = 0; r < 3; ++r) face->nAjouteLigneTexte(L"A1\tLyon\t7", 0);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    const int32_t height = RowHeight(0);
+    ASSERT_GT(height, 4);
+    // A line across the third row (the first is current), on the screen.
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    POINT left{0, RowBottom(1) + height / 2};
+    ClientToScreen(hwnd, &left);
+    line = RECT{left.x, left.y, left.x + client.right, left.y + 1};
+  }
+  // The marks on the row's line: the runs of silver at least as wide as a mark (the grid lines are one pixel wide).
+  int Marks() const {
+    const ox::test::Capture capture = ox::test::Capture::Screen(line);
+    int marks = 0, run = 0;
+    for (int x = 0; x <= capture.Width(); ++x) {
+      if (x < capture.Width() && ox::test::Near(capture.Pixel(POINT{x, 0}), RGB(0xC0, 0xC0, 0xC0), 8)) {
+        ++run;
+        continue;
+      }
+      if (run >= Screen::Scaled(2)) ++marks;
+      run = 0;
+    }
+    return marks;
+  }
+  // Whether the line shows two marks within the time: the mark sliding, before its previous place and its new one.
+  bool SlideSeenWithin(std::chrono::milliseconds time) const {
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    do
+      if (Marks() == 2) return true;
+    while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+  // Price dragged before Town, left to stand until its columns have parted, then on before Code.
+  void DragPriceBeforeTownThenCode(ox::test::Mouse& other) {
+    other.MoveTo(Title(2, -Screen::Scaled(20)));
+    other.MoveTo(Title(1, Screen::Scaled(30)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    beforeTown = Marks();
+    other.MoveTo(Title(0, Screen::Scaled(30)));
+  }
+  // The drag ended by a release, or by Escape, once the mark is seen sliding; whether it was.
+  bool EndWhileSliding(bool escape) {
+    bool sliding = false;
+    Gesture(mouse, Title(2), [&] {
+      ox::test::Mouse other;
+      ox::test::Keyboard keys;
+      DragPriceBeforeTownThenCode(other);
+      sliding = SlideSeenWithin(std::chrono::milliseconds(1000));
+      if (escape) {
+        keys.Press(VK_ESCAPE);
+        Pause();
+      }
+      other.Release(Title(0, Screen::Scaled(30)));
+    });
+    EXPECT_EQ(beforeTown, 1);
+    return sliding;
+  }
+  // Nothing runs on after the drag: the line stays as it is.
+  void ExpectTheRowsStill() {
+    ox::test::PumpFor(std::chrono::milliseconds(400));
+    const ox::test::Capture before = ox::test::Capture::Screen(line);
+    ox::test::PumpFor(std::chrono::milliseconds(300));
+    const ox::test::Capture after = ox::test::Capture::Screen(line);
+    EXPECT_TRUE(after.SameAs(RECT{0, 0, after.Width(), 1}, before, POINT{0, 0}));
+    EXPECT_EQ(Marks(), 0);
+  }
+  RECT line{};
+  int beforeTown = -1;
+};
+
+TEST_F(TheInsertionMark, SlidesFromItsPreviousPlaceAndStandsAtTheNewOneAtTheEnd) {
+  bool sliding = false;
+  int atTheEnd = -1;
+  Gesture(mouse, Title(2), [&] {
+    ox::test::Mouse other;
+    DragPriceBeforeTownThenCode(other);
+    sliding = SlideSeenWithin(std::chrono::milliseconds(1000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    atTheEnd = Marks();
+    other.Release(Title(0, Screen::Scaled(30)));
+  });
+  EXPECT_EQ(beforeTown, 1);
+  EXPECT_TRUE(sliding) << "before Town and before Code";
+  EXPECT_EQ(atTheEnd, 1) << "before Code alone";
+  EXPECT_EQ(Order(), (std::vector<int32_t>{2, 0, 1}));
+  ExpectTheRowsStill();
+}
+
+TEST_F(TheInsertionMark, ReleasedWhileItSlidesMovesTheColumnAndEndsTheSlide) {
+  EXPECT_TRUE(EndWhileSliding(false));
+  EXPECT_EQ(Order(), (std::vector<int32_t>{2, 0, 1}));
+  ExpectTheRowsStill();
+}
+
+TEST_F(TheInsertionMark, EscapeWhileItSlidesMovesNothingAndEndsTheSlide) {
+  EXPECT_TRUE(EndWhileSliding(true));
+  EXPECT_EQ(Order(), (std::vector<int32_t>{0, 1, 2}));
+  ExpectTheRowsStill();
+}
+
 }  // namespace
 }  // namespace ox::authoring
