@@ -637,6 +637,8 @@ CChamp* CConteneurChamps::pclCreeChamp(int32_t nType, const wchar_t* pszNom, HWN
     RelevePropriete(*pclChamp, Property::Editable, demande.nEditionCombo != 0 ? 1 : 0);
   pclChamp->InitialiseApresCreation();
   if (CChampStandard* pclStandard = pclChamp->pclGetSupport()) pclStandard->AppliqueDPI();
+  // A control made without a record has the colours it is made with as its description's, for -3 to take back.
+  pclChamp->RetientCouleursDescription();
   if (bDansConteneur) {
     CChaine sRaison;
     if (!pclChamp->bCreeFenetre(hParent, 1, &sRaison, nullptr)) {

@@ -21,6 +21,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/control_warnings.h"
+#include "controls/base/part_description.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/base/property_table.h"
 #include "controls/base/standard_control.h"
@@ -137,8 +138,7 @@ void CChamp::ChargeDescriptionBuffer(const CValeur& valeur, uint32_t nOptions) {
     throw _CXErrorModule1(ox::kErrorDescriptionBuffer);
   // The frame's caption width stays what it is across the read.
   const int32_t nLargeurLibelle = m_pclStyle ? m_pclStyle->cadre().nLargeurLibelleStockee : 0;
-  ChargeDescriptionType(flux);
-  RetientCouleursDescription();
+  ox::ChargeDescriptionRetenue(*this, flux);
   if (m_pclStyle) m_pclStyle->cadre().nLargeurLibelleStockee = nLargeurLibelle;
   if (!hGetHwnd()) return;
   constexpr uint32_t kOptionQuiet = 0x1;
@@ -154,6 +154,11 @@ void CChamp::ChargeDescriptionBuffer(const CValeur& valeur, uint32_t nOptions) {
   if (nOptions & kOptionQuiet) return;
   CalculeTailleClient();
   Invalide(nullptr, 0);
+}
+
+void ox::ChargeDescriptionRetenue(CChamp& champ, CFluxMemoire& flux) {
+  champ.ChargeDescriptionType(flux);
+  champ.RetientCouleursDescription();
 }
 
 void CChamp::SetLien(CChampStandard& standard, const wchar_t* pszTexte) {

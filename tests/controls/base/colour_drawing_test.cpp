@@ -237,5 +237,39 @@ TEST_F(ColourDrawing, EveryKindOnAnOpenWindowReadsBackTheColoursWrittenOnIt) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
 }
 
+// A list box keeps its background in its rows' style; a combo reads its colours from its drop-down and writes them
+// on its drop-down and its edit part. The colour written -3 reads back as the window opened with it.
+TEST_F(ColourDrawing, ListsAndCombosTakeBackTheColoursTheyOpenedWith) {
+  const std::function<Control()> designs[] = {
+      [] { return ListBox(L"C").At(16, 48, 200, 60); },
+      [] {
+        Control combo = ComboBox(L"C").At(16, 48, 200, 24);
+        combo.Own<ComboPart>().Rows(L"Bali\r\nBerne").Editable(false);
+        return combo;
+      },
+      [] {
+        Control combo = ComboBox(L"C").At(16, 48, 200, 24);
+        combo.Own<ComboPart>().Rows(L"Bali\r\nBerne").Editable(true);
+        return combo;
+      },
+  };
+  for (int d = 0; d < 3; ++d) {
+    OpenWindow& window =
+        Open(Window(L"Colours").Size(300, 160).Add(Edit(L"Focus").At(16, 8, 80, 24)).Add(designs[d]()));
+    ControlHandle control = window[L"C"];
+    ASSERT_TRUE(control.Exists());
+    for (const Property property : {Property::kTextColour, Property::kBackgroundColour}) {
+      SCOPED_TRACE(std::to_wstring(d) + L", property " + std::to_wstring(int(property)));
+      const std::wstring opened = control.Text(property);
+      control.Set(property, int32_t(kTeal));
+      ASSERT_EQ(control.Text(property), std::to_wstring(kTeal));
+      control.Set(property, kDescriptionColour);
+      EXPECT_EQ(control.Text(property), opened);
+    }
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+}
+
 }  // namespace
 }  // namespace ox::authoring

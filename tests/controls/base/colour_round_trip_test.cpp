@@ -10,6 +10,12 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
 #include "controls/base/property.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/list/list.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/streams/memory_stream.h"
 
 namespace ox::test {
 namespace {
@@ -43,6 +49,75 @@ TEST(ColourRoundTrip, EveryKindReadsBackTheColoursWrittenOnIt) {
       }
     }
     control->nLibereReference();
+  }
+}
+
+int32_t Read(CChamp& control, Property property) {
+  CValeur answer;
+  control.GetProprieteParId(property, answer);
+  return nValeurEntier(answer);
+}
+
+void Write(CChamp& control, Property property, int32_t colour) {
+  CValeur value(colour);
+  control.SetProprieteParId(property, value);
+}
+
+CChamp* NewControl(ControlType kind) {
+  CObjet* object = nullptr;
+  if (pclCreeChampParType(nIdType(kind), &object) != S_OK || !object) return nullptr;
+  return object->pclGetChamp();
+}
+
+// A control that another owns takes its record from its owner's: a table column's cell control, a combo's edit part
+// and drop-down. Each keeps the colours that record gave it, and a colour written -3 on it gives them back.
+TEST(ColourRoundTrip, AControlReadWithItsOwnersRecordTakesBackTheRecordsColours) {
+  struct Case {
+    const char* what;
+    ControlType owner;
+    CChamp* (*part)(CChamp& owner);
+  };
+  const Case cases[] = {
+      {"a table column's cell control", ControlType::Table,
+       [](CChamp& table) -> CChamp* {
+         CChampTable* t = table.pclGetChampTable();
+         if (t->nGetNbColonnes() == 0) t->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
+         return t->pclGetColonne(0)->pclGetChampCellule();
+       }},
+      {"a combo's edit part", ControlType::ComboBox,
+       [](CChamp& combo) -> CChamp* {
+         auto& c = static_cast<CChampCombo&>(combo);
+         c.CreeChampSaisie();
+         return c.pclGetSaisie();
+       }},
+      {"a combo's drop-down", ControlType::ComboBox,
+       [](CChamp& combo) -> CChamp* { return static_cast<CChampCombo&>(combo).pclGetListe(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CChamp* described = NewControl(c.owner);
+    CChamp* read = NewControl(c.owner);
+    ASSERT_TRUE(described && read);
+    CChamp* part = c.part(*described);
+    ASSERT_NE(part, nullptr);
+    Write(*part, Property::TextColour, kRed);
+    Write(*part, Property::BackgroundColour, kBlue);
+    CFluxMemoire record;
+    described->SauveDescriptionType(record);
+    record.nRembobine();
+    record.LitEntier();  // the type word, which the container that makes the owner reads
+    read->ChargeDescriptionType(record);
+    CChamp* readPart = c.part(*read);
+    ASSERT_NE(readPart, nullptr);
+    ASSERT_EQ(Read(*readPart, Property::BackgroundColour), kBlue);
+    for (const Property property : {Property::TextColour, Property::BackgroundColour}) {
+      const int32_t expected = property == Property::TextColour ? kRed : kBlue;
+      Write(*readPart, property, kBlue + kRed);
+      Write(*readPart, property, -3);
+      EXPECT_EQ(Read(*readPart, property), expected) << "property " << int(property);
+    }
+    described->nLibereReference();
+    read->nLibereReference();
   }
 }
 

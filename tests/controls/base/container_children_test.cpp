@@ -531,6 +531,30 @@ TEST(ContainerCreation, RunTimeControlsAreNamedNumberedAndRefusedWhenNamesClash)
   EXPECT_TRUE(nouveau->bCreeALExecution());
 }
 
+// A control made at run time reads no record: a colour written -3 on it takes back the colours it was made with.
+TEST(ContainerCreation, ARunTimeControlTakesBackTheColoursItWasMadeWith) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  // Outside the container: the test window has no native window to make the control's in.
+  ox::DemandeCreationChamp demande;
+  demande.bHorsConteneur = 1;
+  CXError erreur;
+  CChamp* edit = c.pclCreeChamp(ox::nIdType(ox::ControlType::Edit), L"Saisie", nullptr, &demande, &erreur);
+  ASSERT_NE(edit, nullptr);
+  for (const Property property : {Property::TextColour, Property::BackgroundColour}) {
+    CValeur made;
+    edit->GetProprieteParId(property, made);
+    CValeur colour(int32_t(RGB(0, 150, 140)));
+    edit->SetProprieteParId(property, colour);
+    CValeur reset(-3);
+    edit->SetProprieteParId(property, reset);
+    CValeur answer;
+    edit->GetProprieteParId(property, answer);
+    EXPECT_EQ(nValeurEntier(answer), nValeurEntier(made)) << "property " << int(property);
+  }
+  edit->nLibereReference();
+}
+
 }  // namespace
 
 namespace {

@@ -10,6 +10,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/part_description.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo_interface.h"
 #include "controls/list/combo/combo_view.h"
@@ -187,10 +188,11 @@ void CChampCombo::SetTypeListe(int32_t nType) {
   if (hFenetre) m_pclListe->Attache(hFenetre);
   if (!bDescription || flux.nReste() == 0) return;
   if (bMemeGenre) {
-    m_pclListe->ChargeDescriptionType(flux);
+    ox::ChargeDescriptionRetenue(*m_pclListe, flux);
   } else {
     const PartieListeSeule seule(*m_pclListe);
     m_pclListe->CChampListe::ChargeDescriptionType(flux);
+    m_pclListe->RetientCouleursDescription();
   }
 }
 

@@ -451,6 +451,8 @@ class CChampCombo : public CChampWin32, public ox::KeyRouting {
   void GetCouleurTrait(uint32_t& nCouleur) override;
   void SetCouleurTrait(uint32_t nCouleur) override;
   void SetCouleurFond(uint32_t nCouleur) override;
+  // The background the combo answers and stores is its drop-down's.
+  uint32_t nGetCouleurFondStockee() override;
   // A drop-down filled from a variable that has no rows yet reads them before the combo's bound data moves in.
   bool bFichierVersEcran(int32_t nInutilise, CXError* pclErreur) override;
   // A combo whose rows hold hidden values writes its current row's: without a named link, nothing when no row is

@@ -2,6 +2,7 @@
 // combo, the edit part's, in one versioned block after the common part.
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/part_description.h"
 #include "controls/base/value_conversion.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
@@ -94,7 +95,7 @@ void CChampCombo::ChargeDescription(CFluxMemoire& flux) {
   if (m_bSaisissable) {
     ox::nLitMot(flux);  // the edit part's control type word
     CreeChampSaisie();
-    if (m_pclSaisie) m_pclSaisie->ChargeDescriptionType(flux);
+    if (m_pclSaisie) ox::ChargeDescriptionRetenue(*m_pclSaisie, flux);
   }
   if (v >= ox::kComboVersionBlock) ox::LitTexte(flux, m_deroulement.sFenetrePopup);
   if (v < ox::kComboVersionNoLegacyHeight && m_pclListe && m_pclListe->Geometrie().nY96 == 0)
@@ -141,7 +142,7 @@ void CChampCombo::ChargeDescriptionListe(CFluxMemoire& flux) {
   const bool bImages = nType == ox::kComboImageDropDownType;
   if (!m_pclListe || bImages != (m_pclListe->nGetType() == ox::kComboImageDropDownType))
     throw _CXErrorModule1(ox::kErrorNotAvailable, L"CChampListeImage");
-  m_pclListe->ChargeDescriptionType(flux);
+  ox::ChargeDescriptionRetenue(*m_pclListe, flux);
   m_pclListe->SetModeAscenseur(ox::kListBarNever, false);
   // The drop-down draws its rows' marked-up texts.
   m_pclListe->m_bRenduRiche = 1;

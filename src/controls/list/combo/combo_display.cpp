@@ -200,6 +200,10 @@ void CChampCombo::SetCouleurTrait(uint32_t nCouleur) {
   m_pclSaisie->Invalide(nullptr, 0);
 }
 
+uint32_t CChampCombo::nGetCouleurFondStockee() {
+  return m_pclListe ? m_pclListe->nGetCouleurFondStockee() : CChampWin32::nGetCouleurFondStockee();
+}
+
 void CChampCombo::SetCouleurFond(uint32_t nCouleur) {
   if (m_pclListe) m_pclListe->SetCouleurFond(nCouleur);
   if (m_bSaisissable) {

@@ -1475,6 +1475,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   void GetCouleurTrait(uint32_t& nCouleur) override { GetCouleurTexte(nCouleur); }
   void SetCouleurTrait(uint32_t nCouleur) override { SetCouleurTexte(nCouleur); }
   void SetCouleurFond(uint32_t nCouleur) override;
+  // The background that the colour operation stores: the normal row style's.
+  uint32_t nGetCouleurFondStockee() override;
   // The rows, all loaded first for a list that loads them from its source, and the extra row of a bound list.
   int64_t nGetNombreElements64();
   int32_t nGetNombreElements() override;

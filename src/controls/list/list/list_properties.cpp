@@ -294,6 +294,11 @@ void CChampListe::GetCouleurFondListe(uint32_t& nCouleur) {
   nCouleur = pclStyle ? pclStyle->ligne.styleNormal.nGetCouleurFond() : 0;
 }
 
+uint32_t CChampListe::nGetCouleurFondStockee() {
+  const CElementStyleListe* pclStyle = pclGetStyleListe();
+  return pclStyle ? pclStyle->ligne.styleNormal.nGetCouleurFond() : CChamp::nGetCouleurFondStockee();
+}
+
 void CChampListe::SetCouleurFond(uint32_t nCouleur) {
   CElementStyleListe* pclStyle = pclGetStyleListe();
   if (!pclStyle) return;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "controls/base/control.h"
+#include "controls/base/part_description.h"
 #include "controls/table/table/table_column.h"
 #include "core/containers/growable_array.h"
 #include "core/streams/memory_stream.h"
@@ -82,7 +83,7 @@ void CColonne::LitDescription(CFluxMemoire& flux) {
   if (v >= ox::kColumnVersionCellControl) {
     ox::nLitMot(flux);  // the cell control type: the control exists already
     ox::nLitMot(flux);  // the cell control's own type word
-    m_pclChampCellule->ChargeDescriptionType(flux);
+    ox::ChargeDescriptionRetenue(*m_pclChampCellule, flux);
     m_bDrapeau18 = ox::nLitMotSigne(flux);
     if (v >= ox::kColumnVersionVisibleAtOpening) m_bVisibleOuverture = ox::nLitMotSigne(flux);
     m_bVisible = m_bVisibleOuverture;
