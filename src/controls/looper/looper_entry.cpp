@@ -523,6 +523,12 @@ void CChampZoneRepetee::QuitteSaisie(bool bAvant) {
   SetChampFocusLigne(nullptr);
   const ox::KeepAlive alive(*this);
   PositionneSupportDefaut(false);
+  // A bound row being added was written as it was left: it is a row of the range, with windows of its own, and the
+  // input row comes back below it.
+  if (alive.Continue() && bAvecFenetresSupport()) {
+    CompleteSupports(true);
+    if (alive.Continue()) PlaceSupportSaisie();
+  }
   Invalide(nullptr, 0);
   // The container that holds the looper, else the window's own.
   CConteneurChamps* pclConteneur = pclGetConteneur();

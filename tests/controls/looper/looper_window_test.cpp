@@ -138,6 +138,7 @@ void ExpectSame(const EditCopy& a, const EditCopy& b, const char* what) {
   EXPECT_EQ(a.font, b.font) << what;
 }
 
+std::vector<std::wstring> CustomersShown(HWND looper);
 class LooperOnAWindow : public AuthoredWindowTest {
  protected:
   static constexpr int kLine96 = 36;
@@ -316,6 +317,78 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ASSERT_EQ(after.size(), size_t(records + 1)) << "the row typed is a record";
     EXPECT_EQ(data::ReadItem(L"ORDERS", after.back(), L"CUSTOMER"), customer);
     EXPECT_TRUE(ox::test::PumpUntil([&] { return Count() == records + 1; })) << Count();
+  }
+  // Tab until the focus leaves the looper: from a row being added, Tab goes on onto the input row below it first.
+  size_t RowWindowCount() {
+    size_t n = 0;
+    for (HWND h : DirectChildren(hwnd)) {
+      RECT r{};
+      GetWindowRect(h, &r);
+      MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+      if (r.left == 0 && IsWindowVisible(h)) ++n;
+    }
+    return n;
+  }
+  void TabOutOfTheLooper() {
+    const auto outside = [&] { return GetFocus() && GetFocus() != hwnd && !IsChild(hwnd, GetFocus()); };
+    for (int i = 0; i < 3 && !outside(); ++i) Key(VK_TAB);
+    ASSERT_TRUE(ox::test::PumpUntil(outside)) << "Tab leaves the looper";
+  }
+  // Tab out of a bound looper's input row typed into: what was typed there is a new record. Tabbing through the
+  // input row untouched afterwards adds nothing.
+  void TabsOutOfTheInputRowTypedInto(bool perRow) {
+    constexpr int kFew = 3;
+    OpenOrders(kFew);
+    if (perRow) ShowWindowsPerRow();
+    face->SetLigneSaisie(OXTRUE);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    const auto inputEdit = [&] {
+      // Without windows per row, the live edit comes over the input row once it is clicked.
+      if (!perRow) return window->Member(L"Customer").Hwnd();
+      HWND lowest = nullptr;
+      LONG top = -1;
+      for (HWND h : DirectChildren(hwnd)) {
+        RECT r{};
+        GetWindowRect(h, &r);
+        MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+        if (r.left == 0 && IsWindowVisible(h) && r.top > top) top = r.top, lowest = h;
+      }
+      return lowest ? EditIn(lowest) : nullptr;
+    };
+    const auto typeIntoTheInputRow = [&](const wchar_t* text) {
+      if (perRow) {
+        // Every row's window, and the input row's below them.
+        ASSERT_TRUE(ox::test::PumpUntil([&] {
+          return inputEdit() && TextOf(inputEdit()).empty() && RowWindowCount() == size_t(Count() + 1);
+        })) << RowWindowCount()
+            << " " << testing::PrintToString(CustomersShown(hwnd));
+        ClickOn(inputEdit());
+      } else {
+        ClickAt(EditOf(Count()));
+      }
+      const int input = Count();
+      ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == input && GetFocus() == inputEdit(); }))
+          << "the input row " << input << " takes the click, at " << Current();
+      if (*text) keyboard.Type(text);
+      const HWND edit = GetFocus();
+      ASSERT_TRUE(ox::test::PumpUntil([&] { return TextOf(edit) == text; })) << TextOf(edit);
+    };
+    typeIntoTheInputRow(L"Newco");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew)) << "no record before the row is left";
+    TabOutOfTheLooper();
+    if (HasFatalFailure()) return;
+    const std::vector<int64_t> after = data::RecordNumbers(L"ORDERS");
+    ASSERT_EQ(after.size(), size_t(kFew + 1)) << "the row typed is a record";
+    EXPECT_EQ(data::ReadItem(L"ORDERS", after.back(), L"CUSTOMER"), L"Newco");
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Count() == kFew + 1; })) << Count();
+    // The input row is empty again below the new row, and tabbing through it untouched writes nothing.
+    typeIntoTheInputRow(L"");
+    if (HasFatalFailure()) return;
+    TabOutOfTheLooper();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew + 1)) << "an input row left untouched adds nothing";
+    EXPECT_EQ(Count(), kFew + 1);
   }
   bool holdLoading = false;
   bool loadingHeld = false;
@@ -5139,6 +5212,12 @@ TEST_F(LooperOnAWindow, BoundWithWindowsPerRowWhatIsTypedIntoTheInputRowsWindowI
   EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew + 1)) << "an input row left untouched adds nothing";
   face->SetOptionN(2);
   ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
+// Tab out of a bound looper's input row writes what was typed there, with or without windows per row.
+TEST_F(LooperOnAWindow, BoundTabOutOfTheInputRowTypedIntoWritesTheRecord) { TabsOutOfTheInputRowTypedInto(false); }
+TEST_F(LooperOnAWindow, BoundWithWindowsPerRowTabOutOfTheInputRowTypedIntoWritesTheRecord) {
+  TabsOutOfTheInputRowTypedInto(true);
 }
 
 // The customers that the rows' own windows show, from the top of the view down: each window's edit text.
