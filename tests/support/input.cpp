@@ -4,6 +4,7 @@
 #include <string.h>
 #include <wchar.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +78,42 @@ INPUT KeyStroke(WORD virtualKey, bool down) {
                   (down ? 0 : KEYEVENTF_KEYUP) | (IsExtended(virtualKey) ? KEYEVENTF_EXTENDEDKEY : 0));
 }
 
+bool IsModifier(WORD virtualKey) {
+  switch (virtualKey) {
+    case VK_SHIFT:
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+    case VK_CONTROL:
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+    case VK_MENU:
+    case VK_LMENU:
+    case VK_RMENU:
+    case VK_LWIN:
+    case VK_RWIN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The modifiers that Keyboard::Down holds, in the order pressed. Wine's X11 driver resets the modifiers to the
+// display's own keyboard state whenever the display reports it (as the pointer enters a window or the focus comes
+// in), and the display knows nothing of sent keys: a Shift that was sent and is still held reads as up once such a
+// report is handled, and the keys sent after it lose their modifier. So every key sent while a modifier is held
+// comes after a repeat of that modifier, in the same batch, as a held key repeats.
+std::vector<WORD>& HeldModifiers() {
+  static std::vector<WORD> held;
+  return held;
+}
+
+void SendKeys(std::vector<INPUT> inputs) {
+  std::vector<INPUT> repeats;
+  for (const WORD key : HeldModifiers()) repeats.push_back(KeyStroke(key, true));
+  inputs.insert(inputs.begin(), repeats.begin(), repeats.end());
+  Send(std::move(inputs));
+}
+
 // Absolute coordinates are on a 0..65535 scale over the primary screen.
 INPUT AbsoluteMove(POINT point) {
   const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
@@ -117,11 +154,23 @@ void Mouse::Wheel(int notches) {
   Send({input});
 }
 
-void Keyboard::Down(WORD virtualKey) { Send({KeyStroke(virtualKey, true)}); }
+void Keyboard::Down(WORD virtualKey) {
+  std::vector<WORD>& held = HeldModifiers();
+  if (IsModifier(virtualKey) && std::find(held.begin(), held.end(), virtualKey) == held.end()) {
+    held.push_back(virtualKey);
+    Send({KeyStroke(virtualKey, true)});
+    return;
+  }
+  SendKeys({KeyStroke(virtualKey, true)});
+}
 
-void Keyboard::Up(WORD virtualKey) { Send({KeyStroke(virtualKey, false)}); }
+void Keyboard::Up(WORD virtualKey) {
+  std::vector<WORD>& held = HeldModifiers();
+  held.erase(std::remove(held.begin(), held.end(), virtualKey), held.end());
+  Send({KeyStroke(virtualKey, false)});
+}
 
-void Keyboard::Press(WORD virtualKey) { Send({KeyStroke(virtualKey, true), KeyStroke(virtualKey, false)}); }
+void Keyboard::Press(WORD virtualKey) { SendKeys({KeyStroke(virtualKey, true), KeyStroke(virtualKey, false)}); }
 
 void Keyboard::Type(std::wstring_view text) {
   std::vector<INPUT> inputs;
@@ -129,7 +178,7 @@ void Keyboard::Type(std::wstring_view text) {
     inputs.push_back(KeyInput(0, character, KEYEVENTF_UNICODE));
     inputs.push_back(KeyInput(0, character, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
   }
-  Send(std::move(inputs));
+  SendKeys(std::move(inputs));
 }
 
 void Keyboard::Chord(std::initializer_list<WORD> virtualKeys) {
@@ -137,7 +186,7 @@ void Keyboard::Chord(std::initializer_list<WORD> virtualKeys) {
   for (const WORD key : virtualKeys) inputs.push_back(KeyStroke(key, true));
   for (auto key = std::rbegin(virtualKeys); key != std::rend(virtualKeys); ++key)
     inputs.push_back(KeyStroke(*key, false));
-  Send(std::move(inputs));
+  SendKeys(std::move(inputs));
 }
 
 InputBatch& InputBatch::MoveTo(POINT point) {

@@ -25,6 +25,8 @@ class Mouse {
 
 class Keyboard {
  public:
+  // A modifier held down (Shift, Ctrl, Alt, a Windows key) is sent again before each later key of any keyboard, as a
+  // held key repeats, until Up lets it go.
   void Down(WORD virtualKey);
   void Up(WORD virtualKey);
   // Down then up.

@@ -111,6 +111,28 @@ TEST_F(SupportTest, TypedTextAndChordsReachTheFocusedEdit) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return EditText().empty(); }));
 }
 
+// The display resets the modifiers to its own keyboard, which never held a sent key, each time the pointer enters a
+// window: a Shift that the keyboard holds still counts for the keys pressed after that.
+TEST_F(SupportTest, AHeldShiftStaysHeldAfterThePointerLeavesAndEnters) {
+  mouse_.Click(Centre(edit_));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit_; }));
+  keyboard_.Type(L"abc");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return EditText() == L"abc"; }));
+  keyboard_.Down(VK_SHIFT);
+  mouse_.MoveTo(POINT{10, 10});
+  mouse_.MoveTo(Centre(edit_));
+  ox::test::PumpFor(200ms);
+  keyboard_.Press(VK_LEFT);
+  DWORD start = 0, end = 0;
+  ox::test::PumpUntil([&] {
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start != end;
+  });
+  keyboard_.Up(VK_SHIFT);
+  EXPECT_EQ(start, 2u);
+  EXPECT_EQ(end, 3u);
+}
+
 TEST_F(SupportTest, CaptureReadsTheWindowsPixels) {
   const ox::test::Capture capture = ox::test::Capture::Window(window_);
   EXPECT_TRUE(capture.RegionIs({250, 100, 390, 160}, kBackground));

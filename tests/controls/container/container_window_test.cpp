@@ -1511,8 +1511,7 @@ void ClickOutsideAfterTheKeyboardEntered(ContainerOnAWindow& test, ox::test::Mou
 
   ox::test::Keyboard keyboard;
   // The container comes after the control in the window's order: backwards from it is the container's last. Shift
-  // is let go only once the focus has moved, as a person holds it: a loaded machine may otherwise hand the Tab to
-  // the window after the system's keyboard state has Shift up again, and the window reads that state.
+  // is let go only once the focus has moved, as a person holds it.
   if (backwards) keyboard.Down(VK_SHIFT);
   keyboard.Press(VK_TAB);
   const bool reached = ox::test::PumpUntil([&] { return GetFocus() == inside; });
