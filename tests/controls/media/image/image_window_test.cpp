@@ -92,16 +92,18 @@ std::vector<uint8_t> WithOrientation(std::vector<uint8_t> png, uint16_t orientat
 
 // What a loading window whose control repaints itself shows in the control while the picture loads, and after.
 struct LoadingWindowSeen {
-  bool drawn = false;        // the bar showed in the window's place
-  bool moved = false;        // once the bar stepped on, what lies there changed
-  bool outsideStill = true;  // the rest of the control did not
-  size_t paintsSettledWhileLoading = 0;
+  bool drawn = false;                  // the bar showed in the window's place
+  bool moved = false;                  // once the bar stepped on, what lies there changed
+  bool outsideStill = true;            // the rest of the control did not
+  size_t imagePaintsWhileLoading = 0;  // over 300 ms, while the gauge runs its marquee
+  size_t gaugePaintsWhileLoading = 0;
   bool pictureShown = false;           // the picture came, the window's place included
   size_t paintsSettledAfterAStep = 0;  // after the picture came, the bar stepped on in the hidden window
 };
 
-// The loading window holds a system progress bar, which the test steps on as a loading indication would: each
-// step repaints the bar's own window only, which shows nothing on the screen.
+// The loading window holds an indeterminate gauge (a system progress bar running its marquee), which the test also
+// steps on as a loading indication would: each step repaints the bar's own window only, which shows nothing on the
+// screen.
 LoadingWindowSeen StepTheLoadingBar(OpenWindow& window) {
   LoadingWindowSeen seen;
   const std::wstring path =
@@ -146,7 +148,18 @@ LoadingWindowSeen StepTheLoadingBar(OpenWindow& window) {
         return !now.SameAs(place, first, POINT{place.left, place.top});
       },
       std::chrono::seconds(1));
-  seen.paintsSettledWhileLoading = ox::test::PaintsOnceSettled({image.Hwnd()});
+  {
+    // The gauge runs its marquee and repaints at each of its ticks: each of its paints may bring one of the image,
+    // never more, where a paint that caused another would keep the image painting.
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+    ox::test::MessageRecorder recorder;
+    recorder.Only({WM_PAINT});
+    recorder.Watch(image.Hwnd(), "image");
+    recorder.Watch(bar, "gauge");
+    ox::test::PumpFor(std::chrono::milliseconds(300));
+    for (const ox::test::RecordedMessage& paint : recorder.Recorded())
+      ++(paint.window == image.Hwnd() ? seen.imagePaintsWhileLoading : seen.gaugePaintsWhileLoading);
+  }
   seen.pictureShown = ox::test::PumpUntil(
       [&] {
         const ox::test::Capture now = ox::test::Capture::Window(image.Hwnd());
@@ -660,7 +673,7 @@ TEST_F(ImageOnAWindow, AControlOfTheLoadingWindowThatRepaintsItselfShowsItInTheC
   ASSERT_TRUE(seen.drawn) << "the bar drawn in the control";
   EXPECT_TRUE(seen.moved) << "the bar's step shown in the control";
   EXPECT_TRUE(seen.outsideStill) << "around the window, the control stays as it is";
-  EXPECT_EQ(seen.paintsSettledWhileLoading, 0u) << "a paint that brought another";
+  EXPECT_LE(seen.imagePaintsWhileLoading, seen.gaugePaintsWhileLoading + 1) << "a paint that brought another";
   EXPECT_TRUE(seen.pictureShown);
   EXPECT_EQ(seen.paintsSettledAfterAStep, 0u);
 }
