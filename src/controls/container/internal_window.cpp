@@ -415,6 +415,15 @@ void CChampFenInterne::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPA
 }
 
 void CChampFenInterne::OnFenetreCreee() {
+  {
+    // A window loaded under a name announces its load once the native windows exist; a paged control's pages
+    // announce nothing of their own.
+    const ox::KeepAlive alive(*this);
+    if (!m_fen.bPagine && !m_pclHotePagination && m_fen.pclFenetreChargee && !m_fen.sNomFenetre.bVide()) {
+      bEvenementApresChargement(nullptr);
+      if (!alive.HasNativeWindow()) return;
+    }
+  }
   CChampConteneurBase::OnFenetreCreee();
   {
     const ox::KeepAlive alive(*this);

@@ -177,6 +177,35 @@ TEST_F(InternalWindowOnAWindow, TheShownWindowsControlsAreInitialisedOnceBeforeT
   EXPECT_EQ(order, (std::vector<uint64_t>{button_.Identifier(), edit_.Identifier(), inner}));
 }
 
+// The internal windows of a window loaded at run time announce their own loads once their native windows exist,
+// before the change that brought them announces its own: one that loaded a window by name once, one that shows
+// none never, and a paged one once, for the load of its first page alone.
+TEST_F(InternalWindowOnAWindow, TheInternalWindowsOfALoadedWindowAnnounceTheirOwnLoadsOnce) {
+  OpenWindow& window = OpenHolder();
+  Control leaf = Button(L"Leaf").Caption(L"Leaf").At(5, 5, 60, 24);
+  TheHost().Register(InternalWindowOf(L"IW_L", 100, 40, {leaf}));
+  Control deep = InternalWindow(L"Deep", L"IW_L").At(10, 10, 120, 44);
+  Control empty = InternalWindow(L"Empty", L"").At(10, 60, 60, 20);
+  Control paged = InternalWindow(L"Paged", L"IW_L").At(140, 10, 50, 44);
+  paged.Own<InternalWindowPart>().paged = 1;
+  TheHost().Register(InternalWindowOf(L"IW_C", 200, 90, {deep, empty, paged}));
+  ControlHandle inner = window[L"Inner"];
+  int codeRuns = 0;
+  Child(window, deep).On(static_cast<Event>(173), [&] { ++codeRuns; });
+  host::ClearRaisedEvents();
+  inner.Set(Property::kLoadedWindow, L"IW_C");
+
+  ASSERT_NE(Child(window, leaf).Hwnd(), nullptr) << "the nested window shows its own";
+  EXPECT_EQ(codeRuns, 1) << "the nested window's after-load code";
+  EXPECT_EQ(Count(empty.Identifier(), static_cast<Event>(173)), 0u);
+  EXPECT_EQ(Count(paged.Identifier(), static_cast<Event>(173)), 1u);
+  std::vector<uint64_t> order;
+  for (const host::RaisedEvent& raised : host::RaisedEvents())
+    if (raised.event == 173 && (raised.identifier == deep.Identifier() || raised.identifier == inner.Identifier()))
+      order.push_back(raised.identifier);
+  EXPECT_EQ(order, (std::vector<uint64_t>{deep.Identifier(), inner.Identifier()}));
+}
+
 // The same inside a group, which initialises its own children and then itself.
 TEST_F(InternalWindowOnAWindow, InAGroupTheShownWindowsControlsAreInitialisedBeforeTheControlAndTheGroupLast) {
   button_ = Button(L"B").Caption(L"Press").At(10, 10, 90, 26);
