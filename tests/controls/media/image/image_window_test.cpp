@@ -101,6 +101,14 @@ struct LoadingWindowSeen {
   size_t paintsSettledAfterAStep = 0;  // after the picture came, the bar stepped on in the hidden window
 };
 
+// Keeps, in the HWND that `found` points to, a system progress bar among the windows walked.
+BOOL CALLBACK FindProgressBar(HWND child, LPARAM found) {
+  wchar_t name[64] = {};
+  GetClassNameW(child, name, 63);
+  if (wcscmp(name, PROGRESS_CLASSW) == 0) *reinterpret_cast<HWND*>(found) = child;
+  return TRUE;
+}
+
 // The loading window holds an indeterminate gauge (a system progress bar running its marquee), which the test also
 // steps on as a loading indication would: each step repaints the bar's own window only, which shows nothing on the
 // screen.
@@ -117,15 +125,7 @@ LoadingWindowSeen StepTheLoadingBar(OpenWindow& window) {
   const RECT place{Screen::Scaled(30), Screen::Scaled(60), Screen::Scaled(130), Screen::Scaled(100)};
   image.Set(Property::kValue, address);
   HWND bar = nullptr;
-  EnumChildWindows(
-      image.Hwnd(),
-      [](HWND child, LPARAM found) {
-        wchar_t name[64] = {};
-        GetClassNameW(child, name, 63);
-        if (wcscmp(name, PROGRESS_CLASSW) == 0) *reinterpret_cast<HWND*>(found) = child;
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&bar));
+  EnumChildWindows(image.Hwnd(), FindProgressBar, reinterpret_cast<LPARAM>(&bar));
   if (!bar) return seen;
   SendMessageW(bar, PBM_SETPOS, 10, 0);
   seen.drawn =
